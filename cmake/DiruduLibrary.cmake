@@ -1,0 +1,60 @@
+# dirudu_library(<name> [PLATFORM] [DEPS <targets>...] [TEST_DEPS <targets>...] [PCH <headers>...])
+#
+# Builds the folder that calls it into one static library and, when the folder has a
+# tests/ subfolder, a GoogleTest executable <name>_tests whose tests are registered
+# as "<name>.<Suite>.<Test>". Sources are every .cpp under the folder outside tests/.
+# Platform libraries keep their short name (engine, phone, ...); the system's own
+# libraries are named dirudu_<name>.
+set(DIRUDU_WARNINGS -Wall -Wextra -Werror)
+
+# Heavy headers almost every library reads; compiled once per library.
+set(DIRUDU_COMMON_PCH <string> <vector> <memory> <functional> <unordered_map> <map> <optional>
+                      <algorithm> <mutex> <nlohmann/json.hpp>)
+
+function(dirudu_library name)
+  cmake_parse_arguments(ARG "PLATFORM" "" "DEPS;TEST_DEPS;PCH" ${ARGN})
+  if(ARG_PLATFORM)
+    set(target ${name})
+  else()
+    set(target dirudu_${name})
+  endif()
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    message(STATUS "dirudu_library(${name}): no sources yet, skipped")
+    return()
+  endif()
+
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
+  target_compile_options(${target} PRIVATE ${DIRUDU_WARNINGS})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS} nlohmann_json::nlohmann_json Threads::Threads)
+  target_precompile_headers(${target} PRIVATE ${DIRUDU_COMMON_PCH} ${ARG_PCH})
+  target_compile_definitions(${target} PUBLIC DIRUDU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(DIRUDU_LAST_TARGET ${target} PARENT_SCOPE)
+
+  if(DIRUDU_TESTS AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/tests")
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp")
+    if(test_sources)
+      add_executable(${name}_tests ${test_sources})
+      target_compile_options(${name}_tests PRIVATE ${DIRUDU_WARNINGS})
+      target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
+      target_precompile_headers(${name}_tests PRIVATE ${DIRUDU_COMMON_PCH} <gtest/gtest.h> <gmock/gmock.h>)
+      gtest_discover_tests(${name}_tests
+        TEST_PREFIX "${name}."
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;EGL_PLATFORM=surfaceless;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp"
+        DISCOVERY_TIMEOUT 60)
+    endif()
+  endif()
+endfunction()
+
+# dirudu_executable(<target> DEPS <targets>...): an executable from main.cpp of the folder.
+function(dirudu_executable target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_compile_options(${target} PRIVATE ${DIRUDU_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+endfunction()

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace dirudu {
+
+// A request as a route handler sees it.
+struct ServiceRequest {
+    std::string Method;
+    std::string Path;
+    std::multimap<std::string, std::string> Params;  // query and form parameters
+    std::multimap<std::string, std::string> Headers;
+    std::string Body;
+
+    std::string GetParam(const std::string& name) const;
+    std::string GetHeader(const std::string& name) const;
+};
+
+struct ServiceResponse {
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+    std::multimap<std::string, std::string> Headers;
+};
+
+// The loopback stand-in for the maker's HTTP services: answers each routed method and path
+// with a fixture file (under the fixture folder) or a handler. Every request must carry the
+// header "Application: dirudu-space"; others are refused with 400.
+class ServicesServer {
+public:
+    using Handler = std::function<void(const ServiceRequest&, ServiceResponse&)>;
+
+    static constexpr const char* kHeaderName = "Application";
+    static constexpr const char* kHeaderValue = "dirudu-space";
+    static constexpr const char* kRoutesFile = "routes.json";
+
+    // The fixture folder shipped with the sources.
+    static std::string DefaultFixtureFolder();
+
+    explicit ServicesServer(std::string fixtureFolder = DefaultFixtureFolder());
+    ~ServicesServer();
+    ServicesServer(const ServicesServer&) = delete;
+    ServicesServer& operator=(const ServicesServer&) = delete;
+
+    // Answers method + path with the fixture file, a path relative to the fixture folder.
+    void AddRoute(const std::string& method, const std::string& path, const std::string& fixture,
+                  const std::string& contentType = "application/json");
+    void AddRoute(const std::string& method, const std::string& path, Handler handler);
+    // Adds the routes listed in the fixture folder's routes.json ({"routes":[{"method","path",
+    // "fixture","contentType"?}]}); false with the reason in `error` when the file is unreadable.
+    bool LoadRoutes(std::string* error = nullptr);
+
+    // Binds host:port (port 0 picks a free one) and serves on a thread of its own.
+    // A server starts once; false when binding fails or it was started before.
+    bool Start(int port = 0, const std::string& host = "127.0.0.1");
+    void Stop();
+    bool IsRunning() const;
+    int GetPort() const;
+    // "http://host:port", no trailing slash.
+    std::string GetBaseUrl() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace dirudu

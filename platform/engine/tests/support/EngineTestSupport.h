@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/host/Host.h"
+
+namespace engine::testing {
+
+// Collects every log message while alive.
+class LogCapture {
+public:
+    struct Entry {
+        std::string message;
+        std::string stackTrace;
+        LogType type;
+    };
+    LogCapture() {
+        m_Token = Application::logMessageReceived().Subscribe(
+            [this](const std::string& m, const std::string& s, LogType t) { m_Entries.push_back({m, s, t}); });
+    }
+    ~LogCapture() { Application::logMessageReceived().Unsubscribe(m_Token); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Entry>& entries() const { return m_Entries; }
+    std::size_t Count(LogType type) const {
+        std::size_t n = 0;
+        for (const Entry& e : m_Entries) n += e.type == type ? 1 : 0;
+        return n;
+    }
+    bool Contains(LogType type, const std::string& fragment) const {
+        for (const Entry& e : m_Entries)
+            if (e.type == type && e.message.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+    void Clear() { m_Entries.clear(); }
+
+private:
+    EventToken m_Token = 0;
+    std::vector<Entry> m_Entries;
+};
+
+// A behaviour that records "<label>.<Callback>" for each lifecycle callback into a shared list.
+class Recorder : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::string label = "R";
+
+    void Awake() override { Add("Awake"); }
+    void OnEnable() override { Add("OnEnable"); }
+    void Start() override { Add("Start"); }
+    void FixedUpdate() override { Add("FixedUpdate"); }
+    void Update() override { Add("Update"); }
+    void LateUpdate() override { Add("LateUpdate"); }
+    void OnDisable() override { Add("OnDisable"); }
+    void OnDestroy() override { Add("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Add(paused ? "Pause(true)" : "Pause(false)"); }
+    void OnApplicationFocus(bool focused) override { Add(focused ? "Focus(true)" : "Focus(false)"); }
+    void OnApplicationQuit() override { Add("Quit"); }
+    void OnTransformChildrenChanged() override { Add("ChildrenChanged"); }
+
+    void Add(const std::string& what) {
+        if (log) log->push_back(label + "." + what);
+    }
+};
+
+inline std::vector<std::string> Filter(const std::vector<std::string>& log, const std::string& fragment) {
+    std::vector<std::string> out;
+    for (const auto& e : log)
+        if (e.find(fragment) != std::string::npos) out.push_back(e);
+    return out;
+}
+
+}  // namespace engine::testing

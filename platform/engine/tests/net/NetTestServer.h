@@ -1,0 +1,87 @@
+#pragma once
+
+// A cpp-httplib server on 127.0.0.1 (port 0) for the web-request tests, and frames of the
+// manual clock run until a condition holds (the transfer worker is a real thread).
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/host/Host.h"
+
+namespace engine::nettest {
+
+class TestServer {
+public:
+    TestServer() {
+        // One request per connection: a kept-alive connection would hold stop() for seconds.
+        m_Server.set_keep_alive_max_count(1);
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+    }
+    ~TestServer() { Stop(); }
+
+    httplib::Server& server() { return m_Server; }
+    int port() const { return m_Port; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+
+    void Start() {
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        // stop() only reaches a server inside its accept loop.
+        while (!m_Server.is_running()) std::this_thread::yield();
+    }
+    void Stop() {
+        ReleaseStalls();
+        if (!m_Thread.joinable()) return;
+        m_Server.stop();
+        m_Thread.join();
+    }
+
+    // A handler that holds its answer until ReleaseStalls() (or until the server stops).
+    void AddStall(const std::string& path) {
+        m_Server.Get(path, [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(m_Mutex);
+            ++m_StalledCount;
+            m_Changed.notify_all();
+            m_Changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_Released; });
+            response.set_content("late", "text/plain");
+        });
+    }
+    // Waits until a stalled handler has been reached (the request is on the wire).
+    bool WaitForStall(int count = 1) {
+        std::unique_lock lock(m_Mutex);
+        return m_Changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_StalledCount >= count; });
+    }
+    void ReleaseStalls() {
+        std::lock_guard lock(m_Mutex);
+        m_Released = true;
+        m_Changed.notify_all();
+    }
+
+private:
+    httplib::Server m_Server;
+    std::thread m_Thread;
+    int m_Port = 0;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    int m_StalledCount = 0;
+    bool m_Released = false;
+};
+
+// Runs frames of the manual clock until `done` holds or the generous real-time limit passes.
+inline bool RunFramesUntil(Host& host, const std::function<bool()>& done,
+                           std::chrono::seconds limit = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        host.RunFrames(1);
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+}  // namespace engine::nettest

@@ -25,10 +25,11 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
     if (m_Parent) {
         m_LocalPosition = m_Parent->InverseTransformPoint(worldPosition);
         m_LocalRotation = Quaternion::Inverse(m_Parent->rotation()) * worldRotation;
-        const Vector3 parentScale = m_Parent->lossyScale();
-        auto divide = [](float value, float by) { return by != 0.0f ? value / by : 0.0f; };
-        m_LocalScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                        divide(worldScale.z, parentScale.z)};
+        // The scale that, under the parent's rotation and scale, gives back the world scale.
+        const Matrix4x4 localRS = m_Parent->worldToLocalMatrix() * Matrix4x4::Rotate(worldRotation) *
+                                  Matrix4x4::Scale(worldScale);
+        const Matrix4x4 unrotated = Matrix4x4::Rotate(Quaternion::Inverse(m_LocalRotation)) * localRS;
+        m_LocalScale = {unrotated.m00, unrotated.m11, unrotated.m22};
     } else {
         m_LocalPosition = worldPosition;
         m_LocalRotation = worldRotation;

@@ -1,0 +1,283 @@
+#include "phone/Phone.h"
+
+#include <atomic>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "phone/ControlFile.h"
+#include "phone/JavaException.h"
+#include "phone/PhoneControl.h"
+#include "phone/Registrations.h"
+#include "phone/app/AccountService.h"
+#include "phone/app/ActivityState.h"
+#include "phone/app/AnalyticsLog.h"
+#include "phone/app/DeviceState.h"
+#include "phone/app/PackageRegistry.h"
+#include "phone/app/Telephony.h"
+#include "phone/content/CompanionSettings.h"
+#include "phone/content/ContentService.h"
+#include "phone/content/SqliteProvider.h"
+#include "phone/os/Looper.h"
+
+namespace phone {
+
+namespace {
+
+std::mutex s_CurrentMutex;
+Phone* s_Current = nullptr;
+std::atomic<std::uint64_t> s_NextId{1};
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string ThreadName(std::thread::id id) {
+  std::ostringstream out;
+  out << id;
+  return out.str();
+}
+
+class ControlApi final : public PhoneControl {
+ public:
+  explicit ControlApi(Phone& phone) : m_Phone(phone) {}
+
+  void SetCallState(const std::string& number, CallState state, std::optional<std::int64_t> timeMs) override {
+    m_Phone.Phonecalls().OnStateChanged(number, state, timeMs.value_or(NowMs()));
+  }
+  void ReceiveMessage(const std::string& from, const std::string& body) override {
+    m_Phone.Phonecalls().ReceiveSms(from, body);
+  }
+  void InstallPackage(const PackageRecord& package) override { m_Phone.Packages().Install(package); }
+  bool RemovePackage(const std::string& packageName) override { return m_Phone.Packages().Remove(packageName); }
+  void SetCompanionSetting(const std::string& name, const std::string& value) override {
+    m_Phone.Companion().Set(name, value);
+  }
+  void SetBatteryLevel(int percent) override { m_Phone.Device().SetBatteryLevel(percent); }
+  bool SetSystemSetting(const std::string& name, const std::string& value) override {
+    return m_Phone.Device().SetSystemSetting(name, value);
+  }
+  void PressVolumeKey(bool up) override { m_Phone.Device().PressVolumeKey(up); }
+  void SetKeyboardShown(bool shown) override { m_Phone.Device().SetKeyboardShown(shown); }
+  bool SetLifecycleState(const std::string& state) override { return m_Phone.Activity().MoveTo(state); }
+
+  bool Apply(const std::string& line) override {
+    try {
+      return ApplyJson(nlohmann::json::parse(line));
+    } catch (const std::exception& e) {
+      return Refuse(line, e.what());
+    }
+  }
+
+ private:
+  bool Refuse(const std::string& line, const std::string& why) {
+    m_Phone.Log().W("PhoneControl", "skipped control line (" + why + "): " + line.substr(0, 200));
+    return false;
+  }
+
+  static std::string Text(const nlohmann::json& j, const char* key) {
+    const auto& v = j.at(key);
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number() || v.is_boolean()) return v.dump();
+    throw std::invalid_argument(std::string("\"") + key + "\" must be a string");
+  }
+
+  bool ApplyJson(const nlohmann::json& j) {
+    std::string line = j.dump();
+    if (!j.is_object() || !j.contains("event") || !j["event"].is_string()) return Refuse(line, "no \"event\"");
+    std::string event = j["event"].get<std::string>();
+    std::optional<std::int64_t> time;
+    if (j.contains("time") && j["time"].is_number_integer()) time = j["time"].get<std::int64_t>();
+    if (event == "call") {
+      std::string state = Text(j, "state");
+      CallState s;
+      if (state == "ringing") s = CallState::Ringing;
+      else if (state == "offhook") s = CallState::Offhook;
+      else if (state == "idle") s = CallState::Idle;
+      else return Refuse(line, "unknown call state");
+      SetCallState(j.contains("number") ? Text(j, "number") : std::string(), s, time);
+    } else if (event == "message") {
+      ReceiveMessage(Text(j, "from"), Text(j, "body"));
+    } else if (event == "package_added") {
+      std::string error;
+      auto record = PackageRegistry::FromJson(j.at("package").dump(), error);
+      if (!record) return Refuse(line, error);
+      InstallPackage(*record);
+    } else if (event == "package_removed") {
+      const auto& p = j.at("package");
+      std::string name = p.is_object() ? Text(p, "packageName") : Text(j, "package");
+      if (!RemovePackage(name)) return Refuse(line, "no such package");
+    } else if (event == "setting") {
+      SetCompanionSetting(Text(j, "name"), Text(j, "value"));
+    } else if (event == "battery") {
+      if (!j.at("level").is_number()) return Refuse(line, "\"level\" must be a number");
+      SetBatteryLevel(j["level"].get<int>());
+    } else if (event == "system_setting") {
+      if (!SetSystemSetting(Text(j, "name"), Text(j, "value"))) return Refuse(line, "unknown system setting");
+    } else if (event == "volume_key") {
+      std::string key = Text(j, "key");
+      if (key != "up" && key != "down") return Refuse(line, "key must be up or down");
+      PressVolumeKey(key == "up");
+    } else if (event == "keyboard") {
+      if (!j.at("shown").is_boolean()) return Refuse(line, "\"shown\" must be a boolean");
+      SetKeyboardShown(j["shown"].get<bool>());
+    } else if (event == "lifecycle") {
+      if (!SetLifecycleState(Text(j, "state"))) return Refuse(line, "unknown lifecycle state");
+    } else {
+      return Refuse(line, "unknown event");
+    }
+    return true;
+  }
+
+  Phone& m_Phone;
+};
+
+}  // namespace
+
+Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextId++) {
+  {
+    std::lock_guard lock(s_CurrentMutex);
+    if (s_Current != nullptr) throw std::logic_error("a phone is already running");
+  }
+  if (m_Options.dataFolder.empty()) throw std::invalid_argument("the phone needs a data folder");
+  std::filesystem::create_directories(m_Options.dataFolder);
+  m_MainThread = std::this_thread::get_id();
+  m_Log = std::make_unique<PhoneLog>(m_Options.dataFolder / "phone.log");
+
+  auto onError = [this](const std::string& thread, const std::string& what) {
+    m_Log->E("AndroidRuntime", "FATAL EXCEPTION: " + thread + ": " + what);
+  };
+  m_Main = std::make_unique<os::Looper>("main", onError);
+  m_AsyncTask = std::make_unique<os::Looper>("AsyncTask #1", onError);
+  m_Binder = std::make_unique<os::Looper>("Binder:1", onError);
+  m_Query = std::make_unique<os::Looper>("AsyncQueryWorker", onError);
+
+  m_Content = std::make_unique<ContentService>(*this);
+  m_Packages = std::make_unique<PackageRegistry>(m_Options.assetsFolder, m_Options.dataFolder, *m_Log);
+  m_Telephony = std::make_unique<Telephony>(*this);
+  m_Device = std::make_unique<DeviceState>(*this);
+  m_Analytics = std::make_unique<AnalyticsLog>(m_Options.dataFolder / "analytics.jsonl");
+  m_Activity = std::make_unique<ActivityState>(*this);
+  m_Control = std::make_unique<ControlApi>(*this);
+
+  {
+    std::lock_guard lock(s_CurrentMutex);
+    s_Current = this;
+  }
+  // Providers are made after the phone is current: creating them may already notify observers.
+  m_Companion = std::make_unique<CompanionSettings>(*this, m_Options.assetsFolder / "companion_settings.json");
+  m_Account = std::make_unique<AccountService>(*this, m_Options.assetsFolder / "account.json");
+  StartMediaStore(*this);
+
+  if (!m_Options.controlFile.empty()) {
+    m_ControlFile = std::make_unique<ControlFile>(m_Options.controlFile, *m_Control);
+    m_Main->Post([this] { PollControlFile(); });
+  }
+  m_Log->I("Phone", "started, data in " + m_Options.dataFolder.string());
+}
+
+Phone::~Phone() {
+  // Threads stop first, so nothing they run sees the services go away.
+  m_Main->Quit();
+  m_AsyncTask->Quit();
+  m_Binder->Quit();
+  m_Query->Quit();
+  m_Telephony->Clear();
+  m_Device->Clear();
+  m_Activity->Clear();
+  m_Content->Clear();
+  m_Log->I("Phone", "stopped");
+  std::lock_guard lock(s_CurrentMutex);
+  if (s_Current == this) s_Current = nullptr;
+}
+
+void Phone::PollControlFile() {
+  m_ControlFile->ApplyNewLines();
+  m_Main->PostDelayed([this] { PollControlFile(); }, m_Options.controlPollInterval);
+}
+
+Phone* Phone::Current() {
+  std::lock_guard lock(s_CurrentMutex);
+  return s_Current;
+}
+
+Phone& Phone::Require() {
+  Phone* phone = Current();
+  if (phone == nullptr) throw JavaException::IllegalState("no phone is running");
+  return *phone;
+}
+
+Phone& Phone::For(const JavaInstance& object) {
+  Phone& phone = Require();
+  if (object.PhoneId() != 0 && object.PhoneId() != phone.Id())
+    throw JavaException::IllegalState("object " + object.ClassName() + " belongs to a phone that has stopped");
+  return phone;
+}
+
+bool Phone::IsPhoneThread() const {
+  return m_Main->IsCurrentThread() || m_AsyncTask->IsCurrentThread() || m_Binder->IsCurrentThread() ||
+         m_Query->IsCurrentThread();
+}
+
+bool Phone::Sync(std::chrono::milliseconds timeout) {
+  // Work hops between threads (a query worker posts its answer to the main thread), so go round twice.
+  for (int round = 0; round < 3; ++round)
+    for (os::Looper* looper : {m_Query.get(), m_AsyncTask.get(), m_Binder.get(), m_Main.get()})
+      if (!looper->Sync(timeout)) return false;
+  return true;
+}
+
+void Phone::Attach(std::thread::id thread) {
+  std::lock_guard lock(m_AttachMutex);
+  m_Attached.insert(thread);
+}
+
+void Phone::Detach(std::thread::id thread) {
+  std::lock_guard lock(m_AttachMutex);
+  m_Attached.erase(thread);
+}
+
+bool Phone::IsAttached(std::thread::id thread) const {
+  if (thread == m_MainThread) return true;
+  if (m_Main->ThreadId() == thread || m_AsyncTask->ThreadId() == thread || m_Binder->ThreadId() == thread ||
+      m_Query->ThreadId() == thread)
+    return true;
+  std::lock_guard lock(m_AttachMutex);
+  return m_Attached.count(thread) > 0;
+}
+
+void Phone::CheckAttached() const {
+  auto thread = std::this_thread::get_id();
+  if (!IsAttached(thread))
+    throw JavaException::IllegalState("thread " + ThreadName(thread) +
+                                      " is not attached to the Java VM; call AttachCurrentThread first");
+}
+
+JavaValue Phone::CallBack(const JavaObject& target, std::string_view method, const JavaArgs& args,
+                          std::string_view tag) {
+  try {
+    return target.CallWith(method, args, {JavaKind::Void, {}});
+  } catch (const std::exception& e) {
+    m_Log->E(tag, "exception in " + std::string(method) + " of " + target.ClassName() + ": " + e.what());
+    return {};
+  }
+}
+
+const ClassRegistry& Phone::Classes() {
+  static const ClassRegistry& registry = []() -> const ClassRegistry& {
+    static ClassRegistry r;
+    RegisterLangClasses(r);
+    RegisterOsClasses(r);
+    RegisterContentClasses(r);
+    RegisterAppClasses(r);
+    RegisterToolkitClasses(r);
+    RegisterSqliteClasses(r);
+    RegisterBitmapClasses(r);
+    RegisterCompanionClasses(r);
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace phone

@@ -1,0 +1,42 @@
+#pragma once
+// The control API: phone events injected by tests and by the simulator (through the JSON-lines control
+// file). Each event reaches the receivers the Android side would run for it, on the phone's threads.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "phone/app/PackageRegistry.h"
+#include "phone/app/Telephony.h"
+
+namespace phone {
+
+class PhoneControl {
+ public:
+  virtual ~PhoneControl() = default;
+
+  // The telephony state of the line: ringing (an incoming call), off-hook (answered or dialling), idle.
+  virtual void SetCallState(const std::string& number, CallState state, std::optional<std::int64_t> timeMs = {}) = 0;
+  virtual void ReceiveMessage(const std::string& from, const std::string& body) = 0;
+  virtual void InstallPackage(const PackageRecord& package) = 0;
+  virtual bool RemovePackage(const std::string& packageName) = 0;
+  // A row of the companion application's settings table changed.
+  virtual void SetCompanionSetting(const std::string& name, const std::string& value) = 0;
+  virtual void SetBatteryLevel(int percent) = 0;
+  virtual bool SetSystemSetting(const std::string& name, const std::string& value) = 0;
+  virtual void PressVolumeKey(bool up) = 0;
+  virtual void SetKeyboardShown(bool shown) = 0;
+  virtual bool SetLifecycleState(const std::string& state) = 0;
+
+  // Applies one line of the control file: a JSON object with "event" and its fields:
+  //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
+  //   {"event":"message","from":"…","body":"…"}
+  //   {"event":"package_added","package":{packages.json entry}}   {"event":"package_removed","package":"name"}
+  //   {"event":"setting","name":…,"value":…}   {"event":"battery","level":87}
+  //   {"event":"system_setting","name":"airplane_mode","value":"true"}
+  //   {"event":"volume_key","key":"up"|"down"}   {"event":"keyboard","shown":true}
+  //   {"event":"lifecycle","state":"pause"}
+  // A malformed line is logged and skipped (false).
+  virtual bool Apply(const std::string& line) = 0;
+};
+
+}  // namespace phone

@@ -1,0 +1,21 @@
+#pragma once
+// The registration of each group of the phone's Java classes.
+namespace phone {
+
+class ClassRegistry;
+class Phone;
+
+void RegisterLangClasses(ClassRegistry& registry);      // java.lang, java.io, java.util
+void RegisterOsClasses(ClassRegistry& registry);        // android.os, threads, vibrator, display
+void RegisterContentClasses(ClassRegistry& registry);   // Uri, ContentValues, Cursor, ContentResolver, Intent, Bundle
+void RegisterAppClasses(ClassRegistry& registry);       // Activity, Resources, PackageManager, MediaStore, player
+void RegisterToolkitClasses(ClassRegistry& registry);   // ai.zelvo.android.toolkitsproxy
+void RegisterSqliteClasses(ClassRegistry& registry);    // SQLiteOpenHelperW and SQLiteDatabase
+void RegisterBitmapClasses(ClassRegistry& registry);    // BitmapHelper
+void RegisterCompanionClasses(ClassRegistry& registry);  // settings helper, analytics, account, icons, SMS
+
+
+// Scans the gallery into the media store and adds its provider.
+void StartMediaStore(Phone& phone);
+
+}  // namespace phone

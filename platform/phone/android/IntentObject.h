@@ -1,0 +1,28 @@
+#pragma once
+// android.content.Intent: an action, optional data and string extras.
+#include "phone/android/ValueMapObject.h"
+
+namespace phone {
+
+class IntentObject : public PhoneObject {
+ public:
+  IntentObject(const JavaClassInfo& cls, std::uint64_t phoneId, std::string action = {})
+      : PhoneObject(cls, phoneId), m_Action(std::move(action)) {}
+
+  std::string Action() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Action;
+  }
+  void SetAction(std::string action) {
+    std::lock_guard lock(m_Mutex);
+    m_Action = std::move(action);
+  }
+  ValueMap& Extras() { return m_Extras; }
+
+ private:
+  mutable std::mutex m_Mutex;
+  std::string m_Action;
+  ValueMap m_Extras;
+};
+
+}  // namespace phone

@@ -1,0 +1,51 @@
+#pragma once
+// The application's activity on the phone: its launch intent, lifecycle listener, finishing and the
+// process being killed.
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "phone/JavaObject.h"
+
+namespace phone {
+
+class Phone;
+
+class ActivityState {
+ public:
+  explicit ActivityState(Phone& phone);
+
+  // The running activity (android.app.Activity), made on first use.
+  JavaObject Activity();
+  JavaObject Intent();
+
+  void SetLifeCycleListener(JavaObject listener);
+  // Moves the activity to a lifecycle state ("create", "start", "restart", "resume", "pause", "stop",
+  // "destroy") and tells the listener on the main thread; false for an unknown state.
+  bool MoveTo(const std::string& state);
+
+  void Finish();
+  bool Finished() const;
+  int Pid() const { return m_Pid; }
+  // Process.killProcess of the app's own pid stops the simulated app.
+  void Kill(int pid);
+  bool Killed() const;
+  // Waits until the app is killed; false on time-out.
+  bool WaitKilled(std::chrono::milliseconds timeout);
+  void Clear();
+
+ private:
+  Phone& m_Phone;
+  const int m_Pid;
+  mutable std::mutex m_Mutex;
+  std::condition_variable m_KilledChanged;
+  JavaObject m_Activity;
+  JavaObject m_Intent;
+  JavaObject m_LifeCycle;
+  bool m_Finished = false;
+  bool m_Killed = false;
+};
+
+}  // namespace phone

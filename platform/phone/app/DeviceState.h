@@ -1,0 +1,74 @@
+#pragma once
+// The phone's own settings and hardware as the Android side reads them: stream volumes, airplane mode,
+// mobile signal and data, Wi-Fi, battery, the display, the vibrator and the keep-screen-on flag; and the
+// activity's volume-key and soft-keyboard listeners.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "phone/JavaObject.h"
+
+namespace phone {
+
+class Phone;
+
+class DeviceState {
+ public:
+  explicit DeviceState(Phone& phone);
+
+  // Stream volumes (Android stream numbers: 0 voice call, 1 system, 2 ring, 3 music, 4 alarm, 5 notification).
+  int Volume(int stream) const;
+  int MaxVolume(int stream) const;
+  // Clamps to 0..max; false for an unknown stream.
+  bool SetVolume(int stream, int volume);
+
+  bool AirplaneMode() const;
+  int CellSignalLevel() const;  // 0..4
+  bool DataEnabled() const;
+  bool WifiEnabled() const;
+  int WifiRssi() const;  // dBm
+  int WifiLevel(int numLevels) const;
+  int BatteryLevel() const;  // percent
+  float BatteryTemperature() const;  // degrees Celsius
+  void SetBatteryLevel(int percent);
+  // Sets one named setting from the control API ("airplane_mode", "wifi_enabled", ...); false when unknown.
+  bool SetSystemSetting(const std::string& name, const std::string& value);
+
+  // Listeners set through the activity (a null handle removes them).
+  void SetVolumeChangeListener(JavaObject listener);
+  void SetInputStateListener(JavaObject listener);
+  void PressVolumeKey(bool up);
+  void SetKeyboardShown(bool shown);
+  bool KeyboardShown() const;
+  void AddBatteryListener(std::function<void(int percent)> listener);
+
+  void SetKeepScreenOn(bool on);
+  bool KeepScreenOn() const;
+  void RecordVibration(std::string what);
+  std::vector<std::string> Vibrations() const;
+  void Clear();
+
+ private:
+  Phone& m_Phone;
+  mutable std::mutex m_Mutex;
+  std::map<int, int> m_Volume;
+  std::map<int, int> m_MaxVolume;
+  bool m_Airplane = false;
+  int m_CellLevel = 4;
+  bool m_DataEnabled = true;
+  bool m_WifiEnabled = true;
+  int m_WifiRssi = -55;
+  int m_Battery = 80;
+  float m_BatteryTemperature = 31.5f;
+  bool m_Keyboard = false;
+  bool m_KeepScreenOn = false;
+  JavaObject m_VolumeListener;
+  JavaObject m_InputListener;
+  std::vector<std::function<void(int)>> m_BatteryListeners;
+  std::vector<std::string> m_Vibrations;
+};
+
+}  // namespace phone

@@ -1,0 +1,135 @@
+#include "phone/app/PackageRegistry.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "phone/PhoneLog.h"
+#include "phone/app/FileUtil.h"
+
+namespace phone {
+
+namespace {
+
+using nlohmann::json;
+
+PackageRecord Read(const json& j) {
+  PackageRecord r;
+  r.packageName = j.at("packageName").get<std::string>();
+  r.label = j.value("label", r.packageName);
+  r.category = j.value("category", "");
+  r.icon = j.value("icon", "");
+  r.versionName = j.value("versionName", "1.0");
+  r.versionCode = j.value("versionCode", 1);
+  r.system = j.value("system", false);
+  r.useZvSDK = j.value("useZvSDK", false);
+  r.supportedDevices = j.value("supportedDevices", std::vector<std::string>{});
+  r.labels = j.value("labels", std::map<std::string, std::string>{});
+  r.resources = j.value("resources", std::map<std::string, std::vector<std::string>>{});
+  if (r.packageName.empty()) throw std::invalid_argument("empty packageName");
+  return r;
+}
+
+json Write(const PackageRecord& r) {
+  return json{{"packageName", r.packageName}, {"label", r.label},       {"category", r.category},
+              {"icon", r.icon},               {"versionName", r.versionName}, {"versionCode", r.versionCode},
+              {"system", r.system},           {"useZvSDK", r.useZvSDK}, {"supportedDevices", r.supportedDevices},
+              {"labels", r.labels},           {"resources", r.resources}};
+}
+
+std::vector<PackageRecord> ReadList(const std::filesystem::path& file, PhoneLog& log) {
+  std::vector<PackageRecord> list;
+  std::ifstream in(file);
+  if (!in) return list;
+  try {
+    json doc = json::parse(in);
+    for (const auto& entry : doc.at("packages")) {
+      try {
+        list.push_back(Read(entry));
+      } catch (const std::exception& e) {
+        log.W("PackageManager", "skipping a package of " + file.string() + ": " + e.what());
+      }
+    }
+  } catch (const std::exception& e) {
+    log.E("PackageManager", "cannot read " + file.string() + ": " + e.what());
+  }
+  return list;
+}
+
+}  // namespace
+
+PackageRegistry::PackageRegistry(const std::filesystem::path& assetsFolder, const std::filesystem::path& dataFolder,
+                                 PhoneLog& log)
+    : m_Assets(assetsFolder), m_StateFile(dataFolder / "packages.json"), m_Log(log) {
+  // The data folder's list, once written, replaces the embedded one: it holds installs and removals.
+  m_Packages = std::filesystem::exists(m_StateFile) ? ReadList(m_StateFile, log)
+                                                    : ReadList(assetsFolder / "packages.json", log);
+}
+
+std::optional<PackageRecord> PackageRegistry::Find(const std::string& packageName) const {
+  std::lock_guard lock(m_Mutex);
+  for (const auto& p : m_Packages)
+    if (p.packageName == packageName) return p;
+  return std::nullopt;
+}
+
+std::vector<PackageRecord> PackageRegistry::All() const {
+  std::lock_guard lock(m_Mutex);
+  return m_Packages;
+}
+
+std::filesystem::path PackageRegistry::IconPath(const PackageRecord& record) const {
+  if (record.icon.empty()) return {};
+  std::filesystem::path icon(record.icon);
+  return icon.is_absolute() ? icon : m_Assets / icon;
+}
+
+void PackageRegistry::Install(const PackageRecord& record) {
+  std::vector<Listener> listeners;
+  {
+    std::lock_guard lock(m_Mutex);
+    std::erase_if(m_Packages, [&](const PackageRecord& p) { return p.packageName == record.packageName; });
+    m_Packages.push_back(record);
+    Save();
+    listeners = m_Listeners;
+  }
+  m_Log.I("PackageManager", "installed " + record.packageName);
+  for (auto& l : listeners) l("android.intent.action.PACKAGE_ADDED", record.packageName);
+}
+
+bool PackageRegistry::Remove(const std::string& packageName) {
+  std::vector<Listener> listeners;
+  {
+    std::lock_guard lock(m_Mutex);
+    auto removed = std::erase_if(m_Packages, [&](const PackageRecord& p) { return p.packageName == packageName; });
+    if (removed == 0) return false;
+    Save();
+    listeners = m_Listeners;
+  }
+  m_Log.I("PackageManager", "removed " + packageName);
+  for (auto& l : listeners) l("android.intent.action.PACKAGE_REMOVED", packageName);
+  return true;
+}
+
+void PackageRegistry::AddListener(Listener listener) {
+  std::lock_guard lock(m_Mutex);
+  m_Listeners.push_back(std::move(listener));
+}
+
+void PackageRegistry::Save() const {
+  json list = json::array();
+  for (const auto& p : m_Packages) list.push_back(Write(p));
+  std::string error;
+  if (!WriteFileAtomically(m_StateFile, json{{"packages", list}}.dump(2), error))
+    m_Log.E("PackageManager", "cannot save " + m_StateFile.string() + ": " + error);
+}
+
+std::optional<PackageRecord> PackageRegistry::FromJson(const std::string& text, std::string& error) {
+  try {
+    return Read(json::parse(text));
+  } catch (const std::exception& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+}
+
+}  // namespace phone

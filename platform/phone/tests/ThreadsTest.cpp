@@ -1,0 +1,87 @@
+#include <set>
+
+#include "PhoneTestSupport.h"
+
+namespace phone::test {
+namespace {
+
+using ThreadsTest = PhoneTest;
+
+TEST_F(ThreadsTest, HandlerRunsProxiesOnThePhoneMainThread) {
+  auto runnable = std::make_shared<RecordingProxy>("java.lang.Runnable");
+  JavaObject handler = JavaObject::New("android.os.Handler");
+  EXPECT_TRUE(handler.Call<bool>("post", runnable));
+  ASSERT_TRUE(runnable->WaitFor(1));
+  auto call = runnable->Calls().at(0);
+  EXPECT_EQ(call.method, "run");
+  EXPECT_NE(call.thread, std::this_thread::get_id());
+  EXPECT_TRUE(call.onPhoneThread);
+
+  // A handler on the main looper posts to the same thread.
+  JavaObject mainLooper = JavaClass("android.os.Looper").CallStatic<JavaObject>("getMainLooper");
+  JavaObject onMain = JavaObject::New("android.os.Handler", mainLooper);
+  onMain.Call<bool>("post", runnable);
+  ASSERT_TRUE(runnable->WaitFor(2));
+  EXPECT_EQ(runnable->Calls().at(1).thread, call.thread);
+}
+
+TEST_F(ThreadsTest, AsyncTaskRunsOneRunnableAtATimeInOrder) {
+  std::mutex mutex;
+  std::vector<int> order;
+  std::set<std::thread::id> threads;
+  int running = 0, overlap = 0;
+  std::vector<std::shared_ptr<RecordingProxy>> runnables;
+  for (int i = 0; i < 40; ++i) {
+    auto r = std::make_shared<RecordingProxy>("java.lang.Runnable");
+    r->OnCall([&, i](const std::string&, const JavaArgs&) {
+      {
+        std::lock_guard lock(mutex);
+        if (++running > 1) ++overlap;
+        order.push_back(i);
+        threads.insert(std::this_thread::get_id());
+      }
+      std::this_thread::yield();
+      std::lock_guard lock(mutex);
+      --running;
+    });
+    runnables.push_back(r);
+  }
+  JavaClass asyncTask("android.os.AsyncTask");
+  for (auto& r : runnables) asyncTask.CallStatic("execute", r);
+  ASSERT_TRUE(runnables.back()->WaitFor(1));
+  ASSERT_TRUE(phone().Sync());
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(order.size(), 40u);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(order[static_cast<std::size_t>(i)], i);
+  EXPECT_EQ(overlap, 0);
+  EXPECT_EQ(threads.size(), 1u);
+  EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+}
+
+TEST_F(ThreadsTest, AFailingRunnableIsLoggedAndTheQueueGoesOn) {
+  class Throwing : public JavaProxy {
+   public:
+    Throwing() : JavaProxy("java.lang.Runnable") {}
+    JavaValue Invoke(const std::string&, const JavaArgs&) override { throw std::runtime_error("boom"); }
+  };
+  auto after = std::make_shared<RecordingProxy>("java.lang.Runnable");
+  JavaClass asyncTask("android.os.AsyncTask");
+  asyncTask.CallStatic("execute", std::make_shared<Throwing>());
+  asyncTask.CallStatic("execute", after);
+  ASSERT_TRUE(after->WaitFor(1));
+  EXPECT_TRUE(phone().Log().Contains("exception in run of $Proxy(java.lang.Runnable): boom"));
+}
+
+TEST_F(ThreadsTest, RemovedCallbacksDoNotRun) {
+  auto late = std::make_shared<RecordingProxy>("java.lang.Runnable");
+  auto marker = std::make_shared<RecordingProxy>("java.lang.Runnable");
+  JavaObject handler = JavaObject::New("android.os.Handler");
+  handler.Call<bool>("postDelayed", late, std::int64_t(60000));
+  handler.Call("removeCallbacks", late);
+  handler.Call<bool>("post", marker);
+  ASSERT_TRUE(marker->WaitFor(1));
+  EXPECT_TRUE(late->Calls().empty());
+}
+
+}  // namespace
+}  // namespace phone::test

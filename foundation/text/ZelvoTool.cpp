@@ -1,5 +1,6 @@
 #include "foundation/text/ZelvoTool.h"
 
+#include "engine/app/Application.h"
 #include "foundation/text/StringUtility.h"
 
 namespace dirudu {
@@ -11,6 +12,10 @@ std::string TwoDigits(int value) {
 }
 
 }  // namespace
+
+std::string ZelvoTool::GetStreamingAssetsPath() {
+    return "jar:file://" + engine::Application::dataPath() + "!/assets";
+}
 
 std::string ZelvoTool::GetZelvoResPath() { return "file:///storage/emulated/0/ZVResource"; }
 

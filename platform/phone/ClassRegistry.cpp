@@ -35,6 +35,9 @@ bool ArgsFit(const JavaSignature& signature, const JavaArgs& args) {
 bool ResultFits(const JavaType& declared, const JavaType& wanted) {
   if (wanted.kind == JavaKind::Void) return true;  // the caller discards the result
   if (wanted.kind == JavaKind::Object) return declared.kind == JavaKind::Object;
+  // A CharSequence result (a label, a title) reads as its text.
+  if (wanted.kind == JavaKind::String && declared.kind == JavaKind::Object)
+    return declared.className == "java.lang.CharSequence";
   return declared.kind == wanted.kind;
 }
 

@@ -32,7 +32,9 @@ class RecordingProxy : public JavaProxy {
  public:
   explicit RecordingProxy(std::string interfaceName) : JavaProxy(std::move(interfaceName)) {}
 
+  // The OnCall action runs first, so a waiter sees its effects once the call is recorded.
   JavaValue Invoke(const std::string& method, const JavaArgs& args) override {
+    if (m_OnCall) m_OnCall(method, args);
     Phone* phone = Phone::Current();
     JavaValue answer;
     {
@@ -41,7 +43,6 @@ class RecordingProxy : public JavaProxy {
       if (auto it = m_Answers.find(method); it != m_Answers.end()) answer = it->second;
     }
     m_Changed.notify_all();
-    if (m_OnCall) m_OnCall(method, args);
     return answer;
   }
 

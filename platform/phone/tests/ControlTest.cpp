@@ -1,0 +1,187 @@
+#include <fstream>
+
+#include "PhoneTestSupport.h"
+#include "phone/ControlFile.h"
+#include "phone/PhoneControl.h"
+#include "phone/app/DeviceState.h"
+#include "phone/app/PackageRegistry.h"
+
+namespace phone::test {
+namespace {
+
+class ControlTest : public PhoneTest {
+ protected:
+  std::shared_ptr<RecordingProxy> CallListener() {
+    auto listener = std::make_shared<RecordingProxy>("ai.zelvo.android.toolkitsproxy.PhoneCallListener");
+    JavaClass("ai.zelvo.android.toolkitsproxy.PhoneCallReceiver").CallStatic("setPhoneCallListener", listener);
+    return listener;
+  }
+  std::vector<std::string> Methods(const RecordingProxy& proxy) {
+    std::vector<std::string> names;
+    for (const auto& c : proxy.Calls()) names.push_back(c.method);
+    return names;
+  }
+};
+
+TEST_F(ControlTest, CallEventsReachThePhoneCallListener) {
+  auto listener = CallListener();
+  auto& control = phone().Control();
+  // Missed call, answered incoming call (accepted through PhoneCallHelper), outgoing call.
+  control.SetCallState("+44 20 7946 0000", CallState::Ringing, 1000);
+  control.SetCallState("", CallState::Idle, 2000);
+  control.SetCallState("+44 20 7946 0001", CallState::Ringing, 3000);
+  JavaObject helper = JavaObject::New("ai.zelvo.android.toolkitsproxy.PhoneCallHelper", Activity());
+  helper.Call("acceptRingingCall");
+  helper.Call("endCall");
+  control.SetCallState("+44 20 7946 0002", CallState::Offhook, 5000);
+  control.SetCallState("", CallState::Idle, 6000);
+  ASSERT_TRUE(listener->WaitFor(6));
+  EXPECT_EQ(Methods(*listener), (std::vector<std::string>{"onIncomingCallStart", "onMissCall", "onIncomingCallStart",
+                                                          "onIncomingCallEnd", "onOutgoingCallStart", "onOutgoingCallEnd"}));
+  auto calls = listener->Calls();
+  EXPECT_EQ(calls[0].args[0].AsString(), "+44 20 7946 0000");
+  EXPECT_EQ(calls[0].args[1].AsLong(), 1000);
+  EXPECT_EQ(calls[1].args[1].AsLong(), 1000);
+  EXPECT_EQ(calls[3].args[0].AsString(), "+44 20 7946 0001");
+  EXPECT_EQ(calls[3].args[1].AsLong(), 3000);
+  EXPECT_EQ(calls[5].args[2].AsLong(), 6000);
+  for (const auto& c : calls) EXPECT_TRUE(c.onPhoneThread);
+
+  // A null listener removes it.
+  JavaClass("ai.zelvo.android.toolkitsproxy.PhoneCallReceiver").CallStatic("setPhoneCallListener", nullptr);
+  control.SetCallState("1", CallState::Ringing, 7000);
+  ASSERT_TRUE(phone().Sync());
+  EXPECT_EQ(listener->Calls().size(), 6u);
+}
+
+TEST_F(ControlTest, ControlLinesReachTheirReceivers) {
+  auto calls = CallListener();
+  auto sms = std::make_shared<RecordingProxy>("ai.zelvo.android.diruduspaceproxy.SmsMessageListener");
+  JavaClass("ai.zelvo.android.diruduspaceproxy.SmsMessageReceiver").CallStatic("setSmsMessageListener", sms);
+  auto volume = std::make_shared<RecordingProxy>("ai.zelvo.dirudu.VolumeChangeListener");
+  auto keyboard = std::make_shared<RecordingProxy>("ai.zelvo.dirudu.service.InputStateListener");
+  auto lifecycle = std::make_shared<RecordingProxy>("ai.zelvo.dirudu.LifeCycleListener");
+  Activity().Call("setVolumeChangeListener", volume);
+  Activity().Call("setInputStateListener", keyboard);
+  Activity().Call("registerLifeCycleListener", lifecycle);
+  int battery = -1;
+  phone().Device().AddBatteryListener([&](int level) { battery = level; });
+
+  auto& control = phone().Control();
+  EXPECT_TRUE(control.Apply(R"({"event":"call","number":"555","state":"ringing","time":10})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"message","from":"555","body":"hello"})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"volume_key","key":"up"})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"keyboard","shown":true})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"lifecycle","state":"pause"})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"battery","level":87})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"system_setting","name":"airplane_mode","value":"true"})"));
+
+  ASSERT_TRUE(calls->WaitFor(1));
+  ASSERT_TRUE(sms->WaitFor(1));
+  ASSERT_TRUE(volume->WaitFor(1));
+  ASSERT_TRUE(keyboard->WaitFor(1));
+  ASSERT_TRUE(lifecycle->WaitFor(1));
+  EXPECT_EQ(calls->Calls()[0].args[1].AsLong(), 10);
+  EXPECT_EQ(sms->Calls()[0].method, "onSmsReceive");
+  EXPECT_EQ(sms->Calls()[0].args[1].AsString(), "hello");
+  EXPECT_EQ(volume->Calls()[0].method, "onVolumeUp");
+  EXPECT_EQ(keyboard->Calls()[0].method, "onInputKeyboardShow");
+  EXPECT_TRUE(Activity().Call<bool>("isInputActive"));
+  EXPECT_EQ(lifecycle->Calls()[0].method, "onPause");
+  EXPECT_EQ(battery, 87);
+  EXPECT_TRUE(JavaClass("ai.zelvo.android.diruduspaceproxy.SettingsHelper").CallStatic<bool>("isAirplaneModeOn", Activity()));
+}
+
+TEST_F(ControlTest, PackageEventsChangeThePackageManagerAndLast) {
+  std::vector<std::string> broadcasts;
+  std::mutex mutex;
+  phone().Packages().AddListener([&](const std::string& action, const std::string& package) {
+    std::lock_guard lock(mutex);
+    broadcasts.push_back(action + " " + package);
+  });
+  auto& control = phone().Control();
+  EXPECT_TRUE(control.Apply(
+      R"({"event":"package_added","package":{"packageName":"ai.zelvo.dirudu.mainland","label":"Dirudu CN","category":"tools"}})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"package_removed","package":"com.example.chess"})"));
+  EXPECT_EQ(broadcasts, (std::vector<std::string>{"android.intent.action.PACKAGE_ADDED ai.zelvo.dirudu.mainland",
+                                                  "android.intent.action.PACKAGE_REMOVED com.example.chess"}));
+
+  auto check = [&] {
+    JavaObject pm = Activity().Call<JavaObject>("getPackageManager");
+    JavaObject info = pm.Call<JavaObject>("getApplicationInfo", "ai.zelvo.dirudu.mainland", 0);
+    EXPECT_EQ(pm.Call<std::string>("getApplicationLabel", info), "Dirudu CN");
+    EXPECT_THAT(JavaError([&] { pm.Call<JavaObject>("getApplicationInfo", "com.example.chess", 0); }),
+                ::testing::EndsWith("NameNotFoundException: com.example.chess"));
+  };
+  check();
+  Restart();  // installs and removals are kept in the data folder
+  check();
+}
+
+TEST_F(ControlTest, SettingEventsNotifyTheChangedRow) {
+  auto listener = std::make_shared<RecordingProxy>("ai.zelvo.android.toolkitsproxy.ContentObserverListener");
+  JavaObject adapter =
+      JavaObject::New("ai.zelvo.android.toolkitsproxy.ContentObserverAdapter", JavaObject::New("android.os.Handler"));
+  adapter.Call("setContentObserverListener", Activity(), listener);
+  Resolver().Call("registerContentObserver", Uri("content://ai.zelvo.dirudu.universal/settings"), true, adapter);
+
+  EXPECT_TRUE(phone().Control().Apply(R"({"event":"setting","name":"Language","value":"ja"})"));
+  ASSERT_TRUE(listener->WaitFor(1));
+  std::string changed = JavaObject(listener->Calls()[0].args[1].AsRef()).Call<std::string>("toString");
+  JavaObject cursor = Resolver().Call<JavaObject>("query", Uri(changed), nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(cursor.Call<bool>("moveToNext"));
+  EXPECT_EQ(cursor.Call<std::string>("getString", cursor.Call<std::int32_t>("getColumnIndex", "name")), "Language");
+  EXPECT_EQ(cursor.Call<std::string>("getString", cursor.Call<std::int32_t>("getColumnIndex", "value")), "ja");
+}
+
+TEST_F(ControlTest, MalformedLinesAreLoggedAndSkipped) {
+  const char* bad[] = {
+      "not json",
+      R"(["event"])",
+      R"({"no":"event"})",
+      R"({"event":"teleport"})",
+      R"({"event":"call","number":"1","state":"flying"})",
+      R"({"event":"battery","level":"full"})",
+      R"({"event":"package_removed","package":"com.example.none"})",
+      R"({"event":"package_added","package":{"label":"no name"}})",
+      R"({"event":"message","from":"1"})",
+      R"({"event":"volume_key","key":"sideways"})",
+  };
+  for (const char* line : bad) EXPECT_FALSE(phone().Control().Apply(line)) << line;
+  EXPECT_TRUE(phone().Log().Contains("skipped control line"));
+}
+
+TEST_F(ControlTest, ControlFileAppliesWholeAppendedLines) {
+  auto file = m_Folder / "control.jsonl";
+  ControlFile follower(file, phone().Control());
+  EXPECT_EQ(follower.ApplyNewLines(), 0);  // no file yet
+  auto append = [&](const std::string& text) {
+    std::ofstream out(file, std::ios::app);
+    out << text;
+  };
+  append("{\"event\":\"battery\",\"level\":50}\nbroken line\n{\"event\":\"battery\",");
+  EXPECT_EQ(follower.ApplyNewLines(), 1);
+  EXPECT_EQ(phone().Device().BatteryLevel(), 50);
+  append("\"level\":40}\n");
+  EXPECT_EQ(follower.ApplyNewLines(), 1);
+  EXPECT_EQ(phone().Device().BatteryLevel(), 40);
+}
+
+class ControlFileOptionTest : public PhoneTest {
+ protected:
+  void Configure(PhoneOptions& options) override {
+    options.controlFile = m_Folder / "events.jsonl";
+    options.controlPollInterval = std::chrono::milliseconds(5);
+  }
+};
+
+TEST_F(ControlFileOptionTest, TheRunningPhoneFollowsItsControlFile) {
+  auto sms = std::make_shared<RecordingProxy>("ai.zelvo.android.diruduspaceproxy.SmsMessageListener");
+  JavaClass("ai.zelvo.android.diruduspaceproxy.SmsMessageReceiver").CallStatic("setSmsMessageListener", sms);
+  std::ofstream(m_Folder / "events.jsonl") << R"({"event":"message","from":"9","body":"from file"})" << "\n";
+  ASSERT_TRUE(sms->WaitFor(1));
+  EXPECT_EQ(sms->Calls()[0].args[1].AsString(), "from file");
+}
+
+}  // namespace
+}  // namespace phone::test

@@ -375,8 +375,17 @@ void World::PlaceNewObject(SceneObject* obj, Transform* parent) {
         obj->m_ActiveInHierarchy = parent->m_SceneObject->m_ActiveInHierarchy;
         t->MarkDirty();
     } else {
-        SceneRecord* scene = FindScene(m_ActiveScene);
-        if (!scene) scene = m_Scenes.front().get();
+        SceneRecord* scene = m_BuildingScene ? FindScene(m_BuildingScene) : nullptr;
+        if (!scene) scene = FindScene(m_ActiveScene);
+        if (!scene) {
+            for (auto& candidate : m_Scenes)
+                if (candidate->loaded && !candidate->dontDestroyOnLoad) scene = candidate.get();
+        }
+        if (!scene) {
+            SceneRecord& fresh = CreateScene("Untitled", "", -1);
+            m_ActiveScene = fresh.handle;
+            scene = &fresh;
+        }
         scene->roots.push_back(t);
         obj->m_SceneHandle = scene->handle;
         obj->m_ActiveInHierarchy = true;
@@ -681,7 +690,10 @@ void World::EndBatch() {
     }
 }
 
-std::vector<Ref<SceneObject>> World::BatchCreated() const { return m_BatchCreated; }
+std::vector<Ref<SceneObject>> World::BatchCreatedSince(std::size_t mark) const {
+    if (mark >= m_BatchCreated.size()) return {};
+    return {m_BatchCreated.begin() + static_cast<std::ptrdiff_t>(mark), m_BatchCreated.end()};
+}
 
 // ---------------------------------------------------------------- invokes
 

@@ -57,6 +57,8 @@ public:
     SceneRecord& DontDestroyScene();
     const std::vector<std::unique_ptr<SceneRecord>>& scenes() const { return m_Scenes; }
     int activeSceneHandle() const { return m_ActiveScene; }
+    // New root objects go to this scene while it is set (a scene being built), else to the active one.
+    void SetBuildingSceneHandle(int handle) { m_BuildingScene = handle; }
     void SetActiveSceneHandle(int handle) { m_ActiveScene = handle; }
     // Destroys every object of the scene (OnDisable, OnDestroy) and marks it unloaded.
     void UnloadSceneObjects(int handle);
@@ -78,8 +80,9 @@ public:
     void BeginBatch();
     // Ends a construction batch; the outermost end runs Awake/OnEnable of what it created.
     void EndBatch();
-    // Objects created since the outermost BeginBatch (for cleaning up after a failed builder).
-    std::vector<Ref<SceneObject>> BatchCreated() const;
+    // Objects created in the batch since a mark (for cleaning up after a failed builder).
+    std::size_t BatchMark() const { return m_BatchCreated.size(); }
+    std::vector<Ref<SceneObject>> BatchCreatedSince(std::size_t mark) const;
 
     // Invokes.
     void AddInvoke(Behaviour* owner, std::string name, std::function<void()> fn, float delay, float rate);
@@ -141,6 +144,7 @@ private:
     int m_NextSceneHandle = 1;
     int m_ActiveScene = 0;
     int m_DontDestroyHandle = 0;
+    int m_BuildingScene = 0;
 
     std::vector<Behaviour*> m_UpdateList;
     std::size_t m_UpdateHoles = 0;

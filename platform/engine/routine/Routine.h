@@ -20,6 +20,9 @@ struct RoutineState;
 // AsyncOperation. A wait begun in frame N is checked from frame N+1 on (EndOfFrame: at the end of
 // frame N). An exception escaping a routine is logged and ends the whole routine.
 //
+// A lambda's captures live in the lambda object, not in the routine: keep the lambda alive while
+// the routine runs (a named local, a member) or pass what the routine needs as parameters.
+//
 //   Routine Blink(Ref<SceneObject> target) {
 //       while (true) { target->SetActive(!target->activeSelf()); co_await WaitForSeconds{0.5f}; }
 //   }

@@ -216,10 +216,11 @@ TEST_F(RoutineTest, RoutinesStopWithTheirHost) {
     obj->SetActive(true);
     runner->SetEnabled(true);
     bool second = false;
-    runner->StartCoroutine([&]() -> Routine {
-        Sentinel sentinel{&second};
+    auto waiting = [](bool* flag) -> Routine {
+        Sentinel sentinel{flag};
         co_await WaitForSeconds{100.0f};
-    }());
+    };
+    runner->StartCoroutine(waiting(&second));
     Object::Destroy(runner);
     host.RunFrames(1);
     EXPECT_TRUE(second) << "destroying the behaviour stops them";
@@ -299,10 +300,11 @@ TEST_F(RoutineTest, NothingStartsOnAnInactiveObject) {
     LogCapture capture;
     obj->SetActive(false);
     bool ran = false;
-    RoutineHandle h = runner->StartCoroutine([&]() -> Routine {
+    auto routine = [&]() -> Routine {
         ran = true;
         co_return;
-    }());
+    };
+    RoutineHandle h = runner->StartCoroutine(routine());
     EXPECT_FALSE(ran);
     EXPECT_FALSE(h);
     EXPECT_EQ(capture.Count(LogType::Error), 1u);

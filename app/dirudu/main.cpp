@@ -1,0 +1,118 @@
+// dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR]
+// Builds the engine host, loads the start scene, runs N frames (300 by default) and prints a
+// one-line summary of the frames' CPU time. Without a renderer yet, a windowed run is headless.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/app/Debug.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/host/Host.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+// The start scene until the real start-up exists: reports its lifecycle and runs a routine.
+class StartProbe : public engine::Behaviour {
+public:
+    void Awake() override { engine::Debug::Log("[StartProbe] Awake"); }
+    void OnEnable() override { engine::Debug::Log("[StartProbe] OnEnable"); }
+    void Start() override {
+        engine::Debug::Log("[StartProbe] Start");
+        StartCoroutine(Heartbeat());
+    }
+    void Update() override {
+        if (!m_Updated) engine::Debug::Log("[StartProbe] first Update at frame " + std::to_string(engine::Time::frameCount()));
+        m_Updated = true;
+    }
+    void OnApplicationQuit() override { engine::Debug::Log("[StartProbe] OnApplicationQuit"); }
+    void OnDisable() override { engine::Debug::Log("[StartProbe] OnDisable"); }
+    void OnDestroy() override { engine::Debug::Log("[StartProbe] OnDestroy"); }
+
+private:
+    static engine::Routine Heartbeat() {
+        for (int beat = 1;; ++beat) {
+            co_await engine::WaitForSeconds{1.0f};
+            engine::Debug::Log("[StartProbe] routine beat " + std::to_string(beat) + " at " +
+                               std::to_string(engine::Time::time()) + " s");
+        }
+    }
+    bool m_Updated = false;
+};
+
+std::string PersistentFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dirudu";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dirudu";
+    return (std::filesystem::temp_directory_path() / "dirudu").string();
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: dirudu [--headless] [--frames N] [--data DIR]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    int frames = 300;
+    std::string data = "data";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--headless") {
+            headless = true;
+        } else if (argument == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 1 || value > 100000000) {
+                std::fprintf(stderr, "dirudu: --frames needs a whole number from 1, got '%s'\n", argv[i]);
+                return 2;
+            }
+            frames = static_cast<int>(value);
+        } else if (argument == "--data" && i + 1 < argc) {
+            data = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+    if (!std::filesystem::is_directory(data)) {
+        std::fprintf(stderr, "dirudu: the data folder '%s' does not exist\n", data.c_str());
+        return 1;
+    }
+    if (!headless) std::fprintf(stderr, "dirudu: no renderer yet, running headless\n");
+
+    engine::HostOptions options;
+    options.dataFolder = data;
+    options.assetsFolder = "assets";
+    options.persistentFolder = PersistentFolder();
+    options.clock = engine::ClockMode::Real;
+    options.logToConsole = true;
+    options.recordFrameTimes = true;
+    engine::Host host(options);
+    engine::Application::SetTargetFrameRate(60);
+
+    engine::SceneManager::AddScene("Start", [](engine::Scene) {
+        engine::SceneObject::Create("Dirudu")->AddComponent<StartProbe>();
+    });
+    engine::SceneManager::LoadScene("Start");
+    const int run = host.Run(frames);
+
+    std::vector<double> times = host.frameCpuTimes();
+    double mean = 0.0;
+    double p99 = 0.0;
+    if (!times.empty()) {
+        for (double t : times) mean += t;
+        mean /= static_cast<double>(times.size());
+        std::sort(times.begin(), times.end());
+        const std::size_t index = std::min(times.size() - 1, (times.size() * 99 + 99) / 100 - 1);
+        p99 = times[index];
+    }
+    std::printf("dirudu: %d frames, frame CPU time mean %.3f ms, p99 %.3f ms\n", run, mean * 1000.0, p99 * 1000.0);
+    return 0;
+}

@@ -1,0 +1,86 @@
+// Frame-loop overhead of the engine host: behaviours, routines and cached world positions.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Host.h"
+#include "engine/routine/Routine.h"
+
+namespace {
+
+using namespace engine;
+
+// Runs the timed loop and returns its wall time in nanoseconds.
+template <class F>
+double TimedLoop(benchmark::State& state, F&& body) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) body();
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, const char* name, double nanoseconds, double perIteration) {
+    const double items = static_cast<double>(state.iterations()) * perIteration;
+    state.counters[name] = benchmark::Counter(items > 0 ? nanoseconds / items : 0.0);
+}
+
+struct Empty : Behaviour {
+    void Update() override {}
+};
+
+// A frame of the manual clock with N active behaviours whose Update does nothing.
+void BM_FrameWithEmptyBehaviours(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Host host;
+    for (int i = 0; i < count; ++i) SceneObject::Create("B")->AddComponent<Empty>();
+    host.RunFrames(2);  // past Start
+    const double ns = TimedLoop(state, [&] { host.Step(1.0f / 60.0f); });
+    Report(state, "ns_per_behaviour", ns, count);
+}
+BENCHMARK(BM_FrameWithEmptyBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+Routine EveryFrame() {
+    while (true) co_await NextFrame{};
+}
+
+// A frame with N routines waiting for the next frame, each resumed once per frame.
+void BM_FrameWithWaitingRoutines(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Host host;
+    auto runner = SceneObject::Create("Runner")->AddComponent<Empty>();
+    for (int i = 0; i < count; ++i) runner->StartCoroutine(EveryFrame());
+    host.RunFrames(2);
+    const double ns = TimedLoop(state, [&] { host.Step(1.0f / 60.0f); });
+    Report(state, "ns_per_routine", ns, count);
+}
+BENCHMARK(BM_FrameWithWaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// World-position reads of the deepest node of a 10-deep chain after one change at the root:
+// the first read recomputes the chain, the others hit the cache.
+void BM_WorldPositionReadsAfterRootChange(benchmark::State& state) {
+    const int reads = static_cast<int>(state.range(0));
+    Host host;
+    Ref<Transform> root = SceneObject::Create("Root")->transform();
+    Ref<Transform> node = root;
+    for (int depth = 1; depth < 10; ++depth) {
+        node = SceneObject::Create("Node", node)->transform();
+        node->SetLocalPosition({0.0f, 1.0f, 0.5f});
+        node->SetLocalRotation(Quaternion::Euler(0.0f, 10.0f, 0.0f));
+    }
+    Transform* leaf = node.Get();
+    float x = 0.0f;
+    const double ns = TimedLoop(state, [&] {
+        x += 0.001f;
+        root->SetLocalPosition({x, 0.0f, 0.0f});
+        for (int i = 0; i < reads; ++i) benchmark::DoNotOptimize(leaf->position());
+    });
+    Report(state, "ns_per_read", ns, reads);
+}
+BENCHMARK(BM_WorldPositionReadsAfterRootChange)->Arg(1)->Arg(100)->Unit(benchmark::kNanosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

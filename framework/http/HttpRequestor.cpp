@@ -1,0 +1,33 @@
+#include "framework/http/HttpRequestor.h"
+
+#include "engine/net/DownloadHandler.h"
+#include "engine/net/WebRequest.h"
+
+namespace dirudu {
+
+HttpRequestor::HttpRequestor(std::string url) : mURL(std::move(url)) {}
+
+void HttpRequestor::DoRequest(CallBack callBack, const HttpHeaders& headers) {
+    if (callBack) mCallBack.Add(std::move(callBack));
+    if (mRequest.busy()) return;
+    HttpRequestCore::Options options;
+    options.headers = headers;
+    options.connectTimeoutIsError = false;
+    mRequest.Start(mURL, std::move(options),
+                   [this](engine::WebRequest& request, bool ok) { OnRequestFinished(request, ok); });
+}
+
+void HttpRequestor::OnRequestFinished(engine::WebRequest& request, bool ok) {
+    const std::string text = ok && request.downloadHandler() ? request.downloadHandler()->text() : std::string();
+    // The list is taken before the calls, so a callback that asks again waits for the next answer.
+    for (auto& callBack : mCallBack.TakeAll())
+        if (callBack) callBack(ok, text);
+}
+
+void HttpRequestor::DisposeManagedObjects() {
+    mCallBack.Clear();
+    mRequest.Abort();
+    mURL.clear();
+}
+
+}  // namespace dirudu

@@ -1,0 +1,174 @@
+#include "framework/persistence/DataPersistence.h"
+#include "framework/persistence/LocalFilePersistence.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/Host.h"
+#include "foundation/tests/support/LogCapture.h"
+
+namespace dirudu {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogType;
+
+struct Layout {
+    std::string name;
+    std::vector<int> order;
+    bool operator==(const Layout&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Layout, name, order)
+
+class DataPersistenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Folder = engine::Application::persistentDataPath();
+        m_File = fs::path(m_Folder) / "data_persistence_file.json";
+        Reopen();
+    }
+    void TearDown() override { DataPersistence::SetPersistence(nullptr); }
+
+    // A new run: the store loads the file again at its next use.
+    void Reopen() { DataPersistence::SetPersistence(std::make_unique<LocalFilePersistence>(m_Folder)); }
+
+    std::string FileText() const {
+        std::ifstream in(m_File, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void WriteFileText(const std::string& text) const { std::ofstream(m_File, std::ios::binary) << text; }
+
+    engine::Host m_Host;
+    testing::LogCapture m_Log;
+    std::string m_Folder;
+    fs::path m_File;
+};
+
+TEST_F(DataPersistenceTest, FirstSetCreatesTheFileInItsExactForm) {
+    EXPECT_TRUE(DataPersistence::Get<bool>("isFirstStart", true));
+    EXPECT_FALSE(fs::exists(m_File));
+    EXPECT_EQ(LocalFilePersistence::LocalFilePath(), m_File.string());
+
+    DataPersistence::Set("isFirstStart", false);
+    EXPECT_EQ(FileText(), R"({"isFirstStart":false})");
+    DataPersistence::Set("HasKnown0DofStableSetting", true);
+    DataPersistence::Set("isFirstStart", true);
+    EXPECT_EQ(FileText(), R"({"isFirstStart":true,"HasKnown0DofStableSetting":true})");
+
+    Reopen();
+    EXPECT_TRUE(DataPersistence::Get<bool>("HasKnown0DofStableSetting", false));
+    EXPECT_EQ(m_Log.CountStartingWith(LogType::Log, "[DataPersistence] Init:"), 2);
+}
+
+TEST_F(DataPersistenceTest, ReadsAreStrictlyTypedBeforeAndAfterARestart) {
+    DataPersistence::Set("int", 1);
+    DataPersistence::Set("long", std::int64_t{5'000'000'000});
+    DataPersistence::Set("double", 2.0);
+    DataPersistence::Set("text", std::string("hi"));
+    DataPersistence::Set("chars", "there");
+    DataPersistence::Set("flag", true);
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "in memory" : "after reload");
+        EXPECT_EQ(DataPersistence::Get<int>("int", 0), 1);
+        EXPECT_EQ(DataPersistence::Get<std::int64_t>("int", 7), 7);
+        EXPECT_EQ(DataPersistence::Get<double>("int", 0.5), 0.5);
+        EXPECT_EQ(DataPersistence::Get<std::int64_t>("long", 7), 5'000'000'000);
+        EXPECT_EQ(DataPersistence::Get<int>("long", 3), 3);
+        EXPECT_EQ(DataPersistence::Get<double>("double", 0.0), 2.0);
+        EXPECT_EQ(DataPersistence::Get<int>("double", 9), 9);
+        EXPECT_EQ(DataPersistence::Get<float>("double", 1.5f), 1.5f);
+        EXPECT_EQ(DataPersistence::Get<std::string>("text", ""), "hi");
+        EXPECT_EQ(DataPersistence::Get<std::string>("chars", ""), "there");
+        EXPECT_EQ(DataPersistence::Get<bool>("text", false), false);
+        EXPECT_EQ(DataPersistence::Get<bool>("flag", false), true);
+        EXPECT_EQ(DataPersistence::Get<std::string>("flag", "no"), "no");
+        Reopen();
+    }
+}
+
+TEST_F(DataPersistenceTest, RefusedValuesLeaveTheFileUnchanged) {
+    DataPersistence::Set("isFirstStart", false);
+    const std::string before = FileText();
+    EXPECT_THROW(DataPersistence::Set("f", 1.5f), std::invalid_argument);
+    EXPECT_THROW(DataPersistence::Set("s", short{2}), std::invalid_argument);
+    EXPECT_THROW(DataPersistence::Set("p", static_cast<const char*>(nullptr)), std::invalid_argument);
+    EXPECT_EQ(FileText(), before);
+    EXPECT_FALSE(DataPersistence::Haskey("f"));
+    EXPECT_EQ(m_Log.CountStartingWith(LogType::Error, "key :f value :1.5 exception: "), 1);
+    EXPECT_EQ(m_Log.CountStartingWith(LogType::Error, "key :s value :2 exception: "), 1);
+}
+
+TEST_F(DataPersistenceTest, NullMembersCountAsAbsentAndDeleteTouchesOnlyPresentKeys) {
+    WriteFileText(R"({"gone":null,"here":3})");
+    Reopen();
+    EXPECT_FALSE(DataPersistence::Haskey("gone"));
+    EXPECT_EQ(DataPersistence::Get<int>("gone", 4), 4);
+    DataPersistence::Delete("gone");
+    DataPersistence::Delete("never");
+    EXPECT_EQ(FileText(), R"({"gone":null,"here":3})");
+
+    DataPersistence::Delete("here");
+    EXPECT_EQ(FileText(), R"({"gone":null})");
+    EXPECT_FALSE(DataPersistence::Haskey("here"));
+}
+
+TEST_F(DataPersistenceTest, RecordsAreStoredAsJsonTextInsideAString) {
+    const Layout layout{"Home", {3, 1, 2}};
+    DataPersistence::Set("ICON_GROUPS_DATA_KEY", layout);
+    DataPersistence::Set("BUNDLE_DATA_KEY", std::vector<Layout>{layout, {"Games", {}}});
+    const auto document = nlohmann::json::parse(FileText());
+    ASSERT_TRUE(document["ICON_GROUPS_DATA_KEY"].is_string());
+    EXPECT_EQ(nlohmann::json::parse(document["ICON_GROUPS_DATA_KEY"].get<std::string>()),
+              nlohmann::json::parse(R"({"name":"Home","order":[3,1,2]})"));
+    EXPECT_EQ(FileText().find(R"("ICON_GROUPS_DATA_KEY":"{\")"), 1u);
+
+    Reopen();
+    EXPECT_EQ(DataPersistence::Get<Layout>("ICON_GROUPS_DATA_KEY", {}), layout);
+    EXPECT_EQ(DataPersistence::Get<std::vector<Layout>>("BUNDLE_DATA_KEY", {}).size(), 2u);
+    EXPECT_EQ(DataPersistence::Get<Layout>("missing", Layout{"default", {}}).name, "default");
+    DataPersistence::Set("notALayout", std::string("[1,2"));
+    EXPECT_ANY_THROW(DataPersistence::Get<Layout>("notALayout", {}));
+}
+
+TEST_F(DataPersistenceTest, AFailedWriteKeepsThePreviousFile) {
+    DataPersistence::Set("isFirstStart", false);
+    const std::string before = FileText();
+    // The temporary file cannot be created where a folder of its name stands.
+    fs::create_directories(m_File.string() + ".tmp");
+    DataPersistence::Set("isFirstStart", true);
+    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(m_Log.CountStartingWith(LogType::Error, "[DataPersistence] Upload failed: "), 1);
+    EXPECT_TRUE(DataPersistence::Get<bool>("isFirstStart", false)) << "the value is kept for the next write";
+
+    fs::remove_all(m_File.string() + ".tmp");
+    DataPersistence::Set("other", 1);
+    EXPECT_EQ(FileText(), R"({"isFirstStart":true,"other":1})");
+}
+
+TEST_F(DataPersistenceTest, AnUnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) {
+    for (const char* broken : {R"({"isFirstStart":fal)", "[1,2]", "\"text\""}) {
+        SCOPED_TRACE(broken);
+        fs::remove(m_File.string() + ".bad");
+        WriteFileText(broken);
+        Reopen();
+        m_Log.Clear();
+        EXPECT_TRUE(DataPersistence::Get<bool>("isFirstStart", true));
+        EXPECT_EQ(m_Log.CountStartingWith(LogType::Error, "[DataPersistence] Init failed"), 1);
+        EXPECT_FALSE(fs::exists(m_File));
+        std::ifstream aside(m_File.string() + ".bad");
+        std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, broken);
+
+        DataPersistence::Set("isFirstStart", false);
+        EXPECT_EQ(FileText(), R"({"isFirstStart":false})");
+    }
+}
+
+}  // namespace
+}  // namespace dirudu

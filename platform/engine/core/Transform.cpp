@@ -20,22 +20,25 @@ void Transform::SetParent(const Ref<Transform>& parent, bool worldPositionStays)
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
+    const Ref<Transform> previousParent(m_Parent);
     if (!world->Reparent(this, newParent)) return;
-    if (!worldPositionStays) return;
-    if (m_Parent) {
-        m_LocalPosition = m_Parent->InverseTransformPoint(worldPosition);
-        m_LocalRotation = Quaternion::Inverse(m_Parent->rotation()) * worldRotation;
-        // The scale that, under the parent's rotation and scale, gives back the world scale.
-        const Matrix4x4 localRS = m_Parent->worldToLocalMatrix() * Matrix4x4::Rotate(worldRotation) *
-                                  Matrix4x4::Scale(worldScale);
-        const Matrix4x4 unrotated = Matrix4x4::Rotate(Quaternion::Inverse(m_LocalRotation)) * localRS;
-        m_LocalScale = {unrotated.m00, unrotated.m11, unrotated.m22};
-    } else {
-        m_LocalPosition = worldPosition;
-        m_LocalRotation = worldRotation;
-        m_LocalScale = worldScale;
+    if (worldPositionStays) {
+        if (m_Parent) {
+            m_LocalPosition = m_Parent->InverseTransformPoint(worldPosition);
+            m_LocalRotation = Quaternion::Inverse(m_Parent->rotation()) * worldRotation;
+            // The scale that, under the parent's rotation and scale, gives back the world scale.
+            const Matrix4x4 localRS = m_Parent->worldToLocalMatrix() * Matrix4x4::Rotate(worldRotation) *
+                                      Matrix4x4::Scale(worldScale);
+            const Matrix4x4 unrotated = Matrix4x4::Rotate(Quaternion::Inverse(m_LocalRotation)) * localRS;
+            m_LocalScale = {unrotated.m00, unrotated.m11, unrotated.m22};
+        } else {
+            m_LocalPosition = worldPosition;
+            m_LocalRotation = worldRotation;
+            m_LocalScale = worldScale;
+        }
+        MarkDirty();
     }
-    MarkDirty();
+    OnParentChanged(previousParent.Get(), worldPositionStays);
 }
 
 Ref<Transform> Transform::root() const {

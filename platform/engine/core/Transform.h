@@ -84,6 +84,11 @@ public:
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
     void LookAt(const Ref<Transform>& target, const Vector3& worldUp = Vector3::up);
 
+protected:
+    // Called after SetParent moved this transform (and, with worldPositionStays, adjusted the
+    // local pose); subclasses that derive placement from the parent update it here.
+    virtual void OnParentChanged(Transform* /*previousParent*/, bool /*worldPositionStays*/) {}
+
 private:
     friend class detail::World;
     friend class SceneObject;

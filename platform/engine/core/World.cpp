@@ -442,9 +442,12 @@ void World::SetSiblingIndex(Transform* child, int index) {
     if (!siblings) return;
     auto it = std::find(siblings->begin(), siblings->end(), child);
     if (it == siblings->end()) return;
+    const auto oldIndex = it - siblings->begin();
     siblings->erase(it);
     index = std::clamp(index, 0, static_cast<int>(siblings->size()));
     siblings->insert(siblings->begin() + index, child);
+    // A new order of children is a change of the children (layout groups re-arrange).
+    if (index != oldIndex && child->m_Parent) NotifyChildrenChanged(child->m_Parent);
 }
 
 void World::SetActive(SceneObject* obj, bool value) {

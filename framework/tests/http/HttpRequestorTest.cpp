@@ -1,13 +1,21 @@
 #include "framework/http/HttpRequestor.h"
 #include "framework/http/HttpRequestorCategoryFilm.h"
 #include "framework/http/StringDownloader.h"
+#include "framework/http/TextureDownloader.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 
 #include "HttpTestServer.h"
+#include "engine/core/Object.h"
 #include "engine/host/Host.h"
+#include "engine/render/Texture2D.h"
 #include "foundation/tests/support/LogCapture.h"
 
 namespace dirudu {
@@ -185,6 +193,71 @@ TEST_F(HttpHelperTest, CategoryFilmCallbacksGetTheUrl) {
     EXPECT_TRUE(answer->ok);
     EXPECT_EQ(answer->url, url);
     EXPECT_EQ(m_Server.LastHeaders().find("Application")->second, "dirudu-space");
+}
+
+TEST_F(HttpHelperTest, TextureDownloaderDecodesClampsAndLogsMalformedUrls) {
+    engine::Ref<engine::Texture2D> source = engine::Object::New<engine::Texture2D>(4, 4);
+    const auto png = source->EncodeToPNG();
+    const std::string body(png.begin(), png.end());
+    m_Server.server().Get("/poster.png", [body](const httplib::Request&, httplib::Response& response) {
+        response.set_content(body, "image/png");
+    });
+
+    TextureDownloader downloader(m_Server.Url("/poster.png"));
+    std::optional<bool> answer;
+    engine::Ref<engine::Texture2D> texture;
+    downloader.DownloadImages([&](bool ok, const engine::Ref<engine::Texture2D>& image) {
+        answer = ok;
+        texture = image;
+    }, 5.0f);
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(*answer);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(texture->wrapMode(), engine::TextureWrapMode::Clamp);
+    EXPECT_EQ(m_Server.LastHeaders().count("Application"), 0u);
+
+    TextureDownloader page(m_Server.Url("/catalogue"));
+    answer.reset();
+    page.DownloadImages([&](bool ok, const engine::Ref<engine::Texture2D>& image) { answer = ok && image; });
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer) << "a body that is no image gives no texture";
+
+    TextureDownloader malformed("no scheme here");
+    bool called = false;
+    malformed.DownloadImages([&](bool, const engine::Ref<engine::Texture2D>&) { called = true; });
+    m_Host.RunFrames(3);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(malformed.busy());
+    EXPECT_EQ(m_Log.Count(engine::LogType::Log, "DownloadImages UriFormatException=no scheme here"), 1);
+}
+
+TEST_F(HttpHelperTest, TextureDownloaderConnectTimeOutIsTheGivenOne) {
+    // A listener whose accept queue is full never completes a further handshake.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 0), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        fillers.push_back(filler);
+    }
+
+    TextureDownloader downloader("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/a.png");
+    std::optional<bool> answer;
+    downloader.DownloadImages([&](bool ok, const engine::Ref<engine::Texture2D>&) { answer = ok; }, 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(*answer);
+    EXPECT_EQ(m_Log.Count(engine::LogType::Error, "Connection Timed Out!"), 1);
+
+    for (const int filler : fillers) ::close(filler);
+    ::close(listener);
 }
 
 }  // namespace

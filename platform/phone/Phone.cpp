@@ -14,6 +14,7 @@
 #include "phone/app/AnalyticsLog.h"
 #include "phone/app/DeviceState.h"
 #include "phone/app/PackageRegistry.h"
+#include "phone/app/PhoneScreen.h"
 #include "phone/app/Telephony.h"
 #include "phone/content/CompanionSettings.h"
 #include "phone/content/ContentService.h"
@@ -61,6 +62,14 @@ class ControlApi final : public PhoneControl {
   void PressVolumeKey(bool up) override { m_Phone.Device().PressVolumeKey(up); }
   void SetKeyboardShown(bool shown) override { m_Phone.Device().SetKeyboardShown(shown); }
   bool SetLifecycleState(const std::string& state) override { return m_Phone.Activity().MoveTo(state); }
+  void TouchController(const ControllerButtons& buttons) override { m_Phone.Screen().Touch(buttons); }
+  bool PressControllerButton(const std::string& name) override { return m_Phone.Screen().PressMenuButton(name); }
+  void OpenControllerDebug() override { m_Phone.Screen().OpenDebugDialog(); }
+  void ScanResult(const std::string& text) override { m_Phone.Screen().ScanResult(text); }
+  void ScanBack() override { m_Phone.Screen().ScanBack(); }
+  void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) override {
+    m_Phone.Screen().SetAnswers(grantPermissions, grantScreenCapture);
+  }
 
   bool Apply(const std::string& line) override {
     try {
@@ -124,6 +133,23 @@ class ControlApi final : public PhoneControl {
       SetKeyboardShown(j["shown"].get<bool>());
     } else if (event == "lifecycle") {
       if (!SetLifecycleState(Text(j, "state"))) return Refuse(line, "unknown lifecycle state");
+    } else if (event == "controller") {
+      ControllerButtons b;
+      b.app = j.value("app", false);
+      b.touch = j.value("touch", false);
+      b.home = j.value("home", false);
+      b.x = j.value("x", 0.0f);
+      b.y = j.value("y", 0.0f);
+      TouchController(b);
+    } else if (event == "controller_button") {
+      if (!PressControllerButton(Text(j, "name"))) return Refuse(line, "no such menu button or no controller view");
+    } else if (event == "controller_debug") {
+      OpenControllerDebug();
+    } else if (event == "scan") {
+      if (j.value("back", false)) ScanBack();
+      else ScanResult(Text(j, "text"));
+    } else if (event == "permissions") {
+      SetPermissionAnswers(j.value("grant", true), j.value("screenCapture", true));
     } else {
       return Refuse(line, "unknown event");
     }
@@ -159,6 +185,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Device = std::make_unique<DeviceState>(*this);
   m_Analytics = std::make_unique<AnalyticsLog>(m_Options.dataFolder / "analytics.jsonl");
   m_Activity = std::make_unique<ActivityState>(*this);
+  m_Screen = std::make_unique<PhoneScreen>(*this);
   m_Control = std::make_unique<ControlApi>(*this);
 
   {
@@ -186,6 +213,7 @@ Phone::~Phone() {
   m_Telephony->Clear();
   m_Device->Clear();
   m_Activity->Clear();
+  m_Screen->Clear();
   m_Content->Clear();
   m_Log->I("Phone", "stopped");
   std::lock_guard lock(s_CurrentMutex);
@@ -275,6 +303,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterSqliteClasses(r);
     RegisterBitmapClasses(r);
     RegisterCompanionClasses(r);
+    RegisterSdkClasses(r);
     return r;
   }();
   return registry;

@@ -31,6 +31,7 @@ class AccountService;
 class ActivityState;
 class ControlFile;
 class CompanionSettings;
+class PhoneScreen;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -98,6 +99,7 @@ class Phone {
   AccountService& Account() { return *m_Account; }
   ActivityState& Activity() { return *m_Activity; }
   CompanionSettings& Companion() { return *m_Companion; }
+  PhoneScreen& Screen() { return *m_Screen; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -128,6 +130,7 @@ class Phone {
   std::unique_ptr<AccountService> m_Account;
   std::unique_ptr<ActivityState> m_Activity;
   std::unique_ptr<CompanionSettings> m_Companion;
+  std::unique_ptr<PhoneScreen> m_Screen;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "phone/app/PackageRegistry.h"
+#include "phone/app/PhoneScreen.h"
 #include "phone/app/Telephony.h"
 
 namespace phone {
@@ -26,6 +27,14 @@ class PhoneControl {
   virtual void PressVolumeKey(bool up) = 0;
   virtual void SetKeyboardShown(bool shown) = 0;
   virtual bool SetLifecycleState(const std::string& state) = 0;
+  // The phone's screen: controller touches and menu buttons, its debug dialog, the scanner, and how the
+  // next permission dialogs are answered.
+  virtual void TouchController(const ControllerButtons& buttons) = 0;
+  virtual bool PressControllerButton(const std::string& name) = 0;
+  virtual void OpenControllerDebug() = 0;
+  virtual void ScanResult(const std::string& text) = 0;
+  virtual void ScanBack() = 0;
+  virtual void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -35,6 +44,10 @@ class PhoneControl {
   //   {"event":"system_setting","name":"airplane_mode","value":"true"}
   //   {"event":"volume_key","key":"up"|"down"}   {"event":"keyboard","shown":true}
   //   {"event":"lifecycle","state":"pause"}
+  //   {"event":"controller","app":false,"touch":true,"home":false,"x":0.5,"y":-0.25}
+  //   {"event":"controller_button","name":"OnClickCapture"}   {"event":"controller_debug"}
+  //   {"event":"scan","text":"…"}   {"event":"scan","back":true}
+  //   {"event":"permissions","grant":true,"screenCapture":false}
   // A malformed line is logged and skipped (false).
   virtual bool Apply(const std::string& line) = 0;
 };

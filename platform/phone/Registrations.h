@@ -13,6 +13,7 @@ void RegisterToolkitClasses(ClassRegistry& registry);   // ai.zelvo.android.tool
 void RegisterSqliteClasses(ClassRegistry& registry);    // SQLiteOpenHelperW and SQLiteDatabase
 void RegisterBitmapClasses(ClassRegistry& registry);    // BitmapHelper
 void RegisterCompanionClasses(ClassRegistry& registry);  // settings helper, analytics, account, icons, SMS
+void RegisterSdkClasses(ClassRegistry& registry);        // controller views, scanner, permissions
 
 
 // Scans the gallery into the media store and adds its provider.

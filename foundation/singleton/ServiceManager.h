@@ -33,7 +33,7 @@ public:
     engine::Ref<BaseService<>> GetServiceCore(const std::string& typeName) const;
 
 private:
-    std::map<std::string, engine::Ref<BaseService<>>> mModules;
+    std::map<std::string, engine::Ref<BaseService<>>> m_Modules;
 };
 
 }  // namespace dirudu

@@ -18,18 +18,18 @@ struct CallbackUtil::Lists {
 };
 
 std::mutex CallbackUtil::s_InstanceLock;
-engine::Ref<CallbackUtil> CallbackUtil::instance;
-engine::Ref<engine::SceneObject> CallbackUtil::obj;
+engine::Ref<CallbackUtil> CallbackUtil::s_Instance;
+engine::Ref<engine::SceneObject> CallbackUtil::s_Object;
 std::shared_ptr<CallbackUtil::Lists> CallbackUtil::s_Lists;
 
 void CallbackUtil::Init() {
-    if (instance) return;
-    obj = engine::SceneObject::Create("CallbackFunctionalityObject");
-    engine::Object::DontDestroyOnLoad(obj);
-    instance = obj->AddComponent<CallbackUtil>();
+    if (s_Instance) return;
+    s_Object = engine::SceneObject::Create("CallbackFunctionalityObject");
+    engine::Object::DontDestroyOnLoad(s_Object);
+    s_Instance = s_Object->AddComponent<CallbackUtil>();
 }
 
-engine::Ref<CallbackUtil> CallbackUtil::Instance() { return instance; }
+engine::Ref<CallbackUtil> CallbackUtil::Instance() { return s_Instance; }
 
 void CallbackUtil::Awake() {
     m_Lists = std::make_shared<Lists>();

@@ -117,8 +117,8 @@ private:
     void OnObjectDestroyed() override;
 
     static std::mutex s_InstanceLock;
-    static engine::Ref<CallbackUtil> instance;
-    static engine::Ref<engine::SceneObject> obj;
+    static engine::Ref<CallbackUtil> s_Instance;
+    static engine::Ref<engine::SceneObject> s_Object;
     static std::shared_ptr<Lists> s_Lists;
 
     std::shared_ptr<Lists> m_Lists;

@@ -9,44 +9,44 @@
 
 namespace dirudu {
 
-engine::Ref<EventCenter> EventCenter::instance;
+engine::Ref<EventCenter> EventCenter::s_Instance;
 
 engine::Ref<EventCenter> EventCenter::Instance() {
-    if (instance) return instance;
+    if (s_Instance) return s_Instance;
     engine::Ref<engine::SceneObject> hidden = MonoDelegate::GetHiddenObject();
     if (!hidden) return {};
-    instance = hidden->GetComponent<EventCenter>();
-    if (!instance) instance = hidden->AddComponent<EventCenter>();
-    return instance;
+    s_Instance = hidden->GetComponent<EventCenter>();
+    if (!s_Instance) s_Instance = hidden->AddComponent<EventCenter>();
+    return s_Instance;
 }
 
 void EventCenter::AddEventListener(const std::string& eventName, const Handler& eventHandler,
                                    bool onlyHaveOneThisEventName) {
-    std::vector<Handler>& listeners = eventHandlers[eventName];
+    std::vector<Handler>& listeners = m_EventHandlers[eventName];
     if (onlyHaveOneThisEventName) listeners.clear();
     listeners.push_back(eventHandler);
 }
 
 void EventCenter::RemoveEventListener(const std::string& eventName, const Handler& eventHandler) {
-    auto found = eventHandlers.find(eventName);
-    if (found == eventHandlers.end()) return;
+    auto found = m_EventHandlers.find(eventName);
+    if (found == m_EventHandlers.end()) return;
     std::vector<Handler>& listeners = found->second;
     auto last = std::find(listeners.rbegin(), listeners.rend(), eventHandler);
     if (last != listeners.rend()) listeners.erase(std::next(last).base());
-    if (listeners.empty()) eventHandlers.erase(found);
+    if (listeners.empty()) m_EventHandlers.erase(found);
 }
 
-void EventCenter::RemoveAllEventListeners(const std::string& eventName) { eventHandlers.erase(eventName); }
+void EventCenter::RemoveAllEventListeners(const std::string& eventName) { m_EventHandlers.erase(eventName); }
 
 void EventCenter::DispatchEvent(const std::string& eventName, const std::any& sender, const std::any& param) {
-    auto found = eventHandlers.find(eventName);
-    if (found == eventHandlers.end()) {
+    auto found = m_EventHandlers.find(eventName);
+    if (found == m_EventHandlers.end()) {
         const LogLevel level = ZVLogger::logLevel();
         if (level == LogLevel::Debug || level == LogLevel::All) ZVLogger::Warning("[EventCenter] hasn't the key:" + eventName);
         return;
     }
     if (found->second.empty()) {
-        eventHandlers.erase(found);
+        m_EventHandlers.erase(found);
         return;
     }
     // Listeners added or removed by a listener take effect from the next dispatch.
@@ -62,6 +62,6 @@ void EventCenter::DispatchEvent(const std::string& eventName, const std::any& se
     }
 }
 
-void EventCenter::clean() { eventHandlers.clear(); }
+void EventCenter::clean() { m_EventHandlers.clear(); }
 
 }  // namespace dirudu

@@ -44,8 +44,8 @@ public:
     void clean();
 
 private:
-    static engine::Ref<EventCenter> instance;
-    std::unordered_map<std::string, std::vector<Handler>> eventHandlers;
+    static engine::Ref<EventCenter> s_Instance;
+    std::unordered_map<std::string, std::vector<Handler>> m_EventHandlers;
 };
 
 }  // namespace dirudu

@@ -46,7 +46,8 @@ public:
 
     // Every log message (Debug and the engine's own reports): message, stack trace, kind.
     // Handlers run on the main thread; messages logged on other threads arrive at the next drain
-    // of the main-thread queue. Subscribe returns a token for Unsubscribe.
+    // of the main-thread queue. Subscribe returns a token for Unsubscribe. Creating a host clears
+    // the handlers (subscribe after it exists).
     static LogEvent& logMessageReceived();
     // Raised once when the application starts quitting.
     static Event<>& quitting();

@@ -5,6 +5,7 @@
 
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
+#include "phone/android/IntentObject.h"
 #include "phone/android/ListObject.h"
 #include "phone/android/PackageObject.h"
 #include "phone/android/UriObject.h"
@@ -13,6 +14,7 @@
 #include "phone/app/PackageRegistry.h"
 #include "phone/content/ContentService.h"
 #include "phone/content/SqliteProvider.h"
+#include "phone/os/Looper.h"
 
 namespace phone {
 
@@ -22,6 +24,18 @@ constexpr const char* kMediaAuthority = "media";
 constexpr const char* kImagesUri = "content://media/external/images/media";
 
 constexpr std::int32_t kFlagSystem = 1;
+
+class ToastObject : public PhoneObject {
+ public:
+  ToastObject(const JavaClassInfo& cls, std::uint64_t id, std::string text, bool longDuration)
+      : PhoneObject(cls, id), m_Text(std::move(text)), m_Long(longDuration) {}
+  const std::string& Text() const { return m_Text; }
+  bool Long() const { return m_Long; }
+
+ private:
+  const std::string m_Text;
+  const bool m_Long;
+};
 
 PackageRecord RequirePackage(JavaCall& c, const std::string& name) {
   auto record = c.phone().Packages().Find(name);
@@ -92,7 +106,53 @@ void RegisterAppClasses(ClassRegistry& r) {
                 c.phone().Device().SetInputStateListener(c.Object(0));
                 return JavaValue();
               })
-      .Method("isInputActive", "()Z", [](JavaCall& c) { return JavaValue(c.phone().Device().KeyboardShown()); });
+      .Method("isInputActive", "()Z", [](JavaCall& c) { return JavaValue(c.phone().Device().KeyboardShown()); })
+      .Method("runOnUiThread", "(Ljava/lang/Runnable;)V",
+              [](JavaCall& c) {
+                JavaObject runnable = c.Object(0);
+                if (runnable.IsNull()) throw JavaException::NullPointer("action == null");
+                Phone& phone = c.phone();
+                if (phone.MainLooper().IsCurrentThread()) phone.CallBack(runnable, "run", {}, "Activity");
+                else phone.MainLooper().Post([&phone, runnable] { phone.CallBack(runnable, "run", {}, "Activity"); });
+                return JavaValue();
+              })
+      // Starting another application's activity is recorded; the simulated phone runs no other apps here.
+      .Method("startActivity", "(Landroid/content/Intent;)V", [](JavaCall& c) {
+        auto intent = c.As<IntentObject>(0);
+        if (!intent) throw JavaException::NullPointer("intent == null");
+        std::string extras;
+        for (const auto& [key, value] : intent->Extras().Values()) extras += " " + key + "=" + value.ToString();
+        c.phone().Log().I("ActivityTaskManager", "START u0 {act=" + intent->Action() + " dat=" + intent->Data() +
+                                                     (extras.empty() ? "" : " extras:" + extras) + "}");
+        return JavaValue();
+      });
+
+  // Toasts are shown on the phone's screen; each shown text is written to the phone's log.
+  r.Define("android.widget.Toast")
+      .StaticMethod("makeText", "(Landroid/content/Context;Ljava/lang/CharSequence;I)Landroid/widget/Toast;",
+                    [](JavaCall& c) {
+                      return JavaValue(c.phone().Make<ToastObject>("android.widget.Toast",
+                                                                   c.String(1) ? *c.String(1) : std::string(), c.Int(2) == 1));
+                    })
+      .Method("setGravity", "(III)V", [](JavaCall&) { return JavaValue(); })
+      .Method("show", "()V",
+              [](JavaCall& c) {
+                auto& toast = c.Self<ToastObject>();
+                c.phone().Log().I("Toast", std::string("show (") + (toast.Long() ? "long" : "short") + "): " + toast.Text());
+                return JavaValue();
+              })
+      .Method("cancel", "()V", [](JavaCall&) { return JavaValue(); });
+
+  // The package utility: an application's label in a language, "" when it has none in that language.
+  r.Define("ai.zelvo.android.diruduspaceproxy.PackageHelper")
+      .StaticMethod("getApplicationLabel", "(Landroid/app/Activity;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+                    [](JavaCall& c) {
+                      auto record = RequirePackage(c, c.RequireString(1, "packageName"));
+                      const std::string* language = c.String(2);
+                      if (!language) return JavaValue(std::string());
+                      auto it = record.labels.find(*language);
+                      return JavaValue(it == record.labels.end() ? std::string() : it->second);
+                    });
   r.Define("ai.zelvo.dirudu.LifeCycleListener");
   r.Define("ai.zelvo.dirudu.VolumeChangeListener");
   r.Define("ai.zelvo.dirudu.service.InputStateListener");

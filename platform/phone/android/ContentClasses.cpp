@@ -210,6 +210,24 @@ void RegisterContentClasses(ClassRegistry& r) {
                      return JavaValue(c.phone().Make<IntentObject>("android.content.Intent",
                                                                    c.String(0) ? *c.String(0) : std::string()));
                    })
+      .Constructor("(Ljava/lang/String;Landroid/net/Uri;)V",
+                   [](JavaCall& c) {
+                     auto intent = c.phone().Make<IntentObject>("android.content.Intent",
+                                                                c.String(0) ? *c.String(0) : std::string());
+                     if (auto uri = c.As<UriObject>(1)) intent->SetData(uri->Text());
+                     return JavaValue(intent);
+                   })
+      .Method("setData", "(Landroid/net/Uri;)Landroid/content/Intent;",
+              [](JavaCall& c) {
+                auto uri = c.As<UriObject>(0);
+                c.Self<IntentObject>().SetData(uri ? uri->Text() : std::string());
+                return JavaValue(c.SelfRef<IntentObject>());
+              })
+      .Method("getDataString", "()Ljava/lang/String;",
+              [](JavaCall& c) {
+                auto d = c.Self<IntentObject>().Data();
+                return d.empty() ? JavaValue() : JavaValue(d);
+              })
       .Method("getAction", "()Ljava/lang/String;",
               [](JavaCall& c) {
                 auto a = c.Self<IntentObject>().Action();

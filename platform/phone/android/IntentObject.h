@@ -17,11 +17,20 @@ class IntentObject : public PhoneObject {
     std::lock_guard lock(m_Mutex);
     m_Action = std::move(action);
   }
+  std::string Data() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Data;
+  }
+  void SetData(std::string data) {
+    std::lock_guard lock(m_Mutex);
+    m_Data = std::move(data);
+  }
   ValueMap& Extras() { return m_Extras; }
 
  private:
   mutable std::mutex m_Mutex;
   std::string m_Action;
+  std::string m_Data;
   ValueMap m_Extras;
 };
 

@@ -150,3 +150,34 @@ TEST_F(CompanionTest, KillProcessStopsTheApp) {
 
 }  // namespace
 }  // namespace phone::test
+
+namespace phone::test {
+namespace {
+
+TEST_F(CompanionTest, LabelsToastsAndStartedActivities) {
+  JavaClass helper("ai.zelvo.android.diruduspaceproxy.PackageHelper");
+  EXPECT_EQ(helper.CallStatic<std::string>("getApplicationLabel", Activity(), "ai.zelvo.dirudu.space", "ja"),
+            "ディルドゥ スペース");
+  EXPECT_EQ(helper.CallStatic<std::string>("getApplicationLabel", Activity(), "ai.zelvo.dirudu.space", "fr"), "");
+  EXPECT_THAT(JavaError([&] { helper.CallStatic<std::string>("getApplicationLabel", Activity(), "no.such", "en"); }),
+              ::testing::EndsWith("NameNotFoundException: no.such"));
+
+  auto runnable = std::make_shared<RecordingProxy>("java.lang.Runnable");
+  runnable->OnCall([&](const std::string&, const JavaArgs&) {
+    JavaObject toast = JavaClass("android.widget.Toast").CallStatic<JavaObject>("makeText", Activity(), "Saved", 0);
+    toast.Call("setGravity", 17, 0, 0);
+    toast.Call("show");
+  });
+  Activity().Call("runOnUiThread", runnable);
+  ASSERT_TRUE(runnable->WaitFor(1));
+  EXPECT_TRUE(runnable->Calls()[0].onPhoneThread);
+  EXPECT_TRUE(phone().Log().Contains("Toast: show (short): Saved"));
+
+  JavaObject intent = JavaObject::New("android.content.Intent", "android.intent.action.VIEW", Uri("dirudu://open?x=1"));
+  intent.Call<JavaObject>("putExtra", "launch_mr_zvsdk", "1");
+  Activity().Call("startActivity", intent);
+  EXPECT_TRUE(phone().Log().Contains("START u0 {act=android.intent.action.VIEW dat=dirudu://open?x=1 extras: launch_mr_zvsdk=1}"));
+}
+
+}  // namespace
+}  // namespace phone::test

@@ -1,6 +1,12 @@
 #pragma once
 // The table of Java classes the simulated phone offers: each class registers its constructors, methods
-// and fields by name with a callable that takes the argument list.
+// and fields by name, with a JNI descriptor and a callable that takes the argument list:
+//
+//   r.Define("ai.zelvo.android.toolkitsproxy.PhoneCallHelper")
+//       .Constructor("(Landroid/app/Activity;)V", [](JavaCall& c) { return JavaValue(c.phone().Make<PhoneObject>(...)); })
+//       .Method("endCall", "()V", [](JavaCall& c) { ...; return JavaValue(); });
+//
+// Calls are resolved by name, argument types and the result type the caller reads.
 #include <functional>
 #include <map>
 #include <memory>

@@ -51,8 +51,7 @@ SqliteProvider::Target SqliteProvider::Resolve(const ParsedUri& uri) const {
   throw JavaException::IllegalArgument("Unknown URI " + uri.text);
 }
 
-std::string SqliteProvider::Where(const Target& target, const std::string* selection,
-                                  std::vector<SqlValue>& args) const {
+std::string SqliteProvider::Where(const Target& target, const std::string* selection) const {
   std::string where;
   if (target.id) {
     where = "_id = " + std::to_string(*target.id);
@@ -60,7 +59,6 @@ std::string SqliteProvider::Where(const Target& target, const std::string* selec
   } else if (selection && !selection->empty()) {
     where = *selection;
   }
-  (void)args;
   return where.empty() ? std::string() : " WHERE " + where;
 }
 
@@ -86,7 +84,7 @@ CursorData SqliteProvider::Query(const ParsedUri& uri, const std::vector<std::st
   if (columns.empty()) columns = "*";
   std::vector<SqlValue> args = Args(selectionArgs);
   std::string sql = "SELECT " + columns + " FROM " + SqliteDb::QuoteIdentifier(target.table->name) +
-                    Where(target, selection, args);
+                    Where(target, selection);
   if (sortOrder && !sortOrder->empty()) sql += " ORDER BY " + *sortOrder;
   return m_Db->Query(sql, args);
 }
@@ -120,7 +118,7 @@ int SqliteProvider::Update(const ParsedUri& uri, const ValueMapObject::Map& valu
   for (const auto& [key, value] : values) keys.push_back(key);
   CheckColumns(target.table->columns, keys);
   std::vector<SqlValue> whereArgs = Args(selectionArgs);
-  std::string where = Where(target, selection, whereArgs);
+  std::string where = Where(target, selection);
   std::string table = SqliteDb::QuoteIdentifier(target.table->name);
 
   std::string sets;
@@ -148,7 +146,7 @@ int SqliteProvider::Delete(const ParsedUri& uri, const std::string* selection,
                            const std::vector<std::string>& selectionArgs) {
   Target target = Resolve(uri);
   std::vector<SqlValue> args = Args(selectionArgs);
-  std::string where = Where(target, selection, args);
+  std::string where = Where(target, selection);
   std::string table = SqliteDb::QuoteIdentifier(target.table->name);
   std::vector<std::int64_t> ids;
   int changed = m_Db->InTransaction([&] {

@@ -42,7 +42,8 @@ class SqliteProvider : public ContentProvider {
   };
   // IllegalArgumentException "Unknown URI ..." when the URI names no table.
   Target Resolve(const ParsedUri& uri) const;
-  std::string Where(const Target& target, const std::string* selection, std::vector<SqlValue>& args) const;
+  // " WHERE ..." for the row of a row URI and the caller's selection (whose "?" take the selection args).
+  std::string Where(const Target& target, const std::string* selection) const;
   std::string RowUri(const Table& table, std::int64_t id) const;
 
  private:

@@ -1,5 +1,12 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+
 #include "engine/app/Debug.h"
 #include "engine/render/PixelStorage.h"
 #include "engine/render/Texture.h"
@@ -136,6 +143,44 @@ bool Graphics::CopyTexture(const Ref<Texture>& src, int srcElement, int srcMip, 
     if (!CopyLevel(*e.from, srcMip, srcX, srcY, srcWidth, srcHeight, *e.to, dstMip, dstX, dstY)) return false;
     dst->IncrementUpdateCount();
     return true;
+}
+
+void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest)
+{
+    Blit(source, dest, Vector2(1, 1), Vector2(0, 0));
+}
+
+void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest, const Ref<Material>& material, int)
+{
+    RenderSystem* system = RenderSystem::Current();
+    if (!system) {
+        Debug::LogError("Graphics.Blit: no renderer runs");
+        return;
+    }
+    system->Blit(source, dest, material, Vector2(1, 1), Vector2(0, 0));
+}
+
+void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest, const Vector2& scale,
+                    const Vector2& offset)
+{
+    RenderSystem* system = RenderSystem::Current();
+    if (!system) {
+        Debug::LogError("Graphics.Blit: no renderer runs");
+        return;
+    }
+    system->Blit(source, dest, nullptr, scale, offset);
+}
+
+void Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,
+                        const Ref<Camera>& camera, int subMeshIndex, const MaterialPropertyBlock* properties, bool,
+                        bool)
+{
+    RenderSystem* system = RenderSystem::Current();
+    if (!system) {
+        Debug::LogError("Graphics.DrawMesh: no renderer runs");
+        return;
+    }
+    system->QueueMesh(mesh, matrix, material, layer, camera, subMeshIndex, properties);
 }
 
 } // namespace engine

@@ -12,7 +12,30 @@ Ref<RenderTexture> s_Active;
 // The same object unchecked, so a texture freed without the destroy callback (host shutdown)
 // still takes itself off.
 const RenderTexture* s_ActiveObject = nullptr;
+RenderTexture::Download s_Download = nullptr;
+void* s_DownloadUser = nullptr;
 } // namespace
+
+void RenderTexture::SetDownload(Download download, void* user)
+{
+    s_Download = download;
+    s_DownloadUser = user;
+}
+
+PixelStorage* RenderTexture::cpuPixels()
+{
+    return const_cast<PixelStorage*>(static_cast<const RenderTexture*>(this)->cpuPixels());
+}
+
+const PixelStorage* RenderTexture::cpuPixels() const
+{
+    if (!m_Created) return nullptr;
+    if (m_GpuNewer) {
+        m_GpuNewer = false;
+        if (s_Download) s_Download(const_cast<RenderTexture&>(*this), m_Pixels, s_DownloadUser);
+    }
+    return &m_Pixels;
+}
 
 TextureFormat RenderTexture::ColorFormatOf(RenderTextureFormat format)
 {
@@ -85,6 +108,7 @@ void RenderTexture::Release()
     if (!m_Created) return;
     m_Pixels = PixelStorage();
     m_Created = false;
+    m_GpuNewer = false;
 }
 
 Ref<RenderTexture> RenderTexture::active() { return s_Active; }

@@ -62,8 +62,17 @@ public:
                                            int antiAliasing = 1);
     static void ReleaseTemporary(const Ref<RenderTexture>& temporary);
 
-    PixelStorage* cpuPixels() override { return m_Created ? &m_Pixels : nullptr; }
-    const PixelStorage* cpuPixels() const override { return m_Created ? &m_Pixels : nullptr; }
+    // The CPU copy; when the renderer has drawn into the texture since the last read, the GPU's
+    // pixels are fetched first.
+    PixelStorage* cpuPixels() override;
+    const PixelStorage* cpuPixels() const override;
+
+    // Renderer side: the GPU copy is newer than the CPU copy (it was drawn into).
+    void MarkGpuNewer() { m_GpuNewer = true; }
+    bool gpuNewer() const { return m_GpuNewer; }
+    // Where the GPU pixels come from; set by the running renderer, cleared when it stops.
+    using Download = bool (*)(RenderTexture& texture, PixelStorage& into, void* user);
+    static void SetDownload(Download download, void* user);
 
     static TextureFormat ColorFormatOf(RenderTextureFormat format);
 
@@ -77,7 +86,8 @@ private:
     RenderTextureReadWrite m_ReadWrite = RenderTextureReadWrite::Default;
     int m_AntiAliasing = 1;
     bool m_Created = false;
-    PixelStorage m_Pixels;
+    mutable bool m_GpuNewer = false;
+    mutable PixelStorage m_Pixels;
 };
 
 } // namespace engine

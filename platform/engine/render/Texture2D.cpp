@@ -370,4 +370,22 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY, bool recalc
     return true;
 }
 
+Ref<Texture2D> Texture2D::CreateExternalTexture(int width, int height, TextureFormat format, bool mipChain,
+                                                bool linear, uintptr_t nativeTexture)
+{
+    if (nativeTexture == 0) {
+        Debug::LogError("Texture2D.CreateExternalTexture: the native texture is null");
+        return nullptr;
+    }
+    Ref<Texture2D> texture = Object::New<Texture2D>(width, height, format, mipChain, linear);
+    if (texture) texture->m_External = nativeTexture;
+    return texture;
+}
+
+void Texture2D::UpdateExternalTexture(uintptr_t nativeTexture)
+{
+    m_External = nativeTexture;
+    IncrementUpdateCount();
+}
+
 } // namespace engine

@@ -71,6 +71,16 @@ public:
     // bottom left) to (destX, destY) of this texture's CPU pixels. Apply to upload them.
     bool ReadPixels(const Rect& source, int destX, int destY, bool recalculateMipMaps = true);
 
+    // A texture over a GL texture made elsewhere (a display's picture): the renderer samples that
+    // texture as it is and never uploads to it. The CPU pixels stay empty of content.
+    static Ref<Texture2D> CreateExternalTexture(int width, int height, TextureFormat format, bool mipChain,
+                                                bool linear, uintptr_t nativeTexture);
+    void UpdateExternalTexture(uintptr_t nativeTexture);
+    uintptr_t externalTexture() const { return m_External; }
+    // The external texture is a GL_TEXTURE_EXTERNAL_OES one.
+    bool externalOES() const { return m_ExternalOES; }
+    void SetExternalOES(bool oes) { m_ExternalOES = oes; }
+
     PixelStorage* cpuPixels() override { return &m_Pixels; }
     const PixelStorage* cpuPixels() const override { return &m_Pixels; }
 
@@ -83,6 +93,8 @@ private:
     PixelStorage m_Pixels;
     bool m_Readable = true;
     bool m_Linear = false;
+    uintptr_t m_External = 0;
+    bool m_ExternalOES = false;
 };
 
 } // namespace engine

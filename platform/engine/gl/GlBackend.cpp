@@ -1,0 +1,1144 @@
+// The OpenGL ES 3 renderer: a surfaceless EGL context drawing into frame buffer objects; the
+// screen is one of them (shown in a window by the window renderer).
+#include "engine/app/Debug.h"
+#include "engine/gl/EglContext.h"
+#include "engine/gl/WindowPresenter.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PixelStorage.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
+
+#include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+using gl::EglContext;
+
+// How a texture format reaches the GPU: a native upload, or a conversion to RGBA8 / RGBA float.
+struct GlFormat {
+    GLenum internal = GL_RGBA8;
+    GLenum format = GL_RGBA;
+    GLenum type = GL_UNSIGNED_BYTE;
+    // Texture swizzle of r, g, b, a (GL_RED ... GL_ONE), for byte orders GL lacks.
+    GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    bool convert = false;
+    bool floating = false;
+};
+
+GlFormat FormatOf(TextureFormat format, bool renderTarget)
+{
+    GlFormat f;
+    switch (format) {
+    case TextureFormat::RGBA32: break;
+    case TextureFormat::RGB24:
+        if (renderTarget) {
+            f.convert = true;
+        } else {
+            f.internal = GL_RGB8;
+            f.format = GL_RGB;
+        }
+        break;
+    case TextureFormat::ARGB32:
+        if (renderTarget) {
+            f.convert = true;
+        } else {
+            f.swizzle[0] = GL_GREEN;
+            f.swizzle[1] = GL_BLUE;
+            f.swizzle[2] = GL_ALPHA;
+            f.swizzle[3] = GL_RED;
+        }
+        break;
+    case TextureFormat::BGRA32:
+        if (renderTarget) {
+            f.convert = true;
+        } else {
+            f.swizzle[0] = GL_BLUE;
+            f.swizzle[2] = GL_RED;
+        }
+        break;
+    case TextureFormat::R8:
+        f.internal = GL_R8;
+        f.format = GL_RED;
+        if (!renderTarget) f.swizzle[1] = f.swizzle[2] = GL_RED, f.swizzle[3] = GL_ONE;
+        break;
+    case TextureFormat::Alpha8:
+        f.internal = GL_R8;
+        f.format = GL_RED;
+        f.swizzle[0] = f.swizzle[1] = f.swizzle[2] = GL_ONE;
+        f.swizzle[3] = GL_RED;
+        break;
+    case TextureFormat::RG16:
+        f.internal = GL_RG8;
+        f.format = GL_RG;
+        break;
+    case TextureFormat::RHalf:
+        f.internal = GL_R16F;
+        f.format = GL_RED;
+        f.type = GL_HALF_FLOAT;
+        f.floating = true;
+        break;
+    case TextureFormat::RGHalf:
+        f.internal = GL_RG16F;
+        f.format = GL_RG;
+        f.type = GL_HALF_FLOAT;
+        f.floating = true;
+        break;
+    case TextureFormat::RGBAHalf:
+        f.internal = GL_RGBA16F;
+        f.type = GL_HALF_FLOAT;
+        f.floating = true;
+        break;
+    case TextureFormat::RFloat:
+        f.internal = GL_R32F;
+        f.format = GL_RED;
+        f.type = GL_FLOAT;
+        f.floating = true;
+        break;
+    case TextureFormat::RGFloat:
+        f.internal = GL_RG32F;
+        f.format = GL_RG;
+        f.type = GL_FLOAT;
+        f.floating = true;
+        break;
+    case TextureFormat::RGBAFloat:
+        f.internal = GL_RGBA32F;
+        f.type = GL_FLOAT;
+        f.floating = true;
+        break;
+    case TextureFormat::RGB565:
+        f.internal = GL_RGB565;
+        f.format = GL_RGB;
+        f.type = GL_UNSIGNED_SHORT_5_6_5;
+        break;
+    default: f.convert = true; break;
+    }
+    return f;
+}
+
+// Byte layouts GL cannot take are sent as RGBA8.
+std::vector<uint8_t> ConvertToRgba8(const PixelStorage& pixels, int mip)
+{
+    const int w = pixels.LevelWidth(mip), h = pixels.LevelHeight(mip);
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            PixelStorage::Encode(TextureFormat::RGBA32, pixels.GetPixel(x, y, mip),
+                                 out.data() + (static_cast<size_t>(y) * w + x) * 4);
+    return out;
+}
+
+GLenum CompareOf(int value)
+{
+    switch (static_cast<CompareFunction>(value)) {
+    case CompareFunction::Never: return GL_NEVER;
+    case CompareFunction::Less: return GL_LESS;
+    case CompareFunction::Equal: return GL_EQUAL;
+    case CompareFunction::LessEqual: return GL_LEQUAL;
+    case CompareFunction::Greater: return GL_GREATER;
+    case CompareFunction::NotEqual: return GL_NOTEQUAL;
+    case CompareFunction::GreaterEqual: return GL_GEQUAL;
+    case CompareFunction::Disabled:
+    case CompareFunction::Always: return GL_ALWAYS;
+    }
+    return GL_LEQUAL;
+}
+
+struct GpuTexture {
+    Ref<Texture> owner;
+    GLuint texture = 0;
+    GLenum target = GL_TEXTURE_2D;
+    bool owned = true;
+    uint64_t uploaded = ~uint64_t{0};
+    int width = 0;
+    int height = 0;
+    TextureFormat format = TextureFormat::RGBA32;
+    FilterMode filter = FilterMode::Bilinear;
+    TextureWrapMode wrap = TextureWrapMode::Repeat;
+    int mips = 1;
+    bool floating = false;
+    // Render targets.
+    GLuint fbo = 0;
+    GLuint depth = 0;
+    GLuint msaaFbo = 0;
+    GLuint msaaColor = 0;
+    GLuint msaaDepth = 0;
+    int samples = 1;
+};
+
+struct GpuMesh {
+    Ref<Mesh> owner;
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    GLuint ibo = 0;
+    uint64_t version = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> subMeshes; // first index, count
+};
+
+enum class Builtin { None, MVP, Model, ViewProj, LightDir, LightColor, Ambient };
+
+struct Uniform {
+    GLint location = -1;
+    GLenum type = 0;
+    GLint size = 1;
+    int property = -1;
+    int stProperty = -1;
+    Builtin builtin = Builtin::None;
+    int unit = -1;
+};
+
+struct Program {
+    Ref<Shader> owner;
+    GLuint id = 0;
+    bool failed = false;
+    std::vector<Uniform> uniforms;
+    // Material values last set on this program, to skip setting them again.
+    const Material* lastMaterial = nullptr;
+    const ShaderProperties* lastBlock = nullptr;
+    unsigned lastMaterialVersion = 0;
+    unsigned lastBlockVersion = 0;
+};
+
+class GlReadback : public PendingReadback {
+public:
+    GlReadback(GLuint buffer, GLsync fence, size_t size) : m_Buffer(buffer), m_Fence(fence), m_Size(size) {}
+    ~GlReadback() override
+    {
+        if (m_Fence) glDeleteSync(m_Fence);
+        if (m_Buffer) glDeleteBuffers(1, &m_Buffer);
+    }
+    bool Poll(std::vector<uint8_t>& rgba, bool& error) override
+    {
+        GLenum status = glClientWaitSync(m_Fence, 0, 0);
+        if (status == GL_TIMEOUT_EXPIRED) return false;
+        Finish(rgba, error, status);
+        return true;
+    }
+    void Wait(std::vector<uint8_t>& rgba, bool& error) override
+    {
+        GLenum status = glClientWaitSync(m_Fence, GL_SYNC_FLUSH_COMMANDS_BIT, 10'000'000'000ull);
+        Finish(rgba, error, status);
+    }
+
+private:
+    void Finish(std::vector<uint8_t>& rgba, bool& error, GLenum status)
+    {
+        error = status == GL_WAIT_FAILED || status == GL_TIMEOUT_EXPIRED;
+        if (error) return;
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, m_Buffer);
+        void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(m_Size), GL_MAP_READ_BIT);
+        if (!mapped) {
+            error = true;
+        } else {
+            const auto* bytes = static_cast<const uint8_t*>(mapped);
+            rgba.assign(bytes, bytes + m_Size);
+            glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+        }
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    }
+
+    GLuint m_Buffer;
+    GLsync m_Fence;
+    size_t m_Size;
+};
+
+class GlBackend : public RenderBackend {
+public:
+    explicit GlBackend(RendererType type) : m_Type(type) {}
+    ~GlBackend() override;
+
+    bool Start(int width, int height);
+
+    RendererType type() const override { return m_Type; }
+    void BeginFrame(int screenWidth, int screenHeight) override;
+    void SetTarget(RenderTexture* target, int x, int y, int width, int height) override;
+    void Clear(bool color, bool depth, const Color& clearColor) override;
+    int Draw(const DrawList& list, const std::vector<uint32_t>& order, const PassState& pass) override;
+    void EndTarget() override;
+    bool Download(RenderTexture& texture, PixelStorage& into) override;
+    bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) override;
+    std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip) override;
+    RenderThread::FrameWait EndFrame(bool fence) override;
+    bool Present() override;
+    void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
+    void RenderThreadStopping() override { m_Context.ReleaseThread(); }
+    uint32_t NativeTextureOf(Texture& texture) override;
+
+private:
+    void EnsureScreen(int width, int height);
+    GpuTexture* Prepare(Texture& texture);
+    void Upload(GpuTexture& gpu, Texture& texture);
+    void CreateTarget(GpuTexture& gpu, RenderTexture& rt);
+    void ApplySampling(GpuTexture& gpu, const Texture& texture);
+    GpuMesh* PrepareMesh(const Mesh& mesh);
+    Program* PrepareProgram(const Shader& shader);
+    void ApplyState(const DrawItem& item, const Material& material, const Shader& shader);
+    void BindTexture(int unit, GLenum target, GLuint texture);
+    void Purge();
+    void DeleteTexture(GpuTexture& gpu);
+
+    RendererType m_Type;
+    EglContext m_Context;
+    gl::WindowPresenter m_Window;
+    bool m_HasWindow = false;
+
+    GLuint m_ScreenFbo = 0;
+    GLuint m_ScreenColor = 0;
+    GLuint m_ScreenDepth = 0;
+    int m_ScreenWidth = 0;
+    int m_ScreenHeight = 0;
+
+    GLuint m_StreamVao = 0;
+    GLuint m_StreamVbo = 0;
+    GLuint m_StreamIbo = 0;
+    GLuint m_White = 0;
+    GLuint m_ReadFbo = 0;
+
+    std::unordered_map<uintptr_t, GpuTexture> m_Textures;
+    std::unordered_map<int, GpuMesh> m_Meshes;
+    std::unordered_map<int, Program> m_Programs;
+
+    GpuTexture* m_Target = nullptr;
+    int m_Frame = 0;
+
+    // State cache.
+    GLuint m_BoundProgram = 0;
+    GLuint m_BoundVao = ~0u;
+    GLuint m_BoundTextures[16] = {};
+    int m_Blend = -1;
+    int m_DepthWrite = -1;
+    GLenum m_DepthFunc = 0;
+    int m_Cull = -1;
+    int m_Stencil = -1;
+    int m_StencilRef = -1;
+};
+
+GlBackend::~GlBackend()
+{
+    if (!m_Context.MakeCurrent()) return;
+    for (auto& [handle, gpu] : m_Textures) DeleteTexture(gpu);
+    for (auto& [id, mesh] : m_Meshes) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ibo);
+    }
+    for (auto& [id, program] : m_Programs)
+        if (program.id) glDeleteProgram(program.id);
+    glDeleteVertexArrays(1, &m_StreamVao);
+    glDeleteBuffers(1, &m_StreamVbo);
+    glDeleteBuffers(1, &m_StreamIbo);
+    glDeleteTextures(1, &m_White);
+    glDeleteFramebuffers(1, &m_ReadFbo);
+    glDeleteFramebuffers(1, &m_ScreenFbo);
+    glDeleteTextures(1, &m_ScreenColor);
+    glDeleteRenderbuffers(1, &m_ScreenDepth);
+    glFinish();
+}
+
+void SetupVertexLayout()
+{
+    const GLsizei stride = sizeof(DrawVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(DrawVertex, color)));
+}
+
+bool GlBackend::Start(int width, int height)
+{
+    if (!m_Context.Create()) return false;
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Debug::Log(std::string("[Renderer] OpenGL ES: ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    if (m_Type == RendererType::Window) {
+        m_HasWindow = m_Window.Open(width, height);
+        if (!m_HasWindow) Debug::LogWarning("[Renderer] no window; rendering off-screen");
+    }
+    glGenVertexArrays(1, &m_StreamVao);
+    glGenBuffers(1, &m_StreamVbo);
+    glGenBuffers(1, &m_StreamIbo);
+    glBindVertexArray(m_StreamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_StreamVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_StreamIbo);
+    SetupVertexLayout();
+    glBindVertexArray(0);
+    glGenTextures(1, &m_White);
+    glBindTexture(GL_TEXTURE_2D, m_White);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &m_ReadFbo);
+    glFrontFace(GL_CW);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    EnsureScreen(width, height);
+    return true;
+}
+
+void GlBackend::EnsureScreen(int width, int height)
+{
+    if (m_ScreenFbo && width == m_ScreenWidth && height == m_ScreenHeight) return;
+    if (!m_ScreenFbo) {
+        glGenFramebuffers(1, &m_ScreenFbo);
+        glGenTextures(1, &m_ScreenColor);
+        glGenRenderbuffers(1, &m_ScreenDepth);
+    }
+    m_ScreenWidth = width;
+    m_ScreenHeight = height;
+    glBindTexture(GL_TEXTURE_2D, m_ScreenColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    m_BoundTextures[0] = 0;
+    glBindRenderbuffer(GL_RENDERBUFFER, m_ScreenDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_ScreenColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_ScreenDepth);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlBackend::BeginFrame(int screenWidth, int screenHeight)
+{
+    m_Context.MakeCurrent();
+    EnsureScreen(screenWidth, screenHeight);
+    if (++m_Frame % 120 == 0) Purge();
+}
+
+void GlBackend::DeleteTexture(GpuTexture& gpu)
+{
+    if (gpu.owned && gpu.texture) glDeleteTextures(1, &gpu.texture);
+    if (gpu.fbo) glDeleteFramebuffers(1, &gpu.fbo);
+    if (gpu.depth) glDeleteRenderbuffers(1, &gpu.depth);
+    if (gpu.msaaFbo) glDeleteFramebuffers(1, &gpu.msaaFbo);
+    if (gpu.msaaColor) glDeleteRenderbuffers(1, &gpu.msaaColor);
+    if (gpu.msaaDepth) glDeleteRenderbuffers(1, &gpu.msaaDepth);
+    for (GLuint& bound : m_BoundTextures)
+        if (bound == gpu.texture) bound = 0;
+    gpu = GpuTexture();
+}
+
+// GPU copies of objects that are gone (or render textures released) are freed now and then.
+void GlBackend::Purge()
+{
+    for (auto it = m_Textures.begin(); it != m_Textures.end();) {
+        Texture* owner = it->second.owner.Get();
+        auto* rt = dynamic_cast<RenderTexture*>(owner);
+        if (!owner || (rt && !rt->IsCreated())) {
+            if (m_Target == &it->second) m_Target = nullptr;
+            DeleteTexture(it->second);
+            it = m_Textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_Meshes.begin(); it != m_Meshes.end();) {
+        if (!it->second.owner) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            if (m_BoundVao == it->second.vao) m_BoundVao = ~0u;
+            it = m_Meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_Programs.begin(); it != m_Programs.end();) {
+        if (!it->second.owner) {
+            if (it->second.id) glDeleteProgram(it->second.id);
+            if (m_BoundProgram == it->second.id) m_BoundProgram = 0;
+            it = m_Programs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlBackend::ApplySampling(GpuTexture& gpu, const Texture& texture)
+{
+    if (gpu.filter == texture.filterMode() && gpu.wrap == texture.wrapMode() && gpu.uploaded != ~uint64_t{0}) return;
+    gpu.filter = texture.filterMode();
+    gpu.wrap = texture.wrapMode();
+    const bool point = gpu.filter == FilterMode::Point || gpu.floating;
+    GLint mag = point ? GL_NEAREST : GL_LINEAR;
+    GLint min = mag;
+    if (gpu.mips > 1) {
+        min = point ? GL_NEAREST_MIPMAP_NEAREST
+                    : (gpu.filter == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    }
+    GLint wrap = GL_REPEAT;
+    if (gpu.wrap == TextureWrapMode::Clamp) wrap = GL_CLAMP_TO_EDGE;
+    if (gpu.wrap == TextureWrapMode::Mirror || gpu.wrap == TextureWrapMode::MirrorOnce) wrap = GL_MIRRORED_REPEAT;
+    glTexParameteri(gpu.target, GL_TEXTURE_MIN_FILTER, min);
+    glTexParameteri(gpu.target, GL_TEXTURE_MAG_FILTER, mag);
+    glTexParameteri(gpu.target, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(gpu.target, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
+{
+    GlFormat f = FormatOf(rt.colorFormat(), true);
+    if (f.convert) f = GlFormat();
+    if (f.internal == GL_RGBA8 && rt.sRGB() && QualitySettings::activeColorSpace() == ColorSpace::Linear)
+        f.internal = GL_SRGB8_ALPHA8;
+    gpu.floating = f.floating;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(f.internal), rt.width(), rt.height(), 0, f.format, f.type,
+                 nullptr);
+    glGenFramebuffers(1, &gpu.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
+    const GLenum depthFormat = rt.depth() >= 24 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16;
+    const GLenum depthAttachment = rt.depth() >= 24 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    if (rt.depth() > 0) {
+        glGenRenderbuffers(1, &gpu.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, rt.width(), rt.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.depth);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Debug::LogError(std::string("[Renderer] the render texture format ") +
+                        TextureFormatInfo::Name(rt.colorFormat()) + " cannot be drawn into; using RGBA32");
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gpu.floating = false;
+    }
+    gpu.samples = rt.antiAliasing();
+    if (gpu.samples > 1) {
+        GLint maxSamples = 1;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        const GLsizei samples = std::min<GLint>(gpu.samples, maxSamples);
+        glGenFramebuffers(1, &gpu.msaaFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.msaaFbo);
+        glGenRenderbuffers(1, &gpu.msaaColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.msaaColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, gpu.floating ? GL_RGBA16F : GL_RGBA8, rt.width(),
+                                         rt.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gpu.msaaColor);
+        if (rt.depth() > 0) {
+            glGenRenderbuffers(1, &gpu.msaaDepth);
+            glBindRenderbuffer(GL_RENDERBUFFER, gpu.msaaDepth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat, rt.width(), rt.height());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.msaaDepth);
+        }
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glDeleteFramebuffers(1, &gpu.msaaFbo);
+            gpu.msaaFbo = 0;
+            gpu.samples = 1;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
+    m_Target = nullptr;
+}
+
+void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
+{
+    auto* rt = dynamic_cast<RenderTexture*>(&texture);
+    const PixelStorage* pixels = rt ? rt->cpuPixels() : texture.cpuPixels();
+    if (!pixels || pixels->empty()) return;
+    GlFormat f = FormatOf(pixels->format(), rt != nullptr);
+    if (rt) {
+        // A render target keeps its own format; the CPU copy is converted to fit.
+        std::vector<uint8_t> rgba = ConvertToRgba8(*pixels, 0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->width(), pixels->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        rgba.data());
+        return;
+    }
+    if (TextureFormatInfo::IsCompressed(pixels->format())) {
+        // Only ETC2 is part of OpenGL ES 3; other block formats show as grey.
+        const bool etc2 = pixels->format() == TextureFormat::ETC2_RGB || pixels->format() == TextureFormat::ETC_RGB4 ||
+                          pixels->format() == TextureFormat::ETC2_RGBA8;
+        if (etc2) {
+            GLenum internal = pixels->format() == TextureFormat::ETC2_RGBA8 ? GL_COMPRESSED_RGBA8_ETC2_EAC
+                                                                            : GL_COMPRESSED_RGB8_ETC2;
+            for (int mip = 0; mip < pixels->mipCount(); ++mip) {
+                auto level = pixels->Level(mip);
+                glCompressedTexImage2D(GL_TEXTURE_2D, mip, internal, pixels->LevelWidth(mip), pixels->LevelHeight(mip),
+                                       0, static_cast<GLsizei>(level.size()), level.data());
+            }
+            gpu.mips = pixels->mipCount();
+        } else {
+            const uint8_t grey[4] = {128, 128, 128, 255};
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, grey);
+            gpu.mips = 1;
+            Debug::LogWarning(std::string("[Renderer] the compressed format ") +
+                              TextureFormatInfo::Name(pixels->format()) + " is not supported here");
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, gpu.mips - 1);
+        return;
+    }
+    gpu.floating = f.floating;
+    gpu.mips = pixels->mipCount();
+    for (int mip = 0; mip < pixels->mipCount(); ++mip) {
+        const int w = pixels->LevelWidth(mip), h = pixels->LevelHeight(mip);
+        if (f.convert) {
+            std::vector<uint8_t> rgba = ConvertToRgba8(*pixels, mip);
+            glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, mip, static_cast<GLint>(f.internal), w, h, 0, f.format, f.type,
+                         pixels->Level(mip).data());
+        }
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, gpu.mips - 1);
+    const GLint* swizzle = f.convert ? GlFormat().swizzle : f.swizzle;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+}
+
+GpuTexture* GlBackend::Prepare(Texture& texture)
+{
+    GpuTexture& gpu = m_Textures[texture.GetNativeTexturePtr()];
+    auto* rt = dynamic_cast<RenderTexture*>(&texture);
+    if (rt && !rt->IsCreated() && !rt->Create()) return nullptr;
+    const bool stale = !gpu.owner || gpu.width != texture.width() || gpu.height != texture.height() ||
+                       (rt && !gpu.fbo);
+    auto* tex2d = dynamic_cast<Texture2D*>(&texture);
+    if (tex2d && tex2d->externalTexture() != 0) {
+        gpu.owner = Ref<Texture>(&texture);
+        if (gpu.owned && gpu.texture) glDeleteTextures(1, &gpu.texture);
+        gpu.owned = false;
+        gpu.texture = static_cast<GLuint>(tex2d->externalTexture());
+        gpu.target = tex2d->externalOES() ? GL_TEXTURE_EXTERNAL_OES : GL_TEXTURE_2D;
+        gpu.width = texture.width();
+        gpu.height = texture.height();
+        return &gpu;
+    }
+    if (stale) {
+        DeleteTexture(gpu);
+        gpu.owner = Ref<Texture>(&texture);
+        gpu.width = texture.width();
+        gpu.height = texture.height();
+        glGenTextures(1, &gpu.texture);
+    }
+    if (stale || gpu.uploaded != texture.updateCount()) {
+        glBindTexture(GL_TEXTURE_2D, gpu.texture);
+        m_BoundTextures[0] = 0;
+        glActiveTexture(GL_TEXTURE0);
+        if (rt && stale) CreateTarget(gpu, *rt);
+        glBindTexture(GL_TEXTURE_2D, gpu.texture);
+        // A render texture just drawn into holds newer pixels than its CPU copy.
+        if (!(rt && rt->gpuNewer())) Upload(gpu, texture);
+        gpu.uploaded = ~uint64_t{0};
+        ApplySampling(gpu, texture);
+        gpu.uploaded = texture.updateCount();
+        glBindTexture(GL_TEXTURE_2D, 0);
+    } else if (gpu.filter != texture.filterMode() || gpu.wrap != texture.wrapMode()) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(gpu.target, gpu.texture);
+        m_BoundTextures[0] = gpu.texture;
+        ApplySampling(gpu, texture);
+    }
+    return &gpu;
+}
+
+uint32_t GlBackend::NativeTextureOf(Texture& texture)
+{
+    m_Context.MakeCurrent();
+    GpuTexture* gpu = Prepare(texture);
+    return gpu ? gpu->texture : 0;
+}
+
+GpuMesh* GlBackend::PrepareMesh(const Mesh& mesh)
+{
+    GpuMesh& gpu = m_Meshes[mesh.GetInstanceID()];
+    if (gpu.owner && gpu.version == mesh.version()) return &gpu;
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+        SetupVertexLayout();
+    } else {
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    }
+    m_BoundVao = gpu.vao;
+    gpu.owner = Ref<Mesh>(const_cast<Mesh*>(&mesh));
+    gpu.version = mesh.version();
+    const auto& positions = mesh.vertices();
+    const auto& normals = mesh.normals();
+    const auto& uv = mesh.uv();
+    const auto& colors = mesh.colors();
+    std::vector<DrawVertex> vertices(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        DrawVertex& v = vertices[i];
+        v.x = positions[i].x;
+        v.y = positions[i].y;
+        v.z = positions[i].z;
+        Vector3 n = i < normals.size() ? normals[i] : Vector3::zero;
+        v.nx = n.x;
+        v.ny = n.y;
+        v.nz = n.z;
+        Vector2 t = i < uv.size() ? uv[i] : Vector2::zero;
+        v.u = t.x;
+        v.v = t.y;
+        v.color = i < colors.size() ? Color32(colors[i]) : Color32(255, 255, 255, 255);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
+                 mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    std::vector<uint32_t> indices;
+    gpu.subMeshes.clear();
+    for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
+        const auto& tris = mesh.GetTriangles(sub);
+        gpu.subMeshes.emplace_back(static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(tris.size()));
+        indices.insert(indices.end(), tris.begin(), tris.end());
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    return &gpu;
+}
+
+GLuint Compile(GLenum kind, const std::string& source, const std::string& name)
+{
+    GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Debug::LogError("[Renderer] shader '" + name + "' does not compile: " + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+Program* GlBackend::PrepareProgram(const Shader& shader)
+{
+    Program& program = m_Programs[shader.GetInstanceID()];
+    if (program.owner) return program.failed ? nullptr : &program;
+    program.owner = Ref<Shader>(const_cast<Shader*>(&shader));
+    const ShaderSource& source = shader.source();
+    GLuint vs = Compile(GL_VERTEX_SHADER, source.vertex, source.name);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, source.fragment, source.name) : 0;
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        program.failed = true;
+        const_cast<Shader&>(shader).SetSupported(false);
+        return nullptr;
+    }
+    program.id = glCreateProgram();
+    glAttachShader(program.id, vs);
+    glAttachShader(program.id, fs);
+    glLinkProgram(program.id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program.id, sizeof log, nullptr, log);
+        Debug::LogError("[Renderer] shader '" + source.name + "' does not link: " + log);
+        glDeleteProgram(program.id);
+        program.id = 0;
+        program.failed = true;
+        const_cast<Shader&>(shader).SetSupported(false);
+        return nullptr;
+    }
+    GLint count = 0;
+    glGetProgramiv(program.id, GL_ACTIVE_UNIFORMS, &count);
+    glUseProgram(program.id);
+    m_BoundProgram = program.id;
+    int unit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char name[256];
+        GLsizei length = 0;
+        Uniform u;
+        glGetActiveUniform(program.id, static_cast<GLuint>(i), sizeof name, &length, &u.size, &u.type, name);
+        std::string key(name, static_cast<size_t>(length));
+        if (auto bracket = key.find('['); bracket != std::string::npos) key.resize(bracket);
+        u.location = glGetUniformLocation(program.id, name);
+        if (key == "u_MVP") u.builtin = Builtin::MVP;
+        else if (key == "u_Model") u.builtin = Builtin::Model;
+        else if (key == "u_ViewProj") u.builtin = Builtin::ViewProj;
+        else if (key == "u_LightDir") u.builtin = Builtin::LightDir;
+        else if (key == "u_LightColor") u.builtin = Builtin::LightColor;
+        else if (key == "u_Ambient") u.builtin = Builtin::Ambient;
+        else u.property = Shader::PropertyToID(key);
+        if (u.type == GL_SAMPLER_2D || u.type == GL_SAMPLER_EXTERNAL_OES) {
+            u.unit = unit++;
+            glUniform1i(u.location, u.unit);
+        }
+        program.uniforms.push_back(u);
+    }
+    return &program;
+}
+
+void GlBackend::BindTexture(int unit, GLenum target, GLuint texture)
+{
+    if (unit < 16 && m_BoundTextures[unit] == texture) return;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(target, texture);
+    if (unit < 16) m_BoundTextures[unit] = texture;
+}
+
+void GlBackend::ApplyState(const DrawItem& item, const Material& material, const Shader& shader)
+{
+    static const int zWriteId = Shader::PropertyToID("_ZWrite");
+    static const int zTestId = Shader::PropertyToID("_ZTest");
+    static const int cullId = Shader::PropertyToID("_Cull");
+    const ShaderSource& source = shader.source();
+    const int blend = static_cast<int>(source.blend);
+    if (blend != m_Blend) {
+        m_Blend = blend;
+        if (source.blend == ShaderBlend::Opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            if (source.blend == ShaderBlend::Alpha)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            else if (source.blend == ShaderBlend::Premultiplied)
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        }
+    }
+    const ShaderProperties& props = material.properties();
+    const int depthWrite = props.Has(zWriteId) || shader.HasProperty(zWriteId)
+                               ? (material.ResolveVector(zWriteId).x > 0.5f ? 1 : 0)
+                               : (source.zWrite ? 1 : 0);
+    if (depthWrite != m_DepthWrite) {
+        m_DepthWrite = depthWrite;
+        glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    }
+    const GLenum depthFunc = props.Has(zTestId) || shader.HasProperty(zTestId)
+                                 ? CompareOf(static_cast<int>(material.ResolveVector(zTestId).x))
+                                 : CompareOf(static_cast<int>(source.zTest));
+    if (depthFunc != m_DepthFunc) {
+        m_DepthFunc = depthFunc;
+        if (depthFunc == GL_ALWAYS && !depthWrite) {
+            glDisable(GL_DEPTH_TEST);
+        } else {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(depthFunc);
+        }
+    }
+    int cull = props.Has(cullId) ? static_cast<int>(props.GetFloat(cullId)) : static_cast<int>(source.cull);
+    if (cull != m_Cull) {
+        m_Cull = cull;
+        if (cull == static_cast<int>(CullMode::Off)) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(cull == static_cast<int>(CullMode::Front) ? GL_FRONT : GL_BACK);
+        }
+    }
+    const int stencil = static_cast<int>(item.stencil);
+    if (stencil != m_Stencil || (item.stencil != StencilMode::None && item.stencilRef != m_StencilRef)) {
+        m_Stencil = stencil;
+        m_StencilRef = item.stencilRef;
+        if (item.stencil == StencilMode::None) {
+            glDisable(GL_STENCIL_TEST);
+        } else {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, item.stencilRef, 0xFF);
+            GLenum op = item.stencil == StencilMode::WriteIncrement   ? GL_INCR
+                        : item.stencil == StencilMode::WriteDecrement ? GL_DECR
+                                                                      : GL_KEEP;
+            glStencilOp(GL_KEEP, GL_KEEP, op);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+    }
+}
+
+void GlBackend::SetTarget(RenderTexture* target, int x, int y, int width, int height)
+{
+    m_Context.MakeCurrent();
+    GLuint fbo = m_ScreenFbo;
+    m_Target = nullptr;
+    if (target) {
+        GpuTexture* gpu = Prepare(*target);
+        if (gpu) {
+            m_Target = gpu;
+            fbo = gpu->msaaFbo ? gpu->msaaFbo : gpu->fbo;
+            if (gpu->msaaFbo && target->gpuNewer()) {
+                // Drawing over earlier pixels: the multisampled buffer starts from the resolved ones.
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu->fbo);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu->msaaFbo);
+                glBlitFramebuffer(0, 0, gpu->width, gpu->height, 0, 0, gpu->width, gpu->height, GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
+            }
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void GlBackend::Clear(bool color, bool depth, const Color& clearColor)
+{
+    GLbitfield bits = 0;
+    if (color) {
+        glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        m_DepthWrite = 1;
+        glStencilMask(0xFF);
+        bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    }
+    if (!bits) return;
+    // Only the viewport is cleared, as the engine does.
+    glEnable(GL_SCISSOR_TEST);
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, const PassState& pass)
+{
+    if (order.empty()) return 0;
+    if (!list.vertices.empty()) {
+        glBindVertexArray(m_StreamVao);
+        m_BoundVao = m_StreamVao;
+        glBindBuffer(GL_ARRAY_BUFFER, m_StreamVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
+                     list.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                     list.indices.data(), GL_STREAM_DRAW);
+    }
+    const Matrix4x4 viewProj = pass.projection * pass.view;
+    int calls = 0;
+    for (auto& [id, program] : m_Programs) program.lastMaterial = nullptr;
+    for (uint32_t index : order) {
+        const DrawItem& item = list.items[index];
+        if (!item.material) continue;
+        const Shader* shader = item.material->shader().Get();
+        if (!shader) continue;
+        Program* program = PrepareProgram(*shader);
+        if (!program) continue;
+        GLuint vao = m_StreamVao;
+        uint32_t first = item.firstIndex, count = item.indexCount;
+        if (item.mesh) {
+            GpuMesh* mesh = PrepareMesh(*item.mesh);
+            if (!mesh || item.subMesh >= static_cast<int>(mesh->subMeshes.size())) continue;
+            vao = mesh->vao;
+            first = mesh->subMeshes[static_cast<size_t>(item.subMesh)].first;
+            count = mesh->subMeshes[static_cast<size_t>(item.subMesh)].second;
+        }
+        if (count == 0) continue;
+        if (program->id != m_BoundProgram) {
+            glUseProgram(program->id);
+            m_BoundProgram = program->id;
+        }
+        const Material& material = *item.material;
+        const bool sameValues = program->lastMaterial == &material && program->lastBlock == item.block &&
+                                program->lastMaterialVersion == material.properties().version() &&
+                                (!item.block || program->lastBlockVersion == item.block->version());
+        const Matrix4x4 mvp = viewProj * item.model;
+        for (const Uniform& u : program->uniforms) {
+            switch (u.builtin) {
+            case Builtin::MVP: glUniformMatrix4fv(u.location, 1, GL_FALSE, mvp.Data()); continue;
+            case Builtin::Model: glUniformMatrix4fv(u.location, 1, GL_FALSE, item.model.Data()); continue;
+            case Builtin::ViewProj: glUniformMatrix4fv(u.location, 1, GL_FALSE, viewProj.Data()); continue;
+            case Builtin::LightDir: glUniform4fv(u.location, 1, &pass.lightDirection.x); continue;
+            case Builtin::LightColor: glUniform4fv(u.location, 1, &pass.lightColor.x); continue;
+            case Builtin::Ambient: glUniform4fv(u.location, 1, &pass.ambient.x); continue;
+            case Builtin::None: break;
+            }
+            if (u.unit >= 0) {
+                const ShaderProperties::Value* v = item.block ? item.block->Find(u.property) : nullptr;
+                if (!v || v->kind != ShaderProperties::Kind::Texture) v = material.properties().Find(u.property);
+                Texture* texture = v && v->kind == ShaderProperties::Kind::Texture ? v->texture.Get() : nullptr;
+                GpuTexture* gpu = texture ? Prepare(*texture) : nullptr;
+                if (gpu && gpu == m_Target) gpu = nullptr; // never sample the target being drawn
+                BindTexture(u.unit, gpu ? gpu->target : GL_TEXTURE_2D, gpu ? gpu->texture : m_White);
+                continue;
+            }
+            if (sameValues) continue;
+            const ShaderProperties::Value* v = item.block ? item.block->Find(u.property) : nullptr;
+            if (!v) v = material.properties().Find(u.property);
+            if (u.size > 1 || (v && (v->kind == ShaderProperties::Kind::VectorArray ||
+                                     v->kind == ShaderProperties::Kind::FloatArray))) {
+                if (!v || v->array.empty()) continue;
+                const GLsizei n = std::min<GLsizei>(u.size, static_cast<GLsizei>(v->array.size()));
+                if (u.type == GL_FLOAT_VEC4) glUniform4fv(u.location, n, &v->array[0].x);
+                else if (u.type == GL_FLOAT) {
+                    std::vector<float> values(static_cast<size_t>(n));
+                    for (GLsizei i = 0; i < n; ++i) values[static_cast<size_t>(i)] = v->array[static_cast<size_t>(i)].x;
+                    glUniform1fv(u.location, n, values.data());
+                }
+                continue;
+            }
+            if (u.type == GL_FLOAT_MAT4) {
+                Matrix4x4 m = v && v->kind == ShaderProperties::Kind::Matrix ? v->matrix : Matrix4x4::identity;
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, m.Data());
+                continue;
+            }
+            Vector4 value = v ? v->vector : shader->DefaultVector(u.property);
+            switch (u.type) {
+            case GL_FLOAT: glUniform1f(u.location, value.x); break;
+            case GL_FLOAT_VEC2: glUniform2f(u.location, value.x, value.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(u.location, value.x, value.y, value.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(u.location, value.x, value.y, value.z, value.w); break;
+            case GL_INT: glUniform1i(u.location, static_cast<GLint>(value.x)); break;
+            default: break;
+            }
+        }
+        // The clip rectangle belongs to the draw, not to the material.
+        static const int clipId = Shader::PropertyToID("_ClipRect");
+        static const int useClipId = Shader::PropertyToID("_UseClipRect");
+        for (const Uniform& u : program->uniforms) {
+            if (u.property == clipId && item.useClip) glUniform4fv(u.location, 1, &item.clipRect.x);
+            if (u.property == useClipId) glUniform1f(u.location, item.useClip ? 1.0f : 0.0f);
+        }
+        program->lastMaterial = &material;
+        program->lastBlock = item.block;
+        program->lastMaterialVersion = material.properties().version();
+        program->lastBlockVersion = item.block ? item.block->version() : 0;
+        ApplyState(item, material, *shader);
+        if (vao != m_BoundVao) {
+            glBindVertexArray(vao);
+            m_BoundVao = vao;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+        ++calls;
+    }
+    return calls;
+}
+
+void GlBackend::EndTarget()
+{
+    if (m_Target && m_Target->msaaFbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target->msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Target->fbo);
+        glBlitFramebuffer(0, 0, m_Target->width, m_Target->height, 0, 0, m_Target->width, m_Target->height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (m_Target && m_Target->owner) m_Target->uploaded = m_Target->owner->updateCount();
+    m_Target = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
+    if (m_Stencil != static_cast<int>(StencilMode::None)) {
+        glDisable(GL_STENCIL_TEST);
+        m_Stencil = static_cast<int>(StencilMode::None);
+    }
+}
+
+bool GlBackend::Download(RenderTexture& texture, PixelStorage& into)
+{
+    m_Context.MakeCurrent();
+    auto it = m_Textures.find(texture.GetNativeTexturePtr());
+    if (it == m_Textures.end() || !it->second.fbo || into.empty()) return false;
+    GpuTexture& gpu = it->second;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.fbo);
+    const int w = std::min(gpu.width, into.width()), h = std::min(gpu.height, into.height());
+    if (into.format() == TextureFormat::RGBA32 && !gpu.floating) {
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, into.Level(0).data());
+    } else if (gpu.floating) {
+        std::vector<float> rgba(static_cast<size_t>(w) * h * 4);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_FLOAT, rgba.data());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                into.SetPixel(x, y, 0, Color(p[0], p[1], p[2], p[3]));
+            }
+    } else {
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                into.SetPixel(x, y, 0, PixelStorage::Decode(TextureFormat::RGBA32, &rgba[(static_cast<size_t>(y) * w + x) * 4]));
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScreenFbo);
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool GlBackend::ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height)
+{
+    m_Context.MakeCurrent();
+    width = m_ScreenWidth;
+    height = m_ScreenHeight;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScreenFbo);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return true;
+}
+
+std::unique_ptr<PendingReadback> GlBackend::StartReadback(Texture& texture, int mip)
+{
+    m_Context.MakeCurrent();
+    GpuTexture* gpu = Prepare(texture);
+    if (!gpu || gpu->target != GL_TEXTURE_2D) return nullptr;
+    const int w = std::max(1, gpu->width >> mip), h = std::max(1, gpu->height >> mip);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ReadFbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu->texture, mip);
+    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScreenFbo);
+        return nullptr;
+    }
+    const size_t size = static_cast<size_t>(w) * h * 4;
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(size), nullptr, GL_STREAM_READ);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScreenFbo);
+    GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    return std::make_unique<GlReadback>(buffer, fence, size);
+}
+
+RenderThread::FrameWait GlBackend::EndFrame(bool fence)
+{
+    m_Context.MakeCurrent();
+    if (!fence) {
+        glFlush();
+        return {};
+    }
+    GLsync sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    return [sync] {
+        glWaitSync(sync, 0, GL_TIMEOUT_IGNORED);
+        glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, 10'000'000'000ull);
+        glDeleteSync(sync);
+    };
+}
+
+bool GlBackend::Present()
+{
+    if (!m_HasWindow) return true;
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    ReadScreen(rgba, w, h);
+    return m_Window.Present(rgba, w, h);
+}
+
+} // namespace
+
+std::unique_ptr<RenderBackend> CreateGlBackend(RendererType type, int width, int height)
+{
+    auto backend = std::make_unique<GlBackend>(type);
+    if (!backend->Start(width, height)) return nullptr;
+    return backend;
+}
+
+} // namespace engine

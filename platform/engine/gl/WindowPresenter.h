@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::gl {
+
+// Shows the off-screen frame in an SDL2 window: the frame is copied into a streaming texture of
+// the window's renderer each frame.
+class WindowPresenter {
+public:
+    WindowPresenter() = default;
+    ~WindowPresenter();
+    WindowPresenter(const WindowPresenter&) = delete;
+    WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+    // False (logged) when no window can be opened (no display).
+    bool Open(int width, int height);
+    // rgba: rows from the bottom. False once the window was asked to close.
+    bool Present(const std::vector<uint8_t>& rgba, int width, int height);
+
+private:
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    SDL_Texture* m_Texture = nullptr;
+    int m_Width = 0;
+    int m_Height = 0;
+    std::vector<uint8_t> m_Flipped;
+};
+
+} // namespace engine::gl

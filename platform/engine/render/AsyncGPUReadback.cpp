@@ -1,0 +1,86 @@
+#include "engine/render/AsyncGPUReadback.h"
+
+#include "engine/app/Debug.h"
+#include "engine/render/PixelStorage.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool detail::AdvanceReadback(const std::shared_ptr<ReadbackState>& state, bool wait)
+{
+    ReadbackState& s = *state;
+    if (s.done) return true;
+    if (s.pending) {
+        bool failed = false;
+        if (wait) {
+            s.pending->Wait(s.data, failed);
+        } else if (!s.pending->Poll(s.data, failed)) {
+            return false;
+        }
+        s.error = s.error || failed;
+        s.pending.reset();
+    }
+    if (s.error) s.data.clear();
+    s.done = true;
+    if (s.callback) {
+        AsyncGPUReadback::Callback call = std::move(s.callback);
+        s.callback = nullptr;
+        AsyncGPUReadbackRequest request(state);
+        try {
+            call(request);
+        } catch (...) {
+            Debug::LogException(std::current_exception(), "in an AsyncGPUReadback callback");
+        }
+    }
+    return true;
+}
+
+bool AsyncGPUReadbackRequest::done() const { return !m_State || m_State->done; }
+bool AsyncGPUReadbackRequest::hasError() const { return !m_State || m_State->error; }
+int AsyncGPUReadbackRequest::width() const { return m_State ? m_State->width : 0; }
+int AsyncGPUReadbackRequest::height() const { return m_State ? m_State->height : 0; }
+
+std::span<const uint8_t> AsyncGPUReadbackRequest::GetData() const
+{
+    if (!m_State || !m_State->done || m_State->error) return {};
+    return m_State->data;
+}
+
+void AsyncGPUReadbackRequest::Update()
+{
+    if (m_State) detail::AdvanceReadback(m_State, false);
+}
+
+void AsyncGPUReadbackRequest::WaitForCompletion()
+{
+    if (m_State) detail::AdvanceReadback(m_State, true);
+}
+
+AsyncGPUReadbackRequest AsyncGPUReadback::Request(const Ref<Texture>& source, int mipIndex, Callback callback)
+{
+    auto state = std::make_shared<detail::ReadbackState>();
+    state->callback = std::move(callback);
+    RenderSystem* system = RenderSystem::Current();
+    if (!source || !system || mipIndex < 0 || mipIndex >= std::max(1, source->mipmapCount())) {
+        Debug::LogError("AsyncGPUReadback.Request: no texture, no renderer or a bad mip level");
+        state->error = true;
+        if (system) {
+            system->TrackReadback(state);
+        } else {
+            detail::AdvanceReadback(state, false);
+        }
+        return AsyncGPUReadbackRequest(state);
+    }
+    state->width = std::max(1, source->width() >> mipIndex);
+    state->height = std::max(1, source->height() >> mipIndex);
+    state->pending = system->backend().StartReadback(*source.Get(), mipIndex);
+    if (!state->pending) state->error = true;
+    system->TrackReadback(state);
+    return AsyncGPUReadbackRequest(state);
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class PendingReadback;
+class Texture;
+
+namespace detail {
+struct ReadbackState;
+}
+
+// A read-back of a texture level from the GPU. It completes in a later frame (or at
+// WaitForCompletion); the data is RGBA32, rows from the bottom.
+class AsyncGPUReadbackRequest {
+public:
+    AsyncGPUReadbackRequest() = default;
+    explicit AsyncGPUReadbackRequest(std::shared_ptr<detail::ReadbackState> state) : m_State(std::move(state)) {}
+
+    bool done() const;
+    bool hasError() const;
+    int width() const;
+    int height() const;
+    int layerCount() const { return 1; }
+    // Empty until done, and on error.
+    std::span<const uint8_t> GetData() const;
+    // Checks for completion now.
+    void Update();
+    // Blocks until the data is there.
+    void WaitForCompletion();
+
+private:
+    std::shared_ptr<detail::ReadbackState> m_State;
+};
+
+class AsyncGPUReadback {
+public:
+    using Callback = std::function<void(AsyncGPUReadbackRequest& request)>;
+    // The callback runs on the main thread once the request is done (with or without error).
+    // A null texture, a bad level or no running host gives a request that is done with an error.
+    static AsyncGPUReadbackRequest Request(const Ref<Texture>& source, int mipIndex = 0, Callback callback = {});
+    static bool supported() { return true; }
+};
+
+namespace detail {
+struct ReadbackState {
+    std::unique_ptr<PendingReadback> pending;
+    std::vector<uint8_t> data;
+    int width = 0;
+    int height = 0;
+    bool done = false;
+    bool error = false;
+    AsyncGPUReadback::Callback callback;
+};
+
+// Polls (or waits); true once done. The callback runs when it finishes here.
+bool AdvanceReadback(const std::shared_ptr<ReadbackState>& state, bool wait);
+} // namespace detail
+
+} // namespace engine

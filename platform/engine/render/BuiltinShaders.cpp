@@ -1,0 +1,179 @@
+#include "engine/render/Shader.h"
+
+namespace engine::detail {
+
+namespace {
+
+constexpr const char* kVertexHeader = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_UV;
+layout(location = 3) in vec4 a_Color;
+uniform mat4 u_MVP;
+uniform mat4 u_Model;
+)";
+
+constexpr const char* kFragmentHeader = R"(#version 300 es
+precision mediump float;
+out vec4 o_Color;
+)";
+
+// Position, uv with the main texture's scale and offset, and the vertex colour.
+constexpr const char* kTexturedVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec2 v_UV;
+out vec4 v_Color;
+out vec2 v_Local;
+void main() {
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Color = a_Color;
+    v_Local = a_Normal.xy;
+    gl_Position = u_MVP * vec4(a_Position, 1.0);
+}
+)";
+
+constexpr const char* kColorVertex = R"(
+void main() { gl_Position = u_MVP * vec4(a_Position, 1.0); }
+)";
+
+constexpr const char* kColorFragment = R"(
+uniform vec4 _Color;
+void main() { o_Color = _Color; }
+)";
+
+constexpr const char* kTextureFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec2 v_Local;
+void main() { o_Color = texture(_MainTex, v_UV) * _Color; }
+)";
+
+// Vertex colour times texture times tint; the UI variant clips to a rectangle of the canvas plane
+// (the canvas-local position travels in the normal).
+constexpr const char* kVertexColorFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 _ClipRect;
+uniform float _UseClipRect;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec2 v_Local;
+void main() {
+    if (_UseClipRect > 0.5 && (v_Local.x < _ClipRect.x || v_Local.y < _ClipRect.y ||
+                               v_Local.x >= _ClipRect.z || v_Local.y >= _ClipRect.w)) discard;
+    vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
+    if (c.a <= 0.0) discard;
+    o_Color = c;
+}
+)";
+
+constexpr const char* kExternalFragment = R"(
+uniform samplerExternalOES _MainTex;
+uniform vec4 _Color;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec2 v_Local;
+void main() { o_Color = texture(_MainTex, v_UV) * _Color; }
+)";
+
+constexpr const char* kLitVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec2 v_UV;
+out vec3 v_Normal;
+void main() {
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Normal = mat3(u_Model) * a_Normal;
+    gl_Position = u_MVP * vec4(a_Position, 1.0);
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform vec4 u_LightDir;
+uniform vec4 u_LightColor;
+uniform vec4 u_Ambient;
+in vec2 v_UV;
+in vec3 v_Normal;
+void main() {
+    vec3 n = normalize(v_Normal);
+    float diffuse = max(dot(n, -u_LightDir.xyz), 0.0);
+    vec4 albedo = texture(_MainTex, v_UV) * _Color;
+    o_Color = vec4(albedo.rgb * (u_Ambient.rgb + u_LightColor.rgb * diffuse), albedo.a);
+}
+)";
+
+const Vector4 kWhite(1, 1, 1, 1);
+const Vector4 kST(1, 1, 0, 0);
+
+ShaderSource Make(std::string name, const char* vertex, const char* fragment, int queue, ShaderBlend blend,
+                  bool zWrite, CullMode cull, bool textured)
+{
+    ShaderSource s;
+    s.name = std::move(name);
+    s.vertex = std::string(kVertexHeader) + vertex;
+    s.fragment = std::string(kFragmentHeader) + fragment;
+    s.renderQueue = queue;
+    s.blend = blend;
+    s.zWrite = zWrite;
+    s.cull = cull;
+    s.vectors.emplace_back("_Color", kWhite);
+    if (textured) {
+        s.textures.emplace_back("_MainTex");
+        s.vectors.emplace_back("_MainTex_ST", kST);
+    }
+    return s;
+}
+
+} // namespace
+
+std::vector<ShaderSource> BuiltinShaderSources()
+{
+    std::vector<ShaderSource> all;
+    all.push_back(Make("Unlit/Color", kColorVertex, kColorFragment, RenderQueue::Geometry, ShaderBlend::Opaque, true,
+                       CullMode::Back, false));
+    all.push_back(Make("Unlit/Texture", kTexturedVertex, kTextureFragment, RenderQueue::Geometry,
+                       ShaderBlend::Opaque, true, CullMode::Back, true));
+    all.push_back(Make("Unlit/Transparent", kTexturedVertex, kTextureFragment, RenderQueue::Transparent,
+                       ShaderBlend::Alpha, false, CullMode::Back, true));
+    all.push_back(Make("Unlit/Transparent Colored", kColorVertex, kColorFragment, RenderQueue::Transparent,
+                       ShaderBlend::Alpha, false, CullMode::Back, false));
+
+    ShaderSource ui = Make("UI/Default", kTexturedVertex, kVertexColorFragment, RenderQueue::Transparent,
+                           ShaderBlend::Alpha, false, CullMode::Off, true);
+    ui.vectors.emplace_back("_ClipRect", Vector4(-32767, -32767, 32767, 32767));
+    ui.vectors.emplace_back("_UseClipRect", Vector4());
+    all.push_back(ui);
+    ShaderSource text = ui;
+    text.name = "GUI/Text Shader";
+    all.push_back(text);
+    all.push_back(Make("Sprites/Default", kTexturedVertex, kVertexColorFragment, RenderQueue::Transparent,
+                       ShaderBlend::Alpha, false, CullMode::Off, true));
+
+    all.push_back(Make("Standard", kLitVertex, kLitFragment, RenderQueue::Geometry, ShaderBlend::Opaque, true,
+                       CullMode::Back, true));
+
+    ShaderSource instanced = Make("Zelvo/Instanced-Colored", kColorVertex, kColorFragment, RenderQueue::Overlay,
+                                  ShaderBlend::Alpha, true, CullMode::Back, false);
+    instanced.vectors.emplace_back("_ZWrite", Vector4(1, 0, 0, 0));
+    instanced.vectors.emplace_back("_ZTest", Vector4(4, 0, 0, 0));
+    all.push_back(instanced);
+
+    ShaderSource external = Make("Unlit/ExternalOES", kTexturedVertex, kExternalFragment, RenderQueue::Geometry,
+                                 ShaderBlend::Opaque, true, CullMode::Back, true);
+    external.fragment = std::string("#version 300 es\n#extension GL_OES_EGL_image_external_essl3 : require\n"
+                                    "precision mediump float;\nout vec4 o_Color;\n") +
+                        kExternalFragment;
+    external.externalTexture = true;
+    all.push_back(external);
+
+    ShaderSource blit = Make("Hidden/BlitCopy", kTexturedVertex, kTextureFragment, RenderQueue::Overlay,
+                             ShaderBlend::Opaque, false, CullMode::Off, true);
+    blit.zTest = CompareFunction::Always;
+    all.push_back(blit);
+    return all;
+}
+
+} // namespace engine::detail

@@ -1,0 +1,44 @@
+#include "engine/render/GL.h"
+
+#include "engine/app/Debug.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+void GL::IssuePluginEvent(RenderEventFunc callback, int eventId)
+{
+    if (!callback) {
+        Debug::LogError("GL.IssuePluginEvent: the callback is null");
+        return;
+    }
+    IssuePluginEvent(std::function<void(int)>(callback), eventId);
+}
+
+void GL::IssuePluginEvent(std::function<void(int)> callback, int eventId)
+{
+    RenderSystem* system = RenderSystem::Current();
+    if (!system) {
+        Debug::LogError("GL.IssuePluginEvent: no renderer runs; event " + std::to_string(eventId) + " dropped");
+        return;
+    }
+    system->renderThread().Queue(std::move(callback), eventId);
+}
+
+void GL::Flush()
+{
+    if (RenderSystem* system = RenderSystem::Current()) system->renderThread().SubmitFrame(system->backend().EndFrame(true));
+}
+
+void GL::WaitForRenderThread()
+{
+    if (RenderSystem* system = RenderSystem::Current()) system->renderThread().WaitIdle();
+}
+
+bool GL::IsRenderThread()
+{
+    Host* host = Host::Current();
+    RenderSystem* system = host ? &host->Service<RenderSystem>() : nullptr;
+    return system && system->renderThread().IsRenderThread();
+}
+
+} // namespace engine

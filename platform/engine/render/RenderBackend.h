@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderThread.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class PixelStorage;
+class RenderTexture;
+class Texture;
+
+enum class RendererType { Null, Headless, Window };
+
+// Camera-wide values of one pass.
+struct PassState {
+    Matrix4x4 view = Matrix4x4::identity;
+    Matrix4x4 projection = Matrix4x4::identity;
+    Vector4 lightDirection{0, 0, 1, 0};
+    Vector4 lightColor{1, 1, 1, 1};
+    Vector4 ambient{0.2f, 0.2f, 0.2f, 1};
+};
+
+// A read-back in flight. Poll answers true once finished, with the pixels (RGBA32, rows from the
+// bottom) or an error.
+class PendingReadback {
+public:
+    virtual ~PendingReadback() = default;
+    virtual bool Poll(std::vector<uint8_t>& rgba, bool& error) = 0;
+    virtual void Wait(std::vector<uint8_t>& rgba, bool& error) = 0;
+};
+
+// What the renderer drives: the null renderer or the OpenGL ES one. Main thread only.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+    virtual RendererType type() const = 0;
+
+    virtual void BeginFrame(int screenWidth, int screenHeight) = 0;
+    // Makes target (nullptr: the screen) current with the viewport in its pixels.
+    virtual void SetTarget(RenderTexture* target, int x, int y, int width, int height) = 0;
+    virtual void Clear(bool color, bool depth, const Color& clearColor) = 0;
+    // Draws list.items[order[i]] in that order; returns the draw calls issued.
+    virtual int Draw(const DrawList& list, const std::vector<uint32_t>& order, const PassState& pass) = 0;
+    // Ends drawing into the current target (resolves multisampling).
+    virtual void EndTarget() = 0;
+
+    // The GPU pixels of a render texture into its CPU copy.
+    virtual bool Download(RenderTexture& texture, PixelStorage& into) = 0;
+    // The screen as RGBA32 rows from the bottom.
+    virtual bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
+    virtual std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip) = 0;
+
+    // Flushes the frame's work; with fence, the returned wait blocks the render thread until the GPU has done it.
+    virtual RenderThread::FrameWait EndFrame(bool fence) = 0;
+    // Shows the screen (a window renderer); false once the window was closed.
+    virtual bool Present() { return true; }
+    // Render-thread start and stop (binding a context there).
+    virtual void RenderThreadStarted() {}
+    virtual void RenderThreadStopping() {}
+    // GL name of a texture's GPU copy (uploaded on demand), 0 when there is none.
+    virtual uint32_t NativeTextureOf(Texture& texture) = 0;
+};
+
+std::unique_ptr<RenderBackend> CreateNullBackend();
+// nullptr (with the reason logged) when OpenGL ES cannot start.
+std::unique_ptr<RenderBackend> CreateGlBackend(RendererType type, int width, int height);
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// The engine's render thread: runs the (callback, event id) pairs queued during a frame, in
+// queue order, once the frame's drawing has been submitted (after the GPU fence of that frame
+// when the renderer has one). Queuing is thread-safe.
+class RenderThread {
+public:
+    using Callback = std::function<void(int eventId)>;
+    struct Event {
+        Callback callback;
+        int eventId = 0;
+    };
+    // Runs on the render thread before a frame's events: waits for the frame's GPU work.
+    using FrameWait = std::function<void()>;
+    // Runs once on the render thread when it starts and once before it ends (context binding).
+    using ThreadHook = std::function<void()>;
+
+    RenderThread(ThreadHook onStart = {}, ThreadHook onStop = {});
+    ~RenderThread();
+    RenderThread(const RenderThread&) = delete;
+    RenderThread& operator=(const RenderThread&) = delete;
+
+    void Queue(Callback callback, int eventId);
+    // Hands the events queued so far to the render thread, to run after wait.
+    void SubmitFrame(FrameWait wait = {});
+    // Blocks until every submitted frame's events have run.
+    void WaitIdle();
+    bool IsRenderThread() const { return std::this_thread::get_id() == m_Thread.get_id(); }
+    std::size_t pendingCount() const;
+
+private:
+    struct Batch {
+        FrameWait wait;
+        std::vector<Event> events;
+    };
+    void Main();
+
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Idle;
+    std::vector<Event> m_Open;
+    std::deque<Batch> m_Batches;
+    bool m_Busy = false;
+    bool m_Stop = false;
+    ThreadHook m_OnStart;
+    ThreadHook m_OnStop;
+    std::thread m_Thread;
+};
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector4.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Render state values with the engine's numbering (materials set them as floats).
+enum class CompareFunction { Disabled = 0, Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5,
+                             NotEqual = 6, GreaterEqual = 7, Always = 8 };
+enum class CullMode { Off = 0, Front = 1, Back = 2 };
+enum class ShaderBlend { Opaque, Alpha, Premultiplied, Additive };
+
+namespace RenderQueue {
+constexpr int Background = 1000;
+constexpr int Geometry = 2000;
+constexpr int AlphaTest = 2450;
+constexpr int GeometryLast = 2500;
+constexpr int Transparent = 3000;
+constexpr int Overlay = 4000;
+} // namespace RenderQueue
+
+// A shader program as GLSL ES 3.00 sources with its default state. Vertex inputs are fixed:
+// location 0 position, 1 normal, 2 uv, 3 colour; the engine sets u_MVP, u_Model, u_ViewProj and,
+// for lit shaders, u_LightDir, u_LightColor and u_Ambient. Other uniforms are material properties
+// by name (samplers take textures, "<tex>_ST" their scale and offset).
+struct ShaderSource {
+    std::string name;
+    std::string vertex;
+    std::string fragment;
+    int renderQueue = RenderQueue::Geometry;
+    ShaderBlend blend = ShaderBlend::Opaque;
+    bool zWrite = true;
+    CompareFunction zTest = CompareFunction::LessEqual;
+    CullMode cull = CullMode::Back;
+    // Properties the shader declares, with their defaults: floats and colours as vectors...
+    std::vector<std::pair<std::string, Vector4>> vectors;
+    // ...and texture slots (default white).
+    std::vector<std::string> textures;
+    // The sampler "_MainTex" reads an external (OES) texture.
+    bool externalTexture = false;
+};
+
+// A shader by name. Shader::Find serves the built-in set ("Unlit/Color", "Unlit/Texture",
+// "Unlit/Transparent", "Unlit/Transparent Colored", "UI/Default", "GUI/Text Shader",
+// "Sprites/Default", "Standard", "Zelvo/Instanced-Colored", "Unlit/ExternalOES",
+// "Hidden/BlitCopy") and whatever Register added. Compiling happens in the renderer.
+class Shader : public Object {
+public:
+    explicit Shader(ShaderSource source);
+
+    // nullptr (and nothing logged) when no shader has that name, as the engine does.
+    static Ref<Shader> Find(std::string_view name);
+    // Adds or replaces a named shader for later Find calls (also in later hosts).
+    static void Register(ShaderSource source);
+    // Stable id of a property name, process-wide and thread-safe.
+    static int PropertyToID(std::string_view name);
+    static const std::string& IDToName(int id);
+
+    const std::string& name() const override { return m_Source.name; }
+    const ShaderSource& source() const { return m_Source; }
+    int renderQueue() const { return m_Source.renderQueue; }
+    // False once the renderer failed to compile it.
+    bool isSupported() const { return m_Supported; }
+    void SetSupported(bool supported) { m_Supported = supported; }
+    bool HasProperty(int id) const;
+    // The declared default of a float or colour property, or (0, 0, 0, 0).
+    Vector4 DefaultVector(int id) const;
+
+private:
+    ShaderSource m_Source;
+    std::vector<std::pair<int, Vector4>> m_VectorIds;
+    std::vector<int> m_TextureIds;
+    bool m_Supported = true;
+};
+
+namespace detail {
+std::vector<ShaderSource> BuiltinShaderSources();
+}
+
+} // namespace engine

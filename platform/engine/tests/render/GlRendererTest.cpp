@@ -1,0 +1,236 @@
+#include "engine/render/AsyncGPUReadback.h"
+#include "engine/render/GL.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture2D.h"
+
+#include "GlTestSupport.h"
+
+#include <GLES3/gl3.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+Ref<Texture2D> FourTexels()
+{
+    // Row 0 is the bottom row.
+    Ref<Texture2D> texture = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    texture->SetPixel(0, 0, Color32(255, 0, 0, 255));
+    texture->SetPixel(1, 0, Color32(0, 255, 0, 255));
+    texture->SetPixel(0, 1, Color32(0, 0, 255, 255));
+    texture->SetPixel(1, 1, Color32(255, 255, 0, 255));
+    texture->SetFilterMode(FilterMode::Point);
+    texture->SetWrapMode(TextureWrapMode::Clamp);
+    texture->Apply(false);
+    return texture;
+}
+
+class GlRendererTest : public GlRenderTest {};
+
+} // namespace
+
+TEST_F(GlRendererTest, CamerasClearTheirViewportsInDepthOrder)
+{
+    Ref<Camera> back = MakeCamera(16, Color(1, 0, 0, 1));
+    Ref<Camera> front = MakeCamera(16, Color(0, 1, 0, 1));
+    front->SetTargetTexture(back->targetTexture());
+    front->SetRect(Rect(0, 0, 0.5f, 1));
+    // Created first but drawn last: depth decides, not creation.
+    front->SetDepth(1);
+    back->SetDepth(0);
+    m_Host.RunFrames(1);
+
+    Ref<RenderTexture> target = back->targetTexture();
+    ExpectNear(PixelOf(target, 0, 0), Color32(0, 255, 0, 255));
+    ExpectNear(PixelOf(target, 7, 15), Color32(0, 255, 0, 255));
+    ExpectNear(PixelOf(target, 8, 0), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(target, 15, 15), Color32(255, 0, 0, 255));
+
+    std::vector<Ref<Camera>> order = Camera::allCameras();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], back);
+    EXPECT_EQ(order[1], front);
+}
+
+TEST_F(GlRendererTest, TexturedQuadCornersShowTheirTexels)
+{
+    Ref<Camera> camera = MakeCamera(32);
+    camera->SetEnabled(false);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Unlit/Texture"));
+    material->SetMainTexture(FourTexels());
+    MakeQuad(material);
+    camera->Render();
+
+    Ref<RenderTexture> target = camera->targetTexture();
+    ExpectNear(PixelOf(target, 0, 0), Color32(255, 0, 0, 255));   // bottom left
+    ExpectNear(PixelOf(target, 31, 0), Color32(0, 255, 0, 255));  // bottom right
+    ExpectNear(PixelOf(target, 0, 31), Color32(0, 0, 255, 255));  // top left
+    ExpectNear(PixelOf(target, 31, 31), Color32(255, 255, 0, 255)); // top right
+}
+
+TEST_F(GlRendererTest, CullingMaskAndDisabledRenderersHideObjects)
+{
+    Ref<Camera> camera = MakeCamera(8);
+    Ref<Material> white = Object::New<Material>(Shader::Find("Unlit/Color"));
+    white->SetColor(Color(1, 1, 1, 1));
+    Ref<SceneObject> quad = MakeQuad(white);
+    quad->SetLayer(5);
+
+    struct Case {
+        int mask;
+        bool rendererEnabled;
+        bool objectActive;
+        uint8_t expected;
+    };
+    const Case cases[] = {
+        {-1, true, true, 255},
+        {~(1 << 5), true, true, 0},
+        {1 << 5, true, true, 255},
+        {-1, false, true, 0},
+        {-1, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        camera->SetCullingMask(c.mask);
+        quad->GetComponent<MeshRenderer>()->SetEnabled(c.rendererEnabled);
+        quad->SetActive(c.objectActive);
+        m_Host.RunFrames(1);
+        EXPECT_EQ(PixelOf(camera->targetTexture(), 4, 4).r, c.expected) << "mask " << c.mask;
+    }
+}
+
+TEST_F(GlRendererTest, TransparentQuadBlendsOverTheBackground)
+{
+    Ref<Camera> camera = MakeCamera(8, Color(0, 0, 1, 1));
+    Ref<Material> glass = Object::New<Material>(Shader::Find("Unlit/Transparent Colored"));
+    glass->SetColor(Color(1, 0, 0, 0.5f));
+    MakeQuad(glass);
+    // An opaque quad behind it must not matter when it is outside; the blend is src-alpha.
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(128, 0, 128, 255), 2);
+}
+
+TEST_F(GlRendererTest, DepthHidesFartherOpaqueQuads)
+{
+    Ref<Camera> camera = MakeCamera(8);
+    Ref<Material> red = Object::New<Material>(Shader::Find("Unlit/Color"));
+    red->SetColor(Color(1, 0, 0, 1));
+    Ref<Material> green = Object::New<Material>(Shader::Find("Unlit/Color"));
+    green->SetColor(Color(0, 1, 0, 1));
+    MakeQuad(green, 2.0f);
+    MakeQuad(red, 1.0f);
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(255, 0, 0, 255));
+}
+
+TEST_F(GlRendererTest, ReadBackEqualsWhatWasDrawn)
+{
+    Ref<Texture2D> source = FourTexels();
+    Ref<RenderTexture> target = Object::New<RenderTexture>(2, 2, 0);
+    Graphics::Blit(source, target);
+    EXPECT_EQ(RenderTexture::active(), target);
+
+    // Synchronous: ReadPixels from the active target.
+    Ref<Texture2D> copy = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    ASSERT_TRUE(copy->ReadPixels(Rect(0, 0, 2, 2), 0, 0));
+    EXPECT_EQ(copy->GetPixels32(), source->GetPixels32());
+
+    // Asynchronous: done in a later frame, with the callback on the main thread.
+    std::vector<uint8_t> seen;
+    std::thread::id callbackThread;
+    AsyncGPUReadbackRequest request = AsyncGPUReadback::Request(target, 0, [&](AsyncGPUReadbackRequest& r) {
+        callbackThread = std::this_thread::get_id();
+        seen.assign(r.GetData().begin(), r.GetData().end());
+    });
+    request.WaitForCompletion();
+    ASSERT_TRUE(request.done());
+    EXPECT_FALSE(request.hasError());
+    EXPECT_EQ(callbackThread, std::this_thread::get_id());
+    const std::vector<uint8_t> expected = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    EXPECT_EQ(seen, expected);
+
+    // Drawing again replaces what a read sees.
+    Ref<Camera> camera = MakeCamera(2, Color(1, 1, 1, 1));
+    camera->SetTargetTexture(target);
+    camera->Render();
+    ExpectNear(PixelOf(target, 1, 1), Color32(255, 255, 255, 255));
+}
+
+TEST_F(GlRendererTest, AsyncReadbackOfAMissingTextureFails)
+{
+    bool called = false;
+    AsyncGPUReadbackRequest request =
+        AsyncGPUReadback::Request(nullptr, 0, [&](AsyncGPUReadbackRequest& r) { called = r.hasError(); });
+    m_Host.RunFrames(1);
+    EXPECT_TRUE(request.done());
+    EXPECT_TRUE(request.hasError());
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(request.GetData().empty());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+namespace {
+std::mutex s_EventMutex;
+std::vector<int> s_Events;
+void RecordEvent(int id)
+{
+    std::lock_guard lock(s_EventMutex);
+    s_Events.push_back(id);
+}
+} // namespace
+
+TEST_F(GlRendererTest, RenderThreadRunsEventsInOrderAfterTheFrame)
+{
+    Ref<Camera> camera = MakeCamera(4, Color(0, 1, 0, 1));
+    const uint32_t glTexture = RenderSystem::Current()->backend().NativeTextureOf(*camera->targetTexture().Get());
+    ASSERT_NE(glTexture, 0u);
+    {
+        std::lock_guard lock(s_EventMutex);
+        s_Events.clear();
+    }
+    std::atomic<bool> onOtherThread{false};
+    std::vector<uint8_t> pixel(4, 0);
+    const std::thread::id main = std::this_thread::get_id();
+    GL::IssuePluginEvent(&RecordEvent, 4097);
+    GL::IssuePluginEvent(
+        [&](int id) {
+            onOtherThread = std::this_thread::get_id() != main;
+            // The frame's drawing is done when the event runs: its picture is in the texture.
+            GLuint fbo = 0;
+            glGenFramebuffers(1, &fbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glTexture, 0);
+            glReadPixels(1, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDeleteFramebuffers(1, &fbo);
+            RecordEvent(id);
+        },
+        2);
+    GL::IssuePluginEvent(&RecordEvent, 8193);
+    GL::IssuePluginEvent(&RecordEvent, 1);
+    m_Host.RunFrames(1);
+    GL::WaitForRenderThread();
+
+    std::lock_guard lock(s_EventMutex);
+    EXPECT_EQ(s_Events, (std::vector<int>{4097, 2, 8193, 1}));
+    EXPECT_TRUE(onOtherThread);
+    EXPECT_EQ(pixel, (std::vector<uint8_t>{0, 255, 0, 255}));
+}
+
+TEST_F(GlRendererTest, LitCubeIsShadedByTheLight)
+{
+    Ref<Camera> camera = MakeCamera(16);
+    Ref<SceneObject> cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->SetPosition(Vector3(0, 0, 2));
+    cube->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+    m_Host.RunFrames(1);
+    Color32 lit = PixelOf(camera->targetTexture(), 8, 8);
+    EXPECT_GT(lit.r, 20);
+    EXPECT_EQ(lit.r, lit.g);
+    EXPECT_LT(lit.r, 255);
+    ExpectNear(PixelOf(camera->targetTexture(), 0, 0), Color32(0, 0, 0, 255));
+}

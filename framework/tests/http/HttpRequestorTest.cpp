@@ -192,7 +192,9 @@ TEST_F(HttpHelperTest, CategoryFilmCallbacksGetTheUrl) {
     ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
     EXPECT_TRUE(answer->ok);
     EXPECT_EQ(answer->url, url);
-    EXPECT_EQ(m_Server.LastHeaders().find("Application")->second, "dirudu-space");
+    const auto headers = m_Server.LastHeaders();
+    ASSERT_EQ(headers.count("Application"), 1u);
+    EXPECT_EQ(headers.find("Application")->second, "dirudu-space");
 }
 
 TEST_F(HttpHelperTest, TextureDownloaderDecodesClampsAndLogsMalformedUrls) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
+#include "engine/ui/IClipper.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+class RectTransform;
+
+// Clips the graphics below it to its rectangle (intersected with the masks above it), culls
+// those entirely outside, and lets raycasts through only inside the rectangle.
+class RectMask2D : public UIBehaviour, public IClipper, public ICanvasRaycastFilter {
+public:
+    Ref<RectTransform> rectTransform() const;
+    // The rectangle in the space of the root canvas.
+    engine::Rect canvasRect() const;
+
+    void AddClippable(IClippable* clippable, Object* owner);
+    void RemoveClippable(IClippable* clippable);
+
+    void PerformClipping() override;
+    bool IsRaycastLocationValid(const Vector2& screenPoint, const Ref<Camera>& eventCamera) override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+    void OnCanvasHierarchyChanged() override;
+
+private:
+    void NotifyChildren();
+
+    std::vector<std::pair<IClippable*, Ref<Object>>> m_Clippables;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+namespace engine {
+
+// A rectangle that reports sizes to layout. The calculate calls come first (children before
+// parents), then the sizes are read. -1 means "no value" for preferred and flexible sizes.
+class ILayoutElement {
+public:
+    virtual ~ILayoutElement() = default;
+    virtual void CalculateLayoutInputHorizontal() = 0;
+    virtual void CalculateLayoutInputVertical() = 0;
+    virtual float minWidth() const = 0;
+    virtual float preferredWidth() const = 0;
+    virtual float flexibleWidth() const = 0;
+    virtual float minHeight() const = 0;
+    virtual float preferredHeight() const = 0;
+    virtual float flexibleHeight() const = 0;
+    // Among several elements of one object, the highest priority with a value wins.
+    virtual int layoutPriority() const = 0;
+};
+
+// Something that sets rectangles: its own (a self controller) or its children's (a group).
+// Horizontal comes before vertical, parents before children.
+class ILayoutController {
+public:
+    virtual ~ILayoutController() = default;
+    virtual void SetLayoutHorizontal() = 0;
+    virtual void SetLayoutVertical() = 0;
+};
+
+class ILayoutGroup : public ILayoutController {};
+
+class ILayoutSelfController : public ILayoutController {};
+
+// An element that asks its parent's layout group to leave it alone.
+class ILayoutIgnorer {
+public:
+    virtual ~ILayoutIgnorer() = default;
+    virtual bool ignoreLayout() const = 0;
+};
+
+} // namespace engine

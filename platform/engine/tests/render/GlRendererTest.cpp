@@ -1,6 +1,7 @@
 #include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Texture2D.h"
 
 #include "GlTestSupport.h"
@@ -233,4 +234,24 @@ TEST_F(GlRendererTest, LitCubeIsShadedByTheLight)
     EXPECT_EQ(lit.r, lit.g);
     EXPECT_LT(lit.r, 255);
     ExpectNear(PixelOf(camera->targetTexture(), 0, 0), Color32(0, 0, 0, 255));
+}
+
+TEST_F(GlRendererTest, LineRendererDrawsAStripOfItsWidth)
+{
+    Ref<Camera> camera = MakeCamera(16);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Sprites/Default"));
+    Ref<SceneObject> object = SceneObject::Create("Line");
+    Ref<LineRenderer> line = object->AddComponent<LineRenderer>();
+    line->SetSharedMaterial(material);
+    line->SetPositions(std::vector<Vector3>{Vector3(-1, 0, 1), Vector3(1, 0, 1)});
+    line->SetStartWidth(0.25f);
+    line->SetEndWidth(0.25f);
+    line->SetStartColor(Color(1, 0, 0, 1));
+    line->SetEndColor(Color(1, 0, 0, 1));
+    m_Host.RunFrames(1);
+    Ref<RenderTexture> target = camera->targetTexture();
+    ExpectNear(PixelOf(target, 2, 8), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(target, 13, 7), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(target, 8, 12), Color32(0, 0, 0, 255));
+    ExpectNear(PixelOf(target, 8, 3), Color32(0, 0, 0, 255));
 }

@@ -93,9 +93,12 @@ void HttpRequestCore::Abort() {
 void HttpRequestCore::Complete(const std::shared_ptr<InFlight>& flight) {
     // Keep the flight alive through the handler, which may start the next request or abort.
     const std::shared_ptr<InFlight> keep = flight;
-    if (m_Request == keep) m_Request.reset();
+    const bool current = m_Request == keep;
+    if (current) m_Request.reset();
     m_Aborting.erase(std::remove(m_Aborting.begin(), m_Aborting.end(), keep), m_Aborting.end());
     const bool ok = Judge(*keep->Request, keep->LogPrefix, keep->ConnectTimeoutIsError);
+    // An aborted request that ends while a newer one runs: the pending callbacks wait for that one.
+    if (!current && m_Request) return;
     if (keep->OnFinished) keep->OnFinished(*keep->Request, ok);
 }
 

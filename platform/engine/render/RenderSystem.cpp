@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UIRenderer.h"
 
 #include "imaging/ImageCodec.h"
 
@@ -89,7 +90,7 @@ struct RenderSystem::Source {
     OverlayDrawSource overlay;
 };
 
-RenderSystem::RenderSystem()
+RenderSystem::RenderSystem() : m_UI(std::make_unique<UIRenderer>())
 {
     RendererOptions options;
     options.type = TypeFromEnvironment();
@@ -270,6 +271,7 @@ void RenderSystem::RenderCamera(Camera& camera)
         }
         for (const Source& source : m_Sources)
             if (source.camera) source.camera(context, camera);
+        m_UI->CollectCamera(context, camera);
         DrawPass(m_List, LightingFor(camera.worldToCameraMatrix(), camera.projectionMatrix()));
         m_Backend->EndTarget();
         if (target && !isNull()) target->MarkGpuNewer();
@@ -340,20 +342,21 @@ void RenderSystem::RenderFrame()
     for (const Ref<Camera>& camera : Camera::allCameras())
         if (camera) RenderCamera(*camera.Get());
 
-    bool anyOverlay = false;
-    for (const Source& s : m_Sources) anyOverlay = anyOverlay || static_cast<bool>(s.overlay);
-    if (anyOverlay) {
+    {
         const int w = Screen::width(), h = Screen::height();
-        m_Backend->SetTarget(nullptr, 0, 0, w, h);
-        m_Backend->Clear(false, true, Color());
         m_List.Clear();
         RenderContext context(nullptr, m_List, Vector3(0, 0, -1), Vector3::forward);
         for (const Source& source : m_Sources)
             if (source.overlay) source.overlay(context, w, h);
-        PassState pass;
-        pass.projection = Matrix4x4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h), -1000, 1000);
-        DrawPass(m_List, pass);
-        m_Backend->EndTarget();
+        m_UI->CollectOverlay(context, w, h);
+        if (!m_List.items.empty()) {
+            m_Backend->SetTarget(nullptr, 0, 0, w, h);
+            m_Backend->Clear(false, true, Color());
+            PassState pass;
+            pass.projection = Matrix4x4::Ortho(0, static_cast<float>(w), 0, static_cast<float>(h), -1000, 1000);
+            DrawPass(m_List, pass);
+            m_Backend->EndTarget();
+        }
     }
     m_Queued.clear();
 

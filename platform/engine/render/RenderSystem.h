@@ -23,6 +23,7 @@ class PixelStorage;
 class RenderContext;
 class RenderTexture;
 class Texture;
+class UIRenderer;
 namespace detail {
 struct ReadbackState;
 }
@@ -64,6 +65,7 @@ public:
     RenderThread& renderThread() { return *m_RenderThread; }
     const RenderStats& lastFrameStats() const { return m_LastStats; }
     const RenderStats& frameStats() const { return m_Stats; }
+    UIRenderer& ui() { return *m_UI; }
 
     // One frame: every enabled camera, overlays, presentation, capture, read-backs, events.
     void RenderFrame();
@@ -108,6 +110,7 @@ private:
     PassState LightingFor(const Matrix4x4& view, const Matrix4x4& projection) const;
 
     std::unique_ptr<RenderBackend> m_Backend;
+    std::unique_ptr<UIRenderer> m_UI;
     std::unique_ptr<RenderThread> m_RenderThread;
     std::vector<Source> m_Sources;
     std::vector<QueuedMesh> m_Queued;

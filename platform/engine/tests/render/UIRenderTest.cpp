@@ -1,0 +1,112 @@
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/UIRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include "GlTestSupport.h"
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// An overlay canvas on a 64 x 64 screen, read back after each frame.
+class UIRenderTest : public GlRenderTest {
+protected:
+    void SetUp() override
+    {
+        GlRenderTest::SetUp();
+        m_Canvas = SceneObject::Create("Canvas");
+        m_Canvas->AddComponent<RectTransform>();
+        m_Canvas->AddComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+    }
+
+    template <class T>
+    Ref<T> Add(const char* name, const Ref<Transform>& parent, Vector2 size, Vector2 position = Vector2(0, 0))
+    {
+        Ref<SceneObject> object = SceneObject::Create(name, parent);
+        Ref<RectTransform> rt = object->AddComponent<RectTransform>();
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(position);
+        return object->AddComponent<T>();
+    }
+
+    void Frame()
+    {
+        m_Host.RunFrames(1);
+        ASSERT_TRUE(RenderSystem::Current()->ReadScreen(m_Pixels, m_Width, m_Height));
+    }
+    Color32 At(int x, int y) const
+    {
+        const uint8_t* p = &m_Pixels[(static_cast<size_t>(y) * m_Width + x) * 4];
+        return Color32(p[0], p[1], p[2], p[3]);
+    }
+
+    Ref<SceneObject> m_Canvas;
+    std::vector<uint8_t> m_Pixels;
+    int m_Width = 0;
+    int m_Height = 0;
+};
+
+} // namespace
+
+TEST_F(UIRenderTest, ImagesDrawInOrderWithTheirColours)
+{
+    Ref<Image> back = Add<Image>("Back", m_Canvas->transform(), Vector2(40, 40));
+    back->SetColor(Color(1, 0, 0, 1));
+    Ref<Image> front = Add<Image>("Front", m_Canvas->transform(), Vector2(10, 10), Vector2(10, 0));
+    front->SetColor(Color(0, 0, 1, 0.5f));
+    Frame();
+    ExpectNear(At(32, 32), Color32(255, 0, 0, 255));
+    ExpectNear(At(42, 32), Color32(128, 0, 128, 255));
+    ExpectNear(At(2, 2), Color32(0, 0, 0, 255));
+    // One draw per run of material and texture: the two images share both.
+    EXPECT_EQ(RenderSystem::Current()->ui().lastBatchCount(), 1);
+}
+
+TEST_F(UIRenderTest, MaskedChildIsClippedToTheMask)
+{
+    Ref<RectMask2D> mask = Add<RectMask2D>("Mask", m_Canvas->transform(), Vector2(20, 20));
+    Ref<Image> child = Add<Image>("Child", mask->transform(), Vector2(60, 10));
+    child->SetColor(Color(0, 1, 0, 1));
+    Frame();
+    ExpectNear(At(32, 32), Color32(0, 255, 0, 255));
+    ExpectNear(At(23, 32), Color32(0, 255, 0, 255));
+    ExpectNear(At(40, 32), Color32(0, 255, 0, 255));
+    // Outside the mask's 20 pixels, inside the child's 60.
+    ExpectNear(At(20, 32), Color32(0, 0, 0, 255));
+    ExpectNear(At(45, 32), Color32(0, 0, 0, 255));
+}
+
+TEST_F(UIRenderTest, TextDrawsGlyphsAcrossItsMeasuredWidth)
+{
+    Ref<Text> text = Add<Text>("Label", m_Canvas->transform(), Vector2(64, 30));
+    text->SetFontSize(12);
+    text->SetColor(Color(1, 1, 1, 1));
+    text->SetAlignment(TextAnchor::MiddleLeft);
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    text->SetText("Hi 世界");
+    const float measured = text->preferredWidth();
+    ASSERT_GT(measured, 10.0f);
+    Frame();
+
+    int minX = m_Width, maxX = -1, lit = 0;
+    for (int y = 0; y < m_Height; ++y) {
+        for (int x = 0; x < m_Width; ++x) {
+            if (At(x, y).r > 60) {
+                ++lit;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        }
+    }
+    ASSERT_GT(lit, 20);
+    // Left-aligned from the rectangle's left edge (x 0); ink ends within the last advance.
+    EXPECT_LE(minX, 3);
+    EXPECT_NEAR(static_cast<float>(maxX + 1), measured, 3.0f);
+    EXPECT_EQ(RenderSystem::Current()->ui().lastBatchCount(), 1);
+}

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace dirudu {
 
@@ -152,6 +153,9 @@ ServicesServer::ServicesServer(std::string fixtureFolder) : m_Impl(std::make_uni
         impl->Answer(request, response);
     };
     auto& server = m_Impl->Server;
+    // One request per connection: on loopback a new connection costs nothing, and a kept-alive
+    // one would hold Stop() until its idle time-out.
+    server.set_keep_alive_max_count(1);
     const char* everything = ".*";
     server.Get(everything, answer);
     server.Post(everything, answer);
@@ -189,6 +193,11 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         !document["routes"].is_array())
         return fail(file.string() + " is not a routes document");
 
+    // All or nothing: a bad entry adds none of the file's routes.
+    struct Entry {
+        std::string Method, Path, Fixture, ContentType;
+    };
+    std::vector<Entry> entries;
     for (const auto& entry : document["routes"]) {
         if (!entry.is_object() || !entry.value("method", nlohmann::json()).is_string() ||
             !entry.value("path", nlohmann::json()).is_string() ||
@@ -196,8 +205,11 @@ bool ServicesServer::LoadRoutes(std::string* error) {
             return fail(file.string() + ": a route needs the strings method, path and fixture");
         const std::string fixture = entry["fixture"];
         if (!IsSafeRelativePath(fixture)) return fail(file.string() + ": fixture outside the folder: " + fixture);
-        AddRoute(entry["method"], entry["path"], fixture, entry.value("contentType", std::string("application/json")));
+        const auto contentType = entry.value("contentType", nlohmann::json("application/json"));
+        if (!contentType.is_string()) return fail(file.string() + ": contentType must be a string");
+        entries.push_back({entry["method"], entry["path"], fixture, contentType});
     }
+    for (const auto& entry : entries) AddRoute(entry.Method, entry.Path, entry.Fixture, entry.ContentType);
     return true;
 }
 

@@ -105,6 +105,7 @@ TEST_F(ServicesServerTest, RoutesFileAddsRoutesAndRefusesFixturesOutsideTheFolde
         R"({"routes":[{"method":"GET","path":"/x"}]})",
         R"({"routes":{}})",
         R"({"routes":[)",
+        R"({"routes":[{"method":"GET","path":"/ok","fixture":"catalogue/list.json"},{"method":"GET","path":"/x","fixture":"../a"}]})",
     };
     for (const auto& document : refused) {
         Write("routes.json", document);
@@ -112,6 +113,10 @@ TEST_F(ServicesServerTest, RoutesFileAddsRoutesAndRefusesFixturesOutsideTheFolde
         error.clear();
         EXPECT_FALSE(other.LoadRoutes(&error)) << document;
         EXPECT_FALSE(error.empty());
+        ASSERT_TRUE(other.Start());
+        auto none = Get(other, "/ok");
+        ASSERT_TRUE(none);
+        EXPECT_EQ(none->status, 404) << "a refused file adds no route: " << document;
     }
 }
 

@@ -77,7 +77,7 @@ private:
     static T* InstanceLocked(singleton_detail::SingletonState<T>& state) {
         if (state.Instance != nullptr || state.Creating) return state.Instance;
         const std::string& typeName = TypeFullName<T>();
-        if (!singleton_detail::CanCreate(typeName)) return nullptr;
+        if (!singleton_detail::CanCreate("[Default]", typeName)) return nullptr;
         state.Creating = true;
         engine::Ref<engine::SceneObject> object = singleton_detail::CreatePersistentObject("(default) " + typeName);
         engine::Ref<T> component = object->template AddComponent<T>();

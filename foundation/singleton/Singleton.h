@@ -30,7 +30,7 @@ public:
         std::lock_guard lock(state.Lock);
         if (state.Instance != nullptr || state.Creating) return engine::Ref<T>(state.Instance);
         const std::string& typeName = TypeFullName<T>();
-        if (!singleton_detail::CanCreate(typeName)) return {};
+        if (!singleton_detail::CanCreate("[Singleton]", typeName)) return {};
         if (engine::Ref<T> existing = engine::Object::FindObjectOfType<T>()) {
             state.Instance = existing.Get();
             singleton_detail::LogAdopted(existing->name());

@@ -24,9 +24,9 @@ std::uint64_t CurrentRun() {
     return marker != nullptr ? marker->Serial : 0;
 }
 
-bool CanCreate(const std::string& typeName) {
+bool CanCreate(std::string_view tag, const std::string& typeName) {
     if (engine::Host::Current() == nullptr || !engine::MainThread::IsMainThread()) {
-        engine::Debug::LogError("[Singleton] " + typeName +
+        engine::Debug::LogError(std::string(tag) + " " + typeName +
                                 " can only be created on the main thread of a running host; returning null.");
         return false;
     }

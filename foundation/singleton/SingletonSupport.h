@@ -17,8 +17,8 @@ namespace dirudu::singleton_detail {
 std::uint64_t CurrentRun();
 
 // Whether a singleton may create its scene object here (the main thread, with a host running);
-// otherwise logs why not.
-bool CanCreate(const std::string& typeName);
+// otherwise logs why not under the tag.
+bool CanCreate(std::string_view tag, const std::string& typeName);
 
 // A new root scene object that survives scene changes.
 engine::Ref<engine::SceneObject> CreatePersistentObject(const std::string& name);

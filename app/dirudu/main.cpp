@@ -1,6 +1,7 @@
-// dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR]
-// Builds the engine host, loads the start scene, runs N frames (300 by default) and prints a
-// one-line summary of the frames' CPU time. Without a renderer yet, a windowed run is headless.
+// dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
+// Builds the engine host and its renderer (a window, or off-screen with --headless), loads the
+// start scene, runs N frames (300 by default) and prints a one-line summary of the frames' CPU
+// time. --capture writes every Nth frame (every frame by default) as PNG into DIR.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTestScene.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -53,7 +56,7 @@ std::string PersistentFolder() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: dirudu [--headless] [--frames N] [--data DIR]\n");
+    std::fprintf(stderr, "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n");
     return 2;
 }
 
@@ -63,6 +66,8 @@ int main(int argc, char** argv) {
     bool headless = false;
     int frames = 300;
     std::string data = "data";
+    std::string capture;
+    int captureEvery = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -77,6 +82,16 @@ int main(int argc, char** argv) {
             frames = static_cast<int>(value);
         } else if (argument == "--data" && i + 1 < argc) {
             data = argv[++i];
+        } else if (argument == "--capture" && i + 1 < argc) {
+            capture = argv[++i];
+        } else if (argument == "--capture-every" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 1 || value > 100000000) {
+                std::fprintf(stderr, "dirudu: --capture-every needs a whole number from 1, got '%s'\n", argv[i]);
+                return 2;
+            }
+            captureEvery = static_cast<int>(value);
         } else {
             return Usage();
         }
@@ -85,7 +100,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dirudu: the data folder '%s' does not exist\n", data.c_str());
         return 1;
     }
-    if (!headless) std::fprintf(stderr, "dirudu: no renderer yet, running headless\n");
 
     engine::HostOptions options;
     options.dataFolder = data;
@@ -96,9 +110,15 @@ int main(int argc, char** argv) {
     options.recordFrameTimes = true;
     engine::Host host(options);
     engine::Application::SetTargetFrameRate(60);
+    engine::RendererOptions renderer;
+    renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
+    if (!engine::RenderSystem::Configure(renderer))
+        std::fprintf(stderr, "dirudu: OpenGL ES is not available, running without pixels\n");
+    if (!capture.empty() && !engine::RenderSystem::Current()->StartCapture(capture, captureEvery)) return 1;
 
     engine::SceneManager::AddScene("Start", [](engine::Scene) {
         engine::SceneObject::Create("Dirudu")->AddComponent<StartProbe>();
+        engine::RenderTestScene::Build();
     });
     engine::SceneManager::LoadScene("Start");
     const int run = host.Run(frames);

@@ -40,6 +40,12 @@ public:
         }
     }
 
+    void Clear()
+    {
+        std::lock_guard lock(m_State->Mutex);
+        m_State->Entries.clear();
+    }
+
     size_t Count() const
     {
         std::lock_guard lock(m_State->Mutex);

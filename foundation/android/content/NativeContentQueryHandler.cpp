@@ -66,6 +66,13 @@ NativeContentQueryHandler::NativeContentQueryHandler(const phone::JavaObject& co
     SetContentQueryListener(context);
 }
 
+NativeContentQueryHandler::~NativeContentQueryHandler()
+{
+    onQueryComplete.Clear();
+    onInsertComplete.Clear();
+    onUpdateComplete.Clear();
+}
+
 void NativeContentQueryHandler::SetContentQueryListener(const phone::JavaObject& context)
 {
     auto listener = std::make_shared<NativeContentQueryListener>(onQueryComplete, onInsertComplete, onUpdateComplete);

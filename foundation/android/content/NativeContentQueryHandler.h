@@ -28,6 +28,10 @@ public:
     using OnUpdateCompleteDelegate = CompletionList<int, int>;
 
     NativeContentQueryHandler(const phone::JavaObject& context, const phone::JavaObject& contentResolver);
+    // Operations still waiting are let go: their completions find nobody.
+    ~NativeContentQueryHandler();
+    NativeContentQueryHandler(const NativeContentQueryHandler&) = delete;
+    NativeContentQueryHandler& operator=(const NativeContentQueryHandler&) = delete;
 
     void SetContentQueryListener(const phone::JavaObject& context);
     // The projection is accepted and not passed on: the provider is asked for all its columns.

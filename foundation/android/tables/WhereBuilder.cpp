@@ -110,7 +110,7 @@ std::string WhereBuilder::RecurseCall(const RowExpression& expression)
 
     SqlValue values = GetValue(*collection);
     if (values.GetKind() != SqlValue::Kind::List)
-        throw std::invalid_argument("Specified cast is not valid: the collection of Contains is not a list");
+        throw std::invalid_argument("the collection of Contains is not a list");
     if (values.AsList().empty()) return ValueToString(false, true, false);
     std::string joined;
     for (const SqlValue& element : values.AsList()) joined += ValueToString(element, false, true) + ", ";

@@ -16,22 +16,6 @@
 namespace dirudu::testing {
 namespace {
 
-// The provider table's rows as the cursor converter sees them; Width is unmarked.
-struct ProviderRow {
-    static constexpr const char* RowClassName = "ProviderRow";
-    int32_t Id = 0;
-    std::string DisplayName;
-    bool Visible = false;
-    int32_t Width = 0;
-
-    static void DescribeRow(RowBuilder<ProviderRow>& row)
-    {
-        row.Property("Id", &ProviderRow::Id, DataTablePropertyAttribute("_id"))
-            .Property("DisplayName", &ProviderRow::DisplayName, DataTablePropertyAttribute("_display_name"))
-            .Property("Visible", &ProviderRow::Visible, DataTablePropertyAttribute("visible"))
-            .Property("Width", &ProviderRow::Width);
-    }
-};
 
 // A 64-bit width, which the content-provider reader does not know.
 struct LongWidthRow {
@@ -119,7 +103,7 @@ TEST_F(NativeWrapperTest, CursorRowsBecomeRecords)
 
     NativeContentResolver resolver = NativeActivity::GetContentResolver();
     auto cursor = resolver.Query(uri, std::nullopt, std::nullopt, std::nullopt, std::string("_id"));
-    std::vector<ProviderRow> rows = cursor->ToList<ProviderRow>(TableDefinition::Of<ProviderRow>());
+    std::vector<GalleryRow> rows = cursor->ToList<GalleryRow>(TableDefinition::Of<GalleryRow>());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Id, 1);
     EXPECT_EQ(rows[0].DisplayName, "first");
@@ -129,9 +113,9 @@ TEST_F(NativeWrapperTest, CursorRowsBecomeRecords)
     EXPECT_FALSE(cursor->MoveToNext()) << "the cursor is left at its end";
 
     auto none = resolver.Query(uri, std::nullopt, std::string("_id > 100"), std::nullopt, std::nullopt);
-    EXPECT_TRUE(none->ToList<ProviderRow>(TableDefinition::Of<ProviderRow>()).empty());
+    EXPECT_TRUE(none->ToList<GalleryRow>(TableDefinition::Of<GalleryRow>()).empty());
     NativeCursor absent{phone::JavaObject()};
-    EXPECT_TRUE(absent.ToList<ProviderRow>(TableDefinition::Of<ProviderRow>()).empty());
+    EXPECT_TRUE(absent.ToList<GalleryRow>(TableDefinition::Of<GalleryRow>()).empty());
 
     auto wide = resolver.Query(uri, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     EXPECT_EQ(ErrorText([&] { wide->ToList<LongWidthRow>(TableDefinition::Of<LongWidthRow>()); }),

@@ -71,4 +71,38 @@ struct TaggedRow {
     }
 };
 
+// Rows of the test provider's photo table as read; Width is unmarked.
+struct GalleryRow {
+    static constexpr const char* RowClassName = "GalleryRow";
+    int32_t Id = 0;
+    std::string DisplayName;
+    bool Visible = false;
+    int32_t Width = 0;
+
+    static void DescribeRow(RowBuilder<GalleryRow>& row)
+    {
+        row.Property("Id", &GalleryRow::Id, DataTablePropertyAttribute("_id"))
+            .Property("DisplayName", &GalleryRow::DisplayName, DataTablePropertyAttribute("_display_name"))
+            .Property("Visible", &GalleryRow::Visible, DataTablePropertyAttribute("visible"))
+            .Property("Width", &GalleryRow::Width);
+    }
+};
+
+// The same rows as written: the content-values converter writes only 32-bit integers and texts.
+struct NewPhoto {
+    static constexpr const char* RowClassName = "NewPhoto";
+    int32_t Id = 0;
+    std::string DisplayName;
+    int32_t Visible = 1;
+    int32_t Width = 100;
+
+    static void DescribeRow(RowBuilder<NewPhoto>& row)
+    {
+        row.Property("Id", &NewPhoto::Id, DataTablePropertyAttribute("_id"))
+            .Property("DisplayName", &NewPhoto::DisplayName, DataTablePropertyAttribute("_display_name"))
+            .Property("Visible", &NewPhoto::Visible, DataTablePropertyAttribute("visible"))
+            .Property("Width", &NewPhoto::Width);
+    }
+};
+
 } // namespace dirudu::testing

@@ -598,7 +598,8 @@ void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
         }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, gpu.mips - 1);
-    const GLint* swizzle = f.convert ? GlFormat().swizzle : f.swizzle;
+    const GlFormat plain;
+    const GLint* swizzle = f.convert ? plain.swizzle : f.swizzle;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);

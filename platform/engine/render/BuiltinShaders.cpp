@@ -78,6 +78,12 @@ in vec2 v_Local;
 void main() { o_Color = texture(_MainTex, v_UV) * _Color; }
 )";
 
+constexpr const char* kExternalHeader = R"(#version 300 es
+#extension GL_OES_EGL_image_external_essl3 : require
+precision mediump float;
+out vec4 o_Color;
+)";
+
 constexpr const char* kLitVertex = R"(
 uniform vec4 _MainTex_ST;
 out vec2 v_UV;
@@ -113,8 +119,10 @@ ShaderSource Make(std::string name, const char* vertex, const char* fragment, in
 {
     ShaderSource s;
     s.name = std::move(name);
-    s.vertex = std::string(kVertexHeader) + vertex;
-    s.fragment = std::string(kFragmentHeader) + fragment;
+    s.vertex = kVertexHeader;
+    s.vertex.append(vertex);
+    s.fragment = kFragmentHeader;
+    s.fragment.append(fragment);
     s.renderQueue = queue;
     s.blend = blend;
     s.zWrite = zWrite;
@@ -163,9 +171,8 @@ std::vector<ShaderSource> BuiltinShaderSources()
 
     ShaderSource external = Make("Unlit/ExternalOES", kTexturedVertex, kExternalFragment, RenderQueue::Geometry,
                                  ShaderBlend::Opaque, true, CullMode::Back, true);
-    external.fragment = std::string("#version 300 es\n#extension GL_OES_EGL_image_external_essl3 : require\n"
-                                    "precision mediump float;\nout vec4 o_Color;\n") +
-                        kExternalFragment;
+    external.fragment = kExternalHeader;
+    external.fragment.append(kExternalFragment);
     external.externalTexture = true;
     all.push_back(external);
 

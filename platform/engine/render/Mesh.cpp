@@ -12,8 +12,14 @@ template <class T>
 bool CheckLength(const char* what, const std::vector<T>& values, size_t vertexCount)
 {
     if (values.empty() || values.size() == vertexCount) return true;
-    Debug::LogError(std::string("Mesh.") + what + " is too small or too large: " + std::to_string(values.size()) +
-                    " values for " + std::to_string(vertexCount) + " vertices");
+    std::string message = "Mesh.";
+    message += what;
+    message += " is too small or too large: ";
+    message += std::to_string(values.size());
+    message += " values for ";
+    message += std::to_string(vertexCount);
+    message += " vertices";
+    Debug::LogError(message);
     return false;
 }
 } // namespace

@@ -21,6 +21,7 @@
 #include "imaging/ImageCodec.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -211,6 +212,7 @@ PassState RenderSystem::LightingFor(const Matrix4x4& view, const Matrix4x4& proj
 
 void RenderSystem::DrawPass(DrawList& list, const PassState& pass)
 {
+    const auto sortStart = std::chrono::steady_clock::now();
     m_Order.resize(list.items.size());
     for (uint32_t i = 0; i < m_Order.size(); ++i) m_Order[i] = i;
     const std::vector<DrawItem>& items = list.items;
@@ -229,7 +231,10 @@ void RenderSystem::DrawPass(DrawList& list, const PassState& pass)
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.sequence < b.sequence;
     });
+    const auto submitStart = std::chrono::steady_clock::now();
+    m_Stats.collectSeconds += std::chrono::duration<double>(submitStart - sortStart).count();
     m_Stats.drawCalls += m_Backend->Draw(list, m_Order, pass);
+    m_Stats.submitSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - submitStart).count();
     ++m_Stats.passes;
 }
 
@@ -256,6 +261,7 @@ void RenderSystem::RenderCamera(Camera& camera)
         case CameraClearFlags::Nothing: break;
         }
 
+        const auto collectStart = std::chrono::steady_clock::now();
         m_List.Clear();
         Ref<Transform> t = camera.transform();
         RenderContext context(&camera, m_List, t->position(), t->forward());
@@ -272,6 +278,8 @@ void RenderSystem::RenderCamera(Camera& camera)
         for (const Source& source : m_Sources)
             if (source.camera) source.camera(context, camera);
         m_UI->CollectCamera(context, camera);
+        m_Stats.collectSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - collectStart).count();
         DrawPass(m_List, LightingFor(camera.worldToCameraMatrix(), camera.projectionMatrix()));
         m_Backend->EndTarget();
         if (target && !isNull()) target->MarkGpuNewer();
@@ -344,11 +352,14 @@ void RenderSystem::RenderFrame()
 
     {
         const int w = Screen::width(), h = Screen::height();
+        const auto collectStart = std::chrono::steady_clock::now();
         m_List.Clear();
         RenderContext context(nullptr, m_List, Vector3(0, 0, -1), Vector3::forward);
         for (const Source& source : m_Sources)
             if (source.overlay) source.overlay(context, w, h);
         m_UI->CollectOverlay(context, w, h);
+        m_Stats.collectSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - collectStart).count();
         if (!m_List.items.empty()) {
             m_Backend->SetTarget(nullptr, 0, 0, w, h);
             m_Backend->Clear(false, true, Color());

@@ -40,6 +40,10 @@ struct RenderStats {
     int drawCalls = 0;
     int cameras = 0;
     int passes = 0;
+    // CPU time spent collecting and sorting draws (ours), and handing them to the backend
+    // (ours plus the driver's).
+    double collectSeconds = 0.0;
+    double submitSeconds = 0.0;
 };
 
 // The renderer of the running host: renders the enabled cameras in the host's render phase,

@@ -88,6 +88,9 @@ protected:
     // Called after SetParent moved this transform (and, with worldPositionStays, adjusted the
     // local pose); subclasses that derive placement from the parent update it here.
     virtual void OnParentChanged(Transform* /*previousParent*/, bool /*worldPositionStays*/) {}
+    // Called once this transform has replaced the object's previous one (AddComponent of a
+    // Transform subclass), after the local pose and the hierarchy were carried over.
+    virtual void OnReplacedTransform() {}
 
 private:
     friend class detail::World;

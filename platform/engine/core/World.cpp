@@ -527,6 +527,7 @@ void World::ReplaceTransform(SceneObject* obj, std::unique_ptr<Transform> replac
     t->m_WorldDirty = false;
     t->MarkDirty();
     FreeObject(old);
+    t->OnReplacedTransform();
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -275,6 +275,9 @@ public:
     void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
     void RenderThreadStopping() override { m_Context.ReleaseThread(); }
     uint32_t NativeTextureOf(Texture& texture) override;
+    uint32_t CreateNativeTexture(int width, int height) override;
+    bool UpdateNativeTexture(uint32_t texture, int width, int height, const uint8_t* rgba) override;
+    void DestroyNativeTexture(uint32_t texture) override;
 
 private:
     void EnsureScreen(int width, int height);
@@ -309,6 +312,7 @@ private:
     std::unordered_map<uintptr_t, GpuTexture> m_Textures;
     std::unordered_map<int, GpuMesh> m_Meshes;
     std::unordered_map<int, Program> m_Programs;
+    std::unordered_map<GLuint, std::pair<int, int>> m_NativeTextures; // name -> size
 
     GpuTexture* m_Target = nullptr;
     int m_Frame = 0;
@@ -336,6 +340,7 @@ GlBackend::~GlBackend()
     }
     for (auto& [id, program] : m_Programs)
         if (program.id) glDeleteProgram(program.id);
+    for (const auto& [name, size] : m_NativeTextures) glDeleteTextures(1, &name);
     glDeleteVertexArrays(1, &m_StreamVao);
     glDeleteBuffers(1, &m_StreamVbo);
     glDeleteBuffers(1, &m_StreamIbo);
@@ -657,6 +662,53 @@ uint32_t GlBackend::NativeTextureOf(Texture& texture)
     m_Context.MakeCurrent();
     GpuTexture* gpu = Prepare(texture);
     return gpu ? gpu->texture : 0;
+}
+
+uint32_t GlBackend::CreateNativeTexture(int width, int height)
+{
+    if (width < 1 || height < 1 || width > Texture2D::kMaxSize || height > Texture2D::kMaxSize) return 0;
+    m_Context.MakeCurrent();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    m_BoundTextures[0] = texture;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    m_NativeTextures[texture] = {width, height};
+    return texture;
+}
+
+bool GlBackend::UpdateNativeTexture(uint32_t texture, int width, int height, const uint8_t* rgba)
+{
+    auto it = m_NativeTextures.find(texture);
+    if (!rgba || width < 1 || height < 1 || it == m_NativeTextures.end()) return false;
+    m_Context.MakeCurrent();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    m_BoundTextures[0] = texture;
+    // A new size re-specifies the texture; the GL name stays.
+    if (it->second != std::pair<int, int>(width, height)) {
+        it->second = {width, height};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlBackend::DestroyNativeTexture(uint32_t texture)
+{
+    auto it = m_NativeTextures.find(texture);
+    if (it == m_NativeTextures.end()) return;
+    m_Context.MakeCurrent();
+    glDeleteTextures(1, &texture);
+    for (GLuint& bound : m_BoundTextures)
+        if (bound == texture) bound = 0;
+    m_NativeTextures.erase(it);
 }
 
 GpuMesh* GlBackend::PrepareMesh(const Mesh& mesh)

@@ -5,17 +5,12 @@
 
 namespace engine {
 
-void GL::IssuePluginEvent(RenderEventFunc callback, int eventId)
+void GL::IssuePluginEvent(std::function<void(int)> callback, int eventId)
 {
     if (!callback) {
         Debug::LogError("GL.IssuePluginEvent: the callback is null");
         return;
     }
-    IssuePluginEvent(std::function<void(int)>(callback), eventId);
-}
-
-void GL::IssuePluginEvent(std::function<void(int)> callback, int eventId)
-{
     RenderSystem* system = RenderSystem::Current();
     if (!system) {
         Debug::LogError("GL.IssuePluginEvent: no renderer runs; event " + std::to_string(eventId) + " dropped");

@@ -66,6 +66,11 @@ public:
     virtual void RenderThreadStopping() {}
     // GL name of a texture's GPU copy (uploaded on demand), 0 when there is none.
     virtual uint32_t NativeTextureOf(Texture& texture) = 0;
+    // GL textures owned by others (a display's picture): made, filled with RGBA32 rows from the
+    // bottom, and deleted here. 0 / false on the null renderer.
+    virtual uint32_t CreateNativeTexture(int width, int height) = 0;
+    virtual bool UpdateNativeTexture(uint32_t texture, int width, int height, const uint8_t* rgba) = 0;
+    virtual void DestroyNativeTexture(uint32_t texture) = 0;
 };
 
 std::unique_ptr<RenderBackend> CreateNullBackend();

@@ -1,0 +1,126 @@
+#include "engine/render/TextMesh.h"
+
+#include "engine/core/Transform.h"
+#include "engine/host/Host.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/TextGenerationSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+class TextMeshDefaults : public HostService {
+public:
+    Ref<Material> material;
+};
+
+} // namespace
+
+Ref<Material> TextMesh::DefaultFontMaterial()
+{
+    Host* host = Host::Current();
+    if (!host) return nullptr;
+    TextMeshDefaults& defaults = host->Service<TextMeshDefaults>();
+    if (!defaults.material) {
+        defaults.material = Object::New<Material>(Shader::Find("GUI/Text Shader"));
+        defaults.material->SetName("Font Material");
+    }
+    return defaults.material;
+}
+
+TextMesh::TextMesh() { SetSharedMaterial(DefaultFontMaterial()); }
+
+TextGenerationSettings TextMesh::Settings() const
+{
+    TextGenerationSettings s;
+    s.font = m_Font ? m_Font : Font::GetDefault();
+    s.color = m_Color;
+    s.fontSize = m_FontSize > 0 ? m_FontSize : (s.font ? s.font->fontSize() : 14);
+    s.lineSpacing = m_LineSpacing;
+    s.richText = m_RichText;
+    s.fontStyle = m_FontStyle;
+    s.textAnchor = m_Anchor;
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    s.verticalOverflow = VerticalWrapMode::Overflow;
+    s.generationExtents = Vector2(0, 0);
+    s.pivot = Text::GetTextAnchorPivot(m_Anchor);
+    return s;
+}
+
+float TextMesh::PreferredWidth()
+{
+    return m_Generator.GetPreferredWidth(m_Text, Settings()) * m_CharacterSize * 0.1f;
+}
+
+Bounds TextMesh::bounds() const
+{
+    const Rect extents = m_Generator.RectExtents();
+    const float k = m_CharacterSize * 0.1f;
+    const Matrix4x4& m = transform()->localToWorldMatrix();
+    Bounds world(m.MultiplyPoint3x4(Vector3(extents.XMin() * k, extents.YMin() * k, m_OffsetZ)), Vector3::zero);
+    world.Encapsulate(m.MultiplyPoint3x4(Vector3(extents.XMax() * k, extents.YMax() * k, m_OffsetZ)));
+    return world;
+}
+
+void TextMesh::CollectDraws(RenderContext& context)
+{
+    const Material* material = sharedMaterial().Get();
+    GlyphAtlas* atlas = GlyphAtlas::Current();
+    if (!material || !atlas || m_Text.empty()) return;
+    m_Generator.Populate(m_Text, Settings());
+
+    DrawList& list = context.list();
+    const float k = m_CharacterSize * 0.1f;
+    const Matrix4x4& model = transform()->localToWorldMatrix();
+    const uint32_t generation = atlas->generation();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const size_t vertexStart = list.vertices.size();
+        const size_t indexStart = list.indices.size();
+        const float invW = 1.0f / static_cast<float>(atlas->width());
+        const float invH = 1.0f / static_cast<float>(atlas->height());
+        for (const UIGlyph& glyph : m_Generator.Glyphs()) {
+            const int pixels = std::clamp(static_cast<int>(std::lround(glyph.size)), 4, 256);
+            const GlyphAtlas::Entry* entry = atlas->Get(glyph.face, glyph.glyphIndex, pixels);
+            if (!entry || entry->width == 0 || entry->height == 0) continue;
+            const float s = glyph.size / static_cast<float>(pixels);
+            const float x0 = (glyph.position.x + static_cast<float>(entry->left) * s) * k;
+            const float y1 = (glyph.position.y + static_cast<float>(entry->top) * s) * k;
+            const float x1 = x0 + static_cast<float>(entry->width) * s * k;
+            const float y0 = y1 - static_cast<float>(entry->height) * s * k;
+            const float u0 = static_cast<float>(entry->x) * invW, v0 = static_cast<float>(entry->y) * invH;
+            const float u1 = static_cast<float>(entry->x + entry->width) * invW;
+            const float v1 = static_cast<float>(entry->y + entry->height) * invH;
+            const Color32 c(glyph.color);
+            const uint32_t base = static_cast<uint32_t>(list.vertices.size());
+            list.vertices.push_back({x0, y0, m_OffsetZ, 0, 0, -1, u0, v0, c});
+            list.vertices.push_back({x0, y1, m_OffsetZ, 0, 0, -1, u0, v1, c});
+            list.vertices.push_back({x1, y1, m_OffsetZ, 0, 0, -1, u1, v1, c});
+            list.vertices.push_back({x1, y0, m_OffsetZ, 0, 0, -1, u1, v0, c});
+            list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        if (atlas->generation() == generation || attempt == 1) {
+            if (list.indices.size() == indexStart) return;
+            static const int mainTex = Shader::PropertyToID("_MainTex");
+            m_Properties = HasPropertyBlock() ? propertyBlock()->properties() : ShaderProperties();
+            m_Properties.SetTexture(mainTex, atlas->texture());
+            atlas->Apply();
+            context.AddDynamic(static_cast<uint32_t>(indexStart), material, model, &m_Properties,
+                               context.DepthOf(model.GetPosition()), sortingLayerID(), sortingOrder());
+            return;
+        }
+        // The atlas was emptied while this text was placed: place it again with fresh glyphs.
+        list.vertices.resize(vertexStart);
+        list.indices.resize(indexStart);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
+
+#include "imaging/ImageCodec.h"
+
+#include "GlTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace engine;
+
+namespace {
+
+class GlFeaturesTest : public GlRenderTest {};
+
+Ref<Material> Colored(const Color& color, const char* shader = "Unlit/Color")
+{
+    Ref<Material> material = Object::New<Material>(Shader::Find(shader));
+    material->SetColor(color);
+    return material;
+}
+
+} // namespace
+
+TEST_F(GlFeaturesTest, EveryBuiltInShaderCompiles)
+{
+    Ref<Camera> camera = MakeCamera(4);
+    camera->SetEnabled(false);
+    for (const char* name : {"Unlit/Color", "Unlit/Texture", "Unlit/Transparent", "Unlit/Transparent Colored",
+                             "UI/Default", "GUI/Text Shader", "Sprites/Default", "Standard",
+                             "Zelvo/Instanced-Colored", "Unlit/ExternalOES", "Hidden/BlitCopy"}) {
+        Ref<Shader> shader = Shader::Find(name);
+        ASSERT_TRUE(shader) << name;
+        Ref<SceneObject> quad = MakeQuad(Object::New<Material>(shader));
+        camera->Render();
+        EXPECT_TRUE(shader->isSupported()) << name;
+        Object::DestroyImmediate(quad);
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(GlFeaturesTest, DrawMeshUsesThePropertyBlockForOneFrame)
+{
+    Ref<Camera> camera = MakeCamera(8);
+    Ref<Material> material = Colored(Color(1, 0, 0, 1), "Zelvo/Instanced-Colored");
+    material->SetFloat("_ZWrite", 0);
+    material->SetFloat("_ZTest", 0);
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color(0, 1, 0, 1));
+    Graphics::DrawMesh(Primitives::GetMesh(PrimitiveType::Quad), Matrix4x4::Translate(Vector3(0, 0, 1)), material, 0,
+                       nullptr, 0, &block);
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(0, 255, 0, 255));
+    // Not queued again: the next frame shows the background.
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(0, 0, 0, 255));
+    // Only the cameras seeing the layer draw it.
+    camera->SetCullingMask(~(1 << 3));
+    Graphics::DrawMesh(Primitives::GetMesh(PrimitiveType::Quad), Matrix4x4::Translate(Vector3(0, 0, 1)), material, 3);
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(0, 0, 0, 255));
+}
+
+TEST_F(GlFeaturesTest, MultisampledTargetsResolve)
+{
+    Ref<Camera> camera = MakeCamera(8, Color(0, 0, 1, 1));
+    Ref<RenderTexture> target = Object::New<RenderTexture>(8, 8, 24);
+    target->SetAntiAliasing(4);
+    camera->SetTargetTexture(target);
+    MakeQuad(Colored(Color(1, 1, 0, 1)));
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(target, 4, 4), Color32(255, 255, 0, 255));
+    ExpectNear(PixelOf(camera->targetTexture(), 0, 0), Color32(255, 255, 0, 255));
+}
+
+TEST_F(GlFeaturesTest, SpriteRendererDrawsTheSpriteRectangleAroundItsPivot)
+{
+    Ref<Camera> camera = MakeCamera(16);
+    // A 4 x 2 texture: the sprite is its right half (green), 2 pixels per unit, pivot bottom left.
+    Ref<Texture2D> texture = Object::New<Texture2D>(4, 2, TextureFormat::RGBA32, false);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, x < 2 ? Color(1, 0, 0, 1) : Color(0, 1, 0, 1));
+    texture->SetFilterMode(FilterMode::Point);
+    texture->Apply(false);
+    Ref<Sprite> sprite = Sprite::Create(texture, Rect(2, 0, 2, 2), Vector2(0, 0), 4.0f);
+    ASSERT_TRUE(sprite);
+    Ref<SceneObject> object = SceneObject::Create("Sprite");
+    object->AddComponent<SpriteRenderer>()->SetSprite(sprite);
+    object->transform()->SetPosition(Vector3(0, 0, 1));
+    m_Host.RunFrames(1);
+    // The sprite covers (0, 0)..(0.5, 0.5): the top right quarter of the view.
+    Ref<RenderTexture> target = camera->targetTexture();
+    ExpectNear(PixelOf(target, 12, 12), Color32(0, 255, 0, 255));
+    ExpectNear(PixelOf(target, 4, 12), Color32(0, 0, 0, 255));
+    ExpectNear(PixelOf(target, 12, 4), Color32(0, 0, 0, 255));
+
+    object->GetComponent<SpriteRenderer>()->SetColor(Color(1, 1, 1, 0.5f));
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(target, 12, 12), Color32(0, 128, 0, 255));
+}
+
+TEST_F(GlFeaturesTest, TextMeshInkSpansItsPreferredWidth)
+{
+    Ref<Camera> camera = MakeCamera(64);
+    camera->SetOrthographicSize(1.0f); // the view is 2 x 2 units: 32 pixels per unit
+    Ref<SceneObject> object = SceneObject::Create("Label");
+    Ref<TextMesh> text = object->AddComponent<TextMesh>();
+    text->SetText("Ab 世");
+    text->SetFontSize(20);
+    text->SetCharacterSize(0.25f);
+    text->SetAnchor(TextAnchor::MiddleLeft);
+    object->transform()->SetPosition(Vector3(-0.9f, 0, 1));
+    const float width = text->PreferredWidth();
+    ASSERT_GT(width, 0.5f);
+    ASSERT_LT(width, 1.6f);
+    m_Host.RunFrames(1);
+
+    Ref<RenderTexture> target = camera->targetTexture();
+    int minX = 64, maxX = -1;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (PixelOf(target, x, y).r > 60) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+    ASSERT_GE(maxX, 0) << "no glyph pixels";
+    const float left = (-0.9f + 1.0f) * 32.0f;
+    EXPECT_NEAR(static_cast<float>(minX), left, 3.0f);
+    EXPECT_NEAR(static_cast<float>(maxX + 1), left + width * 32.0f, 3.0f);
+}
+
+TEST_F(GlFeaturesTest, FrameCaptureWritesEveryNthFrameAsPng)
+{
+    MakeCamera(4);
+    Ref<Camera> screen = SceneObject::Create("Screen Camera")->AddComponent<Camera>();
+    screen->SetClearFlags(CameraClearFlags::SolidColor);
+    screen->SetBackgroundColor(Color(1, 0, 0, 1));
+    const std::filesystem::path folder = std::filesystem::path(Application::persistentDataPath()) / "frames";
+    ASSERT_TRUE(RenderSystem::Current()->StartCapture(folder.string(), 2));
+    m_Host.RunFrames(5);
+    EXPECT_EQ(RenderSystem::Current()->capturedFrames(), 3);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"frame_000001.png", "frame_000003.png", "frame_000005.png"}));
+
+    std::ifstream in(folder / "frame_000003.png", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = imaging::ImageCodec::Decode(bytes, 4);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 64);
+    EXPECT_EQ(image->height, 64);
+    EXPECT_EQ(image->pixels[0], 255);
+    EXPECT_EQ(image->pixels[1], 0);
+
+    EXPECT_FALSE(RenderSystem::Current()->StartCapture(folder.string(), 0));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(GlFeaturesTest, ExternalTexturesSampleAGlTextureMadeElsewhere)
+{
+    RenderBackend& backend = RenderSystem::Current()->backend();
+    const uint32_t native = backend.CreateNativeTexture(2, 2);
+    ASSERT_NE(native, 0u);
+    const uint8_t rgba[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    ASSERT_TRUE(backend.UpdateNativeTexture(native, 2, 2, rgba));
+    Ref<Texture2D> external = Texture2D::CreateExternalTexture(2, 2, TextureFormat::RGBA32, false, true, native);
+    ASSERT_TRUE(external);
+    external->SetFilterMode(FilterMode::Point);
+    Ref<Camera> camera = MakeCamera(8);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Unlit/Texture"));
+    material->SetMainTexture(external);
+    MakeQuad(material);
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 0, 0), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(camera->targetTexture(), 7, 7), Color32(255, 255, 255, 255));
+
+    // The picture changes where it is made; the engine texture shows the change.
+    const uint8_t green[16] = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    ASSERT_TRUE(backend.UpdateNativeTexture(native, 2, 2, green));
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 7, 7), Color32(0, 255, 0, 255));
+
+    EXPECT_FALSE(Texture2D::CreateExternalTexture(2, 2, TextureFormat::RGBA32, false, true, 0));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    backend.DestroyNativeTexture(native);
+}

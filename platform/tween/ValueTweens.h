@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "tween/Tween.h"
+
+namespace engine {
+struct Color;
+struct Quaternion;
+struct Vector2;
+struct Vector3;
+struct Vector4;
+}  // namespace engine
+
+namespace tween {
+
+// Tweens of any value reached through a getter and a setter. The start value is read when the
+// tween first moves (after its delay), so a tween made early starts from wherever the value is
+// by then. With snapping, values are rounded to whole numbers. A negative duration counts as 0.
+Tween ToFloat(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration,
+              bool snapping = false);
+Tween ToVector2(std::function<engine::Vector2()> getter, std::function<void(const engine::Vector2&)> setter,
+                const engine::Vector2& endValue, float duration, bool snapping = false);
+Tween ToVector3(std::function<engine::Vector3()> getter, std::function<void(const engine::Vector3&)> setter,
+                const engine::Vector3& endValue, float duration, bool snapping = false);
+Tween ToVector4(std::function<engine::Vector4()> getter, std::function<void(const engine::Vector4&)> setter,
+                const engine::Vector4& endValue, float duration, bool snapping = false);
+Tween ToColor(std::function<engine::Color()> getter, std::function<void(const engine::Color&)> setter,
+              const engine::Color& endValue, float duration);
+// Turns the shortest way (spherical interpolation).
+Tween ToQuaternion(std::function<engine::Quaternion()> getter, std::function<void(const engine::Quaternion&)> setter,
+                   const engine::Quaternion& endValue, float duration);
+
+}  // namespace tween

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "tween/MaterialTweens.h"
+#include "tween/Sequence.h"
+#include "tween/TweenManager.h"
+#include "tween/UITweens.h"
+#include "tween/tests/TweenTestSupport.h"
+
+namespace {
+
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using tween::Ease;
+
+class TargetTweens : public tween::testing::TweenTest {};
+
+TEST_F(TargetTweens, CanvasGroupsImagesAndRectsReachTheirValues) {
+    Ref<SceneObject> panel = SceneObject::Create("Panel");
+    Ref<engine::RectTransform> rect = panel->AddComponent<engine::RectTransform>();
+    Ref<engine::CanvasGroup> group = panel->AddComponent<engine::CanvasGroup>();
+    Ref<engine::Image> image = panel->AddComponent<engine::Image>();
+    image->SetColor(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    tween::Fade(group, 0.0f, 1.0f).SetEase(Ease::Linear);
+    tween::ColorTo(image, Color(0.0f, 0.5f, 1.0f, 1.0f), 1.0f).SetEase(Ease::Linear);
+    tween::SizeDelta(rect, engine::Vector2(200.0f, 40.0f), 1.0f);
+    Step(0.5f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 1e-4f);
+    EXPECT_NEAR(image->color().r, 0.5f, 1e-4f);
+    EXPECT_NEAR(image->color().g, 0.75f, 1e-4f);
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(image->color().b, 1.0f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 200.0f);
+
+    // Fading a graphic keeps its colour; killing by the graphic stops only its tweens.
+    tween::Fade(image, 0.0f, 1.0f).SetEase(Ease::Linear);
+    tween::Fade(group, 1.0f, 1.0f);
+    Step(0.25f);
+    EXPECT_EQ(tween::TweenManager::Kill(image), 1);
+    EXPECT_NEAR(image->color().a, 0.75f, 1e-4f);
+    EXPECT_FLOAT_EQ(image->color().g, 0.5f);
+    EXPECT_TRUE(tween::TweenManager::IsTweening(group));
+}
+
+TEST_F(TargetTweens, MaterialColourAlphaAndFloatProperties) {
+    Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
+    ASSERT_TRUE(material);
+    material->SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    material->SetFloat("_Cutoff", 0.0f);
+    tween::Sequence s = tween::Sequence::Create();
+    s.Append(tween::ColorTo(material, Color(0.0f, 0.0f, 1.0f, 1.0f), 1.0f).SetEase(Ease::Linear))
+        .Append(tween::Fade(material, 0.0f, 1.0f).SetEase(Ease::Linear))
+        .Join(tween::FloatTo(material, "_Cutoff", 1.0f, 1.0f).SetEase(Ease::Linear));
+    Step(0.5f);
+    EXPECT_NEAR(material->color().r, 0.5f, 1e-4f);
+    Step(1.0f);
+    EXPECT_FLOAT_EQ(material->color().b, 1.0f);
+    EXPECT_NEAR(material->color().a, 0.5f, 1e-4f);
+    EXPECT_NEAR(material->GetFloat("_Cutoff"), 0.5f, 1e-4f);
+    // A destroyed material is no longer touched and its sequence keeps running harmlessly.
+    engine::Object::DestroyImmediate(material);
+    Step(0.6f);
+    EXPECT_FALSE(s.IsActive());
+}
+
+}  // namespace

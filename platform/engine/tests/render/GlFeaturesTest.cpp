@@ -1,3 +1,4 @@
+#include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Sprite.h"
@@ -190,4 +191,89 @@ TEST_F(GlFeaturesTest, ExternalTexturesSampleAGlTextureMadeElsewhere)
     EXPECT_FALSE(Texture2D::CreateExternalTexture(2, 2, TextureFormat::RGBA32, false, true, 0));
     EXPECT_EQ(TakeErrors().size(), 1u);
     backend.DestroyNativeTexture(native);
+}
+
+TEST_F(GlFeaturesTest, TextureFormatsUploadWithTheirChannels)
+{
+    struct Case {
+        TextureFormat format;
+        Color color;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {TextureFormat::RGBA32, Color(1, 0.5f, 0.25f, 1), Color32(255, 128, 64, 255)},
+        {TextureFormat::ARGB32, Color(1, 0.5f, 0.25f, 1), Color32(255, 128, 64, 255)},
+        {TextureFormat::BGRA32, Color(1, 0.5f, 0.25f, 1), Color32(255, 128, 64, 255)},
+        {TextureFormat::RGB24, Color(0.25f, 1, 0.5f, 1), Color32(64, 255, 128, 255)},
+        {TextureFormat::R8, Color(0.5f, 0, 0, 1), Color32(128, 128, 128, 255)},
+        {TextureFormat::Alpha8, Color(0, 0, 0, 1), Color32(255, 255, 255, 255)},
+        {TextureFormat::RGBAHalf, Color(0.5f, 0.25f, 1, 1), Color32(128, 64, 255, 255)},
+        {TextureFormat::RGBAFloat, Color(0.25f, 0.5f, 1, 1), Color32(64, 128, 255, 255)},
+        {TextureFormat::RGB565, Color(1, 0, 1, 1), Color32(255, 0, 255, 255)},
+    };
+    Ref<Camera> camera = MakeCamera(4);
+    camera->SetEnabled(false);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Unlit/Texture"));
+    MakeQuad(material);
+    for (const Case& c : cases) {
+        Ref<Texture2D> texture = Object::New<Texture2D>(1, 1, c.format, false);
+        texture->SetPixel(0, 0, c.color);
+        texture->Apply(false);
+        material->SetMainTexture(texture);
+        camera->Render();
+        SCOPED_TRACE(TextureFormatInfo::Name(c.format));
+        ExpectNear(PixelOf(camera->targetTexture(), 2, 2), c.expected, 3);
+    }
+}
+
+TEST_F(GlFeaturesTest, BlitThroughAMaterialTintsTheSource)
+{
+    Ref<Texture2D> white = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) white->SetPixel(x, y, Color(1, 1, 1, 1));
+    white->Apply(false);
+    Ref<Material> tint = Object::New<Material>(Shader::Find("Unlit/Texture"));
+    tint->SetColor(Color(0, 1, 0, 1));
+    Ref<RenderTexture> target = Object::New<RenderTexture>(4, 4, 0);
+    Graphics::Blit(white, target, tint);
+    ExpectNear(PixelOf(target, 1, 3), Color32(0, 255, 0, 255));
+    // The material keeps its own main texture.
+    EXPECT_FALSE(tint->mainTexture());
+}
+
+namespace {
+class NullRendererTest : public RenderTest {};
+} // namespace
+
+TEST_F(NullRendererTest, CountsDrawsWithoutPixelsAndCopiesOnTheCpu)
+{
+    ASSERT_TRUE(RenderSystem::Current()->isNull());
+    Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetTargetTexture(Object::New<RenderTexture>(4, 4, 24));
+    Ref<SceneObject> cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+    cube->transform()->SetPosition(Vector3(0, 0, 5));
+    m_Host.RunFrames(1);
+    EXPECT_EQ(RenderSystem::Current()->frameStats().cameras, 1);
+    EXPECT_EQ(RenderSystem::Current()->frameStats().drawCalls, 1);
+    cube->SetLayer(7);
+    camera->SetCullingMask(~(1 << 7));
+    m_Host.RunFrames(1);
+    EXPECT_EQ(RenderSystem::Current()->frameStats().drawCalls, 0);
+
+    // A plain blit is a CPU copy; a read-back returns the CPU pixels.
+    Ref<Texture2D> source = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    source->SetPixel(1, 1, Color32(10, 20, 30, 255));
+    source->Apply(false);
+    Ref<RenderTexture> target = Object::New<RenderTexture>(2, 2, 0);
+    Graphics::Blit(source, target);
+    EXPECT_EQ(Color32(target->cpuPixels()->GetPixel(1, 1, 0)), Color32(10, 20, 30, 255));
+    std::vector<uint8_t> data;
+    AsyncGPUReadback::Request(target, 0, [&](AsyncGPUReadbackRequest& r) {
+        data.assign(r.GetData().begin(), r.GetData().end());
+    });
+    EXPECT_TRUE(data.empty());
+    m_Host.RunFrames(1);
+    ASSERT_EQ(data.size(), 16u);
+    EXPECT_EQ(data[12], 10);
+    EXPECT_EQ(data[14], 30);
 }

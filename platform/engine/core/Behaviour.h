@@ -13,6 +13,8 @@
 namespace engine {
 
 class Routine;
+class Collider;
+class Collision;
 
 // A component with the engine's lifecycle. On an object active in the hierarchy:
 //   Awake (once, even when disabled) -> OnEnable (when enabled) -> Start (once, at the next start
@@ -66,6 +68,13 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnRectTransformDimensionsChange() {}
     virtual void OnTransformChildrenChanged() {}
+    // Physics contacts, sent after the fixed step in which they begin, continue and end.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerStay(const Ref<Collider>& /*other*/) {}
+    virtual void OnTriggerExit(const Ref<Collider>& /*other*/) {}
 
     int executionOrder() const { return m_Order; }
 

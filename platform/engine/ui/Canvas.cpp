@@ -36,6 +36,12 @@ RenderMode Canvas::renderMode() const
 
 void Canvas::SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
 
+Ref<Camera> Canvas::worldCamera() const
+{
+    Ref<Canvas> root = rootCanvas();
+    return root && root.Get() != this ? root->m_WorldCamera : m_WorldCamera;
+}
+
 bool Canvas::isRootCanvas() const { return !ParentCanvas(*this); }
 
 Ref<Canvas> Canvas::rootCanvas() const

@@ -21,8 +21,8 @@ public:
     RenderMode renderMode() const;
     void SetRenderMode(RenderMode mode);
     // The camera a screen-space-camera canvas is placed in front of, and the event camera of
-    // a world-space canvas.
-    Ref<Camera> worldCamera() const { return m_WorldCamera; }
+    // a world-space canvas; a nested canvas uses its root's.
+    Ref<Camera> worldCamera() const;
     void SetWorldCamera(const Ref<Camera>& camera) { m_WorldCamera = camera; }
     float planeDistance() const { return m_PlaneDistance; }
     void SetPlaneDistance(float value) { m_PlaneDistance = value; }

@@ -233,6 +233,17 @@ void RectTransform::Refresh()
     }
 }
 
+void RectTransform::OnReplacedTransform()
+{
+    // A new rectangle starts at its anchor reference point (offset by any local position the
+    // object had), as a freshly created one does.
+    PlaceAt(Vector2(localPosition().x, localPosition().y), ParentRect());
+    rect();
+    for (Transform* child : children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child))
+            rt->ForceUpdateRectTransforms();
+}
+
 void RectTransform::OnParentChanged(Transform* previousParent, bool worldPositionStays)
 {
     if (!worldPositionStays) {

@@ -100,6 +100,7 @@ public:
 
 protected:
     void OnParentChanged(Transform* previousParent, bool worldPositionStays) override;
+    void OnReplacedTransform() override;
 
 private:
     friend class DrivenRectTransformTracker;

@@ -15,8 +15,8 @@ using uitest::EventRecorder;
 using uitest::OverlayUI;
 
 struct EventRoutingTest : ::testing::Test {
-    OverlayUI ui;
     std::vector<std::string> log;
+    OverlayUI ui;
     Ref<Image> panel, a, b;
 
     void SetUp() override

@@ -57,6 +57,24 @@ TEST(RectTransformTest, AnchorAndPivotArithmetic)
     }
 }
 
+TEST(RectTransformTest, ANewChildStartsAtItsAnchorReference)
+{
+    Host host;
+    auto parent = MakeRect("Parent", nullptr, {200, 100});
+    parent->SetPivot({0, 0});
+    auto child = MakeRect("Child", parent);
+    ExpectVec(child->anchoredPosition(), {0, 0});
+    ExpectVec(Vector2(child->localPosition().x, child->localPosition().y), {100, 50});
+    // Stretched without margins it covers the parent exactly.
+    child->SetAnchorMin({0, 0});
+    child->SetAnchorMax({1, 1});
+    child->SetSizeDelta({0, 0});
+    Vector3 corners[4];
+    child->GetWorldCorners(corners);
+    ExpectVec(corners[0], {0, 0, 0});
+    ExpectVec(corners[2], {200, 100, 0});
+}
+
 TEST(RectTransformTest, OffsetsAreCornersRelativeToAnchors)
 {
     Host host;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -275,6 +276,7 @@ public:
     void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
     void RenderThreadStopping() override { m_Context.ReleaseThread(); }
     uint32_t NativeTextureOf(Texture& texture) override;
+    uint32_t GlTextureForPointer(uintptr_t nativePointer) const override;
     uint32_t CreateNativeTexture(int width, int height) override;
     bool UpdateNativeTexture(uint32_t texture, int width, int height, const uint8_t* rgba) override;
     void DestroyNativeTexture(uint32_t texture) override;
@@ -313,6 +315,9 @@ private:
     std::unordered_map<int, GpuMesh> m_Meshes;
     std::unordered_map<int, Program> m_Programs;
     std::unordered_map<GLuint, std::pair<int, int>> m_NativeTextures; // name -> size
+    // Native pointer -> GL name, read from other threads.
+    mutable std::mutex m_PointerMutex;
+    std::unordered_map<uintptr_t, GLuint> m_PointerNames;
 
     GpuTexture* m_Target = nullptr;
     int m_Frame = 0;
@@ -432,6 +437,10 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight)
 
 void GlBackend::DeleteTexture(GpuTexture& gpu)
 {
+    if (gpu.texture) {
+        std::lock_guard lock(m_PointerMutex);
+        std::erase_if(m_PointerNames, [&](const auto& entry) { return entry.second == gpu.texture; });
+    }
     if (gpu.owned && gpu.texture) glDeleteTextures(1, &gpu.texture);
     if (gpu.fbo) glDeleteFramebuffers(1, &gpu.fbo);
     if (gpu.depth) glDeleteRenderbuffers(1, &gpu.depth);
@@ -627,6 +636,8 @@ GpuTexture* GlBackend::Prepare(Texture& texture)
         gpu.target = tex2d->externalOES() ? GL_TEXTURE_EXTERNAL_OES : GL_TEXTURE_2D;
         gpu.width = texture.width();
         gpu.height = texture.height();
+        std::lock_guard lock(m_PointerMutex);
+        m_PointerNames[texture.GetNativeTexturePtr()] = gpu.texture;
         return &gpu;
     }
     if (stale) {
@@ -635,6 +646,8 @@ GpuTexture* GlBackend::Prepare(Texture& texture)
         gpu.width = texture.width();
         gpu.height = texture.height();
         glGenTextures(1, &gpu.texture);
+        std::lock_guard lock(m_PointerMutex);
+        m_PointerNames[texture.GetNativeTexturePtr()] = gpu.texture;
     }
     if (stale || gpu.uploaded != texture.updateCount()) {
         glBindTexture(GL_TEXTURE_2D, gpu.texture);
@@ -662,6 +675,13 @@ uint32_t GlBackend::NativeTextureOf(Texture& texture)
     m_Context.MakeCurrent();
     GpuTexture* gpu = Prepare(texture);
     return gpu ? gpu->texture : 0;
+}
+
+uint32_t GlBackend::GlTextureForPointer(uintptr_t nativePointer) const
+{
+    std::lock_guard lock(m_PointerMutex);
+    auto it = m_PointerNames.find(nativePointer);
+    return it == m_PointerNames.end() ? 0 : it->second;
 }
 
 uint32_t GlBackend::CreateNativeTexture(int width, int height)

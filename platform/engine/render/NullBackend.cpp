@@ -60,6 +60,7 @@ public:
     }
     RenderThread::FrameWait EndFrame(bool) override { return {}; }
     uint32_t NativeTextureOf(Texture&) override { return 0; }
+    uint32_t GlTextureForPointer(uintptr_t) const override { return 0; }
     uint32_t CreateNativeTexture(int, int) override { return 0; }
     bool UpdateNativeTexture(uint32_t, int, int, const uint8_t*) override { return false; }
     void DestroyNativeTexture(uint32_t) override {}

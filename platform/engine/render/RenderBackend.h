@@ -66,6 +66,9 @@ public:
     virtual void RenderThreadStopping() {}
     // GL name of a texture's GPU copy (uploaded on demand), 0 when there is none.
     virtual uint32_t NativeTextureOf(Texture& texture) = 0;
+    // The GL name behind a texture's native pointer (Texture::GetNativeTexturePtr) once the
+    // renderer has made its GPU copy; 0 otherwise. Thread-safe, for render-thread consumers.
+    virtual uint32_t GlTextureForPointer(uintptr_t nativePointer) const = 0;
     // GL textures owned by others (a display's picture): made, filled with RGBA32 rows from the
     // bottom, and deleted here. 0 / false on the null renderer.
     virtual uint32_t CreateNativeTexture(int width, int height) = 0;

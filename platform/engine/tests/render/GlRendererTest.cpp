@@ -187,8 +187,10 @@ void RecordEvent(int id)
 TEST_F(GlRendererTest, RenderThreadRunsEventsInOrderAfterTheFrame)
 {
     Ref<Camera> camera = MakeCamera(4, Color(0, 1, 0, 1));
-    const uint32_t glTexture = RenderSystem::Current()->backend().NativeTextureOf(*camera->targetTexture().Get());
-    ASSERT_NE(glTexture, 0u);
+    // Consumers on the render thread know the texture by its native pointer.
+    const uintptr_t pointer = camera->targetTexture()->GetNativeTexturePtr();
+    RenderBackend* backend = &RenderSystem::Current()->backend();
+    EXPECT_EQ(backend->GlTextureForPointer(pointer), 0u);
     {
         std::lock_guard lock(s_EventMutex);
         s_Events.clear();
@@ -200,6 +202,7 @@ TEST_F(GlRendererTest, RenderThreadRunsEventsInOrderAfterTheFrame)
     GL::IssuePluginEvent(
         [&](int id) {
             onOtherThread = std::this_thread::get_id() != main;
+            const GLuint glTexture = backend->GlTextureForPointer(pointer);
             // The frame's drawing is done when the event runs: its picture is in the texture.
             GLuint fbo = 0;
             glGenFramebuffers(1, &fbo);

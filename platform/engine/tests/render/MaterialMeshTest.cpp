@@ -85,6 +85,11 @@ TEST_F(MaterialTest, RendererMaterialIsAnOwnCopyAndBlocksLeaveMaterialsAlone)
     EXPECT_EQ(read.GetVectorArray("_LineJoint").size(), 101u);
     EXPECT_EQ(shared->color(), Color(1, 1, 1, 1));
 
+    // A renderer still holding its copy when the host ends takes it along.
+    Ref<SceneObject> c = SceneObject::Create("C");
+    c->AddComponent<MeshRenderer>()->SetSharedMaterial(shared);
+    c->GetComponent<MeshRenderer>()->material()->SetColor(Color(0, 0, 1, 1));
+
     // The copy goes with its renderer, at the end of the frame.
     Object::DestroyImmediate(a);
     m_Host.RunFrames(1);

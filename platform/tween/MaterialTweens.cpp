@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tween/ValueCore.h"
 
 namespace tween {
@@ -11,6 +12,7 @@ namespace tween {
 using engine::Color;
 using engine::Material;
 using engine::Ref;
+using engine::SpriteRenderer;
 
 Tween ColorTo(const Ref<Material>& material, const Color& to, float duration) {
     if (!material) return detail::MissingTarget("ColorTo(Material)");
@@ -55,6 +57,29 @@ Tween FloatTo(const Ref<Material>& material, std::string_view property, float to
             if (material) material->SetFloat(name, v);
         },
         to, duration, false, material, "FloatTo(Material)");
+}
+
+Tween ColorTo(const Ref<SpriteRenderer>& sprite, const Color& to, float duration) {
+    if (!sprite) return detail::MissingTarget("ColorTo(SpriteRenderer)");
+    return detail::MakeColor(
+        [sprite] { return sprite ? sprite->color() : Color(); },
+        [sprite](const Color& c) {
+            if (sprite) sprite->SetColor(c);
+        },
+        to, duration, sprite, "ColorTo(SpriteRenderer)");
+}
+
+Tween Fade(const Ref<SpriteRenderer>& sprite, float alphaTo, float duration) {
+    if (!sprite) return detail::MissingTarget("Fade(SpriteRenderer)");
+    return detail::MakeFloat(
+        [sprite] { return sprite ? sprite->color().a : 0.0f; },
+        [sprite](float v) {
+            if (!sprite) return;
+            Color c = sprite->color();
+            c.a = v;
+            sprite->SetColor(c);
+        },
+        alphaTo, duration, false, sprite, "Fade(SpriteRenderer)");
 }
 
 }  // namespace tween

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +52,7 @@ TEST_F(TargetTweens, CanvasGroupsImagesAndRectsReachTheirValues) {
     EXPECT_TRUE(tween::TweenManager::IsTweening(group));
 }
 
-TEST_F(TargetTweens, MaterialColourAlphaAndFloatProperties) {
+TEST_F(TargetTweens, MaterialPropertiesAndSpriteColours) {
     Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
     ASSERT_TRUE(material);
     material->SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
@@ -70,6 +71,15 @@ TEST_F(TargetTweens, MaterialColourAlphaAndFloatProperties) {
     engine::Object::DestroyImmediate(material);
     Step(0.6f);
     EXPECT_FALSE(s.IsActive());
+
+    Ref<engine::SpriteRenderer> sprite = SceneObject::Create("Sprite")->AddComponent<engine::SpriteRenderer>();
+    tween::Fade(sprite, 0.0f, 1.0f).SetEase(Ease::Linear);
+    tween::ColorTo(sprite, Color(0.0f, 1.0f, 1.0f, 0.0f), 2.0f).SetEase(Ease::Linear).SetDelay(1.0f);
+    Step(0.5f);
+    EXPECT_NEAR(sprite->color().a, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(sprite->color().r, 1.0f);
+    Step(1.5f);
+    EXPECT_NEAR(sprite->color().r, 0.5f, 1e-4f);  // a second into its two, after the delay
 }
 
 }  // namespace

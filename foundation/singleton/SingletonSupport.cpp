@@ -25,7 +25,7 @@ std::uint64_t CurrentRun() {
 }
 
 bool CanCreate(std::string_view tag, const std::string& typeName) {
-    if (engine::Host::Current() == nullptr || !engine::MainThread::IsMainThread()) {
+    if (!engine::MainThread::IsMainThread() || engine::Host::Current() == nullptr) {
         engine::Debug::LogError(std::string(tag) + " " + typeName +
                                 " can only be created on the main thread of a running host; returning null.");
         return false;

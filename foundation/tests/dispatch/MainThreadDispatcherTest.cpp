@@ -129,3 +129,22 @@ TEST_F(DispatcherTest, PostsAfterTheDispatcherIsGoneAreDropped) {
 }
 
 }  // namespace dirudu::dispatch_test
+
+namespace dirudu::dispatch_test {
+
+TEST(DispatcherCreation, APostFromAnotherThreadBeforeTheDispatcherExistsIsRefused) {
+    engine::Host host;
+    dirudu::testing::LogCapture log;
+    bool ran = false;
+    std::thread poster([&ran] { MainThreadDispatcher::ToMainThread([&ran] { ran = true; }); });
+    poster.join();
+    host.RunFrames(2);
+    EXPECT_FALSE(ran);
+    // Refused with an error (or, when an earlier run in this process left its quitting flag,
+    // with the quitting warning).
+    EXPECT_EQ(log.CountStartingWith(LogType::Error, "[Default] dirudu.MainThreadDispatcher can only be created on the main") +
+                  log.CountStartingWith(LogType::Warning, "[Default] Instance dirudu.MainThreadDispatcher already destroyed"),
+              1);
+}
+
+}  // namespace dirudu::dispatch_test

@@ -106,15 +106,28 @@ RenderSystem::~RenderSystem()
     if (Host* host = Host::Current()) host->RemoveSystem(kSystemName);
     m_RenderThread.reset();
     RenderTexture::SetDownload(nullptr, nullptr);
-    m_Readbacks.clear();
+    AbandonReadbacks();
     m_Backend.reset();
+}
+
+void RenderSystem::AbandonReadbacks()
+{
+    // Requests still held elsewhere must not outlive the GPU objects they wait on.
+    for (auto& state : m_Readbacks) {
+        state->pending.reset();
+        state->error = true;
+        state->done = true;
+        state->data.clear();
+        state->callback = nullptr;
+    }
+    m_Readbacks.clear();
 }
 
 void RenderSystem::UseBackend(std::unique_ptr<RenderBackend> backend)
 {
     // The old render thread finishes its events before its context goes away.
     m_RenderThread.reset();
-    m_Readbacks.clear();
+    AbandonReadbacks();
     RenderTexture::SetDownload(nullptr, nullptr);
     m_Backend = std::move(backend);
     RenderBackend* raw = m_Backend.get();

@@ -109,6 +109,7 @@ private:
     struct Source;
 
     void UseBackend(std::unique_ptr<RenderBackend> backend);
+    void AbandonReadbacks();
     void DrawPass(DrawList& list, const PassState& pass);
     void CaptureFrame();
     PassState LightingFor(const Matrix4x4& view, const Matrix4x4& projection) const;

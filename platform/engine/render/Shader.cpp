@@ -1,7 +1,11 @@
 #include "engine/render/Shader.h"
 
+#include "engine/app/Debug.h"
 #include "engine/host/Host.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -107,6 +111,77 @@ const std::string& Shader::IDToName(int id)
     std::lock_guard lock(ids.mutex);
     if (id < 0 || id >= static_cast<int>(ids.names.size())) return empty;
     return *ids.names[static_cast<size_t>(id)];
+}
+
+Ref<Object> Shader::LoadResource(const std::string& path, std::vector<uint8_t> bytes)
+{
+    const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    auto fail = [&](const std::string& why) -> Ref<Object> {
+        Debug::LogError("Shader asset '" + path + "': " + why);
+        return nullptr;
+    };
+    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+    ShaderSource source;
+    for (const char* key : {"name", "vertex", "fragment"}) {
+        if (!doc.contains(key) || !doc[key].is_string() || doc[key].get<std::string>().empty())
+            return fail(std::string("\"") + key + "\" must be a non-empty text");
+    }
+    source.name = doc["name"].get<std::string>();
+    source.vertex = doc["vertex"].get<std::string>();
+    source.fragment = doc["fragment"].get<std::string>();
+    auto number = [&](const char* key, int low, int high, int fallback, int& out) {
+        if (!doc.contains(key)) {
+            out = fallback;
+            return true;
+        }
+        if (!doc[key].is_number_integer()) return false;
+        out = doc[key].get<int>();
+        return out >= low && out <= high;
+    };
+    int queue = 0, zTest = 0, cull = 0;
+    if (!number("queue", 0, 5000, RenderQueue::Geometry, queue)) return fail("\"queue\" must be 0..5000");
+    if (!number("zTest", 0, 8, static_cast<int>(CompareFunction::LessEqual), zTest)) return fail("\"zTest\" must be 0..8");
+    if (!number("cull", 0, 2, static_cast<int>(CullMode::Back), cull)) return fail("\"cull\" must be 0..2");
+    source.renderQueue = queue;
+    source.zTest = static_cast<CompareFunction>(zTest);
+    source.cull = static_cast<CullMode>(cull);
+    if (doc.contains("zWrite")) {
+        if (!doc["zWrite"].is_boolean()) return fail("\"zWrite\" must be true or false");
+        source.zWrite = doc["zWrite"].get<bool>();
+    }
+    if (doc.contains("blend")) {
+        const std::string blend = doc["blend"].is_string() ? doc["blend"].get<std::string>() : "";
+        if (blend == "opaque") source.blend = ShaderBlend::Opaque;
+        else if (blend == "alpha") source.blend = ShaderBlend::Alpha;
+        else if (blend == "premultiplied") source.blend = ShaderBlend::Premultiplied;
+        else if (blend == "additive") source.blend = ShaderBlend::Additive;
+        else return fail("\"blend\" must be opaque, alpha, premultiplied or additive");
+    }
+    if (doc.contains("properties")) {
+        if (!doc["properties"].is_object()) return fail("\"properties\" must be an object");
+        for (const auto& [name, value] : doc["properties"].items()) {
+            Vector4 v;
+            if (value.is_number()) {
+                v.x = value.get<float>();
+            } else if (value.is_array() && value.size() == 4 &&
+                       std::all_of(value.begin(), value.end(), [](const nlohmann::json& c) { return c.is_number(); })) {
+                v = Vector4(value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>());
+            } else {
+                return fail("property \"" + name + "\" must be a number or four numbers");
+            }
+            source.vectors.emplace_back(name, v);
+        }
+    }
+    if (doc.contains("textures")) {
+        if (!doc["textures"].is_array()) return fail("\"textures\" must be a list of names");
+        for (const auto& name : doc["textures"]) {
+            if (!name.is_string()) return fail("\"textures\" must be a list of names");
+            source.textures.push_back(name.get<std::string>());
+            source.vectors.emplace_back(name.get<std::string>() + "_ST", Vector4(1, 1, 0, 0));
+        }
+    }
+    Register(source);
+    return Find(source.name);
 }
 
 bool Shader::HasProperty(int id) const

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector4.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,14 @@ public:
     static Ref<Shader> Find(std::string_view name);
     // Adds or replaces a named shader for later Find calls (also in later hosts).
     static void Register(ShaderSource source);
+    // Resources::Load<Shader>(path) reads shader assets: JSON files ending in ".shader" with
+    // "name", "vertex", "fragment" and optionally "queue", "blend" ("opaque", "alpha",
+    // "premultiplied", "additive"), "zWrite", "zTest" (0..8), "cull" (0..2), "properties"
+    // (name -> number or [r, g, b, a]) and "textures" (names). The shader is also registered
+    // under its name.
+    static std::vector<std::string> ResourceExtensions() { return {".shader"}; }
+    static Ref<Object> LoadResource(const std::string& path, std::vector<uint8_t> bytes);
+
     // Stable id of a property name, process-wide and thread-safe.
     static int PropertyToID(std::string_view name);
     static const std::string& IDToName(int id);

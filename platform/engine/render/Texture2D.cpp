@@ -388,4 +388,19 @@ void Texture2D::UpdateExternalTexture(uintptr_t nativeTexture)
     IncrementUpdateCount();
 }
 
+std::vector<std::string> Texture2D::ResourceExtensions() { return {".png", ".jpg", ".jpeg"}; }
+
+Ref<Object> Texture2D::LoadResource(const std::string& path, std::vector<uint8_t> bytes)
+{
+    Ref<Texture2D> texture = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    if (!texture->LoadImage(bytes)) {
+        Debug::LogError("Texture2D: '" + path + "' is not a PNG or JPEG image");
+        Object::DestroyImmediate(texture);
+        return nullptr;
+    }
+    const size_t slash = path.find_last_of('/');
+    texture->SetName(slash == std::string::npos ? path : path.substr(slash + 1));
+    return texture;
+}
+
 } // namespace engine

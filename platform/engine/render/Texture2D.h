@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -80,6 +81,10 @@ public:
     // The external texture is a GL_TEXTURE_EXTERNAL_OES one.
     bool externalOES() const { return m_ExternalOES; }
     void SetExternalOES(bool oes) { m_ExternalOES = oes; }
+
+    // Resources::Load<Texture2D>(path) reads PNG and JPEG assets.
+    static std::vector<std::string> ResourceExtensions();
+    static Ref<Object> LoadResource(const std::string& path, std::vector<uint8_t> bytes);
 
     PixelStorage* cpuPixels() override { return &m_Pixels; }
     const PixelStorage* cpuPixels() const override { return &m_Pixels; }

@@ -91,6 +91,8 @@ protected:
     // Called once this transform has replaced the object's previous one (AddComponent of a
     // Transform subclass), after the local pose and the hierarchy were carried over.
     virtual void OnReplacedTransform() {}
+    // Called when a child was added, removed or moved to another sibling index.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class detail::World;

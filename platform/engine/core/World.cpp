@@ -499,6 +499,7 @@ void World::RefreshActiveState(SceneObject* obj) {
 }
 
 void World::NotifyChildrenChanged(Transform* parent) {
+    parent->OnChildrenChanged();
     std::vector<Ref<Behaviour>> behaviours;
     for (Component* c : parent->m_SceneObject->m_Components)
         if (auto* b = dynamic_cast<Behaviour*>(c); b && b->m_EnableCalled) behaviours.emplace_back(b);

@@ -42,26 +42,36 @@ Ref<Camera> Canvas::worldCamera() const
     return root && root.Get() != this ? root->m_WorldCamera : m_WorldCamera;
 }
 
-bool Canvas::isRootCanvas() const { return !ParentCanvas(*this); }
+void Canvas::EnsureRelations() const
+{
+    UISystem* ui = UISystem::Get();
+    const std::uint64_t version = ui ? ui->hierarchyVersion : 0;
+    const bool stale = !m_RootCanvas || !m_SortingCanvas || (m_ParentCanvas.instanceID() != 0 && !m_ParentCanvas);
+    if (version != 0 && version == m_RelationsVersion && !stale)
+        return;
+    Ref<Canvas> self(const_cast<Canvas*>(this));
+    m_ParentCanvas = ParentCanvas(*this);
+    m_RootCanvas = m_ParentCanvas ? m_ParentCanvas->rootCanvas() : self;
+    m_SortingCanvas = (m_OverrideSorting || !m_ParentCanvas) ? self : m_ParentCanvas->sortingCanvas();
+    m_RelationsVersion = version;
+}
+
+bool Canvas::isRootCanvas() const
+{
+    EnsureRelations();
+    return !m_ParentCanvas;
+}
 
 Ref<Canvas> Canvas::rootCanvas() const
 {
-    Ref<Canvas> current(const_cast<Canvas*>(this));
-    for (Ref<Canvas> p = ParentCanvas(*this); p; p = ParentCanvas(*p))
-        current = p;
-    return current;
+    EnsureRelations();
+    return m_RootCanvas;
 }
 
 Ref<Canvas> Canvas::sortingCanvas() const
 {
-    Ref<Canvas> current(const_cast<Canvas*>(this));
-    while (current && !current->m_OverrideSorting) {
-        Ref<Canvas> parent = ParentCanvas(*current);
-        if (!parent)
-            break;
-        current = parent;
-    }
-    return current;
+    EnsureRelations();
+    return m_SortingCanvas;
 }
 
 int Canvas::sortingLayerID() const
@@ -87,6 +97,7 @@ void Canvas::SetOverrideSorting(bool value)
     if (m_OverrideSorting == value)
         return;
     m_OverrideSorting = value;
+    UISystem::HierarchyChanged();
     UIBehaviour::Broadcast(transform().Get(), &UIBehaviour::OnCanvasHierarchyChanged);
 }
 
@@ -138,6 +149,7 @@ Event<>& Canvas::willRenderCanvases()
 
 void Canvas::OnEnable()
 {
+    UISystem::HierarchyChanged();
     if (UISystem* ui = UISystem::Get()) {
         Ref<Canvas> self(this);
         if (std::find(ui->canvases.begin(), ui->canvases.end(), self) == ui->canvases.end())
@@ -148,6 +160,7 @@ void Canvas::OnEnable()
 
 void Canvas::OnDisable()
 {
+    UISystem::HierarchyChanged();
     if (UISystem* ui = UISystem::Get()) {
         Ref<Canvas> self(this);
         std::erase_if(ui->canvases, [&](const Ref<Canvas>& c) { return !c || c == self; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -70,6 +71,12 @@ private:
     friend class UISystem;
     friend class CanvasSystem;
 
+    void EnsureRelations() const;
+
+    mutable std::uint64_t m_RelationsVersion = 0;
+    mutable Ref<Canvas> m_ParentCanvas;
+    mutable Ref<Canvas> m_RootCanvas;
+    mutable Ref<Canvas> m_SortingCanvas;
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_WorldCamera;
     float m_PlaneDistance = 100.0f;

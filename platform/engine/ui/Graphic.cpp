@@ -4,6 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,9 +43,23 @@ void Graphic::SetRaycastTarget(bool value)
     }
 }
 
+Ref<Material> Graphic::material() const { return m_Material ? m_Material : defaultMaterial(); }
+
+Ref<Material> Graphic::defaultGraphicMaterial()
+{
+    UISystem* ui = UISystem::Get();
+    if (!ui)
+        return Ref<Material>();
+    if (!ui->defaultMaterial) {
+        if (Ref<Shader> shader = Shader::Find("UI/Default"))
+            ui->defaultMaterial = Object::New<Material>(shader);
+    }
+    return ui->defaultMaterial;
+}
+
 void Graphic::SetMaterial(const Ref<Material>& value)
 {
-    if (m_Material == value)
+    if (m_Material.instanceID() == value.instanceID())
         return;
     m_Material = value;
     SetMaterialDirty();

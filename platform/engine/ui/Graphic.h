@@ -38,8 +38,12 @@ public:
     Ref<Canvas> canvas() const;
     Ref<CanvasRenderer> canvasRenderer() const;
 
-    Ref<Material> material() const { return m_Material; }
+    // The material set on the graphic, else its default one.
+    Ref<Material> material() const;
     void SetMaterial(const Ref<Material>& value);
+    virtual Ref<Material> defaultMaterial() const { return defaultGraphicMaterial(); }
+    // The UI's default material (shader "UI/Default"), one per host.
+    static Ref<Material> defaultGraphicMaterial();
     virtual Ref<Texture> mainTexture() const { return Ref<Texture>(); }
 
     virtual void SetAllDirty();

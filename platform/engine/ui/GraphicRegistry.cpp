@@ -45,6 +45,7 @@ void GraphicRegistry::RegisterGraphicForCanvas(const Ref<Canvas>& canvas, const 
     AddTo(ui->graphics, canvas, graphic);
     if (graphic->raycastTarget())
         AddTo(ui->raycastGraphics, canvas, graphic);
+    ++ui->drawOrderVersion;
 }
 
 void GraphicRegistry::UnregisterGraphicForCanvas(const Ref<Canvas>& canvas, const Ref<Graphic>& graphic)
@@ -54,6 +55,7 @@ void GraphicRegistry::UnregisterGraphicForCanvas(const Ref<Canvas>& canvas, cons
         return;
     RemoveFrom(ui->graphics, canvas, graphic);
     RemoveFrom(ui->raycastGraphics, canvas, graphic);
+    ++ui->drawOrderVersion;
 }
 
 void GraphicRegistry::RegisterRaycastGraphicForCanvas(const Ref<Canvas>& canvas, const Ref<Graphic>& graphic)
@@ -62,6 +64,7 @@ void GraphicRegistry::RegisterRaycastGraphicForCanvas(const Ref<Canvas>& canvas,
     if (!ui || !canvas || !graphic)
         return;
     AddTo(ui->raycastGraphics, canvas, graphic);
+    ++ui->drawOrderVersion;
 }
 
 void GraphicRegistry::UnregisterRaycastGraphicForCanvas(const Ref<Canvas>& canvas, const Ref<Graphic>& graphic)

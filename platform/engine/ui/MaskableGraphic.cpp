@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -34,6 +36,7 @@ void MaskableGraphic::UpdateClipParent()
     if (m_ParentMask)
         m_ParentMask->RemoveClippable(this);
     m_ParentMask = mask;
+    m_CullCached = false;
     if (mask) {
         mask->AddClippable(this, this);
     } else {
@@ -44,6 +47,19 @@ void MaskableGraphic::UpdateClipParent()
 
 void MaskableGraphic::Cull(const engine::Rect& clipRect, bool validRect)
 {
+    // Culling is decided again only when the graphic or the clip rectangle moved.
+    Ref<RectTransform> rt = rectTransform();
+    if (!rt)
+        return;
+    const Matrix4x4& world = rt->localToWorldMatrix();
+    if (m_CullCached && validRect == m_CullValid && clipRect == m_CullClip && rt->rect() == m_CullRect &&
+        world == m_CullWorld)
+        return;
+    m_CullCached = true;
+    m_CullValid = validRect;
+    m_CullClip = clipRect;
+    m_CullRect = rt->rect();
+    m_CullWorld = world;
     const bool cull = !validRect || !clipRect.Overlaps(rootCanvasRect());
     UpdateCull(cull);
 }
@@ -54,6 +70,7 @@ void MaskableGraphic::UpdateCull(bool cull)
     if (!r || r->cull() == cull)
         return;
     r->SetCull(cull);
+    UISystem::DrawOrderChanged();
     m_OnCullStateChanged.Invoke(cull);
     SetVerticesDirty();
 }

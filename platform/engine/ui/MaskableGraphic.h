@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IClipper.h"
@@ -34,6 +35,11 @@ private:
     void UpdateCull(bool cull);
 
     bool m_Maskable = true;
+    bool m_CullCached = false;
+    bool m_CullValid = false;
+    engine::Rect m_CullClip;
+    engine::Rect m_CullRect;
+    Matrix4x4 m_CullWorld;
     Ref<RectMask2D> m_ParentMask;
     UIEvent<bool> m_OnCullStateChanged;
 };

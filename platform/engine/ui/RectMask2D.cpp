@@ -9,18 +9,18 @@
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 namespace {
 
 // A rectangle's bounds in the local space of its root canvas.
-engine::Rect RectInRootCanvas(const Component& c)
+engine::Rect RectInRootCanvas(const Component& c, const Ref<Canvas>& canvas)
 {
     Ref<RectTransform> rt = c.transform().As<RectTransform>();
     if (!rt)
         return engine::Rect();
-    Ref<Canvas> canvas = c.GetComponentInParent<Canvas>();
     Transform* root = canvas ? canvas->rootCanvas()->transform().Get() : nullptr;
     Vector3 corners[4];
     rt->GetWorldCorners(corners);
@@ -43,9 +43,18 @@ engine::Rect RectInRootCanvas(const Component& c)
 
 Ref<RectTransform> RectMask2D::rectTransform() const { return transform().As<RectTransform>(); }
 
-engine::Rect RectMask2D::canvasRect() const { return RectInRootCanvas(*this); }
+engine::Rect RectMask2D::canvasRect() const
+{
+    UISystem* ui = UISystem::Get();
+    const std::uint64_t version = ui ? ui->hierarchyVersion : 0;
+    if (version == 0 || version != m_CanvasVersion || !m_Canvas) {
+        m_Canvas = GetComponentInParent<Canvas>();
+        m_CanvasVersion = version;
+    }
+    return RectInRootCanvas(*this, m_Canvas);
+}
 
-engine::Rect MaskableGraphic::rootCanvasRect() const { return RectInRootCanvas(*this); }
+engine::Rect MaskableGraphic::rootCanvasRect() const { return RectInRootCanvas(*this, canvas()); }
 
 void RectMask2D::AddClippable(IClippable* clippable, Object* owner)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Canvas;
 class RectTransform;
 
 // Clips the graphics below it to its rectangle (intersected with the masks above it), culls
@@ -35,6 +37,8 @@ private:
     void NotifyChildren();
 
     std::vector<std::pair<IClippable*, Ref<Object>>> m_Clippables;
+    mutable Ref<Canvas> m_Canvas;
+    mutable std::uint64_t m_CanvasVersion = 0;
 };
 
 } // namespace engine

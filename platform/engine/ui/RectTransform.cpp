@@ -8,6 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UICast.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -20,7 +22,16 @@ engine::Rect RectTransform::RectOf(const Transform* t)
     return engine::Rect();
 }
 
-engine::Rect RectTransform::ParentRect() const { return RectOf(parentPtr()); }
+engine::Rect RectTransform::ParentRect() const
+{
+    // The parent's kind is looked up once per parent.
+    const Transform* parent = parentPtr();
+    if (parent != m_CachedParent) {
+        m_CachedParent = parent;
+        m_CachedParentRect = dynamic_cast<const RectTransform*>(parent);
+    }
+    return m_CachedParentRect ? m_CachedParentRect->rect() : engine::Rect();
+}
 
 const engine::Rect& RectTransform::rect() const
 {
@@ -202,7 +213,7 @@ void RectTransform::Refresh()
     // Children keep their anchored positions measured against the old rectangle.
     std::vector<std::pair<Ref<RectTransform>, Vector2>> kids;
     for (Transform* child : children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
+        if (auto* rt = uicast::As<RectTransform>(child)) {
             const Vector2 ref = rt->AnchorReference(old);
             kids.emplace_back(Ref<RectTransform>(rt),
                               Vector2(rt->localPosition().x - ref.x, rt->localPosition().y - ref.y));
@@ -222,7 +233,7 @@ void RectTransform::Refresh()
         return;
     for (std::size_t i = 0; i < obj->componentCount(); ++i) {
         Ref<Component> c = obj->GetComponentAt(i);
-        auto* b = dynamic_cast<Behaviour*>(c.Get());
+        auto* b = uicast::As<Behaviour>(c.Get());
         if (b == nullptr || b->isBeingDestroyed())
             continue;
         try {
@@ -235,6 +246,7 @@ void RectTransform::Refresh()
 
 void RectTransform::OnReplacedTransform()
 {
+    m_CachedParent = nullptr;
     // A new rectangle starts at its anchor reference point (offset by any local position the
     // object had), as a freshly created one does.
     PlaceAt(Vector2(localPosition().x, localPosition().y), ParentRect());
@@ -244,8 +256,11 @@ void RectTransform::OnReplacedTransform()
             rt->ForceUpdateRectTransforms();
 }
 
+void RectTransform::OnChildrenChanged() { UISystem::DrawOrderChanged(); }
+
 void RectTransform::OnParentChanged(Transform* previousParent, bool worldPositionStays)
 {
+    m_CachedParent = nullptr;
     if (!worldPositionStays) {
         // The anchored position is what a rectangle keeps when it moves to a new parent.
         const Vector2 ref = AnchorReference(RectOf(previousParent));
@@ -255,6 +270,7 @@ void RectTransform::OnParentChanged(Transform* previousParent, bool worldPositio
     }
     rect();
     Refresh();
+    UISystem::HierarchyChanged();
     UIBehaviour::Broadcast(this, &UIBehaviour::OnTransformParentChanged);
 }
 

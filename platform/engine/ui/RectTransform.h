@@ -101,6 +101,7 @@ public:
 protected:
     void OnParentChanged(Transform* previousParent, bool worldPositionStays) override;
     void OnReplacedTransform() override;
+    void OnChildrenChanged() override;
 
 private:
     friend class DrivenRectTransformTracker;
@@ -118,6 +119,8 @@ private:
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_SizeDelta{100.0f, 100.0f};
     Vector2 m_Pivot{0.5f, 0.5f};
+    mutable const Transform* m_CachedParent = nullptr;
+    mutable const RectTransform* m_CachedParentRect = nullptr;
     mutable engine::Rect m_Rect;
     mutable bool m_RectValid = false;
     Ref<Object> m_DrivenByObject;

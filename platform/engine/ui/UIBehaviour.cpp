@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UICast.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ void UIBehaviour::Broadcast(Transform* node, void (UIBehaviour::*fn)())
     SceneObject* obj = node->sceneObjectPtr();
     for (std::size_t i = 0; i < obj->componentCount(); ++i) {
         Ref<Component> c = obj->GetComponentAt(i);
-        if (auto* ui = dynamic_cast<UIBehaviour*>(c.Get()); ui && !ui->IsDestroyed())
+        if (auto* ui = uicast::As<UIBehaviour>(c.Get()); ui && !ui->IsDestroyed())
             (ui->*fn)();
     }
     // Copy: a callback may reparent or destroy children.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -98,52 +99,72 @@ private:
         }
     }
 
-    static bool IsSortingCanvasOf(const Ref<Canvas>& candidate, const Ref<Canvas>& graphicCanvas)
-    {
-        return graphicCanvas && graphicCanvas->sortingCanvas() == candidate;
-    }
+    struct DrawOrderScratch {
+        std::unordered_map<const Transform*, std::vector<Graphic*>> graphicsAt;
+        std::unordered_map<const Transform*, Canvas*> sortingCanvasAt;
+    };
 
-    static void Walk(Transform* node, const Ref<Canvas>& sorting, bool isRoot, int& depth)
+    // Numbers the graphics of one sorting canvas in hierarchy order; subtrees of canvases that
+    // sort themselves are left to them.
+    static void Walk(const Transform* node, const Canvas* sorting, bool isRoot, int& depth, const DrawOrderScratch& scratch)
     {
-        SceneObject* obj = node->sceneObjectPtr();
-        if (!obj->activeInHierarchy())
+        if (!node->sceneObjectPtr()->activeInHierarchy())
             return;
         if (!isRoot) {
-            // A canvas that sorts itself numbers its own graphics.
-            for (const auto& c : obj->GetComponents<Canvas>())
-                if (c && c->isActiveAndEnabled() && c->overrideSorting())
-                    return;
+            auto c = scratch.sortingCanvasAt.find(node);
+            if (c != scratch.sortingCanvasAt.end() && c->second != sorting)
+                return;
         }
-        for (std::size_t i = 0; i < obj->componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(obj->GetComponentAt(i).Get());
-            if (g == nullptr)
-                continue;
-            Ref<CanvasRenderer> r = g->canvasRenderer();
-            if (!r)
-                continue;
-            if (!g->IsActive() || !IsSortingCanvasOf(sorting, g->canvas())) {
-                r->m_AbsoluteDepth = -1;
-                continue;
+        if (auto it = scratch.graphicsAt.find(node); it != scratch.graphicsAt.end()) {
+            for (Graphic* g : it->second) {
+                Ref<CanvasRenderer> r = g->canvasRenderer();
+                if (!r)
+                    continue;
+                Ref<Canvas> own = g->canvas();
+                if (!g->IsActive() || !own || own->sortingCanvas().Get() != sorting)
+                    r->m_AbsoluteDepth = -1;
+                else
+                    r->m_AbsoluteDepth = r->cull() ? -1 : depth++;
             }
-            r->m_AbsoluteDepth = r->cull() ? -1 : depth++;
         }
-        for (Transform* child : node->children())
-            Walk(child, sorting, false, depth);
+        for (const Transform* child : node->children())
+            Walk(child, sorting, false, depth, scratch);
+    }
+
+    static bool ByDepth(const Ref<Graphic>& a, const Ref<Graphic>& b)
+    {
+        const int da = a->depth();
+        const int db = b->depth();
+        if ((da < 0) != (db < 0))
+            return db < 0;
+        return da < db;
     }
 
     static void AssignDrawOrder(UISystem& ui)
     {
+        // Nothing that decides the order changed since the last time.
+        if (ui.drawOrderApplied == ui.drawOrderVersion)
+            return;
+        ui.drawOrderApplied = ui.drawOrderVersion;
         std::erase_if(ui.canvases, [](const Ref<Canvas>& c) { return !c; });
+        DrawOrderScratch scratch;
+        for (auto& [id, list] : ui.graphics) {
+            std::erase_if(list, [](const Ref<Graphic>& g) { return !g; });
+            for (const auto& g : list)
+                scratch.graphicsAt[g->transform().Get()].push_back(g.Get());
+        }
         std::vector<Ref<Canvas>> roots;
         for (auto& canvas : ui.canvases) {
             if (!canvas->isActiveAndEnabled())
                 continue;
             if (canvas->isRootCanvas())
                 roots.push_back(canvas);
-            if (canvas->sortingCanvas() == canvas) {
-                int depth = 0;
-                Walk(canvas->transform().Get(), canvas, true, depth);
-            }
+            if (canvas->sortingCanvas() == canvas)
+                scratch.sortingCanvasAt[canvas->transform().Get()] = canvas.Get();
+        }
+        for (const auto& [node, sorting] : scratch.sortingCanvasAt) {
+            int depth = 0;
+            Walk(node, sorting, true, depth, scratch);
         }
         // Root canvases: world and camera canvases by sorting, then overlays on top.
         std::stable_sort(roots.begin(), roots.end(), [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
@@ -157,28 +178,30 @@ private:
         });
         for (std::size_t i = 0; i < roots.size(); ++i)
             roots[i]->m_RenderOrder = static_cast<int>(i);
-        for (auto& [id, list] : ui.graphics) {
-            std::erase_if(list, [](const Ref<Graphic>& g) { return !g; });
-            std::stable_sort(list.begin(), list.end(), [](const Ref<Graphic>& a, const Ref<Graphic>& b) {
-                const int da = a->depth();
-                const int db = b->depth();
-                if ((da < 0) != (db < 0))
-                    return db < 0;
-                return da < db;
-            });
-        }
-        for (auto& [id, list] : ui.raycastGraphics) {
-            std::erase_if(list, [](const Ref<Graphic>& g) { return !g; });
-            std::stable_sort(list.begin(), list.end(), [](const Ref<Graphic>& a, const Ref<Graphic>& b) {
-                const int da = a->depth();
-                const int db = b->depth();
-                if ((da < 0) != (db < 0))
-                    return db < 0;
-                return da < db;
-            });
+        // The registries follow the drawing order; mostly they already do.
+        for (auto* map : {&ui.graphics, &ui.raycastGraphics}) {
+            for (auto& [id, list] : *map) {
+                std::erase_if(list, [](const Ref<Graphic>& g) { return !g; });
+                if (!std::is_sorted(list.begin(), list.end(), ByDepth))
+                    std::stable_sort(list.begin(), list.end(), ByDepth);
+            }
         }
     }
 };
+
+void UISystem::HierarchyChanged()
+{
+    if (UISystem* ui = Get()) {
+        ++ui->hierarchyVersion;
+        ++ui->drawOrderVersion;
+    }
+}
+
+void UISystem::DrawOrderChanged()
+{
+    if (UISystem* ui = Get())
+        ++ui->drawOrderVersion;
+}
 
 UISystem* UISystem::Get()
 {

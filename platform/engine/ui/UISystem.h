@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,7 @@ class EventSystem;
 class Graphic;
 class ICanvasElement;
 class IClipper;
+class Material;
 class Selectable;
 
 // The UI's state in the running host: registries of canvases, graphics, clippers, raycasters
@@ -25,6 +27,10 @@ class UISystem : public HostService {
 public:
     // The running host's UI state (created with its frame step on first use); null without a host.
     static UISystem* Get();
+    // Invalidates the cached canvas relations (and the draw order).
+    static void HierarchyChanged();
+    // The canvases' draw order must be brought up to date before the next render.
+    static void DrawOrderChanged();
 
     struct QueuedElement {
         ICanvasElement* element = nullptr;
@@ -43,6 +49,11 @@ public:
     std::vector<int> layoutPassRoots;
 
     std::vector<Ref<Canvas>> canvases;
+    // Grows whenever canvases appear, go, change their sorting or rectangles change parents:
+    // cached canvas relations older than it are looked up again.
+    std::uint64_t hierarchyVersion = 1;
+    std::uint64_t drawOrderVersion = 1;
+    std::uint64_t drawOrderApplied = 0;
     std::unordered_map<int, std::vector<Ref<Graphic>>> graphics;
     std::unordered_map<int, std::vector<Ref<Graphic>>> raycastGraphics;
     std::vector<std::pair<IClipper*, Ref<Object>>> clippers;
@@ -51,6 +62,7 @@ public:
     std::vector<Ref<Graphic>> fadingGraphics;
     std::vector<Ref<Selectable>> selectables;
     Event<> willRenderCanvases;
+    Ref<Material> defaultMaterial;
 
 private:
     bool m_FrameStepAdded = false;

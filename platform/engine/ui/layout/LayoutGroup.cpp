@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UICast.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
@@ -29,16 +30,18 @@ void LayoutGroup::CalculateLayoutInputHorizontal()
 {
     m_RectChildren.clear();
     for (Transform* child : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = uicast::As<RectTransform>(child);
         if (rt == nullptr || !rt->sceneObjectPtr()->activeInHierarchy())
             continue;
         bool ignored = false;
         SceneObject* obj = rt->sceneObjectPtr();
         for (std::size_t i = 0; i < obj->componentCount() && !ignored; ++i) {
             Component* c = obj->GetComponentAt(i).Get();
-            auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c);
-            auto* b = dynamic_cast<Behaviour*>(c);
-            ignored = ignorer != nullptr && (b == nullptr || b->isActiveAndEnabled()) && ignorer->ignoreLayout();
+            auto* ignorer = uicast::As<ILayoutIgnorer>(c);
+            if (ignorer == nullptr)
+                continue;
+            auto* b = uicast::As<Behaviour>(c);
+            ignored = (b == nullptr || b->isActiveAndEnabled()) && ignorer->ignoreLayout();
         }
         if (!ignored)
             m_RectChildren.emplace_back(rt);
@@ -123,7 +126,7 @@ bool LayoutGroup::isRootLayoutGroup() const
     SceneObject* obj = parent->sceneObjectPtr();
     for (std::size_t i = 0; i < obj->componentCount(); ++i) {
         Component* c = obj->GetComponentAt(i).Get();
-        if (dynamic_cast<ILayoutGroup*>(c) != nullptr)
+        if (uicast::As<ILayoutGroup>(c) != nullptr)
             return false;
     }
     return true;

@@ -1,12 +1,14 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UICast.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/layout/ILayoutElement.h"
 
@@ -16,73 +18,120 @@ namespace {
 
 bool Enabled(Component* c)
 {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = uicast::As<Behaviour>(c);
     return b == nullptr || b->isActiveAndEnabled();
 }
 
-template <class T>
-std::vector<Component*> Enabled(SceneObject* obj)
+// The layout parts of one object, looked up once per rebuild.
+struct Node {
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> selfControllers;
+    std::vector<ILayoutController*> groupControllers;
+    bool hasGroup = false;
+};
+
+class NodeCache {
+public:
+    const Node& Get(SceneObject* obj)
+    {
+        auto it = m_Nodes.find(obj);
+        if (it != m_Nodes.end())
+            return it->second;
+        Node node;
+        for (std::size_t i = 0; i < obj->componentCount(); ++i) {
+            Component* c = obj->GetComponentAt(i).Get();
+            auto* element = uicast::As<ILayoutElement>(c);
+            auto* controller = uicast::As<ILayoutController>(c);
+            if ((element == nullptr && controller == nullptr) || !Enabled(c))
+                continue;
+            if (element)
+                node.elements.push_back(element);
+            if (controller) {
+                if (uicast::As<ILayoutSelfController>(c) != nullptr)
+                    node.selfControllers.push_back(controller);
+                else
+                    node.groupControllers.push_back(controller);
+                node.hasGroup = node.hasGroup || uicast::As<ILayoutGroup>(c) != nullptr;
+            }
+        }
+        return m_Nodes.emplace(obj, std::move(node)).first->second;
+    }
+
+private:
+    std::unordered_map<SceneObject*, Node> m_Nodes;
+};
+
+bool HasLayoutGroup(RectTransform* rt)
 {
-    std::vector<Component*> out;
+    SceneObject* obj = rt->sceneObjectPtr();
     for (std::size_t i = 0; i < obj->componentCount(); ++i) {
         Component* c = obj->GetComponentAt(i).Get();
-        if (dynamic_cast<T*>(c) != nullptr && Enabled(c))
-            out.push_back(c);
+        if (uicast::As<ILayoutGroup>(c) != nullptr && Enabled(c))
+            return true;
     }
-    return out;
+    return false;
 }
 
-bool HasLayoutGroup(RectTransform* rt) { return !Enabled<ILayoutGroup>(rt->sceneObjectPtr()).empty(); }
+bool HasController(RectTransform* rt)
+{
+    SceneObject* obj = rt->sceneObjectPtr();
+    for (std::size_t i = 0; i < obj->componentCount(); ++i) {
+        Component* c = obj->GetComponentAt(i).Get();
+        if (uicast::As<ILayoutController>(c) != nullptr && Enabled(c))
+            return true;
+    }
+    return false;
+}
 
-bool HasController(RectTransform* rt) { return !Enabled<ILayoutController>(rt->sceneObjectPtr()).empty(); }
+std::vector<Ref<Transform>> ChildrenOf(RectTransform* rect)
+{
+    std::vector<Ref<Transform>> children;
+    children.reserve(rect->children().size());
+    for (Transform* child : rect->children())
+        children.emplace_back(child);
+    return children;
+}
 
 // Children first, then this rectangle's elements; subtrees without layout are skipped.
-void PerformLayoutCalculation(RectTransform* rect, void (*action)(ILayoutElement&))
+void PerformLayoutCalculation(RectTransform* rect, void (*action)(ILayoutElement&), NodeCache& cache)
 {
     if (rect == nullptr)
         return;
-    SceneObject* obj = rect->sceneObjectPtr();
-    std::vector<Component*> elements = Enabled<ILayoutElement>(obj);
-    if (elements.empty() && Enabled<ILayoutGroup>(obj).empty())
+    const Node& node = cache.Get(rect->sceneObjectPtr());
+    if (node.elements.empty() && !node.hasGroup)
         return;
-    std::vector<Ref<Transform>> children;
-    for (Transform* child : rect->children())
-        children.emplace_back(child);
-    for (const auto& child : children)
+    const std::vector<ILayoutElement*>& elements = node.elements;
+    for (const auto& child : ChildrenOf(rect))
         if (child)
-            PerformLayoutCalculation(dynamic_cast<RectTransform*>(child.Get()), action);
-    for (Component* c : elements)
-        action(*dynamic_cast<ILayoutElement*>(c));
+            PerformLayoutCalculation(uicast::As<RectTransform>(child.Get()), action, cache);
+    for (ILayoutElement* e : elements)
+        action(*e);
 }
 
 // This rectangle's controllers (self controllers first), then the children.
-void PerformLayoutControl(RectTransform* rect, void (*action)(ILayoutController&))
+void PerformLayoutControl(RectTransform* rect, void (*action)(ILayoutController&), NodeCache& cache)
 {
     if (rect == nullptr)
         return;
-    std::vector<Component*> controllers = Enabled<ILayoutController>(rect->sceneObjectPtr());
-    if (controllers.empty())
+    const Node& node = cache.Get(rect->sceneObjectPtr());
+    if (node.selfControllers.empty() && node.groupControllers.empty())
         return;
-    for (Component* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c) != nullptr)
-            action(*dynamic_cast<ILayoutController*>(c));
-    for (Component* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c) == nullptr)
-            action(*dynamic_cast<ILayoutController*>(c));
-    std::vector<Ref<Transform>> children;
-    for (Transform* child : rect->children())
-        children.emplace_back(child);
-    for (const auto& child : children)
+    for (ILayoutController* c : node.selfControllers)
+        action(*c);
+    for (ILayoutController* c : node.groupControllers)
+        action(*c);
+    for (const auto& child : ChildrenOf(rect))
         if (child)
-            PerformLayoutControl(dynamic_cast<RectTransform*>(child.Get()), action);
+            PerformLayoutControl(uicast::As<RectTransform>(child.Get()), action, cache);
 }
 
 void RunPasses(RectTransform* root)
 {
-    PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    NodeCache cache;
+    PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); }, cache);
+    PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutHorizontal(); }, cache);
+    PerformLayoutCalculation(root, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); }, cache);
+    PerformLayoutControl(root, [](ILayoutController& c) { c.SetLayoutVertical(); }, cache);
 }
 
 } // namespace
@@ -106,7 +155,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(const Ref<RectTransform>& rect)
         return;
     RectTransform* layoutRoot = rect.Get();
     for (Transform* p = rect->parentPtr(); p != nullptr; p = p->parentPtr()) {
-        auto* prt = dynamic_cast<RectTransform*>(p);
+        auto* prt = uicast::As<RectTransform>(p);
         if (prt == nullptr || !HasLayoutGroup(prt))
             break;
         layoutRoot = prt;

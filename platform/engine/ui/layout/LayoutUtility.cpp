@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UICast.h"
 #include "engine/ui/layout/ILayoutElement.h"
 
 namespace engine {
@@ -22,10 +23,10 @@ float LayoutUtility::GetLayoutProperty(const Ref<RectTransform>& rect,
     SceneObject* obj = rect->sceneObjectPtr();
     for (std::size_t i = 0; i < obj->componentCount(); ++i) {
         Component* c = obj->GetComponentAt(i).Get();
-        auto* element = dynamic_cast<ILayoutElement*>(c);
+        auto* element = uicast::As<ILayoutElement>(c);
         if (element == nullptr)
             continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled())
+        if (auto* b = uicast::As<Behaviour>(c); b && !b->isActiveAndEnabled())
             continue;
         const int priority = element->layoutPriority();
         if (priority < maxPriority)

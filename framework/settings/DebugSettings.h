@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/settings/BaseSettingsOf.h"
+
+namespace dirudu {
+
+// Switches for rendering and testing, filled from the configuration files and applied by the
+// loading scene.
+class DebugSettings : public BaseSettingsOf<DebugSettings> {
+public:
+    // Static switches (fresh for every run).
+    static bool& disableLowBatteryQuit();
+    static std::optional<bool>& webViewUseMobileUserAgent();
+
+    int antiAliasing = 2;
+    float renderResolutionScale = 1.0f;
+    int displayRenderFrameRate = 24;
+    float displayResolutionScale = 0.9f;
+    bool enableProfiler = false;
+    bool enableDebugView = false;
+    bool forceStartTutorial = false;
+    bool enableVideoPlayer = false;
+
+    // "renderResolutionScale:… displayRenderFrameRate:… displayResolutionScale:… enableDebugView:…
+    // enableProfiler：…" (the last separator is a full-width colon).
+    std::string ToString() const;
+
+protected:
+    std::vector<MarkedSetting> MarkedProperties() override;
+};
+
+}  // namespace dirudu

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/host/Host.h"
+#include "foundation/logging/ZVLogger.h"
+#include "foundation/tests/support/LogCapture.h"
+#include "framework/settings/ApplicationCloser.h"
+#include "phone/Phone.h"
+#include "sdk/core/ZVDevice.h"
+
+namespace dirudu::testing {
+
+// A host and a simulated phone in a fresh folder per test. The host's assets are the shipped ones
+// unless a test writes its own (UseOwnAssets); the persistent folder is the test's.
+class SettingsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        m_Folder = std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(random()));
+        std::filesystem::create_directories(m_Folder / "persistent");
+        m_HostOptions.assetsFolder = std::string(DIRUDU_SOURCE_DIR) + "/assets";
+        m_HostOptions.persistentFolder = (m_Folder / "persistent").string();
+        m_PhoneOptions.dataFolder = m_Folder / "phone";
+    }
+
+    void TearDown() override {
+        m_Log.reset();
+        m_Host.reset();
+        m_Phone.reset();
+        ZVLogger::SetLogLevel(LogLevel::Info);
+        ZVDevice::RegisterDescriptor(nullptr);
+        ApplicationCloser::Register(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
+    }
+
+    // Assets of the test's own, with the shipped edition records copied in.
+    void UseOwnAssets() {
+        const std::filesystem::path assets = m_Folder / "assets";
+        std::filesystem::create_directories(assets / "Configs");
+        std::filesystem::copy(std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets" / "AppSettingsConfig",
+                              assets / "AppSettingsConfig", std::filesystem::copy_options::recursive);
+        m_HostOptions.assetsFolder = assets.string();
+    }
+    void WriteFile(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    void WriteAsset(const std::string& relative, const std::string& text) {
+        WriteFile(std::filesystem::path(m_HostOptions.assetsFolder) / relative, text);
+    }
+    // The external configuration in the persistent folder.
+    void WriteExternalConfig(const std::string& text) {
+        WriteFile(m_Folder / "persistent" / "ZVResource" / "Config.json", text);
+    }
+
+    // The phone first (the host's objects talk to it from their creation), then the host.
+    void Start(bool withPhone = true) {
+        if (withPhone) m_Phone = std::make_unique<phone::Phone>(m_PhoneOptions);
+        m_Host = std::make_unique<engine::Host>(m_HostOptions);
+        m_Log = std::make_unique<LogCapture>();
+    }
+
+    // Steps frames, letting the phone's threads finish their work between them, until the
+    // condition holds; false when it never does.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 300) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) return true;
+            if (m_Phone) m_Phone->Sync();
+            m_Host->Step(1.0f / 60.0f);
+        }
+        return condition();
+    }
+    // Runs frames until the phone and the main thread have nothing left to do for a while.
+    void Settle(int frames = 10) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (m_Phone) m_Phone->Sync();
+            m_Host->Step(1.0f / 60.0f);
+        }
+    }
+
+    LogCapture& Log() { return *m_Log; }
+    phone::Phone& Phone() { return *m_Phone; }
+    engine::Host& Host() { return *m_Host; }
+
+    std::filesystem::path m_Folder;
+    engine::HostOptions m_HostOptions;
+    phone::PhoneOptions m_PhoneOptions;
+    std::unique_ptr<phone::Phone> m_Phone;
+    std::unique_ptr<engine::Host> m_Host;
+    std::unique_ptr<LogCapture> m_Log;
+};
+
+}  // namespace dirudu::testing

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "sdk/core/ZVDeviceSubsystem.h"
+
+namespace dirudu {
+
+// The glasses device. The SDK registers its device descriptor at start; the subsystem is created
+// from it on the first read and kept. Safe from any thread.
+class ZVDevice {
+public:
+    using Descriptor = std::function<std::shared_ptr<ZVDeviceSubsystem>()>;
+
+    // Replaces the descriptor and forgets a subsystem made from an earlier one; nullptr removes it.
+    static void RegisterDescriptor(Descriptor descriptor);
+    // The subsystem, or nullptr when no descriptor is registered.
+    static std::shared_ptr<ZVDeviceSubsystem> Subsystem();
+};
+
+}  // namespace dirudu

@@ -85,7 +85,7 @@ void LineRenderer::CollectDraws(RenderContext& context)
     }
     centre /= static_cast<float>(n);
     context.AddDynamic(firstIndex, material, Matrix4x4::identity, HasPropertyBlock() ? &propertyBlock()->properties() : nullptr,
-                       context.DepthOf(centre), sortingLayerID(), sortingOrder());
+                       context.DepthOf(centre), sortingLayerValue(), sortingOrder());
 }
 
 } // namespace engine

@@ -44,7 +44,7 @@ void MeshRenderer::CollectDraws(RenderContext& context)
     const auto& materials = sharedMaterials();
     for (int sub = 0; sub < mesh->subMeshCount(); ++sub) {
         const Material* material = materials[std::min<size_t>(static_cast<size_t>(sub), materials.size() - 1)].Get();
-        context.AddMesh(mesh, sub, material, model, block, sortingLayerID(), sortingOrder());
+        context.AddMesh(mesh, sub, material, model, block, sortingLayerValue(), sortingOrder());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/SortingLayer.h"
 
 #include <algorithm>
 
@@ -89,6 +90,8 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& block) const
 {
     block = m_Block ? *m_Block : MaterialPropertyBlock();
 }
+
+int Renderer::sortingLayerValue() const { return SortingLayer::GetLayerValueFromID(m_SortingLayer); }
 
 Bounds Renderer::bounds() const
 {

@@ -46,6 +46,8 @@ public:
 
     int sortingLayerID() const { return m_SortingLayer; }
     void SetSortingLayerID(int id) { m_SortingLayer = id; }
+    // The layer's place in the sorting-layer order (what draw order compares).
+    int sortingLayerValue() const;
     int sortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
 

@@ -117,7 +117,7 @@ void SpriteRenderer::CollectDraws(RenderContext& context)
     m_Properties = HasPropertyBlock() ? propertyBlock()->properties() : ShaderProperties();
     m_Properties.SetTexture(mainTex, sprite->texture());
     context.AddDynamic(firstIndex, material, model, &m_Properties, context.DepthOf(model.GetPosition()),
-                       sortingLayerID(), sortingOrder());
+                       sortingLayerValue(), sortingOrder());
 }
 
 } // namespace engine

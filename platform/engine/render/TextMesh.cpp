@@ -114,7 +114,7 @@ void TextMesh::CollectDraws(RenderContext& context)
             m_Properties.SetTexture(mainTex, atlas->texture());
             atlas->Apply();
             context.AddDynamic(static_cast<uint32_t>(indexStart), material, model, &m_Properties,
-                               context.DepthOf(model.GetPosition()), sortingLayerID(), sortingOrder());
+                               context.DepthOf(model.GetPosition()), sortingLayerValue(), sortingOrder());
             return;
         }
         // The atlas was emptied while this text was placed: place it again with fresh glyphs.

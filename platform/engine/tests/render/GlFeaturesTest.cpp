@@ -1,10 +1,15 @@
 #include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include "imaging/ImageCodec.h"
 
@@ -276,4 +281,54 @@ TEST_F(NullRendererTest, CountsDrawsWithoutPixelsAndCopiesOnTheCpu)
     ASSERT_EQ(data.size(), 16u);
     EXPECT_EQ(data[12], 10);
     EXPECT_EQ(data[14], 30);
+}
+
+TEST_F(GlFeaturesTest, SortingLayersAndOrderDecideTransparentDraws)
+{
+    SortingLayer::Define({"Default", "Front"});
+    Ref<Camera> camera = MakeCamera(4);
+    auto sprite = [&](const Color& color, float z, const char* layer, int order) {
+        Ref<SceneObject> quad = MakeQuad(Object::New<Material>(Shader::Find("Unlit/Transparent Colored")), z);
+        Ref<MeshRenderer> renderer = quad->GetComponent<MeshRenderer>();
+        renderer->sharedMaterial()->SetColor(color);
+        renderer->SetSortingLayerID(SortingLayer::NameToID(layer));
+        renderer->SetSortingOrder(order);
+    };
+    // Nearest but on the lower layer: drawn first, so the far quad on "Front" covers it.
+    sprite(Color(1, 0, 0, 1), 1.0f, "Default", 5);
+    sprite(Color(0, 0, 1, 1), 3.0f, "Front", 0);
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 2, 2), Color32(0, 0, 255, 255));
+    SortingLayer::Define({"Default"});
+}
+
+TEST_F(GlFeaturesTest, WorldAndCameraCanvasesDrawForTheirCameras)
+{
+    Ref<Camera> camera = MakeCamera(8);
+    Ref<Camera> other = MakeCamera(8);
+    other->SetCullingMask(~(1 << 9));
+    // A world canvas filling the view, on layer 9.
+    Ref<SceneObject> canvasObject = SceneObject::Create("World");
+    Ref<RectTransform> rect = canvasObject->AddComponent<RectTransform>();
+    rect->SetSizeDelta(Vector2(100, 100));
+    canvasObject->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    canvasObject->transform()->SetPosition(Vector3(0, 0, 2));
+    canvasObject->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    canvasObject->SetLayer(9);
+    Ref<SceneObject> panel = SceneObject::Create("Panel", canvasObject->transform());
+    panel->AddComponent<RectTransform>()->SetSizeDelta(Vector2(100, 100));
+    panel->AddComponent<Image>()->SetColor(Color(1, 0, 1, 1));
+    panel->SetLayer(9);
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(255, 0, 255, 255));
+    ExpectNear(PixelOf(other->targetTexture(), 4, 4), Color32(0, 0, 0, 255));
+
+    // A camera canvas shows in its camera only.
+    canvasObject->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvasObject->GetComponent<Canvas>()->SetWorldCamera(other);
+    canvasObject->GetComponent<Canvas>()->SetPlaneDistance(2);
+    canvasObject->SetLayer(0);
+    m_Host.RunFrames(2);
+    ExpectNear(PixelOf(other->targetTexture(), 4, 4), Color32(255, 0, 255, 255));
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(0, 0, 0, 255));
 }

@@ -237,10 +237,12 @@ void PhysicsWorld::WriteTransform(Rigidbody& body, const Vector3& position, cons
     body.m_WrittenRotation = rotation;
 }
 
-void PhysicsWorld::CollectBodyColliders(Rigidbody& body, std::vector<Collider*>& out) const {
-    out.clear();
-    for (Collider* c : m_Colliders)
-        if (c->IsLive() && !c->isTrigger() && c->attachedRigidbodyPtr() == &body) out.push_back(c);
+void PhysicsWorld::BuildStepEntries() {
+    m_Step.clear();
+    for (Collider* c : m_Colliders) {
+        if (!c->IsLive()) continue;
+        m_Step.push_back({c, c->attachedRigidbodyPtr(), c->WorldBounds(), c->layer(), c->isTrigger()});
+    }
 }
 
 void PhysicsWorld::Simulate(float dt) {
@@ -282,12 +284,14 @@ void PhysicsWorld::Simulate(float dt) {
         WriteTransform(*body, body->m_Position, body->m_Rotation);
     }
 
+    BuildStepEntries();
     for (std::size_t i = 0; i < m_Bodies.size(); ++i) {
         Rigidbody* body = m_Bodies[i];
         if (body->IsLive() && !body->m_IsKinematic) StepBody(*body, dt);
     }
 
     DetectPairs();
+    m_Step.clear();
     m_InSimulation = false;
     SendEvents();
 }
@@ -315,14 +319,15 @@ void PhysicsWorld::StepBody(Rigidbody& body, float dt) {
         body.m_HasMoveRotation = false;
     }
 
-    std::vector<Collider*> own;
-    CollectBodyColliders(body, own);
+    std::vector<std::size_t> own;
+    for (std::size_t i = 0; i < m_Step.size(); ++i)
+        if (m_Step[i].body == &body && !m_Step[i].trigger) own.push_back(i);
 
     int substeps = 1;
     if (body.m_DetectionMode != CollisionDetectionMode::Discrete && !own.empty()) {
         float smallest = std::numeric_limits<float>::infinity();
-        for (Collider* c : own) {
-            const Vector3 e = c->WorldBounds().extents;
+        for (std::size_t i : own) {
+            const Vector3 e = m_Step[i].collider->WorldBounds().extents;
             smallest = std::min({smallest, e.x, e.y, e.z});
         }
         smallest = std::max(smallest, 1e-3f);
@@ -341,21 +346,23 @@ void PhysicsWorld::StepBody(Rigidbody& body, float dt) {
     }
 }
 
-void PhysicsWorld::ResolveBody(Rigidbody& body, std::span<Collider* const> own) {
+void PhysicsWorld::ResolveBody(Rigidbody& body, std::span<const std::size_t> own) {
     for (int iteration = 0; iteration < kSolverIterations; ++iteration) {
         bool moved = false;
-        for (Collider* a : own) {
-            if (!a->IsLive()) continue;
+        for (std::size_t ownIndex : own) {
+            Collider* a = m_Step[ownIndex].collider;
+            const int layerA = m_Step[ownIndex].layer;
             const Bounds boundsA = a->WorldBounds();
-            for (Collider* b : m_Colliders) {
-                if (b == a || b->isTrigger() || !b->IsLive()) continue;
-                Rigidbody* other = b->attachedRigidbodyPtr();
-                if (other == &body) continue;
-                if (!LayersCollide(a->layer(), b->layer())) continue;
-                if (!Overlaps(boundsA, b->WorldBounds(), 0.0f)) continue;
+            for (const StepEntry& e : m_Step) {
+                Collider* b = e.collider;
+                if (b == a || e.trigger || e.body == &body) continue;
+                if (!LayersCollide(layerA, e.layer)) continue;
+                Rigidbody* other = e.body;
+                // Bodies move during the step; static colliders do not.
+                if (!Overlaps(boundsA, other ? b->WorldBounds() : e.bounds, 0.0f)) continue;
                 Contact c;
                 if (!CollideShapes(*a, *b, 0.0f, &c) || c.depth <= 0.0f) continue;
-                if (other && other->IsLive() && !other->m_IsKinematic) {
+                if (other && !other->m_IsKinematic) {
                     const float wa = 1.0f / body.m_Mass, wb = 1.0f / other->m_Mass;
                     const float share = wa / (wa + wb);
                     body.m_Position += MaskFrozen(c.normal * (c.depth * share), body.m_Constraints);
@@ -371,7 +378,7 @@ void PhysicsWorld::ResolveBody(Rigidbody& body, std::span<Collider* const> own) 
                     WriteTransform(*other, other->m_Position, other->m_Rotation);
                 } else {
                     body.m_Position += MaskFrozen(c.normal * c.depth, body.m_Constraints);
-                    const Vector3 carried = other && other->IsLive() ? other->m_KinematicVelocity : Vector3::zero;
+                    const Vector3 carried = other ? other->m_KinematicVelocity : Vector3::zero;
                     const float vn = Vector3::Dot(body.m_Velocity - carried, c.normal);
                     if (vn < 0.0f) {
                         body.m_Velocity -= c.normal * vn;
@@ -388,48 +395,37 @@ void PhysicsWorld::ResolveBody(Rigidbody& body, std::span<Collider* const> own) 
 
 void PhysicsWorld::DetectPairs() {
     for (Pair& p : m_Pairs) p.touching = false;
-    std::vector<Collider*> live;
-    live.reserve(m_Colliders.size());
-    for (Collider* c : m_Colliders)
-        if (c->IsLive()) live.push_back(c);
-    std::vector<Rigidbody*> bodies(live.size());
-    std::vector<Bounds> bounds(live.size());
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        bodies[i] = live[i]->attachedRigidbodyPtr();
-        bounds[i] = live[i]->WorldBounds();
-    }
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        Rigidbody* ra = bodies[i];
-        for (std::size_t j = i + 1; j < live.size(); ++j) {
-            Rigidbody* rb = bodies[j];
-            if (!ra && !rb) continue;  // static pairs never report
-            if (ra && ra == rb) continue;
-            Collider* a = live[i];
-            Collider* b = live[j];
-            const bool trigger = a->isTrigger() || b->isTrigger();
-            if (!trigger) {
-                const bool dynamicA = ra && !ra->m_IsKinematic;
-                const bool dynamicB = rb && !rb->m_IsKinematic;
-                if (!dynamicA && !dynamicB) continue;
-            }
-            if (!LayersCollide(a->layer(), b->layer())) continue;
-            if (!Overlaps(bounds[i], bounds[j], kContactOffset)) continue;
+    for (StepEntry& e : m_Step)
+        if (e.body) e.bounds = e.collider->WorldBounds();
+    // Only pairs with a body can report; each is tested once, from its first collider with a body.
+    for (std::size_t i = 0; i < m_Step.size(); ++i) {
+        const StepEntry& moving = m_Step[i];
+        if (!moving.body) continue;
+        for (std::size_t j = 0; j < m_Step.size(); ++j) {
+            const StepEntry& other = m_Step[j];
+            if (j == i || (other.body && j < i) || other.body == moving.body) continue;
+            const bool trigger = moving.trigger || other.trigger;
+            if (!trigger && moving.body->m_IsKinematic && (!other.body || other.body->m_IsKinematic)) continue;
+            if (!LayersCollide(moving.layer, other.layer)) continue;
+            if (!Overlaps(moving.bounds, other.bounds, kContactOffset)) continue;
+            // The collider made first is the pair's first side.
+            const StepEntry& first = i < j ? moving : other;
+            const StepEntry& second = i < j ? other : moving;
             Contact c;
-            if (!CollideShapes(*a, *b, kContactOffset, &c)) continue;
-            const std::uint64_t key = PairKey(a, b);
+            if (!CollideShapes(*first.collider, *second.collider, kContactOffset, &c)) continue;
+            const std::uint64_t key = PairKey(first.collider, second.collider);
             auto found = m_PairIndex.find(key);
             if (found == m_PairIndex.end()) {
                 Pair p;
-                p.a = Ref<Collider>(a);
-                p.b = Ref<Collider>(b);
-                m_PairIndex.emplace(key, m_Pairs.size());
+                p.a = Ref<Collider>(first.collider);
+                p.b = Ref<Collider>(second.collider);
+                found = m_PairIndex.emplace(key, m_Pairs.size()).first;
                 m_Pairs.push_back(std::move(p));
-                found = m_PairIndex.find(key);
             }
             Pair& pair = m_Pairs[found->second];
             pair.touching = true;
             pair.trigger = trigger;
-            pair.contact = pair.a.Get() == a ? c : Flip(c);
+            pair.contact = pair.a.Get() == first.collider ? c : Flip(c);
         }
     }
 }

@@ -71,11 +71,19 @@ private:
         Contact contact;        // pushes a out of b
     };
     struct PendingEvent;
+    // A live collider as a step sees it.
+    struct StepEntry {
+        Collider* collider;
+        Rigidbody* body;
+        Bounds bounds;
+        int layer;
+        bool trigger;
+    };
 
     bool Reports(const Collider& c, int layerMask, QueryTriggerInteraction triggers) const;
     void StepBody(Rigidbody& body, float dt);
-    void ResolveBody(Rigidbody& body, std::span<Collider* const> own);
-    void CollectBodyColliders(Rigidbody& body, std::vector<Collider*>& out) const;
+    void ResolveBody(Rigidbody& body, std::span<const std::size_t> own);
+    void BuildStepEntries();
     void DetectPairs();
     void SendEvents();
     void Dispatch(const PendingEvent& event, const Ref<Collider>& self, const Ref<Collider>& other,
@@ -87,7 +95,7 @@ private:
     std::uint32_t m_LayerMatrix[32];
     std::vector<Pair> m_Pairs;
     std::unordered_map<std::uint64_t, std::size_t> m_PairIndex;
-    std::vector<Collider*> m_Scratch;
+    std::vector<StepEntry> m_Step;
     bool m_InSimulation = false;
 };
 

@@ -1190,7 +1190,6 @@ RenderThread::FrameWait GlBackend::EndFrame(bool fence)
     GLsync sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     return [sync] {
-        glWaitSync(sync, 0, GL_TIMEOUT_IGNORED);
         glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, 10'000'000'000ull);
         glDeleteSync(sync);
     };

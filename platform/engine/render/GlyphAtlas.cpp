@@ -19,12 +19,15 @@ constexpr int kPadding = 1;
 constexpr int kStartSize = 1024;
 constexpr int kMaxSize = 4096;
 
-uint64_t KeyOf(FontFace* face, uint32_t glyph, int size)
-{
-    const uint64_t faceBits = static_cast<uint64_t>(std::hash<const void*>()(face)) & 0xFFFFFFull;
-    return (faceBits << 40) ^ (static_cast<uint64_t>(size & 0xFFF) << 28) ^ (glyph & 0xFFFFFFFu);
-}
 } // namespace
+
+size_t GlyphAtlas::KeyHash::operator()(const Key& key) const
+{
+    size_t h = std::hash<const void*>()(key.face);
+    h ^= std::hash<uint64_t>()((static_cast<uint64_t>(key.glyph) << 16) ^ static_cast<uint64_t>(key.size)) +
+         0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
 
 GlyphAtlas::GlyphAtlas() { Reset(kStartSize); }
 
@@ -71,7 +74,7 @@ const GlyphAtlas::Entry* GlyphAtlas::Get(FontFace* face, uint32_t glyphIndex, in
 {
     if (!face || !face->NativeFace() || !m_Texture) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, 256);
-    const uint64_t key = KeyOf(face, glyphIndex, pixelSize);
+    const Key key{face, glyphIndex, pixelSize};
     if (auto it = m_Entries.find(key); it != m_Entries.end()) return &it->second;
 
     FT_Face ft = face->NativeFace();

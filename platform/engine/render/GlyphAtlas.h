@@ -51,7 +51,16 @@ private:
     int m_ShelfHeight = 0;
     bool m_Dirty = false;
     uint32_t m_Generation = 0;
-    std::unordered_map<uint64_t, Entry> m_Entries;
+    struct Key {
+        const FontFace* face;
+        uint32_t glyph;
+        int size;
+        bool operator==(const Key& other) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+    std::unordered_map<Key, Entry, KeyHash> m_Entries;
 };
 
 } // namespace engine

@@ -45,7 +45,7 @@ function(dirudu_library name)
       gtest_discover_tests(${name}_tests
         TEST_PREFIX "${name}."
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;EGL_PLATFORM=surfaceless;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp"
+        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;EGL_PLATFORM=surfaceless;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp"
         DISCOVERY_TIMEOUT 60)
     endif()
   endif()

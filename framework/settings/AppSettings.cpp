@@ -131,17 +131,21 @@ std::vector<MarkedSetting> AppSettings::MarkedProperties() {
 }
 
 std::optional<AppSettingsData> AppSettings::GetAppSettingsDataByCarrier(const std::string& carrierName) {
-    const std::string prefix = std::string(APP_SETTINGS_CONFIG_PATH) + "/";
+    auto recordPath = [](std::string_view name) {
+        std::string path(APP_SETTINGS_CONFIG_PATH);
+        path.append("/").append(name);
+        return path;
+    };
     if (carrierName.empty()) {
         engine::Debug::LogError("[AppSettings] Carrier name is null or empty ! Will use default carrier : Dirudu");
-    } else if (auto data = AppSettingsData::Load(prefix + carrierName)) {
+    } else if (auto data = AppSettingsData::Load(recordPath(carrierName))) {
         return data;
     } else {
         engine::Debug::LogWarning("[AppSettings] Load app settings data failed ! Carrier name = " + carrierName);
     }
-    auto fallback = AppSettingsData::Load(prefix + DEFAULT_APP_SETTINGS_CONFIG_NAME);
-    if (!fallback) engine::Debug::LogError("[AppSettings] The default app settings data is missing: " + prefix +
-                                           DEFAULT_APP_SETTINGS_CONFIG_NAME);
+    const std::string fallbackPath = recordPath(DEFAULT_APP_SETTINGS_CONFIG_NAME);
+    auto fallback = AppSettingsData::Load(fallbackPath);
+    if (!fallback) engine::Debug::LogError("[AppSettings] The default app settings data is missing: " + fallbackPath);
     return fallback;
 }
 

@@ -188,7 +188,18 @@ engine::Routine SharedSettingsProvider::ReadRoutine(std::string uriString, int r
     std::shared_ptr<ContentProviderQueryInstructionOf<NativeSettingInfo>> query;
     try {
         ContentProviderTable<NativeSettingInfo> table(uriString);
-        query = table.WhereRaw("").ToListAsync();
+        const TableDefinition definition = table.GetTableDef();
+        const ContentProviderService::Texts projection = definition.GetColumnNames();
+        const ContentProviderService::Text selection = table.WhereRaw("").GetSelection();
+        const ContentProviderService::Texts noArgs;
+        const ContentProviderService::Text noOrder;
+        // The rows are converted on the completion's thread; no cursor gives nothing.
+        query = ContentProviderService::Require().QueryAsync<NativeSettingInfo>(
+            uriString, projection, selection, noArgs, noOrder,
+            [definition](NativeCursor* cursor) -> std::optional<std::vector<NativeSettingInfo>> {
+                if (cursor == nullptr || !cursor->HasNativeObject()) return std::nullopt;
+                return cursor->ToList<NativeSettingInfo>(definition);
+            });
     } catch (const std::exception& error) {
         engine::Debug::LogWarning(std::string("[SharedSettings] ReadAsync: ") + error.what());
     }
@@ -196,7 +207,7 @@ engine::Routine SharedSettingsProvider::ReadRoutine(std::string uriString, int r
     if (query) {
         co_await query;
         if (query->Error()) engine::Debug::LogException(query->Error(), "[SharedSettings] ReadAsync");
-        else if (query->Cursor() && query->Cursor()->HasNativeObject()) items = query->Result();
+        else items = query->Result();
     }
     HandleReadData(uriString, items, requestCode);
 }

@@ -68,7 +68,8 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnRectTransformDimensionsChange() {}
     virtual void OnTransformChildrenChanged() {}
-    // Physics contacts, sent after the fixed step in which they begin, continue and end.
+    // Physics contacts, sent after the fixed step in which they begin, continue and end, to the
+    // behaviours of the collider's object and of its rigid body's object (enabled or not).
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "foundation/debugging/DebuggerWindowGroup.h"
+
+namespace dirudu {
+
+// A top window of the overlay; its content comes from the template.
+class OtherWindow : public DebuggerWindowGroup {};
+
+}  // namespace dirudu

@@ -1,0 +1,119 @@
+#include "engine/imgui/GUI.h"
+
+#include <optional>
+
+#include "engine/app/Debug.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
+#include "engine/host/Host.h"
+
+namespace engine {
+namespace {
+
+constexpr char kSystemName[] = "engine.imgui";
+
+struct GUIState : HostService {
+    struct Handler {
+        Ref<Behaviour> owner;
+        const Behaviour* key = nullptr;
+        std::function<void()> run;
+    };
+    std::vector<Handler> handlers;
+    std::vector<GUI::Element> recording;
+    std::vector<GUI::Element> drawn;
+    struct Area {
+        Rect rect;
+        float cursor = 0.0f;
+    };
+    std::vector<Area> areas;
+    std::optional<Vector2> pendingClick;
+    std::optional<Vector2> click;
+};
+
+GUIState* State() { return Host::CurrentService<GUIState>(); }
+
+void Pass() {
+    GUIState* state = State();
+    if (!state) return;
+    state->click = state->pendingClick;
+    state->pendingClick.reset();
+    state->recording.clear();
+    std::erase_if(state->handlers, [](const GUIState::Handler& h) { return !h.owner; });
+    const auto snapshot = state->handlers;
+    for (const auto& handler : snapshot) {
+        if (!handler.owner || !handler.owner->isActiveAndEnabled()) continue;
+        try {
+            handler.run();
+        } catch (const std::exception& error) {
+            Debug::LogException(error, "OnGUI");
+        }
+        state->areas.clear();  // an area left open ends with its pass
+    }
+    state->click.reset();
+    state->drawn.swap(state->recording);
+}
+
+Rect NextRect(GUIState& state) {
+    if (state.areas.empty()) state.areas.push_back({Rect(0, 0, 100000.0f, 100000.0f), 0.0f});
+    GUIState::Area& area = state.areas.back();
+    Rect rect(area.rect.x, area.rect.y + area.cursor, area.rect.width, GUI::kLineHeight);
+    area.cursor += GUI::kLineHeight + GUI::kSpacing;
+    return rect;
+}
+
+}  // namespace
+
+void GUI::AddHandler(const Ref<Behaviour>& owner, std::function<void()> handler) {
+    Host* host = Host::Current();
+    if (!host || !owner || !handler) return;
+    GUIState& state = host->Service<GUIState>();
+    state.handlers.push_back({owner, owner.Get(), std::move(handler)});
+    if (!host->HasSystem(kSystemName)) host->AddSystem(kSystemName, FramePhase::Render, &Pass, 1000);
+}
+
+void GUI::RemoveHandlers(const Behaviour* owner) {
+    if (GUIState* state = State())
+        std::erase_if(state->handlers, [owner](const GUIState::Handler& h) { return h.key == owner; });
+}
+
+void GUI::BeginArea(const Rect& screenRect) {
+    GUIState* state = State();
+    if (!state) return;
+    state->areas.push_back({screenRect, 0.0f});
+    state->recording.push_back({ElementKind::Area, screenRect, {}});
+}
+
+void GUI::EndArea() {
+    GUIState* state = State();
+    if (state && !state->areas.empty()) state->areas.pop_back();
+}
+
+bool GUI::Button(const std::string& text) {
+    GUIState* state = State();
+    if (!state) return false;
+    const Rect rect = NextRect(*state);
+    state->recording.push_back({ElementKind::Button, rect, text});
+    if (state->click && rect.Contains(*state->click)) {
+        state->click.reset();  // one click presses one button
+        return true;
+    }
+    return false;
+}
+
+void GUI::Label(const std::string& text) {
+    GUIState* state = State();
+    if (!state) return;
+    state->recording.push_back({ElementKind::Label, NextRect(*state), text});
+}
+
+void GUI::Click(const Vector2& screenPosition) {
+    if (Host* host = Host::Current()) host->Service<GUIState>().pendingClick = screenPosition;
+}
+
+const std::vector<GUI::Element>& GUI::drawList() {
+    static const std::vector<Element> empty;
+    GUIState* state = State();
+    return state ? state->drawn : empty;
+}
+
+}  // namespace engine

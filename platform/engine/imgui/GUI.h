@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Behaviour;
+
+// The immediate-mode GUI for developer tools: once a frame (Render phase) every registered
+// handler of an active, enabled behaviour runs its pass, placing areas, buttons and labels in
+// screen pixels (origin top left). What a pass places is recorded as a draw list the renderer
+// (or a headless run) reads; a click given with Click() is seen by the button under it in the
+// next pass. Main thread only.
+class GUI {
+public:
+    enum class ElementKind { Area, Button, Label };
+    struct Element {
+        ElementKind kind;
+        Rect rect;
+        std::string text;
+    };
+
+    // Runs handler in every pass while owner is active and enabled; removed once owner is gone.
+    static void AddHandler(const Ref<Behaviour>& owner, std::function<void()> handler);
+    static void RemoveHandlers(const Behaviour* owner);
+
+    // Layout inside a pass: areas stack their content top to bottom.
+    static void BeginArea(const Rect& screenRect);
+    static void EndArea();
+    static bool Button(const std::string& text);
+    static void Label(const std::string& text);
+
+    // A click at a screen position, seen by the next pass.
+    static void Click(const Vector2& screenPosition);
+    // What the last pass drew, in order.
+    static const std::vector<Element>& drawList();
+
+    static constexpr float kLineHeight = 24.0f;
+    static constexpr float kSpacing = 4.0f;
+};
+
+}  // namespace engine

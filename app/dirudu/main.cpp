@@ -18,6 +18,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "framework/net/ServicesHostProbe.h"
+#include "framework/settings/SharedSettings.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
     options.recordFrameTimes = true;
     engine::Host host(options);
     engine::Application::SetTargetFrameRate(60);
+    // The network probe asks the services host that the shared settings name.
+    dirudu::ServicesHostProbe::SetServicesAddress(dirudu::SharedSettings::Domain());
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

@@ -1,6 +1,6 @@
 #include "framework/persistence/LocalFilePersistence.h"
 
-#include "engine/app/Application.h"
+#include "framework/paths/PathUtility.h"
 
 #include <unistd.h>
 
@@ -30,7 +30,7 @@ std::runtime_error Failure(const std::string& what, const std::string& path, int
 
 }  // namespace
 
-LocalFilePersistence::LocalFilePersistence() : LocalFilePersistence(engine::Application::persistentDataPath()) {}
+LocalFilePersistence::LocalFilePersistence() : LocalFilePersistence(PathUtility::PersistentDataPath()) {}
 
 LocalFilePersistence::LocalFilePersistence(const std::string& folder)
     : m_Path((fs::path(folder) / fileName).string()) {

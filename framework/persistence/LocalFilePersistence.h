@@ -11,7 +11,7 @@ public:
     // The file of a store that could not be read is renamed with this suffix.
     static constexpr const char* asideSuffix = ".bad";
 
-    // The file in the application's persistent data folder.
+    // The file in the application's persistent data folder (PathUtility::PersistentDataPath).
     LocalFilePersistence();
     // The file in the given folder.
     explicit LocalFilePersistence(const std::string& folder);

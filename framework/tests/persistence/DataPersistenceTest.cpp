@@ -7,8 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/host/Host.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "framework/paths/PathUtility.h"
 
 namespace dirudu {
 namespace {
@@ -168,6 +171,26 @@ TEST_F(DataPersistenceTest, AnUnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) 
         DataPersistence::Set("isFirstStart", false);
         EXPECT_EQ(FileText(), R"({"isFirstStart":false})");
     }
+}
+
+// The store follows the application's path utility, which in an editor keeps the data beside the
+// project rather than in the engine's own persistent folder.
+TEST(LocalFilePersistenceTest, TheDefaultFileSitsInTheApplicationsPersistentFolder) {
+    const fs::path root = fs::temp_directory_path() / ("store-path-test-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Project" / "Assets");
+    {
+        engine::HostOptions options;
+        options.platform = engine::RuntimePlatform::OSXEditor;
+        options.dataFolder = (root / "Project" / "Assets").string();
+        engine::Host host(options);
+        LocalFilePersistence store;
+        EXPECT_EQ(LocalFilePersistence::LocalFilePath(),
+                  (fs::path(PathUtility::PersistentDataPath()) / "data_persistence_file.json").string());
+        store.Upload(R"({"isFirstStart":false})");
+        EXPECT_TRUE(fs::exists(root / "Project" / "ZVPersistentData" / "data_persistence_file.json"));
+        EXPECT_EQ(store.DownLoad(), R"({"isFirstStart":false})");
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "framework/analytics/AnalysisTools.h"
 
+#include "sdk/core/ZVDevice.h"
+#include "sdk/core/ZVDeviceSubsystemExtension.h"
+
 #include <ifaddrs.h>
 #include <linux/if_packet.h>
 #include <net/if.h>
@@ -19,6 +22,15 @@ std::string AnalysisTools::GetTimeStampSeconds() {
 
 Bundle AnalysisTools::BuildTimeStampParam() {
     return Bundle("time", GetTimeStampSeconds());
+}
+
+std::string AnalysisTools::GetGlassesID() {
+    return ZVDeviceSubsystemExtension::GetGlassesID(ZVDevice::Subsystem().get());
+}
+
+std::string AnalysisTools::GetGlassesSN() {
+    std::string sn = ZVDeviceSubsystemExtension::GetGlassesSN(ZVDevice::Subsystem().get());
+    return sn.empty() ? GetGlassesID() : sn;
 }
 
 std::string AnalysisTools::GetDeviceMacAddress() {

@@ -15,6 +15,10 @@ public:
     static std::string GetTimeStampSeconds();
     // A new bundle with "time" = GetTimeStampSeconds().
     static Bundle BuildTimeStampParam();
+    // The glasses' identifier from the glasses device; empty without a device.
+    static std::string GetGlassesID();
+    // The glasses' serial number; the identifier when the device gives no serial.
+    static std::string GetGlassesSN();
     // The hardware address of the first network interface that is up and not a loopback, as
     // twelve upper-case hexadecimal digits; empty when there is none. Found once and kept.
     static std::string GetDeviceMacAddress();

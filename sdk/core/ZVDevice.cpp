@@ -3,6 +3,9 @@
 #include <mutex>
 
 namespace dirudu {
+
+ZVEvent<ZVDevice::GlassesEventType> ZVDevice::OnGlassesStateChanged;
+
 namespace {
 
 struct DeviceState {

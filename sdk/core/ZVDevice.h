@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "sdk/core/ZVDeviceSubsystem.h"
+#include "sdk/core/ZVEvent.h"
 
 namespace dirudu {
 
@@ -12,6 +13,10 @@ namespace dirudu {
 class ZVDevice {
 public:
     using Descriptor = std::function<std::shared_ptr<ZVDeviceSubsystem>()>;
+    enum class GlassesEventType { PutOn = 0, PutOff = 1 };
+
+    // Raised when the user puts the glasses on or takes them off.
+    static ZVEvent<GlassesEventType> OnGlassesStateChanged;
 
     // Replaces the descriptor and forgets a subsystem made from an earlier one; nullptr removes it.
     static void RegisterDescriptor(Descriptor descriptor);

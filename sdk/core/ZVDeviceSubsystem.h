@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "sdk/core/NativeGlassesTemperaturePosition.h"
 #include "sdk/core/ZVDeviceType.h"
 
@@ -20,6 +22,9 @@ public:
     virtual void SetBrightness(int brightness) = 0;
     // The temperature at a measuring position.
     virtual int ReadTemperature(NativeGlassesTemperaturePosition position) const = 0;
+    // The glasses' identifier and serial number; empty where the device reports none.
+    virtual std::string ReadGlassesID() const { return {}; }
+    virtual std::string ReadGlassesSN() const { return {}; }
 
 protected:
     virtual ZVDeviceType ReadDeviceType() const = 0;

@@ -8,4 +8,12 @@ int ZVDeviceSubsystemExtension::GetTemprature(const ZVDeviceSubsystem* device, N
     return device != nullptr ? device->ReadTemperature(position) : 0;
 }
 
+std::string ZVDeviceSubsystemExtension::GetGlassesID(const ZVDeviceSubsystem* device) {
+    return device != nullptr && device->IsAvailable() ? device->ReadGlassesID() : std::string();
+}
+
+std::string ZVDeviceSubsystemExtension::GetGlassesSN(const ZVDeviceSubsystem* device) {
+    return device != nullptr && device->IsAvailable() ? device->ReadGlassesSN() : std::string();
+}
+
 }  // namespace dirudu

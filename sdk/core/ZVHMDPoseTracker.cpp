@@ -1,0 +1,8 @@
+#include "sdk/core/ZVHMDPoseTracker.h"
+
+namespace dirudu {
+
+ZVEvent<> ZVHMDPoseTracker::OnHMDPoseReady;
+ZVEvent<> ZVHMDPoseTracker::OnHMDLostTracking;
+
+}  // namespace dirudu

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "sdk/core/TrackingType.h"
+#include "sdk/core/ZVEvent.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace dirudu {
+
+// The component on the camera rig that stands for the wearer's head: its eye cameras, its centre
+// anchor and the tracking type in force, and the static tracking events.
+class ZVHMDPoseTracker : public engine::Behaviour {
+public:
+    // A valid head pose arrived (also after tracking was regained).
+    static ZVEvent<> OnHMDPoseReady;
+    // Head tracking was lost.
+    static ZVEvent<> OnHMDLostTracking;
+
+    engine::Ref<engine::Camera> leftCamera;
+    engine::Ref<engine::Transform> centerAnchor;
+    TrackingType m_TrackingType = TrackingType::Tracking6Dof;
+};
+
+}  // namespace dirudu

@@ -9,6 +9,7 @@
 #include "phone/android/ListObject.h"
 #include "phone/android/PackageObject.h"
 #include "phone/android/UriObject.h"
+#include "phone/android/ValueMapObject.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/DeviceState.h"
 #include "phone/app/PackageRegistry.h"
@@ -142,6 +143,21 @@ void RegisterAppClasses(ClassRegistry& r) {
                 return JavaValue();
               })
       .Method("cancel", "()V", [](JavaCall&) { return JavaValue(); });
+
+  // The application manager starts an installed package on a display with string extras (a bundle of
+  // strings); the start is recorded like an activity start, since the simulated phone runs no other apps.
+  r.Define("ai.zelvo.dirudu.AppManager")
+      .StaticMethod("StartAppWithArgs", "(Ljava/lang/String;ILandroid/os/Bundle;)V", [](JavaCall& c) {
+        const std::string package = c.RequireString(0, "packageName");
+        if (!c.phone().Packages().Find(package))
+          throw JavaException("android.content.ActivityNotFoundException", "No launchable package " + package);
+        std::string extras;
+        if (auto bundle = c.As<ValueMapObject>(2))
+          for (const auto& [key, value] : bundle->Values().Values()) extras += " " + key + "=" + value.ToString();
+        c.phone().Log().I("ActivityTaskManager", "START u0 {pkg=" + package + " display=" + std::to_string(c.Int(1)) +
+                                                     (extras.empty() ? "" : " extras:" + extras) + "}");
+        return JavaValue();
+      });
 
   // The package utility: an application's label in a language, "" when it has none in that language.
   r.Define("ai.zelvo.android.diruduspaceproxy.PackageHelper")

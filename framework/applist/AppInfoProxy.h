@@ -1,0 +1,121 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/applist/AppIconGroupsData.h"
+#include "framework/applist/AppInfo.h"
+#include "framework/applist/groups/UserStoragedAppInfoDrawer.h"
+#include "mvc/Proxy.h"
+
+namespace dirudu {
+
+// The application-list model: every entry the home space knows (installed or not), the entries it
+// manages and shows, and the web bookmarks, with the class-wide tables that classify entries.
+// Entries are shared with the callers that look them up. Main thread.
+class AppInfoProxy : public mvc::Proxy {
+public:
+    using Entry = std::shared_ptr<AppInfo>;
+    // Package name → entry, in insertion order.
+    using EntryMap = std::vector<std::pair<std::string, Entry>>;
+
+    static constexpr const char* NAME = "AppInfoProxy";
+    static constexpr const char* PackageName_Dirudu_Start_String = "ai.zelvo.dirudu";
+    static constexpr const char* EVENT_DELETE_APP_ICON = "EVENT_DELETE_APP_ICON";
+    static constexpr const char* Event_AppInfoProxy_OnAppUninstalled = "Event_AppInfoProxy_OnAppUninstalled";
+    static constexpr const char* Event_AppInfoProxy_OnNewAppInstalled = "Event_AppInfoProxy_OnNewAppInstalled";
+
+    static constexpr const char* Event_Refresh_Permission_State = "Event_Refresh_Permission_State";
+
+    enum class WidgetUsePermissionState : int {
+        Allow = 1000,
+        Not_Allow_NetworkProblem = 1001,
+        Not_Allow_OnlySupprotInUS = 1002,
+    };
+    // Widgets that may only open where the service allows them; a widget not listed is allowed.
+    static inline std::vector<std::pair<std::string, WidgetUsePermissionState>> m_WidgetUsePermissionStateDict{
+        {"LiveWindowWidgetContent", WidgetUsePermissionState::Not_Allow_NetworkProblem}};
+    static inline int m_WidgetUsePermissionDialogID = -1;
+
+    static inline std::vector<std::string> OptimizedNativeAppList;
+    static inline std::vector<std::string> IgnoredAppList;
+    static inline std::map<std::string, int> AppCategoryPriorityDict;
+    static inline UserStoragedAppInfoDrawer StoragedAppInfoDrawer;
+
+    AppInfoProxy();
+
+    Entry GetAppInfo(const std::string& packageName, bool fromAllInstalled) const;
+    Entry GetAppInfoByUrl(const std::string& url) const;
+    std::vector<Entry> AllPackages() const;
+    const std::vector<Entry>& GetWebBookmarkList() const { return m_WebBookmarkList; }
+    int GetGategoryPriority(const std::string& category) const;
+
+    static bool IsValidPackageName(const std::string& packageName);
+    static bool SupportAppType(APPType type);
+    static bool IsValidAppInfo(const AppInfo* appInfo);
+    static bool IsWebBookmarkAppInfo(const AppInfo& appInfo);
+    static bool IsWebViewWidgetAppInfo(const AppInfo& appInfo);
+    static bool IsOptimizedNativeAppInfo(const AppInfo& appInfo);
+    // Whether the attached glasses can run the mixed-reality application.
+    static bool SupportToRunThisMRStandalone(const AppInfo& info);
+    // The kind of a server type string; Unknown for anything else.
+    static APPType ConvertHttpParamToAppType(const std::string& param);
+    // The built-in widget of a union link; empty for anything else.
+    static std::string ConvertHttpParamToMRWidgetPackageName(const std::string& unionLink);
+
+    // Into both maps, each only when the package is not there yet (the first entry stays).
+    void Add(const Entry& appInfo, bool persist);
+    void Remove(const Entry& appInfo, bool fromAllInstalled, bool persist);
+    void OnInsertWebBookmark(const Entry& appInfo);
+    void OnRemoveWebBookmark(const Entry& appInfo);
+    void GenerateWebBookmarkList();
+    // Tells the icon page first, takes the package out of both maps and tells the links last.
+    void OnAppUninstalled(const std::string& packageName);
+    // Replaces the all-apps map, then builds the first-time groups when no layout was stored.
+    void OnGenerateAllInstalledAppInfo(EntryMap allPackages);
+
+    // The stored layout (read by ReadAllGroups).
+    const std::optional<AppIconGroupsData>& GroupsData() const { return m_GroupsData; }
+    std::vector<AppInfoGroup>& AllGroups() { return m_GroupsData->groupsList; }
+    bool UserGroupDataIsEmpty() const { return m_UserGroupDataIsEmpty; }
+
+    void InitOriginData();
+    void ReadUserStoragedAppsData();
+    // The stored layout, else a first-time one (the preset groups in the VD edition).
+    void ReadAllGroups();
+    static AppIconGroupsData CreatePresetGroupsForVD();
+    static void FilterPresetBundles(std::vector<BundleInfo>& bundles);
+    static void FilterInstalledAppPackageNames(std::vector<std::string>& names);
+    void CheckGroupsData();
+    void GenerateGroupsDataByCategory();
+    // Groups of each category, stacks ordered by the category's priority, highest first.
+    void GenerateGroupsStackList(std::vector<std::vector<AppInfoGroup>>& stacks);
+    // Puts managed entries that are in no group into untitled filler groups at the end.
+    void AutoArrangeNoneGroupIcons();
+    void AddToTempGroup(const std::string& packageName);
+
+    // Sets every guarded widget from the country answer and tells the icons once per widget.
+    void OnReceiveWidgetUsePermissionState(bool isAllow);
+    // Whether the entry may be opened; a refused one shows its message when asked to.
+    static bool CheckWidgetUsePermission(const AppInfo* appInfo, bool showNotAllowDialog,
+                                         WidgetUsePermissionState& permissionState);
+    // One short message at a time for a refusing state.
+    static void ShowPermissionNotAllowDialog(WidgetUsePermissionState resultCode);
+
+private:
+    static Entry Find(const EntryMap& map, const std::string& packageName);
+    static bool Erase(EntryMap& map, const std::string& packageName);
+
+    EntryMap m_AllPackages;
+    std::optional<AppIconGroupsData> m_GroupsData;
+    bool m_UserGroupDataIsEmpty = false;
+    // Index of the filler group in the layout's group list.
+    std::optional<std::size_t> m_TempGroup;
+    EntryMap m_ManagedPackages;
+    std::vector<Entry> m_WebBookmarkList;
+};
+
+}  // namespace dirudu

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace dirudu {
+
+// One bundle of applications: its key (also its entry's package name), title and members.
+struct BundleInfo {
+    std::string name;
+    std::string label;
+    std::vector<std::string> packageNames;
+
+    bool operator==(const BundleInfo&) const = default;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BundleInfo, name, label, packageNames)
+
+}  // namespace dirudu

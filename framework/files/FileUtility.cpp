@@ -1,5 +1,7 @@
 #include "framework/files/FileUtility.h"
 
+#include "engine/ui/text/Utf8.h"
+
 #include "foundation/logging/ZVLogger.h"
 
 #include <algorithm>
@@ -25,25 +27,6 @@ std::string ErrnoText(int error) {
     return std::system_category().message(error);
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 std::string FromUtf16(std::string_view bytes, bool bigEndian) {
     std::string out;
     const auto unit = [&](std::size_t i) -> char32_t {
@@ -60,7 +43,7 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
                 i += 2;
             }
         }
-        AppendUtf8(out, code);
+        engine::utf8::Append(code, out);
     }
     return out;
 }
@@ -73,7 +56,7 @@ std::string FromUtf32(std::string_view bytes, bool bigEndian) {
             const auto byte = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
             code = code << 8 | byte;
         }
-        AppendUtf8(out, code);
+        engine::utf8::Append(code, out);
     }
     return out;
 }

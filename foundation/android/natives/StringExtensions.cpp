@@ -3,6 +3,8 @@
 #include <cwctype>
 #include <stdexcept>
 
+#include "engine/ui/text/Utf8.h"
+
 namespace dirudu {
 
 namespace {
@@ -26,27 +28,6 @@ char32_t Decode(std::string_view bytes)
     return code;
 }
 
-std::string Encode(char32_t code)
-{
-    std::string out;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
-
 std::string ChangeFirst(std::string_view input, bool upper)
 {
     if (input.empty()) throw std::invalid_argument("input cannot be empty");
@@ -56,7 +37,9 @@ std::string ChangeFirst(std::string_view input, bool upper)
     char32_t code = Decode(first);
     char32_t changed = static_cast<char32_t>(upper ? std::towupper(static_cast<wint_t>(code))
                                                    : std::towlower(static_cast<wint_t>(code)));
-    std::string result = changed == code ? std::string(first) : Encode(changed);
+    std::string result;
+    if (changed == code) result = first;
+    else engine::utf8::Append(changed, result);
     result.append(input.substr(length));
     return result;
 }

@@ -1,0 +1,129 @@
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/logging/ZVLogger.h"
+#include "framework/applist/AppInfo.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "framework/net/EncryptionUtility.h"
+#include "framework/serverconfig/JsonData_AllAppInfoConfigResult.h"
+
+namespace dirudu {
+
+namespace {
+
+// Absent and null members keep their defaults; a member of the wrong type throws.
+template <class T>
+void Read(const nlohmann::json& j, const char* key, T& target) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return;
+    it->get_to(target);
+}
+
+template <class T>
+void ReadOptional(const nlohmann::json& j, const char* key, std::optional<T>& target) {
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return;
+    target = it->template get<T>();
+}
+
+}  // namespace
+
+void from_json(const nlohmann::json& j, JsonData_ConfiguredAppInfo& value) {
+    Read(j, "id", value.id);
+    Read(j, "type", value.type);
+    Read(j, "width", value.width);
+    Read(j, "height", value.height);
+    Read(j, "distance", value.distance);
+    Read(j, "name", value.name);
+    Read(j, "iconUrl", value.iconUrl);
+    Read(j, "frontViewUrl", value.frontViewUrl);
+    Read(j, "backViewUrl", value.backViewUrl);
+    Read(j, "unionLink", value.unionLink);
+    Read(j, "topLeftSubscript", value.topLeftSubscript);
+    Read(j, "lowerLeftSubscript", value.lowerLeftSubscript);
+    Read(j, "topRightSubscript", value.topRightSubscript);
+    Read(j, "lowerRightSubscript", value.lowerRightSubscript);
+}
+
+void from_json(const nlohmann::json& j, JsonData_ConfiguredAppInfoGroup& value) {
+    Read(j, "id", value.id);
+    Read(j, "name", value.name);
+    Read(j, "editSupport", value.editSupport);
+    Read(j, "priority", value.priority);
+    Read(j, "configDetails", value.configDetails);
+}
+
+void from_json(const nlohmann::json& j, JsonData_AllAppInfoConfig& value) {
+    Read(j, "id", value.id);
+    ReadOptional(j, "blacklist", value.blacklist);
+    ReadOptional(j, "iconConfigs", value.iconConfigs);
+}
+
+void from_json(const nlohmann::json& j, JsonData_AllAppInfoConfigResult& value) {
+    Read(j, "code", value.code);
+    Read(j, "success", value.success);
+    Read(j, "msg", value.msg);
+    ReadOptional(j, "data", value.data);
+}
+
+float JsonData_ConfiguredAppInfo::ParseDistance(const std::string& text) {
+    std::string_view view(text);
+    while (!view.empty() && std::isspace(static_cast<unsigned char>(view.front()))) view.remove_prefix(1);
+    while (!view.empty() && std::isspace(static_cast<unsigned char>(view.back()))) view.remove_suffix(1);
+    if (view.empty()) return 0.0f;
+    if (view.front() == '+') view.remove_prefix(1);
+    float result = 0.0f;
+    // from_chars reads the point-decimal form regardless of the locale.
+    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), result);
+    if (error != std::errc() || end != view.data() + view.size() || !std::isfinite(result)) {
+        throw std::invalid_argument("distance is not a decimal number: \"" + text + "\"");
+    }
+    return result;
+}
+
+std::shared_ptr<AppInfo> JsonData_ConfiguredAppInfo::ToAppInfo() const {
+    const APPType appType = AppInfoProxy::ConvertHttpParamToAppType(type);
+    if (appType == APPType::Unknown) {
+        ZVLogger::Error("To AppInfo failed! AppType is unknown. Type = " + type);
+        return nullptr;
+    }
+    auto info = std::make_shared<AppInfo>(appType, name, unionLink, std::vector<std::uint8_t>{}, std::string(), width,
+                                          height, std::string());
+    info->screenDistance = ParseDistance(distance);
+    info->iconTexturePath = iconUrl;
+    info->iconFrontTexturePath = frontViewUrl;
+    info->iconBackTexturePath = backViewUrl;
+    switch (appType) {
+        case APPType::MRWidget: {
+            info->packageName = AppInfoProxy::ConvertHttpParamToMRWidgetPackageName(unionLink);
+            if (info->packageName.empty()) {
+                ZVLogger::Error("To AppInfo failed! MRWidget PackageName is null. UnionLink = " + unionLink);
+                return nullptr;
+            }
+            break;
+        }
+        case APPType::WebView: {
+            if (unionLink.empty()) return nullptr;
+            info->url = unionLink;
+            info->packageName = EncryptionUtility::GetMd5(unionLink);
+            break;
+        }
+        default: break;
+    }
+    return info;
+}
+
+std::string JsonData_ConfiguredAppInfo::ToString() const {
+    return "ConfiguredAppInfo: \n name = " + name + "\n type = " + type + "\n width = " + std::to_string(width) +
+           "\n height = " + std::to_string(height) + "\n distance = " + distance + "\n name = " + name +
+           "\n iconUrl = " + iconUrl + "\n unionLink = " + unionLink;
+}
+
+}  // namespace dirudu

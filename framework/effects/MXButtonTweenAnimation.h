@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
+#include "framework/effects/MXButtonIconBgAnimation.h"
+#include "tween/Tween.h"
+
+namespace dirudu {
+
+class ARInteractiveItem;
+
+// The hover and press motion of a 3D button: on hover the icon comes forward and grows, a hover
+// sound plays and the icon background shows; on press the whole button shrinks; on release it
+// springs back. The three motions are paused, reusable tween sequences that die with the item.
+class MXButtonTweenAnimation : public engine::Behaviour {
+public:
+    static constexpr const char* HoverSound = "Overall_hover.wav";
+
+    engine::Ref<ARInteractiveItem> m_InteractiveItem;
+    engine::Ref<engine::SceneObject> m_IconGo;
+    float m_HoverFowardDistance = 20.0f;
+    float m_HoverByScale = 0.1f;
+    float m_TweenDuration = 0.2f;
+
+    tween::Tween GetDefaultHoverInTween();
+    tween::Tween GetDefaultDownTween();
+    tween::Tween GetFallbackTween();
+    void SetHoverTween(const tween::Tween& tween);
+    void SetPressDownTween(const tween::Tween& tween);
+
+    void Hover();
+    void Out();
+    void Down();
+    void Up();
+    void ResetTween();
+
+    virtual MXButtonIconBgAnimation& IconBgAnimation() { return m_IconBgAnimation; }
+
+    bool isHovering() const { return m_IsHovering; }
+    bool isDowning() const { return m_IsDowning; }
+    const tween::Tween& hoverInTween() const { return m_HoverInTween; }
+    const tween::Tween& pressDownTween() const { return m_PressDownTween; }
+    const tween::Tween& fallbackTween() const { return m_FallbackTween; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    MXButtonIconBgAnimation m_IconBgAnimation;
+
+protected:
+    tween::Tween m_HoverInTween;
+    tween::Tween m_PressDownTween;
+    tween::Tween m_FallbackTween;
+    engine::Vector3 m_CachedLocalScale;
+    engine::Vector3 m_CachedIconLocalPosition;
+    engine::Vector3 m_CachedIconLocalScale;
+    bool m_IsDowning = false;
+    bool m_IsHovering = false;
+
+private:
+    // A paused, reusable sequence bound to the item's life.
+    tween::Tween Motion(float iconZ, const engine::Vector3* iconScale, const engine::Vector3* itemScale, tween::Ease ease,
+                        bool setEase);
+
+    bool m_Subscribed = false;
+    engine::EventToken m_HoverToken = 0;
+    engine::EventToken m_OutToken = 0;
+    engine::EventToken m_DownToken = 0;
+    engine::EventToken m_UpToken = 0;
+};
+
+}  // namespace dirudu

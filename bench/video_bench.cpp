@@ -21,16 +21,16 @@ using video_detail::VideoDecoder;
 const std::string& Clip() {
     static mediatest::TempFolder folder;
     static const std::string path = [] {
-        mediatest::VideoSpec spec;
-        spec.width = 1920;
-        spec.height = 1080;
-        spec.fps = 30;
-        spec.frames = 90;
-        spec.keyframeInterval = 30;
-        spec.numbered = false;
-        spec.preset = "veryfast";
+        mediatest::ClipSettings clip;
+        clip.width = 1920;
+        clip.height = 1080;
+        clip.fps = 30;
+        clip.frames = 90;
+        clip.keyframeInterval = 30;
+        clip.numbered = false;
+        clip.preset = "veryfast";
         const std::string file = folder.Path("1080p.mp4");
-        return mediatest::WriteVideo(file, spec) ? file : std::string();
+        return mediatest::WriteVideo(file, clip) ? file : std::string();
     }();
     return path;
 }

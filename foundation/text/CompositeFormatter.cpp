@@ -21,13 +21,13 @@ struct NumberFormat {
     int Precision = -1;  // -1 when none was written
 };
 
-NumberFormat ParseNumberFormat(std::string_view spec) {
+NumberFormat ParseNumberFormat(std::string_view specifier) {
     NumberFormat result;
-    if (spec.empty()) return result;
-    const char letter = spec[0];
+    if (specifier.empty()) return result;
+    const char letter = specifier[0];
     if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) ThrowInvalidSpecifier();
     result.Letter = letter;
-    const std::string_view digits = spec.substr(1);
+    const std::string_view digits = specifier.substr(1);
     if (digits.empty()) return result;
     if (digits.size() > 9) ThrowInvalidSpecifier();
     int precision = 0;
@@ -196,8 +196,8 @@ void AppendScientific(std::string& out, double value, int decimals, char letter)
     AppendExponent(out, letter, digits.Exponent, 3);
 }
 
-void AppendFloating(std::string& out, double value, bool single, std::string_view spec) {
-    const NumberFormat format = ParseNumberFormat(spec);
+void AppendFloating(std::string& out, double value, bool single, std::string_view specifier) {
+    const NumberFormat format = ParseNumberFormat(specifier);
     const char letter = Upper(format.Letter);
     if (letter != 'G' && letter != 'R' && letter != 'F' && letter != 'N' && letter != 'E') ThrowInvalidSpecifier();
     if (std::isnan(value)) {
@@ -231,8 +231,8 @@ void AppendFloating(std::string& out, double value, bool single, std::string_vie
     }
 }
 
-void AppendInteger(std::string& out, const FormatArg& arg, std::string_view spec) {
-    const NumberFormat format = ParseNumberFormat(spec);
+void AppendInteger(std::string& out, const FormatArg& arg, std::string_view specifier) {
+    const NumberFormat format = ParseNumberFormat(specifier);
     const bool negative = arg.GetKind() == FormatArg::Kind::Signed && arg.GetSigned() < 0;
     const std::uint64_t magnitude = arg.GetKind() == FormatArg::Kind::Signed
                                         ? (negative ? 0 - static_cast<std::uint64_t>(arg.GetSigned())

@@ -101,7 +101,7 @@ void FillDetailed(AVFrame* f, int number) {
 
 }  // namespace
 
-bool WriteVideo(const std::string& path, const VideoSpec& spec, std::string* error) {
+bool WriteVideo(const std::string& path, const ClipSettings& clip, std::string* error) {
     av_log_set_level(AV_LOG_ERROR);
     AVFormatContext* out = nullptr;
     if (avformat_alloc_output_context2(&out, nullptr, "mp4", path.c_str()) < 0 || !out)
@@ -117,18 +117,18 @@ bool WriteVideo(const std::string& path, const VideoSpec& spec, std::string* err
     const AVCodec* videoCodec = avcodec_find_encoder_by_name("libx264");
     if (!videoCodec) return Fail(error, "no libx264 encoder");
     CodecPtr video(avcodec_alloc_context3(videoCodec));
-    video->width = spec.width;
-    video->height = spec.height;
-    video->time_base = AVRational{1, spec.fps};
-    video->framerate = AVRational{spec.fps, 1};
+    video->width = clip.width;
+    video->height = clip.height;
+    video->time_base = AVRational{1, clip.fps};
+    video->framerate = AVRational{clip.fps, 1};
     video->pix_fmt = AV_PIX_FMT_YUV420P;
-    video->gop_size = spec.keyframeInterval;
-    video->keyint_min = spec.keyframeInterval;
+    video->gop_size = clip.keyframeInterval;
+    video->keyint_min = clip.keyframeInterval;
     video->thread_count = 1;
     if (out->oformat->flags & AVFMT_GLOBALHEADER) video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* videoOptions = nullptr;
-    av_dict_set(&videoOptions, "preset", spec.preset, 0);
-    av_dict_set(&videoOptions, "crf", spec.numbered ? "12" : "23", 0);
+    av_dict_set(&videoOptions, "preset", clip.preset, 0);
+    av_dict_set(&videoOptions, "crf", clip.numbered ? "12" : "23", 0);
     av_dict_set(&videoOptions, "x264-params", "scenecut=0", 0);
     int ret = avcodec_open2(video.get(), videoCodec, &videoOptions);
     av_dict_free(&videoOptions);
@@ -139,7 +139,7 @@ bool WriteVideo(const std::string& path, const VideoSpec& spec, std::string* err
 
     CodecPtr audio;
     AVStream* audioStream = nullptr;
-    if (spec.audio) {
+    if (clip.audio) {
         const AVCodec* audioCodec = avcodec_find_encoder_by_name("aac");
         if (!audioCodec) return Fail(error, "no aac encoder");
         audio.reset(avcodec_alloc_context3(audioCodec));
@@ -166,8 +166,8 @@ bool WriteVideo(const std::string& path, const VideoSpec& spec, std::string* err
 
     FramePtr picture(av_frame_alloc());
     picture->format = video->pix_fmt;
-    picture->width = spec.width;
-    picture->height = spec.height;
+    picture->width = clip.width;
+    picture->height = clip.height;
     av_frame_get_buffer(picture.get(), 0);
 
     FramePtr sound;
@@ -180,11 +180,11 @@ bool WriteVideo(const std::string& path, const VideoSpec& spec, std::string* err
         av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout);
         av_frame_get_buffer(sound.get(), 0);
     }
-    const std::int64_t totalAudio = static_cast<std::int64_t>(spec.frames) * 48000 / spec.fps;
+    const std::int64_t totalAudio = static_cast<std::int64_t>(clip.frames) * 48000 / clip.fps;
 
-    for (int i = 0; i < spec.frames; ++i) {
+    for (int i = 0; i < clip.frames; ++i) {
         // Audio up to the end of this picture, so the muxer interleaves them.
-        while (audio && audioSamples < std::min(totalAudio, static_cast<std::int64_t>(i + 1) * 48000 / spec.fps)) {
+        while (audio && audioSamples < std::min(totalAudio, static_cast<std::int64_t>(i + 1) * 48000 / clip.fps)) {
             av_frame_make_writable(sound.get());
             for (int s = 0; s < sound->nb_samples; ++s) {
                 const float v = 0.3f * static_cast<float>(std::sin(kTwoPi * 440.0 * static_cast<double>(audioSamples + s) / 48000.0));
@@ -196,7 +196,7 @@ bool WriteVideo(const std::string& path, const VideoSpec& spec, std::string* err
             if (!Encode(out, audio.get(), audioStream, sound.get(), error)) return false;
         }
         av_frame_make_writable(picture.get());
-        if (spec.numbered)
+        if (clip.numbered)
             FillNumbered(picture.get(), i);
         else
             FillDetailed(picture.get(), i);

@@ -7,7 +7,7 @@
 
 namespace engine::mediatest {
 
-struct VideoSpec {
+struct ClipSettings {
     int width = 160;
     int height = 96;
     int fps = 25;
@@ -22,7 +22,7 @@ struct VideoSpec {
 };
 
 // H.264 in MP4 (with AAC audio when asked), the index at the front so it streams over HTTP.
-bool WriteVideo(const std::string& path, const VideoSpec& spec, std::string* error = nullptr);
+bool WriteVideo(const std::string& path, const ClipSettings& clip, std::string* error = nullptr);
 
 // The frame number spelled by a numbered frame, read from RGBA pixels whose row 0 is the
 // bottom row; -1 when a block is neither black nor white.

@@ -25,14 +25,14 @@ class VideoPlayerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_Folder = new TempFolder();
-        mediatest::VideoSpec spec;
-        spec.audio = true;
+        mediatest::ClipSettings clip;
+        clip.audio = true;
         std::string error;
-        s_Ready = mediatest::WriteVideo(Clip(), spec, &error);
+        s_Ready = mediatest::WriteVideo(Clip(), clip, &error);
         if (!s_Ready) s_Error = error;
-        spec.audio = false;
-        spec.frames = 5;
-        s_Ready = s_Ready && mediatest::WriteVideo(s_Folder->Path("silent.mp4"), spec, &error);
+        clip.audio = false;
+        clip.frames = 5;
+        s_Ready = s_Ready && mediatest::WriteVideo(s_Folder->Path("silent.mp4"), clip, &error);
     }
     static void TearDownTestSuite() {
         delete s_Folder;
@@ -343,10 +343,10 @@ TEST_F(VideoPlayerTest, DestroyingAPlayerWhileItDecodesIsSafe) {
 
 TEST(VideoDecoderTest, DecodesEveryFrameWithItsTime) {
     TempFolder folder;
-    mediatest::VideoSpec spec;
-    spec.frames = 12;
-    spec.fps = 30;
-    ASSERT_TRUE(mediatest::WriteVideo(folder.Path("c.mp4"), spec));
+    mediatest::ClipSettings clip;
+    clip.frames = 12;
+    clip.fps = 30;
+    ASSERT_TRUE(mediatest::WriteVideo(folder.Path("c.mp4"), clip));
     video_detail::VideoDecoder decoder;
     ASSERT_TRUE(decoder.Open(folder.Path("c.mp4"), {}));
     EXPECT_FALSE(decoder.info().hasAudio);

@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
+#include "phone/Phone.h"
 
 namespace {
 
@@ -110,6 +111,12 @@ int main(int argc, char** argv) {
     options.clock = engine::ClockMode::Real;
     options.logToConsole = true;
     options.recordFrameTimes = true;
+    // The simulated phone starts before the host and stops after it, so the settings read
+    // the companion's rows instead of failing over to defaults.
+    phone::PhoneOptions phoneOptions;
+    phoneOptions.dataFolder = std::filesystem::path(options.persistentFolder) / "phone";
+    phoneOptions.assetsFolder = std::filesystem::path(data) / "phone";
+    phone::Phone simulatedPhone(phoneOptions);
     engine::Host host(options);
     engine::Application::SetTargetFrameRate(60);
     // The network probe asks the services host that the shared settings name.

@@ -45,9 +45,43 @@ std::string ErrorBody(const std::string& message) {
     return nlohmann::json{{"success", false}, {"message", message}}.dump();
 }
 
+// The account service's answer envelope for its own refusals.
+std::string EnvelopeError(int code, const std::string& message) {
+    return nlohmann::json{{"code", code}, {"msg", message}, {"data", nullptr}, {"success", false}}.dump();
+}
+
+// Compares without stopping at the first difference, so timing tells nothing of the token.
+bool SameSecret(const std::string& given, const std::string& expected) {
+    unsigned char difference = given.size() == expected.size() ? 0 : 1;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        difference |= static_cast<unsigned char>(given[i] ^ expected[i % (expected.empty() ? 1 : expected.size())]);
+    return difference == 0 && !expected.empty();
+}
+
+bool IsValidSelect(const std::string& select) {
+    for (const char* prefix : {"query:", "json:"}) {
+        const std::string p(prefix);
+        if (select.size() > p.size() && select.compare(0, p.size(), p) == 0) return true;
+    }
+    return false;
+}
+
+// The value a select names in the request; empty when it is not there.
+std::string SelectedValue(const std::string& select, const httplib::Request& request) {
+    if (select.rfind("query:", 0) == 0) {
+        const std::string name = select.substr(6);
+        return request.has_param(name.c_str()) ? request.get_param_value(name.c_str()) : std::string();
+    }
+    const std::string name = select.substr(5);
+    const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) return {};
+    const auto it = body.find(name);
+    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 struct Route {
     std::string Fixture;
-    std::string ContentType;
+    RouteOptions Options;
     ServicesServer::Handler Handler;
 };
 
@@ -75,8 +109,10 @@ struct ServicesServer::Impl {
 
     mutable std::mutex RoutesMutex;
     std::map<std::pair<std::string, std::string>, Route> Routes;  // (METHOD, path)
+    std::string BearerToken;  // under RoutesMutex
 
     void Answer(const httplib::Request& request, httplib::Response& response) const;
+    void AnswerFixture(const Route& route, const httplib::Request& request, httplib::Response& response) const;
     std::string ReadFixture(const std::string& fixture, bool& found) const;
 };
 
@@ -92,22 +128,38 @@ std::string ServicesServer::Impl::ReadFixture(const std::string& fixture, bool& 
 }
 
 void ServicesServer::Impl::Answer(const httplib::Request& request, httplib::Response& response) const {
-    if (request.get_header_value(kHeaderName) != kHeaderValue) {
+    Route route;
+    std::string token;
+    bool routed = false;
+    {
+        std::lock_guard lock(RoutesMutex);
+        const auto it = Routes.find({Upper(request.method), request.path});
+        if (it != Routes.end()) {
+            route = it->second;
+            routed = true;
+        }
+        token = BearerToken;
+    }
+
+    if (routed && route.Options.Bearer) {
+        static const std::string prefix = "Bearer ";
+        const std::string authorization = request.get_header_value("Authorization");
+        const bool carries = authorization.compare(0, prefix.size(), prefix) == 0;
+        if (!carries || !SameSecret(authorization.substr(prefix.size()), token)) {
+            response.status = 401;
+            response.set_content(EnvelopeError(401, carries ? "invalid access token" : "missing access token"),
+                                 "application/json");
+            return;
+        }
+    } else if (request.get_header_value(kHeaderName) != kHeaderValue) {
         response.status = 400;
         response.set_content(ErrorBody("missing or wrong header Application"), "application/json");
         return;
     }
-
-    Route route;
-    {
-        std::lock_guard lock(RoutesMutex);
-        const auto it = Routes.find({Upper(request.method), request.path});
-        if (it == Routes.end()) {
-            response.status = 404;
-            response.set_content(ErrorBody("no such endpoint: " + request.path), "application/json");
-            return;
-        }
-        route = it->second;
+    if (!routed) {
+        response.status = 404;
+        response.set_content(ErrorBody("no such endpoint: " + request.path), "application/json");
+        return;
     }
 
     if (route.Handler) {
@@ -131,15 +183,35 @@ void ServicesServer::Impl::Answer(const httplib::Request& request, httplib::Resp
         return;
     }
 
+    AnswerFixture(route, request, response);
+}
+
+void ServicesServer::Impl::AnswerFixture(const Route& route, const httplib::Request& request,
+                                         httplib::Response& response) const {
+    const auto& options = route.Options;
+    const auto failure = [&](int status, const std::string& message) {
+        response.status = status;
+        response.set_content(options.Bearer ? EnvelopeError(status, message) : ErrorBody(message), "application/json");
+    };
     bool found = false;
     std::string body = ReadFixture(route.Fixture, found);
-    if (!found) {
-        response.status = 500;
-        response.set_content(ErrorBody("fixture not found: " + route.Fixture), "application/json");
-        return;
+    if (!found) return failure(500, "fixture not found: " + route.Fixture);
+
+    if (!options.Select.empty()) {
+        const nlohmann::json table = nlohmann::json::parse(body, nullptr, false);
+        if (table.is_discarded() || !table.is_object()) return failure(500, "fixture is not a table: " + route.Fixture);
+        const std::string key = SelectedValue(options.Select, request);
+        const auto it = key.empty() ? table.end() : table.find(key);
+        if (it != table.end()) {
+            body = it->dump();
+        } else {
+            if (options.MissFixture.empty()) return failure(404, "no entry");
+            body = ReadFixture(options.MissFixture, found);
+            if (!found) return failure(500, "fixture not found: " + options.MissFixture);
+        }
     }
     response.status = 200;
-    response.set_content(body, route.ContentType);
+    response.set_content(body, options.ContentType);
 }
 
 std::string ServicesServer::DefaultFixtureFolder() {
@@ -171,8 +243,20 @@ ServicesServer::~ServicesServer() {
 
 void ServicesServer::AddRoute(const std::string& method, const std::string& path, const std::string& fixture,
                               const std::string& contentType) {
+    RouteOptions options;
+    options.ContentType = contentType;
+    AddRoute(method, path, fixture, options);
+}
+
+void ServicesServer::AddRoute(const std::string& method, const std::string& path, const std::string& fixture,
+                              const RouteOptions& options) {
     std::lock_guard lock(m_Impl->RoutesMutex);
-    m_Impl->Routes[{Upper(method), path}] = Route{fixture, contentType, nullptr};
+    m_Impl->Routes[{Upper(method), path}] = Route{fixture, options, nullptr};
+}
+
+void ServicesServer::SetBearerToken(std::string token) {
+    std::lock_guard lock(m_Impl->RoutesMutex);
+    m_Impl->BearerToken = std::move(token);
 }
 
 void ServicesServer::AddRoute(const std::string& method, const std::string& path, Handler handler) {
@@ -195,7 +279,8 @@ bool ServicesServer::LoadRoutes(std::string* error) {
 
     // All or nothing: a bad entry adds none of the file's routes.
     struct Entry {
-        std::string Method, Path, Fixture, ContentType;
+        std::string Method, Path, Fixture;
+        RouteOptions Options;
     };
     std::vector<Entry> entries;
     for (const auto& entry : document["routes"]) {
@@ -205,11 +290,25 @@ bool ServicesServer::LoadRoutes(std::string* error) {
             return fail(file.string() + ": a route needs the strings method, path and fixture");
         const std::string fixture = entry["fixture"];
         if (!IsSafeRelativePath(fixture)) return fail(file.string() + ": fixture outside the folder: " + fixture);
+        RouteOptions options;
         const auto contentType = entry.value("contentType", nlohmann::json("application/json"));
         if (!contentType.is_string()) return fail(file.string() + ": contentType must be a string");
-        entries.push_back({entry["method"], entry["path"], fixture, contentType});
+        options.ContentType = contentType;
+        const auto auth = entry.value("auth", nlohmann::json("application"));
+        if (auth != "application" && auth != "bearer")
+            return fail(file.string() + ": auth must be \"application\" or \"bearer\"");
+        options.Bearer = auth == "bearer";
+        const auto select = entry.value("select", nlohmann::json(""));
+        if (!select.is_string() || (!select.get<std::string>().empty() && !IsValidSelect(select)))
+            return fail(file.string() + ": select must be \"query:NAME\" or \"json:NAME\"");
+        options.Select = select;
+        const auto miss = entry.value("missFixture", nlohmann::json(""));
+        if (!miss.is_string() || (!miss.get<std::string>().empty() && !IsSafeRelativePath(miss)))
+            return fail(file.string() + ": missFixture must be a path inside the folder");
+        options.MissFixture = miss;
+        entries.push_back({entry["method"], entry["path"], fixture, options});
     }
-    for (const auto& entry : entries) AddRoute(entry.Method, entry.Path, entry.Fixture, entry.ContentType);
+    for (const auto& entry : entries) AddRoute(entry.Method, entry.Path, entry.Fixture, entry.Options);
     return true;
 }
 

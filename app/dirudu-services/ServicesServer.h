@@ -26,9 +26,24 @@ struct ServiceResponse {
     std::multimap<std::string, std::string> Headers;
 };
 
+// How a fixture route answers beyond the plain file.
+struct RouteOptions {
+    std::string ContentType = "application/json";
+    // The account service's form of access: "Authorization: Bearer " + the token the server was
+    // given, in place of the "Application" header. Refusals answer the {code, msg, data, success}
+    // envelope with status 401.
+    bool Bearer = false;
+    // "query:NAME" or "json:NAME" (a top-level string member of a JSON body): the fixture is then a
+    // JSON object and the answer is its member of that name; a miss answers MissFixture (404 when
+    // none is given).
+    std::string Select;
+    std::string MissFixture;
+};
+
 // The loopback stand-in for the maker's HTTP services: answers each routed method and path
 // with a fixture file (under the fixture folder) or a handler. Every request must carry the
-// header "Application: dirudu-space"; others are refused with 400.
+// header "Application: dirudu-space" (others are refused with 400), except on the account
+// service's routes, which check the bearer token instead.
 class ServicesServer {
 public:
     using Handler = std::function<void(const ServiceRequest&, ServiceResponse&)>;
@@ -48,10 +63,16 @@ public:
     // Answers method + path with the fixture file, a path relative to the fixture folder.
     void AddRoute(const std::string& method, const std::string& path, const std::string& fixture,
                   const std::string& contentType = "application/json");
+    void AddRoute(const std::string& method, const std::string& path, const std::string& fixture,
+                  const RouteOptions& options);
     void AddRoute(const std::string& method, const std::string& path, Handler handler);
     // Adds the routes listed in the fixture folder's routes.json ({"routes":[{"method","path",
-    // "fixture","contentType"?}]}); false with the reason in `error` when the file is unreadable.
+    // "fixture","contentType"?,"auth"?:"bearer","select"?,"missFixture"?}]}); false with the
+    // reason in `error` when the file is unreadable.
     bool LoadRoutes(std::string* error = nullptr);
+
+    // The access token the account routes accept; none accepted until one is given. Never logged.
+    void SetBearerToken(std::string token);
 
     // Binds host:port (port 0 picks a free one) and serves on a thread of its own.
     // A server starts once; false when binding fails or it was started before.

@@ -1,5 +1,8 @@
 // dirudu-services: serves the loopback stand-in for the maker's HTTP services until
 // interrupted. Usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER]
+// The account routes accept the access token given in the environment variable
+// DIRUDU_ACCOUNT_TOKEN (kept out of the command line, which any user can read); without it they
+// refuse every request.
 #include "app/dirudu-services/ServicesServer.h"
 
 #include <csignal>
@@ -38,6 +41,12 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     dirudu::ServicesServer server(folder);
+    if (const char* token = std::getenv("DIRUDU_ACCOUNT_TOKEN")) {
+        server.SetBearerToken(token);
+        unsetenv("DIRUDU_ACCOUNT_TOKEN");
+    } else {
+        std::cerr << "dirudu-services: DIRUDU_ACCOUNT_TOKEN is not set; the account routes refuse every request\n";
+    }
     std::string error;
     if (!server.LoadRoutes(&error)) {
         std::cerr << "dirudu-services: " << error << "\n";

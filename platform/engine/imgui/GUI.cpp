@@ -68,7 +68,8 @@ void GUI::AddHandler(const Ref<Behaviour>& owner, std::function<void()> handler)
     if (!host || !owner || !handler) return;
     GUIState& state = host->Service<GUIState>();
     state.handlers.push_back({owner, owner.Get(), std::move(handler)});
-    if (!host->HasSystem(kSystemName)) host->AddSystem(kSystemName, FramePhase::Render, &Pass, 1000);
+    // After the canvases' update and before the renderer, which draws this pass's list.
+    if (!host->HasSystem(kSystemName)) host->AddSystem(kSystemName, FramePhase::Render, &Pass, -500);
 }
 
 void GUI::RemoveHandlers(const Behaviour* owner) {

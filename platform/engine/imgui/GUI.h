@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -16,7 +17,8 @@ class Behaviour;
 // handler of an active, enabled behaviour runs its pass, placing areas, buttons and labels in
 // screen pixels (origin top left). What a pass places is recorded as a draw list the renderer
 // (or a headless run) reads; a click given with Click() is seen by the button under it in the
-// next pass. Main thread only.
+// next pass. The renderer draws the list of the frame's pass over everything else on the screen
+// (GUIRenderer). Main thread only.
 class GUI {
 public:
     enum class ElementKind { Area, Button, Label };
@@ -43,6 +45,14 @@ public:
 
     static constexpr float kLineHeight = 24.0f;
     static constexpr float kSpacing = 4.0f;
+
+    // The look: areas are translucent dark panels, buttons grey plates, texts white.
+    static constexpr Color kAreaColor{0.0f, 0.0f, 0.0f, 0.5f};
+    static constexpr Color kButtonColor{0.4f, 0.4f, 0.4f, 1.0f};
+    static constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr int kFontSize = 14;
+    // Labels' text starts this far inside their rectangle.
+    static constexpr float kTextPadding = 4.0f;
 };
 
 }  // namespace engine

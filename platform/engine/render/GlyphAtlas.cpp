@@ -4,11 +4,13 @@
 #include "engine/render/PixelStorage.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/text/FontFace.h"
+#include "engine/ui/text/TextGenerator.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -117,6 +119,25 @@ void GlyphAtlas::Apply()
     if (!m_Dirty || !m_Texture) return;
     m_Texture->Apply(false);
     m_Dirty = false;
+}
+
+bool GlyphAtlas::QuadOf(const UIGlyph& glyph, float pixelsPerUnit, Quad& quad)
+{
+    const float ppu = std::max(pixelsPerUnit, 1e-3f);
+    const int pixels = std::clamp(static_cast<int>(std::lround(glyph.size * ppu)), 4, 256);
+    const Entry* entry = Get(glyph.face, glyph.glyphIndex, pixels);
+    if (!entry || entry->width == 0 || entry->height == 0) return false;
+    const float k = glyph.size / static_cast<float>(pixels);
+    const float x0 = glyph.position.x + static_cast<float>(entry->left) * k;
+    const float y1 = glyph.position.y + static_cast<float>(entry->top) * k;
+    quad.min = Vector2(x0, y1 - static_cast<float>(entry->height) * k);
+    quad.max = Vector2(x0 + static_cast<float>(entry->width) * k, y1);
+    const float invW = 1.0f / static_cast<float>(m_Width);
+    const float invH = 1.0f / static_cast<float>(m_Height);
+    quad.uvMin = Vector2(static_cast<float>(entry->x) * invW, static_cast<float>(entry->y) * invH);
+    quad.uvMax = Vector2(static_cast<float>(entry->x + entry->width) * invW,
+                         static_cast<float>(entry->y + entry->height) * invH);
+    return true;
 }
 
 } // namespace engine

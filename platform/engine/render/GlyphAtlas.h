@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/host/Host.h"
+#include "engine/math/Vector2.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -10,6 +11,7 @@ namespace engine {
 
 class FontFace;
 class Texture2D;
+struct UIGlyph;
 
 // Rasterised glyphs of the running host in one alpha texture, shared by UI texts and text meshes.
 // Glyphs are rendered by FreeType at a pixel size and packed in shelves; a full atlas grows up
@@ -30,8 +32,16 @@ public:
 
     static GlyphAtlas* Current();
 
+    // Where a laid-out glyph's bitmap lies (layout units, from the glyph's pen) and its atlas uvs.
+    struct Quad {
+        Vector2 min, max, uvMin, uvMax;
+    };
+
     // The glyph at a pixel size (4..256), rasterised on first use; nullptr when FreeType fails.
     const Entry* Get(FontFace* face, uint32_t glyphIndex, int pixelSize);
+    // The quad of a glyph laid out in units of pixelsPerUnit screen pixels, rasterised at that
+    // resolution; false when it has no ink (a space) or FreeType fails.
+    bool QuadOf(const UIGlyph& glyph, float pixelsPerUnit, Quad& quad);
     Ref<Texture2D> texture() const { return m_Texture; }
     int width() const { return m_Width; }
     int height() const { return m_Height; }

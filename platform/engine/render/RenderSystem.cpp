@@ -4,6 +4,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/imgui/GUIRenderer.h"
 #include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -91,7 +92,7 @@ struct RenderSystem::Source {
     OverlayDrawSource overlay;
 };
 
-RenderSystem::RenderSystem() : m_UI(std::make_unique<UIRenderer>())
+RenderSystem::RenderSystem() : m_UI(std::make_unique<UIRenderer>()), m_GUI(std::make_unique<GUIRenderer>())
 {
     RendererOptions options;
     options.type = TypeFromEnvironment();
@@ -371,6 +372,7 @@ void RenderSystem::RenderFrame()
         for (const Source& source : m_Sources)
             if (source.overlay) source.overlay(context, w, h);
         m_UI->CollectOverlay(context, w, h);
+        m_GUI->CollectOverlay(context, w, h);
         m_Stats.collectSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - collectStart).count();
         if (!m_List.items.empty()) {

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class GUIRenderer;
 class Material;
 class Mesh;
 class PixelStorage;
@@ -47,7 +48,7 @@ struct RenderStats {
 };
 
 // The renderer of the running host: renders the enabled cameras in the host's render phase,
-// then the screen-space overlays, presents or captures the screen, finishes read-backs and
+// then the screen-space overlays and the immediate-mode GUI over them, presents or captures the screen, finishes read-backs and
 // hands the frame's render-thread events to the render thread.
 // The renderer type is chosen at start-up: RendererOptions through Configure, or the
 // DIRUDU_RENDERER variable ("null", "headless", "window") when nothing configured it; the null
@@ -116,6 +117,7 @@ private:
 
     std::unique_ptr<RenderBackend> m_Backend;
     std::unique_ptr<UIRenderer> m_UI;
+    std::unique_ptr<GUIRenderer> m_GUI;
     std::unique_ptr<RenderThread> m_RenderThread;
     std::vector<Source> m_Sources;
     std::vector<QueuedMesh> m_Queued;

@@ -357,23 +357,11 @@ void UIRenderer::TextGeometry(RenderContext& context, Text& text, const Matrix4x
 {
     GlyphAtlas* atlas = GlyphAtlas::Current();
     const TextGenerator& generator = text.cachedTextGenerator();
-    const float ppu = std::max(text.pixelsPerUnit(), 1e-3f);
-    const float invW = 1.0f / static_cast<float>(atlas->width());
-    const float invH = 1.0f / static_cast<float>(atlas->height());
+    GlyphAtlas::Quad quad;
     for (const UIGlyph& glyph : generator.Glyphs()) {
-        const int pixels = std::clamp(static_cast<int>(std::lround(glyph.size * ppu)), 4, 256);
-        const GlyphAtlas::Entry* entry = atlas->Get(glyph.face, glyph.glyphIndex, pixels);
-        if (!entry || entry->width == 0 || entry->height == 0) continue;
-        const float k = glyph.size / static_cast<float>(pixels);
-        const float x0 = glyph.position.x + static_cast<float>(entry->left) * k;
-        const float y1 = glyph.position.y + static_cast<float>(entry->top) * k;
-        const float x1 = x0 + static_cast<float>(entry->width) * k;
-        const float y0 = y1 - static_cast<float>(entry->height) * k;
-        const Vector2 uv0(static_cast<float>(entry->x) * invW, static_cast<float>(entry->y) * invH);
-        const Vector2 uv1(static_cast<float>(entry->x + entry->width) * invW,
-                          static_cast<float>(entry->y + entry->height) * invH);
+        if (!atlas->QuadOf(glyph, text.pixelsPerUnit(), quad)) continue;
         const Color c = glyph.color * Color(tint.r, tint.g, tint.b, 1.0f);
-        Quad(context, toCanvas, Vector2(x0, y0), Vector2(x1, y1), uv0, uv1, Tint(c, tint.a));
+        Quad(context, toCanvas, quad.min, quad.max, quad.uvMin, quad.uvMax, Tint(c, tint.a));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "sdk/core/ZVFrame.h"
 
 namespace dirudu {
 
@@ -9,6 +10,11 @@ engine::Ref<engine::Transform> ZVSessionManager::CenterCameraAnchor() const {
     if (m_HMDPoseTracker && m_HMDPoseTracker->centerAnchor) return m_HMDPoseTracker->centerAnchor;
     if (engine::Ref<engine::Camera> camera = engine::Camera::main()) return camera->transform();
     return {};
+}
+
+bool ZVSessionManager::IsInitialized() const {
+    const SessionState state = ZVFrame::SessionStatus();
+    return state == SessionState::Initialized || state == SessionState::Running || state == SessionState::Paused;
 }
 
 }  // namespace dirudu

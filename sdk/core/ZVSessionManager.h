@@ -21,6 +21,10 @@ public:
     // one, else the main camera's transform; nothing without either.
     engine::Ref<engine::Transform> CenterCameraAnchor() const;
 
+    // Whether the session has been initialised (and not destroyed since), as the frame state
+    // reports it.
+    bool IsInitialized() const;
+
 private:
     engine::Ref<ZVHMDPoseTracker> m_HMDPoseTracker;
 };

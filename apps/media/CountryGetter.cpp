@@ -1,0 +1,65 @@
+#include "apps/media/CountryGetter.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Debug.h"
+#include "engine/net/DownloadHandler.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestAsyncOperation.h"
+#include "foundation/routines/AsyncCoroutineRunner.h"
+#include "foundation/singleton/SingletonSupport.h"
+#include "framework/http/HttpRequestCore.h"
+#include "framework/settings/SharedSettings.h"
+#include "sdk/core/ZVSessionManager.h"
+
+namespace dirudu {
+
+CountryGetter& CountryGetter::Sync() {
+    const std::uint64_t run = singleton_detail::CurrentRun();
+    if (run != 0 && run != m_Run) {
+        m_Run = run;
+        m_IsSendRequest = false;
+        m_IsReturnResult = false;
+        m_CountryData.reset();
+        url = SharedSettings::Domain() + CheckIpPath;
+    }
+    return *this;
+}
+
+void CountryGetter::SendCountryRequest() {
+    Sync();
+    m_IsSendRequest = true;
+    AsyncCoroutineRunner::Run(Lookup(m_Run));
+}
+
+bool CountryGetter::TryCheckCountryUS(bool& isTvCountry) {
+    Sync();
+    if (!m_IsSendRequest) SendCountryRequest();
+    isTvCountry = !SharedSettings::IsMainland();
+    return m_IsReturnResult;
+}
+
+engine::Routine CountryGetter::Lookup(std::uint64_t run) {
+    co_await engine::WaitUntil{[] { return ZVSessionManager::Instance().IsInitialized(); }};
+    co_await engine::WaitUntil{[] {
+        return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    }};
+    auto request = engine::WebRequest::Get(url);
+    // The maker's services refuse requests without the application's header.
+    request->SetRequestHeader(HttpRequestCore::DEFAULT_HEADER_KEY, HttpRequestCore::DEFAULT_HEADER_VALUE);
+    co_await request->SendWebRequest();
+    if (run != m_Run) co_return;
+
+    if (request->result() != engine::WebRequest::Result::Success) {
+        engine::Debug::LogError("[bicycle] get countryData fail! response.IsSuccess ==false!");
+        co_return;
+    }
+    m_IsReturnResult = true;
+    try {
+        const auto* handler = request->downloadHandler();
+        m_CountryData = nlohmann::json::parse(handler ? handler->text() : std::string()).get<IpCountry>();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[bicycle] 解析国家错误:") + error.what());
+    }
+}
+
+}  // namespace dirudu

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "app/dirudu-services/ServicesServer.h"
+#include "apps/media/CountryGetter.h"
+#include "engine/app/Application.h"
+#include "framework/settings/SharedSettings.h"
+#include "framework/tests/http/HttpTestServer.h"
+#include "framework/tests/settings/SettingsTestSupport.h"
+#include "phone/PhoneControl.h"
+#include "sdk/core/ZVFrame.h"
+
+namespace dirudu {
+namespace {
+
+class CountryGetterTest : public testing::SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        ZVFrame::SetSessionStatus(SessionState::Running);
+    }
+    void TearDown() override {
+        ZVFrame::SetSessionStatus(SessionState::UnInitialized);
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        SettingsFixture::TearDown();
+    }
+    // The phone's companion settings point the services domain at the server.
+    void StartAgainst(ServicesServer& server, bool mainland = false) {
+        ASSERT_TRUE(server.Start());
+        Start(true);
+        Phone().Control().SetCompanionSetting("Domain", server.GetBaseUrl());
+        Phone().Control().SetCompanionSetting("isMainland", mainland ? "true" : "false");
+        ASSERT_TRUE(SharedSettings::Instance());
+    }
+    bool WaitForAnswer(bool& isTvCountry) {
+        return httptest::RunFramesUntil(Host(), [&] { return CountryGetter::Instance().TryCheckCountryUS(isTvCountry); },
+                                        std::chrono::seconds(10));
+    }
+};
+
+TEST_F(CountryGetterTest, TheShippedServicesAnswerTheCountryAndTheTvFlagFollowsTheEdition) {
+    for (bool mainland : {false, true}) {
+        ServicesServer server;
+        ASSERT_TRUE(server.LoadRoutes());
+        StartAgainst(server, mainland);
+        CountryGetter& getter = CountryGetter::Instance();
+        EXPECT_FALSE(getter.IsSendRequest()) << "a new run starts without a request";
+
+        bool isTvCountry = mainland;
+        EXPECT_FALSE(getter.TryCheckCountryUS(isTvCountry)) << "the first question only sends the request";
+        EXPECT_TRUE(getter.IsSendRequest());
+        EXPECT_EQ(isTvCountry, !mainland);
+        EXPECT_EQ(getter.url, server.GetBaseUrl() + "/v1/checkip");
+
+        ASSERT_TRUE(WaitForAnswer(isTvCountry));
+        EXPECT_EQ(isTvCountry, !mainland);
+        ASSERT_TRUE(getter.CountryData());
+        EXPECT_EQ(getter.CountryData()->msg, "success");
+        EXPECT_EQ(getter.CountryData()->data.country, "US");
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(CountryGetterTest, TheLookupWaitsForTheSessionAndThenForTheNetwork) {
+    ServicesServer server;
+    ASSERT_TRUE(server.LoadRoutes());
+    StartAgainst(server);
+    ZVFrame::SetSessionStatus(SessionState::UnInitialized);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    CountryGetter& getter = CountryGetter::Instance();
+    getter.SendCountryRequest();
+    bool isTvCountry = false;
+
+    Host().RunFrames(30);
+    EXPECT_FALSE(getter.TryCheckCountryUS(isTvCountry));
+    ZVFrame::SetSessionStatus(SessionState::Initialized);
+    Host().RunFrames(30);
+    EXPECT_FALSE(getter.TryCheckCountryUS(isTvCountry)) << "still no network";
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_TRUE(WaitForAnswer(isTvCountry));
+}
+
+TEST_F(CountryGetterTest, AFailedLookupIsLoggedAndOnlyANewRequestAsksAgain) {
+    ServicesServer server(m_Folder.string());  // no routes yet: every path is unknown
+    StartAgainst(server);
+    CountryGetter& getter = CountryGetter::Instance();
+    bool isTvCountry = false;
+    getter.SendCountryRequest();
+    ASSERT_TRUE(httptest::RunFramesUntil(Host(), [&] {
+        return Log().Count(engine::LogType::Error, "[bicycle] get countryData fail! response.IsSuccess ==false!") == 1;
+    }));
+    Host().RunFrames(10);
+    EXPECT_FALSE(getter.TryCheckCountryUS(isTvCountry)) << "asking again does not resend";
+
+    server.AddRoute("GET", "/v1/checkip", [](const ServiceRequest&, ServiceResponse& response) {
+        response.Body = "{ not json";
+    });
+    getter.SendCountryRequest();
+    ASSERT_TRUE(WaitForAnswer(isTvCountry)) << "an answer that cannot be read still counts as arrived";
+    EXPECT_FALSE(getter.CountryData());
+    EXPECT_EQ(Log().CountStartingWith(engine::LogType::Error, "[bicycle] 解析国家错误:"), 1);
+}
+
+}  // namespace
+}  // namespace dirudu

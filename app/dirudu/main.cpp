@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
+#include "framework/views/RootView.h"
 #include "phone/Phone.h"
 
 namespace {
@@ -121,6 +122,8 @@ int main(int argc, char** argv) {
     engine::Application::SetTargetFrameRate(60);
     // The network probe asks the services host that the shared settings name.
     dirudu::ServicesHostProbe::SetServicesAddress(dirudu::SharedSettings::Domain());
+    // View templates belong to the running host.
+    dirudu::RootView::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

@@ -54,6 +54,27 @@ bool AndroidNativeInterface::isInstalledApp(const std::string& packageName) {
     }
 }
 
+std::string AndroidNativeInterface::GetApplicationLabel(const std::string& packageName, const std::string& language) {
+    if (!IsAndroid() || packageName.empty()) return {};
+    try {
+        std::string label = phone::JavaClass("ai.zelvo.android.diruduspaceproxy.PackageHelper")
+                                .CallStatic<std::string>("getApplicationLabel", NativeActivity::CurrentActivity(),
+                                                         packageName, language);
+        if (!label.empty()) return label;
+    } catch (const std::exception&) {
+        // The package manager's label below.
+    }
+    phone::JavaObject packageManager = CurrentPackageManager();
+    if (packageManager.IsNull()) return {};
+    try {
+        phone::JavaObject info = packageManager.Call<phone::JavaObject>("getApplicationInfo", packageName, 0);
+        return packageManager.Call<std::string>("getApplicationLabel", info);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("[AndroidNativeInterface] GetApplicationLabel: " + packageName + ": " + error.what());
+        return {};
+    }
+}
+
 bool AndroidNativeInterface::StartAppWithArgs(const std::string& packageName, int display,
                                               std::map<std::string, std::string> args, bool isExitThisApp) {
     if (!IsAndroid()) return false;

@@ -20,6 +20,10 @@ public:
     // Whether the package manager knows the package; false off Android and on any failure.
     static bool isInstalledApp(const std::string& packageName);
 
+    // The application's display name in the language from the package utility; when that fails or
+    // is empty, the package manager's label; "" when both fail or off Android.
+    static std::string GetApplicationLabel(const std::string& packageName, const std::string& language);
+
     // Asks the application manager to start the package on the display with the arguments as
     // string extras; "launch_mr_zvsdk" = "1" is always added. Quits afterwards when isExitThisApp.
     // Off Android nothing happens; an Android failure is logged. True when the start was asked.

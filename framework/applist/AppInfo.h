@@ -10,8 +10,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "android/PackageInfo.h"
+#include "engine/core/Ref.h"
 #include "foundation/textures/SharedTexture.h"
+#include "foundation/textures/Texture2DPart.h"
 #include "framework/applist/APPType.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace dirudu {
 
@@ -21,6 +27,32 @@ class AppInfo {
 public:
     using Options = std::map<std::string, std::string>;
     using TextureCallback = std::function<void(const SharedTexture& texture)>;
+
+    // A sprite over a whole image with its pivot at the centre; the sprite and the image it shows
+    // stay alive while any copy of the handle does. Main thread.
+    class IconSprite {
+    public:
+        IconSprite() = default;
+        // Empty when there is no live image.
+        static IconSprite Over(const SharedTexture& texture);
+
+        engine::Ref<engine::Sprite> Get() const;
+        const SharedTexture& texture() const;
+        explicit operator bool() const;
+        bool operator==(const IconSprite& other) const { return m_Owner == other.m_Owner; }
+
+    private:
+        struct Owner;
+        std::shared_ptr<Owner> m_Owner;
+    };
+    using SpriteCallback = std::function<void(const IconSprite& sprite)>;
+
+    static constexpr const char* ICON_LOADER_CLASS = "ai.zelvo.dirudu.IconLoadingHelper";
+    // Atlas groups of the icon parts.
+    static constexpr const char* APP_ICON_DEFAULT = "APP_ICON_DEFAULT";
+    static constexpr const char* APP_ICON_MULTI_LAYER = "APP_ICON_MULTI_LAYER";
+    // Side of the Android launcher icon as it is kept.
+    static constexpr int ANDROID_ICON_SIZE = 150;
 
     int type = 0;
     std::string jumpType;
@@ -50,8 +82,10 @@ public:
 
     SharedTexture m_IconTexture;
     SharedTexture m_MultiLayersTexture;
+    IconSprite m_IconSprite;
     // Shared by the recommendation and the web-page loads.
     SharedTexture m_CachedRecommendTexture;
+    IconSprite m_CachedRecommendSprite;
     std::any m_ExtraMessage;
 
     AppInfo();
@@ -81,6 +115,10 @@ public:
 
     std::string ToString() const;
 
+    // Takes the application's label in the shared settings' language from the Android side when
+    // it answers one that is not empty; nothing without a package name.
+    void UpdateLocalizationLabel();
+
     // Fills the window size and placement before the entry opens in a window.
     void CompleteAppSizeInfo();
     // Replaces the jump options by the document's keys; non-string values are kept as JSON text.
@@ -95,12 +133,30 @@ public:
 
     // Icon images; an empty handle when there is none.
     SharedTexture GetPresetIconTexture() const;
+    // The preset icon for widgets; else the package's launcher icon from the Android side, scaled
+    // to 150 x 150 and cached (nothing without package information).
+    SharedTexture GetAndroidIconTexture();
     SharedTexture GetDefaultIconTexture() const;
+    // A sprite over the Android icon, or the default icon (then cached as the icon); cached.
+    IconSprite GetAndroidIconSprite();
+    // The Android icon as a part of the "APP_ICON_DEFAULT" atlases. When packed, the part of the
+    // atlas (the source image is released) and isTextureFromGroup true; otherwise a part over the
+    // whole source image (0, 0, 1, 1, the texture absent when there is no icon) and false.
+    Texture2DPart GetIconDefaultTexture2DPart(bool& isTextureFromGroup);
     SharedTexture GetIconMultiLayersTexture();
+    // The layered icon as a part of the "APP_ICON_MULTI_LAYER" atlases, or over the whole image.
+    Texture2DPart GetIconMultiLayersTexture2DPart();
 
     // The recommendation image, at once when cached, else loaded from iconTexturePath (address or
     // cache). Without an address the default icon is passed, so the caller is always answered once.
     void LoadRecommendTexture(TextureCallback callback);
+    // The cached sprite at once, else a sprite over the recommendation image, cached.
+    void LoadRecommendSprite(SpriteCallback callback);
+    // The cached image at once, else the icon loaded by the icon utility, cached. A load that
+    // finds no image does not call back.
+    void LoadWebViewTexture(TextureCallback callback);
+    // Like LoadRecommendSprite over LoadWebViewTexture; both share one sprite cache.
+    void LoadWebViewSprite(SpriteCallback callback);
 };
 
 }  // namespace dirudu

@@ -3,15 +3,35 @@
 #include <nlohmann/json.hpp>
 
 #include "../settings/SettingsTestSupport.h"
+#include "android/AndroidNativeInterface.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "framework/applist/AppInfo.h"
+#include "framework/events/CallbackUtil.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/settings/SharedSettings.h"
 
 namespace dirudu {
 namespace {
 
 using engine::LogType;
 
-class AppInfoTest : public testing::SettingsFixture {};
+class AppInfoTest : public testing::SettingsFixture {
+protected:
+    void TearDown() override {
+        SharedSettings::_Language().clear();
+        SettingsFixture::TearDown();
+    }
+    // An installed entry with the phone's package information.
+    AppInfo Installed(const std::string& packageName) {
+        AppInfo info(packageName, packageName);
+        info.SetAppType(APPType::Native);
+        info.packageInfo = PackageInfo{packageName, packageName, false, {},
+                                       AndroidNativeInterface::CurrentPackageManager().Call<phone::JavaObject>(
+                                           "getPackageInfo", packageName, 0)};
+        return info;
+    }
+};
 
 TEST_F(AppInfoTest, SizeCompletionByKind) {
     AppSettings::DefaultAppResolutionX() = 1280;
@@ -143,6 +163,165 @@ TEST_F(AppInfoTest, EmptyRecommendAddressAnswersOnceWithTheDefault) {
         web.LoadRecommendTexture([&](const SharedTexture& texture) { EXPECT_TRUE(texture == received); ++calls; });
         EXPECT_EQ(calls, 2);
     }
+}
+
+TEST_F(AppInfoTest, AndroidIconIsThePhonesIconScaledTo150WithAlpha) {
+    Start();
+    AppInfo music = Installed("com.example.music");
+    SharedTexture icon = music.GetAndroidIconTexture();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width(), 150);
+    EXPECT_EQ(icon->height(), 150);
+    EXPECT_EQ(icon->format(), engine::TextureFormat::RGBA32);
+    EXPECT_EQ(icon->mipmapCount(), 1);
+    // The phone draws a 48 px rounded square in the package's colour with a white dot, on clear.
+    const engine::Color32 centre = icon->GetPixels32()[75 * 150 + 75];
+    EXPECT_EQ(centre, engine::Color32(255, 255, 255, 255));
+    const engine::Color32 band = icon->GetPixels32()[20 * 150 + 75];
+    EXPECT_NEAR(band.r, 142, 2);
+    EXPECT_NEAR(band.g, 36, 2);
+    EXPECT_NEAR(band.b, 170, 2);
+    EXPECT_EQ(band.a, 255);
+    EXPECT_EQ(icon->GetPixels32()[0].a, 0) << "the clear corner keeps its alpha";
+    EXPECT_TRUE(music.GetAndroidIconTexture() == icon) << "cached";
+
+    AppInfo unknown("Mail", "com.example.mail");
+    unknown.SetAppType(APPType::Native);
+    EXPECT_FALSE(unknown.GetAndroidIconTexture()) << "no package information";
+    AppInfo widget = Installed("com.example.music");
+    widget.SetAppType(APPType::MRWidget);
+    EXPECT_FALSE(widget.GetAndroidIconTexture()) << "widgets take their preset picture only";
+
+    AppInfo::IconSprite sprite = music.GetAndroidIconSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite.Get()->rect().width, 150.0f);
+    EXPECT_EQ(sprite.Get()->pivot(), engine::Vector2(75.0f, 75.0f));
+    EXPECT_TRUE(music.GetAndroidIconSprite() == sprite);
+
+    // Without an Android icon the default one is taken and kept as the icon.
+    AppInfo web(APPType::WebView, "Site", "web.site", std::string("https://example.org"));
+    ASSERT_TRUE(web.GetAndroidIconSprite());
+    EXPECT_EQ(web.m_IconTexture.width(), 64);
+    AppInfo bundle(APPType::Bundle, "Bundle", "bundle.a", std::vector<std::string>{"a"});
+    EXPECT_FALSE(bundle.GetAndroidIconSprite());
+}
+
+TEST_F(AppInfoTest, IconPartsComeFromTheAtlasGroupsOrCoverTheWholeImage) {
+    Start();
+    AppInfo music = Installed("com.example.music");
+    bool fromGroup = false;
+    Texture2DPart part = music.GetIconDefaultTexture2DPart(fromGroup);
+    EXPECT_TRUE(fromGroup);
+    ASSERT_TRUE(part.texture);
+    EXPECT_EQ(part.texture->name(), "atlas_APP_ICON_DEFAULT_2");
+    EXPECT_EQ(part.rect, engine::Rect(0, 0, 150.0f / 2048.0f, 150.0f / 2048.0f));
+    EXPECT_FALSE(music.m_IconTexture) << "the source image is released once packed";
+    fromGroup = false;
+    EXPECT_EQ(music.GetIconDefaultTexture2DPart(fromGroup).rect, part.rect);
+    EXPECT_TRUE(fromGroup);
+    EXPECT_FALSE(music.m_IconTexture) << "a packed icon is not fetched again";
+
+    AppInfo maps = Installed("com.example.maps");
+    EXPECT_EQ(maps.GetIconDefaultTexture2DPart(fromGroup).rect.x, 150.0f / 2048.0f) << "next to the first";
+
+    // An image no atlas can take stays whole and cached.
+    AppInfo wide = Installed("com.example.notes");
+    wide.m_IconTexture = SharedTexture::Adopt(engine::Object::New<engine::Texture2D>(2048, 8));
+    part = wide.GetIconDefaultTexture2DPart(fromGroup);
+    EXPECT_FALSE(fromGroup);
+    EXPECT_EQ(part.rect, engine::Rect(0, 0, 1, 1));
+    EXPECT_EQ(part.texture, wide.m_IconTexture.Get());
+    EXPECT_TRUE(wide.m_IconTexture);
+
+    AppInfo none("Mail", "com.example.mail");
+    none.SetAppType(APPType::Native);
+    fromGroup = true;
+    part = none.GetIconDefaultTexture2DPart(fromGroup);
+    EXPECT_FALSE(fromGroup);
+    EXPECT_FALSE(part.texture);
+    EXPECT_EQ(part.rect, engine::Rect(0, 0, 1, 1));
+
+    // The shipped layered sample of the MR gallery, in its own group.
+    AppInfo layered("MR Gallery", "com.example.mrgallery");
+    part = layered.GetIconMultiLayersTexture2DPart();
+    ASSERT_TRUE(part.texture);
+    EXPECT_EQ(part.texture->name(), "atlas_APP_ICON_MULTI_LAYER_2");
+    EXPECT_EQ(part.rect, engine::Rect(0, 0, 128.0f / 2048.0f, 32.0f / 2048.0f));
+    part = none.GetIconMultiLayersTexture2DPart();
+    EXPECT_FALSE(part.texture);
+    EXPECT_EQ(part.rect, engine::Rect(0, 0, 1, 1));
+}
+
+TEST_F(AppInfoTest, WebAndRecommendSpritesShareOneCache) {
+    Start(false);
+    CallbackUtil::Init();
+    // A web page without icon address or page address gets the default web picture.
+    AppInfo web(APPType::WebView, "Site", "web.site", std::string());
+    AppInfo::IconSprite fromWeb;
+    web.LoadWebViewSprite([&](const AppInfo::IconSprite& sprite) { fromWeb = sprite; });
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(fromWeb); }));
+    EXPECT_EQ(fromWeb.texture().width(), 64);
+    int calls = 0;
+    web.LoadRecommendSprite([&](const AppInfo::IconSprite& sprite) {
+        ++calls;
+        EXPECT_TRUE(sprite == fromWeb);
+    });
+    EXPECT_EQ(calls, 1) << "at once";
+    web.LoadRecommendTexture([&](const SharedTexture& texture) {
+        ++calls;
+        EXPECT_TRUE(texture == fromWeb.texture());
+    });
+    EXPECT_EQ(calls, 2);
+
+    // The other way round: a recommendation sprite answers the web load at once.
+    AppInfo recommended(APPType::WebView, "Other", "web.other", std::string());
+    AppInfo::IconSprite fromRecommend;
+    recommended.LoadRecommendSprite([&](const AppInfo::IconSprite& sprite) { fromRecommend = sprite; });
+    ASSERT_TRUE(fromRecommend);
+    recommended.LoadWebViewSprite([&](const AppInfo::IconSprite& sprite) {
+        ++calls;
+        EXPECT_TRUE(sprite == fromRecommend);
+    });
+    EXPECT_EQ(calls, 3);
+
+    // A kind without any picture is never answered.
+    AppInfo bundle(APPType::Bundle, "Bundle", "bundle.a", std::vector<std::string>{"a"});
+    bundle.LoadWebViewSprite([&](const AppInfo::IconSprite&) { ++calls; });
+    Settle();
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(bundle.m_CachedRecommendSprite);
+}
+
+TEST_F(AppInfoTest, LocalizationLabelTakesOnlyANonEmptyAnswer) {
+    Start();
+    struct Case {
+        std::string language;
+        std::string packageName;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"ja", "ai.zelvo.dirudu.space", "ディルドゥ スペース"},
+        {"en", "ai.zelvo.dirudu.space", "Dirudu Space"},
+        {"fr", "ai.zelvo.dirudu.space", "Dirudu Space"},  // none in French: the package manager's label
+        {"fr", "com.example.music", "Music"},
+        {"en", "no.such.package", "kept"},
+        {"en", "", "kept"},
+    };
+    for (const Case& c : cases) {
+        SharedSettings::_Language() = c.language;
+        AppInfo info("kept", c.packageName);
+        info.UpdateLocalizationLabel();
+        EXPECT_EQ(info.label, c.expected) << c.language << " " << c.packageName;
+    }
+
+    // Off Android nothing is asked.
+    m_Log.reset();
+    m_Host.reset();
+    m_Phone.reset();
+    Start(false);
+    AppInfo info("kept", "ai.zelvo.dirudu.space");
+    info.UpdateLocalizationLabel();
+    EXPECT_EQ(info.label, "kept");
 }
 
 }  // namespace

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
+#include "ui/bundles/Utility.h"
 
 namespace dirudu {
 
-// What the settings paths need of the asset-bundle loader: the default root and the folder name
-// of the running platform's bundles.
-class AssetBundlesUtility {
-public:
-    static constexpr const char* AssetBundlesDefaultRootName = "main";
-
-    // "Android", "iOS", "StandaloneWindows", "StandaloneOSX" or "StandaloneLinux64".
-    static std::string GetPlatformName();
-};
+// The asset-bundle loader's names (default root, platform folder), as the paths use them.
+using AssetBundlesUtility = AssetBundles::Utility;
 
 }  // namespace dirudu

@@ -10,10 +10,24 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/logging/ZVLogger.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "ui/localization/Localization.h"
 
 namespace dirudu {
 
 AppInfoGroup::AppInfoGroup() : m_GroupID(GuidTo16String()) {}
+
+std::string AppInfoGroup::GetDefaultLocalizationGroupName() { return Localization::GetText("icon_group_default_name"); }
+
+std::string AppInfoGroup::GetPreferredDisplayName(const std::string& titleStr) const {
+    const std::string title = titleStr.empty() ? std::string(GROUP_RAW_NAME) : titleStr;
+    if (title != GROUP_RAW_NAME) return title;
+    if (m_AppInfoProxy && appPackageNameList.size() == 1) {
+        AppInfoProxy::Entry entry = m_AppInfoProxy->GetAppInfo(appPackageNameList.front(), false);
+        if (entry && entry->appType() == APPType::WebView) return entry->category;
+    }
+    return GetDefaultLocalizationGroupName();
+}
 
 std::string AppInfoGroup::GuidTo16String() {
     static thread_local std::mt19937_64 random{std::random_device{}()};

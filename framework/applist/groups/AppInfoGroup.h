@@ -25,6 +25,8 @@ public:
 
     static std::string GuidTo16String();
     static std::string GetGroupRawName() { return GROUP_RAW_NAME; }
+    // The localised text of "icon_group_default_name".
+    static std::string GetDefaultLocalizationGroupName();
 
     const std::string& GroupID() const { return m_GroupID; }
     void SetAppInfoProxy(AppInfoProxy* proxy) { m_AppInfoProxy = proxy; }
@@ -37,6 +39,9 @@ public:
     // index appends. Full groups, empty names and members already present are refused.
     void Add(const std::string& packageName, int index = -1);
     void Remove(const std::string& packageName);
+    // The title to show: titleStr, or for no title ("---" or empty) the default group name, which
+    // is the category of the one member when that member is a web page.
+    std::string GetPreferredDisplayName(const std::string& titleStr) const;
 
     virtual std::string ToString() const;
 

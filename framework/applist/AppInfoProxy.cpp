@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "apps/media/CountryGetter.h"
 #include "engine/app/Debug.h"
 #include "foundation/logging/ZVLogger.h"
+#include "foundation/routines/AsyncCoroutineRunner.h"
+#include "framework/analytics/AnalysisEventConstant.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/applist/filters/AppInfoInstalledFilter.h"
+#include "framework/applist/filters/FilterChain.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
+#include "framework/events/CallbackUtil.h"
 #include "framework/events/EventCenter.h"
+#include "framework/net/NetworkStateSimpleDetector.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
 #include "android/AndroidNativeInterface.h"
@@ -40,7 +48,25 @@ void Raise(const char* eventName, std::any param) {
 
 }  // namespace
 
-AppInfoProxy::AppInfoProxy() : mvc::Proxy(NAME) { ZVLogger::Info(FormatArg("AppInfoProxy create")); }
+AppInfoProxy::AppInfoProxy() : mvc::Proxy(NAME), m_Life(std::make_shared<int>(0)) {
+    ZVLogger::Info(FormatArg("AppInfoProxy create"));
+    if (engine::Ref<AsyncCoroutineRunner> runner = AsyncCoroutineRunner::Instance())
+        m_InitCoroutine = std::make_unique<CoroutineOnce>(runner, GetAllPackageInfoAsync(nullptr));
+}
+
+AppInfoProxy::~AppInfoProxy() {
+    // The routines on the shared components outlive nothing of this proxy.
+    m_Life.reset();
+    if (m_PermissionRoutine.IsRunning())
+        if (engine::Ref<CallbackUtil> host = CallbackUtil::Instance()) host->StopCoroutine(m_PermissionRoutine);
+}
+
+void AppInfoProxy::OnRegister() {
+    mvc::Proxy::OnRegister();
+    RequestWidgetUsePermission();
+}
+
+void AppInfoProxy::OnRemove() { mvc::Proxy::OnRemove(); }
 
 AppInfoProxy::Entry AppInfoProxy::Find(const EntryMap& map, const std::string& packageName) {
     for (const auto& [name, entry] : map)
@@ -105,6 +131,18 @@ bool AppInfoProxy::IsWebViewWidgetAppInfo(const AppInfo& appInfo) {
 bool AppInfoProxy::IsOptimizedNativeAppInfo(const AppInfo& appInfo) {
     return appInfo.appType() == APPType::Native && !appInfo.packageName.empty() &&
            Contains(OptimizedNativeAppList, appInfo.packageName);
+}
+
+AppInfoProxy::Entry AppInfoProxy::CreateAppInfo(const PackageInfo* packageInfo) {
+    if (packageInfo == nullptr || packageInfo->packageName.empty()) return nullptr;
+    if (!packageInfo->useZvSDK && !AppInfoInstalledFilter::IsNormal3rdNativeApp(*packageInfo)) return nullptr;
+    auto entry = std::make_shared<AppInfo>(packageInfo->useZvSDK ? APPType::MRStandalone : APPType::Native,
+                                           packageInfo->applicationName, packageInfo->packageName,
+                                           std::vector<std::uint8_t>{}, std::string(), 0, 0, std::string());
+    entry->packageInfo = *packageInfo;
+    entry->isInstalled = true;
+    entry->CompleteAppSizeInfo();
+    return entry;
 }
 
 bool AppInfoProxy::SupportToRunThisMRStandalone(const AppInfo& info) {
@@ -187,6 +225,149 @@ void AppInfoProxy::OnAppUninstalled(const std::string& packageName) {
         Erase(m_AllPackages, entry->packageName);
     }
     Raise(Event_AppInfoProxy_OnAppUninstalled, packageName);
+}
+
+void AppInfoProxy::OnNewAppInstalled(const Entry& appInfo, bool& addToGroup) {
+    if (!appInfo || appInfo->packageName.empty()) {
+        engine::Debug::LogError("OnNewAppInstalled: packageName is null or empty!");
+        addToGroup = false;
+        return;
+    }
+    if (!Find(m_AllPackages, appInfo->packageName)) m_AllPackages.emplace_back(appInfo->packageName, appInfo);
+    if (StoragedAppInfoDrawer.TryFilterAppInfoToDrawer(appInfo)) {
+        addToGroup = false;
+    } else {
+        Add(appInfo, false);
+        addToGroup = true;
+    }
+    Raise(Event_AppInfoProxy_OnNewAppInstalled, appInfo->packageName);
+}
+
+void AppInfoProxy::OnDeleteAppBundle(const Entry& appInfo) {
+    if (!appInfo || appInfo->appType() != APPType::Bundle || appInfo->packageName.empty()) return;
+    Raise(EVENT_DELETE_APP_ICON, appInfo);
+    try {
+        if (DataAnalysisSystem* analytics = DataAnalysisManager::System())
+            analytics->LogEvent(AnalysisEventConstant::VEZARUVUZER_BUNDLE_REMOVE, "package_name",
+                                nlohmann::json(appInfo->bundle).dump());
+    } catch (...) {
+        // Analytics never stops a removal.
+    }
+    Erase(m_ManagedPackages, appInfo->packageName);
+    Erase(m_AllPackages, appInfo->packageName);
+    RemoveBundleInfo(appInfo->packageName);
+}
+
+void AppInfoProxy::RemoveBundleInfo(const std::string& name) {
+    if (!m_GroupsData) return;
+    auto& bundles = m_GroupsData->bundleInfoList;
+    auto it = std::find_if(bundles.begin(), bundles.end(), [&](const BundleInfo& bundle) { return bundle.name == name; });
+    if (it == bundles.end()) return;
+    bundles.erase(it);
+    if (MultitonKey().empty()) {
+        ZVLogger::Warning(FormatArg("[AppInfoProxy] RemoveBundleInfo: not registered, " +
+                                    std::string(Notify_OnBundleInfoRemoved) + " not sent for " + name));
+        return;
+    }
+    SendNotification(Notify_OnBundleInfoRemoved, name);
+}
+
+void AppInfoProxy::RemoveBundleInfo(const BundleInfo& bundleInfo) { RemoveBundleInfo(bundleInfo.name); }
+
+std::vector<BundleInfo> AppInfoProxy::GetInitialBundleInfos() const {
+    return m_GroupsData ? m_GroupsData->bundleInfoList : std::vector<BundleInfo>{};
+}
+
+void AppInfoProxy::ClearGroupsData() {
+    PersistenceDataProxy::ClearIconGroupsData();
+    PersistenceDataProxy::ClearUserStoragedAppsData();
+}
+
+engine::Routine AppInfoProxy::GetAllPackageInfoAsync(std::function<void()> callback) {
+    return StartUp(this, m_Life, std::move(callback));
+}
+
+engine::Routine AppInfoProxy::StartUp(AppInfoProxy* self, std::weak_ptr<int> life, std::function<void()> callback) {
+    AppInfoList gathered;
+    co_await AsyncCoroutineRunner::Run(
+        self->GetDevicePackageInfoAsync([&gathered](AppInfoList list) { gathered = std::move(list); }));
+    if (life.expired()) co_return;
+
+    if (gathered.empty()) {
+        if (callback) callback();
+        co_return;
+    }
+    for (const Entry& entry : gathered) {
+        ZVLogger::Info(FormatArg("[AppInfoProxy] Create Icon: " + (entry ? entry->ToString() : std::string())));
+        self->Add(entry, false);
+        co_await engine::NextFrame{};
+        if (life.expired()) co_return;
+    }
+    self->AutoArrangeNoneGroupIcons();
+    if (self->m_UserGroupDataIsEmpty) {
+        if (self->m_GroupsData) PersistenceDataProxy::SetIconGroupsData(*self->m_GroupsData);
+        StoragedAppInfoDrawer.WriteUserStoragedAppsData();
+    }
+    self->GenerateWebBookmarkList();
+    ZVLogger::Info(FormatArg("[AppInfoProxy] GetAllPackageInfoAsync: Finish"));
+    if (callback) callback();
+}
+
+engine::Routine AppInfoProxy::GetDevicePackageInfoAsync(std::function<void(AppInfoList)> callback) {
+    return Gather(this, m_Life, std::move(callback));
+}
+
+engine::Routine AppInfoProxy::Gather(AppInfoProxy* self, std::weak_ptr<int> life,
+                                     std::function<void(AppInfoList)> callback) {
+    self->InitOriginData();
+    AppInfoList list;
+    co_await RunFilterChain(self->m_Filters, {}, [&list](AppInfoList output) { list = std::move(output); });
+    if (life.expired()) co_return;
+    if (ZVLogger::logLevel() <= LogLevel::Info)
+        for (const Entry& entry : list)
+            if (entry)
+                ZVLogger::Info(FormatArg("[AppInfoProxy] get: packageName = " + entry->packageName +
+                                         ", type = " + APPTypeName(entry->appType())));
+    if (callback) callback(std::move(list));
+}
+
+void AppInfoProxy::RequestWidgetUsePermission() {
+    if (m_HasRequested || m_IsResultReceived) return;
+    m_HasRequested = true;
+    if (!m_NetworkStateDetector) m_NetworkStateDetector = std::make_unique<NetworkStateSimpleDetector>();
+    engine::Ref<CallbackUtil> host = CallbackUtil::Instance();
+    if (!host) {
+        CallbackUtil::Init();
+        host = CallbackUtil::Instance();
+    }
+    if (!host) {
+        ZVLogger::Error(FormatArg("[AppInfoProxy] RequestWidgetUsePermission: no callback utility to run the check on"));
+        return;
+    }
+    m_PermissionRoutine = host->StartCoroutine(DoWidgetUsePermissionPermission());
+}
+
+engine::Routine AppInfoProxy::DoWidgetUsePermissionPermission() { return PermissionCheck(this, m_Life); }
+
+engine::Routine AppInfoProxy::PermissionCheck(AppInfoProxy* self, std::weak_ptr<int> life) {
+    while (!self->m_IsResultReceived) {
+        if (!self->m_NetworkStateDetector) self->m_NetworkStateDetector = std::make_unique<NetworkStateSimpleDetector>();
+        self->m_NetworkStateDetector->CheckNetworkConnected(Delegate<void(bool)>(self, &AppInfoProxy::OnNetworkState));
+        for (int poll = 0; poll < WidgetPermissionPollCount; ++poll) {
+            co_await engine::WaitForSeconds{WidgetPermissionPollInterval};
+            if (life.expired()) co_return;
+            bool allowed = false;
+            if (CountryGetter::Instance().TryCheckCountryUS(allowed)) {
+                self->m_IsResultReceived = true;
+                self->OnReceiveWidgetUsePermissionState(allowed);
+                co_return;
+            }
+        }
+    }
+}
+
+void AppInfoProxy::OnNetworkState(bool connected) {
+    if (connected) CountryGetter::Instance().SendCountryRequest();
 }
 
 void AppInfoProxy::OnReceiveWidgetUsePermissionState(bool isAllow) {

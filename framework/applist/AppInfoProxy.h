@@ -8,10 +8,17 @@
 
 #include "framework/applist/AppIconGroupsData.h"
 #include "framework/applist/AppInfo.h"
+#include "framework/applist/filters/IFilter.h"
 #include "framework/applist/groups/UserStoragedAppInfoDrawer.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "foundation/routines/CoroutineOnce.h"
 #include "mvc/Proxy.h"
 
 namespace dirudu {
+
+class NetworkStateSimpleDetector;
+struct PackageInfo;
 
 // The application-list model: every entry the home space knows (installed or not), the entries it
 // manages and shows, and the web bookmarks, with the class-wide tables that classify entries.
@@ -29,6 +36,10 @@ public:
     static constexpr const char* Event_AppInfoProxy_OnNewAppInstalled = "Event_AppInfoProxy_OnNewAppInstalled";
 
     static constexpr const char* Event_Refresh_Permission_State = "Event_Refresh_Permission_State";
+    static constexpr const char* Notify_OnBundleInfoRemoved = "Notify_OnBundleInfoRemoved";
+    // Country polls of one round of the widget-permission check, and the wait between them.
+    static constexpr int WidgetPermissionPollCount = 20;
+    static constexpr float WidgetPermissionPollInterval = 0.5f;
 
     enum class WidgetUsePermissionState : int {
         Allow = 1000,
@@ -46,6 +57,13 @@ public:
     static inline UserStoragedAppInfoDrawer StoragedAppInfoDrawer;
 
     AppInfoProxy();
+    ~AppInfoProxy() override;
+    AppInfoProxy(const AppInfoProxy&) = delete;
+    AppInfoProxy& operator=(const AppInfoProxy&) = delete;
+
+    // Registration starts the widget-permission check (once per proxy).
+    void OnRegister() override;
+    void OnRemove() override;
 
     Entry GetAppInfo(const std::string& packageName, bool fromAllInstalled) const;
     Entry GetAppInfoByUrl(const std::string& url) const;
@@ -59,6 +77,9 @@ public:
     static bool IsWebBookmarkAppInfo(const AppInfo& appInfo);
     static bool IsWebViewWidgetAppInfo(const AppInfo& appInfo);
     static bool IsOptimizedNativeAppInfo(const AppInfo& appInfo);
+    // A new installed entry for a glasses application or an ordinary user-installed phone
+    // application; null for anything else.
+    static Entry CreateAppInfo(const PackageInfo* packageInfo);
     // Whether the attached glasses can run the mixed-reality application.
     static bool SupportToRunThisMRStandalone(const AppInfo& info);
     // The kind of a server type string; Unknown for anything else.
@@ -74,6 +95,28 @@ public:
     void GenerateWebBookmarkList();
     // Tells the icon page first, takes the package out of both maps and tells the links last.
     void OnAppUninstalled(const std::string& packageName);
+    // Into the all-apps map; into the managed map unless the drawer takes it (addToGroup false
+    // then). Tells the links last.
+    void OnNewAppInstalled(const Entry& appInfo, bool& addToGroup);
+    // Takes a bundle entry out of both maps and its bundle out of the layout.
+    void OnDeleteAppBundle(const Entry& appInfo);
+    // Removes the layout's first bundle of the name and tells the bundle-save mediator.
+    void RemoveBundleInfo(const std::string& name);
+    void RemoveBundleInfo(const BundleInfo& bundleInfo);
+    // The layout's bundles; none without a layout.
+    std::vector<BundleInfo> GetInitialBundleInfos() const;
+    // Deletes the stored layout and the user's stored drawer lists.
+    void ClearGroupsData();
+
+    // The start-up routine: gathers the entries, adds one per frame, arranges the ungrouped ones
+    // and stores a first-time layout. Run through InitCoroutine.
+    engine::Routine GetAllPackageInfoAsync(std::function<void()> callback);
+    // Reads the layout and runs the proxy's filter list on an empty list.
+    engine::Routine GetDevicePackageInfoAsync(std::function<void(AppInfoList)> callback);
+    // Runs the start-up routine at most once; every caller may wait for it.
+    CoroutineOnce* InitCoroutine() { return m_InitCoroutine.get(); }
+    // The filters of the gathering step, run in order; the proxy's own list is empty.
+    std::vector<IAppInfoFilter*>& Filters() { return m_Filters; }
     // Replaces the all-apps map, then builds the first-time groups when no layout was stored.
     void OnGenerateAllInstalledAppInfo(EntryMap allPackages);
 
@@ -97,6 +140,14 @@ public:
     void AutoArrangeNoneGroupIcons();
     void AddToTempGroup(const std::string& packageName);
 
+    // Starts the country check once per proxy.
+    void RequestWidgetUsePermission();
+    // Polls the country service until it has answered, asking again whenever the network is
+    // reported connected.
+    engine::Routine DoWidgetUsePermissionPermission();
+    void OnNetworkState(bool connected);
+    bool HasRequested() const { return m_HasRequested; }
+    bool IsResultReceived() const { return m_IsResultReceived; }
     // Sets every guarded widget from the country answer and tells the icons once per widget.
     void OnReceiveWidgetUsePermissionState(bool isAllow);
     // Whether the entry may be opened; a refused one shows its message when asked to.
@@ -106,6 +157,9 @@ public:
     static void ShowPermissionNotAllowDialog(WidgetUsePermissionState resultCode);
 
 private:
+    static engine::Routine StartUp(AppInfoProxy* self, std::weak_ptr<int> life, std::function<void()> callback);
+    static engine::Routine Gather(AppInfoProxy* self, std::weak_ptr<int> life, std::function<void(AppInfoList)> callback);
+    static engine::Routine PermissionCheck(AppInfoProxy* self, std::weak_ptr<int> life);
     static Entry Find(const EntryMap& map, const std::string& packageName);
     static bool Erase(EntryMap& map, const std::string& packageName);
 
@@ -116,6 +170,16 @@ private:
     std::optional<std::size_t> m_TempGroup;
     EntryMap m_ManagedPackages;
     std::vector<Entry> m_WebBookmarkList;
+    // Expires with the proxy, so that its routines on the shared components end instead of
+    // touching it afterwards.
+    std::shared_ptr<int> m_Life;
+    std::unique_ptr<CoroutineOnce> m_InitCoroutine;
+    std::vector<IAppInfoFilter*> m_Filters;
+
+    bool m_HasRequested = false;
+    bool m_IsResultReceived = false;
+    std::unique_ptr<NetworkStateSimpleDetector> m_NetworkStateDetector;
+    engine::RoutineHandle m_PermissionRoutine;
 };
 
 }  // namespace dirudu

@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "../http/HttpTestServer.h"
+#include "../settings/SettingsTestSupport.h"
+#include "android/AndroidNativeInterface.h"
+#include "apps/media/CountryGetter.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/Time.h"
+#include "foundation/routines/AsyncCoroutineRunner.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "framework/applist/persistence/PersistenceDataProxy.h"
+#include "framework/events/EventCenter.h"
+#include "framework/net/ServicesHostProbe.h"
+#include "framework/persistence/DataPersistence.h"
+#include "framework/persistence/LocalFilePersistence.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/SharedSettings.h"
+#include "mvc/Facade.h"
+#include "mvc/Mediator.h"
+#include "mvc/Notification.h"
+#include "phone/PhoneControl.h"
+#include "phone/app/AnalyticsLog.h"
+#include "sdk/core/ZVFrame.h"
+
+namespace dirudu {
+namespace {
+
+using State = AppInfoProxy::WidgetUsePermissionState;
+
+// Answers every ping at once (connected) or never.
+class FixedProbe : public INetworkProbe {
+public:
+    explicit FixedProbe(bool connected) : m_Connected(connected) {}
+    std::unique_ptr<INetworkPing> BeginPing() override { return std::make_unique<Ping>(m_Connected); }
+
+private:
+    struct Ping : INetworkPing {
+        explicit Ping(bool done) : m_Done(done) {}
+        bool isDone() const override { return m_Done; }
+        bool m_Done;
+    };
+    bool m_Connected;
+};
+
+// Hands a fixed list on, as the filters of the gathering step do; counts its runs.
+class ListFilter : public IAppInfoFilter {
+public:
+    explicit ListFilter(AppInfoList list) : m_List(std::move(list)) {}
+    engine::Routine Execute(AppInfoList input, Callback callback) override {
+        ++runs;
+        co_await engine::NextFrame{};
+        input.insert(input.end(), m_List.begin(), m_List.end());
+        callback(std::move(input));
+    }
+    int runs = 0;
+
+private:
+    AppInfoList m_List;
+};
+
+// Records the notifications it is interested in.
+class RecordingMediator : public mvc::Mediator {
+public:
+    RecordingMediator() : mvc::Mediator("RecordingMediator") {}
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {AppInfoProxy::Notify_OnBundleInfoRemoved};
+    }
+    void HandleNotification(const mvc::Notification& notification) override {
+        bodies.push_back(std::any_cast<std::string>(notification.Body()));
+    }
+    std::vector<std::string> bodies;
+};
+
+class AppInfoProxyLifecycleTest : public testing::SettingsFixture {
+protected:
+    static constexpr const char* kFacade = "AppInfoProxyLifecycleTest";
+
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        m_SavedStates = AppInfoProxy::m_WidgetUsePermissionStateDict;
+    }
+    void TearDown() override {
+        if (m_Bus) m_Bus->clean();
+        if (mvc::Facade::HasCore(kFacade)) mvc::Facade::RemoveCore(kFacade);
+        m_Server.Stop();
+        ServicesHostProbe::SetDefault(nullptr);
+        ZVFrame::SetSessionStatus(SessionState::UnInitialized);
+        AppInfoProxy::m_WidgetUsePermissionStateDict = m_SavedStates;
+        AppInfoProxy::StoragedAppInfoDrawer = {};
+        DataAnalysisManager::Reset();
+        DataPersistence::SetPersistence(nullptr);
+        SettingsFixture::TearDown();
+    }
+
+    void StartWithPhone() {
+        Start(true);
+        DataPersistence::SetPersistence(std::make_unique<LocalFilePersistence>((m_Folder / "store").string()));
+        m_Bus = EventCenter::Instance();
+        ASSERT_TRUE(m_Bus);
+    }
+    // A country service answering with the status; the session is up.
+    void StartCountryService(bool mainland) {
+        m_Server.server().Get("/v1/checkip", [this](const httplib::Request&, httplib::Response& response) {
+            response.status = m_Status.load();
+            response.set_content(R"({"code":200,"msg":"success","data":{"country":"US"}})", "application/json");
+        });
+        m_Server.Start();
+        StartWithPhone();
+        Phone().Control().SetCompanionSetting("Domain", m_Server.Url(""));
+        Phone().Control().SetCompanionSetting("isMainland", mainland ? "true" : "false");
+        ASSERT_TRUE(SharedSettings::Instance());
+        ZVFrame::SetSessionStatus(SessionState::Running);
+    }
+    std::shared_ptr<AppInfoProxy> Register() {
+        auto proxy = std::make_shared<AppInfoProxy>();
+        mvc::Facade::GetInstance(kFacade)->RegisterProxy(proxy);
+        return proxy;
+    }
+    int CountEvents(const char* name) {
+        auto count = std::make_shared<int>(0);
+        m_Bus->AddEventListener(name, EventCenter::Handler([count](const std::any&, const EventCenter::Args&) { ++*count; }));
+        m_Counters.push_back(count);
+        return static_cast<int>(m_Counters.size()) - 1;
+    }
+    int Count(int counter) const { return *m_Counters.at(static_cast<std::size_t>(counter)); }
+    static State TvState() {
+        State state = State::Allow;
+        AppInfo tv(APPType::MRWidget, "TV", "LiveWindowWidgetContent", std::string());
+        AppInfoProxy::CheckWidgetUsePermission(&tv, false, state);
+        return state;
+    }
+    void RunTo(float seconds) {
+        while (engine::Time::time() < seconds) Host().RunFrames(1);
+    }
+    // Waits, without running frames, until the service has received the questions.
+    bool WaitForHits(const std::string& path, int hits) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_Server.Hits(path) < hits)
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            else std::this_thread::yield();
+        return true;
+    }
+    static AppInfoProxy::Entry Make(APPType type, const std::string& package) {
+        return std::make_shared<AppInfo>(type, package + " label", package, std::string());
+    }
+
+    httptest::TestServer m_Server;
+    std::atomic<int> m_Status{200};
+    engine::Ref<EventCenter> m_Bus;
+    std::vector<std::shared_ptr<int>> m_Counters;
+    std::vector<std::pair<std::string, State>> m_SavedStates;
+};
+
+class CountryAnswer : public AppInfoProxyLifecycleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CountryAnswer, SetsTheGuardedWidgetOnceFromTheEdition) {
+    const bool mainland = GetParam();
+    ServicesHostProbe::SetDefault(std::make_shared<FixedProbe>(true));
+    StartCountryService(mainland);
+    const int refreshes = CountEvents(AppInfoProxy::Event_Refresh_Permission_State);
+    ASSERT_EQ(TvState(), State::Not_Allow_NetworkProblem);
+
+    auto proxy = Register();
+    EXPECT_TRUE(proxy->HasRequested()) << "registration starts the check";
+    proxy->RequestWidgetUsePermission();
+    ASSERT_TRUE(httptest::RunFramesUntil(Host(), [&] { return proxy->IsResultReceived(); }));
+    EXPECT_EQ(TvState(), mainland ? State::Not_Allow_OnlySupprotInUS : State::Allow);
+    EXPECT_EQ(Log().Count(engine::LogType::Log, mainland ? "OnReceiveWidgetUsePermissionState: False"
+                                                         : "OnReceiveWidgetUsePermissionState: True"),
+              1);
+    Host().RunFrames(700);  // past another round of polls
+    EXPECT_EQ(Count(refreshes), 1) << "one refresh for the one guarded widget, once";
+}
+
+INSTANTIATE_TEST_SUITE_P(CountryEditions, CountryAnswer, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Mainland" : "Overseas"; });
+
+TEST_F(AppInfoProxyLifecycleTest, WithoutAnAnswerTheWidgetStaysRefusedAndAConnectedNetworkAsksAgainEveryRound) {
+    ServicesHostProbe::SetDefault(std::make_shared<FixedProbe>(true));
+    m_Status = 500;
+    StartCountryService(false);
+    const int refreshes = CountEvents(AppInfoProxy::Event_Refresh_Permission_State);
+    auto proxy = Register();
+    const std::string path = CountryGetter::CheckIpPath;
+
+    // Questions are counted as the service receives them; it may take a while in real time, so
+    // the frames stop at each mark until the questions sent by then have arrived.
+    RunTo(1.0f);
+    EXPECT_TRUE(WaitForHits(path, 1)) << "the connected network asks at once";
+    RunTo(9.9f);
+    EXPECT_TRUE(WaitForHits(path, 1));
+    EXPECT_EQ(m_Server.Hits(path), 1) << "the polls themselves do not ask again";
+    RunTo(10.6f);
+    EXPECT_TRUE(WaitForHits(path, 2)) << "a new round checks the network, which asks again";
+    RunTo(20.6f);
+    EXPECT_TRUE(WaitForHits(path, 3));
+    EXPECT_EQ(m_Server.Hits(path), 3);
+    EXPECT_FALSE(proxy->IsResultReceived());
+    EXPECT_EQ(TvState(), State::Not_Allow_NetworkProblem);
+    EXPECT_EQ(Count(refreshes), 0);
+
+    m_Status = 200;  // the service comes back: the next round's question is answered
+    ASSERT_TRUE(httptest::RunFramesUntil(Host(), [&] { return proxy->IsResultReceived(); }, std::chrono::seconds(40)));
+    EXPECT_EQ(TvState(), State::Allow);
+    EXPECT_EQ(Count(refreshes), 1);
+}
+
+TEST_F(AppInfoProxyLifecycleTest, ANewAppGoesToTheDrawerOrToTheManagedEntriesAndTellsTheLinksLast) {
+    StartWithPhone();
+    ASSERT_TRUE(AppSettings::SupportDrawer());
+    AppInfoProxy::StoragedAppInfoDrawer.m_UserStoragedAppsData.userHideMRAppList = {"mr.hidden"};
+    AppInfoProxy proxy;
+    std::vector<std::string> installed;
+    m_Bus->AddEventListener(AppInfoProxy::Event_AppInfoProxy_OnNewAppInstalled,
+                            EventCenter::Handler([&](const std::any&, const EventCenter::Args& args) {
+                                const auto name = std::any_cast<std::string>(args.param);
+                                installed.push_back(name + (proxy.GetAppInfo(name, true) ? "" : " (missing)"));
+                            }));
+
+    bool addToGroup = false;
+    auto shown = Make(APPType::MRStandalone, "mr.shown");
+    proxy.OnNewAppInstalled(shown, addToGroup);
+    EXPECT_TRUE(addToGroup);
+    EXPECT_EQ(proxy.GetAppInfo("mr.shown", false), shown);
+
+    auto hidden = Make(APPType::MRStandalone, "mr.hidden");
+    proxy.OnNewAppInstalled(hidden, addToGroup);
+    EXPECT_FALSE(addToGroup);
+    EXPECT_EQ(proxy.GetAppInfo("mr.hidden", true), hidden);
+    EXPECT_FALSE(proxy.GetAppInfo("mr.hidden", false)) << "the drawer keeps it out of the shown entries";
+    EXPECT_EQ(AppInfoProxy::StoragedAppInfoDrawer.userHideMRApps, (AppInfoList{hidden}));
+
+    addToGroup = true;
+    proxy.OnNewAppInstalled(Make(APPType::MRStandalone, ""), addToGroup);
+    EXPECT_FALSE(addToGroup);
+    EXPECT_EQ(Log().Count(engine::LogType::Error, "OnNewAppInstalled: packageName is null or empty!"), 1);
+    EXPECT_EQ(installed, (std::vector<std::string>{"mr.shown", "mr.hidden"}));
+}
+
+TEST_F(AppInfoProxyLifecycleTest, DeletingABundleTellsTheIconPageFirstThenDropsTheEntryAndItsLayoutBundle) {
+    StartWithPhone();
+    auto analytics = engine::SceneObject::Create("Analytics")->AddComponent<engine::Behaviour>();
+    analytics->StartCoroutine(DataAnalysisManager::Initialize());
+    ASSERT_TRUE(RunUntil([] { return DataAnalysisManager::isInitialized(); }));
+
+    auto proxy = Register();
+    auto mediator = std::make_shared<RecordingMediator>();
+    mvc::Facade::GetInstance(kFacade)->RegisterMediator(mediator);
+    proxy->ReadAllGroups();
+    auto& bundles = const_cast<AppIconGroupsData&>(*proxy->GroupsData()).bundleInfoList;
+    bundles = {{"bundle.a", "A", {"x", "y"}}, {"bundle.b", "B", {"y"}}};
+    auto bundle = std::make_shared<AppInfo>(APPType::Bundle, "A", "bundle.a", std::vector<std::string>{"x", "y"});
+    proxy->Add(bundle, false);
+    bool presentAtEvent = false;
+    m_Bus->AddEventListener(AppInfoProxy::EVENT_DELETE_APP_ICON,
+                            EventCenter::Handler([&](const std::any&, const EventCenter::Args& args) {
+                                presentAtEvent = std::any_cast<AppInfoProxy::Entry>(args.param) == bundle &&
+                                                 proxy->GetAppInfo("bundle.a", false) && mediator->bodies.empty();
+                            }));
+
+    proxy->OnDeleteAppBundle(Make(APPType::Native, "bundle.b"));
+    EXPECT_EQ(proxy->GetInitialBundleInfos().size(), 2u) << "only bundle entries are deleted";
+    proxy->OnDeleteAppBundle(bundle);
+    EXPECT_TRUE(presentAtEvent);
+    EXPECT_FALSE(proxy->GetAppInfo("bundle.a", true));
+    EXPECT_EQ(proxy->GetInitialBundleInfos(), (std::vector<BundleInfo>{{"bundle.b", "B", {"y"}}}));
+    EXPECT_EQ(mediator->bodies, (std::vector<std::string>{"bundle.a"}));
+    bool logged = false;
+    for (const auto& line : Phone().Analytics().Lines())
+        logged = logged || (line.find("vezaruvuzer_bundle_remove") != std::string::npos &&
+                            line.find(R"([\"x\",\"y\"])") != std::string::npos);
+    EXPECT_TRUE(logged) << "the members go to analytics as a JSON array";
+
+    proxy->RemoveBundleInfo("bundle.unknown");
+    proxy->RemoveBundleInfo(BundleInfo{"bundle.b", "", {}});
+    EXPECT_EQ(mediator->bodies, (std::vector<std::string>{"bundle.a", "bundle.b"}));
+    EXPECT_TRUE(proxy->GetInitialBundleInfos().empty());
+}
+
+TEST_F(AppInfoProxyLifecycleTest, TheStartUpRoutineRunsOnceAndAddsOneEntryPerFrame) {
+    StartWithPhone();
+    AppInfoProxy proxy;
+    ListFilter filter({Make(APPType::MRStandalone, "mr.a"), Make(APPType::MRStandalone, "mr.b"),
+                       Make(APPType::MRStandalone, "mr.c")});
+    proxy.Filters().push_back(&filter);
+    ASSERT_TRUE(proxy.InitCoroutine());
+    std::vector<engine::RoutineHandle> waits{proxy.InitCoroutine()->Run(), proxy.InitCoroutine()->Run()};
+
+    std::vector<std::size_t> managedPerFrame;
+    ASSERT_TRUE(RunUntil([&] {
+        managedPerFrame.push_back(proxy.AllPackages().size());
+        return proxy.InitCoroutine()->state() == TCoroutineState::DONE;
+    }));
+    waits.push_back(proxy.InitCoroutine()->Run());
+    Settle(2);
+    for (const auto& wait : waits) EXPECT_FALSE(wait.IsRunning());
+    EXPECT_EQ(filter.runs, 1) << "however often it is asked for";
+    std::erase(managedPerFrame, 0u);
+    ASSERT_GE(managedPerFrame.size(), 3u);
+    EXPECT_EQ(std::vector<std::size_t>(managedPerFrame.begin(), managedPerFrame.begin() + 3),
+              (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(Log().Count(engine::LogType::Log, "[AppInfoProxy] GetAllPackageInfoAsync: Finish"), 1);
+    EXPECT_EQ(Log().Count(engine::LogType::Log, "[AppInfoProxy] get: packageName = mr.b, type = MRStandalone"), 1);
+
+    // The first-time layout, with the ungrouped entries in a filler group, is stored.
+    const auto stored = PersistenceDataProxy::GetIconGroupsData();
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->groupsList.size(), 1u);
+    EXPECT_EQ(stored->groupsList[0].appPackageNameList, (std::vector<std::string>{"mr.a", "mr.b", "mr.c"}));
+
+    proxy.ClearGroupsData();
+    EXPECT_FALSE(PersistenceDataProxy::GetIconGroupsData());
+    EXPECT_FALSE(DataPersistence::Haskey(PersistenceDataProxy::USER_STORAGED_APPS_DATA_KEY));
+}
+
+TEST_F(AppInfoProxyLifecycleTest, AnEmptyGatheringEndsTheStartUpWithTheCallbackAndStoresNothing) {
+    StartWithPhone();
+    AppInfoProxy proxy;
+    bool called = false;
+    AsyncCoroutineRunner::Run(proxy.GetAllPackageInfoAsync([&] { called = true; }));
+    ASSERT_TRUE(RunUntil([&] { return called; }));
+    EXPECT_TRUE(proxy.UserGroupDataIsEmpty());
+    EXPECT_FALSE(PersistenceDataProxy::GetIconGroupsData());
+    EXPECT_EQ(Log().Count(engine::LogType::Log, "[AppInfoProxy] GetAllPackageInfoAsync: Finish"), 0);
+}
+
+TEST_F(AppInfoProxyLifecycleTest, EntriesFromInstalledPackagesByKind) {
+    StartWithPhone();
+    AppSettings::DefaultAppResolutionX() = 1280;
+    AppSettings::DefaultAppResolutionY() = 720;
+    EXPECT_FALSE(AppInfoProxy::CreateAppInfo(nullptr));
+    // The phone's packages as the installed-package query reports them.
+    std::map<std::string, PackageInfo> packages;
+    phone::JavaObject manager = AndroidNativeInterface::CurrentPackageManager();
+    phone::JavaObject list = manager.Call<phone::JavaObject>("getInstalledPackages", 0);
+    for (int i = 0, count = list.Call<std::int32_t>("size"); i < count; ++i) {
+        PackageInfo package;
+        package.rawPackageInfo = list.Call<phone::JavaObject>("get", i);
+        package.packageName = package.rawPackageInfo.Get<std::string>("packageName");
+        package.applicationName = manager.Call<std::string>(
+            "getApplicationLabel", package.rawPackageInfo.Get<phone::JavaObject>("applicationInfo"));
+        packages[package.packageName] = package;
+    }
+    ASSERT_TRUE(packages.count("com.example.notes") && packages.count("com.android.settings") &&
+                packages.count("ai.zelvo.dirudu.universal"));
+    packages["ai.zelvo.dirudu.universal"].useZvSDK = true;
+
+    auto notes = AppInfoProxy::CreateAppInfo(&packages["com.example.notes"]);
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->appType(), APPType::Native);
+    EXPECT_EQ(notes->label, "Notes");
+    EXPECT_TRUE(notes->isInstalled);
+    ASSERT_TRUE(notes->packageInfo);
+    EXPECT_EQ(notes->packageInfo->packageName, "com.example.notes");
+    EXPECT_EQ(notes->appHeight, 720) << "the window size is completed";
+
+    auto glasses = AppInfoProxy::CreateAppInfo(&packages["ai.zelvo.dirudu.universal"]);
+    ASSERT_TRUE(glasses);
+    EXPECT_EQ(glasses->appType(), APPType::MRStandalone);
+    EXPECT_EQ(glasses->appHeight, 0);
+
+    EXPECT_FALSE(AppInfoProxy::CreateAppInfo(&packages["com.android.settings"])) << "a system application";
+    PackageInfo nameless = packages["com.example.notes"];
+    nameless.packageName.clear();
+    EXPECT_FALSE(AppInfoProxy::CreateAppInfo(&nameless));
+}
+
+}  // namespace
+}  // namespace dirudu

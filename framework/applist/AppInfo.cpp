@@ -10,6 +10,7 @@
 #include "android/AndroidNativeInterface.h"
 #include "engine/app/Debug.h"
 #include "engine/host/MainThread.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
@@ -44,8 +45,19 @@ void ReadOptions(const nlohmann::json& document, AppInfo::Options& into, const c
     }
 }
 
+// A copy of a shipped image. The engine's resource cache hands every caller the same texture, so
+// each entry owns a copy of its own: letting one entry's image go never takes another's away.
 SharedTexture LoadBuiltIn(const std::string& path) {
-    return SharedTexture::Adopt(engine::Resources::Load<engine::Texture2D>(path));
+    engine::Ref<engine::Texture2D> shipped = engine::Resources::Load<engine::Texture2D>(path);
+    if (!shipped) return {};
+    auto copy = engine::Object::New<engine::Texture2D>(shipped->width(), shipped->height(), shipped->format(),
+                                                       shipped->mipmapCount() > 1);
+    if (!engine::Graphics::CopyTexture(shipped, copy)) {
+        engine::Object::DestroyImmediate(copy);
+        return {};
+    }
+    copy->SetName(shipped->name());
+    return SharedTexture::Adopt(copy);
 }
 
 std::string Lower(std::string text) {
@@ -307,7 +319,11 @@ SharedTexture AppInfo::GetPresetIconTexture() const {
 }
 
 SharedTexture AppInfo::GetAndroidIconTexture() {
-    if (appType() == APPType::MRWidget) return GetPresetIconTexture();
+    if (appType() == APPType::MRWidget) {
+        // Kept like the Android icon, so a part over the whole preset stays valid.
+        if (!m_IconTexture) m_IconTexture = GetPresetIconTexture();
+        return m_IconTexture;
+    }
     if (!packageInfo) return {};
     if (m_IconTexture) return m_IconTexture;
     if (!AndroidNativeInterface::IsAndroid() || packageInfo->rawPackageInfo.IsNull()) return {};

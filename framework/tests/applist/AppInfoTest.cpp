@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "../settings/SettingsTestSupport.h"
@@ -204,6 +206,39 @@ TEST_F(AppInfoTest, AndroidIconIsThePhonesIconScaledTo150WithAlpha) {
     EXPECT_EQ(web.m_IconTexture.width(), 64);
     AppInfo bundle(APPType::Bundle, "Bundle", "bundle.a", std::vector<std::string>{"a"});
     EXPECT_FALSE(bundle.GetAndroidIconSprite());
+}
+
+TEST_F(AppInfoTest, ShippedImagesAreOwnedPerEntryAndWidgetsKeepTheirPreset) {
+    UseOwnAssets();
+    const std::filesystem::path assets = m_HostOptions.assetsFolder;
+    std::filesystem::create_directories(assets / "NativeIconTextures");
+    std::filesystem::copy_file(std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/phone/icons/com.example.music.png",
+                               assets / "NativeIconTextures" / "appdetailwidgetcontent.png");
+    std::filesystem::copy(std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets" / "DefaultIconTextures",
+                          assets / "DefaultIconTextures");
+    Start(false);
+
+    AppInfo widget(APPType::MRWidget, "Details", "AppDetailWidgetContent", std::string());
+    SharedTexture preset = widget.GetAndroidIconTexture();
+    ASSERT_TRUE(preset);
+    EXPECT_EQ(preset->width(), 48);
+    EXPECT_TRUE(widget.GetAndroidIconTexture() == preset);
+    bool fromGroup = false;
+    EXPECT_EQ(widget.GetIconDefaultTexture2DPart(fromGroup).rect, engine::Rect(0, 0, 48.0f / 2048.0f, 48.0f / 2048.0f));
+    EXPECT_TRUE(fromGroup);
+
+    // One entry letting its default picture go leaves another's in place.
+    AppInfo first(APPType::WebView, "A", "web.a", std::string());
+    AppInfo second(APPType::WebView, "B", "web.b", std::string());
+    SharedTexture kept = second.GetDefaultIconTexture();
+    {
+        SharedTexture dropped = first.GetDefaultIconTexture();
+        ASSERT_TRUE(dropped);
+        EXPECT_FALSE(dropped == kept);
+    }
+    Settle(2);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->width(), 64);
 }
 
 TEST_F(AppInfoTest, IconPartsComeFromTheAtlasGroupsOrCoverTheWholeImage) {

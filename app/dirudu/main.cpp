@@ -21,6 +21,7 @@
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/views/RootView.h"
+#include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
 
 namespace {
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     dirudu::ServicesHostProbe::SetServicesAddress(dirudu::SharedSettings::Domain());
     // View templates belong to the running host.
     dirudu::RootView::RegisterTemplates();
+    dirudu::AppIconFactory::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

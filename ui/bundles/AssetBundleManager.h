@@ -29,6 +29,9 @@ class LoadedAssetBundle;
 // through operations stepped once per frame by the hidden scene object "AssetBundleManager"
 // (kept across scene loads, made by Initialize or the first queued operation).
 //
+// Bundle names are one set for all roots: a bundle loaded under one root answers for that name
+// under every root.
+//
 // Its state is per engine host (a host service): every host, and so every test, starts with a
 // fresh manager. Main thread only.
 class AssetBundleManager : public engine::Behaviour {

@@ -23,8 +23,9 @@ class AsyncOperation;
 // An asset is asked for by its path under assets/ with or without the extension
 // ("configs/app.json", "configs/app") or by its file name without the extension ("app"), compared
 // without regard to case, and only files whose extension the asked type reads can answer
-// (TextAsset: .json, .txt, .bytes, ...; Texture2D: .png, .jpg). The scenes a bundle lists are
-// scenes registered with SceneManager; loading one from the bundle loads it by name.
+// (TextAsset: .json, .txt, .bytes, ...; Texture2D: .png, .jpg; TemplateAsset: .template, naming a
+// registered view template). The scenes a bundle lists are scenes registered with SceneManager;
+// loading one from the bundle loads it by name.
 //
 // Opening refuses, with a logged error and a null result, a file that is missing, is not a zip,
 // has no valid description, or holds an entry whose path is absolute or climbs out with "..".

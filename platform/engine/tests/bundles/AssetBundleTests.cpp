@@ -10,6 +10,7 @@
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/AssetBundleRequest.h"
 #include "engine/bundles/AssetBundleWriter.h"
+#include "engine/bundles/TemplateAsset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "engine/net/DownloadHandlerAssetBundle.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/templates/Templates.h"
 #include "engine/tests/net/NetTestServer.h"
 #include "engine/tests/support/EngineTestSupport.h"
 
@@ -69,6 +71,8 @@ struct AssetBundleTest : ::testing::Test {
         Texture2D image(2, 1);
         image.SetPixel(0, 0, Color(1, 0, 0, 1));
         EXPECT_TRUE(writer.AddAsset("images/dot.png", image.EncodeToPNG()));
+        EXPECT_TRUE(writer.AddAsset("models/Cube.template", Bytes("Samples/Cube\n")));
+        EXPECT_TRUE(writer.AddAsset("models/Empty.template", Bytes("  ")));
         writer.AddScene("Light");
         std::string error;
         const fs::path file = folder.path / "main" / "configs" / "principal";
@@ -82,7 +86,8 @@ TEST_F(AssetBundleTest, AssetsAreFoundByPathOrNameAndByTheTypeTheirFileReads) {
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->bundleName(), "configs/principal");
     EXPECT_EQ(bundle->GetAllAssetNames(),
-              (std::vector<std::string>{"app.json", "images/dot.png", "other/app.txt", "texts/Hello.txt"}));
+              (std::vector<std::string>{"app.json", "images/dot.png", "models/Cube.template", "models/Empty.template",
+                                        "other/app.txt", "texts/Hello.txt"}));
     EXPECT_EQ(bundle->GetAllScenePaths(), std::vector<std::string>{"Light"});
 
     // name asked -> expected text (empty: none)
@@ -107,6 +112,18 @@ TEST_F(AssetBundleTest, AssetsAreFoundByPathOrNameAndByTheTypeTheirFileReads) {
     EXPECT_EQ(dot->width(), 2);
     EXPECT_EQ(dot->name(), "dot");
     EXPECT_FALSE(bundle->LoadAsset<Texture2D>("app"));
+
+    // A template asset builds copies of the registered template it names.
+    Templates::Register("Samples/Cube", [] { return SceneObject::Create("Cube"); });
+    Ref<TemplateAsset> cube = bundle->LoadAsset<TemplateAsset>("cube");
+    ASSERT_TRUE(cube);
+    EXPECT_EQ(cube->templatePath(), "Samples/Cube");
+    Ref<SceneObject> copy = cube->Instantiate();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "Cube");
+    LogCapture capture;
+    EXPECT_FALSE(bundle->LoadAsset<TemplateAsset>("empty"));
+    EXPECT_TRUE(capture.Contains(LogType::Error, "names no template"));
 }
 
 TEST_F(AssetBundleTest, AsyncLoadsCompleteInTheNextFrameEvenForMissingAssets) {

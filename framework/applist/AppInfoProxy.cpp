@@ -4,6 +4,9 @@
 
 #include "apps/media/CountryGetter.h"
 #include "engine/app/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "framework/analytics/AnalysisEventConstant.h"
@@ -17,7 +20,11 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
 #include "android/AndroidNativeInterface.h"
+#include "framework/resources/ResourceManager.h"
 #include "home/dialogs/MessageDialogService.h"
+#include "home/icons/AppIcon.h"
+#include "home/icons/AppIconFactory.h"
+#include "home/shell/WidgetManager.h"
 #include "sdk/core/ZVDevice.h"
 
 namespace dirudu {
@@ -55,8 +62,10 @@ AppInfoProxy::AppInfoProxy() : mvc::Proxy(NAME), m_Life(std::make_shared<int>(0)
 }
 
 AppInfoProxy::~AppInfoProxy() {
-    // The routines on the shared components outlive nothing of this proxy.
+    // The routines on the shared components and the parked icons outlive nothing of this proxy.
     m_Life.reset();
+    for (auto& [name, icon] : m_ManagedIcons)
+        if (icon) icon->textureSource -= IconTextureSource::Callback(this, &AppInfoProxy::GetTextureByPackageName);
     if (m_PermissionRoutine.IsRunning())
         if (engine::Ref<CallbackUtil> host = CallbackUtil::Instance()) host->StopCoroutine(m_PermissionRoutine);
 }
@@ -104,6 +113,58 @@ int AppInfoProxy::GetGategoryPriority(const std::string& category) const {
     return it == AppCategoryPriorityDict.end() ? -1 : it->second;
 }
 
+engine::Ref<AppIcon> AppInfoProxy::GetAppIconByPackageName(const std::string& packageName) const {
+    auto it = m_ManagedIcons.find(packageName);
+    return it == m_ManagedIcons.end() ? engine::Ref<AppIcon>() : it->second;
+}
+
+SharedTexture AppInfoProxy::GetTextureByPackageName(const std::string& packageName) {
+    Entry entry = Find(m_AllPackages, packageName);
+    return entry ? entry->GetAndroidIconTexture() : SharedTexture();
+}
+
+engine::Ref<AppIcon> AppInfoProxy::AddIcon(const Entry& appInfo) {
+    if (!appInfo) return {};
+    if (!m_IconsTempRoot) {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("tempIconsRoot");
+        if (!root) return {};
+        engine::Object::DontDestroyOnLoad(root);
+        root->transform()->SetPositionAndRotation(engine::Vector3(0.0f, 0.0f, 0.0f), engine::Quaternion::identity);
+        root->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+        root->SetActive(false);
+        m_IconsTempRoot = root->transform();
+    }
+    if (engine::Ref<AppIcon> existing = GetAppIconByPackageName(appInfo->packageName)) return existing;
+    engine::Ref<AppIcon> icon = AppIconFactory::CreateAppIcon(*appInfo);
+    if (!icon) {
+        ZVLogger::Warning(FormatArg("[AppInfoProxy] AddIcon: no icon for " + appInfo->ToString()));
+        return {};
+    }
+    icon->textureSource += IconTextureSource::Callback(this, &AppInfoProxy::GetTextureByPackageName);
+    icon->Init(appInfo);
+    icon->transform()->SetParent(m_IconsTempRoot);
+    icon->SetInteractable(false);
+    m_ManagedIcons[appInfo->packageName] = icon;
+    return icon;
+}
+
+bool AppInfoProxy::RemoveAppIconByPackageName(const std::string& packageName, bool destroy) {
+    auto it = m_ManagedIcons.find(packageName);
+    if (it == m_ManagedIcons.end()) return false;
+    engine::Ref<AppIcon> icon = it->second;
+    m_ManagedIcons.erase(it);
+    if (destroy && icon) engine::Object::Destroy(icon);
+    return true;
+}
+
+void AppInfoProxy::DestroyIconObject(const std::string& packageName) {
+    auto it = m_ManagedIcons.find(packageName);
+    if (it == m_ManagedIcons.end()) return;
+    engine::Ref<AppIcon> icon = it->second;
+    m_ManagedIcons.erase(it);
+    if (icon) engine::Object::Destroy(icon->sceneObject());
+}
+
 bool AppInfoProxy::IsValidPackageName(const std::string& packageName) {
     if (packageName.empty()) return false;
     if (packageName.starts_with(PackageName_Dirudu_Start_String)) return false;
@@ -142,6 +203,7 @@ AppInfoProxy::Entry AppInfoProxy::CreateAppInfo(const PackageInfo* packageInfo) 
     entry->packageInfo = *packageInfo;
     entry->isInstalled = true;
     entry->CompleteAppSizeInfo();
+    entry->UpdateLocalizationLabel();
     return entry;
 }
 
@@ -213,6 +275,7 @@ void AppInfoProxy::OnAppUninstalled(const std::string& packageName) {
     Entry entry = Find(m_AllPackages, packageName);
     if (!entry) return;
     Raise(EVENT_DELETE_APP_ICON, entry);
+    WidgetManager::Instance().TryDestroyWidget(*entry);
     auto& drawer = StoragedAppInfoDrawer;
     if (entry->appType() == APPType::MRStandalone || entry->appType() == APPType::MRWidget) {
         std::erase(drawer.userHideMRApps, entry);
@@ -223,6 +286,7 @@ void AppInfoProxy::OnAppUninstalled(const std::string& packageName) {
     if (!entry->packageName.empty()) {
         Erase(m_ManagedPackages, entry->packageName);
         Erase(m_AllPackages, entry->packageName);
+        DestroyIconObject(entry->packageName);
     }
     Raise(Event_AppInfoProxy_OnAppUninstalled, packageName);
 }
@@ -238,6 +302,7 @@ void AppInfoProxy::OnNewAppInstalled(const Entry& appInfo, bool& addToGroup) {
         addToGroup = false;
     } else {
         Add(appInfo, false);
+        AddIcon(appInfo);
         addToGroup = true;
     }
     Raise(Event_AppInfoProxy_OnNewAppInstalled, appInfo->packageName);
@@ -255,6 +320,7 @@ void AppInfoProxy::OnDeleteAppBundle(const Entry& appInfo) {
     }
     Erase(m_ManagedPackages, appInfo->packageName);
     Erase(m_AllPackages, appInfo->packageName);
+    DestroyIconObject(appInfo->packageName);
     RemoveBundleInfo(appInfo->packageName);
 }
 
@@ -291,6 +357,9 @@ engine::Routine AppInfoProxy::StartUp(AppInfoProxy* self, std::weak_ptr<int> lif
     AppInfoList gathered;
     co_await AsyncCoroutineRunner::Run(
         self->GetDevicePackageInfoAsync([&gathered](AppInfoList list) { gathered = std::move(list); }));
+    if (life.expired()) co_return;
+    if (engine::Ref<ResourceManager> resources = ResourceManager::Instance())
+        co_await AsyncCoroutineRunner::Run(resources->Initialize());
     if (life.expired()) co_return;
 
     if (gathered.empty()) {

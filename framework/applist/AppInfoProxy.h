@@ -15,8 +15,13 @@
 #include "foundation/routines/CoroutineOnce.h"
 #include "mvc/Proxy.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace dirudu {
 
+class AppIcon;
 class NetworkStateSimpleDetector;
 struct PackageInfo;
 
@@ -70,6 +75,10 @@ public:
     std::vector<Entry> AllPackages() const;
     const std::vector<Entry>& GetWebBookmarkList() const { return m_WebBookmarkList; }
     int GetGategoryPriority(const std::string& category) const;
+    // The icon registered for the package, or null.
+    engine::Ref<AppIcon> GetAppIconByPackageName(const std::string& packageName) const;
+    // The Android icon of the all-apps entry; none when the package is not there.
+    SharedTexture GetTextureByPackageName(const std::string& packageName);
 
     static bool IsValidPackageName(const std::string& packageName);
     static bool SupportAppType(APPType type);
@@ -93,6 +102,12 @@ public:
     void OnInsertWebBookmark(const Entry& appInfo);
     void OnRemoveWebBookmark(const Entry& appInfo);
     void GenerateWebBookmarkList();
+    // The entry's icon, made on first request and parked, not interactable, under a hidden root
+    // kept across scene changes; null for kinds the icon factory makes no icon of.
+    engine::Ref<AppIcon> AddIcon(const Entry& appInfo);
+    // Unregisters the package's icon and, with destroy, destroys the icon component (not its
+    // object); false when the package has none.
+    bool RemoveAppIconByPackageName(const std::string& packageName, bool destroy);
     // Tells the icon page first, takes the package out of both maps and tells the links last.
     void OnAppUninstalled(const std::string& packageName);
     // Into the all-apps map; into the managed map unless the drawer takes it (addToGroup false
@@ -162,6 +177,8 @@ private:
     static engine::Routine PermissionCheck(AppInfoProxy* self, std::weak_ptr<int> life);
     static Entry Find(const EntryMap& map, const std::string& packageName);
     static bool Erase(EntryMap& map, const std::string& packageName);
+    // Unregisters the package's icon and destroys its whole object.
+    void DestroyIconObject(const std::string& packageName);
 
     EntryMap m_AllPackages;
     std::optional<AppIconGroupsData> m_GroupsData;
@@ -169,7 +186,9 @@ private:
     // Index of the filler group in the layout's group list.
     std::optional<std::size_t> m_TempGroup;
     EntryMap m_ManagedPackages;
+    std::map<std::string, engine::Ref<AppIcon>> m_ManagedIcons;
     std::vector<Entry> m_WebBookmarkList;
+    engine::Ref<engine::Transform> m_IconsTempRoot;
     // Expires with the proxy, so that its routines on the shared components end instead of
     // touching it afterwards.
     std::shared_ptr<int> m_Life;

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Debug.h"
+#include "engine/resources/TextAsset.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/resources/ResourceManager.h"
 
 namespace dirudu {
 namespace {
@@ -47,6 +49,25 @@ T GetOr(const std::string& group, const std::string& key, T defaultValue) {
 }
 
 }  // namespace
+
+engine::Routine ConfigManager::Initialize(std::string appConfigPath) {
+    SetAppConfigPath(appConfigPath);
+    co_await CoLoadConfig(AppPath());
+}
+
+void ConfigManager::LoadConfig(const std::string& configPath) { StartCoroutine(CoLoadConfig(configPath)); }
+
+engine::Routine ConfigManager::CoLoadConfig(std::string configPath) {
+    const auto [assetBundleName, assetName] = SplitConfigPath(configPath);
+    std::shared_ptr<AssetBundleLoadAssetOperation> operation =
+        ResourceManager::LoadAssetAsync<engine::TextAsset>(assetBundleName, assetName);
+    if (!operation) throw std::runtime_error("config '" + configPath + "' could not be loaded");
+    co_await operation;
+    engine::Ref<engine::TextAsset> asset = operation->GetAsset<engine::TextAsset>();
+    if (!asset) throw std::runtime_error("config '" + configPath + "' could not be loaded");
+    ParseConfig(configPath, asset->text());
+    if (OnLoad.Count() > 0) OnLoad.Invoke();
+}
 
 std::pair<std::string, std::string> ConfigManager::SplitConfigPath(const std::string& configPath) {
     const auto slash = configPath.rfind('/');

@@ -8,14 +8,31 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "foundation/singleton/Singleton.h"
+
 namespace dirudu {
 
-// JSON configuration documents kept under the path they were loaded from ("bundle/asset"),
-// answering typed lookups of their top-level members. Lookups without a group read the
-// application configuration. Main thread only.
-class ConfigManager {
+// JSON configuration documents shipped as text assets in asset bundles, kept under the path they
+// were loaded from ("bundle/asset", the asset "app" of the bundle "configs/principal" for
+// "configs/principal/app"), answering typed lookups of their top-level members. Lookups without a
+// group read the application configuration. Documents stay for the whole run. Main thread only.
+class ConfigManager : public Singleton<ConfigManager> {
 public:
     static constexpr const char* DefaultAppConfigPath = "configs/principal/app";
+
+    // Raised after each document has been loaded and stored.
+    engine::Event<> OnLoad;
+
+    // Makes a non-empty path the application configuration's, then loads that document.
+    engine::Routine Initialize(std::string appConfigPath = {});
+    // Starts loading the document on this component and returns at once.
+    void LoadConfig(const std::string& configPath);
+    // Loads the text asset through the resource manager and stores the document. A path without
+    // "/" ends the routine with std::invalid_argument "invalid config path", a missing asset or a
+    // bad document with its error; nothing is stored and OnLoad is not raised then.
+    engine::Routine CoLoadConfig(std::string configPath);
 
     // The asset-bundle name and the asset name of a document path, split at the last "/";
     // std::invalid_argument "invalid config path" without one.

@@ -4,6 +4,7 @@
 
 #include "engine/time/Time.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/samples/DelayTask.h"
 #include "framework/tasks/TaskManager.h"
 
@@ -15,6 +16,7 @@ std::string Now() { return std::to_string(engine::Time::realtimeSinceStartup());
 void TestTasksScript::Start() {
     if (auto manager = TaskManager::Instance()) manager->maxTasks = 100;
     RunTaskTest();
+    StartCoroutine(RunConfig());
     StartCoroutine(RunTaskAsync());
 }
 
@@ -27,6 +29,13 @@ void TestTasksScript::RunTaskTest() {
         ZVLogger::Info(std::string("all finish ") + Now());
         DelayTask::Run(2.0f)->Wait([](AsyncTask&) { ZVLogger::Info(std::string("t3 finish")); });
     });
+}
+
+engine::Routine TestTasksScript::RunConfig() {
+    engine::Ref<ConfigManager> manager = ConfigManager::Instance();
+    if (!manager) co_return;
+    co_await manager->Initialize();
+    ZVLogger::Info("appName = " + ConfigManager::GetString("name"));
 }
 
 engine::Routine TestTasksScript::RunTaskAsync() {

@@ -5,8 +5,9 @@
 
 namespace dirudu {
 
-// Shows the async tasks: two delays combined with WhenAny and WhenAll, a continuation that
-// starts a third, and a routine that awaits a delay.
+// Shows the async tasks and the config manager: two delays combined with WhenAny and WhenAll, a
+// continuation that starts a third, a routine that loads the application configuration and logs
+// its name, and a routine that awaits a delay.
 class TestTasksScript : public engine::Behaviour {
 public:
     void Start() override;
@@ -14,6 +15,7 @@ public:
     void RunTaskTest();
 
 private:
+    engine::Routine RunConfig();
     engine::Routine RunTaskAsync();
 };
 

@@ -9,7 +9,18 @@ ZVInput::Vibrator& RegisteredVibrator() {
     static ZVInput::Vibrator s_Vibrator;
     return s_Vibrator;
 }
+ZVInput::ButtonReader& RegisteredButtonReader() {
+    static ZVInput::ButtonReader s_Reader;
+    return s_Reader;
+}
 }  // namespace
+
+void ZVInput::RegisterButtonReader(ButtonReader reader) { RegisteredButtonReader() = std::move(reader); }
+
+bool ZVInput::GetButton(ControllerButton button) {
+    const ButtonReader& reader = RegisteredButtonReader();
+    return reader ? reader(button) : false;
+}
 
 void ZVInput::RegisterHapticVibrator(Vibrator vibrator) { RegisteredVibrator() = std::move(vibrator); }
 

@@ -4,12 +4,21 @@
 
 namespace dirudu {
 
-// The controllers' input, as far as the framework uses it: the domain hand's haptic pulse.
-// The controller layer registers its vibrator at start-up; until then (no controller available)
-// a pulse does nothing, as without a controller.
+// Buttons of the domain controller.
+enum class ControllerButton { TRIGGER };
+
+// The controllers' input, as far as the framework uses it: the domain hand's haptic pulse and
+// whether a button is held. The controller layer registers its vibrator and button state at
+// start-up; until then (no controller available) a pulse does nothing and no button is held.
 class ZVInput {
 public:
     using Vibrator = std::function<void(float durationSeconds, float frequency, float amplitude)>;
+    using ButtonReader = std::function<bool(ControllerButton button)>;
+
+    // Replaces the registered button state; nullptr removes it.
+    static void RegisterButtonReader(ButtonReader reader);
+    // Whether the button is held on the domain controller; false without a controller.
+    static bool GetButton(ControllerButton button);
 
     // Replaces the registered vibrator; nullptr removes it.
     static void RegisterHapticVibrator(Vibrator vibrator);

@@ -6,6 +6,11 @@
 #include "framework/applist/AppInfoPersistent.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/settings/AppSettings.h"
+#include "home/icons/AppIcon.h"
+#include "home/icons/IconGroupMediator.h"
+#include "sdk/input/MoveablePhysicsObject.h"
+#include "sdk/input/ZVEventCenter.h"
+#include "sdk/input/ZVInput.h"
 
 namespace dirudu {
 namespace {
@@ -109,6 +114,16 @@ void PersistenceDataProxy::DeleteWebView(const std::string& packageName) {
             return;
         }
     }
+}
+
+bool PersistenceDataProxy::IsEditorMode() { return IconGroupMediator::m_IsIconEditorMode; }
+
+bool PersistenceDataProxy::IsAnythingDragged() { return MoveablePhysicsObject::IsAnyObjectPickedUp; }
+
+bool PersistenceDataProxy::IsPressingIcon() {
+    engine::Ref<engine::SceneObject> target = ZVEventCenter::GetCurrentRaycastTarget();
+    if (!target || !ZVInput::GetButton(ControllerButton::TRIGGER)) return false;
+    return static_cast<bool>(target->GetComponent<AppIcon>());
 }
 
 }  // namespace dirudu

@@ -67,6 +67,12 @@ public:
     static std::vector<AppInfo> QueryWebViews();
     // Removes the last stored page of the package, if any.
     static void DeleteWebView(const std::string& packageName);
+
+    // The user's current interaction, asked of its owners: the home menu's icons are in edit
+    // mode; a movable object is held by the laser; the trigger is held on an application icon.
+    static bool IsEditorMode();
+    static bool IsAnythingDragged();
+    static bool IsPressingIcon();
 };
 
 }  // namespace dirudu

@@ -7,6 +7,12 @@
 #include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
+#include "engine/core/SceneObject.h"
+#include "home/icons/AppIcon.h"
+#include "home/icons/IconGroupMediator.h"
+#include "sdk/input/MoveablePhysicsObject.h"
+#include "sdk/input/ZVEventCenter.h"
+#include "sdk/input/ZVInput.h"
 
 namespace dirudu {
 namespace {
@@ -96,6 +102,34 @@ TEST_F(PersistenceDataProxyTest, MissingRecordsReadAsTheirDefaultsWithoutWriting
     EXPECT_FALSE(PersistenceDataProxy::GetShutdownVideo());
     DataPersistence::Set("SHUTDOWN_VIDEO_KEY", std::string("/videos/bye.mp4"));
     EXPECT_EQ(PersistenceDataProxy::GetShutdownVideo(), "/videos/bye.mp4");
+}
+
+TEST_F(PersistenceDataProxyTest, InteractionQueriesAskTheirOwners) {
+    EXPECT_FALSE(PersistenceDataProxy::IsEditorMode());
+    IconGroupMediator::m_IsIconEditorMode = true;
+    EXPECT_TRUE(PersistenceDataProxy::IsEditorMode());
+    IconGroupMediator::m_IsIconEditorMode = false;
+    EXPECT_FALSE(PersistenceDataProxy::IsAnythingDragged());
+    MoveablePhysicsObject::IsAnyObjectPickedUp = true;
+    EXPECT_TRUE(PersistenceDataProxy::IsAnythingDragged());
+    MoveablePhysicsObject::IsAnyObjectPickedUp = false;
+
+    engine::Ref<engine::SceneObject> icon = engine::SceneObject::Create("icon");
+    icon->AddComponent<AppIcon>();
+    engine::Ref<engine::SceneObject> plain = engine::SceneObject::Create("plain");
+    struct Case {
+        engine::Ref<engine::SceneObject> target;
+        bool trigger;
+        bool pressing;
+    };
+    for (const Case& c : {Case{icon, true, true}, Case{icon, false, false}, Case{plain, true, false}, Case{{}, true, false}}) {
+        ZVEventCenter::RegisterRaycastTarget([&] { return c.target; });
+        ZVInput::RegisterButtonReader([&](ControllerButton button) { return button == ControllerButton::TRIGGER && c.trigger; });
+        EXPECT_EQ(PersistenceDataProxy::IsPressingIcon(), c.pressing) << c.target.Get() << " " << c.trigger;
+    }
+    ZVEventCenter::RegisterRaycastTarget(nullptr);
+    ZVInput::RegisterButtonReader(nullptr);
+    EXPECT_FALSE(PersistenceDataProxy::IsPressingIcon()) << "no pointer, no controller";
 }
 
 }  // namespace

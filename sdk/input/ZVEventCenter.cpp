@@ -1,0 +1,21 @@
+#include "sdk/input/ZVEventCenter.h"
+
+#include <utility>
+
+namespace dirudu {
+
+namespace {
+ZVEventCenter::TargetReader& RegisteredReader() {
+    static ZVEventCenter::TargetReader s_Reader;
+    return s_Reader;
+}
+}  // namespace
+
+void ZVEventCenter::RegisterRaycastTarget(TargetReader reader) { RegisteredReader() = std::move(reader); }
+
+engine::Ref<engine::SceneObject> ZVEventCenter::GetCurrentRaycastTarget() {
+    const TargetReader& reader = RegisteredReader();
+    return reader ? reader() : engine::Ref<engine::SceneObject>();
+}
+
+}  // namespace dirudu

@@ -71,7 +71,7 @@ engine::Routine RootView::CoLoad(std::string resourcePath, std::string multitonK
     if (!view) {
         // A view that gave way to a live one of its preset key in its creation step is gone
         // already; that is no missing template.
-        if (object || !request) ZVDebugger::Error("root view: missing root view prefab " + resourcePath);
+        if (object || !request || !engine::Templates::Exists(resourcePath)) ZVDebugger::Error("root view: missing root view prefab " + resourcePath);
         if (object) engine::Object::DestroyImmediate(object);
         co_return;
     }

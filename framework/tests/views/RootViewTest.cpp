@@ -144,6 +144,8 @@ TEST(RootViewFollowCamera, TheRegisteredTemplateFollowsTheHeadAndHasItsCanvas) {
     ASSERT_TRUE(view);
     EXPECT_EQ(RootView::GetOrLoad(RootView::ROOT_VIEW_FOLLOW_CAMERA_RESOURCE_PATH, RootView::ROOT_VIEW_FOLLOW_CAMERA_KEY).Get(),
               view.Get());
+    EXPECT_FALSE(engine::Templates::Instantiate(RootView::ROOT_VIEW_FOLLOW_CAMERA_RESOURCE_PATH))
+        << "a second one under the taken key gives way";
     engine::Ref<engine::Transform> canvas = view->transform()->Find("Canvas");
     ASSERT_TRUE(canvas);
     auto ui = canvas->GetComponent<engine::Canvas>();

@@ -16,6 +16,11 @@ pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# SDL's pkg-config flags define _XOPEN_SOURCE=600 and _REENTRANT, which would narrow the POSIX API
+# of every C++ file that links audio and split the shared precompiled header; keep only its paths.
+foreach(sdl_target PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
+  set_property(TARGET ${sdl_target} PROPERTY INTERFACE_COMPILE_OPTIONS "")
+endforeach()
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)

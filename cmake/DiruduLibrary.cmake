@@ -11,6 +11,25 @@ set(DIRUDU_WARNINGS -Wall -Wextra -Werror)
 set(DIRUDU_COMMON_PCH <string> <vector> <memory> <functional> <unordered_map> <map> <optional>
                       <algorithm> <mutex> <nlohmann/json.hpp>)
 
+# One precompiled header for all libraries and one for all test executables. Every target is built
+# with the same flags, and a copy per target cost 165 MB of disk apiece in the sanitizer build.
+set(DIRUDU_PCH_SOURCE "${CMAKE_BINARY_DIR}/dirudu_pch_owner.cpp")
+file(WRITE "${DIRUDU_PCH_SOURCE}" "int main() { return 0; }\n")
+add_library(dirudu_pch OBJECT "${DIRUDU_PCH_SOURCE}")
+target_compile_options(dirudu_pch PRIVATE ${DIRUDU_WARNINGS})
+target_compile_definitions(dirudu_pch PRIVATE DIRUDU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+target_link_libraries(dirudu_pch PRIVATE nlohmann_json::nlohmann_json Threads::Threads)
+target_precompile_headers(dirudu_pch PRIVATE ${DIRUDU_COMMON_PCH})
+if(DIRUDU_TESTS)
+  # An executable, so that it is compiled position-independent the way the test executables are.
+  add_executable(dirudu_test_pch "${DIRUDU_PCH_SOURCE}")
+  target_compile_options(dirudu_test_pch PRIVATE ${DIRUDU_WARNINGS})
+  target_compile_definitions(dirudu_test_pch PRIVATE DIRUDU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(dirudu_test_pch PRIVATE nlohmann_json::nlohmann_json Threads::Threads
+                        GTest::gmock)
+  target_precompile_headers(dirudu_test_pch PRIVATE ${DIRUDU_COMMON_PCH} <gtest/gtest.h> <gmock/gmock.h>)
+endif()
+
 function(dirudu_library name)
   cmake_parse_arguments(ARG "PLATFORM" "" "DEPS;TEST_DEPS;PCH" ${ARGN})
   if(ARG_PLATFORM)
@@ -31,7 +50,11 @@ function(dirudu_library name)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
   target_compile_options(${target} PRIVATE ${DIRUDU_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} nlohmann_json::nlohmann_json Threads::Threads)
-  target_precompile_headers(${target} PRIVATE ${DIRUDU_COMMON_PCH} ${ARG_PCH})
+  if(ARG_PCH)
+    target_precompile_headers(${target} PRIVATE ${DIRUDU_COMMON_PCH} ${ARG_PCH})
+  else()
+    target_precompile_headers(${target} REUSE_FROM dirudu_pch)
+  endif()
   target_compile_definitions(${target} PUBLIC DIRUDU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(DIRUDU_LAST_TARGET ${target} PARENT_SCOPE)
 
@@ -41,11 +64,13 @@ function(dirudu_library name)
       add_executable(${name}_tests ${test_sources})
       target_compile_options(${name}_tests PRIVATE ${DIRUDU_WARNINGS})
       target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
-      target_precompile_headers(${name}_tests PRIVATE ${DIRUDU_COMMON_PCH} <gtest/gtest.h> <gmock/gmock.h>)
+      target_precompile_headers(${name}_tests REUSE_FROM dirudu_test_pch)
+      # llvmpipe rasterises on the calling thread: its worker threads, still parked at exit, can
+      # crash LeakSanitizer's thread suspension, and the tests' renders are tiny.
       gtest_discover_tests(${name}_tests
         TEST_PREFIX "${name}."
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;EGL_PLATFORM=surfaceless;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp"
+        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;EGL_PLATFORM=surfaceless;LP_NUM_THREADS=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp"
         DISCOVERY_TIMEOUT 60)
     endif()
   endif()

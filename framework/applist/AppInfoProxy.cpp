@@ -17,6 +17,7 @@
 #include "framework/events/CallbackUtil.h"
 #include "framework/events/EventCenter.h"
 #include "framework/net/NetworkStateSimpleDetector.h"
+#include "framework/paths/PathUtility.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
 #include "android/AndroidNativeInterface.h"
@@ -111,6 +112,12 @@ std::vector<AppInfoProxy::Entry> AppInfoProxy::AllPackages() const {
 int AppInfoProxy::GetGategoryPriority(const std::string& category) const {
     auto it = AppCategoryPriorityDict.find(category);
     return it == AppCategoryPriorityDict.end() ? -1 : it->second;
+}
+
+std::string AppInfoProxy::AppInfoConfigPath() {
+    std::string path = PathUtility::Combine(PathUtility::ZVResourcePath(), "AppInfoConfig.xml");
+    for (std::size_t at = path.find("file://"); at != std::string::npos; at = path.find("file://", at)) path.erase(at, 7);
+    return path;
 }
 
 engine::Ref<AppIcon> AppInfoProxy::GetAppIconByPackageName(const std::string& packageName) const {

@@ -75,6 +75,8 @@ public:
     std::vector<Entry> AllPackages() const;
     const std::vector<Entry>& GetWebBookmarkList() const { return m_WebBookmarkList; }
     int GetGategoryPriority(const std::string& category) const;
+    // "AppInfoConfig.xml" in the external resource folder, without any "file://".
+    static std::string AppInfoConfigPath();
     // The icon registered for the package, or null.
     engine::Ref<AppIcon> GetAppIconByPackageName(const std::string& packageName) const;
     // The Android icon of the all-apps entry; none when the package is not there.

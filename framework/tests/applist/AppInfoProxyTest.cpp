@@ -6,6 +6,7 @@
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "framework/events/EventCenter.h"
+#include "framework/paths/PathUtility.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
@@ -82,6 +83,9 @@ TEST_F(AppInfoProxyTest, ValidityAndConversionTables) {
     EXPECT_EQ(AppInfoProxy::ConvertHttpParamToMRWidgetPackageName("miniApp_tv"), "");
     EXPECT_TRUE(AppInfoProxy::IsWebViewWidgetAppInfo(*Make(APPType::MRWidget, "VODodIvorWidgetContent")));
     EXPECT_FALSE(AppInfoProxy::IsWebViewWidgetAppInfo(*Make(APPType::WebView, "VODodIvorWidgetContent")));
+
+    EXPECT_EQ(AppInfoProxy::AppInfoConfigPath(), PathUtility::ZVResourcePath() + "/AppInfoConfig.xml");
+    EXPECT_EQ(AppInfoProxy::AppInfoConfigPath().find("file://"), std::string::npos);
 }
 
 TEST_F(AppInfoProxyTest, AddKeepsTheFirstEntryAndPersistsBookmarks) {

@@ -10,8 +10,13 @@ std::string Utility::GetPlatformName() {
         case engine::RuntimePlatform::IPhonePlayer: return "iOS";
         case engine::RuntimePlatform::OSXPlayer: return "OSX";
         case engine::RuntimePlatform::WindowsPlayer: return "Windows";
-        default: return {};
+        // An editor builds the bundles of its desktop target.
+        case engine::RuntimePlatform::WindowsEditor: return "StandaloneWindows";
+        case engine::RuntimePlatform::OSXEditor: return "StandaloneOSX";
+        case engine::RuntimePlatform::LinuxEditor: return "StandaloneLinux64";
+        case engine::RuntimePlatform::LinuxPlayer: return {};
     }
+    return {};
 }
 
 }  // namespace dirudu::AssetBundles

@@ -10,8 +10,9 @@ class Utility {
 public:
     static constexpr const char* AssetBundlesDefaultRootName = "main";
 
-    // "Android", "iOS", "OSX" (macOS player), "Windows" (Windows player); empty on any other
-    // platform (editors, Linux).
+    // "Android", "iOS", "OSX" (macOS player), "Windows" (Windows player); in an editor the name
+    // of its desktop bundle target ("StandaloneWindows", "StandaloneOSX", "StandaloneLinux64");
+    // empty on any other platform.
     static std::string GetPlatformName();
 };
 

@@ -348,3 +348,26 @@ TEST(AssetBundleRepositoryTest, FoldersAreSearchedInOrderAndTheFileBecomesAFileA
 
 }  // namespace
 }  // namespace dirudu
+
+namespace dirudu {
+namespace {
+
+TEST(AssetBundlesUtilityTest, PlatformFolderNames) {
+    using engine::RuntimePlatform;
+    const std::vector<std::pair<RuntimePlatform, std::string>> cases = {
+        {RuntimePlatform::Android, "Android"},         {RuntimePlatform::IPhonePlayer, "iOS"},
+        {RuntimePlatform::OSXPlayer, "OSX"},           {RuntimePlatform::WindowsPlayer, "Windows"},
+        {RuntimePlatform::LinuxPlayer, ""},            {RuntimePlatform::OSXEditor, "StandaloneOSX"},
+        {RuntimePlatform::WindowsEditor, "StandaloneWindows"},
+    };
+    for (const auto& [platform, name] : cases) {
+        engine::HostOptions options;
+        options.platform = platform;
+        engine::Host host(options);
+        EXPECT_EQ(AssetBundles::Utility::GetPlatformName(), name) << name;
+    }
+    EXPECT_STREQ(AssetBundles::Utility::AssetBundlesDefaultRootName, "main");
+}
+
+}  // namespace
+}  // namespace dirudu

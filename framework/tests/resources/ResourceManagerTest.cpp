@@ -14,6 +14,7 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tests/support/EngineTestSupport.h"
+#include "engine/tests/support/TempFolder.h"
 #include "framework/paths/PathUtility.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/settings/Constant.h"
@@ -28,18 +29,7 @@ using engine::testing::LogCapture;
 
 class Runner : public engine::Behaviour {};
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "dirudu-resources-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() { fs::remove_all(path); }
-    void Write(const std::string& relative, const std::string& content) const {
-        fs::create_directories((path / relative).parent_path());
-        std::ofstream(path / relative, std::ios::binary) << content;
-    }
-};
+using Folder = engine::testing::TempFolder;
 
 struct ResourceManagerTest : ::testing::Test {
     Folder persistent;

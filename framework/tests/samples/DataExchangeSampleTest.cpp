@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../settings/RecordingGlasses.h"
 #include "../settings/SettingsTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -18,31 +19,7 @@ namespace {
 
 using engine::LogType;
 
-// Glasses at brightness 4 that remember what is written to them, from whichever thread.
-class BrightnessGlasses : public ZVDeviceSubsystem {
-public:
-    bool IsAvailable() const override { return true; }
-    int GetBrightness() const override {
-        std::lock_guard lock(m_Lock);
-        return m_Writes.empty() ? 4 : m_Writes.back();
-    }
-    void SetBrightness(int brightness) override {
-        std::lock_guard lock(m_Lock);
-        m_Writes.push_back(brightness);
-    }
-    int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 30; }
-    std::vector<int> Writes() const {
-        std::lock_guard lock(m_Lock);
-        return m_Writes;
-    }
-
-protected:
-    ZVDeviceType ReadDeviceType() const override { return ZVDeviceType::ZelvoPlover; }
-
-private:
-    mutable std::mutex m_Lock;
-    std::vector<int> m_Writes;
-};
+using BrightnessGlasses = dirudu::testing::RecordingGlasses;
 
 class DataExchangeSample : public dirudu::testing::SettingsFixture {
 protected:

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "RecordingGlasses.h"
 #include "SettingsTestSupport.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/core/SceneObject.h"
@@ -22,33 +23,7 @@ namespace {
 
 using engine::LogType;
 
-// Glasses that remember the brightness written to them, from whichever thread.
-class RecordingGlasses : public ZVDeviceSubsystem {
-public:
-    bool IsAvailable() const override { return true; }
-    int GetBrightness() const override {
-        std::lock_guard lock(m_Lock);
-        return m_Writes.empty() ? 4 : m_Writes.back();
-    }
-    void SetBrightness(int brightness) override {
-        std::lock_guard lock(m_Lock);
-        m_Writes.push_back(brightness);
-    }
-    int ReadTemperature(NativeGlassesTemperaturePosition position) const override {
-        return position == NativeGlassesTemperaturePosition::TEMPERATURE_POSITION_GLASSES_FOREHEAD ? 38 : 35;
-    }
-    std::vector<int> Writes() const {
-        std::lock_guard lock(m_Lock);
-        return m_Writes;
-    }
-
-protected:
-    ZVDeviceType ReadDeviceType() const override { return ZVDeviceType::ZelvoPlover; }
-
-private:
-    mutable std::mutex m_Lock;
-    std::vector<int> m_Writes;
-};
+using testing::RecordingGlasses;
 
 class DeviceSettingsTest : public testing::SettingsFixture {
 protected:

@@ -19,6 +19,7 @@
 #include "framework/net/EncryptionUtility.h"
 #include "framework/utilities/TextureUtility.h"
 #include "phone/Phone.h"
+#include "engine/tests/support/NoiseImage.h"
 
 namespace dirudu {
 namespace {
@@ -31,20 +32,6 @@ engine::HostOptions QuarterSecondFrames() {
     return options;
 }
 
-// A PNG of noise, well above the shortest valid cache file.
-std::string NoisePng(int size) {
-    engine::Ref<engine::Texture2D> image = engine::Object::New<engine::Texture2D>(size, size);
-    std::mt19937 random(7);
-    std::vector<engine::Color32> pixels(static_cast<std::size_t>(size) * size);
-    for (engine::Color32& pixel : pixels)
-        pixel = engine::Color32(static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                                static_cast<std::uint8_t>(random()), 255);
-    image->SetPixels32(pixels);
-    const std::vector<std::uint8_t> png = image->EncodeToPNG();
-    engine::Object::DestroyImmediate(image);
-    return std::string(png.begin(), png.end());
-}
-
 class TextureUtilityTest : public ::testing::Test {
 protected:
     TextureUtilityTest() : m_Host(QuarterSecondFrames()) {
@@ -55,7 +42,7 @@ protected:
         m_Phone = std::make_unique<phone::Phone>(options);
         CallbackUtil::Init();
 
-        m_Png = NoisePng(16);
+        m_Png = engine::testing::NoisePng(16, 7);
         m_Server.server().Get("/icon.png", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(m_Png, "image/png");
         });

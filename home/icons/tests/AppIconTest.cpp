@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,32 +19,19 @@
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconUtility.h"
 #include "home/icons/IconGroupMediator.h"
+#include "engine/tests/support/NoiseImage.h"
 
 namespace dirudu {
 namespace {
 
 using engine::LogType;
 
-// A PNG of noise, well above the shortest valid icon cache file.
-std::string NoisePng(int size) {
-    auto image = engine::Object::New<engine::Texture2D>(size, size, engine::TextureFormat::RGBA32, false);
-    std::mt19937 random(11);
-    std::vector<engine::Color32> pixels(static_cast<std::size_t>(size) * size);
-    for (engine::Color32& pixel : pixels)
-        pixel = engine::Color32(static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                                static_cast<std::uint8_t>(random()), 255);
-    image->SetPixels32(pixels);
-    const std::vector<std::uint8_t> png = image->EncodeToPNG();
-    engine::Object::DestroyImmediate(image);
-    return std::string(png.begin(), png.end());
-}
-
 class AppIconTest : public testing::SettingsFixture {
 protected:
     void StartAll() {
         Start();
         CallbackUtil::Init();
-        m_Png = NoisePng(40);
+        m_Png = engine::testing::NoisePng(40, 11);
         m_Server.server().Get("/icon.png", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(m_Png, "image/png");
         });

@@ -15,6 +15,7 @@
 #include "engine/resources/TextAsset.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tests/support/EngineTestSupport.h"
+#include "engine/tests/support/TempFolder.h"
 #include "ui/bundles/AssetBundleDownloadFromWebOperation.h"
 #include "ui/bundles/AssetBundleLoadManifestOperation.h"
 #include "ui/bundles/AssetBundleManager.h"
@@ -31,18 +32,7 @@ using engine::LogType;
 using engine::testing::LogCapture;
 using Mode = AssetBundleManager::LogMode;
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "dirudu-abm-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() { fs::remove_all(path); }
-    void Write(const std::string& relative, const std::string& content) const {
-        fs::create_directories((path / relative).parent_path());
-        std::ofstream(path / relative, std::ios::binary) << content;
-    }
-};
+using Folder = engine::testing::TempFolder;
 
 struct AssetBundleManagerTest : ::testing::Test {
     Folder sources;

@@ -22,6 +22,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/tests/net/NetTestServer.h"
 #include "engine/tests/support/EngineTestSupport.h"
+#include "engine/tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -31,19 +32,7 @@ using testing::LogCapture;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "dirudu-bundles-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() { fs::remove_all(path); }
-    fs::path Write(const std::string& relative, const std::string& content) const {
-        fs::create_directories((path / relative).parent_path());
-        std::ofstream(path / relative, std::ios::binary) << content;
-        return path / relative;
-    }
-};
+using Folder = testing::TempFolder;
 
 // A zip written entry by entry, for archives the writer would never make.
 void WriteRawZip(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {

@@ -1,13 +1,15 @@
 #pragma once
 
-// A cpp-httplib server on 127.0.0.1 (port 0) for the web-request tests, and frames of the
-// manual clock run until a condition holds (the transfer worker is a real thread).
+// A cpp-httplib server on 127.0.0.1 (port 0) for the tests that make web requests, counting the
+// requests per path, and frames of the manual clock run until a condition holds (the transfer
+// worker is a real thread).
 
 #include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +23,11 @@ public:
     TestServer() {
         // One request per connection: a kept-alive connection would hold stop() for seconds.
         m_Server.set_keep_alive_max_count(1);
+        m_Server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+            std::lock_guard lock(m_Mutex);
+            ++m_Hits[request.path];
+            m_LastHeaders = request.headers;
+        });
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
     }
     ~TestServer() { Stop(); }
@@ -39,6 +46,15 @@ public:
         if (!m_Thread.joinable()) return;
         m_Server.stop();
         m_Thread.join();
+    }
+
+    int Hits(const std::string& path) {
+        std::lock_guard lock(m_Mutex);
+        return m_Hits[path];
+    }
+    httplib::Headers LastHeaders() {
+        std::lock_guard lock(m_Mutex);
+        return m_LastHeaders;
     }
 
     // A handler that holds its answer until ReleaseStalls() (or until the server stops).
@@ -70,6 +86,8 @@ private:
     std::condition_variable m_Changed;
     int m_StalledCount = 0;
     bool m_Released = false;
+    std::map<std::string, int> m_Hits;
+    httplib::Headers m_LastHeaders;
 };
 
 // Runs frames of the manual clock until `done` holds or the generous real-time limit passes.

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
 #include "engine/tests/support/EngineTestSupport.h"
+#include "engine/tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -19,18 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::LogCapture;
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "dirudu-assets-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Folder() { fs::remove_all(path); }
-    void Write(const std::string& relative, const std::string& content) const {
-        fs::create_directories((path / relative).parent_path());
-        std::ofstream(path / relative, std::ios::binary) << content;
-    }
-};
+using Folder = engine::testing::TempFolder;
 
 struct Blob : Object {
     std::size_t size = 0;

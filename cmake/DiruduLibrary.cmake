@@ -6,6 +6,11 @@
 # Platform libraries keep their short name (engine, phone, ...); the system's own
 # libraries are named dirudu_<name>.
 set(DIRUDU_WARNINGS -Wall -Wextra -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 at -O2 reports std::string concatenations it has inlined as out-of-bounds copies
+  # (a known false positive of that release); it stays a warning there.
+  list(APPEND DIRUDU_WARNINGS -Wno-error=array-bounds)
+endif()
 
 # Heavy headers almost every library reads; compiled once per library.
 set(DIRUDU_COMMON_PCH <string> <vector> <memory> <functional> <unordered_map> <map> <optional>

@@ -58,7 +58,7 @@ struct AssetBundleManager::State : engine::HostService {
 
 AssetBundleManager::State* AssetBundleManager::CurrentState() {
     State* state = engine::Host::CurrentService<State>();
-    if (!state) engine::Debug::LogError(std::string(kTag) + "No engine host is running");
+    if (!state) engine::Debug::LogError("[AssetBundleManager] No engine host is running");
     return state;
 }
 

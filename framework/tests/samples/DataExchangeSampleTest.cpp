@@ -79,7 +79,9 @@ TEST_F(DataExchangeSample, AppendedTextKeepsItsLastThousandCharacters) {
     // 991 + 21 characters: the first 12 go, and no character is cut in half.
     const std::string& text = m_Text->text();
     EXPECT_EQ(engine::utf8::Length(text), TestDataExchange::kMaxTextLength);
-    EXPECT_EQ(text, std::string(978, 'a') + "\n" + wide + "\n");
+    std::string expected(978, 'a');
+    expected.append("\n").append(wide).append("\n");
+    EXPECT_EQ(text, expected);
 
     m_Sample->m_Text = {};
     m_Sample->AppendText("nowhere");  // without a text nothing happens

@@ -24,9 +24,10 @@ class SettingsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device random;
-        m_Folder = std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(random()));
+        m_Folder = std::filesystem::temp_directory_path() / "settings-test";
+        m_Folder += std::to_string(random());
         std::filesystem::create_directories(m_Folder / "persistent");
-        m_HostOptions.assetsFolder = std::string(DIRUDU_SOURCE_DIR) + "/assets";
+        m_HostOptions.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
         m_HostOptions.persistentFolder = (m_Folder / "persistent").string();
         m_PhoneOptions.dataFolder = m_Folder / "phone";
     }

@@ -11,24 +11,12 @@
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
 #include "home/dialogs/MessageDialogService.h"
+#include "framework/tests/settings/GlassesDoubles.h"
 
 namespace dirudu {
 namespace {
 
-class FixedDevice : public ZVDeviceSubsystem {
-public:
-    explicit FixedDevice(ZVDeviceType type) : m_Type(type) {}
-    bool IsAvailable() const override { return true; }
-    int GetBrightness() const override { return 0; }
-    void SetBrightness(int) override {}
-    int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 0; }
-
-protected:
-    ZVDeviceType ReadDeviceType() const override { return m_Type; }
-
-private:
-    ZVDeviceType m_Type;
-};
+using FixedDevice = testing::GlassesOfType;
 
 // A container that keeps its dialogs until the test closes them.
 class RecordingDialogs : public MessageDialogService {

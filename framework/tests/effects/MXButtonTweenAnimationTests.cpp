@@ -21,6 +21,7 @@
 #include "tween/TransformTweens.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/TMPUGUILocalizationTarget.h"
+#include "framework/tests/settings/GlassesDoubles.h"
 
 namespace dirudu {
 namespace {
@@ -39,20 +40,7 @@ public:
     std::vector<std::string> played;
 };
 
-class Glasses : public ZVDeviceSubsystem {
-public:
-    explicit Glasses(ZVDeviceType type) : m_Type(type) {}
-    bool IsAvailable() const override { return true; }
-    int GetBrightness() const override { return 0; }
-    void SetBrightness(int) override {}
-    int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 0; }
-
-protected:
-    ZVDeviceType ReadDeviceType() const override { return m_Type; }
-
-private:
-    ZVDeviceType m_Type;
-};
+using Glasses = testing::GlassesOfType;
 
 void ExpectVector(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../settings/RecordingGlasses.h"
+#include "../settings/GlassesDoubles.h"
 #include "../settings/SettingsTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"

@@ -24,6 +24,7 @@
 #include "phone/PhoneControl.h"
 #include "sdk/core/ZVDevice.h"
 #include "ui/localization/Localization.h"
+#include "framework/tests/settings/GlassesDoubles.h"
 
 namespace dirudu {
 namespace {
@@ -31,16 +32,6 @@ namespace {
 using engine::LogType;
 using Names = std::vector<std::string>;
 
-class PloverGlasses : public ZVDeviceSubsystem {
-public:
-    bool IsAvailable() const override { return true; }
-    int GetBrightness() const override { return 0; }
-    void SetBrightness(int) override {}
-    int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 0; }
-
-protected:
-    ZVDeviceType ReadDeviceType() const override { return ZVDeviceType::ZelvoPlover; }
-};
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -69,7 +60,7 @@ protected:
         m_Server.Start();
         Start(true);
         DataPersistence::SetPersistence(std::make_unique<LocalFilePersistence>((m_Folder / "store").string()));
-        ZVDevice::RegisterDescriptor([] { return std::make_shared<PloverGlasses>(); });
+        ZVDevice::RegisterDescriptor([] { return std::make_shared<testing::GlassesOfType>(ZVDeviceType::ZelvoPlover); });
         Phone().Control().SetCompanionSetting("Domain", m_Server.Url(""));
         Phone().Control().SetCompanionSetting("OperatorCode", "46 0&x=1");
         Phone().Control().SetCompanionSetting("VersionCode", "120");

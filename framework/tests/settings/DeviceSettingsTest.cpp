@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "RecordingGlasses.h"
+#include "GlassesDoubles.h"
 #include "SettingsTestSupport.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/core/SceneObject.h"

@@ -7,6 +7,22 @@
 
 namespace dirudu::testing {
 
+// Available glasses of one model that show brightness 0 and read 0 °C.
+class GlassesOfType : public ZVDeviceSubsystem {
+public:
+    explicit GlassesOfType(ZVDeviceType type) : m_Type(type) {}
+    bool IsAvailable() const override { return true; }
+    int GetBrightness() const override { return 0; }
+    void SetBrightness(int) override {}
+    int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 0; }
+
+protected:
+    ZVDeviceType ReadDeviceType() const override { return m_Type; }
+
+private:
+    ZVDeviceType m_Type;
+};
+
 // Plover glasses at brightness 4 that remember the brightness written to them, from whichever
 // thread; the forehead reads 38 °C, elsewhere 35 °C.
 class RecordingGlasses : public ZVDeviceSubsystem {

@@ -70,12 +70,11 @@ function(dirudu_library name)
       target_compile_options(${name}_tests PRIVATE ${DIRUDU_WARNINGS})
       target_link_libraries(${name}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
       target_precompile_headers(${name}_tests REUSE_FROM dirudu_test_pch)
-      # llvmpipe rasterises on the calling thread: its worker threads, still parked at exit, can
-      # crash LeakSanitizer's thread suspension, and the tests' renders are tiny.
+      # The tests' environment (dummy audio, surfaceless EGL, single-threaded llvmpipe, the
+      # sanitizers' suppressions) comes from the test presets of CMakePresets.json.
       gtest_discover_tests(${name}_tests
         TEST_PREFIX "${name}."
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;EGL_PLATFORM=surfaceless;LP_NUM_THREADS=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp"
         DISCOVERY_TIMEOUT 60)
     endif()
   endif()

@@ -19,6 +19,7 @@
 #include "engine/render/Texture2D.h"
 #include "foundation/tests/support/LogCapture.h"
 #include "phone/Phone.h"
+#include "engine/tests/support/EngineTestSupport.h"
 
 namespace dirudu::texture_test {
 
@@ -64,13 +65,7 @@ protected:
 
     // Steps frames until the predicate holds; a generous deadline guards against a hang.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            m_Host.RunFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
+        return engine::testing::RunFramesUntil(m_Host, done);
     }
 
     engine::Host m_Host;

@@ -68,13 +68,7 @@ protected:
     // Frames until the condition holds; bundle files are read on the transfer thread, so this
     // waits for it between frames (up to 20 s).
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            m_Host->RunFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
+        return engine::testing::RunFramesUntil(*m_Host, done);
     }
     bool RunToEnd(engine::Routine routine) {
         engine::RoutineHandle handle = m_Runner->StartCoroutine(std::move(routine));

@@ -51,13 +51,7 @@ struct ResourceManagerTest : ::testing::Test {
     }
     // Frames until the condition holds; file requests finish on the transfer thread.
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            host->RunFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
+        return engine::testing::RunFramesUntil(*host, done);
     }
     bool Initialize() {
         engine::RoutineHandle handle = runner->StartCoroutine(ResourceManager::Instance()->Initialize());

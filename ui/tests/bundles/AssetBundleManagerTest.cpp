@@ -67,13 +67,7 @@ struct AssetBundleManagerTest : ::testing::Test {
             });
     }
     bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            host.RunFrames(1);
-            std::this_thread::yield();
-        }
-        return true;
+        return engine::testing::RunFramesUntil(host, done);
     }
     void Initialize() {
         UseRepository();

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/host/Host.h"
+#include "engine/tests/support/EngineTestSupport.h"
 
 namespace engine::nettest {
 
@@ -90,16 +91,6 @@ private:
     httplib::Headers m_LastHeaders;
 };
 
-// Runs frames of the manual clock until `done` holds or the generous real-time limit passes.
-inline bool RunFramesUntil(Host& host, const std::function<bool()>& done,
-                           std::chrono::seconds limit = std::chrono::seconds(20)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        host.RunFrames(1);
-        std::this_thread::yield();
-    }
-    return true;
-}
+using testing::RunFramesUntil;
 
 }  // namespace engine::nettest

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -72,6 +75,19 @@ inline std::vector<std::string> Filter(const std::vector<std::string>& log, cons
     for (const auto& e : log)
         if (e.find(fragment) != std::string::npos) out.push_back(e);
     return out;
+}
+
+// Runs frames of the manual clock until `done` holds or the generous real-time limit passes; work
+// that finishes on other threads (transfers, file reads) gets a yield between frames.
+inline bool RunFramesUntil(Host& host, const std::function<bool()>& done,
+                           std::chrono::seconds limit = std::chrono::seconds(20)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        host.RunFrames(1);
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 }  // namespace engine::testing

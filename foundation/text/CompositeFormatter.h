@@ -17,9 +17,10 @@ public:
 };
 
 // Composite formatting: numbered items "{index[,alignment][:format]}" with "{{" and "}}" as
-// literal braces. Numbers take the standard formats D, X, F, N, E, G, P and R with an
-// optional precision ("{0:D2}", "{0:F2}", "{0:x2}"); "{0,-8}" pads to the right, "{0,8}" to
-// the left. Texts always use "." as decimal separator.
+// literal braces. Integers take the standard formats D, X, F, N, E and G, floating-point
+// numbers F, N, E, G and R, each with an optional precision ("{0:D2}", "{0:F2}", "{0:x2}");
+// any other specifier, the percent format P among them, is refused with FormatException.
+// "{0,-8}" pads to the right, "{0,8}" to the left. Texts always use "." as decimal separator.
 class CompositeFormatter {
 public:
     static constexpr const char* InvalidFormatMessage = "Input string was not in a correct format.";

@@ -1,11 +1,13 @@
 #include "framework/persistence/DataPersistence.h"
 
+#include "engine/ui/text/Utf8.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/persistence/LocalFilePersistence.h"
 
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace dirudu {
 
@@ -15,6 +17,8 @@ struct Store {
     bool m_IsInit = false;
     DataPersistence::Json m_RawData = DataPersistence::Json::object();
     std::unique_ptr<IPersistence> persistence;
+    // The kind each member was set with in this run; members loaded from the file have none.
+    std::unordered_map<std::string, int> m_SetKinds;
 };
 
 Store& TheStore() {
@@ -32,6 +36,8 @@ std::string KeysOf(const DataPersistence::Json& document) {
     return "{" + keys + "}";
 }
 
+bool IsValidUtf8(std::string_view text) { return engine::utf8::Encode(engine::utf8::Decode(text)) == text; }
+
 }  // namespace
 
 void DataPersistence::SetPersistence(std::unique_ptr<IPersistence> persistence) {
@@ -39,6 +45,7 @@ void DataPersistence::SetPersistence(std::unique_ptr<IPersistence> persistence) 
     store.persistence = std::move(persistence);
     store.m_IsInit = false;
     store.m_RawData = Json::object();
+    store.m_SetKinds.clear();
 }
 
 void DataPersistence::Init() {
@@ -47,6 +54,7 @@ void DataPersistence::Init() {
     if (!store.persistence) store.persistence = std::make_unique<LocalFilePersistence>();
     store.m_IsInit = true;
     store.m_RawData = Json::object();
+    store.m_SetKinds.clear();
 
     std::string text;
     try {
@@ -75,12 +83,19 @@ void DataPersistence::Init() {
 void DataPersistence::Set(const std::string& k, const char* v) {
     Init();
     if (v == nullptr) Refuse(k, "", "the value is missing");
-    Put(k, Json(std::string(v)));
+    Put(k, Json(std::string(v)), Kind::String);
 }
 
-void DataPersistence::Put(const std::string& k, Json node) {
+void DataPersistence::Put(const std::string& k, Json node, Kind kind) {
+    // One bad string would make every later write of the document fail, so none gets in.
+    if (!IsValidUtf8(k)) Refuse(engine::utf8::Encode(engine::utf8::Decode(k)), "", "the key is not valid UTF-8");
+    if (node.is_string() && !IsValidUtf8(node.get_ref<const std::string&>())) {
+        ZVLogger::Warning("[DataPersistence] Set {0}: the text is not valid UTF-8; bad bytes are stored as U+FFFD", k);
+        node = engine::utf8::Encode(engine::utf8::Decode(node.get_ref<const std::string&>()));
+    }
     Store& store = TheStore();
     store.m_RawData[k] = std::move(node);
+    store.m_SetKinds[k] = static_cast<int>(kind);
     try {
         store.persistence->Upload(store.m_RawData.dump());
     } catch (const std::exception& failure) {
@@ -110,6 +125,7 @@ void DataPersistence::Delete(const std::string& key) {
     if (!Haskey(key)) return;
     Store& store = TheStore();
     store.m_RawData.erase(key);
+    store.m_SetKinds.erase(key);
     try {
         store.persistence->Upload(store.m_RawData.dump());
     } catch (const std::exception& failure) {
@@ -117,6 +133,18 @@ void DataPersistence::Delete(const std::string& key) {
     }
 }
 
+bool DataPersistence::Reads(const std::string& k, const Json& node, Kind wanted) {
+    const Kind stored = KindOf(node);
+    if (wanted == Kind::Other || stored == Kind::Other) return false;
+    const bool storedInteger = stored == Kind::Int || stored == Kind::Long;
+    const bool wantedInteger = wanted == Kind::Int || wanted == Kind::Long;
+    if (!storedInteger || !wantedInteger) return stored == wanted;
+    const auto& kinds = TheStore().m_SetKinds;
+    if (const auto set = kinds.find(k); set != kinds.end()) return set->second == static_cast<int>(wanted);
+    return wanted == Kind::Long || stored == Kind::Int;
+}
+
+// Int for an integer within the 32-bit range, Long for any other 64-bit one.
 DataPersistence::Kind DataPersistence::KindOf(const Json& node) {
     if (node.is_boolean()) return Kind::Bool;
     if (node.is_string()) return Kind::String;
@@ -138,6 +166,10 @@ DataPersistence::Kind DataPersistence::KindOf(const Json& node) {
 
 std::string DataPersistence::StructuredText(const Json& node) {
     return node.is_string() ? node.get<std::string>() : node.dump();
+}
+
+std::string DataPersistence::RecordText(const nlohmann::json& record) {
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string DataPersistence::NumberText(double value) {

@@ -22,9 +22,12 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     return quotient;
 }
 
+constexpr const char* kUnrepresentable = "The added or subtracted value results in an un-representable DateTime.";
+constexpr int kMaxMonths = 120000;
+
 std::int64_t CheckedTicks(std::int64_t ticks) {
     if (ticks < 0 || ticks > DateTime::MaxTicks)
-        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+        throw std::out_of_range(kUnrepresentable);
     return ticks;
 }
 
@@ -147,9 +150,17 @@ DateTime DateTime::Date() const {
     return DateTime(m_Ticks - m_Ticks % TicksPerDay, m_Kind);
 }
 
+std::int64_t DateTime::ScaleTicks(std::int64_t count, std::int64_t ticksPerUnit) {
+    std::int64_t ticks = 0;
+    if (__builtin_mul_overflow(count, ticksPerUnit, &ticks))
+        throw std::out_of_range("The value is too large or too small for a span of ticks.");
+    return ticks;
+}
+
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
-    if ((ticks > 0 && m_Ticks > MaxTicks - ticks) || (ticks < 0 && m_Ticks < -ticks))
-        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+    // Both sides compared without negating: -INT64_MIN does not exist.
+    if ((ticks > 0 && ticks > MaxTicks - m_Ticks) || (ticks < 0 && ticks < -m_Ticks))
+        throw std::out_of_range(kUnrepresentable);
     return DateTime(m_Ticks + ticks, m_Kind);
 }
 
@@ -168,19 +179,21 @@ DateTime DateTime::AddHours(double value) const { return AddRounded(value, Ticks
 DateTime DateTime::AddDays(double value) const { return AddRounded(value, TicksPerDay); }
 
 DateTime DateTime::AddMonths(int months) const {
+    if (months < -kMaxMonths || months > kMaxMonths)
+        throw std::out_of_range("Months value must be between +/- 120000.");
     const Civil civil = ToCivil();
     const int total = civil.Year * 12 + (civil.Month - 1) + months;
     const int year = total / 12;
     const int month = total % 12 + 1;
     if (total < 12 || year > 9999)
-        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+        throw std::out_of_range(kUnrepresentable);
     const int day = std::min(civil.Day, DaysInMonth(year, month));
     return DateTime(DateTime(year, month, day).m_Ticks + TimeOfDayTicks(), m_Kind);
 }
 
 DateTime DateTime::AddYears(int years) const {
     if (years < -10000 || years > 10000)
-        throw std::out_of_range("The added or subtracted value results in an un-representable DateTime.");
+        throw std::out_of_range("Years value must be between +/- 10000.");
     return AddMonths(years * 12);
 }
 

@@ -35,6 +35,8 @@ public:
     static DateTime UtcNow();
     static DateTime Now();
     static bool IsLeapYear(int year);
+    // count × ticksPerUnit; std::out_of_range when it leaves the 64-bit range.
+    static std::int64_t ScaleTicks(std::int64_t count, std::int64_t ticksPerUnit);
     static int DaysInMonth(int year, int month);
 
     std::int64_t Ticks() const { return m_Ticks; }
@@ -52,8 +54,9 @@ public:
     // Midnight of the same day, same kind.
     DateTime Date() const;
 
-    // Each throws std::out_of_range when the result leaves the calendar. The fractional
-    // forms round the amount to whole milliseconds.
+    // Each throws std::out_of_range when the result leaves the calendar, and AddMonths and
+    // AddYears for more than 120000 months or 10000 years before computing anything. The
+    // fractional forms round the amount to whole milliseconds.
     DateTime AddTicks(std::int64_t ticks) const;
     DateTime AddMilliseconds(double value) const;
     DateTime AddSeconds(double value) const;

@@ -20,6 +20,11 @@ std::string TwoDigits(std::int64_t value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
+// Negated as a double: the negation of INT_MIN does not fit an int.
+DateTime MovedBack(const DateTime& date, int seconds) {
+    return date.AddSeconds(-static_cast<double>(seconds));
+}
+
 } // namespace
 
 std::int64_t TimeHelper::ClientNow() {
@@ -47,7 +52,7 @@ int TimeHelper::DateDiff(const DateTime& self, const DateTime& other) {
 }
 
 int TimeHelper::DateDiff(const DateTime& self, const DateTime& other, int seconds) {
-    return DateDiff(self.AddSeconds(-seconds), other.AddSeconds(-seconds));
+    return DateDiff(MovedBack(self, seconds), MovedBack(other, seconds));
 }
 
 bool TimeHelper::IsInSameDay(const DateTime& self, const DateTime& other) {
@@ -55,12 +60,12 @@ bool TimeHelper::IsInSameDay(const DateTime& self, const DateTime& other) {
 }
 
 bool TimeHelper::IsInSameDay(const DateTime& self, const DateTime& other, int seconds) {
-    return IsInSameDay(self.AddSeconds(-seconds), other.AddSeconds(-seconds));
+    return IsInSameDay(MovedBack(self, seconds), MovedBack(other, seconds));
 }
 
 bool TimeHelper::IsInSameWeek(const DateTime& self, const DateTime& other, int seconds, int firstDay) {
-    const DateTime movedSelf = self.AddSeconds(-seconds);
-    const DateTime movedOther = other.AddSeconds(-seconds);
+    const DateTime movedSelf = MovedBack(self, seconds);
+    const DateTime movedOther = MovedBack(other, seconds);
     const int days = DateDiff(movedSelf, movedOther);
     if (days > 6 || days < -6)
         return false;
@@ -87,7 +92,11 @@ DateTime TimeHelper::GetNextMondayDateTime(const DateTime& today) {
 int TimeHelper::ToSeconds(std::int64_t ticks) {
     const float seconds = static_cast<float>(ticks / 1000000) / 10.0f;
     // The default rounding mode sends halves to the even neighbour.
-    return static_cast<int>(std::nearbyint(seconds));
+    const float rounded = std::nearbyint(seconds);
+    // 2^31 is exactly representable as a float, so the comparison cuts exactly at the int range.
+    if (!(rounded >= -2147483648.0f && rounded < 2147483648.0f))
+        throw std::out_of_range("Value was either too large or too small for an Int32.");
+    return static_cast<int>(rounded);
 }
 
 std::string TimeHelper::GetDayOfWeek(const DateTime& dt) {

@@ -55,12 +55,14 @@ public:
     // The same from a given local date, which GetNextMondayDateTime uses with today.
     static DateTime GetNextMondayDateTime(const DateTime& today);
 
-    // Whole tenths of a second, then rounded to a whole second with halves to even.
+    // Whole tenths of a second, then rounded to a whole second with halves to even;
+    // std::out_of_range when the seconds do not fit an int (a date's own ticks mostly do not).
     static int ToSeconds(std::int64_t ticks);
     static int ToSeconds(const DateTime& date) { return ToSeconds(date.Ticks()); }
     static std::int64_t ToLongSeconds(std::int64_t ticks) { return ticks / TicksPerSecond; }
     static std::int64_t ToTicks(int seconds) { return static_cast<std::int64_t>(seconds) * TicksPerSecond; }
-    static std::int64_t ToTicks(std::int64_t seconds) { return seconds * TicksPerSecond; }
+    // std::out_of_range when the ticks do not fit 64 bits.
+    static std::int64_t ToTicks(std::int64_t seconds) { return DateTime::ScaleTicks(seconds, TicksPerSecond); }
     static bool Compare2DateTime(const DateTime& first, const DateTime& second) { return first.Ticks() > second.Ticks(); }
     static bool CompareEqualTime(const DateTime& first, const DateTime& second) { return first.Ticks() == second.Ticks(); }
 

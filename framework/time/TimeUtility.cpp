@@ -42,7 +42,8 @@ std::int64_t TimeUtility::ConvertDateTimeToUnixTime(const DateTime& date) {
 }
 
 DateTime TimeUtility::ConvertUnixTimeToDateTime(std::int64_t seconds) {
-    return DateTime(BaseTime.Ticks(), DateTimeKind::Utc).AddTicks(seconds * DateTime::TicksPerSecond).ToLocalTime();
+    const std::int64_t ticks = DateTime::ScaleTicks(seconds, DateTime::TicksPerSecond);
+    return DateTime(BaseTime.Ticks(), DateTimeKind::Utc).AddTicks(ticks).ToLocalTime();
 }
 
 std::string TimeUtility::TimeToString(int seconds) {

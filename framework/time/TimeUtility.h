@@ -25,7 +25,8 @@ public:
     // Unix seconds of a date, whole seconds toward zero. A UTC date is converted as it is;
     // any other is a wall-clock time of the device's time zone.
     static std::int64_t ConvertDateTimeToUnixTime(const DateTime& date);
-    // The local date and time of Unix seconds in the device's time zone.
+    // The local date and time of Unix seconds in the device's time zone; std::out_of_range
+    // outside the calendar.
     static DateTime ConvertUnixTimeToDateTime(std::int64_t seconds);
     // "mm:ss" below an hour, "hh:mm:ss" from an hour on; two digits are the minimum width.
     static std::string TimeToString(int seconds);

@@ -13,6 +13,7 @@
 #include "phone/app/ActivityState.h"
 #include "phone/app/AnalyticsLog.h"
 #include "phone/app/DeviceState.h"
+#include "phone/app/LocaleSettings.h"
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/Telephony.h"
@@ -69,6 +70,9 @@ class ControlApi final : public PhoneControl {
   void ScanBack() override { m_Phone.Screen().ScanBack(); }
   void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) override {
     m_Phone.Screen().SetAnswers(grantPermissions, grantScreenCapture);
+  }
+  bool SetLocales(const std::vector<std::string>& languageTags) override {
+    return m_Phone.Locales().SetLocales(languageTags);
   }
 
   bool Apply(const std::string& line) override {
@@ -150,6 +154,15 @@ class ControlApi final : public PhoneControl {
       else ScanResult(Text(j, "text"));
     } else if (event == "permissions") {
       SetPermissionAnswers(j.value("grant", true), j.value("screenCapture", true));
+    } else if (event == "locales") {
+      const auto& list = j.at("locales");
+      if (!list.is_array()) return Refuse(line, "\"locales\" must be a list of language tags");
+      std::vector<std::string> tags;
+      for (const auto& tag : list) {
+        if (!tag.is_string()) return Refuse(line, "\"locales\" must be a list of language tags");
+        tags.push_back(tag.get<std::string>());
+      }
+      if (!SetLocales(tags)) return Refuse(line, "a locale that is not a language tag");
     } else {
       return Refuse(line, "unknown event");
     }
@@ -186,6 +199,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Analytics = std::make_unique<AnalyticsLog>(m_Options.dataFolder / "analytics.jsonl");
   m_Activity = std::make_unique<ActivityState>(*this);
   m_Screen = std::make_unique<PhoneScreen>(*this);
+  m_Locales = std::make_unique<LocaleSettings>(m_Options.assetsFolder / "configuration.json", *m_Log);
   m_Control = std::make_unique<ControlApi>(*this);
 
   {
@@ -299,6 +313,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterOsClasses(r);
     RegisterContentClasses(r);
     RegisterAppClasses(r);
+    RegisterLocaleClasses(r);
     RegisterToolkitClasses(r);
     RegisterSqliteClasses(r);
     RegisterBitmapClasses(r);

@@ -32,6 +32,7 @@ class ActivityState;
 class ControlFile;
 class CompanionSettings;
 class PhoneScreen;
+class LocaleSettings;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -39,7 +40,8 @@ inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
 struct PhoneOptions {
   // Where the phone writes its databases, analytics, log and state; created when missing.
   std::filesystem::path dataFolder;
-  // The embedded default phone: packages.json, icons/, gallery/, companion_settings.json, account.json.
+  // The embedded default phone: packages.json, icons/, gallery/, companion_settings.json, account.json,
+  // configuration.json.
   std::filesystem::path assetsFolder = std::filesystem::path(DIRUDU_SOURCE_DIR) / "data" / "phone";
   // The application's own package and its launch intent's string extras.
   std::string packageName = "ai.zelvo.dirudu.space";
@@ -100,6 +102,7 @@ class Phone {
   ActivityState& Activity() { return *m_Activity; }
   CompanionSettings& Companion() { return *m_Companion; }
   PhoneScreen& Screen() { return *m_Screen; }
+  LocaleSettings& Locales() { return *m_Locales; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -131,6 +134,7 @@ class Phone {
   std::unique_ptr<ActivityState> m_Activity;
   std::unique_ptr<CompanionSettings> m_Companion;
   std::unique_ptr<PhoneScreen> m_Screen;
+  std::unique_ptr<LocaleSettings> m_Locales;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/PhoneScreen.h"
@@ -35,6 +36,9 @@ class PhoneControl {
   virtual void ScanResult(const std::string& text) = 0;
   virtual void ScanBack() = 0;
   virtual void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) = 0;
+  // The phone's locale list, most preferred first ("en-GB", "zh-Hans-CN"); false, with nothing changed,
+  // when a tag does not read. The configuration the activity's resources hand out afterwards has it.
+  virtual bool SetLocales(const std::vector<std::string>& languageTags) = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -48,6 +52,7 @@ class PhoneControl {
   //   {"event":"controller_button","name":"OnClickCapture"}   {"event":"controller_debug"}
   //   {"event":"scan","text":"…"}   {"event":"scan","back":true}
   //   {"event":"permissions","grant":true,"screenCapture":false}
+  //   {"event":"locales","locales":["en-GB","fr-FR"]}
   // A malformed line is logged and skipped (false).
   virtual bool Apply(const std::string& line) = 0;
 };

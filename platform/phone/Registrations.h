@@ -9,6 +9,7 @@ void RegisterLangClasses(ClassRegistry& registry);      // java.lang, java.io, j
 void RegisterOsClasses(ClassRegistry& registry);        // android.os, threads, vibrator, display
 void RegisterContentClasses(ClassRegistry& registry);   // Uri, ContentValues, Cursor, ContentResolver, Intent, Bundle
 void RegisterAppClasses(ClassRegistry& registry);       // Activity, Resources, PackageManager, MediaStore, player
+void RegisterLocaleClasses(ClassRegistry& registry);    // the resources' Configuration, LocaleList, Locale
 void RegisterToolkitClasses(ClassRegistry& registry);   // ai.zelvo.android.toolkitsproxy
 void RegisterSqliteClasses(ClassRegistry& registry);    // SQLiteOpenHelperW and SQLiteDatabase
 void RegisterBitmapClasses(ClassRegistry& registry);    // BitmapHelper

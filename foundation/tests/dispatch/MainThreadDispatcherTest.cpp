@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/host/Host.h"
+#include "engine/tests/support/EngineTestSupport.h"
 #include "foundation/dispatch/MainThreadDispatcher.h"
 #include "foundation/tests/support/LogCapture.h"
 
@@ -114,6 +115,32 @@ TEST_F(DispatcherTest, PostsFromManyThreadsAllArrive) {
     for (auto& thread : threads) thread.join();
     m_Host.RunFrames(kThreads * kPosts / MainThreadDispatcher::DequeueLimitPerLoop);
     EXPECT_EQ(ran.load(), kThreads * kPosts);
+}
+
+TEST_F(DispatcherTest, PostsWhileFramesRunAllArriveInOrder) {
+    // The worker keeps posting while the main thread takes entries out frame by frame, so both
+    // meet at the pending queue (a missing lock shows under ThreadSanitizer).
+    constexpr int kPosts = 2000;
+    constexpr int kAhead = 2 * MainThreadDispatcher::DequeueLimitPerLoop;
+    std::atomic<int> ran{0};
+    std::atomic<bool> stop{false};
+    std::vector<int> order;  // main thread only
+    std::thread worker([&] {
+        for (int i = 0; i < kPosts && !stop.load(); ++i) {
+            MainThreadDispatcher::ToMainThread([&order, &ran, i] {
+                order.push_back(i);
+                ran.fetch_add(1);
+            });
+            // A short queue keeps the posting going across many frames.
+            while (i - ran.load() > kAhead && !stop.load()) std::this_thread::yield();
+        }
+    });
+    const bool all = engine::testing::RunFramesUntil(m_Host, [&] { return ran.load() == kPosts; });
+    stop = true;
+    worker.join();
+    ASSERT_TRUE(all) << ran.load() << " of " << kPosts;
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(kPosts));
+    for (int i = 0; i < kPosts; ++i) ASSERT_EQ(order[static_cast<std::size_t>(i)], i);
 }
 
 TEST_F(DispatcherTest, PostsAfterTheDispatcherIsGoneAreDropped) {

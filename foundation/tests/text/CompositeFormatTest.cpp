@@ -109,6 +109,36 @@ TEST(CompositeFormat, RefusesMalformedFormatsWithThePlatformErrors) {
     EXPECT_THROW(StringUtility::Format("{0:0.00}", 1.0), FormatException);
 }
 
+// The header's list of number formats, checked both ways: each listed letter works for its kind,
+// and the percent format and integer round-trip are refused as the header says.
+TEST(CompositeFormat, NumberSpecifiersAreExactlyTheListedOnes) {
+    struct Case {
+        const char* Format;
+        FormatArg Arg;
+        const char* Expected;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"{0:D3}", 7, "007"},          {"{0:X}", 255, "FF"},        {"{0:F1}", 7, "7.0"},
+        {"{0:N0}", 1234, "1,234"},     {"{0:E1}", 7, "7.0E+000"},   {"{0:G}", 7, "7"},
+        {"{0:R}", 7, nullptr},         {"{0:r}", 7, nullptr},       {"{0:P}", 7, nullptr},
+        {"{0:F1}", 0.25, "0.3"},       {"{0:N1}", 1234.5, "1,234.5"}, {"{0:E0}", 0.25, "3E-001"},
+        {"{0:G}", 0.25, "0.25"},       {"{0:R}", 0.1, "0.1"},       {"{0:P}", 0.25, nullptr},
+        {"{0:p1}", 0.25f, nullptr},    {"{0:D}", 0.25, nullptr},    {"{0:X}", 0.25, nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.Expected != nullptr) {
+            EXPECT_EQ(StringUtility::Format(c.Format, c.Arg), c.Expected) << c.Format;
+            continue;
+        }
+        try {
+            StringUtility::Format(c.Format, c.Arg);
+            ADD_FAILURE() << c.Format << " is not refused";
+        } catch (const FormatException& e) {
+            EXPECT_STREQ(e.what(), CompositeFormatter::InvalidSpecifierMessage) << c.Format;
+        }
+    }
+}
+
 TEST(CompositeFormat, MissingFormatOrArgumentsFailWithTheToolkitTexts) {
     auto expectMessage = [](auto&& call, const char* message) {
         try {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/applist/AppInfo.h"
+#include "foundation/logging/ZVLogger.h"
 #include "framework/applist/AppInfoPersistent.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/settings/AppSettings.h"
@@ -15,8 +16,23 @@
 namespace dirudu {
 namespace {
 
+// A record damaged by hand or written by another version must not stop the home from starting:
+// it reads as missing, and its stored text stays until the next write replaces it.
+template <class T>
+std::optional<T> ReadRecord(const char* key) {
+    if (!DataPersistence::Haskey(key)) return std::nullopt;
+    try {
+        return DataPersistence::Get<T>(key, T{});
+    } catch (const std::exception&) {
+        // The text itself stays out of the log: records hold browsing and request histories.
+        ZVLogger::Error("[PersistenceDataProxy] The stored {0} does not read as its record; it counts as missing", key);
+        return std::nullopt;
+    }
+}
+
 std::vector<AppInfoPersistent> ReadWebViews() {
-    return DataPersistence::Get<std::vector<AppInfoPersistent>>(PersistenceDataProxy::k_db_name_webview, {});
+    using Records = std::vector<AppInfoPersistent>;
+    return ReadRecord<Records>(PersistenceDataProxy::k_db_name_webview).value_or(Records{});
 }
 
 }  // namespace
@@ -29,14 +45,13 @@ std::optional<std::string> PersistenceDataProxy::GetShutdownVideo() {
 }
 
 std::optional<AppIconGroupsData> PersistenceDataProxy::GetIconGroupsData() {
-    if (!DataPersistence::Haskey(ICON_GROUPS_DATA_KEY)) return std::nullopt;
-    return DataPersistence::Get<AppIconGroupsData>(ICON_GROUPS_DATA_KEY, {});
+    return ReadRecord<AppIconGroupsData>(ICON_GROUPS_DATA_KEY);
 }
 void PersistenceDataProxy::SetIconGroupsData(const AppIconGroupsData& data) { DataPersistence::Set(ICON_GROUPS_DATA_KEY, data); }
 void PersistenceDataProxy::ClearIconGroupsData() { DataPersistence::Delete(ICON_GROUPS_DATA_KEY); }
 
 UserStoragedAppsData PersistenceDataProxy::GetUserStoragedAppsData() {
-    return DataPersistence::Get<UserStoragedAppsData>(USER_STORAGED_APPS_DATA_KEY, {});
+    return ReadRecord<UserStoragedAppsData>(USER_STORAGED_APPS_DATA_KEY).value_or(UserStoragedAppsData{});
 }
 void PersistenceDataProxy::SetUserStoragedAppsData(const UserStoragedAppsData& data) {
     DataPersistence::Set(USER_STORAGED_APPS_DATA_KEY, data);
@@ -44,13 +59,13 @@ void PersistenceDataProxy::SetUserStoragedAppsData(const UserStoragedAppsData& d
 void PersistenceDataProxy::ClearUserStoragedAppsData() { DataPersistence::Delete(USER_STORAGED_APPS_DATA_KEY); }
 
 std::vector<BundleInfo> PersistenceDataProxy::GetBundleData(std::vector<BundleInfo> defaultBundleList) {
-    return DataPersistence::Get<std::vector<BundleInfo>>(BUNDLE_DATA_KEY, std::move(defaultBundleList));
+    auto stored = ReadRecord<std::vector<BundleInfo>>(BUNDLE_DATA_KEY);
+    return stored ? std::move(*stored) : std::move(defaultBundleList);
 }
 void PersistenceDataProxy::SetBundleData(const std::vector<BundleInfo>& list) { DataPersistence::Set(BUNDLE_DATA_KEY, list); }
 
 std::optional<nlohmann::json> PersistenceDataProxy::GetFrameInfoConfigRequestHistory() {
-    if (!DataPersistence::Haskey(FRAME_INFO_CONFIG_REQUEST_HISTORY)) return std::nullopt;
-    return DataPersistence::Get<nlohmann::json>(FRAME_INFO_CONFIG_REQUEST_HISTORY, nlohmann::json());
+    return ReadRecord<nlohmann::json>(FRAME_INFO_CONFIG_REQUEST_HISTORY);
 }
 void PersistenceDataProxy::SetFrameInfoConfigRequestHistory(const nlohmann::json& history) {
     DataPersistence::Set(FRAME_INFO_CONFIG_REQUEST_HISTORY, history);
@@ -58,8 +73,7 @@ void PersistenceDataProxy::SetFrameInfoConfigRequestHistory(const nlohmann::json
 void PersistenceDataProxy::ClearFrameInfoConfigRequestHistory() { DataPersistence::Delete(FRAME_INFO_CONFIG_REQUEST_HISTORY); }
 
 std::optional<nlohmann::json> PersistenceDataProxy::GetWebViewRecentlyBrowsedList() {
-    if (!DataPersistence::Haskey(WEB_VIEWS_RECENT)) return std::nullopt;
-    return DataPersistence::Get<nlohmann::json>(WEB_VIEWS_RECENT, nlohmann::json());
+    return ReadRecord<nlohmann::json>(WEB_VIEWS_RECENT);
 }
 void PersistenceDataProxy::SetWebViewRecentlyBrowsedList(const nlohmann::json* list) {
     if (list == nullptr || !list->is_array() || list->empty()) {

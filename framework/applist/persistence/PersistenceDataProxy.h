@@ -13,7 +13,9 @@ namespace dirudu {
 class AppInfo;
 
 // Names and types for the home's stored state over DataPersistence, the stored web pages with
-// their insert and delete rules, and flags of the current run. Main thread.
+// their insert and delete rules, and flags of the current run. A stored record that no longer
+// maps is logged and reads as if nothing were stored, so a damaged file never stops the start.
+// Main thread.
 class PersistenceDataProxy {
 public:
     static constexpr const char* ICON_GROUPS_DATA_KEY = "ICON_GROUPS_DATA_KEY";

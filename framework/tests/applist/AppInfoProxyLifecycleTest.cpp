@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "../http/HttpTestServer.h"
 #include "../settings/SettingsTestSupport.h"
@@ -345,6 +349,73 @@ TEST_F(AppInfoProxyLifecycleTest, AnEmptyGatheringEndsTheStartUpWithTheCallbackA
     EXPECT_TRUE(proxy.UserGroupDataIsEmpty());
     EXPECT_FALSE(PersistenceDataProxy::GetIconGroupsData());
     EXPECT_EQ(Log().Count(engine::LogType::Log, "[AppInfoProxy] GetAllPackageInfoAsync: Finish"), 0);
+}
+
+TEST_F(AppInfoProxyLifecycleTest, ADamagedStoredRecordReadsAsMissingAndTheStartUpFinishes) {
+    StartWithPhone();
+    const std::filesystem::path storeFile = m_Folder / "store" / "data_persistence_file.json";
+    using Proxy = PersistenceDataProxy;
+    struct Case {
+        const char* key;
+        nlohmann::json value;  // as the file holds it: records are JSON text inside a string
+    };
+    const Case cases[] = {
+        {Proxy::ICON_GROUPS_DATA_KEY, "{\"groupsList\":["},
+        {Proxy::ICON_GROUPS_DATA_KEY, 5},
+        {Proxy::ICON_GROUPS_DATA_KEY, "[1,2]"},
+        {Proxy::ICON_GROUPS_DATA_KEY, "{\"groupsList\":5}"},
+        {Proxy::USER_STORAGED_APPS_DATA_KEY, "{\"user"},
+        {Proxy::USER_STORAGED_APPS_DATA_KEY, "\"text\""},
+        {Proxy::USER_STORAGED_APPS_DATA_KEY, "{\"userHideMRAppList\":5}"},
+        {Proxy::BUNDLE_DATA_KEY, "[{\"name\""},
+        {Proxy::BUNDLE_DATA_KEY, 5},
+        {Proxy::BUNDLE_DATA_KEY, "{}"},
+        {Proxy::BUNDLE_DATA_KEY, "[{\"name\":5}]"},
+        {Proxy::k_db_name_webview, "[{"},
+        {Proxy::k_db_name_webview, "\"text\""},
+        {Proxy::k_db_name_webview, "[{\"url\":5}]"},
+        {Proxy::WEB_VIEWS_RECENT, "[{\"url\":"},
+        {Proxy::FRAME_INFO_CONFIG_REQUEST_HISTORY, "{\"time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        WriteFile(storeFile, nlohmann::json{{c.key, c.value}}.dump());
+        DataPersistence::SetPersistence(std::make_unique<LocalFilePersistence>((m_Folder / "store").string()));
+        AppInfoProxy::StoragedAppInfoDrawer = {};
+        Log().Clear();
+
+        AppInfoProxy proxy;
+        ListFilter filter({Make(APPType::MRStandalone, "mr.a")});
+        proxy.Filters().push_back(&filter);
+        bool finished = false;
+        AsyncCoroutineRunner::Run(proxy.GetAllPackageInfoAsync([&] { finished = true; }));
+        ASSERT_TRUE(RunUntil([&] { return finished; }));
+        const auto groups = Proxy::GetIconGroupsData();
+        ASSERT_TRUE(groups) << "the start-up stored a first-time layout";
+        EXPECT_EQ(groups->groupsList.at(0).appPackageNameList, std::vector<std::string>{"mr.a"});
+
+        // What the start-up did not rewrite keeps its text, and reads as its default.
+        const bool rewritten = std::string(c.key) == Proxy::ICON_GROUPS_DATA_KEY ||
+                               std::string(c.key) == Proxy::USER_STORAGED_APPS_DATA_KEY;
+        if (!rewritten) {
+            EXPECT_EQ(nlohmann::json::parse(std::ifstream(storeFile)).at(c.key), c.value);
+        }
+        EXPECT_TRUE(Proxy::GetUserStoragedAppsData().userHideMRAppList.empty());
+        EXPECT_TRUE(Proxy::QueryWebViews().empty());
+        EXPECT_EQ(Proxy::GetBundleData({{"d", "D", {}}}).at(0).name, "d");
+        EXPECT_FALSE(Proxy::GetWebViewRecentlyBrowsedList());
+        EXPECT_FALSE(Proxy::GetFrameInfoConfigRequestHistory());
+        EXPECT_EQ(Log().CountStartingWith(engine::LogType::Error, "[PersistenceDataProxy] The stored "), 1);
+        EXPECT_EQ(Log().Count(engine::LogType::Error, std::string("[PersistenceDataProxy] The stored ") + c.key +
+                                                          " does not read as its record; it counts as missing"),
+                  1);
+        if (std::string(c.key) == Proxy::k_db_name_webview) {
+            // The next write replaces the damaged text.
+            Proxy::InsertWebView(AppInfo(APPType::WebView, "Page", "web.page", "https://page"));
+            ASSERT_EQ(Proxy::QueryWebViews().size(), 1u);
+            EXPECT_EQ(Proxy::QueryWebViews()[0].url, "https://page");
+        }
+    }
 }
 
 TEST_F(AppInfoProxyLifecycleTest, EntriesFromInstalledPackagesByKind) {

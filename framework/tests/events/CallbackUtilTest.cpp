@@ -101,9 +101,10 @@ TEST_F(CallbackUtilTest, FailuresAreLoggedAndTheOthersStillRun) {
 TEST_F(CallbackUtilTest, FixedStepCallablesAreRegisteredOnce) {
     int runs = 0;
     const Action fixed([&] { ++runs; });
-    MonoDelegate::AddFixedUpdateCallback(fixed);
-    MonoDelegate::AddFixedUpdateCallback(fixed);
+    // The failing one first, so a failure that stopped the list would stop the others too.
     CallbackUtil::AddFixedUpdate(Action([] { throw std::runtime_error("fixed failed"); }));
+    MonoDelegate::AddFixedUpdateCallback(fixed);
+    MonoDelegate::AddFixedUpdateCallback(fixed);
     m_Host.Step(0.02f);
     EXPECT_EQ(runs, 1);
     MonoDelegate::RemoveFixedUdpateCallback(fixed);

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -79,7 +81,8 @@ TEST_F(DataPersistenceTest, ReadsAreStrictlyTypedBeforeAndAfterARestart) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "in memory" : "after reload");
         EXPECT_EQ(DataPersistence::Get<int>("int", 0), 1);
-        EXPECT_EQ(DataPersistence::Get<std::int64_t>("int", 7), 7);
+        // The file cannot say an integer was an int, so after a reload it reads as a 64-bit one too.
+        EXPECT_EQ(DataPersistence::Get<std::int64_t>("int", 7), run == 0 ? 7 : 1);
         EXPECT_EQ(DataPersistence::Get<double>("int", 0.5), 0.5);
         EXPECT_EQ(DataPersistence::Get<std::int64_t>("long", 7), 5'000'000'000);
         EXPECT_EQ(DataPersistence::Get<int>("long", 3), 3);
@@ -171,6 +174,112 @@ TEST_F(DataPersistenceTest, AnUnreadableStoreIsKeptAsideAndTheStoreStartsEmpty) 
         DataPersistence::Set("isFirstStart", false);
         EXPECT_EQ(FileText(), R"({"isFirstStart":false})");
     }
+}
+
+TEST_F(DataPersistenceTest, TextThatIsNotUtf8IsStoredRepairedAndLaterWritesStillLand) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"\xff", replacement},
+        {"ok\x80ok", "ok" + replacement + "ok"},
+        {"cut \xC3", "cut " + replacement},
+        {"\xC0\xAF overlong", replacement + " overlong"},
+        {"\xED\xA0\x80 surrogate", replacement + " surrogate"},
+        {"caf\xC3\xA9 stays", "caf\xC3\xA9 stays"},
+    };
+    int later = 0;
+    for (const Case& c : cases) {
+        DataPersistence::Set("title", c.text);
+        EXPECT_EQ(DataPersistence::Get<std::string>("title", ""), c.stored);
+        DataPersistence::Set("later", ++later);
+        const auto document = nlohmann::json::parse(FileText());
+        EXPECT_EQ(document["later"], later) << "the write after the bad text landed";
+        EXPECT_EQ(document["title"], c.stored);
+    }
+    EXPECT_EQ(m_Log.CountStartingWith(LogType::Warning, "[DataPersistence] Set title: the text is not valid UTF-8"), 5);
+
+    DataPersistence::Set("layout", Layout{"bad \xff name", {1}});
+    EXPECT_EQ(DataPersistence::Get<Layout>("layout", {}).name, "bad " + replacement + " name");
+    EXPECT_THROW(DataPersistence::Set(std::string("key \xff"), 1), std::invalid_argument);
+    EXPECT_EQ(m_Log.CountStartingWith(LogType::Error, "key :key " + replacement + " value : exception: "), 1);
+    DataPersistence::Set("after", true);
+    EXPECT_EQ(m_Log.CountStartingWith(LogType::Error, "[DataPersistence] Upload failed"), 0);
+
+    Reopen();
+    EXPECT_EQ(DataPersistence::Get<std::string>("title", ""), cases[std::size(cases) - 1].stored);
+    EXPECT_EQ(DataPersistence::Get<int>("later", 0), later);
+    EXPECT_TRUE(DataPersistence::Get<bool>("after", false));
+}
+
+// Each run is a new host on the same persistent folder with the store loaded afresh, as after a
+// restart of the application.
+class DataPersistenceRestartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "store-restart-XXXXXX").string();
+        m_Folder = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override {
+        DataPersistence::SetPersistence(nullptr);
+        fs::remove_all(m_Folder);
+    }
+    template <class Body>
+    void Run(Body&& body) {
+        engine::HostOptions options;
+        options.persistentFolder = m_Folder.string();
+        engine::Host host(options);
+        DataPersistence::SetPersistence(nullptr);
+        body();
+    }
+    fs::path m_Folder;
+};
+
+TEST_F(DataPersistenceRestartTest, IntegersKeepTheirKindInARunAndReadAsLongAfterARestart) {
+    constexpr std::int64_t kUnset = -1;
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* key;
+        std::int64_t asInt;  // kUnset: reads as the default
+        std::int64_t asLong;
+    };
+    const auto check = [](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(DataPersistence::Get<int>(c.key, -1), c.asInt) << c.key << " as int";
+            EXPECT_EQ(DataPersistence::Get<std::int64_t>(c.key, kUnset), c.asLong) << c.key << " as long";
+        }
+    };
+    Run([&] {
+        DataPersistence::Set("int", 5);
+        DataPersistence::Set("intMax", kIntMax);
+        DataPersistence::Set("small", std::int64_t{5});
+        DataPersistence::Set("negative", std::int64_t{-5});
+        DataPersistence::Set("big", std::int64_t{5'000'000'000});
+        DataPersistence::Set("min", kMin);
+        SCOPED_TRACE("in the run that set them");
+        check({{"int", 5, kUnset},
+               {"intMax", kIntMax, kUnset},
+               {"small", kUnset, 5},
+               {"negative", kUnset, -5},
+               {"big", kUnset, 5'000'000'000},
+               {"min", kUnset, kMin}});
+    });
+    Run([&] {
+        SCOPED_TRACE("after a restart");
+        check({{"int", 5, 5},
+               {"intMax", kIntMax, kIntMax},
+               {"small", 5, 5},
+               {"negative", -5, -5},
+               {"big", kUnset, 5'000'000'000},
+               {"min", kUnset, kMin}});
+        // Set again, a member has its kind again.
+        DataPersistence::Set("int", 6);
+        DataPersistence::Set("small", std::int64_t{6});
+        check({{"int", 6, kUnset}, {"small", kUnset, 6}});
+    });
 }
 
 // The store follows the application's path utility, which in an editor keeps the data beside the

@@ -130,13 +130,30 @@ TEST_F(DeviceSettingsTest, VolumeKeysAndTheKeyboardArriveAsEventsOnTheMainThread
     EXPECT_EQ(events.back(), "change");
 }
 
+TEST_F(DeviceSettingsTest, TheRegionIsTheCountryOfThePhonesFirstLocaleAndIsKept) {
+    Start();
+    ASSERT_TRUE(Phone().Control().SetLocales({"en-GB", "de-DE"}));
+    EXPECT_EQ(SystemSettings::Region(), "GB");
+    ASSERT_TRUE(Phone().Control().SetLocales({"fr-FR"}));
+    EXPECT_EQ(SystemSettings::Region(), "GB") << "kept after the locale changes";
+    EXPECT_EQ(Log().CountStartingWith(LogType::Warning, "[SystemSettings] Region: "), 0);
+}
+
 TEST_F(DeviceSettingsTest, TheRegionIsAskedWhileUnknown) {
     Start();
-    // The simulated phone's resources give no locale list, so the region stays unknown and is
-    // asked again on the next read.
+    // No locale, or a first locale without a country, leaves the region unknown, so it is asked
+    // again on the next read.
+    ASSERT_TRUE(Phone().Control().SetLocales({}));
     EXPECT_EQ(SystemSettings::Region(), "");
+    ASSERT_TRUE(Phone().Control().SetLocales({"fr", "de-DE"}));
     EXPECT_EQ(SystemSettings::Region(), "");
-    EXPECT_EQ(Log().CountStartingWith(LogType::Warning, "[SystemSettings] Region: "), 2);
+    ASSERT_TRUE(Phone().Control().SetLocales({"es-419"}));
+    EXPECT_EQ(SystemSettings::Region(), "419");
+}
+
+TEST_F(DeviceSettingsTest, TheDefaultPhoneIsInTheUnitedStates) {
+    Start();
+    EXPECT_EQ(SystemSettings::Region(), "US");
 }
 
 TEST_F(DeviceSettingsTest, StartUpWorkOnTheAndroidSide) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "framework/tests/time/TimeZoneScope.h"
 #include "framework/time/DateTime.h"
 #include "framework/time/TimeHelper.h"
+#include "framework/time/TimeUtility.h"
 
 namespace {
 
@@ -41,6 +47,66 @@ TEST(DateTimeTest, CalendarFields) {
     EXPECT_THROW(DateTime(-1), std::out_of_range);
     EXPECT_THROW(DateTime(1, 1, 1).AddDays(-1), std::out_of_range);
     EXPECT_THROW(DateTime(9999, 12, 31).AddYears(1), std::out_of_range);
+}
+
+TEST(DateTimeTest, ArithmeticPastEitherEndOfTheCalendarIsRefused) {
+    const DateTime first(0);
+    const DateTime last(DateTime::MaxTicks);
+    const DateTime middle(2024, 3, 10, 14, 5, 9);
+    constexpr std::int64_t kMinTicks = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMaxTicks = std::numeric_limits<std::int64_t>::max();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void()> operation;
+    };
+    const Case refused[] = {
+        {"first - 1 tick", [&] { first.AddTicks(-1); }},
+        {"last + 1 tick", [&] { last.AddTicks(1); }},
+        {"first + INT64_MIN ticks", [&] { first.AddTicks(kMinTicks); }},
+        {"last + INT64_MIN ticks", [&] { last.AddTicks(kMinTicks); }},
+        {"first + INT64_MAX ticks", [&] { first.AddTicks(kMaxTicks); }},
+        {"last + INT64_MAX ticks", [&] { last.AddTicks(kMaxTicks); }},
+        {"INT_MAX months", [&] { middle.AddMonths(INT_MAX); }},
+        {"INT_MIN months", [&] { middle.AddMonths(INT_MIN); }},
+        {"120001 months from the first day", [&] { first.AddMonths(120001); }},
+        {"-120001 months from the last day", [&] { last.AddMonths(-120001); }},
+        {"INT_MAX years", [&] { middle.AddYears(INT_MAX); }},
+        {"INT_MIN years", [&] { middle.AddYears(INT_MIN); }},
+        {"one year past the last", [&] { DateTime(9999, 1, 1).AddYears(1); }},
+        {"infinite days", [&] { middle.AddDays(kInfinity); }},
+        {"not a number of hours", [&] { middle.AddHours(std::nan("")); }},
+        {"the largest double of milliseconds", [&] { first.AddMilliseconds(std::numeric_limits<double>::max()); }},
+        {"INT64_MAX seconds as ticks", [] { TimeHelper::ToTicks(kMaxTicks); }},
+        {"INT64_MIN seconds as ticks", [] { TimeHelper::ToTicks(kMinTicks); }},
+        {"INT64_MAX ticks as int seconds", [] { TimeHelper::ToSeconds(kMaxTicks); }},
+        {"INT64_MIN ticks as int seconds", [] { TimeHelper::ToSeconds(kMinTicks); }},
+        {"INT64_MAX Unix seconds", [] { dirudu::TimeUtility::ConvertUnixTimeToDateTime(kMaxTicks); }},
+        {"INT64_MIN Unix seconds", [] { dirudu::TimeUtility::ConvertUnixTimeToDateTime(kMinTicks); }},
+    };
+    for (const Case& c : refused)
+        EXPECT_THROW(c.operation(), std::out_of_range) << c.name;
+
+    // Right up to both ends is fine.
+    EXPECT_EQ(first.AddTicks(DateTime::MaxTicks), last);
+    EXPECT_EQ(last.AddTicks(-DateTime::MaxTicks), first);
+    EXPECT_EQ(first.AddMonths(9998 * 12 + 11), DateTime(9999, 12, 1));
+    EXPECT_EQ(last.AddMonths(-(9998 * 12 + 11)), DateTime(1, 1, 31).AddTicks(DateTime::TicksPerDay - 1));
+    EXPECT_EQ(first.AddYears(9998), DateTime(9999, 1, 1));
+    EXPECT_EQ(TimeHelper::ToTicks(std::int64_t{922337203685}), 922337203685 * DateTime::TicksPerSecond);
+    EXPECT_EQ(TimeHelper::ToSeconds(std::int64_t{2000000000} * DateTime::TicksPerSecond), 2000000000);
+}
+
+TEST(TimeHelperTest, ADayMayBeginAnyWholeNumberOfSecondsAway) {
+    // INT_MIN moves both forward by 2^31 s (24855 days and 03:14:08) and INT_MAX back by one second
+    // less: either way the two times land on one day.
+    const DateTime lateEvening(2024, 3, 10, 23, 59, 0);
+    const DateTime earlyMorning(2024, 3, 11, 0, 1, 0);
+    for (const int seconds : {INT_MIN, INT_MAX}) {
+        EXPECT_TRUE(TimeHelper::IsInSameDay(lateEvening, earlyMorning, seconds)) << seconds;
+        EXPECT_EQ(TimeHelper::DateDiff(earlyMorning, lateEvening, seconds), 0) << seconds;
+        EXPECT_TRUE(TimeHelper::IsInSameWeek(lateEvening, earlyMorning, seconds, 1)) << seconds;
+    }
 }
 
 TEST(DateTimeTest, LocalConversionsFollowTheTimeZone) {

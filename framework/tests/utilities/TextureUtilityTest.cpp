@@ -119,10 +119,15 @@ protected:
 TEST_F(TextureUtilityTest, TwoLoadsOfOneIconDownloadItOnceIntoTheCache) {
     const std::string url = m_Server.Url("/icon.png");
     Delivery first, second;
-    Start(TextureUtility::LoadIconTextureFromUrlOrCache(url, Into(first)));
+    // Read when the first is delivered: the second's poll of the queue may fall in that very frame.
+    int secondCallsAtFirst = -1;
+    Start(TextureUtility::LoadIconTextureFromUrlOrCache(url, [&](const SharedTexture& texture) {
+        secondCallsAtFirst = second.calls;
+        Into(first)(texture);
+    }));
     Start(TextureUtility::LoadIconTextureFromUrlOrCache(url, Into(second)));
     ASSERT_TRUE(StepUntil([&] { return first.calls == 1; }));
-    EXPECT_EQ(second.calls, 0);
+    EXPECT_EQ(secondCallsAtFirst, 0) << "the second waits for the first's download";
     ASSERT_TRUE(httptest::RunFramesUntil(m_Host, [&] { return second.calls == 1; }));
     m_Host.RunFrames(2);
     EXPECT_EQ(first.calls, 1);

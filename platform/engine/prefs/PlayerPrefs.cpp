@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/host/Host.h"
+#include "engine/ui/text/Utf8.h"
 
 namespace engine {
 
@@ -98,7 +99,16 @@ const nlohmann::json* Find(const PrefsStore& store, std::string_view key) {
     return it == store.values.end() ? nullptr : &*it;
 }
 
+// The text with each sequence that is not valid UTF-8 replaced by U+FFFD.
+std::string Repaired(std::string_view text) { return utf8::Encode(utf8::Decode(text)); }
+bool IsValidUtf8(std::string_view text) { return Repaired(text) == text; }
+
 void Put(std::string_view key, nlohmann::json value) {
+    // One bad string would make every later write of the file fail, so none gets in.
+    if (!IsValidUtf8(key)) {
+        Debug::LogError("PlayerPrefs: the key '" + Repaired(key) + "' is not valid UTF-8; nothing stored");
+        return;
+    }
     PrefsStore* store = Store();
     if (!store) return;
     std::lock_guard<std::mutex> lock(store->mutex);
@@ -137,7 +147,14 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, static_cast<double>(value)); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    if (IsValidUtf8(value)) {
+        Put(key, std::string(value));
+        return;
+    }
+    Debug::LogWarning("PlayerPrefs: the text of '" + Repaired(key) + "' is not valid UTF-8; bad bytes are stored as U+FFFD");
+    Put(key, Repaired(value));
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     return WithStore([&](PrefsStore& s) { return Find(s, key) != nullptr; }, false);

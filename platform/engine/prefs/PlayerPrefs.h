@@ -9,6 +9,8 @@ namespace engine {
 // ("PlayerPrefs.json" in the persistent data folder). Changes are written by Save() and when the
 // host ends, through a temporary file and a rename. A key holds one kind at a time: reading it as
 // another kind gives the default. A damaged file is set aside (".bad") and the store starts empty.
+// Text that is not valid UTF-8 is stored with each bad sequence replaced by U+FFFD, and a key
+// that is not valid UTF-8 is refused (logged), so the file can always be written.
 class PlayerPrefs {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);

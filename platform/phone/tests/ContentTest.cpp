@@ -88,6 +88,40 @@ TEST_F(ContentTest, ProviderRoundTripNotifiesObserversWithDescendants) {
   ASSERT_TRUE(withDescendants->WaitFor(4));
 }
 
+TEST_F(ContentTest, AnObserverHearsItsUriItsDescendantsWhenAskedAndItsAncestors) {
+  const std::string table = kSettings;
+  const std::string authority = "content://ai.zelvo.dirudu.universal";
+  struct Case {
+    std::string observed;
+    bool descendants;
+    std::string changed;
+    bool notified;
+  };
+  const Case cases[] = {
+      {table, false, table, true},
+      {table, true, table, true},
+      {table, false, table + "/5", false},
+      {table, true, table + "/5", true},
+      {table, true, table + "/5/name", true},
+      {table + "/5", false, table, true},  // a change of the whole table reaches its rows
+      {table + "/5", false, table + "/6", false},
+      {table + "/5", true, table + "/6", false},
+      {table, true, table + "s", false},  // another table whose name begins the same
+      {table, true, authority + "/other", false},
+      {table, true, "content://ai.zelvo.other/settings", false},
+      {authority, true, table + "/5", true},
+      {authority, false, table, false},
+  };
+  for (const Case& c : cases) {
+    auto listener = Observe(c.observed, c.descendants);
+    Resolver().Call("notifyChange", Uri(c.changed), nullptr);
+    ASSERT_TRUE(phone().Sync());
+    EXPECT_EQ(listener->Calls().size(), c.notified ? 1u : 0u)
+        << c.observed << (c.descendants ? " and below" : "") << " told of " << c.changed;
+    Resolver().Call("unregisterContentObserver", m_Adapters.back());
+  }
+}
+
 TEST_F(ContentTest, UnregisteredObserversHearNothing) {
   auto listener = Observe(kSettings, true);
   Resolver().Call("unregisterContentObserver", m_Adapters.back());

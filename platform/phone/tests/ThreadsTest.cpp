@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <atomic>
 #include <set>
+#include <stdexcept>
 
 #include "PhoneTestSupport.h"
+#include "phone/os/Looper.h"
 
 namespace phone::test {
 namespace {
@@ -70,6 +74,28 @@ TEST_F(ThreadsTest, AFailingRunnableIsLoggedAndTheQueueGoesOn) {
   asyncTask.CallStatic("execute", after);
   ASSERT_TRUE(after->WaitFor(1));
   EXPECT_TRUE(phone().Log().Contains("exception in run of $Proxy(java.lang.Runnable): boom"));
+}
+
+TEST_F(ThreadsTest, ATaskThatThrowsOnALooperIsAFatalExceptionLineAndTheLooperGoesOn) {
+  struct Case {
+    os::Looper& looper;
+    const char* name;
+  };
+  const Case cases[] = {{phone().MainLooper(), "main"},
+                        {phone().AsyncTaskLooper(), "AsyncTask #1"},
+                        {phone().BinderLooper(), "Binder:1"},
+                        {phone().QueryLooper(), "AsyncQueryWorker"}};
+  for (const Case& c : cases) {
+    const std::string what = std::string("posted to ") + c.name;
+    std::atomic<bool> after{false};
+    ASSERT_TRUE(c.looper.Post([what] { throw std::runtime_error(what); }));
+    ASSERT_TRUE(c.looper.Post([&after] { after = true; }));
+    ASSERT_TRUE(c.looper.Sync(std::chrono::seconds(10)));
+    EXPECT_TRUE(after) << c.name;
+    const std::string line = std::string("E/AndroidRuntime: FATAL EXCEPTION: ") + c.name + ": " + what;
+    const auto lines = phone().Log().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+  }
 }
 
 TEST_F(ThreadsTest, RemovedCallbacksDoNotRun) {

@@ -55,6 +55,10 @@ protected:
             response.status = 404;
             response.set_content("no such thing", "text/plain");
         });
+        server.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = std::stoi(request.matches[1].str());
+            if (response.status != 304) response.set_content("body of " + request.matches[1].str(), "text/plain");
+        });
         server.Get("/to-file-url", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("file:///etc/hostname");
         });
@@ -139,6 +143,30 @@ TEST_F(WebRequestTest, ErrorStatusIsAProtocolErrorThatKeepsTheBody) {
     EXPECT_EQ(request->responseMessage(), "Not Found");
     EXPECT_EQ(request->error(), "HTTP/1.1 404 Not Found");
     EXPECT_EQ(request->downloadHandler()->text(), "no such thing");
+}
+
+TEST_F(WebRequestTest, StatusesFrom400OnAreProtocolErrorsAndBelowSuccesses) {
+    struct Case {
+        int status;
+        Result result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {200, Result::Success, ""},
+        {304, Result::Success, ""},
+        {399, Result::Success, ""},
+        {400, Result::ProtocolError, "HTTP/1.1 400 Bad Request"},
+        {404, Result::ProtocolError, "HTTP/1.1 404 Not Found"},
+        {500, Result::ProtocolError, "HTTP/1.1 500 Internal Server Error"},
+    };
+    for (const Case& c : cases) {
+        auto request = WebRequest::Get(m_Server.Url("/status/" + std::to_string(c.status)));
+        Run(*request);
+        EXPECT_EQ(request->responseCode(), c.status);
+        EXPECT_EQ(request->result(), c.result) << c.status;
+        EXPECT_EQ(request->error(), c.error) << c.status;
+        EXPECT_EQ(request->state(), State::Finished) << c.status;
+    }
 }
 
 TEST_F(WebRequestTest, ConnectionFailuresAndRefusedUrls) {

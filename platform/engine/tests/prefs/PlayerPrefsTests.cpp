@@ -74,5 +74,50 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideNotLost) {
     EXPECT_EQ(json["fresh"], 1);
 }
 
+TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredRepairedAndLaterWritesStillLand) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"\xff", replacement},
+        {"ok\x80ok", "ok" + replacement + "ok"},
+        {"cut \xC3", "cut " + replacement},
+        {"\xC0\xAF overlong", replacement + " overlong"},
+        {"\xED\xA0\x80 surrogate", replacement + " surrogate"},
+        {"caf\xC3\xA9 stays", "caf\xC3\xA9 stays"},
+    };
+    {
+        Host host(Options());
+        LogCapture capture;
+        int later = 0;
+        for (const Case& c : cases) {
+            PlayerPrefs::SetString("title", c.text);
+            EXPECT_EQ(PlayerPrefs::GetString("title"), c.stored);
+            PlayerPrefs::SetInt("later", ++later);
+            ASSERT_TRUE(PlayerPrefs::Save()) << "the write after the bad text landed";
+            std::ifstream saved(folder / PlayerPrefs::kFileName);
+            const nlohmann::json json = nlohmann::json::parse(saved);
+            EXPECT_EQ(json["later"], later);
+            EXPECT_EQ(json["title"], c.stored);
+        }
+        std::size_t warnings = 0;
+        for (const auto& entry : capture.entries())
+            warnings += entry.type == LogType::Warning && entry.message.find("is not valid UTF-8") != std::string::npos;
+        EXPECT_EQ(warnings, 5u);
+
+        PlayerPrefs::SetInt("key \xff", 1);
+        EXPECT_FALSE(PlayerPrefs::HasKey("key \xff"));
+        EXPECT_TRUE(capture.Contains(LogType::Error, "PlayerPrefs: the key 'key " + replacement + "' is not valid UTF-8"));
+        PlayerPrefs::SetString("last", "at the end");
+    }
+    EXPECT_FALSE(fs::exists(folder / "PlayerPrefs.json.tmp"));
+    Host host(Options());
+    EXPECT_EQ(PlayerPrefs::GetString("title"), cases[std::size(cases) - 1].stored);
+    EXPECT_EQ(PlayerPrefs::GetInt("later"), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "at the end") << "written when the host ended";
+}
+
 }  // namespace
 }  // namespace engine

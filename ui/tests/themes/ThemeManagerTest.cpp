@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,6 +119,24 @@ TEST_F(ThemeManagerTest, AnUnknownNameWarnsAndChangesNothing) {
     EXPECT_EQ(Manager().CurrentTheme(), m_C);
     EXPECT_TRUE(Manager().SetTheme("C")) << "the current theme switches again";
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ThemeManagerTest, ListenersMaySubscribeFromAnotherThreadDuringSwitches) {
+    LoadThree();
+    std::atomic<int> calls{0};
+    std::atomic<bool> done{false};
+    std::thread other([&] {
+        while (!done) {
+            const auto token = Manager().OnThemeChanged.Subscribe([&] { ++calls; });
+            Manager().OnThemeChanged.Unsubscribe(token);
+        }
+    });
+    int kept = 0;
+    Manager().OnThemeChanged.Subscribe([&] { ++kept; });
+    for (int i = 0; i < 300; ++i) Manager().SetTheme(i % 3);
+    done = true;
+    other.join();
+    EXPECT_EQ(kept, 300);
 }
 
 TEST_F(ThemeManagerTest, ThemesByPositionInLoadOrder) {

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Debug.h"
@@ -20,9 +22,13 @@
 #include "engine/time/Time.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
+#include "framework/uikit/LocalizedText.h"
+#include "framework/uikit/SoundEffect.h"
 #include "framework/views/RootView.h"
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
+#include "ui/audio/SEManager.h"
+#include "ui/localization/Localization.h"
 
 namespace {
 
@@ -81,6 +87,20 @@ void InstallBundles(const std::filesystem::path& from, const std::filesystem::pa
         if (error) break;
     }
     if (error) std::fprintf(stderr, "dirudu: could not install the bundles of %s: %s\n", from.c_str(), error.message().c_str());
+}
+
+// The UI kit's services that the framework reaches from below: texts by key and sound effects.
+void RegisterUiKit() {
+    dirudu::LocalizedText::Register([](const std::string& key) { return dirudu::Localization::GetText(key); });
+    dirudu::SoundEffect::Register([](const std::string& audioPath, float volumeRate, float delay, float pitch,
+                                     bool isLoop, std::function<void()> callback) {
+        dirudu::SEManager* sounds = dirudu::SEManager::Instance();
+        if (sounds == nullptr) {
+            engine::Debug::LogWarning("[SEManager] No sound-effect manager runs; " + audioPath + " is not played.");
+            return;
+        }
+        sounds->Play(audioPath, volumeRate, delay, pitch, isLoop, std::move(callback));
+    });
 }
 
 int Usage() {
@@ -147,6 +167,7 @@ int main(int argc, char** argv) {
     engine::Application::SetTargetFrameRate(60);
     // The network probe asks the services host that the shared settings name.
     dirudu::ServicesHostProbe::SetServicesAddress(dirudu::SharedSettings::Domain());
+    RegisterUiKit();
     // View templates belong to the running host.
     dirudu::RootView::RegisterTemplates();
     dirudu::AppIconFactory::RegisterTemplates();

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "framework/persistence/DataPersistence.h"
+#include "framework/uikit/ILocalizedTextTarget.h"
 #include "sdk/core/ZVDevice.h"
-#include "ui/localization/TMPUGUILocalizationTarget.h"
 
 namespace dirudu {
 
@@ -23,16 +23,17 @@ bool IsPloverAttached() {
 }  // namespace
 
 void MXButtonIconBgAnimationSnapShot::Init() {
-    if (!m_LocalTarget && m_IconBg) m_LocalTarget = m_IconBg->GetComponent<TMPUGUILocalizationTarget>();
+    if (!m_LocalTarget && m_IconBg) m_LocalTarget = ILocalizedTextTarget::FindOn(*m_IconBg);
     MXButtonIconBgAnimation::Init();
 }
 
 void MXButtonIconBgAnimationSnapShot::OnHover() {
     MXButtonIconBgAnimation::OnHover();
-    if (!m_LocalTarget) return;
-    m_LocalTarget->UpdateKey(SnapshotKey);
+    ILocalizedTextTarget* target = ILocalizedTextTarget::Of(m_LocalTarget);
+    if (target == nullptr) return;
+    target->UpdateKey(SnapshotKey);
     if (!DataPersistence::Get<bool>(FirstDoubleClickKey, false) && IsPloverAttached()) {
-        m_LocalTarget->UpdateKey(SnapshotPloverKey);
+        target->UpdateKey(SnapshotPloverKey);
     }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "framework/effects/MXButtonIconBgAnimation.h"
 
 namespace dirudu {
-
-class TMPUGUILocalizationTarget;
 
 // The snapshot button's icon background, which also shows a localised hint: the Plover hint
 // until the user has double-clicked once on Plover glasses, the common one otherwise.
@@ -14,7 +13,8 @@ public:
     static constexpr const char* SnapshotPloverKey = "controller_snapshot_Plover";
     static constexpr const char* FirstDoubleClickKey = "isFirstDoubleClick";
 
-    engine::Ref<TMPUGUILocalizationTarget> m_LocalTarget;
+    // The background's localised text (an ILocalizedTextTarget).
+    engine::Ref<engine::Component> m_LocalTarget;
 
     void Init() override;
     void OnHover() override;

@@ -3,10 +3,10 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/uikit/SoundEffect.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "tween/Sequence.h"
 #include "tween/TransformTweens.h"
-#include "ui/audio/SEManager.h"
 
 namespace dirudu {
 
@@ -78,7 +78,7 @@ void MXButtonTweenAnimation::SetPressDownTween(const tween::Tween& tween) {
 void MXButtonTweenAnimation::Hover() {
     IconBgAnimation().OnHover();
     m_IsHovering = true;
-    if (SEManager* sounds = SEManager::Instance()) sounds->Play(HoverSound, 1.0f, 0.0f, 1.0f, false, nullptr);
+    SoundEffect::Play(HoverSound, 1.0f, 0.0f, 1.0f, false, nullptr);
     m_HoverInTween.Restart();
 }
 

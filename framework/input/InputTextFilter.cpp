@@ -9,10 +9,10 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/text/Utf8.h"
 #include "foundation/android/natives/NativeActivity.h"
+#include "framework/uikit/LocalizedText.h"
 #include "phone/JavaClass.h"
 #include "phone/JavaProxy.h"
 #include "sdk/input/ZVInput.h"
-#include "ui/localization/Localization.h"
 
 namespace dirudu {
 
@@ -125,7 +125,7 @@ void InputTextFilter::FinishInput(const std::string& inputText) {
         for (char16_t unit : units) {
             int unitWeight = 0;
             if (!IsValid(unit, unitWeight)) {
-                ShowToast(Localization::GetText(InvalidCharToastKey));
+                ShowToast(LocalizedText::GetText(InvalidCharToastKey));
                 return;
             }
             weight += unitWeight;

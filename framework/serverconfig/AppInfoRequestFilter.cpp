@@ -23,8 +23,8 @@
 #include "framework/settings/SharedSettings.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/time/DateTime.h"
+#include "framework/uikit/LocalizedText.h"
 #include "sdk/core/ZVDevice.h"
-#include "ui/localization/Localization.h"
 
 namespace dirudu {
 
@@ -266,7 +266,7 @@ void AppInfoRequestFilter::UseDefaultAppInfoConfig() {
 
 void AppInfoRequestFilter::DoGroupNameLocalization(AppInfo& appInfo) {
     if (appInfo.category.rfind(GroupNameLocalizationKeyStartName, 0) != 0) return;
-    std::string localized = Localization::GetText(appInfo.category);
+    std::string localized = LocalizedText::GetText(appInfo.category);
     if (!localized.empty()) appInfo.category = std::move(localized);
 }
 

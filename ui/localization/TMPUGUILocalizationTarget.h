@@ -2,21 +2,17 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "framework/uikit/ILocalizedTextTarget.h"
+#include "ui/localization/TextMeshUILocalizationTarget.h"
 
 namespace dirudu {
 
-// A UI text that shows a localisation key's text. For now only what the framework uses: the key
-// and the text of the UI text on the same object.
-class TMPUGUILocalizationTarget : public engine::Behaviour {
+// A canvas text whose key views can re-point: it shows its template's key once when created,
+// and UpdateKey shows another key at once, in the current language.
+class TMPUGUILocalizationTarget : public TextMeshUILocalizationTarget, public ILocalizedTextTarget {
 public:
-    // Shows the key's text in the current language, the key itself when the language has none;
-    // an empty key clears the text.
-    virtual void UpdateKey(const std::string& key);
-    const std::string& key() const { return m_Key; }
-
-private:
-    std::string m_Key;
+    void Awake() override;
+    void UpdateKey(const std::string& key) override;
 };
 
 }  // namespace dirudu

@@ -11,13 +11,13 @@
 
 #include "foundation/logging/ZVLogger.h"
 #include "framework/applist/AppInfoProxy.h"
-#include "ui/localization/Localization.h"
+#include "framework/uikit/LocalizedText.h"
 
 namespace dirudu {
 
 AppInfoGroup::AppInfoGroup() : m_GroupID(GuidTo16String()) {}
 
-std::string AppInfoGroup::GetDefaultLocalizationGroupName() { return Localization::GetText("icon_group_default_name"); }
+std::string AppInfoGroup::GetDefaultLocalizationGroupName() { return LocalizedText::GetText("icon_group_default_name"); }
 
 std::string AppInfoGroup::GetPreferredDisplayName(const std::string& titleStr) const {
     const std::string title = titleStr.empty() ? std::string(GROUP_RAW_NAME) : titleStr;

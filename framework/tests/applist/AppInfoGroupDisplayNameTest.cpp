@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "../settings/SettingsTestSupport.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/groups/AppInfoGroup.h"
-#include "ui/localization/Localization.h"
+#include "framework/uikit/LocalizedText.h"
 
 namespace dirudu {
 namespace {
@@ -15,16 +14,16 @@ namespace {
 class AppInfoGroupDisplayNameTest : public testing::SettingsFixture {
 protected:
     void TearDown() override {
-        Localization::RegisterTextSource(nullptr);
+        LocalizedText::Register(nullptr);
         SettingsFixture::TearDown();
     }
 };
 
 TEST_F(AppInfoGroupDisplayNameTest, UntitledGroupsTakeTheDefaultOrTheirOneWebPagesCategory) {
     Start(false);
-    Localization::RegisterTextSource([](const std::string& key) -> std::optional<std::string> {
+    LocalizedText::Register([](const std::string& key) -> std::string {
         if (key == "icon_group_default_name") return std::string("Folder");
-        return std::nullopt;
+        return {};
     });
     AppInfoProxy proxy;
     auto web = std::make_shared<AppInfo>(APPType::WebView, "News", "web.news", std::string("https://news.example"));

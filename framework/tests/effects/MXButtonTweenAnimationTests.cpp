@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -15,12 +16,12 @@
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
+#include "framework/uikit/ILocalizedTextTarget.h"
+#include "framework/uikit/SoundEffect.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "tween/Tween.h"
 #include "tween/TransformTweens.h"
-#include "ui/audio/SEManager.h"
-#include "ui/localization/TMPUGUILocalizationTarget.h"
 #include "framework/tests/settings/GlassesDoubles.h"
 
 namespace dirudu {
@@ -30,14 +31,23 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Vector3;
 
-class RecordingSounds : public SEManager {
-public:
+struct RecordingSounds {
     void Play(const std::string& audioPath, float volumeRate, float delay, float pitch, bool isLoop,
-              std::function<void()>) override {
+              std::function<void()>) {
         played.push_back(audioPath + " " + std::to_string(volumeRate) + " " + std::to_string(delay) + " " +
                          std::to_string(pitch) + (isLoop ? " loop" : ""));
     }
     std::vector<std::string> played;
+};
+
+// A localised text that records the key it was pointed at.
+class RecordingTextTarget : public engine::Behaviour, public ILocalizedTextTarget {
+public:
+    void UpdateKey(const std::string& key) override { m_Key = key; }
+    const std::string& key() const { return m_Key; }
+
+private:
+    std::string m_Key;
 };
 
 using Glasses = testing::GlassesOfType;
@@ -56,11 +66,14 @@ protected:
         Start(false);
         DataPersistence::SetPersistence(std::make_unique<LocalFilePersistence>((m_Folder / "store").string()));
         m_Sounds = std::make_shared<RecordingSounds>();
-        SEManager::Register(m_Sounds);
+        SoundEffect::Register([sounds = m_Sounds](const std::string& path, float volume, float delay, float pitch,
+                                                  bool loop, std::function<void()> callback) {
+            sounds->Play(path, volume, delay, pitch, loop, std::move(callback));
+        });
         m_Events = SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     }
     void TearDown() override {
-        SEManager::Register(nullptr);
+        SoundEffect::Register(nullptr);
         DataPersistence::SetPersistence(nullptr);
         SettingsFixture::TearDown();
     }
@@ -192,7 +205,8 @@ TEST_F(ButtonMotion, TheSnapshotHintNamesPloverUntilTheFirstDoubleClick) {
     ZVDevice::RegisterDescriptor([] { return std::make_shared<Glasses>(ZVDeviceType::ZelvoPlover); });
     Ref<MXButtonTweenAnimationSnapShot> button = MakeButton<MXButtonTweenAnimationSnapShot>(IconBgAnimationType::Activation);
     // Configured after creation here, so the hint target is taken from the background now.
-    Ref<TMPUGUILocalizationTarget> hint = m_Background->AddComponent<TMPUGUILocalizationTarget>();
+    m_Background->AddComponent<engine::Behaviour>();  // a component that is no text target comes first
+    Ref<RecordingTextTarget> hint = m_Background->AddComponent<RecordingTextTarget>();
     button->m_IconBgAnimation.Init();
     ASSERT_EQ(button->m_IconBgAnimation.m_LocalTarget, hint);
 

@@ -13,7 +13,7 @@
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "phone/PhoneLog.h"
 #include "sdk/input/ZVInput.h"
-#include "ui/localization/Localization.h"
+#include "framework/uikit/LocalizedText.h"
 
 namespace dirudu {
 namespace {
@@ -41,9 +41,9 @@ protected:
         ZVInput::RegisterHapticVibrator([this](float duration, float frequency, float amplitude) {
             m_Pulses.push_back({duration, frequency, amplitude});
         });
-        Localization::RegisterTextSource([](const std::string& key) -> std::optional<std::string> {
+        LocalizedText::Register([](const std::string& key) -> std::string {
             if (key == InputTextFilter::InvalidCharToastKey) return std::string("Unsupported character");
-            return std::nullopt;
+            return {};
         });
         Start(true);
         SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
@@ -69,7 +69,7 @@ protected:
 
     void TearDown() override {
         ZVInput::RegisterHapticVibrator(nullptr);
-        Localization::RegisterTextSource(nullptr);
+        LocalizedText::Register(nullptr);
         SettingsFixture::TearDown();
     }
 

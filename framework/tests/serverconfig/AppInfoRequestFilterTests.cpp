@@ -23,7 +23,7 @@
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "phone/PhoneControl.h"
 #include "sdk/core/ZVDevice.h"
-#include "ui/localization/Localization.h"
+#include "framework/uikit/LocalizedText.h"
 #include "framework/tests/settings/GlassesDoubles.h"
 
 namespace dirudu {
@@ -71,7 +71,7 @@ protected:
     void TearDown() override {
         if (m_Hold) m_Release.set_value();
         m_Server.Stop();
-        Localization::RegisterTextSource(nullptr);
+        LocalizedText::Register(nullptr);
         DataPersistence::SetPersistence(nullptr);
         ClearTables();
         SettingsFixture::TearDown();
@@ -213,9 +213,9 @@ TEST_F(RequestFilterTest, AFailedAnswerFallsBackToTheCacheOfAnotherDayThenToTheD
     EXPECT_EQ(m_Log->CountStartingWith(LogType::Error, "TryDecodeAppInfoConfig failed! Config = "), 1);
 
     std::filesystem::remove(AppInfoRequestFilter::AppInfoConfigResultFilePath());
-    Localization::RegisterTextSource([](const std::string& key) -> std::optional<std::string> {
+    LocalizedText::Register([](const std::string& key) -> std::string {
         if (key == "app_category_tools") return std::string("Tools");
-        return std::nullopt;
+        return {};
     });
     const AppInfoList fallback = RunFilter();
     EXPECT_EQ(Labels(fallback), (Names{"Tutorial", "Photos", "Browser", "TV", "Lab", "Cycling"}));

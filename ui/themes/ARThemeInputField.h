@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "ui/themes/ARThemeImage.h"
+
+namespace engine {
+class InputField;
+}
+
+namespace dirudu {
+
+// A themed image that also gives its input field the theme's selection colour.
+class ARThemeInputField : public ARThemeImage {
+public:
+    engine::Ref<engine::InputField> m_InputField;
+
+    void UpdateUI() override;
+};
+
+}  // namespace dirudu

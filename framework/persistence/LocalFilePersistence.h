@@ -8,7 +8,8 @@ namespace dirudu {
 class LocalFilePersistence : public IPersistence {
 public:
     static constexpr const char* fileName = "data_persistence_file.json";
-    // The file of a store that could not be read is renamed with this suffix.
+    // The file of a store that could not be read is renamed with this suffix; the copies kept aside
+    // before it are numbered (".bad.1", ".bad.2"), the newest three kept.
     static constexpr const char* asideSuffix = ".bad";
 
     // The file in the application's persistent data folder (PathUtility::PersistentDataPath).

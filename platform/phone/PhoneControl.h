@@ -48,7 +48,8 @@ class PhoneControl {
   //   {"event":"controller_button","name":"OnClickCapture"}   {"event":"controller_debug"}
   //   {"event":"scan","text":"…"}   {"event":"scan","back":true}
   //   {"event":"permissions","grant":true,"screenCapture":false}
-  // A malformed line is logged and skipped (false).
+  // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
+  // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;
 };
 

@@ -19,6 +19,7 @@ public:
 
     static const std::string& LocalFilePath();
 
+    // Throws, too, for a FIFO, folder or device in the file's place: only a regular file is read.
     std::string DownLoad() override;
     // Writes a temporary file beside the store and renames it over the store, so an
     // interrupted write leaves the previous file whole.

@@ -179,7 +179,10 @@ Ref<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes, co
             entries.push_back(std::move(entry));
         }
     }
-    if (!description) return refuse(std::string("it has no ") + DescriptionEntry + " description");
+    if (!description) {
+        std::string why = "it has no ";
+        return refuse(why.append(DescriptionEntry).append(" description"));
+    }
 
     // The description is read before the bundle object exists, so a refusal leaves nothing behind.
     std::string bundleName;

@@ -3,14 +3,19 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-services/HardenedServer.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
+#include "intake/Utf8.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -41,13 +46,25 @@ bool IsSafeRelativePath(const std::string& path) {
     return std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
 }
 
+// Messages may quote the request; bytes that are not UTF-8 are replaced rather than thrown on.
 std::string ErrorBody(const std::string& message) {
-    return nlohmann::json{{"success", false}, {"message", message}}.dump();
+    return nlohmann::json{{"success", false}, {"message", message}}.dump(-1, ' ', false,
+                                                                        nlohmann::json::error_handler_t::replace);
 }
 
 // The account service's answer envelope for its own refusals.
 std::string EnvelopeError(int code, const std::string& message) {
-    return nlohmann::json{{"code", code}, {"msg", message}, {"data", nullptr}, {"success", false}}.dump();
+    return nlohmann::json{{"code", code}, {"msg", message}, {"data", nullptr}, {"success", false}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The token of "Bearer <token>"; the scheme is matched without regard to case, as HTTP auth schemes
+// are. Nothing when the header names another scheme or none.
+std::optional<std::string> BearerTokenOf(const std::string& authorization) {
+    const std::size_t space = authorization.find(' ');
+    if (space == std::string::npos || !EqualsNoCase(authorization.substr(0, space), "Bearer")) return std::nullopt;
+    const std::size_t start = authorization.find_first_not_of(' ', space);
+    return start == std::string::npos ? std::string() : authorization.substr(start);
 }
 
 // Compares without stopping at the first difference, so timing tells nothing of the token.
@@ -73,7 +90,7 @@ std::string SelectedValue(const std::string& select, const httplib::Request& req
         return request.has_param(name.c_str()) ? request.get_param_value(name.c_str()) : std::string();
     }
     const std::string name = select.substr(5);
-    const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+    const nlohmann::json body = intake::TryParseJson(request.body);
     if (body.is_discarded() || !body.is_object()) return {};
     const auto it = body.find(name);
     return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -99,8 +116,10 @@ std::string ServiceRequest::GetHeader(const std::string& name) const {
 }
 
 struct ServicesServer::Impl {
+    explicit Impl(const ServerLimits& limits) : Server(limits) {}
+
     std::string FixtureFolder;
-    httplib::Server Server;
+    HardenedServer Server;
     std::thread Thread;
     std::atomic<bool> ThreadEnded{false};
     bool Started = false;
@@ -111,6 +130,10 @@ struct ServicesServer::Impl {
     std::map<std::pair<std::string, std::string>, Route> Routes;  // (METHOD, path)
     std::string BearerToken;  // under RoutesMutex
 
+    bool Lookup(const httplib::Request& request, Route& route, std::string& token) const;
+    // Fills the response and answers true when the request is refused before its body is read: a path
+    // that is not UTF-8, the wrong access, no route, a body over the limit.
+    bool Refuse(const httplib::Request& request, httplib::Response& response) const;
     void Answer(const httplib::Request& request, httplib::Response& response) const;
     void AnswerFixture(const Route& route, const httplib::Request& request, httplib::Response& response) const;
     std::string ReadFixture(const std::string& fixture, bool& found) const;
@@ -119,44 +142,58 @@ struct ServicesServer::Impl {
 std::string ServicesServer::Impl::ReadFixture(const std::string& fixture, bool& found) const {
     found = false;
     if (!IsSafeRelativePath(fixture)) return {};
-    std::ifstream in(fs::path(FixtureFolder) / fixture, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream text;
-    text << in.rdbuf();
+    // A fixture is a regular file that is really inside the folder, links resolved.
+    std::error_code ec;
+    const fs::path folder = fs::canonical(FixtureFolder, ec);
+    if (ec) return {};
+    const fs::path file = fs::canonical(folder / fixture, ec);
+    if (ec) return {};
+    const auto [folderEnd, fileAt] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    if (folderEnd != folder.end() || fileAt == file.end()) return {};
+    intake::FileText read = intake::ReadRegularFile(file);
+    if (!read) return {};
     found = true;
-    return text.str();
+    return std::move(read.text);
+}
+
+bool ServicesServer::Impl::Lookup(const httplib::Request& request, Route& route, std::string& token) const {
+    std::lock_guard lock(RoutesMutex);
+    token = BearerToken;
+    const auto it = Routes.find({Upper(request.method), request.path});
+    if (it == Routes.end()) return false;
+    route = it->second;
+    return true;
+}
+
+bool ServicesServer::Impl::Refuse(const httplib::Request& request, httplib::Response& response) const {
+    const auto refuse = [&](int status, const std::string& body) {
+        response.status = status;
+        response.set_content(body, "application/json");
+        return true;
+    };
+    if (!intake::IsValidUtf8(request.path)) return refuse(400, ErrorBody("the request path is not UTF-8"));
+    Route route;
+    std::string token;
+    const bool routed = Lookup(request, route, token);
+    if (routed && route.Options.Bearer) {
+        const auto given = BearerTokenOf(request.get_header_value("Authorization"));
+        if (!given || !SameSecret(*given, token))
+            return refuse(401, EnvelopeError(401, given ? "invalid access token" : "missing access token"));
+    } else if (request.get_header_value(kHeaderName) != kHeaderValue) {
+        return refuse(400, ErrorBody("missing or wrong header Application"));
+    }
+    if (!routed) return refuse(404, ErrorBody("no such endpoint: " + request.path));
+    if (request.get_header_value<std::uint64_t>("Content-Length") > Server.Limits().MaxBodyBytes) {
+        const std::string message = "the body is larger than " + std::to_string(Server.Limits().MaxBodyBytes) + " bytes";
+        return refuse(413, route.Options.Bearer ? EnvelopeError(413, message) : ErrorBody(message));
+    }
+    return false;
 }
 
 void ServicesServer::Impl::Answer(const httplib::Request& request, httplib::Response& response) const {
     Route route;
     std::string token;
-    bool routed = false;
-    {
-        std::lock_guard lock(RoutesMutex);
-        const auto it = Routes.find({Upper(request.method), request.path});
-        if (it != Routes.end()) {
-            route = it->second;
-            routed = true;
-        }
-        token = BearerToken;
-    }
-
-    if (routed && route.Options.Bearer) {
-        static const std::string prefix = "Bearer ";
-        const std::string authorization = request.get_header_value("Authorization");
-        const bool carries = authorization.compare(0, prefix.size(), prefix) == 0;
-        if (!carries || !SameSecret(authorization.substr(prefix.size()), token)) {
-            response.status = 401;
-            response.set_content(EnvelopeError(401, carries ? "invalid access token" : "missing access token"),
-                                 "application/json");
-            return;
-        }
-    } else if (request.get_header_value(kHeaderName) != kHeaderValue) {
-        response.status = 400;
-        response.set_content(ErrorBody("missing or wrong header Application"), "application/json");
-        return;
-    }
-    if (!routed) {
+    if (!Lookup(request, route, token)) {
         response.status = 404;
         response.set_content(ErrorBody("no such endpoint: " + request.path), "application/json");
         return;
@@ -198,7 +235,7 @@ void ServicesServer::Impl::AnswerFixture(const Route& route, const httplib::Requ
     if (!found) return failure(500, "fixture not found: " + route.Fixture);
 
     if (!options.Select.empty()) {
-        const nlohmann::json table = nlohmann::json::parse(body, nullptr, false);
+        const nlohmann::json table = intake::TryParseJson(body);
         if (table.is_discarded() || !table.is_object()) return failure(500, "fixture is not a table: " + route.Fixture);
         const std::string key = SelectedValue(options.Select, request);
         const auto it = key.empty() ? table.end() : table.find(key);
@@ -218,16 +255,29 @@ std::string ServicesServer::DefaultFixtureFolder() {
     return std::string(DIRUDU_SOURCE_DIR) + "/data/services";
 }
 
-ServicesServer::ServicesServer(std::string fixtureFolder) : m_Impl(std::make_unique<Impl>()) {
+ServicesServer::ServicesServer(std::string fixtureFolder, const ServerLimits& limits)
+    : m_Impl(std::make_unique<Impl>(limits)) {
     m_Impl->FixtureFolder = std::move(fixtureFolder);
+    auto& server = m_Impl->Server;
+    // Access, route and size are checked before the body is read (and before a client waiting on
+    // "Expect: 100-continue" is told to send it).
+    server.set_pre_routing_handler([impl = m_Impl.get()](const httplib::Request& request, httplib::Response& response) {
+        return impl->Refuse(request, response) ? httplib::Server::HandlerResponse::Handled
+                                               : httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.set_expect_100_continue_handler(
+        [impl = m_Impl.get()](const httplib::Request& request, httplib::Response& response) {
+            return impl->Refuse(request, response) ? response.status : 100;
+        });
+    // Internal failures answer without their text, which the library would otherwise put in a header.
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        response.status = 500;
+        response.set_content(ErrorBody("internal error"), "application/json");
+    });
     // One catch-all handler per method: the route table decides, after the body has been read.
     auto answer = [impl = m_Impl.get()](const httplib::Request& request, httplib::Response& response) {
         impl->Answer(request, response);
     };
-    auto& server = m_Impl->Server;
-    // One request per connection: on loopback a new connection costs nothing, and a kept-alive
-    // one would hold Stop() until its idle time-out.
-    server.set_keep_alive_max_count(1);
     const char* everything = ".*";
     server.Get(everything, answer);
     server.Post(everything, answer);
@@ -270,9 +320,9 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         return false;
     };
     const fs::path file = fs::path(m_Impl->FixtureFolder) / kRoutesFile;
-    std::ifstream in(file);
-    if (!in) return fail("cannot read " + file.string());
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    const intake::FileText read = intake::ReadRegularFile(file);
+    if (!read) return fail("cannot read " + file.string());
+    const nlohmann::json document = intake::TryParseJson(read.text);
     if (document.is_discarded() || !document.is_object() || !document.contains("routes") ||
         !document["routes"].is_array())
         return fail(file.string() + " is not a routes document");
@@ -318,7 +368,7 @@ bool ServicesServer::Start(int port, const std::string& host) {
     m_Impl->Started = true;
     auto& server = m_Impl->Server;
     const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
-    if (bound <= 0) return false;
+    if (bound <= 0 || !server.RaiseBacklog()) return false;
     m_Impl->Port = bound;
     m_Impl->Host = host;
     m_Impl->ThreadEnded = false;
@@ -337,6 +387,7 @@ bool ServicesServer::Start(int port, const std::string& host) {
 
 void ServicesServer::Stop() {
     if (!m_Impl->Thread.joinable()) return;
+    m_Impl->Server.InterruptConnections();
     m_Impl->Server.stop();
     m_Impl->Thread.join();
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/dirudu-services/ServerLimits.h"
+
 namespace dirudu {
 
 // A request as a route handler sees it.
@@ -43,7 +45,11 @@ struct RouteOptions {
 // The loopback stand-in for the maker's HTTP services: answers each routed method and path
 // with a fixture file (under the fixture folder) or a handler. Every request must carry the
 // header "Application: dirudu-space" (others are refused with 400), except on the account
-// service's routes, which check the bearer token instead.
+// service's routes, which check the bearer token instead. Access, the route and the declared
+// body size are checked before a body is read; the limits (ServerLimits) keep clients without
+// credentials from exhausting the server: 431 for a head too large, 413 for a body over the
+// limit, 408 for a request that does not arrive by its deadline, 400 for a path that is not
+// UTF-8, two framings of one body or a control character in a header.
 class ServicesServer {
 public:
     using Handler = std::function<void(const ServiceRequest&, ServiceResponse&)>;
@@ -55,7 +61,7 @@ public:
     // The fixture folder shipped with the sources.
     static std::string DefaultFixtureFolder();
 
-    explicit ServicesServer(std::string fixtureFolder = DefaultFixtureFolder());
+    explicit ServicesServer(std::string fixtureFolder = DefaultFixtureFolder(), const ServerLimits& limits = {});
     ~ServicesServer();
     ServicesServer(const ServicesServer&) = delete;
     ServicesServer& operator=(const ServicesServer&) = delete;

@@ -9,6 +9,7 @@
 #include "foundation/singleton/SingletonSupport.h"
 #include "framework/http/HttpRequestCore.h"
 #include "framework/settings/SharedSettings.h"
+#include "intake/JsonDepth.h"
 #include "sdk/core/ZVSessionManager.h"
 
 namespace dirudu {
@@ -56,7 +57,7 @@ engine::Routine CountryGetter::Lookup(std::uint64_t run) {
     m_IsReturnResult = true;
     try {
         const auto* handler = request->downloadHandler();
-        m_CountryData = nlohmann::json::parse(handler ? handler->text() : std::string()).get<IpCountry>();
+        m_CountryData = intake::ParseJson(handler ? handler->text() : std::string()).get<IpCountry>();
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[bicycle] 解析国家错误:") + error.what());
     }

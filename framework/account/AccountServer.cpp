@@ -18,6 +18,7 @@
 #include "framework/account/Auth0UserData.h"
 #include "framework/account/AuthingUserData.h"
 #include "framework/settings/SharedSettings.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -138,7 +139,7 @@ engine::Routine AccountServer::AsyncGetCurrentUserData(CurrentUserCallback callb
         ZVLogger::Error(std::string("[AccountManager] error:") + request->error());
     } else {
         try {
-            const auto body = nlohmann::json::parse(BodyOf(*request));
+            const auto body = intake::ParseJson(BodyOf(*request));
             if (mainland) {
                 // The record is the answer whatever "success" says.
                 answer = AgoraHttpsPostData<AccountUserDataPtr>::Parse(body, ReadAuthing).data.value_or(nullptr);
@@ -174,7 +175,7 @@ engine::Routine AccountServer::AsyncGetUserData(std::string condition, UserDataC
                         std::to_string(request->responseCode()));
     } else {
         try {
-            const auto body = nlohmann::json::parse(BodyOf(*request));
+            const auto body = intake::ParseJson(BodyOf(*request));
             if (mainland) {
                 auto envelope = AgoraHttpsPostData<AccountUserDataPtr>::Parse(body, ReadAuthing);
                 if (envelope.success) answer = envelope.data.value_or(nullptr);

@@ -8,6 +8,7 @@
 #include "engine/resources/TextAsset.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/resources/ResourceManager.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -78,8 +79,8 @@ std::pair<std::string, std::string> ConfigManager::SplitConfigPath(const std::st
 void ConfigManager::ParseConfig(const std::string& configPath, const std::string& text) {
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
+        document = intake::ParseJson(text);
+    } catch (const std::exception& error) {
         engine::Debug::Log(std::string("[ConfigManager] ") + configPath + ": " + error.what());
         throw;
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/text/Utf8.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/persistence/LocalFilePersistence.h"
+#include "intake/JsonDepth.h"
 
 #include <limits>
 #include <sstream>
@@ -68,7 +69,8 @@ void DataPersistence::Init() {
         ZVLogger::Info("[DataPersistence] Init:{0}", KeysOf(store.m_RawData));
         return;
     }
-    Json document = Json::parse(text, nullptr, false);
+    // Checked for depth before the parse: every later write dumps the document recursively.
+    Json document = intake::JsonDepthWithin(text) ? Json::parse(text, nullptr, false) : Json(Json::value_t::discarded);
     if (document.is_discarded() || !document.is_object()) {
         // A cut-short or foreign file: keep it for inspection and start afresh rather than fail.
         ZVLogger::Error("[DataPersistence] Init failed, the stored text is not a JSON object; it was kept aside "

@@ -1,6 +1,8 @@
 #include "framework/persistence/LocalFilePersistence.h"
 
 #include "framework/paths/PathUtility.h"
+#include "intake/DamagedFile.h"
+#include "intake/RegularFile.h"
 
 #include <unistd.h>
 
@@ -42,16 +44,11 @@ const std::string& LocalFilePersistence::LocalFilePath() {
 }
 
 std::string LocalFilePersistence::DownLoad() {
-    std::error_code ec;
-    if (!fs::exists(m_Path, ec)) return {};
-    FilePtr file(std::fopen(m_Path.c_str(), "rb"));
-    if (!file) throw Failure("cannot open", m_Path, errno);
-    std::string text;
-    char buffer[16384];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, count);
-    if (std::ferror(file.get())) throw Failure("cannot read", m_Path, errno);
-    return text;
+    // Only a regular file is read: a FIFO in its place would hold the start for ever.
+    intake::FileText read = intake::ReadRegularFile(m_Path);
+    if (read.status == intake::FileText::Status::Missing) return {};
+    if (!read) throw std::runtime_error("cannot read " + read.error);
+    return std::move(read.text);
 }
 
 void LocalFilePersistence::Upload(const std::string& val) {
@@ -80,9 +77,7 @@ void LocalFilePersistence::Upload(const std::string& val) {
 }
 
 void LocalFilePersistence::KeepAside() {
-    std::error_code ec;
-    if (!fs::exists(m_Path, ec)) return;
-    fs::rename(m_Path, m_Path + asideSuffix, ec);
+    intake::MoveAside(m_Path);
 }
 
 }  // namespace dirudu

@@ -8,7 +8,8 @@ namespace dirudu {
 class LocalFilePersistence : public IPersistence {
 public:
     static constexpr const char* fileName = "data_persistence_file.json";
-    // The file of a store that could not be read is renamed with this suffix.
+    // The file of a store that could not be read is renamed with this suffix; the copies kept aside
+    // before it are numbered (".bad.1", ".bad.2"), the newest three kept.
     static constexpr const char* asideSuffix = ".bad";
 
     // The file in the application's persistent data folder (PathUtility::PersistentDataPath).
@@ -18,6 +19,7 @@ public:
 
     static const std::string& LocalFilePath();
 
+    // Throws, too, for a FIFO, folder or device in the file's place: only a regular file is read.
     std::string DownLoad() override;
     // Writes a temporary file beside the store and renames it over the store, so an
     // interrupted write leaves the previous file whole.

@@ -24,6 +24,7 @@
 #include "framework/persistence/DataPersistence.h"
 #include "framework/time/DateTime.h"
 #include "framework/uikit/LocalizedText.h"
+#include "intake/JsonDepth.h"
 #include "sdk/core/ZVDevice.h"
 
 namespace dirudu {
@@ -177,7 +178,7 @@ bool AppInfoRequestFilter::TryDecodeAppInfoConfig(const std::string& json) {
         return false;
     }
     try {
-        const JsonData_AllAppInfoConfigResult result = nlohmann::json::parse(json).get<JsonData_AllAppInfoConfigResult>();
+        const JsonData_AllAppInfoConfigResult result = intake::ParseJson(json).get<JsonData_AllAppInfoConfigResult>();
         if (result.success && result.data && result.data->iconConfigs) {
             ApplyConfig(*result.data);
             return true;

@@ -6,6 +6,7 @@
 
 #include "engine/resources/Resources.h"
 #include "foundation/logging/ZVLogger.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -22,7 +23,7 @@ std::optional<AppSettingsData> AppSettingsData::Load(std::string_view resourcePa
     std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
     if (!text) return std::nullopt;
     try {
-        const nlohmann::json record = nlohmann::json::parse(*text);
+        const nlohmann::json record = intake::ParseJson(*text);
         if (!record.is_object()) throw std::invalid_argument("the record is not a JSON object");
         AppSettingsData data;
         Read(record, "Default_Theme", data.Default_Theme);

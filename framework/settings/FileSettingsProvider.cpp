@@ -13,6 +13,7 @@
 #include "engine/app/Application.h"
 #include "engine/resources/Resources.h"
 #include "foundation/logging/ZVLogger.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -96,7 +97,7 @@ void FileSettingsProvider::Init() {
     }
     if (text.empty()) return;
     try {
-        m_SettingsJsonData = std::make_unique<json>(json::parse(text));
+        m_SettingsJsonData = std::make_unique<json>(intake::ParseJson(text));
     } catch (const std::exception& error) {
         ZVLogger::Error(error.what());
         m_SettingsJsonData.reset();

@@ -1,13 +1,19 @@
 #include "phone/ControlFile.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "phone/PhoneControl.h"
+#include "phone/PhoneLog.h"
 
 namespace phone {
 
-ControlFile::ControlFile(std::filesystem::path file, PhoneControl& control)
-    : m_File(std::move(file)), m_Control(control) {}
+namespace {
+constexpr std::size_t kReadChunk = 64 * 1024;
+}
+
+ControlFile::ControlFile(std::filesystem::path file, PhoneControl& control, PhoneLog* log)
+    : m_File(std::move(file)), m_Control(control), m_Log(log) {}
 
 int ControlFile::ApplyNewLines() {
   std::error_code ec;
@@ -16,26 +22,54 @@ int ControlFile::ApplyNewLines() {
   if (size < m_Offset) {  // the file was replaced: start over
     m_Offset = 0;
     m_Partial.clear();
+    m_SkippingLine = false;
   }
   if (size == m_Offset) return 0;
   std::ifstream in(m_File, std::ios::binary);
   in.seekg(static_cast<std::streamoff>(m_Offset));
-  std::string chunk(static_cast<std::size_t>(size - m_Offset), '\0');
-  in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-  chunk.resize(static_cast<std::size_t>(in.gcount()));
-  m_Offset += chunk.size();
-  m_Partial += chunk;
-
   int applied = 0;
-  std::size_t start = 0;
-  for (std::size_t nl; (nl = m_Partial.find('\n', start)) != std::string::npos; start = nl + 1) {
-    std::string line = m_Partial.substr(start, nl - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    if (m_Control.Apply(line)) ++applied;
+  std::string chunk(kReadChunk, '\0');
+  while (m_Offset < size) {
+    const auto wanted = static_cast<std::streamsize>(std::min<std::uintmax_t>(kReadChunk, size - m_Offset));
+    in.read(chunk.data(), wanted);
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got == 0) break;
+    m_Offset += got;
+    applied += Feed(std::string_view(chunk.data(), got));
   }
-  m_Partial.erase(0, start);
   return applied;
+}
+
+int ControlFile::Feed(std::string_view data) {
+  int applied = 0;
+  while (!data.empty()) {
+    const std::size_t newline = data.find('\n');
+    const std::string_view piece = data.substr(0, newline);
+    if (!m_SkippingLine && m_Partial.size() + piece.size() > kMaxLineBytes) {
+      if (m_Log)
+        m_Log->E("PhoneControl", "skipped a control line longer than " + std::to_string(kMaxLineBytes) +
+                                     " bytes: " + m_Partial.substr(0, 200));
+      m_Partial.clear();
+      m_SkippingLine = true;
+    }
+    if (!m_SkippingLine) m_Partial.append(piece);
+    if (newline == std::string_view::npos) break;
+    data.remove_prefix(newline + 1);
+    if (m_SkippingLine) {
+      m_SkippingLine = false;
+      continue;
+    }
+    std::string line = std::move(m_Partial);
+    m_Partial.clear();
+    if (ApplyLine(std::move(line))) ++applied;
+  }
+  return applied;
+}
+
+bool ControlFile::ApplyLine(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.find_first_not_of(" \t") == std::string::npos) return false;
+  return m_Control.Apply(line);
 }
 
 }  // namespace phone

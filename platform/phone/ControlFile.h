@@ -1,26 +1,38 @@
 #pragma once
 // Follows a JSON-lines control file: each complete line appended since the last read is applied to the
-// phone's control API; malformed lines are logged and skipped.
+// phone's control API; malformed lines are logged and skipped. A line longer than kMaxLineBytes is not
+// buffered: it is skipped up to its newline with one error line.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace phone {
 
 class PhoneControl;
+class PhoneLog;
 
 class ControlFile {
  public:
-  ControlFile(std::filesystem::path file, PhoneControl& control);
+  static constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+
+  // `log`, when given, gets the line of a skipped overlong line.
+  ControlFile(std::filesystem::path file, PhoneControl& control, PhoneLog* log = nullptr);
 
   // Reads what was appended; returns the number of lines applied.
   int ApplyNewLines();
 
  private:
+  int Feed(std::string_view data);
+  bool ApplyLine(std::string line);
+
   std::filesystem::path m_File;
   PhoneControl& m_Control;
+  PhoneLog* m_Log;
   std::uintmax_t m_Offset = 0;
   std::string m_Partial;
+  bool m_SkippingLine = false;
 };
 
 }  // namespace phone

@@ -1,9 +1,13 @@
 #include "phone/Phone.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "intake/JsonDepth.h"
 
 #include "phone/ControlFile.h"
 #include "phone/JavaException.h"
@@ -77,7 +81,7 @@ class ControlApi final : public PhoneControl {
 
   bool Apply(const std::string& line) override {
     try {
-      return ApplyJson(nlohmann::json::parse(line));
+      return ApplyJson(intake::ParseJson(line));
     } catch (const std::exception& e) {
       return Refuse(line, e.what());
     }
@@ -94,6 +98,18 @@ class ControlApi final : public PhoneControl {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number() || v.is_boolean()) return v.dump();
     throw std::invalid_argument(std::string("\"") + key + "\" must be a string");
+  }
+
+  // A number narrowed only after it is clamped into the range: converting a double such as 1e300 to int
+  // or float is undefined.
+  static double Clamped(const nlohmann::json& v, double low, double high) {
+    return std::clamp(v.get<double>(), low, high);
+  }
+  static float FloatOr(const nlohmann::json& j, const char* key, float fallback) {
+    if (!j.contains(key)) return fallback;
+    if (!j[key].is_number()) throw std::invalid_argument(std::string("\"") + key + "\" must be a number");
+    const double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(Clamped(j[key], -limit, limit));
   }
 
   bool ApplyJson(const nlohmann::json& j) {
@@ -125,7 +141,7 @@ class ControlApi final : public PhoneControl {
       SetCompanionSetting(Text(j, "name"), Text(j, "value"));
     } else if (event == "battery") {
       if (!j.at("level").is_number()) return Refuse(line, "\"level\" must be a number");
-      SetBatteryLevel(j["level"].get<int>());
+      SetBatteryLevel(static_cast<int>(Clamped(j["level"], 0, 100)));
     } else if (event == "system_setting") {
       if (!SetSystemSetting(Text(j, "name"), Text(j, "value"))) return Refuse(line, "unknown system setting");
     } else if (event == "volume_key") {
@@ -142,8 +158,8 @@ class ControlApi final : public PhoneControl {
       b.app = j.value("app", false);
       b.touch = j.value("touch", false);
       b.home = j.value("home", false);
-      b.x = j.value("x", 0.0f);
-      b.y = j.value("y", 0.0f);
+      b.x = FloatOr(j, "x", 0.0f);
+      b.y = FloatOr(j, "y", 0.0f);
       TouchController(b);
     } else if (event == "controller_button") {
       if (!PressControllerButton(Text(j, "name"))) return Refuse(line, "no such menu button or no controller view");
@@ -212,7 +228,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   StartMediaStore(*this);
 
   if (!m_Options.controlFile.empty()) {
-    m_ControlFile = std::make_unique<ControlFile>(m_Options.controlFile, *m_Control);
+    m_ControlFile = std::make_unique<ControlFile>(m_Options.controlFile, *m_Control, m_Log.get());
     m_Main->Post([this] { PollControlFile(); });
   }
   m_Log->I("Phone", "started, data in " + m_Options.dataFolder.string());

@@ -53,7 +53,8 @@ class PhoneControl {
   //   {"event":"scan","text":"…"}   {"event":"scan","back":true}
   //   {"event":"permissions","grant":true,"screenCapture":false}
   //   {"event":"locales","locales":["en-GB","fr-FR"]}
-  // A malformed line is logged and skipped (false).
+  // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
+  // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;
 };
 

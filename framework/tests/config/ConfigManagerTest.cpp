@@ -47,6 +47,9 @@ TEST(ConfigManagerTest, LookupsAnswerTypedValuesDefaultsAndErrors) {
     // A bad document is refused and the stored one stays.
     EXPECT_THROW(ConfigManager::ParseConfig("tests/config/app", "{"), nlohmann::json::parse_error);
     EXPECT_EQ(ConfigManager::GetString("name"), "home");
+    const std::string deep = R"({"name":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_THROW(ConfigManager::ParseConfig("tests/config/app", deep), std::invalid_argument);
+    EXPECT_EQ(ConfigManager::GetString("name"), "home");
     ConfigManager::ParseConfig("tests/config/app", R"({"name":"again"})");
     EXPECT_EQ(ConfigManager::GetString("name"), "again");
     ConfigManager::SetAppConfigPath(ConfigManager::DefaultAppConfigPath);

@@ -13,6 +13,7 @@
 #include "engine/bundles/AssetBundleRequest.h"
 #include "engine/host/MainThread.h"
 #include "engine/routine/AsyncOperation.h"
+#include "intake/JsonDepth.h"
 
 namespace engine {
 
@@ -49,6 +50,33 @@ bool EntryStaysInside(std::string_view name) {
 
 std::string Refusal(const std::string& source, const std::string& why) {
     return "AssetBundle: '" + source + "' is refused: " + why;
+}
+
+// The description as a typed record, read without anything that throws: the reason it does not read,
+// empty when it does.
+std::string ReadDescription(const std::optional<std::vector<std::uint8_t>>& bytes, std::string& name,
+                            std::vector<std::string>& scenes) {
+    if (!bytes) return "its description cannot be read";
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!intake::JsonDepthWithin(text)) return "its description nests too deeply";
+    const nlohmann::json json = intake::TryParseJson(text);
+    if (!json.is_object()) return "its description is not a JSON object";
+    const auto format = json.find("format");
+    if (format == json.end() || !format->is_number() || format->get<double>() != AssetBundle::Format)
+        return "its format is not " + std::to_string(AssetBundle::Format);
+    const auto named = json.find("name");
+    if (named == json.end() || !named->is_string() || named->get<std::string>().empty())
+        return "its description names no bundle";
+    const auto listed = json.find("scenes");
+    if (listed != json.end()) {
+        if (!listed->is_array()) return "its scenes are not a list";
+        for (const auto& scene : *listed) {
+            if (!scene.is_string()) return "its scenes are not names";
+            scenes.push_back(scene.get<std::string>());
+        }
+    }
+    name = named->get<std::string>();
+    return {};
 }
 
 Ref<Object> MakeAsset(const std::string& path, const AssetType& type, std::vector<std::uint8_t> bytes,
@@ -151,39 +179,22 @@ Ref<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes, co
             entries.push_back(std::move(entry));
         }
     }
-    if (!description) return refuse(std::string("it has no ") + DescriptionEntry + " description");
+    if (!description) {
+        std::string why = "it has no ";
+        return refuse(why.append(DescriptionEntry).append(" description"));
+    }
+
+    // The description is read before the bundle object exists, so a refusal leaves nothing behind.
+    std::string bundleName;
+    std::vector<std::string> scenes;
+    const std::string why = ReadDescription(ReadEntry(archive->zip, *description), bundleName, scenes);
+    if (!why.empty()) return refuse(why);
 
     Ref<AssetBundle> bundle = Object::New<AssetBundle>();
     bundle->m_Archive = std::move(archive);
     bundle->m_Source = source;
-    auto text = bundle->Read(*description);
-    nlohmann::json json = text ? nlohmann::json::parse(text->begin(), text->end(), nullptr, false) : nlohmann::json();
-    std::string why;
-    if (!text) {
-        why = "its description cannot be read";
-    } else if (!json.is_object()) {
-        why = "its description is not a JSON object";
-    } else if (json.value("format", 0) != Format) {
-        why = "its format is not " + std::to_string(Format);
-    } else if (!json.contains("name") || !json["name"].is_string() || json["name"].get<std::string>().empty()) {
-        why = "its description names no bundle";
-    } else if (json.contains("scenes") && !json["scenes"].is_array()) {
-        why = "its scenes are not a list";
-    }
-    if (why.empty()) {
-        bundle->m_BundleName = json["name"].get<std::string>();
-        for (const auto& scene : json.value("scenes", nlohmann::json::array())) {
-            if (!scene.is_string()) {
-                why = "its scenes are not names";
-                break;
-            }
-            bundle->m_Scenes.push_back(scene.get<std::string>());
-        }
-    }
-    if (!why.empty()) {
-        Object::DestroyImmediate(bundle);
-        return refuse(why);
-    }
+    bundle->m_BundleName = std::move(bundleName);
+    bundle->m_Scenes = std::move(scenes);
     bundle->m_Entries = std::move(entries);
     bundle->SetName(bundle->m_BundleName);
     return bundle;
@@ -231,7 +242,11 @@ const AssetBundle::Entry* AssetBundle::Find(std::string_view name, const AssetTy
 
 std::optional<std::vector<std::uint8_t>> AssetBundle::Read(const Entry& entry) const {
     if (!m_Archive) return std::nullopt;
-    zip_file_t* file = zip_fopen_index(m_Archive->zip, entry.index, 0);
+    return ReadEntry(m_Archive->zip, entry);
+}
+
+std::optional<std::vector<std::uint8_t>> AssetBundle::ReadEntry(zip_t* zip, const Entry& entry) {
+    zip_file_t* file = zip_fopen_index(zip, entry.index, 0);
     if (!file) return std::nullopt;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(entry.size));
     std::size_t done = 0;

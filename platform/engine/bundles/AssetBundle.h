@@ -12,6 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneManager.h"
 
+struct zip;
+
 namespace engine {
 
 class AssetBundleRequest;
@@ -28,7 +30,8 @@ class AsyncOperation;
 // loading one from the bundle loads it by name.
 //
 // Opening refuses, with a logged error and a null result, a file that is missing, is not a zip,
-// has no valid description, or holds an entry whose path is absolute or climbs out with "..".
+// has no valid description (one that is not JSON, nests too deeply or holds a field of the wrong
+// type), or holds an entry whose path is absolute or climbs out with "..".
 // The archive stays in memory until Unload. Main thread only.
 class AssetBundle : public Object {
 public:
@@ -85,6 +88,7 @@ private:
 
     const Entry* Find(std::string_view name, const AssetType& type) const;
     std::optional<std::vector<std::uint8_t>> Read(const Entry& entry) const;
+    static std::optional<std::vector<std::uint8_t>> ReadEntry(zip* archive, const Entry& entry);
     Ref<Object> Make(const Entry& entry, const AssetType& type, std::vector<std::uint8_t> bytes);
 
     std::unique_ptr<Archive> m_Archive;

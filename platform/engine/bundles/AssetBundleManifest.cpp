@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Debug.h"
+#include "intake/JsonDepth.h"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ std::string AssetBundleManifest::ToJson() const {
 }
 
 bool AssetBundleManifest::Parse(const std::string& text, std::vector<BundleInfo>& out, std::string& error) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = intake::TryParseJson(text);
     if (!json.is_object() || !json.contains("bundles") || !json["bundles"].is_array()) {
         error = "it has no list of bundles";
         return false;

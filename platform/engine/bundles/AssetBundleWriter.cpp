@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/bundles/AssetBundle.h"
+#include "intake/JsonDepth.h"
 
 namespace engine {
 
@@ -127,7 +128,8 @@ bool PackRoot(const fs::path& rootFolder, const fs::path& outputFolder, std::str
     for (const auto& [name, folder] : folders) {
         const auto text = ReadFile(folder / AssetBundleWriter::SourceDescription);
         const nlohmann::json description =
-            text ? nlohmann::json::parse(text->begin(), text->end(), nullptr, false) : nlohmann::json();
+            text ? intake::TryParseJson(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()))
+                 : nlohmann::json();
         if (!description.is_object()) return Fail(error, Generic(folder / "bundle.json") + " is not a JSON object");
         AssetBundleWriter writer(name);
         AssetBundleManifest::BundleInfo info;
@@ -150,7 +152,11 @@ bool PackRoot(const fs::path& rootFolder, const fs::path& outputFolder, std::str
         for (const fs::path& file : files) {
             auto bytes = ReadFile(file);
             if (!bytes) return Fail(error, "cannot read " + file.string());
-            writer.AddAsset(Generic(fs::relative(file, folder)), std::move(*bytes));
+            // A name the archive cannot hold (a backslash, which readers take for a separator) stops
+            // the pack rather than leaving the asset out unseen.
+            const std::string path = Generic(fs::relative(file, folder));
+            if (!writer.AddAsset(path, std::move(*bytes)))
+                return Fail(error, "the file " + Generic(file) + " has a name an asset cannot have: " + path);
         }
         info.hash = writer.Hash();
         if (!writer.Write((outputFolder / name).string(), error)) return false;

@@ -12,7 +12,7 @@ Ref<AssetBundle> DownloadHandlerAssetBundle::GetContent(const WebRequest& reques
 
 bool DownloadHandlerAssetBundle::CompleteOnMainThread() {
     const std::string body = TakeBody();
-    m_AssetBundle = AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(body.begin(), body.end()), m_Url);
+    m_AssetBundle = AssetBundle::LoadFromMemory(std::vector<std::uint8_t>(body.begin(), body.end()), m_Url, &m_Error);
     return true;
 }
 

@@ -11,8 +11,8 @@ class AssetBundle;
 class WebRequest;
 
 // Opens the body as an asset bundle once the request has succeeded (on the main thread). A body
-// that is not a bundle is logged and leaves assetBundle() null; the request itself still reads
-// as a success, so the caller tells "not fetched" from "not a bundle".
+// that is not a bundle is logged and leaves assetBundle() null with the reason in error(); the
+// request itself still reads as a success, so the caller tells "not fetched" from "not a bundle".
 class DownloadHandlerAssetBundle : public DownloadHandlerBuffer {
 public:
     explicit DownloadHandlerAssetBundle(std::string url) : m_Url(std::move(url)) {}

@@ -1,12 +1,19 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "intake/DamagedFile.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
@@ -33,18 +40,17 @@ struct PrefsStore : HostService {
     }
 
     void Load() {
-        std::error_code ec;
-        if (!fs::exists(file, ec)) return;
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) {
-            fs::path aside = file;
-            aside += ".bad";
-            fs::rename(file, aside, ec);
-            Debug::LogError("PlayerPrefs: '" + file.string() + "' is damaged; it was moved to '" + aside.string() +
-                            "' and the store starts empty");
+        // Only a regular file is read: a FIFO in its place would hold the first use for ever.
+        const intake::FileText read = intake::ReadRegularFile(file);
+        if (read.status == intake::FileText::Status::Missing) return;
+        nlohmann::json parsed = read ? intake::TryParseJson(read.text) : nlohmann::json();
+        if (!parsed.is_object()) {
+            std::string error;
+            const auto aside = intake::MoveAside(file, &error);
+            Debug::LogError("PlayerPrefs: '" + file.string() + "' is damaged" +
+                            (read ? std::string() : " (" + read.error + ")") + "; " +
+                            (aside ? "it was moved to '" + aside->string() + "'" : error) +
+                            " and the store starts empty");
             return;
         }
         values = std::move(parsed);
@@ -103,6 +109,27 @@ const nlohmann::json* Find(const PrefsStore& store, std::string_view key) {
 std::string Repaired(std::string_view text) { return utf8::Encode(utf8::Decode(text)); }
 bool IsValidUtf8(std::string_view text) { return Repaired(text) == text; }
 
+// Stored numbers outside the asked type's range read as absent, as another kind does: narrowing them
+// would give another value (or, for a float, undefined behaviour).
+std::optional<int> IntOf(const nlohmann::json* v) {
+    if (!v || !v->is_number_integer()) return std::nullopt;
+    if (v->is_number_unsigned()) {
+        const auto value = v->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    const auto value = v->get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<float> FloatOf(const nlohmann::json* v) {
+    if (!v || !v->is_number_float()) return std::nullopt;
+    const double value = v->get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(value);
+}
+
 void Put(std::string_view key, nlohmann::json value) {
     // One bad string would make every later write of the file fail, so none gets in.
     if (!IsValidUtf8(key)) {
@@ -120,19 +147,13 @@ void Put(std::string_view key, nlohmann::json value) {
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     return WithStore(
-        [&](PrefsStore& s) {
-            const nlohmann::json* v = Find(s, key);
-            return v && v->is_number_integer() ? v->get<int>() : defaultValue;
-        },
+        [&](PrefsStore& s) { return IntOf(Find(s, key)).value_or(defaultValue); },
         defaultValue);
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     return WithStore(
-        [&](PrefsStore& s) {
-            const nlohmann::json* v = Find(s, key);
-            return v && v->is_number_float() ? v->get<float>() : defaultValue;
-        },
+        [&](PrefsStore& s) { return FloatOf(Find(s, key)).value_or(defaultValue); },
         defaultValue);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/app/Debug.h"
 #include "engine/host/Host.h"
+#include "intake/JsonDepth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,7 +116,8 @@ const std::string& Shader::IDToName(int id)
 
 Ref<Object> Shader::LoadResource(const std::string& path, std::vector<uint8_t> bytes)
 {
-    const nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const nlohmann::json doc =
+        intake::TryParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     auto fail = [&](const std::string& why) -> Ref<Object> {
         Debug::LogError("Shader asset '" + path + "': " + why);
         return nullptr;

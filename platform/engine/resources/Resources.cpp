@@ -17,6 +17,7 @@
 #include "engine/host/MainThread.h"
 #include "engine/resources/ResourceRequest.h"
 #include "engine/resources/TextAsset.h"
+#include "intake/JsonDepth.h"
 
 namespace engine {
 
@@ -237,9 +238,9 @@ bool Resources::LoadJson(std::string_view path, nlohmann::json& out) {
         Debug::LogError("Resources: no JSON asset at '" + std::string(path) + "'");
         return false;
     }
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json parsed = intake::TryParseJson(*text);
     if (parsed.is_discarded()) {
-        Debug::LogError("Resources: the asset '" + std::string(path) + "' is not valid JSON");
+        Debug::LogError("Resources: the asset '" + std::string(path) + "' is not valid JSON (or nests too deeply)");
         return false;
     }
     out = std::move(parsed);

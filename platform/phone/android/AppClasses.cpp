@@ -248,7 +248,7 @@ std::pair<int, int> ImageSize(const std::filesystem::path& file);
 void StartMediaStore(Phone& phone) {
   auto provider = std::make_shared<MediaStoreProvider>(
       kMediaAuthority, phone.DataFolder() / "databases" / "external.db",
-      [&phone](const std::string& uri) { phone.Content().NotifyChange(uri); });
+      [&phone](const std::string& uri) { phone.Content().NotifyChange(uri); }, &phone.Log());
   provider->AddTable({"external", "images", "media"}, "images",
                      "CREATE TABLE IF NOT EXISTS images (_id INTEGER PRIMARY KEY AUTOINCREMENT, _data TEXT UNIQUE, "
                      "_size INTEGER, _display_name TEXT, mime_type TEXT, title TEXT, date_added INTEGER, "

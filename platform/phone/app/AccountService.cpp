@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "intake/JsonDepth.h"
 #include "phone/Phone.h"
 #include "phone/app/FileUtil.h"
 #include "phone/content/CompanionSettings.h"
@@ -13,7 +14,7 @@ namespace phone {
 AccountService::AccountService(Phone& phone, const std::filesystem::path& accountFile) : m_Phone(phone) {
   if (auto text = ReadFile(accountFile)) {
     try {
-      auto j = nlohmann::json::parse(*text);
+      auto j = intake::ParseJson(*text);
       m_UserId = j.value("userId", "");
       m_Email = j.value("email", "");
       m_Portrait = j.value("portrait", "");

@@ -1,7 +1,8 @@
 #include "phone/app/FileUtil.h"
 
 #include <fstream>
-#include <sstream>
+
+#include "intake/RegularFile.h"
 
 namespace phone {
 
@@ -28,11 +29,9 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::string& c
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  intake::FileText read = intake::ReadRegularFile(file);
+  if (!read) return std::nullopt;
+  return std::move(read.text);
 }
 
 }  // namespace phone

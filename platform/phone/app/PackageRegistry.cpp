@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "intake/JsonDepth.h"
 #include "phone/PhoneLog.h"
 #include "phone/app/FileUtil.h"
 
@@ -38,10 +39,10 @@ json Write(const PackageRecord& r) {
 
 std::vector<PackageRecord> ReadList(const std::filesystem::path& file, PhoneLog& log) {
   std::vector<PackageRecord> list;
-  std::ifstream in(file);
-  if (!in) return list;
+  auto text = ReadFile(file);
+  if (!text) return list;
   try {
-    json doc = json::parse(in);
+    json doc = intake::ParseJson(*text);
     for (const auto& entry : doc.at("packages")) {
       try {
         list.push_back(Read(entry));
@@ -125,7 +126,7 @@ void PackageRegistry::Save() const {
 
 std::optional<PackageRecord> PackageRegistry::FromJson(const std::string& text, std::string& error) {
   try {
-    return Read(json::parse(text));
+    return Read(intake::ParseJson(text));
   } catch (const std::exception& e) {
     error = e.what();
     return std::nullopt;

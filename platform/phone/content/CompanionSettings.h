@@ -15,7 +15,9 @@ class Phone;
 class CompanionSettings {
  public:
   // Reads the seed (companion_settings.json: {"authority": ..., "rows": [{"name", "value"}]}) and opens
-  // or creates the database in the data folder.
+  // or creates the database in the data folder. A field of the seed that does not read takes its default
+  // (one warning line names them all); a seed that is not an object gives the defaults with an error
+  // line. The authority names the database file, so one that is not a plain name is refused.
   CompanionSettings(Phone& phone, const std::filesystem::path& seedFile);
 
   const std::string& Authority() const { return m_Authority; }

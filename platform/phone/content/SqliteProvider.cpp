@@ -2,23 +2,89 @@
 
 #include <algorithm>
 
+#include "intake/DamagedFile.h"
 #include "phone/JavaException.h"
+#include "phone/PhoneLog.h"
 
 namespace phone {
+
+namespace {
+
+constexpr const char* kCorruptException = "android.database.sqlite.SQLiteDatabaseCorruptException";
+
+// Damage is what a fresh file mends; a full disk or a lock held elsewhere is not.
+bool IsDamage(const JavaException& e) {
+  return e.JavaClassName() == kCorruptException ||
+         e.JavaClassName() == "android.database.sqlite.SQLiteCantOpenDatabaseException";
+}
+
+std::vector<std::string> Columns(SqliteDb& db, const std::string& table) {
+  std::vector<std::string> columns;
+  CursorData info = db.Query("PRAGMA table_info(" + SqliteDb::QuoteIdentifier(table) + ")");
+  for (const auto& row : info.rows)
+    if (const auto* name = std::get_if<std::string>(&row[1])) columns.push_back(*name);
+  return columns;
+}
+
+}  // namespace
 
 std::filesystem::path ContentProvider::OpenFile(const ParsedUri& uri) {
   throw JavaException("java.io.FileNotFoundException", "No files supported by provider at " + uri.text);
 }
 
-SqliteProvider::SqliteProvider(std::string authority, const std::filesystem::path& file, Notify notify)
-    : m_Authority(std::move(authority)), m_Db(std::make_unique<SqliteDb>(file)), m_Notify(std::move(notify)) {}
+SqliteProvider::SqliteProvider(std::string authority, const std::filesystem::path& file, Notify notify,
+                               PhoneLog* log)
+    : m_Authority(std::move(authority)), m_File(file), m_Log(log), m_Notify(std::move(notify)) {
+  Open();
+}
+
+void SqliteProvider::Open() {
+  try {
+    m_Db = std::make_unique<SqliteDb>(m_File);
+    CursorData check = m_Db->Query("PRAGMA quick_check");
+    const auto* verdict = check.rows.empty() ? nullptr : std::get_if<std::string>(&check.rows[0][0]);
+    if (!verdict || *verdict != "ok")
+      throw JavaException(kCorruptException, "quick check: " + (verdict ? *verdict : std::string("no answer")));
+  } catch (const JavaException& e) {
+    if (!IsDamage(e)) throw;
+    Replace(e.what());
+  }
+}
+
+void SqliteProvider::Prepare(Table& table) {
+  m_Db->Exec(table.createSql);
+  table.columns = Columns(*m_Db, table.name);
+  // The columns the statement makes, read from a scratch database, must all be there.
+  SqliteDb scratch(":memory:");
+  scratch.Exec(table.createSql);
+  for (const auto& column : Columns(scratch, table.name))
+    if (std::find(table.columns.begin(), table.columns.end(), column) == table.columns.end())
+      throw JavaException(kCorruptException, "the table " + table.name + " has no column " + column);
+}
+
+void SqliteProvider::Replace(const std::string& why) {
+  m_Db.reset();
+  std::string error;
+  auto aside = intake::MoveAside(m_File, &error);
+  // A journal left behind would be played into the fresh database.
+  std::error_code ec;
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) std::filesystem::remove(m_File.string() + suffix, ec);
+  if (m_Log)
+    m_Log->E("DefaultDatabaseErrorHandler", "Corruption reported by sqlite on database: " + m_File.string() + " (" +
+                                                why + "); " + (aside ? "moved to " + aside->string() : error) +
+                                                ", a new database is created");
+  m_Db = std::make_unique<SqliteDb>(m_File);
+  for (Table& table : m_Tables) Prepare(table);
+}
 
 void SqliteProvider::AddTable(std::vector<std::string> pathSegments, std::string table, const std::string& createSql) {
-  m_Db->Exec(createSql);
-  Table entry{std::move(pathSegments), table, {}};
-  CursorData info = m_Db->Query("PRAGMA table_info(" + SqliteDb::QuoteIdentifier(table) + ")");
-  for (const auto& row : info.rows) entry.columns.push_back(std::get<std::string>(row[1]));
-  m_Tables.push_back(std::move(entry));
+  m_Tables.push_back(Table{std::move(pathSegments), std::move(table), {}, createSql});
+  try {
+    Prepare(m_Tables.back());
+  } catch (const JavaException& e) {
+    if (!IsDamage(e)) throw;
+    Replace(e.what());
+  }
 }
 
 std::string SqliteProvider::TableUri(const std::string& table) const {

@@ -2,6 +2,11 @@
 // A content provider over one SQLite database: each table is reached at a path under the authority
 // ("content://authority/settings"), one row at that path followed by its _id. Changes notify the URI of
 // every row they touched.
+//
+// A damaged database does not stop the phone, as Android's database helper does it: a file that cannot
+// be opened, does not read as a database, fails SQLite's quick check or lacks a column of its tables is
+// logged once, moved aside (intake::MoveAside: "<file>.bad", earlier copies kept) and replaced by a fresh
+// database.
 #include <functional>
 #include <memory>
 
@@ -9,13 +14,17 @@
 
 namespace phone {
 
+class PhoneLog;
+
 class SqliteProvider : public ContentProvider {
  public:
   using Notify = std::function<void(const std::string& uri)>;
 
-  SqliteProvider(std::string authority, const std::filesystem::path& file, Notify notify);
+  // `log`, when given, gets the line of a damaged database.
+  SqliteProvider(std::string authority, const std::filesystem::path& file, Notify notify, PhoneLog* log = nullptr);
 
-  // Creates the table when the database has none of that name.
+  // Creates the table when the database has none of that name; a table of that name without every column
+  // of createSql is damage.
   void AddTable(std::vector<std::string> pathSegments, std::string table, const std::string& createSql);
 
   const std::string& Authority() const { return m_Authority; }
@@ -35,6 +44,7 @@ class SqliteProvider : public ContentProvider {
     std::vector<std::string> path;
     std::string name;
     std::vector<std::string> columns;
+    std::string createSql;
   };
   struct Target {
     const Table* table;
@@ -47,7 +57,16 @@ class SqliteProvider : public ContentProvider {
   std::string RowUri(const Table& table, std::int64_t id) const;
 
  private:
+  // Opens the file and checks it; damage is replaced by a fresh database.
+  void Open();
+  // Creates the table (when missing) and reads its columns; throws on damage.
+  void Prepare(Table& table);
+  // Logs the damage, moves the file aside and opens a fresh database with the tables added so far.
+  void Replace(const std::string& why);
+
   std::string m_Authority;
+  std::filesystem::path m_File;
+  PhoneLog* m_Log;
   std::unique_ptr<SqliteDb> m_Db;
   Notify m_Notify;
   std::vector<Table> m_Tables;

@@ -160,6 +160,14 @@ TEST_F(AssetBundleTest, MissingDamagedAndEscapingArchivesAreRefused) {
     WriteRawZip(folder.path / "parent", {{"AssetBundle.json", kDescription}, {"../evil.txt", "x"}});
     WriteRawZip(folder.path / "absolute", {{"AssetBundle.json", kDescription}, {"/etc/evil.txt", "x"}});
     WriteRawZip(folder.path / "backslash", {{"AssetBundle.json", kDescription}, {"assets\\..\\evil.txt", "x"}});
+    WriteRawZip(folder.path / "textformat", {{"AssetBundle.json", R"({"format": "1", "name": "x"})"}});
+    WriteRawZip(folder.path / "nullformat", {{"AssetBundle.json", R"({"format": null, "name": "x"})"}});
+    WriteRawZip(folder.path / "numbername", {{"AssetBundle.json", R"({"format": 1, "name": 5})"}});
+    WriteRawZip(folder.path / "scenelist", {{"AssetBundle.json", R"({"format": 1, "name": "x", "scenes": "Light"})"}});
+    WriteRawZip(folder.path / "scenenames", {{"AssetBundle.json", R"({"format": 1, "name": "x", "scenes": [1]})"}});
+    WriteRawZip(folder.path / "deep",
+                {{"AssetBundle.json", R"({"format": 1, "name": "x", "scenes": )" + std::string(100000, '[') +
+                                          std::string(100000, ']') + "}"}});
 
     // file -> fragment of the logged reason
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -175,11 +183,18 @@ TEST_F(AssetBundleTest, MissingDamagedAndEscapingArchivesAreRefused) {
         {"parent", "leaves the bundle"},
         {"absolute", "leaves the bundle"},
         {"backslash", "leaves the bundle"},
+        {"textformat", "format is not 1"},
+        {"nullformat", "format is not 1"},
+        {"numbername", "names no bundle"},
+        {"scenelist", "scenes are not a list"},
+        {"scenenames", "scenes are not names"},
+        {"deep", "nests too deeply"},
     };
     for (const auto& [name, reason] : cases) {
         LogCapture capture;
         std::string error;
-        EXPECT_FALSE(AssetBundle::LoadFromFile((folder.path / name).string(), &error)) << name;
+        EXPECT_NO_THROW(EXPECT_FALSE(AssetBundle::LoadFromFile((folder.path / name).string(), &error))) << name;
+        EXPECT_TRUE(Object::FindObjectsOfType<AssetBundle>().empty()) << name << ": a refused bundle is left behind";
         EXPECT_NE(error.find("is refused: "), std::string::npos) << name << ": " << error;
         EXPECT_NE(error.find(reason), std::string::npos) << name << ": " << error;
         EXPECT_TRUE(capture.Contains(LogType::Error, reason)) << name;
@@ -238,6 +253,14 @@ TEST_F(AssetBundleTest, AWebRequestOpensABundleFileAndLeavesOtherFilesWithoutOne
     EXPECT_EQ(bad->result(), WebRequest::Result::Success);
     EXPECT_FALSE(DownloadHandlerAssetBundle::GetContent(*bad));
     EXPECT_TRUE(capture.Contains(LogType::Error, "not a zip archive"));
+
+    // A description of the wrong type is a damaged bundle too: the download still completes, with why.
+    WriteRawZip(folder.path / "typed", {{"AssetBundle.json", R"({"format": "1", "name": "x"})"}});
+    auto typed = fetch(folder.path / "typed");
+    EXPECT_TRUE(typed->isDone());
+    EXPECT_FALSE(DownloadHandlerAssetBundle::GetContent(*typed));
+    EXPECT_NE(typed->downloadHandler()->error().find("format is not 1"), std::string::npos)
+        << typed->downloadHandler()->error();
 }
 
 TEST(AssetBundleManifestTest, DependenciesVariantsAndHashes) {
@@ -309,6 +332,8 @@ TEST(AssetBundlePackTest, SourcesThatCannotBePackedAreRefusedWithTheReason) {
         {{{"main/a/bundle.json", "[1]"}}, "is not a JSON object"},
         {{{"main/a/bundle.json", R"({"scenes": "Light"})"}}, "lists of names"},
         {{{"main/main/bundle.json", "{}"}}, "named like its root"},
+        {{{"main/a/bundle.json", "{}"}, {"main/a/texts/back\\slash.txt", "x"}}, "main/a/texts/back\\slash.txt"},
+        {{{"main/a/bundle.json", std::string(100000, '[') + std::string(100000, ']')}}, "is not a JSON object"},
     };
     for (const auto& [files, reason] : cases) {
         Folder source;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -117,6 +119,49 @@ TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredRepairedAndLaterWritesStillLand) {
     EXPECT_EQ(PlayerPrefs::GetString("title"), cases[std::size(cases) - 1].stored);
     EXPECT_EQ(PlayerPrefs::GetInt("later"), static_cast<int>(std::size(cases)));
     EXPECT_EQ(PlayerPrefs::GetString("last"), "at the end") << "written when the host ended";
+
+TEST_F(PrefsTest, StoredNumbersOutsideTheAskedRangeReadAsTheDefault) {
+    std::ofstream(folder / PlayerPrefs::kFileName) << R"({"big": 99999999999, "low": -99999999999,
+        "max": 2147483647, "min": -2147483648, "over": 2147483648, "huge": 18446744073709551615,
+        "far": 1e300, "near": 3.0e38, "tiny": -1e300})";
+    Host host(Options());
+    // key -> int read with default -1
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"big", -1}, {"low", -1}, {"max", 2147483647}, {"min", -2147483647 - 1}, {"over", -1}, {"huge", -1},
+    };
+    for (const auto& [key, value] : ints) EXPECT_EQ(PlayerPrefs::GetInt(key, -1), value) << key;
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("far", -1.0f), -1.0f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("tiny", -1.0f), -1.0f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("near", -1.0f), 3.0e38f);
+}
+
+TEST_F(PrefsTest, DeepSpecialOrRepeatedDamageIsSetAsideEachTime) {
+    const fs::path file = folder / PlayerPrefs::kFileName;
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    // how the file is damaged, in order; the copies set aside pile up, newest first
+    const std::vector<std::string> damages = {"deep", "fifo", "folder", "text"};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        fs::remove_all(file);
+        if (damage == "deep") std::ofstream(file) << deep;
+        if (damage == "fifo") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        }
+        if (damage == "folder") fs::create_directories(file / "inner");
+        if (damage == "text") std::ofstream(file) << "{ broken";
+        Host host(Options());
+        LogCapture capture;
+        PlayerPrefs::SetInt("fresh", 1);  // the store loads on first use; a FIFO would block it here
+        EXPECT_TRUE(capture.Contains(LogType::Error, "damaged"));
+        EXPECT_TRUE(PlayerPrefs::Save());
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+    }
+    EXPECT_TRUE(fs::is_regular_file(folder / "PlayerPrefs.json.bad"));
+    EXPECT_TRUE(fs::is_directory(folder / "PlayerPrefs.json.bad.1"));
+    EXPECT_EQ(fs::status(folder / "PlayerPrefs.json.bad.2").type(), fs::file_type::fifo);
+    EXPECT_FALSE(fs::exists(folder / "PlayerPrefs.json.bad.3"));
+    std::ifstream saved(file);
+    EXPECT_EQ(nlohmann::json::parse(saved)["fresh"], 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/app/Debug.h"
 #include "engine/host/Host.h"
 #include "engine/ui/text/FontFace.h"
+#include "intake/JsonDepth.h"
 
 namespace engine {
 
@@ -58,8 +59,10 @@ FontList ReadList(const std::filesystem::path& folder)
     FontList list;
     list.folder = folder;
     const auto file = folder / "fonts.json";
-    std::ifstream in(file);
-    nlohmann::json doc = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    std::ifstream in(file, std::ios::binary);
+    const std::string text = in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())
+                                : std::string();
+    nlohmann::json doc = intake::TryParseJson(text);
     if (!doc.is_object()) {
         Debug::LogError("[Font] Font list missing or unreadable: " + file.string());
         return list;

@@ -1,0 +1,259 @@
+#include "zvapi/sink/RenderSink.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include <EGL/egl.h>
+
+#include "engine/app/Debug.h"
+#include "engine/host/Host.h"
+#include "engine/render/RenderSystem.h"
+#include "imaging/ImageCodec.h"
+#include "zvapi/sink/Compositor.h"
+#include "zvapi/sink/Mp4Recorder.h"
+
+namespace zvsim {
+
+namespace {
+
+// Detaches the sink when the renderer's host ends, so no frame reaches a renderer that is gone.
+struct SinkLink : engine::HostService {
+    RenderSink* sink = nullptr;
+    ~SinkLink() override {
+        if (sink) sink->Attach(nullptr);
+    }
+};
+
+bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) std::filesystem::remove(temporary, ec);
+    return !ec;
+}
+
+// The eye images in the pane: two side by side (left first), one over the whole pane.
+std::vector<CompositeLayer> EyeLayers(const std::array<std::uint32_t, 2>& names, int count) {
+    if (count == 1) return {{names[0], 0.0f, 0.0f, 1.0f, 1.0f}};
+    return {{names[0], 0.0f, 0.0f, 0.5f, 1.0f}, {names[1], 0.5f, 0.0f, 0.5f, 1.0f}};
+}
+
+}  // namespace
+
+RenderSink::RenderSink() : m_Compositor(std::make_unique<Compositor>()) {}
+
+RenderSink::~RenderSink() = default;
+
+void RenderSink::Attach(engine::RenderSystem* renderer) {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Renderer = renderer;
+    }
+    if (renderer)
+        if (engine::Host* host = engine::Host::Current()) host->Service<SinkLink>().sink = this;
+}
+
+bool RenderSink::WantsPixels(std::uint64_t sequence) const {
+    const bool captureDue = !m_CaptureFolder.empty() && (sequence - 1) % static_cast<std::uint64_t>(m_CaptureEvery) == 0;
+    return m_KeepPictures || m_Window || m_Recording || captureDue;
+}
+
+void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
+    std::lock_guard lock(m_Mutex);
+    frame.sequence = ++m_Count;
+    frame.composited = false;
+    if (m_Renderer && eglGetCurrentContext() != EGL_NO_CONTEXT && frame.textureType == ZV_TEXTURE_2D) {
+        std::array<std::uint32_t, 2> names{};
+        bool known = true;
+        for (int i = 0; i < frame.textureCount; ++i) {
+            names[static_cast<std::size_t>(i)] =
+                m_Renderer->backend().GlTextureForPointer(frame.textures[static_cast<std::size_t>(i)]);
+            known = known && names[static_cast<std::size_t>(i)] != 0;
+        }
+        if (known) {
+            frame.composited = m_Compositor->Compose(EyeLayers(names, frame.textureCount), paneWidth, paneHeight);
+        } else if (!m_WarnedUnknownTexture) {
+            m_WarnedUnknownTexture = true;
+            engine::Debug::LogWarning("[zv_api] frame " + std::to_string(frame.sequence) +
+                                      " names a texture the renderer does not know; it is not shown");
+        }
+    }
+    if (frame.composited) {
+        ++m_Composited;
+        if (WantsPixels(frame.sequence) && m_Compositor->Read(m_Picture)) {
+            m_HasPicture = true;
+            Deliver(frame);
+        }
+    }
+    m_Frames.push_back(frame);
+    if (m_Frames.size() > kKeptFrames) m_Frames.pop_front();
+}
+
+void RenderSink::Deliver(const SubmittedFrame& frame) {
+    if (!m_CaptureFolder.empty() && (frame.sequence - 1) % static_cast<std::uint64_t>(m_CaptureEvery) == 0) {
+        imaging::Image image;
+        image.width = m_Picture.width;
+        image.height = m_Picture.height;
+        image.channels = 4;
+        image.pixels = m_Picture.rgba;
+        imaging::ImageCodec::FlipVertically(image);
+        std::string error;
+        auto png = imaging::ImageCodec::EncodePng(image, &error);
+        char name[48];
+        std::snprintf(name, sizeof name, "glasses_%06llu.png", static_cast<unsigned long long>(frame.sequence));
+        const std::filesystem::path path = m_CaptureFolder / name;
+        if (!png)
+            engine::Debug::LogError("[zv_api] capture: PNG encoding failed: " + error);
+        else if (!WriteFileAtomically(path, *png))
+            engine::Debug::LogError("[zv_api] capture: cannot write " + path.string());
+        else
+            ++m_Captured;
+    }
+    if (m_Recording) {
+        std::string error;
+        if (!m_Recorder->isOpen() &&
+            !m_Recorder->Open(m_RecordFile, m_Picture.width, m_Picture.height, m_RecordFps, &error)) {
+            engine::Debug::LogError("[zv_api] recording " + m_RecordFile.string() + ": " + error);
+            m_Recording = false;
+            return;
+        }
+        if (!m_Recorder->Write(m_Picture.rgba.data(), m_Picture.width, m_Picture.height, &error)) {
+            engine::Debug::LogError("[zv_api] recording " + m_RecordFile.string() + ": " + error);
+            m_Recording = false;
+        }
+    }
+}
+
+std::uint64_t RenderSink::frameCount() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Count;
+}
+
+std::uint64_t RenderSink::compositedCount() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Composited;
+}
+
+std::vector<SubmittedFrame> RenderSink::Frames() const {
+    std::lock_guard lock(m_Mutex);
+    return {m_Frames.begin(), m_Frames.end()};
+}
+
+void RenderSink::KeepPictures(bool keep) {
+    std::lock_guard lock(m_Mutex);
+    m_KeepPictures = keep;
+}
+
+bool RenderSink::LastPicture(Picture& picture) const {
+    std::lock_guard lock(m_Mutex);
+    if (!m_HasPicture) return false;
+    picture = m_Picture;
+    return true;
+}
+
+bool RenderSink::StartCapture(const std::filesystem::path& folder, int every) {
+    if (every < 1) {
+        engine::Debug::LogError("[zv_api] capture: every must be at least 1");
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        engine::Debug::LogError("[zv_api] capture: cannot create the folder '" + folder.string() + "'");
+        return false;
+    }
+    std::lock_guard lock(m_Mutex);
+    m_CaptureFolder = folder;
+    m_CaptureEvery = every;
+    m_Captured = 0;
+    return true;
+}
+
+void RenderSink::StopCapture() {
+    std::lock_guard lock(m_Mutex);
+    m_CaptureFolder.clear();
+}
+
+int RenderSink::capturedCount() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Captured;
+}
+
+bool RenderSink::StartRecording(const std::filesystem::path& file, int framesPerSecond) {
+    if (framesPerSecond < 1 || file.empty()) {
+        engine::Debug::LogError("[zv_api] recording needs a file and a frame rate from 1");
+        return false;
+    }
+    std::lock_guard lock(m_Mutex);
+    if (m_Recording || (m_Recorder && m_Recorder->isOpen())) {
+        engine::Debug::LogError("[zv_api] already recording");
+        return false;
+    }
+    m_Recorder = std::make_unique<Mp4Recorder>();
+    m_RecordFile = file;
+    m_RecordFps = framesPerSecond;
+    m_Recording = true;
+    return true;
+}
+
+bool RenderSink::StopRecording() {
+    std::lock_guard lock(m_Mutex);
+    m_Recording = false;
+    if (!m_Recorder) return false;
+    std::string error;
+    const bool ok = m_Recorder->isOpen() && m_Recorder->Close(&error);
+    if (!ok)
+        engine::Debug::LogError("[zv_api] recording " + m_RecordFile.string() + " not written: " +
+                                (error.empty() ? std::string("no frame was shown") : error));
+    m_Recorder.reset();
+    return ok;
+}
+
+bool RenderSink::recording() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Recording;
+}
+
+void RenderSink::ShowInWindow(engine::RenderSystem& renderer) {
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Window = true;
+    }
+    renderer.SetWindowPicture([this](std::vector<std::uint8_t>& rgba, int& width, int& height) {
+        std::lock_guard lock(m_Mutex);
+        if (!m_HasPicture) return false;
+        rgba = m_Picture.rgba;
+        width = m_Picture.width;
+        height = m_Picture.height;
+        return true;
+    });
+}
+
+void RenderSink::Clear() {
+    bool wasRecording = false;
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Frames.clear();
+        m_Count = 0;
+        m_Composited = 0;
+        m_HasPicture = false;
+        m_Picture = Picture();
+        m_KeepPictures = false;
+        m_CaptureFolder.clear();
+        m_Captured = 0;
+        m_WarnedUnknownTexture = false;
+        wasRecording = m_Recorder != nullptr;
+    }
+    if (wasRecording) StopRecording();
+}
+
+}  // namespace zvsim

@@ -7,7 +7,10 @@
 namespace phone {
 
 ControlFile::ControlFile(std::filesystem::path file, PhoneControl& control)
-    : m_File(std::move(file)), m_Control(control) {}
+    : m_File(std::move(file)), m_Handler([&control](const std::string& line) { return control.Apply(line); }) {}
+
+ControlFile::ControlFile(std::filesystem::path file, LineHandler handler)
+    : m_File(std::move(file)), m_Handler(std::move(handler)) {}
 
 int ControlFile::ApplyNewLines() {
   std::error_code ec;
@@ -32,7 +35,7 @@ int ControlFile::ApplyNewLines() {
     std::string line = m_Partial.substr(start, nl - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    if (m_Control.Apply(line)) ++applied;
+    if (m_Handler(line)) ++applied;
   }
   m_Partial.erase(0, start);
   return applied;

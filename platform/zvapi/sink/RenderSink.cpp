@@ -211,9 +211,9 @@ bool RenderSink::StopRecording() {
     if (!m_Recorder) return false;
     std::string error;
     const bool ok = m_Recorder->isOpen() && m_Recorder->Close(&error);
-    if (!ok)
-        engine::Debug::LogError("[zv_api] recording " + m_RecordFile.string() + " not written: " +
-                                (error.empty() ? std::string("no frame was shown") : error));
+    // Without an error nothing was shown; the caller says so where it matters.
+    if (!ok && !error.empty())
+        engine::Debug::LogError("[zv_api] recording " + m_RecordFile.string() + " not written: " + error);
     m_Recorder.reset();
     return ok;
 }

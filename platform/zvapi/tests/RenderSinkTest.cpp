@@ -13,6 +13,7 @@ extern "C" {
 #include "engine/render/RenderTexture.h"
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
+#include "zvapi/HostLink.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim::testing {
@@ -182,6 +183,18 @@ TEST_F(RenderSinkTest, ARecordingIsAnH264FileOfTheFramesShown) {
     ASSERT_TRUE(sim().sink().StartRecording(m_Folder.path / "empty.mp4", 60));
     EXPECT_FALSE(sim().sink().StopRecording());
     EXPECT_FALSE(std::filesystem::exists(m_Folder.path / "empty.mp4"));
+}
+
+TEST_F(RenderSinkTest, CaptureTakesTheScreenUntilTheGlassesShowFramesThenThePane) {
+    const auto folder = m_Folder.path / "run";
+    ASSERT_TRUE(CaptureFrames(m_Host, *engine::RenderSystem::Current(), sim(), folder, 1));
+    m_Host.RunFrames(2);
+    SubmitFrames(1, Pointer(m_LeftTexture), Pointer(m_RightTexture));  // a third frame
+    m_Host.RunFrames(2);
+    EXPECT_TRUE(std::filesystem::exists(folder / "frame_000003.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "glasses_000001.png"));
+    // The frame after the glasses' first one is theirs alone.
+    EXPECT_FALSE(std::filesystem::exists(folder / "frame_000004.png"));
 }
 
 TEST_F(RenderSinkTest, AFrameNamingAnUnknownTextureIsKeptButNotShown) {

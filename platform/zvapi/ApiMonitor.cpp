@@ -1,6 +1,5 @@
 #include "zvapi/ApiMonitor.h"
 
-#include <cstring>
 
 namespace zvsim {
 

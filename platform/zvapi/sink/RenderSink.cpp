@@ -62,72 +62,92 @@ void RenderSink::Attach(engine::RenderSystem* renderer) {
         if (engine::Host* host = engine::Host::Current()) host->Service<SinkLink>().sink = this;
 }
 
-bool RenderSink::WantsPixels(std::uint64_t sequence) const {
-    const bool captureDue = !m_CaptureFolder.empty() && (sequence - 1) % static_cast<std::uint64_t>(m_CaptureEvery) == 0;
-    return m_KeepPictures || m_Window || m_Recording || captureDue;
-}
-
 void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
-    std::lock_guard lock(m_Mutex);
-    frame.sequence = ++m_Count;
+    engine::RenderSystem* renderer = nullptr;
+    Outputs outputs;
+    {
+        std::lock_guard lock(m_Mutex);
+        frame.sequence = ++m_Count;
+        renderer = m_Renderer;
+        outputs.capture =
+            !m_CaptureFolder.empty() && (frame.sequence - 1) % static_cast<std::uint64_t>(m_CaptureEvery) == 0;
+        outputs.captureFolder = m_CaptureFolder;
+        outputs.record = m_Recording;
+        outputs.pixels = m_KeepPictures || m_Window || outputs.capture || outputs.record;
+    }
     frame.composited = false;
-    if (m_Renderer && eglGetCurrentContext() != EGL_NO_CONTEXT && frame.textureType == ZV_TEXTURE_2D) {
-        std::array<std::uint32_t, 2> names{};
-        bool known = true;
-        for (int i = 0; i < frame.textureCount; ++i) {
-            names[static_cast<std::size_t>(i)] =
-                m_Renderer->backend().GlTextureForPointer(frame.textures[static_cast<std::size_t>(i)]);
-            known = known && names[static_cast<std::size_t>(i)] != 0;
+    bool pictured = false;
+    {
+        std::lock_guard output(m_Output);
+        if (renderer && eglGetCurrentContext() != EGL_NO_CONTEXT && frame.textureType == ZV_TEXTURE_2D) {
+            std::array<std::uint32_t, 2> names{};
+            bool known = true;
+            for (int i = 0; i < frame.textureCount; ++i) {
+                names[static_cast<std::size_t>(i)] =
+                    renderer->backend().GlTextureForPointer(frame.textures[static_cast<std::size_t>(i)]);
+                known = known && names[static_cast<std::size_t>(i)] != 0;
+            }
+            if (known) {
+                frame.composited = m_Compositor->Compose(EyeLayers(names, frame.textureCount), paneWidth, paneHeight);
+            } else {
+                std::lock_guard lock(m_Mutex);
+                if (!m_WarnedUnknownTexture)
+                    engine::Debug::LogWarning("[zv_api] frame " + std::to_string(frame.sequence) +
+                                              " names a texture the renderer does not know; it is not shown");
+                m_WarnedUnknownTexture = true;
+            }
         }
-        if (known) {
-            frame.composited = m_Compositor->Compose(EyeLayers(names, frame.textureCount), paneWidth, paneHeight);
-        } else if (!m_WarnedUnknownTexture) {
-            m_WarnedUnknownTexture = true;
-            engine::Debug::LogWarning("[zv_api] frame " + std::to_string(frame.sequence) +
-                                      " names a texture the renderer does not know; it is not shown");
+        if (frame.composited && outputs.pixels && m_Compositor->Read(m_Scratch)) {
+            pictured = true;
+            Deliver(frame, m_Scratch, outputs);
         }
-    }
-    if (frame.composited) {
-        ++m_Composited;
-        if (WantsPixels(frame.sequence) && m_Compositor->Read(m_Picture)) {
+        std::lock_guard lock(m_Mutex);
+        if (frame.composited) ++m_Composited;
+        if (pictured) {
+            std::swap(m_Picture, m_Scratch);
             m_HasPicture = true;
-            Deliver(frame);
         }
+        m_Frames.push_back(frame);
+        if (m_Frames.size() > kKeptFrames) m_Frames.pop_front();
     }
-    m_Frames.push_back(frame);
-    if (m_Frames.size() > kKeptFrames) m_Frames.pop_front();
 }
 
-void RenderSink::Deliver(const SubmittedFrame& frame) {
-    if (!m_CaptureFolder.empty() && (frame.sequence - 1) % static_cast<std::uint64_t>(m_CaptureEvery) == 0) {
+void RenderSink::Deliver(const SubmittedFrame& frame, const Picture& picture, const Outputs& outputs) {
+    if (outputs.capture) {
         imaging::Image image;
-        image.width = m_Picture.width;
-        image.height = m_Picture.height;
+        image.width = picture.width;
+        image.height = picture.height;
         image.channels = 4;
-        image.pixels = m_Picture.rgba;
+        image.pixels = picture.rgba;
         imaging::ImageCodec::FlipVertically(image);
         std::string error;
         auto png = imaging::ImageCodec::EncodePng(image, &error);
         char name[48];
         std::snprintf(name, sizeof name, "glasses_%06llu.png", static_cast<unsigned long long>(frame.sequence));
-        const std::filesystem::path path = m_CaptureFolder / name;
-        if (!png)
+        const std::filesystem::path path = outputs.captureFolder / name;
+        if (!png) {
             engine::Debug::LogError("[zv_api] capture: PNG encoding failed: " + error);
-        else if (!WriteFileAtomically(path, *png))
+        } else if (!WriteFileAtomically(path, *png)) {
             engine::Debug::LogError("[zv_api] capture: cannot write " + path.string());
-        else
+        } else {
+            std::lock_guard lock(m_Mutex);
             ++m_Captured;
-    }
-    if (m_Recording) {
-        std::string error;
-        if (!m_Recorder->isOpen() &&
-            !m_Recorder->Open(m_RecordFile, m_Picture.width, m_Picture.height, m_RecordFps, &error)) {
-            engine::Debug::LogError("[zv_api] recording " + m_RecordFile.string() + ": " + error);
-            m_Recording = false;
-            return;
         }
-        if (!m_Recorder->Write(m_Picture.rgba.data(), m_Picture.width, m_Picture.height, &error)) {
-            engine::Debug::LogError("[zv_api] recording " + m_RecordFile.string() + ": " + error);
+    }
+    if (outputs.record && m_Recorder) {
+        std::filesystem::path file;
+        int fps = 60;
+        {
+            std::lock_guard lock(m_Mutex);
+            file = m_RecordFile;
+            fps = m_RecordFps;
+        }
+        std::string error;
+        const bool ok = (m_Recorder->isOpen() || m_Recorder->Open(file, picture.width, picture.height, fps, &error)) &&
+                        m_Recorder->Write(picture.rgba.data(), picture.width, picture.height, &error);
+        if (!ok) {
+            engine::Debug::LogError("[zv_api] recording " + file.string() + ": " + error);
+            std::lock_guard lock(m_Mutex);
             m_Recording = false;
         }
     }
@@ -193,8 +213,9 @@ bool RenderSink::StartRecording(const std::filesystem::path& file, int framesPer
         engine::Debug::LogError("[zv_api] recording needs a file and a frame rate from 1");
         return false;
     }
+    std::lock_guard output(m_Output);
     std::lock_guard lock(m_Mutex);
-    if (m_Recording || (m_Recorder && m_Recorder->isOpen())) {
+    if (m_Recorder) {
         engine::Debug::LogError("[zv_api] already recording");
         return false;
     }
@@ -206,14 +227,22 @@ bool RenderSink::StartRecording(const std::filesystem::path& file, int framesPer
 }
 
 bool RenderSink::StopRecording() {
-    std::lock_guard lock(m_Mutex);
-    m_Recording = false;
+    std::lock_guard output(m_Output);
+    return StopRecordingLocked();
+}
+
+bool RenderSink::StopRecordingLocked() {
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Recording = false;
+        file = m_RecordFile;
+    }
     if (!m_Recorder) return false;
     std::string error;
     const bool ok = m_Recorder->isOpen() && m_Recorder->Close(&error);
     // Without an error nothing was shown; the caller says so where it matters.
-    if (!ok && !error.empty())
-        engine::Debug::LogError("[zv_api] recording " + m_RecordFile.string() + " not written: " + error);
+    if (!ok && !error.empty()) engine::Debug::LogError("[zv_api] recording " + file.string() + " not written: " + error);
     m_Recorder.reset();
     return ok;
 }
@@ -239,21 +268,18 @@ void RenderSink::ShowInWindow(engine::RenderSystem& renderer) {
 }
 
 void RenderSink::Clear() {
-    bool wasRecording = false;
-    {
-        std::lock_guard lock(m_Mutex);
-        m_Frames.clear();
-        m_Count = 0;
-        m_Composited = 0;
-        m_HasPicture = false;
-        m_Picture = Picture();
-        m_KeepPictures = false;
-        m_CaptureFolder.clear();
-        m_Captured = 0;
-        m_WarnedUnknownTexture = false;
-        wasRecording = m_Recorder != nullptr;
-    }
-    if (wasRecording) StopRecording();
+    std::lock_guard output(m_Output);
+    StopRecordingLocked();
+    std::lock_guard lock(m_Mutex);
+    m_Frames.clear();
+    m_Count = 0;
+    m_Composited = 0;
+    m_HasPicture = false;
+    m_Picture = Picture();
+    m_KeepPictures = false;
+    m_CaptureFolder.clear();
+    m_Captured = 0;
+    m_WarnedUnknownTexture = false;
 }
 
 }  // namespace zvsim

@@ -51,7 +51,8 @@ struct Picture {
 // Where the glasses' frames go: each submitted frame's eye textures are composited side by side
 // into the glasses pane on the submitting thread (the engine's render thread, whose GL context
 // is current), and from there, on request, into PNG files, an MP4 file, the window, or a picture
-// tests read. It keeps the recent frames' records. Thread-safe.
+// tests read. It keeps the recent frames' records. Thread-safe: the GL work and the outputs run
+// under a lock of their own, so reading the records or the picture never waits for a composite.
 class RenderSink {
 public:
     static constexpr std::size_t kKeptFrames = 1024;
@@ -93,12 +94,24 @@ public:
     void Clear();
 
 private:
-    bool WantsPixels(std::uint64_t sequence) const;
-    void Deliver(const SubmittedFrame& frame);
+    struct Outputs {
+        bool pixels = false;
+        bool capture = false;
+        std::filesystem::path captureFolder;
+        bool record = false;
+    };
+    // Under m_Output: the capture and the recording of one composite.
+    void Deliver(const SubmittedFrame& frame, const Picture& picture, const Outputs& outputs);
+    bool StopRecordingLocked();
+
+    // Taken before m_Mutex where both are held.
+    mutable std::mutex m_Output;
+    std::unique_ptr<Compositor> m_Compositor;
+    Picture m_Scratch;
+    std::unique_ptr<Mp4Recorder> m_Recorder;
 
     mutable std::mutex m_Mutex;
     engine::RenderSystem* m_Renderer = nullptr;
-    std::unique_ptr<Compositor> m_Compositor;
     std::deque<SubmittedFrame> m_Frames;
     std::uint64_t m_Count = 0;
     std::uint64_t m_Composited = 0;
@@ -109,7 +122,6 @@ private:
     std::filesystem::path m_CaptureFolder;
     int m_CaptureEvery = 1;
     int m_Captured = 0;
-    std::unique_ptr<Mp4Recorder> m_Recorder;
     std::filesystem::path m_RecordFile;
     int m_RecordFps = 60;
     bool m_Recording = false;

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -31,7 +32,16 @@ struct Empty : Behaviour {
     void Update() override {}
 };
 
-// A frame of the manual clock with N active behaviours whose Update does nothing.
+// The baseline: the least a frame loop can do, one virtual call per object of a plain vector.
+struct PlainObject {
+    virtual ~PlainObject() = default;
+    // Kept out of line, so that a guessed type still costs a call.
+    virtual __attribute__((noinline)) void Update() { benchmark::ClobberMemory(); }
+};
+
+// A frame of the manual clock with N active behaviours whose Update does nothing, and in the same
+// run the same count of virtual calls over a plain vector: the engine's cost per behaviour prints
+// as a ratio to that baseline.
 void BM_FrameWithEmptyBehaviours(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Host host;
@@ -39,6 +49,21 @@ void BM_FrameWithEmptyBehaviours(benchmark::State& state) {
     host.RunFrames(2);  // past Start
     const double ns = TimedLoop(state, [&] { host.Step(1.0f / 60.0f); });
     Report(state, "ns_per_behaviour", ns, count);
+
+    std::vector<std::unique_ptr<PlainObject>> objects;
+    for (int i = 0; i < count; ++i) objects.push_back(std::make_unique<PlainObject>());
+    const auto start = std::chrono::steady_clock::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        for (auto& object : objects) {
+            // Hidden from the optimiser, so the call stays a virtual call.
+            PlainObject* plain = object.get();
+            benchmark::DoNotOptimize(plain);
+            plain->Update();
+        }
+    }
+    const double baseline = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    Report(state, "baseline_ns_per_call", baseline, count);
+    state.counters["ratio_to_baseline"] = benchmark::Counter(baseline > 0 ? ns / baseline : 0.0);
 }
 BENCHMARK(BM_FrameWithEmptyBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

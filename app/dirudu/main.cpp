@@ -1,7 +1,12 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
-// Builds the engine host and its renderer (a window, or off-screen with --headless), loads the
-// start scene, runs N frames (300 by default) and prints a one-line summary of the frames' CPU
-// time. --capture writes every Nth frame (every frame by default) as PNG into DIR.
+//                                     [--script FILE] [--record FILE]
+// Builds the engine host and its renderer (a window, or off-screen with --headless), the simulated
+// phone and glasses, loads the start scene, runs N frames (300 by default) and prints a one-line
+// summary of the frames' CPU time. --capture writes every Nth frame (every frame by default) as PNG
+// into DIR: the engine's screen until the glasses show frames, then the glasses' pane. --script
+// follows a simulator script (phone events, glasses commands, input; see zvsim::SimulatorScript).
+// --record writes what the glasses show as an MP4 file. Headless, the glasses' clock moves one
+// display period a frame, so a scripted run repeats exactly; in a window keys and mouse move the head.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +32,12 @@
 #include "framework/views/RootView.h"
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
+#include "phone/PhoneControl.h"
+#include "zvapi/HostLink.h"
+#include "zvapi/Simulator.h"
+#include "zvapi/desktop/DesktopHeadControl.h"
+#include "zvapi/script/SimulatorScript.h"
+#include "zvapi/sink/RenderSink.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
 
@@ -104,7 +115,9 @@ void RegisterUiKit() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n");
+    std::fprintf(stderr,
+                 "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
+                 "              [--script FILE] [--record FILE]\n");
     return 2;
 }
 
@@ -116,6 +129,8 @@ int main(int argc, char** argv) {
     std::string data = "data";
     std::string capture;
     int captureEvery = 1;
+    std::string script;
+    std::string record;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -140,6 +155,10 @@ int main(int argc, char** argv) {
                 return 2;
             }
             captureEvery = static_cast<int>(value);
+        } else if (argument == "--script" && i + 1 < argc) {
+            script = argv[++i];
+        } else if (argument == "--record" && i + 1 < argc) {
+            record = argv[++i];
         } else {
             return Usage();
         }
@@ -147,6 +166,14 @@ int main(int argc, char** argv) {
     if (!std::filesystem::is_directory(data)) {
         std::fprintf(stderr, "dirudu: the data folder '%s' does not exist\n", data.c_str());
         return 1;
+    }
+    if (!script.empty() && !std::filesystem::is_regular_file(script)) {
+        std::fprintf(stderr, "dirudu: the script '%s' does not exist\n", script.c_str());
+        return 1;
+    }
+    if (!record.empty() && std::filesystem::path(record).extension() != ".mp4") {
+        std::fprintf(stderr, "dirudu: --record writes an .mp4 file, got '%s'\n", record.c_str());
+        return 2;
     }
 
     engine::HostOptions options;
@@ -165,6 +192,22 @@ int main(int argc, char** argv) {
     phone::Phone simulatedPhone(phoneOptions);
     engine::Host host(options);
     engine::Application::SetTargetFrameRate(60);
+    // The simulated glasses: the model of data/glasses, the phone's screen as the main display.
+    zvsim::Simulator& glasses = zvsim::Simulator::Instance();
+    zvsim::SimulatorOptions glassesOptions;
+    glassesOptions.profileFolder = std::filesystem::path(data) / "glasses";
+    glassesOptions.clock = headless ? zvsim::ClockMode::Manual : zvsim::ClockMode::Steady;
+    if (!glasses.Reset(glassesOptions)) {
+        std::fprintf(stderr, "dirudu: no glasses profile '%s' in %s\n", glassesOptions.profile.c_str(),
+                     glassesOptions.profileFolder.c_str());
+        return 1;
+    }
+    glasses.SetMainDisplayResolution(phoneOptions.displayWidth, phoneOptions.displayHeight);
+    if (headless) zvsim::FollowHostFrames(host, glasses);
+    zvsim::DesktopHeadControl::Attach(host, glasses);
+    if (!script.empty())
+        zvsim::SimulatorScript::Attach(
+            host, std::make_shared<zvsim::SimulatorScript>(script, glasses, &simulatedPhone.Control()));
     // The network probe asks the services host that the shared settings name.
     dirudu::ServicesHostProbe::SetServicesAddress(dirudu::SharedSettings::Domain());
     RegisterUiKit();
@@ -175,7 +218,11 @@ int main(int argc, char** argv) {
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))
         std::fprintf(stderr, "dirudu: OpenGL ES is not available, running without pixels\n");
-    if (!capture.empty() && !engine::RenderSystem::Current()->StartCapture(capture, captureEvery)) return 1;
+    engine::RenderSystem& renderSystem = *engine::RenderSystem::Current();
+    glasses.sink().Attach(&renderSystem);
+    if (!headless) glasses.sink().ShowInWindow(renderSystem);
+    if (!capture.empty() && !zvsim::CaptureFrames(host, renderSystem, glasses, capture, captureEvery)) return 1;
+    if (!record.empty() && !glasses.sink().StartRecording(record, glasses.profile().refreshRate)) return 1;
 
     engine::SceneManager::AddScene("Start", [](engine::Scene) {
         engine::SceneObject::Create("Dirudu")->AddComponent<StartProbe>();
@@ -183,6 +230,12 @@ int main(int argc, char** argv) {
     });
     engine::SceneManager::LoadScene("Start");
     const int run = host.Run(frames);
+    if (!record.empty()) {
+        // The frames still queued for the render thread go into the file too.
+        renderSystem.renderThread().WaitIdle();
+        if (!glasses.sink().StopRecording())
+            std::fprintf(stderr, "dirudu: %s not written: the glasses showed no frame\n", record.c_str());
+    }
 
     std::vector<double> times = host.frameCpuTimes();
     double mean = 0.0;

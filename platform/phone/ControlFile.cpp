@@ -13,7 +13,12 @@ constexpr std::size_t kReadChunk = 64 * 1024;
 }
 
 ControlFile::ControlFile(std::filesystem::path file, PhoneControl& control, PhoneLog* log)
-    : m_File(std::move(file)), m_Control(control), m_Log(log) {}
+    : m_File(std::move(file)),
+      m_Handler([&control](const std::string& line) { return control.Apply(line); }),
+      m_Log(log) {}
+
+ControlFile::ControlFile(std::filesystem::path file, LineHandler handler, PhoneLog* log)
+    : m_File(std::move(file)), m_Handler(std::move(handler)), m_Log(log) {}
 
 int ControlFile::ApplyNewLines() {
   std::error_code ec;
@@ -69,7 +74,7 @@ int ControlFile::Feed(std::string_view data) {
 bool ControlFile::ApplyLine(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.find_first_not_of(" \t") == std::string::npos) return false;
-  return m_Control.Apply(line);
+  return m_Handler(line);
 }
 
 }  // namespace phone

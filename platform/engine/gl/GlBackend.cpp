@@ -273,6 +273,7 @@ public:
     std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip) override;
     RenderThread::FrameWait EndFrame(bool fence) override;
     bool Present() override;
+    bool PresentPicture(const std::vector<uint8_t>& rgba, int width, int height) override;
     void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
     void RenderThreadStopping() override { m_Context.ReleaseThread(); }
     uint32_t NativeTextureOf(Texture& texture) override;
@@ -1202,6 +1203,12 @@ bool GlBackend::Present()
     int w = 0, h = 0;
     ReadScreen(rgba, w, h);
     return m_Window.Present(rgba, w, h);
+}
+
+bool GlBackend::PresentPicture(const std::vector<uint8_t>& rgba, int width, int height)
+{
+    if (!m_HasWindow) return true;
+    return m_Window.Present(rgba, width, height);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/input/Input.h"
 
 #include <SDL.h>
 
@@ -9,6 +10,58 @@
 #include <string>
 
 namespace engine::gl {
+
+namespace {
+
+KeyCode KeyOf(SDL_Keycode key) {
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return static_cast<KeyCode>(key);
+    switch (key) {
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_COMMA: return KeyCode::Comma;
+    case SDLK_MINUS: return KeyCode::Minus;
+    case SDLK_KP_MINUS: return KeyCode::Minus;
+    case SDLK_PERIOD: return KeyCode::Period;
+    case SDLK_SLASH: return KeyCode::Slash;
+    case SDLK_EQUALS: return KeyCode::Equals;
+    case SDLK_KP_PLUS: return KeyCode::Equals;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    default: break;
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    return KeyCode::None;
+}
+
+// SDL's buttons 1 (left), 3 (right), 2 (middle) are the engine's 0, 1, 2.
+int ButtonOf(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+}  // namespace
 
 WindowPresenter::~WindowPresenter()
 {
@@ -57,13 +110,54 @@ bool WindowPresenter::Present(const std::vector<uint8_t>& rgba, int width, int h
         std::memcpy(m_Flipped.data() + row * static_cast<size_t>(y),
                     rgba.data() + row * static_cast<size_t>(height - 1 - y), row);
     SDL_UpdateTexture(m_Texture, nullptr, m_Flipped.data(), static_cast<int>(row));
+    // A picture of another shape keeps its aspect, centred with black bars.
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &windowWidth, &windowHeight);
+    SDL_Rect target{0, 0, windowWidth, windowHeight};
+    if (windowWidth > 0 && windowHeight > 0 && static_cast<long>(width) * windowHeight != static_cast<long>(height) * windowWidth) {
+        if (static_cast<long>(width) * windowHeight > static_cast<long>(height) * windowWidth) {
+            target.h = static_cast<int>(static_cast<long>(windowWidth) * height / width);
+            target.y = (windowHeight - target.h) / 2;
+        } else {
+            target.w = static_cast<int>(static_cast<long>(windowHeight) * width / height);
+            target.x = (windowWidth - target.w) / 2;
+        }
+    }
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
-    SDL_RenderCopy(m_Renderer, m_Texture, nullptr, nullptr);
+    SDL_RenderCopy(m_Renderer, m_Texture, nullptr, &target);
     SDL_RenderPresent(m_Renderer);
-    // Only the close request is taken here; other events stay for the input area.
-    SDL_PumpEvents();
+    return PumpEvents();
+}
+
+bool WindowPresenter::PumpEvents()
+{
+    // Keys and the mouse go to the engine's input, seen from the next frame on. The mouse's
+    // position is in the window's pixels, which may differ from the screen's when a picture of
+    // another size is shown.
+    bool open = true;
     SDL_Event event;
-    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) <= 0;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT: open = false; break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!event.key.repeat) Input::QueueKey(KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (int button = ButtonOf(event.button.button); button >= 0)
+                Input::QueueMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+            break;
+        case SDL_MOUSEMOTION:
+            Input::QueueMouseMotion(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+            Input::QueueMousePosition(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: Input::QueueScroll(static_cast<float>(event.wheel.y)); break;
+        default: break;
+        }
+    }
+    return open;
 }
 
 } // namespace engine::gl

@@ -20,10 +20,13 @@ public:
 
     // False (logged) when no window can be opened (no display).
     bool Open(int width, int height);
-    // rgba: rows from the bottom. False once the window was asked to close.
+    // rgba: rows from the bottom. False once the window was asked to close. Also hands the
+    // window's key and mouse events to the engine's input.
     bool Present(const std::vector<uint8_t>& rgba, int width, int height);
 
 private:
+    bool PumpEvents();
+
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Texture* m_Texture = nullptr;

@@ -61,6 +61,12 @@ public:
     virtual RenderThread::FrameWait EndFrame(bool fence) = 0;
     // Shows the screen (a window renderer); false once the window was closed.
     virtual bool Present() { return true; }
+    // Shows a picture (RGBA32 rows from the bottom) in place of the screen.
+    virtual bool PresentPicture(const std::vector<uint8_t>& rgba, int width, int height)
+    {
+        (void)rgba, (void)width, (void)height;
+        return Present();
+    }
     // Render-thread start and stop (binding a context there).
     virtual void RenderThreadStarted() {}
     virtual void RenderThreadStopping() {}

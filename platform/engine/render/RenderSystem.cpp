@@ -388,7 +388,12 @@ void RenderSystem::RenderFrame()
 
     ++m_FrameIndex;
     if (!m_CaptureFolder.empty() && (m_FrameIndex - 1) % m_CaptureEvery == 0) CaptureFrame();
-    if (!m_Backend->Present()) Application::Quit();
+    int pictureWidth = 0, pictureHeight = 0;
+    const bool open = m_WindowPicture && type() == RendererType::Window &&
+                              m_WindowPicture(m_WindowPixels, pictureWidth, pictureHeight)
+                          ? m_Backend->PresentPicture(m_WindowPixels, pictureWidth, pictureHeight)
+                          : m_Backend->Present();
+    if (!open) Application::Quit();
     PollReadbacks();
     const bool events = m_RenderThread->pendingCount() > 0;
     RenderThread::FrameWait wait = m_Backend->EndFrame(events);

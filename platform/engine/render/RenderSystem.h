@@ -101,6 +101,11 @@ public:
     // The screen now as an RGBA32 image, rows from the bottom; false on the null renderer.
     bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height);
 
+    // A picture the window shows in place of the screen whenever the source gives one (RGBA32
+    // rows from the bottom), such as the glasses' view; an empty source gives the screen back.
+    using WindowPicture = std::function<bool(std::vector<uint8_t>& rgba, int& width, int& height)>;
+    void SetWindowPicture(WindowPicture source) { m_WindowPicture = std::move(source); }
+
     void TrackReadback(std::shared_ptr<detail::ReadbackState> readback);
     // Finishes the read-backs that are done (each frame, and on request).
     void PollReadbacks();
@@ -127,6 +132,8 @@ private:
     RenderStats m_Stats;
     RenderStats m_LastStats;
     Ref<Material> m_BlitMaterial;
+    WindowPicture m_WindowPicture;
+    std::vector<uint8_t> m_WindowPixels;
     std::string m_CaptureFolder;
     int m_CaptureEvery = 1;
     int m_FrameIndex = 0;

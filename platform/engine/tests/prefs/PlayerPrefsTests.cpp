@@ -119,6 +119,7 @@ TEST_F(PrefsTest, TextThatIsNotUtf8IsStoredRepairedAndLaterWritesStillLand) {
     EXPECT_EQ(PlayerPrefs::GetString("title"), cases[std::size(cases) - 1].stored);
     EXPECT_EQ(PlayerPrefs::GetInt("later"), static_cast<int>(std::size(cases)));
     EXPECT_EQ(PlayerPrefs::GetString("last"), "at the end") << "written when the host ended";
+}
 
 TEST_F(PrefsTest, StoredNumbersOutsideTheAskedRangeReadAsTheDefault) {
     std::ofstream(folder / PlayerPrefs::kFileName) << R"({"big": 99999999999, "low": -99999999999,

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+// Keyboard and mouse as the frame sees them. Events queued by the window (SDL) or a script take
+// effect in the next frame's input step: a key or button that went down reads as down and held
+// in that frame, one that went up reads as up; a press and release queued for one frame are seen
+// over two frames, so no tap is lost. The axes "Mouse X" and "Mouse Y" are the frame's mouse
+// movement (0.1 per pixel; y up) and "Mouse ScrollWheel" the wheel's (0.1 per notch). State
+// belongs to the running host; without one everything reads as released. Main thread only,
+// except the Queue functions.
+class Input {
+public:
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKey();
+    static bool anyKeyDown();
+    // Buttons 0 (left), 1 (right), 2 (middle).
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    // An unknown axis name reads 0 and is logged once.
+    static float GetAxis(std::string_view axisName);
+    // In screen pixels, origin bottom left.
+    static Vector3 mousePosition();
+    static Vector2 mouseScrollDelta();
+
+    // Feeding, thread-safe.
+    static void QueueKey(KeyCode key, bool down);
+    static void QueueMouseButton(int button, bool down);
+    // Movement in pixels (y down, as windows report it) and, when known, the new position
+    // (pixels from the top left).
+    static void QueueMouseMotion(float dx, float dy);
+    static void QueueMousePosition(float x, float y);
+    static void QueueScroll(float notches);
+};
+
+}  // namespace engine

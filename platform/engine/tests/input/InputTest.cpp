@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/tests/support/EngineTestSupport.h"
+
+namespace engine {
+namespace {
+
+class InputTest : public ::testing::Test {
+protected:
+    void Frame() { m_Host.RunFrames(1); }
+    Host m_Host;
+};
+
+TEST_F(InputTest, AKeyIsDownInItsFirstFrameHeldWhileDownAndUpWhenReleased) {
+    Input::QueueKey(KeyCode::W, true);
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));  // queued keys wait for the next frame
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+    EXPECT_TRUE(Input::GetKey(KeyCode::W));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::W));
+    EXPECT_TRUE(Input::GetKey(KeyCode::W));
+    Input::QueueKey(KeyCode::W, false);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::W));
+}
+
+TEST_F(InputTest, ATapWithinOneFrameIsSeenOverTwo) {
+    Input::QueueKey(KeyCode::Return, true);
+    Input::QueueKey(KeyCode::Return, false);
+    Input::QueueMouseButton(1, true);
+    Input::QueueMouseButton(1, false);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+}
+
+TEST_F(InputTest, KeysAndButtonsAreIndependent) {
+    Input::QueueKey(KeyCode::LeftShift, true);
+    Input::QueueKey(KeyCode::RightShift, true);
+    Input::QueueMouseButton(0, true);
+    Input::QueueMouseButton(2, true);
+    Input::QueueMouseButton(3, true);  // no such button
+    Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftShift));
+    EXPECT_TRUE(Input::GetKey(KeyCode::RightShift));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_TRUE(Input::GetMouseButton(2));
+    EXPECT_FALSE(Input::GetMouseButton(3));
+    EXPECT_TRUE(Input::anyKey());
+}
+
+TEST_F(InputTest, MouseAxesAreTheFramesMovement) {
+    Input::QueueMouseMotion(4, 10);
+    Input::QueueMouseMotion(6, -30);
+    Input::QueueScroll(-2);
+    Input::QueueMousePosition(100, 20);
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), 2.0f);  // window y grows downwards, the axis upwards
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), -0.2f);
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 100);
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0);
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 100);  // the position stays
+}
+
+TEST_F(InputTest, AnUnknownAxisReadsZeroAndIsLoggedOnce) {
+    testing::LogCapture log;
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal Thrust"), 0);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal Thrust"), 0);
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+}
+
+TEST_F(InputTest, EventsFromAnotherThreadArriveThroughTheMainThread) {
+    std::thread([] { Input::QueueKey(KeyCode::Escape, true); }).join();
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST(KeyCodeTest, NamesAndCodesGoBothWays) {
+    const struct {
+        const char* name;
+        KeyCode key;
+    } cases[] = {{"a", KeyCode::A},         {"z", KeyCode::Z},           {"0", KeyCode::Alpha0},
+                 {"return", KeyCode::Return}, {"escape", KeyCode::Escape}, {"left shift", KeyCode::LeftShift},
+                 {"right shift", KeyCode::RightShift}, {"up", KeyCode::UpArrow}, {"=", KeyCode::Equals},
+                 {"f12", KeyCode::F12}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyCodeFromName(c.name), c.key) << c.name;
+        EXPECT_EQ(KeyCodeName(c.key), c.name);
+    }
+    EXPECT_EQ(KeyCodeFromName("A"), KeyCode::None);
+    EXPECT_EQ(KeyCodeFromName("hyper"), KeyCode::None);
+}
+
+TEST(InputWithoutHostTest, EverythingReadsReleased) {
+    Input::QueueKey(KeyCode::A, true);
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "zvapi/script/SimulatorScript.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "intake/JsonDepth.h"
+
+#include "engine/app/Debug.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "phone/ControlFile.h"
+#include "phone/PhoneControl.h"
+#include "zvapi/Simulator.h"
+
+namespace zvsim {
+
+namespace {
+
+using nlohmann::json;
+
+// A malformed command: its text says what is wrong.
+struct BadLine : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+uint64_t ClockAt(const json& line, const char* field) {
+    const double seconds = line.at(field).get<double>();
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > 1e7) throw BadLine(std::string(field) + " is not a time");
+    return Simulator::kClockStart + static_cast<uint64_t>(std::llround(seconds * 1e9));
+}
+
+engine::Vector3 Vector3Of(const json& value) {
+    if (!value.is_array() || value.size() != 3) throw BadLine("expected three numbers");
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+engine::Quaternion RotationOf(const json& line) {
+    if (line.contains("euler")) return engine::Quaternion::Euler(Vector3Of(line.at("euler")));
+    if (line.contains("rotation")) {
+        const json& r = line.at("rotation");
+        if (!r.is_array() || r.size() != 4) throw BadLine("rotation needs x, y, z, w");
+        return engine::Quaternion::Normalize({r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
+    }
+    return engine::Quaternion::identity;
+}
+
+// A value given as a number or as one of the names.
+int NamedValue(const json& value, std::initializer_list<std::pair<const char*, int>> names) {
+    if (value.is_number_integer()) return value.get<int>();
+    const std::string name = value.get<std::string>();
+    for (const auto& [text, number] : names)
+        if (name == text) return number;
+    throw BadLine("unknown value '" + name + "'");
+}
+
+}  // namespace
+
+SimulatorScript::SimulatorScript(std::filesystem::path file, Simulator& simulator, phone::PhoneControl* phone)
+    : m_Simulator(simulator),
+      m_Phone(phone),
+      m_File(std::make_unique<phone::ControlFile>(std::move(file), [this](const std::string& line) { return Read(line); })) {}
+
+SimulatorScript::~SimulatorScript() = default;
+
+int SimulatorScript::RunFrame(int frame) {
+    m_Frame = frame;
+    int applied = m_File->ApplyNewLines();
+    while (!m_Pending.empty() && m_Pending.begin()->first <= frame) {
+        const std::string line = std::move(m_Pending.begin()->second);
+        m_Pending.erase(m_Pending.begin());
+        if (Apply(line)) ++applied;
+    }
+    return applied;
+}
+
+std::size_t SimulatorScript::pendingCount() const { return m_Pending.size(); }
+
+// A line just read: applied now, or kept for its frame.
+bool SimulatorScript::Read(const std::string& text) {
+    int frame = 0;
+    try {
+        const json line = intake::ParseJson(text);
+        if (line.is_object() && line.contains("frame")) frame = line.at("frame").get<int>();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("[SimulatorScript] skipped a malformed line: " + std::string(error.what()) + ": " + text);
+        return false;
+    }
+    if (frame > m_Frame) {
+        m_Pending.emplace(frame, text);
+        return false;
+    }
+    return Apply(text);
+}
+
+bool SimulatorScript::Apply(const std::string& text) {
+    try {
+        const json line = intake::ParseJson(text);
+        if (!line.is_object()) throw BadLine("a line is a JSON object");
+        if (line.contains("event")) {
+            if (!m_Phone) throw BadLine("no phone runs");
+            return m_Phone->Apply(text);
+        }
+        if (line.contains("glasses")) return ApplyGlasses(line.at("glasses").get<std::string>(), line);
+        if (line.contains("input")) return ApplyInput(line.at("input").get<std::string>(), line);
+        throw BadLine("a line needs \"event\", \"glasses\" or \"input\"");
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("[SimulatorScript] skipped a malformed line: " + std::string(error.what()) + ": " + text);
+        return false;
+    }
+}
+
+bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line) {
+    Simulator& sim = m_Simulator;
+    if (command == "pose") {
+        sim.AddPoseKeyframe(ClockAt(line, "at"),
+                            engine::Pose(line.contains("position") ? Vector3Of(line.at("position")) : engine::Vector3::zero,
+                                         RotationOf(line)));
+    } else if (command == "clear_poses") {
+        sim.ClearPoseKeyframes();
+    } else if (command == "lost") {
+        const int reason = NamedValue(line.at("reason"), {{"INITIALIZING", 1},
+                                                          {"EXCESSIVE_MOTION", 2},
+                                                          {"INSUFFICIENT_FEATURES", 3},
+                                                          {"RELOCALIZING", 4},
+                                                          {"ENTER_VRMODE", 5}});
+        const uint64_t from = ClockAt(line, "from"), to = ClockAt(line, "to");
+        if (to <= from) throw BadLine("a lost range ends after it starts");
+        sim.AddLostTracking(from, to, reason);
+    } else if (command == "mode_switch") {
+        const double seconds = line.at("seconds").get<double>();
+        if (!std::isfinite(seconds) || seconds < 0 || seconds > 60) throw BadLine("seconds is not 0..60");
+        sim.SetModeSwitchDuration(static_cast<uint64_t>(std::llround(seconds * 1e9)));
+    } else if (command == "wear") {
+        sim.SetWearing(line.at("on").get<bool>());
+    } else if (command == "unplug") {
+        sim.Unplug();
+    } else if (command == "plug") {
+        sim.Plug();
+    } else if (command == "quit") {
+        sim.NotifyQuit(NamedValue(line.at("reason"), {{"GLASSES_DEVICE_DISCONNECT", 1},
+                                                      {"NOTIFY_TO_QUIT_APP", 2},
+                                                      {"NOTIFY_GOTO_SLEEP", 3}}));
+    } else if (command == "brightness_key") {
+        const std::string key = line.at("key").get<std::string>();
+        if (key != "up" && key != "down") throw BadLine("key is up or down");
+        sim.PressBrightnessKey(key == "up");
+    } else if (command == "key") {
+        sim.SendKeyEvent(line.at("type").get<int>(), line.at("function").get<int>(), line.value("param", 0));
+    } else if (command == "temperature") {
+        const int level = line.at("level").get<int>();
+        if (level < 0 || level > 2) throw BadLine("level is 0..2");
+        sim.SetTemperatureLevel(level);
+    } else if (command == "fail") {
+        const std::string function = line.at("function").get<std::string>();
+        if (function.rfind("ZV", 0) != 0) throw BadLine("function names a ZV function");
+        const json& times = line.contains("times") ? line.at("times") : json(1);
+        const int count = times.is_string() && times.get<std::string>() == "always" ? ApiMonitor::kAlways
+                                                                                     : times.get<int>();
+        if (count != ApiMonitor::kAlways && count < 1) throw BadLine("times is a count from 1 or \"always\"");
+        sim.InjectFailure(function, line.at("result").get<int>(), count);
+    } else if (command == "controller") {
+        if (line.contains("euler") || line.contains("rotation")) sim.SetControllerRotation(RotationOf(line));
+        if (line.contains("touch")) {
+            const json& touch = line.at("touch");
+            if (touch.is_null()) {
+                sim.SetControllerTouch(false, 0, 0);
+            } else {
+                if (!touch.is_array() || touch.size() != 2) throw BadLine("touch is [x, y] or null");
+                sim.SetControllerTouch(true, touch[0].get<float>(), touch[1].get<float>());
+            }
+        }
+        if (line.contains("buttons")) {
+            uint32_t buttons = 0;
+            for (const json& button : line.at("buttons"))
+                buttons |= static_cast<uint32_t>(NamedValue(button, {{"trigger", ZV_CONTROLLER_BUTTON_TRIGGER},
+                                                                     {"app", ZV_CONTROLLER_BUTTON_APP},
+                                                                     {"home", ZV_CONTROLLER_BUTTON_HOME}}));
+            sim.SetControllerButtons(buttons);
+        }
+    } else if (command == "main_display") {
+        const int width = line.at("width").get<int>(), height = line.at("height").get<int>();
+        if (width < 1 || height < 1) throw BadLine("the size must be positive");
+        sim.SetMainDisplayResolution(width, height);
+    } else {
+        throw BadLine("unknown glasses command '" + command + "'");
+    }
+    return true;
+}
+
+bool SimulatorScript::ApplyInput(const std::string& command, const json& line) {
+    if (command == "key") {
+        const std::string name = line.at("key").get<std::string>();
+        const engine::KeyCode key = engine::KeyCodeFromName(name);
+        if (key == engine::KeyCode::None) throw BadLine("unknown key '" + name + "'");
+        engine::Input::QueueKey(key, line.at("down").get<bool>());
+    } else if (command == "button") {
+        const int button = line.at("button").get<int>();
+        if (button < 0 || button > 2) throw BadLine("button is 0, 1 or 2");
+        engine::Input::QueueMouseButton(button, line.at("down").get<bool>());
+    } else if (command == "mouse") {
+        engine::Input::QueueMouseMotion(line.value("dx", 0.0f), line.value("dy", 0.0f));
+    } else if (command == "scroll") {
+        engine::Input::QueueScroll(line.at("notches").get<float>());
+    } else {
+        throw BadLine("unknown input '" + command + "'");
+    }
+    return true;
+}
+
+void SimulatorScript::Attach(engine::Host& host, std::shared_ptr<SimulatorScript> script) {
+    host.AddSystem("zvapi.script", engine::FramePhase::FrameStart,
+                   [script] { script->RunFrame(engine::Time::frameCount()); });
+}
+
+}  // namespace zvsim

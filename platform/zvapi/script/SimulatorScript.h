@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Host;
+}
+namespace phone {
+class ControlFile;
+class PhoneControl;
+}
+
+namespace zvsim {
+
+class Simulator;
+
+// One script drives a whole simulated run: a JSON-lines file whose lines are phone events,
+// glasses commands or desktop input. A line with "frame": N applies at the start of frame N
+// (frames count from 1), which makes a headless run repeat exactly; a line without one applies
+// when it is read. The file is followed while the run goes on, so lines appended later apply too.
+// Malformed lines are logged and skipped. Times ("at", "from", "to") are seconds on the
+// glasses' clock since it started.
+//
+//   {"event": ...}                                  a phone event (see phone::PhoneControl::Apply)
+//   {"glasses":"pose","at":1.5,"position":[x,y,z],"euler":[x,y,z]}    a head keyframe (engine frame,
+//                                                   degrees; or "rotation":[x,y,z,w])
+//   {"glasses":"clear_poses"}
+//   {"glasses":"lost","from":2,"to":3,"reason":"EXCESSIVE_MOTION"}    tracking lost (or a number)
+//   {"glasses":"mode_switch","seconds":0.5}         how long a mode switch reports INITIALIZING
+//   {"glasses":"wear","on":false}
+//   {"glasses":"unplug"}   {"glasses":"plug"}
+//   {"glasses":"quit","reason":"NOTIFY_TO_QUIT_APP"}  (or "NOTIFY_GOTO_SLEEP", or a number)
+//   {"glasses":"brightness_key","key":"up"}         (or "down")
+//   {"glasses":"key","type":1,"function":2,"param":0}
+//   {"glasses":"temperature","level":2}
+//   {"glasses":"fail","function":"ZVGlassesControlStart","result":5,"times":1}  ("times":"always")
+//   {"glasses":"controller","euler":[x,y,z],"touch":[x,y],"buttons":["trigger","app","home"]}
+//                                                   ("touch":null lifts the finger)
+//   {"glasses":"main_display","width":1080,"height":2400}
+//   {"input":"key","key":"w","down":true}           a key by its name (engine::KeyCodeFromName)
+//   {"input":"button","button":1,"down":true}       mouse button 0, 1 or 2
+//   {"input":"mouse","dx":12,"dy":-4}               mouse movement in pixels (y down)
+//   {"input":"scroll","notches":1}
+class SimulatorScript {
+public:
+    // phone: where phone events go; nullptr refuses them.
+    SimulatorScript(std::filesystem::path file, Simulator& simulator, phone::PhoneControl* phone);
+    ~SimulatorScript();
+
+    // Reads what was appended and applies the lines due by frame; the number applied.
+    int RunFrame(int frame);
+    // Lines read whose frame has not come yet.
+    std::size_t pendingCount() const;
+    // Applies one line now, whatever its frame; false (logged) for a malformed line.
+    bool Apply(const std::string& line);
+    // Runs RunFrame at the start of every frame of the host (before its input step).
+    static void Attach(engine::Host& host, std::shared_ptr<SimulatorScript> script);
+
+private:
+    bool Read(const std::string& line);
+    bool ApplyGlasses(const std::string& command, const nlohmann::json& line);
+    bool ApplyInput(const std::string& command, const nlohmann::json& line);
+
+    Simulator& m_Simulator;
+    phone::PhoneControl* m_Phone;
+    std::unique_ptr<phone::ControlFile> m_File;
+    // By frame, in file order within a frame.
+    std::multimap<int, std::string> m_Pending;
+    int m_Frame = 0;
+};
+
+}  // namespace zvsim

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "zvapi/zv_api.h"
+
+namespace engine {
+class RenderSystem;
+}
+
+namespace zvsim {
+
+class Compositor;
+class Mp4Recorder;
+
+// One frame as the rendering module received it.
+struct SubmittedFrame {
+    // 1 for the first frame after Reset, in submission order.
+    std::uint64_t sequence = 0;
+    std::uint64_t rendering = 0;
+    // 0 for a frame given through ZVRenderingDoRender.
+    std::uint64_t frame = 0;
+    // The engine's native texture pointers, left first.
+    std::array<std::uintptr_t, 2> textures{};
+    int textureCount = 0;
+    ZVMat4f pose{};
+    ZVVector3f focusPoint{0, 0, 0};
+    ZVVector3f focusNormal{0, 0, 0};
+    std::uint64_t presentTime = 0;
+    int flag = ZV_FRAME_CHANGED_NONE;
+    int textureType = ZV_TEXTURE_2D;
+    // The pane was drawn: a GL context was current and the renderer knew every texture.
+    bool composited = false;
+    std::thread::id thread;
+};
+
+// An RGBA32 picture, rows from the bottom.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Where the glasses' frames go: each submitted frame's eye textures are composited side by side
+// into the glasses pane on the submitting thread (the engine's render thread, whose GL context
+// is current), and from there, on request, into PNG files, an MP4 file, the window, or a picture
+// tests read. It keeps the recent frames' records. Thread-safe: the GL work and the outputs run
+// under a lock of their own, so reading the records or the picture never waits for a composite.
+class RenderSink {
+public:
+    static constexpr std::size_t kKeptFrames = 1024;
+
+    RenderSink();
+    ~RenderSink();
+    RenderSink(const RenderSink&) = delete;
+    RenderSink& operator=(const RenderSink&) = delete;
+
+    // The renderer whose native texture pointers the frames carry; nullptr detaches. Attaching
+    // registers a host service that detaches again when the renderer's host ends.
+    void Attach(engine::RenderSystem* renderer);
+    // A frame from the rendering module, composited into a pane of that size when possible.
+    void Submit(SubmittedFrame frame, int paneWidth, int paneHeight);
+
+    std::uint64_t frameCount() const;
+    std::uint64_t compositedCount() const;
+    // The most recent frames (at most kKeptFrames), oldest first.
+    std::vector<SubmittedFrame> Frames() const;
+
+    // Reads back every composite from now on, so that LastPicture answers.
+    void KeepPictures(bool keep);
+    bool LastPicture(Picture& picture) const;
+
+    // Every nth composite as "<folder>/glasses_<sequence>.png"; false when the folder cannot be made.
+    bool StartCapture(const std::filesystem::path& folder, int every);
+    void StopCapture();
+    int capturedCount() const;
+    // The composites from now on as H.264 in an MP4 file, written when recording stops.
+    bool StartRecording(const std::filesystem::path& file, int framesPerSecond);
+    // False when no frame was recorded or the file could not be written.
+    bool StopRecording();
+    bool recording() const;
+
+    // The renderer's window shows the pane in place of the engine's screen once frames arrive.
+    void ShowInWindow(engine::RenderSystem& renderer);
+
+    // Forgets the frames and the picture; capture and recording stop (a recording is finished).
+    void Clear();
+
+private:
+    struct Outputs {
+        bool pixels = false;
+        bool capture = false;
+        std::filesystem::path captureFolder;
+        bool record = false;
+    };
+    // Under m_Output: the capture and the recording of one composite.
+    void Deliver(const SubmittedFrame& frame, const Picture& picture, const Outputs& outputs);
+    bool StopRecordingLocked();
+
+    // Taken before m_Mutex where both are held.
+    mutable std::mutex m_Output;
+    std::unique_ptr<Compositor> m_Compositor;
+    Picture m_Scratch;
+    std::unique_ptr<Mp4Recorder> m_Recorder;
+
+    mutable std::mutex m_Mutex;
+    engine::RenderSystem* m_Renderer = nullptr;
+    std::deque<SubmittedFrame> m_Frames;
+    std::uint64_t m_Count = 0;
+    std::uint64_t m_Composited = 0;
+    bool m_KeepPictures = false;
+    bool m_Window = false;
+    bool m_HasPicture = false;
+    Picture m_Picture;
+    std::filesystem::path m_CaptureFolder;
+    int m_CaptureEvery = 1;
+    int m_Captured = 0;
+    std::filesystem::path m_RecordFile;
+    int m_RecordFps = 60;
+    bool m_Recording = false;
+    bool m_WarnedUnknownTexture = false;
+};
+
+}  // namespace zvsim

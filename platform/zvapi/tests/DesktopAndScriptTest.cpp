@@ -1,0 +1,207 @@
+#include <fstream>
+#include <random>
+
+#include "SimulatorTestSupport.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/tests/support/EngineTestSupport.h"
+#include "engine/tests/support/TempFolder.h"
+#include "phone/Phone.h"
+#include "phone/PhoneControl.h"
+#include "phone/app/PhoneScreen.h"
+#include "zvapi/HostLink.h"
+#include "zvapi/desktop/DesktopHeadControl.h"
+#include "zvapi/script/SimulatorScript.h"
+
+namespace zvsim::testing {
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+
+class DesktopHeadControlTest : public SimulatorTest {
+protected:
+    void SetUp() override {
+        SimulatorTest::SetUp();
+        DesktopHeadControl::Attach(m_Host, sim());
+    }
+    engine::Host m_Host;  // 60 frames a second
+};
+
+TEST_F(DesktopHeadControlTest, KeysWalkAlongTheHeadingAndTheMouseTurnsTheHead) {
+    Input::QueueKey(KeyCode::W, true);
+    m_Host.RunFrames(60);
+    ExpectPoseNear(sim().LivePose(), {{0, 0, 1}, engine::Quaternion::identity}, 1e-3f);
+    Input::QueueKey(KeyCode::W, false);
+    // Right button held, 300 pixels to the right: 90 degrees to the right.
+    Input::QueueMouseButton(1, true);
+    Input::QueueMouseMotion(300, 0);
+    m_Host.RunFrames(1);
+    Input::QueueMouseButton(1, false);
+    Input::QueueKey(KeyCode::W, true);
+    Input::QueueKey(KeyCode::LeftShift, true);
+    m_Host.RunFrames(20);  // a third of a second, three times as fast: one metre to the right
+    ExpectPoseNear(sim().LivePose(), {{1, 0, 1}, engine::Quaternion::Euler(0, 90, 0)}, 1e-3f);
+    Input::QueueKey(KeyCode::W, false);
+    Input::QueueKey(KeyCode::R, true);
+    m_Host.RunFrames(1);
+    ExpectPoseNear(sim().LivePose(), engine::Pose::identity);
+}
+
+TEST_F(DesktopHeadControlTest, MovingTheMouseWithoutAButtonLeavesTheHeadAlone) {
+    Input::QueueMouseMotion(300, 120);
+    m_Host.RunFrames(1);
+    ExpectPoseNear(sim().LivePose(), engine::Pose::identity);
+    // The middle button turns the controller instead; the mouse moving up (y down) pitches it up.
+    Input::QueueMouseButton(2, true);
+    Input::QueueMouseMotion(100, -100);
+    m_Host.RunFrames(1);
+    ExpectPoseNear(sim().LivePose(), engine::Pose::identity);
+    ExpectPoseNear({engine::Vector3::zero, sim().ControllerRotation()},
+                   {engine::Vector3::zero, engine::Quaternion::Euler(-30, 30, 0)});
+}
+
+TEST_F(DesktopHeadControlTest, BrightnessKeysStepTheGlasses) {
+    const int before = sim().Brightness();
+    Input::QueueKey(KeyCode::Equals, true);
+    Input::QueueKey(KeyCode::Equals, false);
+    Input::QueueKey(KeyCode::Equals, true);
+    m_Host.RunFrames(3);
+    EXPECT_EQ(sim().Brightness(), before + 2);
+    Input::QueueKey(KeyCode::Minus, true);
+    m_Host.RunFrames(1);
+    EXPECT_EQ(sim().Brightness(), before + 1);
+}
+
+// A script file written line by line.
+class ScriptTest : public SimulatorTest {
+protected:
+    void Write(const std::string& lines) {
+        std::ofstream(m_Folder.path / "run.jsonl", std::ios::app) << lines;
+    }
+    std::filesystem::path File() const { return m_Folder.path / "run.jsonl"; }
+    engine::testing::TempFolder m_Folder;
+};
+
+TEST_F(ScriptTest, LinesWithAFrameWaitForIt) {
+    Write(R"({"glasses":"temperature","level":1}
+{"frame":3,"glasses":"temperature","level":2}
+{"frame":2,"glasses":"brightness_key","key":"down"}
+{"frame":2,"glasses":"brightness_key","key":"down"}
+)");
+    SimulatorScript script(File(), sim(), nullptr);
+    uint64_t control = 0;
+    ASSERT_EQ(ZVGlassesControlCreate(&control), ZV_SUCCESS);
+    int32_t level = -1;
+    const int brightness = sim().Brightness();
+    EXPECT_EQ(script.RunFrame(1), 1);
+    ZVGlassesControlGetTemperatureLevel(control, &level);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(script.pendingCount(), 3u);
+    EXPECT_EQ(script.RunFrame(2), 2);
+    EXPECT_EQ(sim().Brightness(), brightness - 2);
+    EXPECT_EQ(script.RunFrame(3), 1);
+    ZVGlassesControlGetTemperatureLevel(control, &level);
+    EXPECT_EQ(level, 2);
+    // Lines appended while the run goes on apply too.
+    Write(R"({"frame":5,"glasses":"temperature","level":0})"
+          "\n");
+    EXPECT_EQ(script.RunFrame(4), 0);
+    EXPECT_EQ(script.RunFrame(5), 1);
+    ZVGlassesControlGetTemperatureLevel(control, &level);
+    EXPECT_EQ(level, 0);
+}
+
+TEST_F(ScriptTest, GlassesCommandsReachTheSimulator) {
+    SimulatorScript script(File(), sim(), nullptr);
+    ASSERT_TRUE(script.Apply(R"({"glasses":"pose","at":0,"position":[0,1.6,0],"euler":[0,0,0]})"));
+    ASSERT_TRUE(script.Apply(R"({"glasses":"pose","at":2,"position":[2,1.6,0],"euler":[0,90,0]})"));
+    ASSERT_TRUE(script.Apply(R"({"glasses":"lost","from":3,"to":4,"reason":"INSUFFICIENT_FEATURES"})"));
+    ASSERT_TRUE(script.Apply(R"({"glasses":"fail","function":"ZVTrackingStart","result":5,"times":"always"})"));
+    const uint64_t second = 1'000'000'000ull;
+    uint64_t tracking = 0, head = 0;
+    ASSERT_EQ(ZVTrackingCreate(&tracking), ZV_SUCCESS);
+    EXPECT_EQ(ZVTrackingStart(tracking), ZV_GLASSES_DISCONNECT);
+    EXPECT_EQ(ZVTrackingStart(tracking), ZV_GLASSES_DISCONNECT);
+    sim().ClearFailures();
+    ASSERT_EQ(ZVTrackingStart(tracking), ZV_SUCCESS);
+    ASSERT_EQ(ZVHeadTrackingCreate(tracking, &head), ZV_SUCCESS);
+    engine::Pose pose;
+    int32_t reason = -1;
+    ASSERT_EQ(PoseAt({tracking, head}, Simulator::kClockStart + second, pose, reason), ZV_SUCCESS);
+    ExpectPoseNear(pose, {{1, 1.6f, 0}, engine::Quaternion::Euler(0, 45, 0)});
+    ASSERT_EQ(PoseAt({tracking, head}, Simulator::kClockStart + 3 * second + second / 2, pose, reason), ZV_SUCCESS);
+    EXPECT_EQ(reason, ZV_LOST_TRACKING_REASON_INSUFFICIENT_FEATURES);
+
+    ASSERT_TRUE(script.Apply(R"({"glasses":"controller","euler":[0,45,0],"touch":[0.5,-0.5],"buttons":["trigger"]})"));
+    ASSERT_TRUE(script.Apply(R"({"glasses":"main_display","width":2400,"height":1080})"));
+    EXPECT_EQ(sim().MainDisplayResolution().width, 2400);
+    ASSERT_TRUE(script.Apply(R"({"glasses":"unplug"})"));
+    EXPECT_FALSE(sim().attached());
+    ASSERT_TRUE(script.Apply(R"({"glasses":"plug"})"));
+    EXPECT_TRUE(sim().attached());
+}
+
+TEST_F(ScriptTest, MalformedLinesAreSkippedWithAReason) {
+    SimulatorScript script(File(), sim(), nullptr);
+    const char* bad[] = {
+        "not json",
+        "[1,2]",
+        R"({"nothing":1})",
+        R"({"glasses":"teleport"})",
+        R"({"glasses":"pose","at":-1})",
+        R"({"glasses":"pose","at":1,"position":[1,2]})",
+        R"({"glasses":"lost","from":3,"to":2,"reason":2})",
+        R"({"glasses":"lost","from":1,"to":2,"reason":"BORED"})",
+        R"({"glasses":"fail","function":"rm -rf","result":5})",
+        R"({"glasses":"fail","function":"ZVHMDCreate","result":5,"times":0})",
+        R"({"glasses":"temperature","level":9})",
+        R"({"glasses":"brightness_key","key":"sideways"})",
+        R"({"event":"battery","level":50})",  // no phone
+        R"({"input":"key","key":"hyper","down":true})",
+        R"({"input":"button","button":3,"down":true})",
+    };
+    for (const char* line : bad) {
+        engine::testing::LogCapture log;
+        EXPECT_FALSE(script.Apply(line)) << line;
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SimulatorScript] skipped a malformed line")) << line;
+    }
+}
+
+TEST_F(ScriptTest, OneFileDrivesThePhoneTheGlassesAndTheInput) {
+    ASSERT_TRUE(Reset("Plover"));  // the phone is the controller
+    std::random_device random;
+    const auto phoneFolder = m_Folder.path / ("phone-" + std::to_string(random()));
+    phone::PhoneOptions options;
+    options.dataFolder = phoneFolder;
+    phone::Phone simulated(options);
+    Write(R"({"frame":2,"event":"controller","app":false,"touch":true,"home":false,"x":0.25,"y":0.5}
+{"frame":2,"input":"key","key":"e","down":true}
+{"frame":3,"glasses":"wear","on":false}
+)");
+    engine::Host host;
+    auto script = std::make_shared<SimulatorScript>(File(), sim(), &simulated.Control());
+    SimulatorScript::Attach(host, script);
+    DesktopHeadControl::Attach(host, sim());
+    host.RunFrames(1);
+    EXPECT_FALSE(simulated.Screen().Buttons().has_value());
+    host.RunFrames(1);
+    ASSERT_TRUE(simulated.Screen().Buttons().has_value());
+    EXPECT_FLOAT_EQ(simulated.Screen().Buttons()->x, 0.25f);
+    EXPECT_TRUE(Input::GetKey(KeyCode::E));  // the key applies in its own frame
+    EXPECT_GT(sim().LivePose().position.y, 0);
+    host.RunFrames(1);
+    EXPECT_EQ(script->pendingCount(), 0u);
+}
+
+TEST_F(ScriptTest, TheGlassesClockFollowsTheHostsFrames) {
+    engine::Host host;
+    FollowHostFrames(host, sim());
+    host.RunFrames(1);
+    EXPECT_EQ(sim().Now(), Simulator::kClockStart);
+    host.RunFrames(9);
+    EXPECT_EQ(sim().Now(), Simulator::kClockStart + 9 * sim().FramePeriod());
+}
+
+}  // namespace
+}  // namespace zvsim::testing

@@ -1,0 +1,377 @@
+#ifndef DIRUDU_ZV_API_H
+#define DIRUDU_ZV_API_H
+/*
+ * zv_api: the glasses' native library as plain C functions.
+ *
+ * Conventions shared by every function:
+ * - Every native object (tracking, head tracking, tracking pose, HMD, glasses control, rendering,
+ *   frame, display, controller, controller state, key event) is a uint64_t handle; 0 is none.
+ *   A call on an unknown, destroyed or wrong-kind handle returns ZV_INVALID_ARGUMENT.
+ * - Every function returns a ZVResult. Values go out through pointers; on a failure an out value
+ *   is left as the caller preset it. Records are passed by address, in and out.
+ * - Records are packed 32-bit fields in the order given; the native coordinate frame is the
+ *   engine's (left-handed, y up, z forward, metres) with the sign of z reversed. Matrices are
+ *   column-major: column3 of a pose holds its translation.
+ * - Times are uint64_t nanoseconds on the glasses' clock.
+ * - Functions are reentrant and may be called from any thread on the same handles; the library
+ *   locks inside. Callbacks run on the library's own thread, never on the caller's.
+ * - Module lifecycle: create (out handle), start, pause, resume, stop, destroy.
+ *
+ * Here the library is the simulator of platform/zvapi (see Simulator.h for its control API).
+ */
+#include <stdbool.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Result codes (no code has the value 13). */
+typedef int32_t ZVResult;
+#define ZV_SUCCESS 0
+#define ZV_FAILURE 1
+#define ZV_INVALID_ARGUMENT 2
+#define ZV_NOT_ENOUGH_MEMORY 3
+#define ZV_UNSUPPORTED 4
+#define ZV_GLASSES_DISCONNECT 5
+#define ZV_SDK_VERSION_MISMATCH 6
+#define ZV_SDCARD_PERMISSION_DENY 7
+#define ZV_RGB_CAMERA_DEVICE_NOT_FIND 8
+#define ZV_DP_DEVICE_NOT_FIND 9
+#define ZV_TRACKING_NOT_RUNNING 10
+#define ZV_GET_DISPLAY_FAILURE 11
+#define ZV_GET_DISPLAY_MODE_MISMATCH 12
+#define ZV_UNSUPPORTED_HANDTRACKING_CALCULATION 14
+
+/* Packed records. */
+typedef struct ZVVersion { int32_t major, minor, revision; } ZVVersion;
+typedef struct ZVVector2f { float X, Y; } ZVVector2f;
+typedef struct ZVVector3f { float X, Y, Z; } ZVVector3f;
+typedef struct ZVVector4f { float X, Y, Z, W; } ZVVector4f;
+typedef struct ZVMat3f { ZVVector3f column0, column1, column2; } ZVMat3f;
+typedef struct ZVMat4f { ZVVector4f column0, column1, column2, column3; } ZVMat4f;
+/* Tangents of the frustum's four half-angles. */
+typedef struct ZVFov4f { float left_tan, right_tan, top_tan, bottom_tan; } ZVFov4f;
+typedef struct ZVResolution { int32_t width, height; } ZVResolution;
+/* cameraModel: ZV_CAMERA_MODEL_*; the seven parameters are passed through uninterpreted. */
+typedef struct ZVDistortionParams {
+    int32_t cameraModel;
+    float distortParams1, distortParams2, distortParams3, distortParams4, distortParams5, distortParams6,
+        distortParams7;
+} ZVDistortionParams;
+
+#ifdef __cplusplus
+#define ZV_STATIC_ASSERT(condition, message) static_assert(condition, message)
+#else
+#define ZV_STATIC_ASSERT(condition, message) _Static_assert(condition, message)
+#endif
+ZV_STATIC_ASSERT(sizeof(ZVVersion) == 12, "ZVVersion is 12 bytes");
+ZV_STATIC_ASSERT(sizeof(ZVVector2f) == 8, "ZVVector2f is 8 bytes");
+ZV_STATIC_ASSERT(sizeof(ZVVector3f) == 12, "ZVVector3f is 12 bytes");
+ZV_STATIC_ASSERT(sizeof(ZVVector4f) == 16, "ZVVector4f is 16 bytes");
+ZV_STATIC_ASSERT(sizeof(ZVMat3f) == 36, "ZVMat3f is 36 bytes");
+ZV_STATIC_ASSERT(sizeof(ZVMat4f) == 64, "ZVMat4f is 64 bytes");
+ZV_STATIC_ASSERT(sizeof(ZVFov4f) == 16, "ZVFov4f is 16 bytes");
+ZV_STATIC_ASSERT(sizeof(ZVResolution) == 8, "ZVResolution is 8 bytes");
+ZV_STATIC_ASSERT(sizeof(ZVDistortionParams) == 32, "ZVDistortionParams is 32 bytes");
+#undef ZV_STATIC_ASSERT
+
+/* Enumerations (32-bit values). */
+#define ZV_CAMERA_MODEL_RADIAL 1
+#define ZV_CAMERA_MODEL_FISHEYE 2
+
+/* Tracking modes. */
+#define ZV_TRACKING_MODE_6DOF 0
+#define ZV_TRACKING_MODE_3DOF 1
+#define ZV_TRACKING_MODE_0DOF 2
+#define ZV_TRACKING_MODE_0DOF_STAB 3
+
+/* Lost-tracking reasons of a tracking pose. */
+#define ZV_LOST_TRACKING_REASON_NONE 0
+#define ZV_LOST_TRACKING_REASON_INITIALIZING 1
+#define ZV_LOST_TRACKING_REASON_EXCESSIVE_MOTION 2
+#define ZV_LOST_TRACKING_REASON_INSUFFICIENT_FEATURES 3
+#define ZV_LOST_TRACKING_REASON_RELOCALIZING 4
+#define ZV_LOST_TRACKING_REASON_ENTER_VRMODE 5
+
+/* Devices of the glasses (the eye or device index of the HMD queries). */
+#define ZV_DEVICE_LEFT_DISPLAY 0
+#define ZV_DEVICE_RIGHT_DISPLAY 1
+#define ZV_DEVICE_RGB_CAMERA 2
+#define ZV_DEVICE_LEFT_GRAYSCALE_CAMERA 3
+#define ZV_DEVICE_RIGHT_GRAYSCALE_CAMERA 4
+#define ZV_DEVICE_MAGNETIC 5
+
+/* Glasses models. */
+#define ZV_DEVICE_TYPE_KESTREL 1
+#define ZV_DEVICE_TYPE_PLOVER 2
+
+/* Features asked with ZVHMDIsFeatureSupported. */
+#define ZV_FEATURE_TRACKING_6DOF 1
+#define ZV_FEATURE_TRACKING_3DOF 2
+#define ZV_FEATURE_TRACKING_FINDING_HORIZONTAL_PLANE 3
+#define ZV_FEATURE_TRACKING_FINDING_VERTICAL_PLANE 4
+#define ZV_FEATURE_TRACKING_FINDING_MARKER 5
+#define ZV_FEATURE_CONTROLLER_3DOF 6
+#define ZV_FEATURE_CONTROLLER_6DOF 7
+#define ZV_FEATURE_WEARING_STATUS_OF_GLASSES 8
+#define ZV_FEATURE_HANDTRACKING 9
+#define ZV_FEATURE_RGB_CAMERA 10
+
+#define ZV_TEMPERATURE_LEVEL_NORMAL 0
+#define ZV_TEMPERATURE_LEVEL_WARM 1
+#define ZV_TEMPERATURE_LEVEL_HOT 2
+
+/* Reasons of the quit-app notice. */
+#define ZV_GLASSES_DEVICE_DISCONNECT 1
+#define ZV_NOTIFY_TO_QUIT_APP 2
+#define ZV_NOTIFY_GOTO_SLEEP 3
+
+#define ZV_BRIGHTNESS_MIN 0
+#define ZV_BRIGHTNESS_MAX 7
+/* The brightness key callback's key_event. */
+#define ZV_BRIGHTNESS_KEY_DOWN 0
+#define ZV_BRIGHTNESS_KEY_UP 1
+
+/* Key events: type, function, and an int parameter. */
+#define ZV_KEY_TYPE_NONE 0
+#define ZV_KEY_TYPE_MULTI_KEY 1
+#define ZV_KEY_TYPE_INCREASE_KEY 2
+#define ZV_KEY_TYPE_DECREASE_KEY 3
+#define ZV_KEY_FUNCTION_NONE 0
+#define ZV_KEY_FUNCTION_CLICK 1
+#define ZV_KEY_FUNCTION_DOUBLE_CLICK 2
+#define ZV_KEY_FUNCTION_LONG_PRESS 3
+#define ZV_KEY_FUNCTION_OPEN_DISPLAY 4
+#define ZV_KEY_FUNCTION_CLOSE_DISPLAY 5
+#define ZV_KEY_FUNCTION_INCREASE_BRIGHTNESS 6
+#define ZV_KEY_FUNCTION_DECREASE_BRIGHTNESS 7
+
+#define ZV_COLOR_SPACE_LINEAR 0
+#define ZV_COLOR_SPACE_GAMMA 1
+#define ZV_TEXTURE_2D 0
+#define ZV_TEXTURE_2D_ARRAY 1
+#define ZV_RENDERING_FLAGS_NONE 0
+#define ZV_RENDERING_FLAGS_MULTI_THREAD 1
+#define ZV_FRAME_CHANGED_NONE 0
+#define ZV_FRAME_CHANGED_FOCUS_PLANE 1
+
+/* Controllers: types, connection states, button bits, feature bits, handedness. */
+#define ZV_CONTROLLER_TYPE_UNKNOWN (-1)
+#define ZV_CONTROLLER_TYPE_ZELVOKESTREL 0
+#define ZV_CONTROLLER_TYPE_PHONE 1
+#define ZV_CONTROLLER_CONNECTION_STATE_ERROR (-1)
+#define ZV_CONTROLLER_CONNECTION_STATE_NOT_INITIALIZED 0
+#define ZV_CONTROLLER_CONNECTION_STATE_DISCONNECTED 1
+#define ZV_CONTROLLER_CONNECTION_STATE_CONNECTING 2
+#define ZV_CONTROLLER_CONNECTION_STATE_CONNECTED 3
+#define ZV_CONTROLLER_BUTTON_TRIGGER 1u
+#define ZV_CONTROLLER_BUTTON_APP 2u
+#define ZV_CONTROLLER_BUTTON_HOME 4u
+#define ZV_CONTROLLER_BUTTON_GRIP 8u
+#define ZV_CONTROLLER_BUTTON_TOUCHPAD_BUTTON 16u
+#define ZV_CONTROLLER_FEATURE_POSITION 1u
+#define ZV_CONTROLLER_FEATURE_ROTATION 2u
+#define ZV_CONTROLLER_FEATURE_GYRO 4u
+#define ZV_CONTROLLER_FEATURE_ACCEL 8u
+#define ZV_CONTROLLER_FEATURE_MAG 16u
+#define ZV_CONTROLLER_FEATURE_BATTERY 32u
+#define ZV_CONTROLLER_FEATURE_CHARGING 64u
+#define ZV_CONTROLLER_FEATURE_RECENTER 128u
+#define ZV_CONTROLLER_FEATURE_HAPTIC_VIBRATE 256u
+#define ZV_LEFT_HANDEDNESS 1
+#define ZV_RIGHT_HANDEDNESS 2
+
+/* Callbacks: a plain function and, where it takes one, the user value given at registration. */
+typedef void (*ZVGlassesControlWearCallback)(uint64_t glasses_control_handle, int32_t wearing_status,
+                                             uint64_t user_data);
+typedef void (*ZVGlassesControlPlugOffCallback)(uint64_t glasses_control_handle, uint64_t user_data);
+typedef void (*ZVGlassesControlNotifyQuitAppCallback)(uint64_t glasses_control_handle, void* user_data,
+                                                      int32_t reason);
+typedef void (*ZVGlassesControlBrightnessKeyCallback)(uint64_t glasses_control_handle, int32_t key_event,
+                                                      uint64_t user_data);
+typedef void (*ZVGlassesControlBrightnessValueCallback)(uint64_t glasses_control_handle, int32_t value,
+                                                        uint64_t user_data);
+/* key_event_handle is valid during the call only; read it with ZVGlassesControlKeyEventGet*. */
+typedef void (*ZVGlassesControlKeyEventCallback)(uint64_t glasses_control_handle, uint64_t key_event_handle,
+                                                 uint64_t user_data);
+/* The phone's main display changed size (pixels). */
+typedef void (*ZVDisplayResolutionCallback)(int32_t width, int32_t height);
+
+/* ---- Version and activity ---- */
+ZVResult ZVGetVersion(ZVVersion* version);
+/* The hosting Android activity, handed over once before any module is created. */
+ZVResult ZVSDKInitSetAndroidActivity(void* activity);
+
+/* ---- Tracking ---- */
+ZVResult ZVTrackingCreate(uint64_t* tracking_handle);
+/* Mode before start; a mode the glasses lack is ZV_UNSUPPORTED. */
+ZVResult ZVTrackingInitSetTrackingMode(uint64_t tracking_handle, int32_t mode);
+ZVResult ZVTrackingStart(uint64_t tracking_handle);
+/* Switch at run time: poses report ZV_LOST_TRACKING_REASON_INITIALIZING while it settles. */
+ZVResult ZVTrackingSetTrackingMode(uint64_t tracking_handle, int32_t mode);
+ZVResult ZVTrackingPause(uint64_t tracking_handle);
+ZVResult ZVTrackingResume(uint64_t tracking_handle);
+/* The current heading and position become the origin. */
+ZVResult ZVTrackingRecenter(uint64_t tracking_handle);
+ZVResult ZVTrackingDestroy(uint64_t tracking_handle);
+ZVResult ZVTrackingGetHMDTimeNanos(uint64_t tracking_handle, uint64_t* time_nanos);
+
+/* ---- Head tracking and tracking poses ---- */
+ZVResult ZVHeadTrackingCreate(uint64_t tracking_handle, uint64_t* head_tracking_handle);
+ZVResult ZVHeadTrackingDestroy(uint64_t tracking_handle, uint64_t head_tracking_handle);
+/* The head pose at time_nanos; ZV_TRACKING_NOT_RUNNING while tracking is not started or paused.
+   Release the pose with ZVTrackingPoseDestroy. */
+ZVResult ZVHeadTrackingAcquireTrackingPose(uint64_t tracking_handle, uint64_t head_tracking_handle,
+                                           uint64_t time_nanos, uint64_t* tracking_pose_handle);
+/* How far ahead to predict a pose (one display period). */
+ZVResult ZVHeadTrackingGetRecommendPredictTime(uint64_t tracking_handle, uint64_t head_tracking_handle,
+                                               uint64_t* predict_time_nanos);
+ZVResult ZVTrackingPoseGetPose(uint64_t tracking_handle, uint64_t tracking_pose_handle, ZVMat4f* pose);
+ZVResult ZVTrackingPoseGetTrackingReason(uint64_t tracking_handle, uint64_t tracking_pose_handle, int32_t* reason);
+ZVResult ZVTrackingPoseDestroy(uint64_t tracking_handle, uint64_t tracking_pose_handle);
+
+/* ---- HMD: the glasses' fixed geometry ---- */
+ZVResult ZVHMDCreate(uint64_t* hmd_handle);
+ZVResult ZVHMDPause(uint64_t hmd_handle);
+ZVResult ZVHMDResume(uint64_t hmd_handle);
+ZVResult ZVHMDDestroy(uint64_t hmd_handle);
+ZVResult ZVHMDGetDeviceType(uint64_t hmd_handle, int32_t* device_type);
+ZVResult ZVHMDIsFeatureSupported(uint64_t hmd_handle, int32_t feature, bool* supported);
+/* eye: a device index (ZV_DEVICE_*); ZV_UNSUPPORTED for a device the model lacks. */
+ZVResult ZVHMDGetEyeResolution(uint64_t hmd_handle, int32_t eye, ZVResolution* resolution);
+/* eye: left display, right display or RGB camera (0..2); the four tangents as magnitudes. */
+ZVResult ZVHMDGetEyeFov(uint64_t hmd_handle, int32_t eye, ZVFov4f* fov);
+/* The tangents as signed edge positions in the head's frame (left < right, bottom < top). */
+ZVResult ZVHMDGetEyeFovInCoord(uint64_t hmd_handle, int32_t device, ZVFov4f* fov);
+/* Cameras only (RGB and gray); intrinsics column-major: column2 holds the principal point. */
+ZVResult ZVHMDGetCameraIntrinsicMatrix(uint64_t hmd_handle, int32_t eye, ZVMat3f* intrinsic);
+ZVResult ZVHMDGetCameraDistortionParams(uint64_t hmd_handle, int32_t eye, ZVDistortionParams* params);
+/* The device's pose relative to the head, in the native frame. */
+ZVResult ZVHMDGetEyePoseFromHead(uint64_t hmd_handle, int32_t device, ZVMat4f* pose);
+
+/* ---- Glasses control: state, brightness, keys, notices ---- */
+ZVResult ZVGlassesControlCreate(uint64_t* glasses_control_handle);
+ZVResult ZVGlassesControlStart(uint64_t glasses_control_handle);
+ZVResult ZVGlassesControlPause(uint64_t glasses_control_handle);
+ZVResult ZVGlassesControlResume(uint64_t glasses_control_handle);
+ZVResult ZVGlassesControlStop(uint64_t glasses_control_handle);
+ZVResult ZVGlassesControlDestroy(uint64_t glasses_control_handle);
+ZVResult ZVGlassesControlGetTemperatureLevel(uint64_t glasses_control_handle, int32_t* level);
+/* A null callback unregisters. */
+ZVResult ZVGlassesControlSetGlassesWearingCallback(uint64_t glasses_control_handle,
+                                                   ZVGlassesControlWearCallback callback, uint64_t user_data);
+ZVResult ZVGlassesControlSetGlassesDisconnectedCallback(uint64_t glasses_control_handle,
+                                                        ZVGlassesControlPlugOffCallback callback, uint64_t user_data);
+ZVResult ZVGlassesControlSetNotifyQuitAppCallback(uint64_t glasses_control_handle,
+                                                  ZVGlassesControlNotifyQuitAppCallback callback, void* user_data);
+ZVResult ZVGlassesControlSetBrightnessKeyCallback(uint64_t glasses_control_handle,
+                                                  ZVGlassesControlBrightnessKeyCallback callback, uint64_t user_data);
+ZVResult ZVGlassesControlSetBrightnessValueCallback(uint64_t glasses_control_handle,
+                                                    ZVGlassesControlBrightnessValueCallback callback,
+                                                    uint64_t user_data);
+ZVResult ZVGlassesControlSetKeyEventCallback(uint64_t glasses_control_handle, ZVGlassesControlKeyEventCallback callback,
+                                             uint64_t user_data);
+ZVResult ZVGlassesControlGetBrightness(uint64_t glasses_control_handle, int32_t* brightness);
+/* ZV_BRIGHTNESS_MIN .. ZV_BRIGHTNESS_MAX, else ZV_INVALID_ARGUMENT. */
+ZVResult ZVGlassesControlSetBrightness(uint64_t glasses_control_handle, int32_t brightness);
+ZVResult ZVGlassesControlKeyEventGetType(uint64_t glasses_control_handle, uint64_t key_event_handle, int32_t* type);
+ZVResult ZVGlassesControlKeyEventGetFunction(uint64_t glasses_control_handle, uint64_t key_event_handle,
+                                             int32_t* function);
+ZVResult ZVGlassesControlKeyEventGetParam(uint64_t glasses_control_handle, uint64_t key_event_handle, int32_t* param);
+
+/* ---- Rendering ---- */
+ZVResult ZVRenderingCreate(uint64_t* rendering_handle);
+ZVResult ZVRenderingInitSetTextureColorSpace(uint64_t rendering_handle, int32_t color_space);
+ZVResult ZVRenderingInitSetAndroidSurface(uint64_t rendering_handle, void* surface);
+ZVResult ZVRenderingInitSetFlags(uint64_t rendering_handle, int32_t flags);
+ZVResult ZVRenderingStart(uint64_t rendering_handle);
+ZVResult ZVRenderingPause(uint64_t rendering_handle);
+ZVResult ZVRenderingResume(uint64_t rendering_handle);
+ZVResult ZVRenderingDestroy(uint64_t rendering_handle);
+/* Textures are the engine's native texture pointers. Call on the engine's render thread. */
+ZVResult ZVRenderingDoRender(uint64_t rendering_handle, void* left_texture, void* right_texture,
+                             const ZVMat4f* head_pose);
+/* Shows a prepared frame; ZV_FAILURE while rendering is not running. Call on the render thread. */
+ZVResult ZVRenderingDoRenderEx(uint64_t rendering_handle, uint64_t frame_handle);
+/* Now plus one display period. */
+ZVResult ZVRenderingGetFramePresentTime(uint64_t rendering_handle, uint64_t* present_time_nanos);
+/* The present time of the frame extra_frame_count frames after the next one (count >= 0). */
+ZVResult ZVRenderingGetFramePresentTimeByCount(uint64_t rendering_handle, int32_t extra_frame_count,
+                                               uint64_t* present_time_nanos);
+
+/* ---- Frames (of a rendering module) ---- */
+ZVResult ZVFrameCreate(uint64_t rendering_handle, uint64_t* frame_handle);
+ZVResult ZVFrameDestroy(uint64_t rendering_handle, uint64_t frame_handle);
+/* textures: count (1 or 2) native texture pointers, left first. */
+ZVResult ZVFrameSetColorTextures(uint64_t rendering_handle, uint64_t frame_handle, void* const* textures,
+                                 int32_t count);
+ZVResult ZVFrameSetRenderingPose(uint64_t rendering_handle, uint64_t frame_handle, const ZVMat4f* pose);
+ZVResult ZVFrameSetFocusPlanePoint(uint64_t rendering_handle, uint64_t frame_handle, const ZVVector3f* point);
+ZVResult ZVFrameSetFocusPlaneNormal(uint64_t rendering_handle, uint64_t frame_handle, const ZVVector3f* normal);
+ZVResult ZVFrameSetFocusPlane(uint64_t rendering_handle, uint64_t frame_handle, const ZVVector3f* point,
+                              const ZVVector3f* normal);
+ZVResult ZVFrameSetPresentTime(uint64_t rendering_handle, uint64_t frame_handle, uint64_t present_time_nanos);
+ZVResult ZVFrameSetFlag(uint64_t rendering_handle, uint64_t frame_handle, int32_t flag);
+/* ZV_TEXTURE_2D; ZV_TEXTURE_2D_ARRAY is ZV_UNSUPPORTED. */
+ZVResult ZVFrameSetColorTextureType(uint64_t rendering_handle, uint64_t frame_handle, int32_t texture_type);
+
+/* ---- Display: the glasses' display beside the phone's own ---- */
+ZVResult ZVDisplayCreate(uint64_t* display_handle);
+ZVResult ZVDisplayInitSetTextureColorSpace(uint64_t display_handle, int32_t color_space);
+ZVResult ZVDisplayStart(uint64_t display_handle);
+/* Called on the library's thread when the phone's main display changes size; null unregisters. */
+ZVResult ZVDisplaySetMainDisplayResolutionCallback(uint64_t display_handle, ZVDisplayResolutionCallback callback);
+ZVResult ZVDisplayStop(uint64_t display_handle);
+ZVResult ZVDisplaySetMainDisplayTexture(uint64_t display_handle, void* texture);
+ZVResult ZVDisplayPause(uint64_t display_handle);
+ZVResult ZVDisplayResume(uint64_t display_handle);
+ZVResult ZVDisplayDestroy(uint64_t display_handle);
+
+/* ---- Controller ---- */
+ZVResult ZVControllerCreate(uint64_t* controller_handle);
+ZVResult ZVControllerStart(uint64_t controller_handle);
+ZVResult ZVControllerPause(uint64_t controller_handle);
+ZVResult ZVControllerResume(uint64_t controller_handle);
+ZVResult ZVControllerStop(uint64_t controller_handle);
+ZVResult ZVControllerDestroy(uint64_t controller_handle);
+ZVResult ZVControllerGetCount(uint64_t controller_handle, int32_t* count);
+ZVResult ZVControllerGetAvailableFeatures(uint64_t controller_handle, int32_t index, uint32_t* feature_mask);
+ZVResult ZVControllerGetType(uint64_t controller_handle, int32_t index, int32_t* controller_type);
+ZVResult ZVControllerRecenter(uint64_t controller_handle, int32_t index);
+/* duration in nanoseconds; ZV_UNSUPPORTED for a controller without haptics. */
+ZVResult ZVControllerHapticVibrate(uint64_t controller_handle, int32_t index, int64_t duration_nanos, float frequency,
+                                   float amplitude);
+ZVResult ZVControllerSetHeadPose(uint64_t controller_handle, const ZVMat4f* head_pose);
+/* Writes an ASCII text into buffer, the rest of the buffer zeroed. */
+ZVResult ZVControllerGetVersion(uint64_t controller_handle, int32_t index, char* buffer, int32_t buffer_length);
+ZVResult ZVControllerGetHandednessType(uint64_t controller_handle, int32_t* handedness);
+
+/* ---- Controller states: one snapshot per controller index, refreshed by ZVControllerStateUpdate ---- */
+ZVResult ZVControllerStateCreate(uint64_t controller_handle, int32_t index, uint64_t* state_handle);
+/* Takes the controller's current data; button up/down masks compare with the previous update. */
+ZVResult ZVControllerStateUpdate(uint64_t state_handle);
+ZVResult ZVControllerStateDestroy(uint64_t state_handle);
+ZVResult ZVControllerStateGetConnectionState(uint64_t state_handle, int32_t* connection_state);
+ZVResult ZVControllerStateGetBatteryLevel(uint64_t state_handle, int32_t* battery_level);
+/* 1 while charging. */
+ZVResult ZVControllerStateGetCharging(uint64_t state_handle, int32_t* charging);
+ZVResult ZVControllerStateGetPose(uint64_t state_handle, ZVMat4f* pose);
+ZVResult ZVControllerStateGetGyro(uint64_t state_handle, ZVVector3f* gyro);
+ZVResult ZVControllerStateGetAccel(uint64_t state_handle, ZVVector3f* accel);
+ZVResult ZVControllerStateGetMag(uint64_t state_handle, ZVVector3f* mag);
+ZVResult ZVControllerStateGetButtonState(uint64_t state_handle, uint32_t* button_mask);
+ZVResult ZVControllerStateGetButtonUp(uint64_t state_handle, uint32_t* button_mask);
+ZVResult ZVControllerStateGetButtonDown(uint64_t state_handle, uint32_t* button_mask);
+/* 1 while the touch pad is touched. */
+ZVResult ZVControllerStateTouchState(uint64_t state_handle, uint32_t* touching);
+ZVResult ZVControllerStateGetTouchUp(uint64_t state_handle, uint32_t* touch_up);
+ZVResult ZVControllerStateGetTouchDown(uint64_t state_handle, uint32_t* touch_down);
+/* Each axis in -1 .. 1, (0, 0) when untouched. */
+ZVResult ZVControllerStateGetTouchPose(uint64_t state_handle, ZVVector2f* touch);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,72 +1,110 @@
 #include "sdk/core/ZVDebugger.h"
 
 #include <atomic>
+#include <stdexcept>
+#include <string>
 
 #include "engine/app/Debug.h"
+#include "foundation/text/CompositeFormatter.h"
+#include "foundation/text/StringUtility.h"
 
 namespace dirudu {
 namespace {
 
-std::atomic<ZVDebugger::Level> s_Level{ZVDebugger::Level::Warning};
+struct DebuggerState {
+    std::atomic<LogLevel> Level{LogLevel::Warning};
+    std::atomic<std::shared_ptr<ILogHelper>> Helper{std::make_shared<ZVDebugger::DefaultLogHelper>()};
+};
 
-const char* NameOf(ZVDebugger::Level level) {
-    switch (level) {
-        case ZVDebugger::Level::Debug: return "Debug";
-        case ZVDebugger::Level::Info: return "Info";
-        case ZVDebugger::Level::Warning: return "Warning";
-        case ZVDebugger::Level::Error: return "Error";
-        case ZVDebugger::Level::Fatal: return "Fatal";
-    }
-    return "Info";
+// Made on first use, so that the SDK can log during the static set-up of other libraries.
+DebuggerState& State() {
+    static DebuggerState state;
+    return state;
+}
+
+// The writer when `level` passes the threshold, else nothing.
+std::shared_ptr<ILogHelper> WriterFor(LogLevel level) {
+    DebuggerState& state = State();
+    if (static_cast<int>(state.Level.load(std::memory_order_relaxed)) > static_cast<int>(level)) return nullptr;
+    return state.Helper.load(std::memory_order_acquire);
 }
 
 }  // namespace
 
-ZVDebugger::Level ZVDebugger::logLevel() { return s_Level.load(); }
-void ZVDebugger::SetLogLevel(Level level) { s_Level.store(level); }
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::All: return "All";
+        case LogLevel::Debug: return "Debug";
+        case LogLevel::Info: return "Info";
+        case LogLevel::Warning: return "Warning";
+        case LogLevel::Error: return "Error";
+        case LogLevel::Fatal: return "Fatal";
+        case LogLevel::Off: return "Off";
+    }
+    return "Off";
+}
 
-bool ZVDebugger::Enabled(Level level) { return static_cast<int>(level) >= static_cast<int>(s_Level.load()); }
-
-void ZVDebugger::Write(Level level, std::string_view message) {
-    std::string line = "[";
-    line += NameOf(level);
-    line += "]";
-    line += message;
-    if (level <= Level::Info) {
-        engine::Debug::Log(line);
-    } else if (level == Level::Warning) {
-        engine::Debug::LogWarning(line);
-    } else {
-        engine::Debug::LogError(line);
+void ZVDebugger::DefaultLogHelper::Log(LogLevel level, const FormatArg& message) {
+    std::string text = "[";
+    text += ToString(level);
+    text += "]";
+    // A missing message has no text of its own: the line is the level alone.
+    if (message.GetKind() != FormatArg::Kind::Null) CompositeFormatter::AppendValue(text, message, "");
+    switch (level) {
+        case LogLevel::Debug:
+        case LogLevel::Info:
+            engine::Debug::Log(text);
+            break;
+        case LogLevel::Warning:
+            engine::Debug::LogWarning(text);
+            break;
+        case LogLevel::Error:
+            engine::Debug::LogError(text);
+            break;
+        default:
+            throw std::runtime_error(text);
     }
 }
 
-#define DIRUDU_ZVDEBUGGER_LEVEL(Name)                                   \
-    void ZVDebugger::Name(std::string_view message) {                  \
-        if (Enabled(Level::Name)) Write(Level::Name, message);         \
+LogLevel ZVDebugger::logLevel() { return State().Level.load(std::memory_order_relaxed); }
+
+void ZVDebugger::SetLogLevel(LogLevel level) { State().Level.store(level, std::memory_order_relaxed); }
+
+void ZVDebugger::SetLogHelper(std::shared_ptr<ILogHelper> logHelper) {
+    State().Helper.store(std::move(logHelper), std::memory_order_release);
+}
+
+#define DIRUDU_ZVDEBUGGER_LEVEL(Name)                                                                        \
+    void ZVDebugger::Name(const FormatArg& message) {                                                        \
+        if (auto writer = WriterFor(LogLevel::Name)) writer->Log(LogLevel::Name, message);                   \
+    }                                                                                                        \
+    void ZVDebugger::Name(FormatText format, const FormatArg& arg0) {                                        \
+        if (auto writer = WriterFor(LogLevel::Name))                                                         \
+            writer->Log(LogLevel::Name, StringUtility::Format(format, arg0));                                \
+    }                                                                                                        \
+    void ZVDebugger::Name(FormatText format, const FormatArg& arg0, const FormatArg& arg1) {                 \
+        if (auto writer = WriterFor(LogLevel::Name))                                                         \
+            writer->Log(LogLevel::Name, StringUtility::Format(format, arg0, arg1));                          \
+    }                                                                                                        \
+    void ZVDebugger::Name(FormatText format, const FormatArg& arg0, const FormatArg& arg1,                   \
+                          const FormatArg& arg2) {                                                           \
+        if (auto writer = WriterFor(LogLevel::Name))                                                         \
+            writer->Log(LogLevel::Name, StringUtility::Format(format, arg0, arg1, arg2));                    \
+    }                                                                                                        \
+    void ZVDebugger::Name(FormatText format, const FormatArgList* args) {                                    \
+        if (auto writer = WriterFor(LogLevel::Name))                                                         \
+            writer->Log(LogLevel::Name, StringUtility::Format(format, args));                                \
+    }                                                                                                        \
+    void ZVDebugger::Name(FormatText format, std::initializer_list<FormatArg> args) {                        \
+        if (auto writer = WriterFor(LogLevel::Name))                                                         \
+            writer->Log(LogLevel::Name, StringUtility::Format(format, args));                                \
     }
+
 DIRUDU_ZVDEBUGGER_LEVEL(Debug)
 DIRUDU_ZVDEBUGGER_LEVEL(Info)
 DIRUDU_ZVDEBUGGER_LEVEL(Warning)
 DIRUDU_ZVDEBUGGER_LEVEL(Error)
 DIRUDU_ZVDEBUGGER_LEVEL(Fatal)
 #undef DIRUDU_ZVDEBUGGER_LEVEL
-
-std::string ZVDebugger::Format(std::string_view format, std::initializer_list<std::string_view> args) {
-    std::string out;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0' &&
-            format[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(format[i + 1] - '0');
-            if (index < args.size()) {
-                out += *(args.begin() + index);
-                i += 2;
-                continue;
-            }
-        }
-        out += format[i];
-    }
-    return out;
-}
 
 }  // namespace dirudu

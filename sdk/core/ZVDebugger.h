@@ -1,45 +1,55 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
-#include <string_view>
+#include <memory>
+
+#include "foundation/logging/ILogHelper.h"
+#include "foundation/logging/LogLevel.h"
+#include "foundation/text/CachedStringBuilder.h"
+#include "foundation/text/FormatArg.h"
 
 namespace dirudu {
 
 // The glasses SDK's own static logger, apart from the toolkit's ZVLogger: its own threshold
-// (Warning at start, so Info lines appear only once it is lowered) and a writer that puts
-// "[Level]message" into the engine's log as an information, warning or error line. Format forms
-// fill "{0}" to "{2}" with their arguments.
+// (Warning at start; the session component lowers it) and its own writer. A message passes when a
+// writer is set and the threshold is at or below its level; one that does not pass costs a
+// comparison: it is neither formatted nor handed on. The format forms fill composite formats
+// ("{0}", "{0:F2}") with the toolkit's StringUtility and fail with "Format is invalid." and
+// "Args is invalid." only for messages that pass. Callable from any thread; the writer must be too.
 class ZVDebugger {
 public:
-    enum class Level : int { Debug = 1, Info = 2, Warning = 3, Error = 4, Fatal = 5 };
+    using Level = LogLevel;
 
-    static Level logLevel();
-    static void SetLogLevel(Level level);
+    // Writes "[Level]message" to the engine's log: Debug and Info as information lines, Warning
+    // as a warning, Error as an error. Any other level (All, Fatal, Off) is not written but
+    // raised as a std::runtime_error whose message is that text.
+    class DefaultLogHelper : public ILogHelper {
+    public:
+        void Log(LogLevel level, const FormatArg& message) override;
+    };
 
-    static void Debug(std::string_view message);
-    static void Info(std::string_view message);
-    static void Warning(std::string_view message);
-    static void Error(std::string_view message);
-    static void Fatal(std::string_view message);
+    static LogLevel logLevel();
+    static void SetLogLevel(LogLevel level);
+    // Replaces the writer; nullptr switches the SDK's logging off.
+    static void SetLogHelper(std::shared_ptr<ILogHelper> logHelper);
 
-    template <class... Args>
-        requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
-    static void Info(std::string_view format, const Args&... args) {
-        if (Enabled(Level::Info)) Write(Level::Info, Format(format, {std::string_view(args)...}));
-    }
-    template <class... Args>
-        requires(sizeof...(Args) >= 1 && sizeof...(Args) <= 3)
-    static void Error(std::string_view format, const Args&... args) {
-        if (Enabled(Level::Error)) Write(Level::Error, Format(format, {std::string_view(args)...}));
-    }
+#define DIRUDU_ZVDEBUGGER_LEVEL(Name)                                                                        \
+    static void Name(const FormatArg& message);                                                              \
+    static void Name(FormatText format, const FormatArg& arg0);                                              \
+    static void Name(FormatText format, const FormatArg& arg0, const FormatArg& arg1);                       \
+    static void Name(FormatText format, const FormatArg& arg0, const FormatArg& arg1, const FormatArg& arg2); \
+    static void Name(FormatText format, const FormatArgList* args);                                          \
+    static void Name(FormatText format, std::initializer_list<FormatArg> args);
 
-    // "{n}" replaced by the n-th argument; other text, and braces that name no argument, kept.
-    static std::string Format(std::string_view format, std::initializer_list<std::string_view> args);
-
-private:
-    static bool Enabled(Level level);
-    static void Write(Level level, std::string_view message);
+    DIRUDU_ZVDEBUGGER_LEVEL(Debug)
+    DIRUDU_ZVDEBUGGER_LEVEL(Info)
+    DIRUDU_ZVDEBUGGER_LEVEL(Warning)
+    DIRUDU_ZVDEBUGGER_LEVEL(Error)
+    DIRUDU_ZVDEBUGGER_LEVEL(Fatal)
+#undef DIRUDU_ZVDEBUGGER_LEVEL
 };
+
+// The name of a level as the SDK writes it ("Debug", "Info", …, "All", "Off").
+const char* ToString(LogLevel level);
 
 }  // namespace dirudu

@@ -1,6 +1,10 @@
 #include "sdk/core/ZVDevice.h"
 
 #include <mutex>
+#include <stdexcept>
+
+#include "engine/app/Application.h"
+#include "sdk/core/threading/MainThreadDispather.h"
 
 namespace dirudu {
 
@@ -34,5 +38,26 @@ std::shared_ptr<ZVDeviceSubsystem> ZVDevice::Subsystem() {
     if (!state.Subsystem && state.Descriptor) state.Subsystem = state.Descriptor();
     return state.Subsystem;
 }
+
+void ZVDevice::Init() {
+    MainThreadDispather::Initialize();
+    std::shared_ptr<ZVDeviceSubsystem> device = Subsystem();
+    if (!device) throw std::runtime_error("Device is not available.");
+    device->Start();
+}
+
+void ZVDevice::Pause() {
+    if (auto device = Subsystem()) device->Pause();
+}
+
+void ZVDevice::Resume() {
+    if (auto device = Subsystem()) device->Resume();
+}
+
+void ZVDevice::Destroy() {
+    if (auto device = Subsystem()) device->Stop();
+}
+
+void ZVDevice::QuitApp() { engine::Application::Quit(); }
 
 }  // namespace dirudu

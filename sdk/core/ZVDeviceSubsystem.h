@@ -4,15 +4,15 @@
 
 #include "sdk/core/NativeGlassesTemperaturePosition.h"
 #include "sdk/core/ZVDeviceType.h"
+#include "sdk/core/subsystems/IntegratedSubsystem.h"
 
 namespace dirudu {
 
-// The glasses' device subsystem over the native glasses library. Brightness may be written from a
-// background thread, so implementations are safe to call from any thread.
-class ZVDeviceSubsystem {
+// The glasses' device subsystem over the native glasses library, started, paused, resumed and
+// stopped with the session. Brightness may be written from a background thread, so
+// implementations are safe to call from any thread.
+class ZVDeviceSubsystem : public IntegratedSubsystem<> {
 public:
-    virtual ~ZVDeviceSubsystem() = default;
-
     // Whether the native device is there to answer.
     virtual bool IsAvailable() const = 0;
     // The attached model; std::runtime_error "Device is not available." when it is not.

@@ -6,4 +6,7 @@ namespace dirudu {
 // supported devices.
 enum class ZVDeviceType { ZelvoKestrel = 1, ZelvoPlover = 2 };
 
+// The member name ("ZelvoKestrel"), "Unknown" for other values.
+const char* ToString(ZVDeviceType type);
+
 }  // namespace dirudu

@@ -1,19 +1,17 @@
 #include "sdk/core/ZVFrame.h"
 
-#include <atomic>
+#include "sdk/core/ZVSessionManager.h"
 
 namespace dirudu {
-namespace {
-std::atomic<SessionState> s_SessionStatus{SessionState::UnInitialized};
-std::atomic<LostTrackingReason> s_LostTrackingReason{LostTrackingReason::PRE_INITIALIZING};
-}  // namespace
 
-SessionState ZVFrame::SessionStatus() { return s_SessionStatus.load(); }
+SessionState ZVFrame::SessionStatus() { return ZVSessionManager::Instance().sessionState(); }
 
-LostTrackingReason ZVFrame::LostTrackingReason() { return s_LostTrackingReason.load(); }
+LostTrackingReason ZVFrame::LostTrackingReason() { return ZVSessionManager::Instance().lostTrackingReason(); }
 
-void ZVFrame::SetSessionStatus(SessionState state) { s_SessionStatus.store(state); }
+void ZVFrame::SetSessionStatus(SessionState state) { ZVSessionManager::Instance().SetSessionState(state); }
 
-void ZVFrame::SetLostTrackingReason(dirudu::LostTrackingReason reason) { s_LostTrackingReason.store(reason); }
+void ZVFrame::SetLostTrackingReason(dirudu::LostTrackingReason reason) {
+    ZVSessionManager::Instance().SetLostTrackingReason(reason);
+}
 
 }  // namespace dirudu

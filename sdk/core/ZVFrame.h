@@ -11,7 +11,7 @@ public:
     static SessionState SessionStatus();
     static dirudu::LostTrackingReason LostTrackingReason();
 
-    // Written by the session as its state and the tracking change.
+    // Write the session's state and lost-tracking reason.
     static void SetSessionStatus(SessionState state);
     static void SetLostTrackingReason(dirudu::LostTrackingReason reason);
 };

@@ -13,7 +13,8 @@ class Transform;
 namespace dirudu {
 
 // The component on the camera rig that stands for the wearer's head: its eye cameras, its centre
-// anchor and the tracking type in force, and the static tracking events.
+// anchor and the tracking type in force, and the static tracking events. For now it keeps the
+// type it is given; adapting it to the glasses and switching it come with head tracking.
 class ZVHMDPoseTracker : public engine::Behaviour {
 public:
     // A valid head pose arrived (also after tracking was regained).
@@ -22,8 +23,16 @@ public:
     static ZVEvent<> OnHMDLostTracking;
 
     engine::Ref<engine::Camera> leftCamera;
+    engine::Ref<engine::Camera> rightCamera;
     engine::Ref<engine::Transform> centerAnchor;
     TrackingType m_TrackingType = TrackingType::Tracking6Dof;
+
+    TrackingType trackingType() const { return m_TrackingType; }
+    // Adapts the tracking type to what the glasses support; the session calls it while it is
+    // created, on the main thread.
+    virtual void AutoAdaptTrackingType() {}
+    // Whether a tracking-mode change is in progress.
+    virtual bool IsTrackModeChanging() const { return false; }
 };
 
 }  // namespace dirudu

@@ -1,0 +1,4 @@
+#pragma once
+
+// A listed back-link: not reported.
+#include "ui/Text.h"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "sdk/core/LostTrackingReason.h"
+
+namespace engine {
+class Behaviour;
+class SceneObject;
+}  // namespace engine
+
+namespace dirudu {
+
+class ILifecycle;
+class ISessionConfigration;
+class ISessionInput;
+class ISessionTracking;
+
+// The parts of the glasses SDK that the session makes and drives, each given by the class that
+// builds it; the input system, which ranks above the SDK core, is registered at start-up. The
+// session leaves out the steps of a part that is not given. Set them on the main thread before
+// a session is created.
+struct ZVSessionParts {
+    // A new tracking subsystem for each created session.
+    std::function<std::shared_ptr<ISessionTracking>()> NewTrackingSubsystem;
+    // A new trackable manager (trackables, planes, images) for each created session.
+    std::function<std::shared_ptr<ILifecycle>()> NewTrackableManager;
+    // The native configuration of each new native holder.
+    std::function<std::shared_ptr<ISessionConfigration>()> NewNativeConfigration;
+    // Adds the stereo renderer, a behaviour that is an ISessionRenderer, to the session's object.
+    std::function<engine::Ref<engine::Behaviour>(const engine::Ref<engine::SceneObject>&)> AddRenderer;
+    // Reads the frame's head pose and the lost-tracking reason, in the pre-update of each frame
+    // the session runs.
+    std::function<void(LostTrackingReason&)> FramePreUpdate;
+    // The input system.
+    std::shared_ptr<ISessionInput> Input;
+};
+
+}  // namespace dirudu

@@ -1,0 +1,15 @@
+#include "sdk/core/subsystems/ZVSubsystemManager.h"
+
+namespace dirudu {
+
+const std::vector<ISubsystemDescriptor*>& ZVSubsystemManager::supportedDescriptors() {
+    // The kinds are listed here in registry order as their subsystems are built; the descriptors
+    // live for the process.
+    static const std::vector<ISubsystemDescriptor*> descriptors = [] {
+        std::vector<ISubsystemDescriptor*> list;
+        return list;
+    }();
+    return descriptors;
+}
+
+}  // namespace dirudu

@@ -1,0 +1,150 @@
+#include "sdk/core/threading/AsyncTaskExecuter.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/host/Host.h"
+#include "engine/tests/support/EngineTestSupport.h"
+#include "foundation/tests/support/LogCapture.h"
+#include "sdk/core/ZVDebugger.h"
+#include "sdk/core/tests/support/ManualWaitClock.h"
+
+namespace dirudu {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::LogType;
+
+class AsyncTaskExecuterTest : public ::testing::Test {
+protected:
+    AsyncTaskExecuterTest() : m_Clock(std::make_shared<testing::ManualWaitClock>()), m_Executer(m_Clock) {}
+    void SetUp() override { ZVDebugger::SetLogLevel(LogLevel::Info); }
+    void TearDown() override { ZVDebugger::SetLogLevel(LogLevel::Warning); }
+
+    struct Ran {
+        std::string Name;
+        std::chrono::milliseconds At;
+        std::thread::id Thread;
+    };
+    void Record(const std::string& name, std::chrono::milliseconds at) {
+        std::lock_guard lock(m_Lock);
+        m_Ran.push_back({name, at, std::this_thread::get_id()});
+    }
+    std::vector<Ran> RanSoFar() {
+        std::lock_guard lock(m_Lock);
+        return m_Ran;
+    }
+
+    engine::Host m_Host;
+    testing::LogCapture m_Log;
+    std::shared_ptr<testing::ManualWaitClock> m_Clock;
+    std::mutex m_Lock;
+    std::vector<Ran> m_Ran;
+    AsyncTaskExecuter m_Executer;
+};
+
+TEST_F(AsyncTaskExecuterTest, TasksRunOneAPassInQueueOrderAtLeastFiveMillisecondsApart) {
+    auto clock = std::make_shared<testing::SelfAdvancingWaitClock>();
+    AsyncTaskExecuter executer(clock);
+    executer.RunAction([&] {
+        Record("first", clock->Now());
+        // Queued by a task: it runs in a later pass, after what was queued before it.
+        executer.RunAction([&] { Record("third", clock->Now()); });
+    });
+    executer.RunAction([&] { Record("second", clock->Now()); });
+    executer.RunAction(nullptr);
+    ASSERT_TRUE(engine::testing::RunFramesUntil(m_Host, [this] { return RanSoFar().size() == 3; }));
+    const std::vector<Ran> ran = RanSoFar();
+    EXPECT_EQ(ran[0].Name, "first");
+    EXPECT_EQ(ran[1].Name, "second");
+    EXPECT_EQ(ran[2].Name, "third");
+    EXPECT_GE(ran[0].At, 5ms);
+    EXPECT_GE(ran[1].At - ran[0].At, 5ms);
+    EXPECT_GE(ran[2].At - ran[1].At, 10ms);  // the null task took a pass of its own
+    EXPECT_NE(ran[0].Thread, std::this_thread::get_id());
+    EXPECT_EQ(ran[0].Thread, ran[2].Thread);
+}
+
+TEST_F(AsyncTaskExecuterTest, ATaskThatThrowsIsLoggedAndTheWorkerGoesOn) {
+    auto clock = std::make_shared<testing::SelfAdvancingWaitClock>();
+    AsyncTaskExecuter executer(clock);
+    executer.RunAction([] { throw std::runtime_error("native failure"); });
+    executer.RunAction([&] { Record("after", clock->Now()); });
+    ASSERT_TRUE(engine::testing::RunFramesUntil(m_Host, [this] {
+        return !RanSoFar().empty() &&
+               m_Log.Count(LogType::Error, "[Error][AsyncTaskExecuter] Execute async task error:native failure") == 1;
+    }));
+}
+
+TEST_F(AsyncTaskExecuterTest, AWatchdogRunsTheTimeoutOnlyWhenTheTaskHasNotFinishedInTime) {
+    // Shared with the runs' threads, which may outlive this body until the executer joins them.
+    struct Shared {
+        std::promise<void> Release;
+        std::shared_future<void> Released = Release.get_future().share();
+        std::atomic<int> Timeouts{0};
+        std::atomic<bool> Finished{false};
+    };
+    auto shared = std::make_shared<Shared>();
+
+    // Finishes in time: the watchdog is cancelled and never fires, however long the clock runs.
+    m_Executer.RunAction([shared] { shared->Finished = true; }, [shared] { ++shared->Timeouts; }, 2.0f);
+    engine::testing::RunFramesUntil(m_Host, [&] { return shared->Finished.load(); });
+    m_Clock->AwaitEnded(1);  // the watchdog's wait, stopped: the clock has not moved yet
+    m_Clock->Advance(5000ms);
+
+    // Still running after its delay of 0.5 s: the timeout runs once, while the task goes on.
+    m_Executer.RunAction([shared] { shared->Released.wait(); }, [shared] { ++shared->Timeouts; }, 0.5f);
+    m_Clock->AwaitWaiting(2);  // the worker and the watchdog
+    m_Clock->Advance(499ms);
+    EXPECT_EQ(shared->Timeouts.load(), 0);
+    m_Clock->Advance(1ms);
+    engine::testing::RunFramesUntil(m_Host, [&] { return shared->Timeouts.load() == 1; });
+    EXPECT_EQ(shared->Timeouts.load(), 1);
+    shared->Release.set_value();
+    engine::testing::RunFramesUntil(
+        m_Host, [&] { return m_Log.Count(LogType::Log, "[Info][AsyncTaskExecuter] Run action timeout...") == 1; });
+    EXPECT_EQ(m_Log.Count(LogType::Log, "[Info][AsyncTaskExecuter] Run action timeout..."), 1);
+}
+
+TEST_F(AsyncTaskExecuterTest, ATaskThatThrowsAlwaysGetsItsTimeout) {
+    auto timedOut = std::make_shared<std::atomic<bool>>(false);
+    m_Executer.RunAction([] { throw std::runtime_error("lost"); },
+                         [timedOut] {
+                             timedOut->store(true);
+                             throw std::runtime_error("cleanup failed");
+                         },
+                         1.0f);
+    engine::testing::RunFramesUntil(m_Host, [&] {
+        return m_Log.Count(LogType::Error, "[Error][AsyncTaskExecuter] Run action error:lost") == 1;
+    });
+    m_Clock->AwaitWaiting(2);
+    m_Clock->Advance(1000ms);
+    engine::testing::RunFramesUntil(m_Host, [&] {
+        return m_Log.Count(LogType::Error, "[Error][AsyncTaskExecuter] Run action timeout exeption:cleanup failed") == 1;
+    });
+    EXPECT_TRUE(timedOut->load());
+    EXPECT_EQ(m_Log.Count(LogType::Error, "[Error][AsyncTaskExecuter] Run action timeout exeption:cleanup failed"), 1);
+}
+
+TEST_F(AsyncTaskExecuterTest, WithoutDelayOrTimeoutTheTaskSimplyRuns) {
+    auto ran = std::make_shared<std::atomic<int>>(0);
+    auto timeouts = std::make_shared<std::atomic<int>>(0);
+    m_Executer.RunAction([ran] { ++*ran; }, [timeouts] { ++*timeouts; }, 0.0f);
+    m_Executer.RunAction([ran] { ++*ran; }, nullptr, 1.0f);
+    engine::testing::RunFramesUntil(m_Host, [&] { return ran->load() == 2; });
+    m_Clock->Advance(10000ms);
+    EXPECT_EQ(ran->load(), 2);
+    EXPECT_EQ(timeouts->load(), 0);
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -7,6 +7,7 @@
 
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/PhoneScreen.h"
+#include "phone/app/RunningApps.h"
 #include "phone/app/Telephony.h"
 
 namespace phone {
@@ -35,6 +36,10 @@ class PhoneControl {
   virtual void ScanResult(const std::string& text) = 0;
   virtual void ScanBack() = 0;
   virtual void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) = 0;
+  // How the next uninstall confirmations are answered.
+  virtual void SetUninstallAnswer(bool confirm) = 0;
+  // Every application start so far: by the application manager, by package or by an intent.
+  virtual std::vector<LaunchRecord> Launches() const = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -47,7 +52,7 @@ class PhoneControl {
   //   {"event":"controller","app":false,"touch":true,"home":false,"x":0.5,"y":-0.25}
   //   {"event":"controller_button","name":"OnClickCapture"}   {"event":"controller_debug"}
   //   {"event":"scan","text":"…"}   {"event":"scan","back":true}
-  //   {"event":"permissions","grant":true,"screenCapture":false}
+  //   {"event":"permissions","grant":true,"screenCapture":false}   {"event":"uninstall_answer","confirm":false}
   // A malformed line is logged and skipped (false).
   virtual bool Apply(const std::string& line) = 0;
 };

@@ -140,6 +140,7 @@ void RegisterAppClasses(ClassRegistry& r) {
                 auto filter = c.As<IntentFilterObject>(1);
                 if (!filter) throw JavaException::NullPointer("filter == null");
                 if (!c.IsNull(0)) {
+                  c.phone().Log().I("ContextImpl", "registerReceiver " + c.Object(0).ClassName());
                   c.phone().Broadcast().Register(c.Object(0), filter->Filter());
                   return JavaValue();
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/android/ILaunchServiceCheck.h"
 #include "phone/JavaObject.h"
 
 namespace dirudu {
@@ -23,6 +24,13 @@ public:
 
 private:
     phone::JavaObject m_NativeObject;
+};
+
+// The launch manager as the framework's settings and filters ask it.
+class LaunchServiceCheck : public ILaunchServiceCheck {
+public:
+    bool HasInstance() override { return LaunchManager::HasInstance(); }
+    bool isServiceInstalled() override { return LaunchManager::Instance().isServiceInstalled(); }
 };
 
 }  // namespace dirudu

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "android/AndroidNativeInterface.h"
-#include "android/IInputKeyboardStateChangeListener.h"
-#include "android/IVolumeKeyListener.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/host/MainThread.h"
 #include "foundation/android/natives/NativeActivity.h"
+#include "framework/android/IInputKeyboardStateChangeListener.h"
+#include "framework/android/IVolumeKeyListener.h"
 #include "phone/JavaClass.h"
 #include "phone/JavaProxy.h"
 

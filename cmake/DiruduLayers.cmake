@@ -34,7 +34,6 @@ set(DIRUDU_LAYER_LIBRARY_RANKS
 # down into the lower folder. Moving one deletes its entry; new entries are not added.
 set(DIRUDU_LAYER_BACK_LINKS
   framework>sdk/input
-  framework>android
   framework>home/dialogs
   framework>home/shell
   framework>home/icons

@@ -12,10 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "android/AndroidNativeInterfaceService.h"
+#include "android/LaunchManager.h"
+#include "android/NativeSettingsHelper.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
@@ -25,6 +29,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "framework/android/AndroidServices.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/uikit/LocalizedText.h"
@@ -114,6 +119,13 @@ void RegisterUiKit() {
     });
 }
 
+// What the framework reaches of the Android layer.
+void RegisterAndroid() {
+    dirudu::AndroidServices::Register(std::make_shared<dirudu::AndroidNativeInterfaceService>());
+    dirudu::AndroidServices::Register(std::make_shared<dirudu::NativeSettings>());
+    dirudu::AndroidServices::Register(std::make_shared<dirudu::LaunchServiceCheck>());
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
@@ -184,6 +196,7 @@ int main(int argc, char** argv) {
     options.clock = engine::ClockMode::Real;
     options.logToConsole = true;
     options.recordFrameTimes = true;
+    RegisterAndroid();
     // The simulated phone starts before the host and stops after it, so the settings read
     // the companion's rows instead of failing over to defaults.
     phone::PhoneOptions phoneOptions;

@@ -7,7 +7,8 @@
 #include <exception>
 #include <optional>
 
-#include "android/AndroidNativeInterface.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/android/IAndroidNativeInterface.h"
 #include "engine/app/Debug.h"
 #include "engine/host/MainThread.h"
 #include "engine/render/Graphics.h"
@@ -256,8 +257,9 @@ std::string AppInfo::ToString() const {
 
 void AppInfo::UpdateLocalizationLabel() {
     if (packageName.empty()) return;
-    std::string localized = AndroidNativeInterface::GetApplicationLabel(packageName, SharedSettings::Language());
-    if (!localized.empty()) label = std::move(localized);
+    std::optional<std::string> localized =
+        AndroidServices::NativeInterface()->GetApplicationLabel(packageName, SharedSettings::Language());
+    if (localized && !localized->empty()) label = std::move(*localized);
 }
 
 void AppInfo::CompleteAppSizeInfo() {
@@ -306,10 +308,17 @@ void AppInfo::CopyMetaInfo(const AppInfo& other) {
 
 bool AppInfo::StartApp(AppInfo& appInfo) {
     ZVLogger::Info("[AppInfoConfig] StartApp : {0}", FormatArg(appInfo.ToString()));
-    Options args = appInfo.GetFullOptions();
-    const bool started = appInfo.jumpSchemeUri.empty()
-                             ? AndroidNativeInterface::StartAppWithArgs(appInfo.packageName, 0, std::move(args), false)
-                             : AndroidNativeInterface::StartAppBySchemeWithArgs(appInfo.jumpSchemeUri, std::move(args), false);
+    LaunchExtras args;
+    for (const auto& [key, value] : appInfo.GetFullOptions()) args.Set(key, value);
+    std::shared_ptr<IAndroidNativeInterface> android = AndroidServices::NativeInterface();
+    bool started = android->IsAndroid();
+    try {
+        if (appInfo.jumpSchemeUri.empty()) android->StartAppWithArgs(appInfo.packageName, 0, &args, false);
+        else android->StartAppBySchemeWithArgs(appInfo.jumpSchemeUri, &args, false);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("[AppInfoConfig] StartApp: " + appInfo.packageName + ": " + error.what());
+        started = false;
+    }
     appInfo.ClearJumpOptions();
     return started;
 }
@@ -326,11 +335,12 @@ SharedTexture AppInfo::GetAndroidIconTexture() {
     }
     if (!packageInfo) return {};
     if (m_IconTexture) return m_IconTexture;
-    if (!AndroidNativeInterface::IsAndroid() || packageInfo->rawPackageInfo.IsNull()) return {};
+    std::shared_ptr<IAndroidNativeInterface> android = AndroidServices::NativeInterface();
+    if (!android->IsAndroid() || packageInfo->rawPackageInfo.IsNull()) return {};
     std::vector<std::uint8_t> bytes;
     try {
         if (!m_IconLoader) m_IconLoader.emplace(ICON_LOADER_CLASS);
-        bytes = m_IconLoader->CallStatic<std::vector<std::uint8_t>>("getIcon", AndroidNativeInterface::CurrentPackageManager(),
+        bytes = m_IconLoader->CallStatic<std::vector<std::uint8_t>>("getIcon", android->CurrentPackageManager(),
                                                                      packageInfo->rawPackageInfo);
     } catch (const std::exception& error) {
         engine::Debug::LogError("[AppInfo] GetAndroidIconTexture: " + packageName + ": " + error.what());

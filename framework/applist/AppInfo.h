@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "android/PackageInfo.h"
+#include "framework/android/PackageInfo.h"
 #include "engine/core/Ref.h"
 #include "foundation/textures/SharedTexture.h"
 #include "foundation/textures/Texture2DPart.h"

@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/android/IAndroidNativeInterface.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "framework/analytics/AnalysisEventConstant.h"
 #include "framework/analytics/DataAnalysisManager.h"
@@ -20,7 +22,6 @@
 #include "framework/paths/PathUtility.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
-#include "android/AndroidNativeInterface.h"
 #include "framework/resources/ResourceManager.h"
 #include "home/dialogs/MessageDialogService.h"
 #include "home/icons/AppIcon.h"
@@ -203,7 +204,7 @@ bool AppInfoProxy::IsOptimizedNativeAppInfo(const AppInfo& appInfo) {
 
 AppInfoProxy::Entry AppInfoProxy::CreateAppInfo(const PackageInfo* packageInfo) {
     if (packageInfo == nullptr || packageInfo->packageName.empty()) return nullptr;
-    if (!packageInfo->useZvSDK && !AppInfoInstalledFilter::IsNormal3rdNativeApp(*packageInfo)) return nullptr;
+    if (!packageInfo->useZvSDK && !packageInfo->IsNormal3rdNativeApp()) return nullptr;
     auto entry = std::make_shared<AppInfo>(packageInfo->useZvSDK ? APPType::MRStandalone : APPType::Native,
                                            packageInfo->applicationName, packageInfo->packageName,
                                            std::vector<std::uint8_t>{}, std::string(), 0, 0, std::string());
@@ -528,7 +529,7 @@ void AppInfoProxy::FilterPresetBundles(std::vector<BundleInfo>& bundles) {
 
 void AppInfoProxy::FilterInstalledAppPackageNames(std::vector<std::string>& names) {
     for (std::size_t i = names.size(); i-- > 0;)
-        if (names[i].empty() || !AndroidNativeInterface::isInstalledApp(names[i]))
+        if (names[i].empty() || !AndroidServices::NativeInterface()->isInstalledApp(names[i]))
             names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

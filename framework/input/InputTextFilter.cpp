@@ -3,40 +3,23 @@
 #include <exception>
 #include <memory>
 
-#include "android/AndroidNativeInterface.h"
 #include "engine/app/Debug.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/text/Utf8.h"
-#include "foundation/android/natives/NativeActivity.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/android/IAndroidNativeInterface.h"
 #include "framework/uikit/LocalizedText.h"
-#include "phone/JavaClass.h"
-#include "phone/JavaProxy.h"
 #include "sdk/input/ZVInput.h"
 
 namespace dirudu {
 
 namespace {
 
-class ToastRunnable : public phone::JavaProxy {
-public:
-    ToastRunnable(phone::JavaObject activity, std::string message) : phone::JavaProxy("java.lang.Runnable") {
-        On("run", [activity = std::move(activity), message = std::move(message)](const phone::JavaArgs&) {
-            phone::JavaObject toast =
-                phone::JavaClass("android.widget.Toast").CallStatic<phone::JavaObject>("makeText", activity, message, 0);
-            toast.Call("setGravity", 17, 0, 0);
-            toast.Call("show");
-            return phone::JavaValue();
-        });
-    }
-};
-
-// A short, centred Android toast built on the activity's UI thread; nothing off Android.
+// A short, centred Android toast; nothing off Android.
 void ShowToast(const std::string& message) {
-    if (!AndroidNativeInterface::IsAndroid()) return;
     try {
-        phone::JavaObject activity = NativeActivity::CurrentActivity();
-        activity.Call("runOnUiThread", std::make_shared<ToastRunnable>(activity, message));
+        AndroidServices::NativeInterface()->ShowToast(message);
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[InputTextFilter] ShowToast: ") + error.what());
     }

@@ -3,13 +3,14 @@
 #include <exception>
 #include <string>
 
-#include "android/AndroidNativeInterface.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/host/MainThread.h"
 #include "foundation/android/natives/NativeActivity.h"
 #include "foundation/android/natives/PhoneBound.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/android/IAndroidNativeInterface.h"
 #include "framework/settings/ApplicationCloser.h"
 #include "phone/JavaClass.h"
 #include "phone/JavaVM.h"
@@ -47,7 +48,7 @@ const phone::JavaObject& AppExtraSettings::HostActivity() {
 
 void AppExtraSettings::Init() {
     ZVVirtualDisplayer::SetRunInBackground(true);
-    if (AndroidNativeInterface::IsAndroid()) {
+    if (AndroidServices::NativeInterface()->IsAndroid()) {
         try {
             HostActivity().Call("registerLifeCycleListener", std::make_shared<AndroidLifeCycleCallbackProxy>());
         } catch (const std::exception& error) {

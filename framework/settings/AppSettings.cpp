@@ -4,10 +4,11 @@
 #include <cctype>
 #include <utility>
 
-#include "android/LaunchManager.h"
 #include "engine/app/Debug.h"
 #include "foundation/logging/LogLevel.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/android/ILaunchServiceCheck.h"
 #include "foundation/text/StringUtility.h"
 #include "framework/settings/RunScoped.h"
 #include "framework/settings/SharedSettings.h"
@@ -210,7 +211,8 @@ bool AppSettings::SupportNativeApp() {
     if (v._supportNativeApp) return *v._supportNativeApp;
     bool support = true;
     if (v.supportNativeAppConfig) support = *v.supportNativeAppConfig;
-    else if (LaunchManager::HasInstance()) support = LaunchManager::Instance().isServiceInstalled();
+    else if (std::shared_ptr<ILaunchServiceCheck> launch = AndroidServices::LaunchService(); launch->HasInstance())
+        support = launch->isServiceInstalled();
     v._supportNativeApp = support;
     ZVLogger::Info("[AppSettings] Support Native App = {0}", support);
     return support;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "android/AndroidNativeInterface.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/android/natives/NativeActivity.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/text/StringUtility.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/android/IAndroidNativeInterface.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/RunScoped.h"
 #include "framework/settings/SharedSettingsProvider.h"
@@ -165,7 +166,7 @@ std::string SharedSettings::GetExistDirudu2DApp() {
     try {
         const std::string ownPackage = NativeActivity::GetPackageName();
         if (ownPackage != OwnPackageName) return ownPackage;
-        phone::JavaObject packageManager = AndroidNativeInterface::CurrentPackageManager();
+        phone::JavaObject packageManager = AndroidServices::NativeInterface()->CurrentPackageManager();
         if (packageManager.IsNull()) throw std::runtime_error("no package manager");
         phone::JavaObject info = packageManager.Call<phone::JavaObject>("getApplicationInfo", MainlandPackageName, 0);
         return info.IsNull() ? UniversalPackageName : MainlandPackageName;

@@ -2,11 +2,12 @@
 
 #include <exception>
 
-#include "android/NativeSettingsHelper.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/math/Mathf.h"
 #include "foundation/android/natives/NativeActivity.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/android/INativeSettings.h"
 #include "framework/settings/RunScoped.h"
 
 namespace dirudu {
@@ -36,7 +37,7 @@ SystemSettings::SystemSettings() = default;
 SystemSettings::~SystemSettings() = default;
 
 void SystemSettings::Awake() {
-    m_NativeSettingsHelper = std::make_unique<NativeSettingsHelper>();
+    m_NativeSettingsHelper = AndroidServices::Settings()->CreateHelper();
     m_NativeSettingsHelper->SetVolumeKeyListener(this);
     m_NativeSettingsHelper->SetInputKeyboardStateChangeListener(this);
 }
@@ -53,12 +54,12 @@ void SystemSettings::OnVolumeUp() { Raise(S().OnVolumeUpKeyEvent); }
 void SystemSettings::OnInputKeyboardShow() { Raise(S().OnInputKeyboardShowEvent); }
 void SystemSettings::OnInputKeyboardHide() { Raise(S().OnInputKeyboardHideEvent); }
 
-bool SystemSettings::IsAirplaneModeOn() { return NativeSettingsHelper::IsAirplaneModeOn(); }
-int SystemSettings::CellLevel() { return NativeSettingsHelper::GetCellSignalStrength(); }
-bool SystemSettings::IsDataEnabled() { return NativeSettingsHelper::GetDataEnabled(); }
-int SystemSettings::GetWifiLevel(int numLevels) { return NativeSettingsHelper::GetWifiStrength(numLevels); }
-bool SystemSettings::IsWifiEnbled() { return NativeSettingsHelper::IsWifiEnabled(); }
-float SystemSettings::BatteryTemperature() { return NativeSettingsHelper::GetBatteryTemperature(); }
+bool SystemSettings::IsAirplaneModeOn() { return AndroidServices::Settings()->IsAirplaneModeOn(); }
+int SystemSettings::CellLevel() { return AndroidServices::Settings()->GetCellSignalStrength(); }
+bool SystemSettings::IsDataEnabled() { return AndroidServices::Settings()->GetDataEnabled(); }
+int SystemSettings::GetWifiLevel(int numLevels) { return AndroidServices::Settings()->GetWifiStrength(numLevels); }
+bool SystemSettings::IsWifiEnbled() { return AndroidServices::Settings()->IsWifiEnabled(); }
+float SystemSettings::BatteryTemperature() { return AndroidServices::Settings()->GetBatteryTemperature(); }
 
 int SystemSettings::BatteryLevel() { return engine::Mathf::RoundToInt(engine::SystemInfo::batteryLevel() * 100.0f); }
 

@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "android/IInputKeyboardStateChangeListener.h"
-#include "android/ISettingsChangeListener.h"
-#include "android/IVolumeKeyListener.h"
 #include "engine/core/Event.h"
+#include "framework/android/IInputKeyboardStateChangeListener.h"
+#include "framework/android/ISettingsChangeListener.h"
+#include "framework/android/IVolumeKeyListener.h"
 #include "framework/settings/BaseSettingsOf.h"
 
 namespace dirudu {
 
-class NativeSettingsHelper;
+class INativeSettingsHelper;
 
 // The phone's volume, network and battery state through the Android side's settings helper, and
 // its volume keys and soft keyboard passed on as events (raised on the main thread). Created on
@@ -69,7 +69,7 @@ protected:
     void Awake() override;
 
 private:
-    std::unique_ptr<NativeSettingsHelper> m_NativeSettingsHelper;
+    std::unique_ptr<INativeSettingsHelper> m_NativeSettingsHelper;
 };
 
 }  // namespace dirudu

@@ -35,9 +35,10 @@ bool ArgsFit(const JavaSignature& signature, const JavaArgs& args) {
 bool ResultFits(const JavaType& declared, const JavaType& wanted) {
   if (wanted.kind == JavaKind::Void) return true;  // the caller discards the result
   if (wanted.kind == JavaKind::Object) return declared.kind == JavaKind::Object;
-  // A CharSequence result (a label, a title) reads as its text.
+  // A CharSequence result (a label, a title) reads as its text; an Object result (a list's item) reads as a
+  // string when it is one, as a JNI call casts it.
   if (wanted.kind == JavaKind::String && declared.kind == JavaKind::Object)
-    return declared.className == "java.lang.CharSequence";
+    return declared.className == "java.lang.CharSequence" || declared.className == "java.lang.Object";
   return declared.kind == wanted.kind;
 }
 

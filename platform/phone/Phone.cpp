@@ -16,10 +16,13 @@
 #include "phone/app/AccountService.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/AnalyticsLog.h"
+#include "phone/app/AppLog.h"
+#include "phone/app/Broadcasts.h"
 #include "phone/app/DeviceState.h"
 #include "phone/app/LocaleSettings.h"
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/PhoneScreen.h"
+#include "phone/app/RunningApps.h"
 #include "phone/app/Telephony.h"
 #include "phone/content/CompanionSettings.h"
 #include "phone/content/ContentService.h"
@@ -78,6 +81,8 @@ class ControlApi final : public PhoneControl {
   bool SetLocales(const std::vector<std::string>& languageTags) override {
     return m_Phone.Locales().SetLocales(languageTags);
   }
+  void SetUninstallAnswer(bool confirm) override { m_Phone.Apps().SetUninstallAnswer(confirm); }
+  std::vector<LaunchRecord> Launches() const override { return m_Phone.Apps().Launches(); }
 
   bool Apply(const std::string& line) override {
     try {
@@ -179,6 +184,9 @@ class ControlApi final : public PhoneControl {
         tags.push_back(tag.get<std::string>());
       }
       if (!SetLocales(tags)) return Refuse(line, "a locale that is not a language tag");
+    } else if (event == "uninstall_answer") {
+      if (!j.at("confirm").is_boolean()) return Refuse(line, "\"confirm\" must be a boolean");
+      SetUninstallAnswer(j["confirm"].get<bool>());
     } else {
       return Refuse(line, "unknown event");
     }
@@ -216,7 +224,15 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Activity = std::make_unique<ActivityState>(*this);
   m_Screen = std::make_unique<PhoneScreen>(*this);
   m_Locales = std::make_unique<LocaleSettings>(m_Options.assetsFolder / "configuration.json", *m_Log);
+  m_Broadcasts = std::make_unique<Broadcasts>(*this);
+  m_Apps = std::make_unique<RunningApps>(*this);
+  m_FileLog = std::make_unique<AppLog>(m_Options.dataFolder / "xlog" / "dirudu.xlog", *m_Log);
   m_Control = std::make_unique<ControlApi>(*this);
+  // Package changes stop a removed app and reach the receivers of the package broadcasts.
+  m_Packages->AddListener([this](const std::string& action, const std::string& packageName) {
+    if (action == "android.intent.action.PACKAGE_REMOVED") m_Apps->Stop(packageName);
+    m_Broadcasts->Send(action, "package:" + packageName);
+  });
 
   {
     std::lock_guard lock(s_CurrentMutex);
@@ -244,6 +260,7 @@ Phone::~Phone() {
   m_Device->Clear();
   m_Activity->Clear();
   m_Screen->Clear();
+  m_Broadcasts->Clear();
   m_Content->Clear();
   m_Log->I("Phone", "stopped");
   std::lock_guard lock(s_CurrentMutex);
@@ -335,6 +352,8 @@ const ClassRegistry& Phone::Classes() {
     RegisterBitmapClasses(r);
     RegisterCompanionClasses(r);
     RegisterSdkClasses(r);
+    RegisterHomeAppClasses(r);
+    RegisterSystemClasses(r);
     return r;
   }();
   return registry;

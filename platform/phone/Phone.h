@@ -33,6 +33,9 @@ class ControlFile;
 class CompanionSettings;
 class PhoneScreen;
 class LocaleSettings;
+class Broadcasts;
+class RunningApps;
+class AppLog;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -49,6 +52,11 @@ struct PhoneOptions {
   int displayWidth = 1080;
   int displayHeight = 2400;
   std::int64_t maxMemory = 512LL * 1024 * 1024;
+  // android.os.Build.VERSION.
+  int sdkInt = 33;
+  std::string release = "13";
+  // What PackageManager.hasSystemFeature answers true for ("com.lge.multiscreen", ...).
+  std::set<std::string> systemFeatures;
   // A JSON-lines file of phone events the phone follows while it runs (empty: none).
   std::filesystem::path controlFile;
   std::chrono::milliseconds controlPollInterval{100};
@@ -103,6 +111,10 @@ class Phone {
   CompanionSettings& Companion() { return *m_Companion; }
   PhoneScreen& Screen() { return *m_Screen; }
   LocaleSettings& Locales() { return *m_Locales; }
+  Broadcasts& Broadcast() { return *m_Broadcasts; }
+  RunningApps& Apps() { return *m_Apps; }
+  // The home application's file log (ai.zelvo.log.Log), in <data>/xlog/dirudu.xlog.
+  AppLog& FileLog() { return *m_FileLog; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -135,6 +147,9 @@ class Phone {
   std::unique_ptr<CompanionSettings> m_Companion;
   std::unique_ptr<PhoneScreen> m_Screen;
   std::unique_ptr<LocaleSettings> m_Locales;
+  std::unique_ptr<Broadcasts> m_Broadcasts;
+  std::unique_ptr<RunningApps> m_Apps;
+  std::unique_ptr<AppLog> m_FileLog;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
 

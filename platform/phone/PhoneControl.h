@@ -8,6 +8,7 @@
 
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/PhoneScreen.h"
+#include "phone/app/RunningApps.h"
 #include "phone/app/Telephony.h"
 
 namespace phone {
@@ -39,6 +40,10 @@ class PhoneControl {
   // The phone's locale list, most preferred first ("en-GB", "zh-Hans-CN"); false, with nothing changed,
   // when a tag does not read. The configuration the activity's resources hand out afterwards has it.
   virtual bool SetLocales(const std::vector<std::string>& languageTags) = 0;
+  // How the next uninstall confirmations are answered.
+  virtual void SetUninstallAnswer(bool confirm) = 0;
+  // Every application start so far: by the application manager, by package or by an intent.
+  virtual std::vector<LaunchRecord> Launches() const = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -51,7 +56,7 @@ class PhoneControl {
   //   {"event":"controller","app":false,"touch":true,"home":false,"x":0.5,"y":-0.25}
   //   {"event":"controller_button","name":"OnClickCapture"}   {"event":"controller_debug"}
   //   {"event":"scan","text":"…"}   {"event":"scan","back":true}
-  //   {"event":"permissions","grant":true,"screenCapture":false}
+  //   {"event":"permissions","grant":true,"screenCapture":false}   {"event":"uninstall_answer","confirm":false}
   //   {"event":"locales","locales":["en-GB","fr-FR"]}
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.

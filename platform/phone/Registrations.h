@@ -15,6 +15,8 @@ void RegisterSqliteClasses(ClassRegistry& registry);    // SQLiteOpenHelperW and
 void RegisterBitmapClasses(ClassRegistry& registry);    // BitmapHelper
 void RegisterCompanionClasses(ClassRegistry& registry);  // settings helper, analytics, account, icons, SMS
 void RegisterSdkClasses(ClassRegistry& registry);        // controller views, scanner, permissions
+void RegisterHomeAppClasses(ClassRegistry& registry);    // application manager, package extension, intent receiver, log
+void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, system services, views
 
 
 // Scans the gallery into the media store and adds its provider.

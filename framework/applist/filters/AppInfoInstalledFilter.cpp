@@ -7,18 +7,14 @@
 
 #include "foundation/dispatch/AndroidRunnableInstruction.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/android/IAndroidNativeInterface.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/settings/AppSettings.h"
 
 namespace dirudu {
 
 namespace {
-
-constexpr std::int32_t kFlagSystem = 1 << 0;
-constexpr std::int32_t kFlagFactoryTest = 1 << 4;
-constexpr std::int32_t kFlagPersistent = 1 << 3;
-constexpr std::int32_t kFlagUpdatedSystemApp = 1 << 7;
-constexpr std::int32_t kFlagTestOnly = 1 << 8;
 
 std::string ExceptionText(const std::exception_ptr& error) {
     try {
@@ -31,22 +27,6 @@ std::string ExceptionText(const std::exception_ptr& error) {
 }
 
 }  // namespace
-
-AppInfoInstalledFilter::AppInfoInstalledFilter(InstalledAppsQuery queryInstalledApps)
-    : m_QueryInstalledApps(std::move(queryInstalledApps)) {}
-
-bool AppInfoInstalledFilter::IsNormal3rdNativeApp(const PackageInfo& package) {
-    if (package.rawPackageInfo.IsNull()) return false;
-    try {
-        phone::JavaObject application = package.rawPackageInfo.Get<phone::JavaObject>("applicationInfo");
-        if (application.IsNull()) return false;
-        const std::int32_t flags = application.Get<std::int32_t>("flags");
-        return (flags & (kFlagSystem | kFlagPersistent | kFlagFactoryTest | kFlagUpdatedSystemApp | kFlagTestOnly)) == 0;
-    } catch (const std::exception& error) {
-        ZVLogger::Error(std::string("[AppInfoInstalledFilter] IsNormal3rdNativeApp: ") + error.what());
-        return false;
-    }
-}
 
 void AppInfoInstalledFilter::CompleteAppInfo(AppInfo* appInfo) {
     if (!appInfo) return;
@@ -81,17 +61,14 @@ engine::Routine AppInfoInstalledFilter::Execute(AppInfoList input, Callback call
     ZVLogger::Info("[AppInfoInstalledFilter] Execute: input count {0}", static_cast<int>(input.size()));
 
     std::vector<PackageInfo> packages;
-    if (m_QueryInstalledApps) {
-        auto query = std::make_shared<AndroidRunnableInstruction<std::vector<PackageInfo>>>(m_QueryInstalledApps);
-        query->Start();
-        co_await query;
-        if (query->Exception()) {
-            ZVLogger::Error("[AppInfoInstalledFilter] GetInstalledApps failed! Error = " + ExceptionText(query->Exception()));
-        } else {
-            packages = query->Result();
-        }
-    } else {
-        ZVLogger::Error("[AppInfoInstalledFilter] No installed-package query: the package list is empty");
+    auto query = std::make_shared<AndroidRunnableInstruction<std::optional<std::vector<PackageInfo>>>>(
+        [android = AndroidServices::NativeInterface()] { return android->GetInstalledApps(); });
+    query->Start();
+    co_await query;
+    if (query->Exception()) {
+        ZVLogger::Error("[AppInfoInstalledFilter] GetInstalledApps failed! Error = " + ExceptionText(query->Exception()));
+    } else if (query->Result()) {
+        packages = *query->Result();
     }
 
     std::unordered_map<std::string, const PackageInfo*> installed;
@@ -141,7 +118,7 @@ engine::Routine AppInfoInstalledFilter::Execute(AppInfoList input, Callback call
 
     for (const PackageInfo& package : packages) {
         if (!AppInfoProxy::IsValidPackageName(package.packageName)) continue;
-        if (!package.useZvSDK && !(AppSettings::SupportNativeApp() && IsNormal3rdNativeApp(package))) continue;
+        if (!package.useZvSDK && !(AppSettings::SupportNativeApp() && package.IsNormal3rdNativeApp())) continue;
         const bool listed = std::any_of(input.begin(), input.end(), [&](const std::shared_ptr<AppInfo>& entry) {
             return entry && entry->packageName == package.packageName;
         });

@@ -8,7 +8,6 @@
 
 #include "../http/HttpTestServer.h"
 #include "../settings/SettingsTestSupport.h"
-#include "android/AndroidNativeInterface.h"
 #include "apps/media/CountryGetter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -142,18 +141,10 @@ protected:
         return state;
     }
     // The phone's packages as the installed-package query reports them.
-    static std::map<std::string, PackageInfo> PhonePackages() {
+    std::map<std::string, PackageInfo> PhonePackages() {
         std::map<std::string, PackageInfo> packages;
-        phone::JavaObject manager = AndroidNativeInterface::CurrentPackageManager();
-        phone::JavaObject list = manager.Call<phone::JavaObject>("getInstalledPackages", 0);
-        for (int i = 0, count = list.Call<std::int32_t>("size"); i < count; ++i) {
-            PackageInfo package;
-            package.rawPackageInfo = list.Call<phone::JavaObject>("get", i);
-            package.packageName = package.rawPackageInfo.Get<std::string>("packageName");
-            package.applicationName = manager.Call<std::string>(
-                "getApplicationLabel", package.rawPackageInfo.Get<phone::JavaObject>("applicationInfo"));
-            packages[package.packageName] = package;
-        }
+        const auto installed = Android().android->GetInstalledApps();
+        for (const PackageInfo& package : *installed) packages[package.packageName] = package;
         return packages;
     }
     void RunTo(float seconds) {
@@ -426,7 +417,6 @@ TEST_F(AppInfoProxyLifecycleTest, EntriesFromInstalledPackagesByKind) {
     auto packages = PhonePackages();
     ASSERT_TRUE(packages.count("com.example.notes") && packages.count("com.android.settings") &&
                 packages.count("ai.zelvo.dirudu.universal"));
-    packages["ai.zelvo.dirudu.universal"].useZvSDK = true;
 
     auto notes = AppInfoProxy::CreateAppInfo(&packages["com.example.notes"]);
     ASSERT_TRUE(notes);

@@ -135,7 +135,11 @@ TEST_F(AppInfoProxyTest, MixedRealitySupportPerDeviceType) {
         ZVDevice::RegisterDescriptor([&] { return std::make_shared<FixedDevice>(c.device); });
         auto info = Make(APPType::MRStandalone, "com.mr");
         EXPECT_FALSE(AppInfoProxy::SupportToRunThisMRStandalone(*info)) << "no package info";
-        info->packageInfo = PackageInfo{"com.mr", "MR", true, c.declared, {}};
+        info->packageInfo.emplace();
+        info->packageInfo->packageName = "com.mr";
+        info->packageInfo->applicationName = "MR";
+        info->packageInfo->useZvSDK = true;
+        info->packageInfo->supportedDevices = c.declared;
         EXPECT_EQ(AppInfoProxy::SupportToRunThisMRStandalone(*info), c.expected);
         info->SetAppType(APPType::Native);
         EXPECT_FALSE(AppInfoProxy::SupportToRunThisMRStandalone(*info));

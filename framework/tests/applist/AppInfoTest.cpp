@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "../settings/SettingsTestSupport.h"
-#include "android/AndroidNativeInterface.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "framework/applist/AppInfo.h"
@@ -28,9 +27,7 @@ protected:
     AppInfo Installed(const std::string& packageName) {
         AppInfo info(packageName, packageName);
         info.SetAppType(APPType::Native);
-        info.packageInfo = PackageInfo{packageName, packageName, false, {},
-                                       AndroidNativeInterface::CurrentPackageManager().Call<phone::JavaObject>(
-                                           "getPackageInfo", packageName, 0)};
+        info.packageInfo = testing::PhoneAndroid::Package(packageName);
         return info;
     }
 };
@@ -97,7 +94,9 @@ TEST_F(AppInfoTest, CopiesKeepOnlyTheirFieldsAndMetaInfoSharesStaticOptions) {
     source.iconTexturePath = "http://icon";
     source.staticOptions = std::make_shared<nlohmann::json>(nlohmann::json{{"k", "s"}});
     source.jumpOptions = AppInfo::Options{{"j", "1"}};
-    source.packageInfo = PackageInfo{"com.mail", "Mail", false, {}, {}};
+    source.packageInfo.emplace();
+    source.packageInfo->packageName = "com.mail";
+    source.packageInfo->applicationName = "Mail";
 
     AppInfo copy(source);
     EXPECT_EQ(copy.type, 1);
@@ -139,12 +138,21 @@ TEST_F(AppInfoTest, StartByPackageThenBySchemeClearsJumpOptions) {
     ASSERT_TRUE(AppInfo::StartApp(info));
     EXPECT_FALSE(info.HasJumpOptions());
     EXPECT_EQ(info.GetStaticOptions().at("k"), "s");
-    EXPECT_TRUE(Phone().Log().Contains("START u0 {pkg=com.android.settings display=0 extras: k=s launch_mr_zvsdk=1 once=1}"));
+    ASSERT_EQ(Android().android->Starts().size(), 1u);
+    const auto byPackage = Android().android->Starts()[0];
+    EXPECT_EQ(byPackage.target, "com.android.settings");
+    EXPECT_EQ(byPackage.display, 0);
+    EXPECT_EQ(byPackage.extras, (LaunchExtras{{"k", "s"}, {"once", "1"}}));
+    EXPECT_FALSE(byPackage.isExitThisApp);
     EXPECT_EQ(Log().CountStartingWith(LogType::Log, "[AppInfoConfig] StartApp : AppInfo: type = 1"), 1);
 
     info.jumpSchemeUri = "mail://inbox";
     ASSERT_TRUE(AppInfo::StartApp(info));
-    EXPECT_TRUE(Phone().Log().Contains("START u0 {act=android.intent.action.VIEW dat=mail://inbox extras: k=s launch_mr_zvsdk=1}"));
+    ASSERT_EQ(Android().android->Starts().size(), 2u);
+    const auto byScheme = Android().android->Starts()[1];
+    EXPECT_EQ(byScheme.target, "mail://inbox");
+    EXPECT_EQ(byScheme.display, -1) << "started through the URI although it has a package";
+    EXPECT_EQ(byScheme.extras, (LaunchExtras{{"k", "s"}}));
 }
 
 TEST_F(AppInfoTest, EmptyRecommendAddressAnswersOnceWithTheDefault) {

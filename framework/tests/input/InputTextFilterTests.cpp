@@ -182,9 +182,7 @@ TEST_F(InputTextFilterTest, AnInvalidCharacterIsRefusedWithTheToast) {
     m_Filter->FinishInput(kLatin15 + kEmoji);  // also past the limit
     EXPECT_EQ(m_Display->text(), "Games");
     EXPECT_TRUE(m_Ended.empty());
-    Settle(3);
-    Phone().Sync();
-    EXPECT_TRUE(Phone().Log().Contains("Toast: show (short): Unsupported character"));
+    EXPECT_EQ(Android().android->Toasts(), (std::vector<std::string>{"Unsupported character", "Unsupported character"}));
 }
 
 TEST_F(InputTextFilterTest, CharacterClassesInTableOrder) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "SettingsTestSupport.h"
-#include "android/LaunchManager.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "framework/settings/DebugSettings.h"
@@ -128,20 +127,20 @@ TEST_F(AppSettingsTest, TheConfigurationDecidesNativeAppsFirst) {
 
 TEST_F(AppSettingsTest, WithoutALaunchServiceNativeAppsAreOnForTheWholeRun) {
     StartEdition("Dirudu");
-    EXPECT_FALSE(LaunchManager::HasInstance());
     EXPECT_TRUE(AppSettings::SupportNativeApp());
+    EXPECT_EQ(Android().launchService->asked, 0) << "no launch manager, no question";
     EXPECT_FALSE(AppSettings::SupportWebBrowserWaterfall());
-    // The launch service of the simulated phone is not installed; the first answer stays.
-    EXPECT_FALSE(LaunchManager::Instance().isServiceInstalled());
+    // A launch manager made later without its service does not change the first answer.
+    Android().launchService->exists = true;
     EXPECT_TRUE(AppSettings::SupportNativeApp());
     EXPECT_EQ(Log().Count(LogType::Log, "[AppSettings] Support Native App = True"), 1);
 }
 
 TEST_F(AppSettingsTest, TheLaunchServiceAnswersWhenTheConfigurationIsSilent) {
     StartEdition("Dirudu");
-    LaunchManager::Instance();
-    EXPECT_EQ(Log().Count(LogType::Log, "[LaunchManager] isServiceInstalled = False"), 1);
+    Android().launchService->exists = true;
     EXPECT_FALSE(AppSettings::SupportNativeApp());
+    EXPECT_EQ(Android().launchService->asked, 1);
     EXPECT_TRUE(AppSettings::SupportWebBrowserWaterfall());
 }
 

@@ -109,21 +109,23 @@ TEST_F(DeviceSettingsTest, WithoutAPhoneReadingsAnswerTheirDefaults) {
     EXPECT_EQ(SystemSettings::Region(), "");
 }
 
-TEST_F(DeviceSettingsTest, VolumeKeysAndTheKeyboardArriveAsEventsOnTheMainThread) {
+TEST_F(DeviceSettingsTest, TheHelpersKeyAndKeyboardReportsBecomeEvents) {
     Start();
     std::vector<std::string> events;
     SystemSettings::Instance();
+    testing::PhoneSettingsHelper* helper = Android().settings->lastHelper;
+    ASSERT_TRUE(helper);
+    ASSERT_TRUE(helper->volumeKeys && helper->keyboard) << "the settings listen to their helper";
     SystemSettings::OnVolumeUpKeyEvent().Subscribe([&] { events.push_back("up"); });
     SystemSettings::OnVolumeDownKeyEvent().Subscribe([&] { events.push_back("down"); });
     SystemSettings::OnInputKeyboardShowEvent().Subscribe([&] { events.push_back("show"); });
     SystemSettings::OnInputKeyboardHideEvent().Subscribe([&] { events.push_back("hide"); });
     SystemSettings::OnVolumeChange().Subscribe([&] { events.push_back("change"); });
 
-    Phone().Control().PressVolumeKey(true);
-    Phone().Control().PressVolumeKey(false);
-    Phone().Control().SetKeyboardShown(true);
-    Phone().Control().SetKeyboardShown(false);
-    ASSERT_TRUE(RunUntil([&] { return events.size() == 4; }));
+    helper->volumeKeys->OnVolumeUp();
+    helper->volumeKeys->OnVolumeDown();
+    helper->keyboard->OnInputKeyboardShow();
+    helper->keyboard->OnInputKeyboardHide();
     EXPECT_EQ(events, (std::vector<std::string>{"up", "down", "show", "hide"}));
 
     SystemSettings::Instance()->OnChange();

@@ -12,6 +12,7 @@
 #include "engine/host/Host.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "framework/tests/android/AndroidDoubles.h"
 #include "framework/settings/ApplicationCloser.h"
 #include "phone/Phone.h"
 #include "sdk/core/ZVDevice.h"
@@ -30,12 +31,14 @@ protected:
         m_HostOptions.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
         m_HostOptions.persistentFolder = (m_Folder / "persistent").string();
         m_PhoneOptions.dataFolder = m_Folder / "phone";
+        m_Android = std::make_unique<AndroidDoubles>();
     }
 
     void TearDown() override {
         m_Log.reset();
         m_Host.reset();
         m_Phone.reset();
+        m_Android.reset();
         ZVLogger::SetLogLevel(LogLevel::Info);
         ZVDevice::RegisterDescriptor(nullptr);
         ApplicationCloser::Register(nullptr);
@@ -91,6 +94,8 @@ protected:
     LogCapture& Log() { return *m_Log; }
     phone::Phone& Phone() { return *m_Phone; }
     engine::Host& Host() { return *m_Host; }
+    // The Android layer's doubles, registered for the test.
+    AndroidDoubles& Android() { return *m_Android; }
 
     std::filesystem::path m_Folder;
     engine::HostOptions m_HostOptions;
@@ -98,6 +103,7 @@ protected:
     std::unique_ptr<phone::Phone> m_Phone;
     std::unique_ptr<engine::Host> m_Host;
     std::unique_ptr<LogCapture> m_Log;
+    std::unique_ptr<AndroidDoubles> m_Android;
 };
 
 }  // namespace dirudu::testing

@@ -14,7 +14,6 @@
 #include "framework/events/CallbackUtil.h"
 #include "framework/tests/http/HttpTestServer.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
-#include "android/AndroidNativeInterface.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconUtility.h"
@@ -46,9 +45,8 @@ protected:
     std::shared_ptr<AppInfo> Installed(const std::string& packageName, const std::string& label) {
         auto info = std::make_shared<AppInfo>(label, packageName);
         info->SetAppType(APPType::Native);
-        info->packageInfo = PackageInfo{packageName, label, false, {},
-                                        AndroidNativeInterface::CurrentPackageManager().Call<phone::JavaObject>(
-                                            "getPackageInfo", packageName, 0)};
+        info->packageInfo = testing::PhoneAndroid::Package(packageName);
+        info->packageInfo->applicationName = label;
         return info;
     }
     bool Frames(const std::function<bool()>& done) { return httptest::RunFramesUntil(Host(), done); }

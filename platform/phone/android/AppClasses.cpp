@@ -1,10 +1,13 @@
 // The activity and what it hands out: resources, the package manager, system services; the media store;
 // the engine's player class that holds the current activity.
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
+#include "phone/android/IntentFilterObject.h"
 #include "phone/android/IntentObject.h"
 #include "phone/android/ListObject.h"
 #include "phone/android/PackageObject.h"
@@ -12,7 +15,9 @@
 #include "phone/android/ValueMapObject.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/DeviceState.h"
+#include "phone/app/Broadcasts.h"
 #include "phone/app/PackageRegistry.h"
+#include "phone/app/RunningApps.h"
 #include "phone/content/ContentService.h"
 #include "phone/content/SqliteProvider.h"
 #include "phone/os/Looper.h"
@@ -24,18 +29,59 @@ namespace {
 constexpr const char* kMediaAuthority = "media";
 constexpr const char* kImagesUri = "content://media/external/images/media";
 
-constexpr std::int32_t kFlagSystem = 1;
+constexpr std::int32_t kContentViewId = 0x01020002;  // android.R.id.content
 
+// A toast of the phone's screen; as on Android it is made and shown on a thread with a looper.
 class ToastObject : public PhoneObject {
  public:
   ToastObject(const JavaClassInfo& cls, std::uint64_t id, std::string text, bool longDuration)
       : PhoneObject(cls, id), m_Text(std::move(text)), m_Long(longDuration) {}
   const std::string& Text() const { return m_Text; }
   bool Long() const { return m_Long; }
+  std::string Placement() const {
+    std::lock_guard lock(m_Mutex);
+    return "gravity " + std::to_string(m_Gravity) + " at " + std::to_string(m_X) + "," + std::to_string(m_Y);
+  }
+  void SetGravity(int gravity, int x, int y) {
+    std::lock_guard lock(m_Mutex);
+    m_Gravity = gravity;
+    m_X = x;
+    m_Y = y;
+  }
 
  private:
   const std::string m_Text;
   const bool m_Long;
+  mutable std::mutex m_Mutex;
+  int m_Gravity = 81;  // Gravity.BOTTOM | CENTER_HORIZONTAL, Android's default
+  int m_X = 0;
+  int m_Y = 0;
+};
+
+void RequireLooperThread(JavaCall& c) {
+  if (!c.phone().IsPhoneThread())
+    throw JavaException("java.lang.RuntimeException", "Can't toast on a thread that has not called Looper.prepare()");
+}
+
+std::string ExtrasSummary(const ValueMap& extras) { return extras.Size() > 0 ? " (has extras)" : ""; }
+
+LaunchExtras StringExtras(const ValueMap& values) {
+  LaunchExtras extras;
+  for (const auto& [key, value] : values.Values()) {
+    if (value.IsNull()) extras.emplace_back(key, std::nullopt);
+    else extras.emplace_back(key, value.ToString());
+  }
+  return extras;
+}
+
+class ChangedPackagesObject : public PhoneObject {
+ public:
+  ChangedPackagesObject(const JavaClassInfo& cls, std::uint64_t id, PackageChanges changes)
+      : PhoneObject(cls, id), m_Changes(std::move(changes)) {}
+  const PackageChanges& Changes() const { return m_Changes; }
+
+ private:
+  const PackageChanges m_Changes;
 };
 
 PackageRecord RequirePackage(JavaCall& c, const std::string& name) {
@@ -75,11 +121,50 @@ void RegisterAppClasses(ClassRegistry& r) {
       .Method("getResources", "()Landroid/content/res/Resources;",
               [](JavaCall& c) { return JavaValue(c.phone().Make<PhoneObject>("android.content.res.Resources")); })
       .Method("getApplicationContext", "()Landroid/content/Context;", Activity)
-      .Method("getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;", [](JavaCall& c) {
-        const std::string& name = c.RequireString(0, "name");
-        if (name == "vibrator") return JavaValue(c.phone().Make<PhoneObject>("android.os.Vibrator"));
-        if (name == "display") return JavaValue(c.phone().Make<PhoneObject>("android.hardware.display.DisplayManager"));
-        return JavaValue();  // as Android: null for a service the phone does not have
+      .Method("getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;",
+              [](JavaCall& c) {
+                static const std::map<std::string, std::string> kServices = {
+                    {"vibrator", "android.os.Vibrator"},
+                    {"display", "android.hardware.display.DisplayManager"},
+                    {"audio", "android.media.AudioManager"},
+                    {"uimode", "android.app.UiModeManager"},
+                    {"connectivity", "android.net.ConnectivityManager"},
+                    {"activity", "android.app.ActivityManager"}};
+                auto it = kServices.find(c.RequireString(0, "name"));
+                if (it == kServices.end()) return JavaValue();  // as Android: null for a service the phone lacks
+                return JavaValue(c.phone().Make<PhoneObject>(it->second));
+              })
+      // A null receiver asks for the sticky broadcast of the filter (the battery's), as Android answers.
+      .Method("registerReceiver", "(Landroid/content/BroadcastReceiver;Landroid/content/IntentFilter;)Landroid/content/Intent;",
+              [](JavaCall& c) {
+                auto filter = c.As<IntentFilterObject>(1);
+                if (!filter) throw JavaException::NullPointer("filter == null");
+                if (!c.IsNull(0)) {
+                  c.phone().Log().I("ContextImpl", "registerReceiver " + c.Object(0).ClassName());
+                  c.phone().Broadcast().Register(c.Object(0), filter->Filter());
+                  return JavaValue();
+                }
+                const auto actions = filter->Filter().actions;
+                if (std::find(actions.begin(), actions.end(), "android.intent.action.BATTERY_CHANGED") == actions.end())
+                  return JavaValue();
+                auto intent = c.phone().Make<IntentObject>("android.content.Intent", "android.intent.action.BATTERY_CHANGED");
+                if (auto battery = c.phone().Device().BatteryLevelAndScale()) {
+                  intent->Extras().Put("level", std::int32_t(battery->first));
+                  intent->Extras().Put("scale", std::int32_t(battery->second));
+                }
+                return JavaValue(intent);
+              })
+      .Method("unregisterReceiver", "(Landroid/content/BroadcastReceiver;)V",
+              [](JavaCall& c) {
+                if (!c.phone().Broadcast().Unregister(c.Object(0)))
+                  throw JavaException::IllegalArgument("Receiver not registered: " + c.Object(0).ClassName());
+                return JavaValue();
+              })
+      .Method("sendBroadcast", "(Landroid/content/Intent;)V", [](JavaCall& c) {
+        auto intent = c.As<IntentObject>(0);
+        if (!intent) throw JavaException::NullPointer("intent == null");
+        c.phone().Broadcast().Send(intent->Action(), intent->Data());
+        return JavaValue();
       });
 
   r.Define("android.app.Activity")
@@ -117,45 +202,56 @@ void RegisterAppClasses(ClassRegistry& r) {
                 else phone.MainLooper().Post([&phone, runnable] { phone.CallBack(runnable, "run", {}, "Activity"); });
                 return JavaValue();
               })
-      // Starting another application's activity is recorded; the simulated phone runs no other apps here.
-      .Method("startActivity", "(Landroid/content/Intent;)V", [](JavaCall& c) {
-        auto intent = c.As<IntentObject>(0);
-        if (!intent) throw JavaException::NullPointer("intent == null");
-        std::string extras;
-        for (const auto& [key, value] : intent->Extras().Values()) extras += " " + key + "=" + value.ToString();
-        c.phone().Log().I("ActivityTaskManager", "START u0 {act=" + intent->Action() + " dat=" + intent->Data() +
-                                                     (extras.empty() ? "" : " extras:" + extras) + "}");
+      // A launch intent (one naming a package) starts the simulated app on the phone's screen; another intent
+      // is recorded. The log, as Android's, names no extra's value.
+      .Method("startActivity", "(Landroid/content/Intent;)V",
+              [](JavaCall& c) {
+                auto intent = c.As<IntentObject>(0);
+                if (!intent) throw JavaException::NullPointer("intent == null");
+                LaunchRecord launch{intent->Package(), 0, intent->Action(), intent->Data(), StringExtras(intent->Extras())};
+                if (launch.packageName.empty()) c.phone().Apps().RecordStart(launch);
+                else c.phone().Apps().Start(launch);
+                c.phone().Log().I("ActivityTaskManager", "START u0 {act=" + intent->Action() +
+                                                             (intent->Data().empty() ? "" : " dat=" + intent->Data()) +
+                                                             (intent->Package().empty() ? "" : " pkg=" + intent->Package()) +
+                                                             "}" + ExtrasSummary(intent->Extras()));
+                return JavaValue();
+              })
+      .Method("findViewById", "(I)Landroid/view/View;",
+              [](JavaCall& c) {
+                if (c.Int(0) != kContentViewId) return JavaValue();
+                return JavaValue(c.phone().Make<PhoneObject>("android.view.View"));
+              })
+      // The engine's player stops drawing; the activity goes through its pause.
+      .Method("pauseEnginePlayer", "()V", [](JavaCall& c) {
+        c.phone().Log().I("EnginePlayer", "pause");
+        c.phone().Activity().MoveTo("pause");
         return JavaValue();
       });
 
-  // Toasts are shown on the phone's screen; each shown text is written to the phone's log.
+  // Toasts are shown on the phone's screen; each shown and cancelled toast is written to the phone's log.
   r.Define("android.widget.Toast")
       .StaticMethod("makeText", "(Landroid/content/Context;Ljava/lang/CharSequence;I)Landroid/widget/Toast;",
                     [](JavaCall& c) {
+                      RequireLooperThread(c);
                       return JavaValue(c.phone().Make<ToastObject>("android.widget.Toast",
                                                                    c.String(1) ? *c.String(1) : std::string(), c.Int(2) == 1));
                     })
-      .Method("setGravity", "(III)V", [](JavaCall&) { return JavaValue(); })
-      .Method("show", "()V",
+      .Method("setGravity", "(III)V",
               [](JavaCall& c) {
-                auto& toast = c.Self<ToastObject>();
-                c.phone().Log().I("Toast", std::string("show (") + (toast.Long() ? "long" : "short") + "): " + toast.Text());
+                c.Self<ToastObject>().SetGravity(c.Int(0), c.Int(1), c.Int(2));
                 return JavaValue();
               })
-      .Method("cancel", "()V", [](JavaCall&) { return JavaValue(); });
-
-  // The application manager starts an installed package on a display with string extras (a bundle of
-  // strings); the start is recorded like an activity start, since the simulated phone runs no other apps.
-  r.Define("ai.zelvo.dirudu.AppManager")
-      .StaticMethod("StartAppWithArgs", "(Ljava/lang/String;ILandroid/os/Bundle;)V", [](JavaCall& c) {
-        const std::string package = c.RequireString(0, "packageName");
-        if (!c.phone().Packages().Find(package))
-          throw JavaException("android.content.ActivityNotFoundException", "No launchable package " + package);
-        std::string extras;
-        if (auto bundle = c.As<ValueMapObject>(2))
-          for (const auto& [key, value] : bundle->Values().Values()) extras += " " + key + "=" + value.ToString();
-        c.phone().Log().I("ActivityTaskManager", "START u0 {pkg=" + package + " display=" + std::to_string(c.Int(1)) +
-                                                     (extras.empty() ? "" : " extras:" + extras) + "}");
+      .Method("show", "()V",
+              [](JavaCall& c) {
+                RequireLooperThread(c);
+                auto& toast = c.Self<ToastObject>();
+                c.phone().Log().I("Toast", std::string("show (") + (toast.Long() ? "long" : "short") + ", " +
+                                               toast.Placement() + "): " + toast.Text());
+                return JavaValue();
+              })
+      .Method("cancel", "()V", [](JavaCall& c) {
+        c.phone().Log().I("Toast", "cancel: " + c.Self<ToastObject>().Text());
         return JavaValue();
       });
 
@@ -183,7 +279,37 @@ void RegisterAppClasses(ClassRegistry& r) {
         return JavaValue(record ? ResourceId(*record, *type, *name) : 0);
       });
 
+  r.Define("android.content.pm.ChangedPackages")
+      .Method("getSequenceNumber", "()I",
+              [](JavaCall& c) { return JavaValue(c.Self<ChangedPackagesObject>().Changes().sequenceNumber); })
+      .Method("getPackageNames", "()Ljava/util/List;", [](JavaCall& c) {
+        std::vector<JavaValue> names;
+        for (const auto& name : c.Self<ChangedPackagesObject>().Changes().packageNames) names.emplace_back(name);
+        return JavaValue(c.phone().Make<ListObject>("java.util.List", std::move(names)));
+      });
+
   r.Define("android.content.pm.PackageManager")
+      .Method("getChangedPackages", "(I)Landroid/content/pm/ChangedPackages;",
+              [](JavaCall& c) {
+                auto changes = c.phone().Packages().ChangedSince(c.Int(0));
+                if (!changes) return JavaValue();
+                return JavaValue(
+                    c.phone().Make<ChangedPackagesObject>("android.content.pm.ChangedPackages", std::move(*changes)));
+              })
+      .Method("getLaunchIntentForPackage", "(Ljava/lang/String;)Landroid/content/Intent;",
+              [](JavaCall& c) {
+                auto record = c.phone().Packages().Find(c.RequireString(0, "packageName"));
+                if (!record || !record->launcher) return JavaValue();
+                auto intent = c.phone().Make<IntentObject>("android.content.Intent", "android.intent.action.MAIN");
+                intent->SetPackage(record->packageName);
+                return JavaValue(intent);
+              })
+      .Method("hasSystemFeature", "(Ljava/lang/String;)Z",
+              [](JavaCall& c) {
+                const std::string& name = c.RequireString(0, "name");
+                c.phone().Log().Write(PhoneLog::Level::Debug, "PackageManager", "hasSystemFeature " + name);
+                return JavaValue(c.phone().Options().systemFeatures.count(name) > 0);
+              })
       .Method("getApplicationInfo", "(Ljava/lang/String;I)Landroid/content/pm/ApplicationInfo;",
               [](JavaCall& c) {
                 return JavaValue(c.phone().Make<PackageObject>("android.content.pm.ApplicationInfo",
@@ -209,13 +335,15 @@ void RegisterAppClasses(ClassRegistry& r) {
 
   r.Define("android.content.pm.ApplicationInfo")
       .Field("packageName", "Ljava/lang/String;", [](JavaCall& c) { return JavaValue(c.Self<PackageObject>().Record().packageName); })
-      .Field("flags", "I", [](JavaCall& c) {
-        return JavaValue(c.Self<PackageObject>().Record().system ? kFlagSystem : std::int32_t(0));
-      });
+      .Field("flags", "I", [](JavaCall& c) { return JavaValue(c.Self<PackageObject>().Record().flags); })
+      .Field("privateFlags", "I", [](JavaCall& c) { return JavaValue(c.Self<PackageObject>().Record().privateFlags); });
   r.Define("android.content.pm.PackageInfo")
       .Field("packageName", "Ljava/lang/String;", [](JavaCall& c) { return JavaValue(c.Self<PackageObject>().Record().packageName); })
       .Field("versionName", "Ljava/lang/String;", [](JavaCall& c) { return JavaValue(c.Self<PackageObject>().Record().versionName); })
       .Field("versionCode", "I", [](JavaCall& c) { return JavaValue(c.Self<PackageObject>().Record().versionCode); })
+      .Field("firstInstallTime", "J",
+             [](JavaCall& c) { return JavaValue(c.Self<PackageObject>().Record().firstInstallTime); })
+      .Field("lastUpdateTime", "J", [](JavaCall& c) { return JavaValue(c.Self<PackageObject>().Record().lastUpdateTime); })
       .Field("applicationInfo", "Landroid/content/pm/ApplicationInfo;", [](JavaCall& c) {
         return JavaValue(c.phone().Make<PackageObject>("android.content.pm.ApplicationInfo", c.Self<PackageObject>().Record()));
       });

@@ -228,6 +228,11 @@ void RegisterContentClasses(ClassRegistry& r) {
                 auto d = c.Self<IntentObject>().Data();
                 return d.empty() ? JavaValue() : JavaValue(d);
               })
+      .Method("setAction", "(Ljava/lang/String;)Landroid/content/Intent;",
+              [](JavaCall& c) {
+                c.Self<IntentObject>().SetAction(c.String(0) ? *c.String(0) : std::string());
+                return JavaValue(c.SelfRef<IntentObject>());
+              })
       .Method("getAction", "()Ljava/lang/String;",
               [](JavaCall& c) {
                 auto a = c.Self<IntentObject>().Action();

@@ -1,5 +1,5 @@
 #pragma once
-// android.content.Intent: an action, optional data and string extras.
+// android.content.Intent: an action, optional data, an optional target package and extras.
 #include "phone/android/ValueMapObject.h"
 
 namespace phone {
@@ -25,12 +25,21 @@ class IntentObject : public PhoneObject {
     std::lock_guard lock(m_Mutex);
     m_Data = std::move(data);
   }
+  std::string Package() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Package;
+  }
+  void SetPackage(std::string package) {
+    std::lock_guard lock(m_Mutex);
+    m_Package = std::move(package);
+  }
   ValueMap& Extras() { return m_Extras; }
 
  private:
   mutable std::mutex m_Mutex;
   std::string m_Action;
   std::string m_Data;
+  std::string m_Package;
   ValueMap m_Extras;
 };
 

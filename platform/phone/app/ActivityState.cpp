@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "phone/Phone.h"
 #include "phone/android/IntentObject.h"
 #include "phone/os/Looper.h"
@@ -51,6 +53,23 @@ bool ActivityState::MoveTo(const std::string& state) {
     m_Phone.CallBack(listener, method, args, "LifeCycleListener");
   });
   return true;
+}
+
+void ActivityState::SetSystemUiVisibility(int flags) {
+  {
+    std::lock_guard lock(m_Mutex);
+    m_SystemUiVisibility = flags;
+  }
+  m_Phone.Log().I("View", "setSystemUiVisibility(0x" + [flags] {
+    char text[16];
+    std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(flags));
+    return std::string(text);
+  }() + ")");
+}
+
+int ActivityState::SystemUiVisibility() const {
+  std::lock_guard lock(m_Mutex);
+  return m_SystemUiVisibility;
 }
 
 void ActivityState::Finish() {

@@ -26,6 +26,10 @@ class ActivityState {
   // "destroy") and tells the listener on the main thread; false for an unknown state.
   bool MoveTo(const std::string& state);
 
+  // The content view's system UI flags (View.setSystemUiVisibility); 0 until set.
+  void SetSystemUiVisibility(int flags);
+  int SystemUiVisibility() const;
+
   void Finish();
   bool Finished() const;
   int Pid() const { return m_Pid; }
@@ -45,6 +49,7 @@ class ActivityState {
   JavaObject m_Intent;
   JavaObject m_LifeCycle;
   bool m_Finished = false;
+  int m_SystemUiVisibility = 0;
   bool m_Killed = false;
 };
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "phone/app/FileUtil.h"
 
 #include "phone/Phone.h"
 #include "phone/os/Looper.h"
@@ -87,11 +91,34 @@ void DeviceState::SetBatteryLevel(int percent) {
   for (auto& l : listeners) l(percent);
 }
 
+std::optional<std::pair<int, int>> DeviceState::BatteryLevelAndScale() const {
+  std::lock_guard lock(m_Mutex);
+  if (!m_BatteryPresent) return std::nullopt;
+  return std::make_pair(m_Battery, m_BatteryScale);
+}
+
+bool DeviceState::WiredHeadsetOn() const {
+  std::lock_guard lock(m_Mutex);
+  return m_WiredHeadset;
+}
+
+int DeviceState::UiModeType() const {
+  std::lock_guard lock(m_Mutex);
+  return m_UiModeType;
+}
+
 bool DeviceState::SetSystemSetting(const std::string& name, const std::string& value) {
   bool on = value == "true" || value == "1";
   std::lock_guard lock(m_Mutex);
   try {
-    if (name == "airplane_mode") m_Airplane = on;
+    if (name == "wired_headset") m_WiredHeadset = on;
+    else if (name == "battery_present") m_BatteryPresent = on;
+    else if (name == "battery_scale") m_BatteryScale = std::max(1, std::stoi(value));
+    else if (name == "ui_mode_type") m_UiModeType = std::stoi(value);
+    else if (name == "music_max_volume") {
+      m_MaxVolume[3] = std::max(1, std::stoi(value));
+      m_Volume[3] = std::min(m_Volume[3], m_MaxVolume[3]);
+    } else if (name == "airplane_mode") m_Airplane = on;
     else if (name == "mobile_data") m_DataEnabled = on;
     else if (name == "wifi_enabled") m_WifiEnabled = on;
     else if (name == "wifi_rssi") m_WifiRssi = std::stoi(value);
@@ -102,6 +129,24 @@ bool DeviceState::SetSystemSetting(const std::string& name, const std::string& v
     return false;
   }
   return true;
+}
+
+std::string DeviceState::AndroidId() {
+  std::lock_guard lock(m_Mutex);
+  if (!m_AndroidId.empty()) return m_AndroidId;
+  const std::filesystem::path file = m_Phone.DataFolder() / "android_id";
+  if (auto stored = ReadFile(file); stored && stored->size() == 16) {
+    m_AndroidId = *stored;
+    return m_AndroidId;
+  }
+  std::random_device random;
+  const std::uint64_t id = (static_cast<std::uint64_t>(random()) << 32) | random();
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(id));
+  m_AndroidId = text;
+  std::string error;
+  if (!WriteFileAtomically(file, m_AndroidId, error)) m_Phone.Log().E("Settings", "cannot keep the android_id: " + error);
+  return m_AndroidId;
 }
 
 void DeviceState::SetVolumeChangeListener(JavaObject listener) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,15 @@ class DeviceState {
   int BatteryLevel() const;  // percent
   float BatteryTemperature() const;  // degrees Celsius
   void SetBatteryLevel(int percent);
-  // Sets one named setting from the control API ("airplane_mode", "wifi_enabled", ...); false when unknown.
+  // The battery intent's "level" and "scale" extras; nothing when the phone reports no battery.
+  std::optional<std::pair<int, int>> BatteryLevelAndScale() const;
+  bool WiredHeadsetOn() const;
+  int UiModeType() const;  // Configuration.UI_MODE_TYPE_*: 1 normal, 4 television
+  // Sets one named setting from the control API ("airplane_mode", "wifi_enabled", "wired_headset",
+  // "ui_mode_type", "battery_scale", "battery_present", "music_max_volume", ...); false when unknown.
   bool SetSystemSetting(const std::string& name, const std::string& value);
+  // Settings.Secure "android_id": 16 hex digits, made on first use and kept in the data folder.
+  std::string AndroidId();
 
   // Listeners set through the activity (a null handle removes them).
   void SetVolumeChangeListener(JavaObject listener);
@@ -62,6 +70,11 @@ class DeviceState {
   bool m_WifiEnabled = true;
   int m_WifiRssi = -55;
   int m_Battery = 80;
+  int m_BatteryScale = 100;
+  bool m_BatteryPresent = true;
+  bool m_WiredHeadset = false;
+  int m_UiModeType = 1;
+  std::string m_AndroidId;
   float m_BatteryTemperature = 31.5f;
   bool m_Keyboard = false;
   bool m_KeepScreenOn = false;

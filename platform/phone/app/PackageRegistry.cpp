@@ -1,5 +1,7 @@
 #include "phone/app/PackageRegistry.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,11 @@ PackageRecord Read(const json& j) {
   r.versionName = j.value("versionName", "1.0");
   r.versionCode = j.value("versionCode", 1);
   r.system = j.value("system", false);
+  r.flags = j.value("flags", kFlagHasCode | kFlagInstalled | (r.system ? kFlagSystem : 0));
+  r.privateFlags = j.value("privateFlags", 0);
+  r.firstInstallTime = j.value("firstInstallTime", std::int64_t(0));
+  r.lastUpdateTime = j.value("lastUpdateTime", r.firstInstallTime);
+  r.launcher = j.value("launcher", true);
   r.useZvSDK = j.value("useZvSDK", false);
   r.supportedDevices = j.value("supportedDevices", std::vector<std::string>{});
   r.labels = j.value("labels", std::map<std::string, std::string>{});
@@ -31,10 +38,27 @@ PackageRecord Read(const json& j) {
 }
 
 json Write(const PackageRecord& r) {
-  return json{{"packageName", r.packageName}, {"label", r.label},       {"category", r.category},
-              {"icon", r.icon},               {"versionName", r.versionName}, {"versionCode", r.versionCode},
-              {"system", r.system},           {"useZvSDK", r.useZvSDK}, {"supportedDevices", r.supportedDevices},
-              {"labels", r.labels},           {"resources", r.resources}};
+  return json{{"packageName", r.packageName},
+              {"label", r.label},
+              {"category", r.category},
+              {"icon", r.icon},
+              {"versionName", r.versionName},
+              {"versionCode", r.versionCode},
+              {"system", r.system},
+              {"flags", r.flags},
+              {"privateFlags", r.privateFlags},
+              {"firstInstallTime", r.firstInstallTime},
+              {"lastUpdateTime", r.lastUpdateTime},
+              {"launcher", r.launcher},
+              {"useZvSDK", r.useZvSDK},
+              {"supportedDevices", r.supportedDevices},
+              {"labels", r.labels},
+              {"resources", r.resources}};
+}
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 std::vector<PackageRecord> ReadList(const std::filesystem::path& file, PhoneLog& log) {
@@ -85,30 +109,65 @@ std::filesystem::path PackageRegistry::IconPath(const PackageRecord& record) con
 }
 
 void PackageRegistry::Install(const PackageRecord& record) {
-  std::vector<Listener> listeners;
+  std::string action = "android.intent.action.PACKAGE_ADDED";
   {
     std::lock_guard lock(m_Mutex);
-    std::erase_if(m_Packages, [&](const PackageRecord& p) { return p.packageName == record.packageName; });
-    m_Packages.push_back(record);
+    PackageRecord installed = record;
+    installed.lastUpdateTime = NowMs();
+    installed.firstInstallTime = installed.lastUpdateTime;
+    auto it = std::find_if(m_Packages.begin(), m_Packages.end(),
+                           [&](const PackageRecord& p) { return p.packageName == record.packageName; });
+    if (it != m_Packages.end()) {
+      installed.firstInstallTime = it->firstInstallTime;
+      action = "android.intent.action.PACKAGE_REPLACED";
+      m_Packages.erase(it);
+    }
+    m_Packages.push_back(std::move(installed));
+    m_Changes.emplace_back(static_cast<std::int32_t>(m_Changes.size()) + 1, record.packageName);
     Save();
-    listeners = m_Listeners;
   }
   m_Log.I("PackageManager", "installed " + record.packageName);
-  for (auto& l : listeners) l("android.intent.action.PACKAGE_ADDED", record.packageName);
+  Notify(action, record.packageName);
 }
 
 bool PackageRegistry::Remove(const std::string& packageName) {
-  std::vector<Listener> listeners;
   {
     std::lock_guard lock(m_Mutex);
     auto removed = std::erase_if(m_Packages, [&](const PackageRecord& p) { return p.packageName == packageName; });
     if (removed == 0) return false;
+    m_Changes.emplace_back(static_cast<std::int32_t>(m_Changes.size()) + 1, packageName);
     Save();
-    listeners = m_Listeners;
   }
   m_Log.I("PackageManager", "removed " + packageName);
-  for (auto& l : listeners) l("android.intent.action.PACKAGE_REMOVED", packageName);
+  Notify("android.intent.action.PACKAGE_REMOVED", packageName);
   return true;
+}
+
+void PackageRegistry::Notify(const std::string& action, const std::string& packageName) {
+  std::vector<Listener> listeners;
+  {
+    std::lock_guard lock(m_Mutex);
+    listeners = m_Listeners;
+  }
+  for (auto& l : listeners) l(action, packageName);
+}
+
+std::int32_t PackageRegistry::SequenceNumber() const {
+  std::lock_guard lock(m_Mutex);
+  return static_cast<std::int32_t>(m_Changes.size());
+}
+
+std::optional<PackageChanges> PackageRegistry::ChangedSince(std::int32_t sequenceNumber) const {
+  std::lock_guard lock(m_Mutex);
+  PackageChanges changes;
+  changes.sequenceNumber = static_cast<std::int32_t>(m_Changes.size());
+  for (const auto& [sequence, name] : m_Changes) {
+    if (sequence <= sequenceNumber) continue;
+    std::erase(changes.packageNames, name);
+    changes.packageNames.push_back(name);
+  }
+  if (changes.packageNames.empty()) return std::nullopt;
+  return changes;
 }
 
 void PackageRegistry::AddListener(Listener listener) {

@@ -171,12 +171,18 @@ TEST_F(CompanionTest, LabelsToastsAndStartedActivities) {
   Activity().Call("runOnUiThread", runnable);
   ASSERT_TRUE(runnable->WaitFor(1));
   EXPECT_TRUE(runnable->Calls()[0].onPhoneThread);
-  EXPECT_TRUE(phone().Log().Contains("Toast: show (short): Saved"));
+  EXPECT_TRUE(phone().Log().Contains("Toast: show (short, gravity 17 at 0,0): Saved"));
+  EXPECT_THAT(JavaError([&] { JavaClass("android.widget.Toast").CallStatic<JavaObject>("makeText", Activity(), "Off", 0); }),
+              ::testing::HasSubstr("Can't toast on a thread that has not called Looper.prepare()"));
 
   JavaObject intent = JavaObject::New("android.content.Intent", "android.intent.action.VIEW", Uri("dirudu://open?x=1"));
   intent.Call<JavaObject>("putExtra", "launch_mr_zvsdk", "1");
   Activity().Call("startActivity", intent);
-  EXPECT_TRUE(phone().Log().Contains("START u0 {act=android.intent.action.VIEW dat=dirudu://open?x=1 extras: launch_mr_zvsdk=1}"));
+  EXPECT_TRUE(phone().Log().Contains("START u0 {act=android.intent.action.VIEW dat=dirudu://open?x=1} (has extras)"));
+  auto launches = phone().Control().Launches();
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_EQ(launches[0].data, "dirudu://open?x=1");
+  EXPECT_EQ(launches[0].extras, (LaunchExtras{{"launch_mr_zvsdk", "1"}}));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "android/LaunchManager.h"
 #include "engine/time/Time.h"
 #include "framework/applist/filters/AppBundleInfoFilter.h"
 #include "framework/applist/filters/AppInfoCustomFilter.h"
@@ -102,8 +101,11 @@ TEST_F(BuiltInFilters, WithoutTheLaunchServicePhoneAppsAndBundlesGo) {
     AppInfoNativeSupportFilter filter;
     // No launch manager yet: nothing says the service is missing.
     EXPECT_EQ(PackageNames(Run(filter, input)), PackageNames(input));
-    // The simulated phone has no launch service.
-    ASSERT_FALSE(LaunchManager::Instance().isServiceInstalled());
+    EXPECT_EQ(Android().launchService->asked, 0);
+    Android().launchService->exists = true;
+    Android().launchService->installed = true;
+    EXPECT_EQ(PackageNames(Run(filter, input)), PackageNames(input));
+    Android().launchService->installed = false;
     EXPECT_EQ(PackageNames(Run(filter, input)), (Names{"PhotoWidgetContent", "web", "com.example.mrgallery"}));
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "android/AndroidNativeInterface.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/filters/AppInfoInstalledFilter.h"
 #include "framework/applist/filters/AppInfoUserCustomHideFilter.h"
@@ -16,28 +15,6 @@ namespace dirudu {
 namespace {
 
 using Names = std::vector<std::string>;
-
-// The Android side's package list, read from the simulated phone's package manager; the phone
-// does not say which packages use the glasses SDK, so the test names them.
-std::vector<PackageInfo> PhonePackages() {
-    static const std::set<std::string> kSdkPackages = {"ai.zelvo.dirudu.space", "ai.zelvo.dirudu.universal",
-                                                       "com.example.mrgallery"};
-    phone::JavaObject manager = AndroidNativeInterface::CurrentPackageManager();
-    phone::JavaObject list = manager.Call<phone::JavaObject>("getInstalledPackages", 0);
-    std::vector<PackageInfo> packages;
-    const int count = list.Call<std::int32_t>("size");
-    for (int i = 0; i < count; ++i) {
-        phone::JavaObject raw = list.Call<phone::JavaObject>("get", i);
-        PackageInfo package;
-        package.packageName = raw.Get<std::string>("packageName");
-        package.applicationName =
-            manager.Call<std::string>("getApplicationLabel", raw.Get<phone::JavaObject>("applicationInfo"));
-        package.useZvSDK = kSdkPackages.count(package.packageName) > 0;
-        package.rawPackageInfo = raw;
-        packages.push_back(std::move(package));
-    }
-    return packages;
-}
 
 class InstalledFilter : public testing::FilterFixture {
 protected:
@@ -81,7 +58,7 @@ TEST_F(InstalledFilter, KeepsCompletesAndAddsByTheRules) {
         Entry(APPType::Native, "com.example.mrgallery", "Gallery MR"),
     };
     AppInfoProxy::EntryMap map;
-    AppInfoInstalledFilter filter(&PhonePackages);
+    AppInfoInstalledFilter filter;
     filter.OnGenerateAllInstalledAppInfo = [&](AppInfoProxy::EntryMap all) { map = std::move(all); };
     const AppInfoList output = Run(filter, input);
 
@@ -119,7 +96,7 @@ TEST_F(InstalledFilter, WithoutBundlesAndPhoneAppsOnlyGlassesAppsAreAdded) {
     AppSettings::supportNativeAppConfig() = false;
     auto promo = Entry(APPType::MRStandalone, "com.example.promo");
     promo->isRecommend = true;
-    AppInfoInstalledFilter filter(&PhonePackages);
+    AppInfoInstalledFilter filter;
     const AppInfoList output = Run(filter, {Bundle("bundle.ok", {"com.example.notes"}), promo,
                                            Entry(APPType::MRWidget, "PhotoWidgetContent")});
     EXPECT_EQ(PackageNames(output), (Names{"PhotoWidgetContent", "com.example.mrgallery"}));
@@ -128,7 +105,8 @@ TEST_F(InstalledFilter, WithoutBundlesAndPhoneAppsOnlyGlassesAppsAreAdded) {
 TEST_F(InstalledFilter, AFailingQueryIsLoggedAndCountsAsNoPackages) {
     auto promo = Entry(APPType::Native, "com.example.promo");
     promo->isRecommend = true;
-    AppInfoInstalledFilter filter([]() -> std::vector<PackageInfo> { throw std::runtime_error("package manager died"); });
+    Android().android->FailListing("package manager died");
+    AppInfoInstalledFilter filter;
     const AppInfoList output = Run(filter, {Entry(APPType::Native, "com.example.notes"), promo,
                                            Entry(APPType::MRWidget, "PhotoWidgetContent")});
     EXPECT_EQ(PackageNames(output), (Names{"com.example.promo", "PhotoWidgetContent"}));

@@ -158,6 +158,8 @@ struct DeviceState {
     engine::Quaternion controllerOrigin = engine::Quaternion::identity;
     std::uint32_t controllerButtons = 0;
     bool controllerTouching = false;
+    // Controllers the module reports; every index below it reads the same input.
+    int controllerCount = 1;
     ZVVector2f controllerTouch{0, 0};
     std::vector<HapticPulse> haptics;
 

@@ -111,6 +111,27 @@ TEST_F(ControllerTest, HapticsAreRecordedWhereTheControllerHasThem) {
     EXPECT_EQ(battery, -1);
 }
 
+TEST_F(ControllerTest, TheModuleReportsTheControllersItIsGiven) {
+    const Controller c = StartController();
+    uint64_t second = 0;
+    EXPECT_EQ(ZVControllerStateCreate(c.module, 1, &second), ZV_INVALID_ARGUMENT);
+    sim().SetControllerCount(3);
+    int32_t count = 0;
+    ASSERT_EQ(ZVControllerGetCount(c.module, &count), ZV_SUCCESS);
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(ZVControllerStateCreate(c.module, 2, &second), ZV_SUCCESS);
+    sim().SetControllerButtons(ZV_CONTROLLER_BUTTON_APP);
+    EXPECT_EQ(ZVControllerStateUpdate(second), ZV_SUCCESS);
+    uint32_t held = 0;
+    ASSERT_EQ(ZVControllerStateGetButtonState(second, &held), ZV_SUCCESS);
+    EXPECT_EQ(held, ZV_CONTROLLER_BUTTON_APP);  // every controller reads the one input
+    EXPECT_EQ(ZVControllerRecenter(c.module, 3), ZV_INVALID_ARGUMENT);
+    ASSERT_TRUE(Reset("Kestrel"));
+    const Controller fresh = StartController();
+    ASSERT_EQ(ZVControllerGetCount(fresh.module, &count), ZV_SUCCESS);
+    EXPECT_EQ(count, 1);
+}
+
 TEST_F(ControllerTest, VersionAndHandednessComeFromTheModel) {
     const Controller c = StartController();
     char buffer[128];

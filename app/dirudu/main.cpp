@@ -37,6 +37,9 @@
 #include "framework/views/RootView.h"
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
+#include "sdk/core/ZVSessionManager.h"
+#include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "phone/PhoneControl.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/Simulator.h"
@@ -126,6 +129,11 @@ void RegisterAndroid() {
     dirudu::AndroidServices::Register(std::make_shared<dirudu::LaunchServiceCheck>());
 }
 
+// The glasses SDK's parts that rank above its core: the input system the session drives.
+void RegisterSdk() {
+    dirudu::ZVSessionManager::Instance().Parts().Input = std::make_shared<dirudu::ZVInputSessionPart>();
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
@@ -197,6 +205,7 @@ int main(int argc, char** argv) {
     options.logToConsole = true;
     options.recordFrameTimes = true;
     RegisterAndroid();
+    RegisterSdk();
     // The simulated phone starts before the host and stops after it, so the settings read
     // the companion's rows instead of failing over to defaults.
     phone::PhoneOptions phoneOptions;
@@ -227,6 +236,7 @@ int main(int argc, char** argv) {
     // View templates belong to the running host.
     dirudu::RootView::RegisterTemplates();
     dirudu::AppIconFactory::RegisterTemplates();
+    dirudu::ControllerVisualFactory::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

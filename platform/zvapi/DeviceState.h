@@ -121,6 +121,9 @@ struct ControllerStateObject {
     bool touchDown = false;
     bool touchUp = false;
     bool updated = false;
+    // The controller's own turn at the last update (recentring aside) and when it was read.
+    engine::Quaternion turn = engine::Quaternion::identity;
+    std::uint64_t updatedAt = 0;
 };
 
 // Handle kinds (the top byte of a handle).

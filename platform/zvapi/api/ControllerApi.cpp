@@ -80,6 +80,18 @@ ControllerSample CurrentSample(const DeviceState& s, const ControllerObject& con
     return sample;
 }
 
+// Radians a second about the controller's axes (native frame) of the turn from one orientation
+// to the next in `nanos`; the previous reading when no time passed.
+ZVVector3f Rate(const engine::Quaternion& from, const engine::Quaternion& to, std::uint64_t nanos, ZVVector3f previous) {
+    if (nanos == 0) return previous;
+    float degrees = 0;
+    engine::Vector3 axis;
+    (engine::Quaternion::Inverse(from) * to).ToAngleAxis(degrees, axis);
+    if (degrees > 180.0f) degrees -= 360.0f;
+    const engine::Vector3 rate = axis * (degrees * (3.14159265358979f / 180.0f) / (static_cast<float>(nanos) * 1e-9f));
+    return {rate.x, rate.y, -rate.z};
+}
+
 }  // namespace
 
 extern "C" {
@@ -230,6 +242,7 @@ ZVResult ZVControllerStateCreate(uint64_t controller_handle, int32_t index, uint
 ZVResult ZVControllerStateUpdate(uint64_t state_handle) {
     ZV_ENTER(state_handle);
     const auto phoneButtons = PhoneButtons();
+    const std::uint64_t now = sim.Now();
     ZV_FIND_STATE(state_handle);
     const ControllerObject* controller = s.controllers.Find(state->controller);
     if (!controller) return ZV_INVALID_ARGUMENT;
@@ -242,6 +255,10 @@ ZVResult ZVControllerStateUpdate(uint64_t state_handle) {
     const bool wasTouching = !first && before.touching;
     state->touchDown = state->sample.touching && !wasTouching;
     state->touchUp = !state->sample.touching && wasTouching;
+    // The gyro reads the turn since the last update as a rate about the controller's own axes.
+    state->sample.gyro = first ? before.gyro : Rate(state->turn, s.controllerRotation, now - state->updatedAt, before.gyro);
+    state->turn = s.controllerRotation;
+    state->updatedAt = now;
     state->updated = true;
     return ZV_SUCCESS;
 }

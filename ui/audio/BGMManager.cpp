@@ -38,6 +38,7 @@ void BGMManager::Play(const std::string& audioPath, float volumeRate, float dela
 
 void BGMManager::Play(const engine::Ref<engine::AudioClip>& clip, float volumeRate, float delay, float pitch,
                       bool isLoop, bool allowsDuplicate) {
+    if (!clip) return;
     if (!allowsDuplicate) Stop();
     RunPlayer(clip, volumeRate, delay, pitch, isLoop, nullptr);
 }

@@ -183,6 +183,12 @@ TEST_F(SEManagerTest, UsedClipsAreReleasedWhenTheirPlayerLetsGo) {
     Effects()->Stop("tap.wav");
     EXPECT_TRUE(m_Log->Contains(engine::LogType::Log, "[AudioManager] ReleaseAudioIfNeed:tap.wav"));
     EXPECT_EQ(Effects()->cachedClipCount(), 0u);
+
+    // Clips of the application's resources are cached by name too with this cache type.
+    EXPECT_TRUE(Effects()->GetAudioClip("Sounds/SE/tap"));
+    EXPECT_TRUE(Effects()->CachedClip("tap"));
+    EXPECT_FALSE(Effects()->GetAudioClip("Sounds/SE/none"));
+    EXPECT_TRUE(m_Log->Contains(engine::LogType::Error, "Sounds/SE/none not found"));
 }
 
 TEST_F(SEManagerTest, TheManagerIsASceneSingleton) {

@@ -6,8 +6,8 @@
 
 namespace dirudu {
 
-// The music manager: music by path under "Sounds/BGM" on a pool of players (3 by default); a new
-// piece stops the music playing unless duplicates are allowed.
+// The music manager: music by path under "Sounds/BGM" on a pool of players (3 by default); new
+// music stops the music playing unless duplicates are allowed.
 class BGMManager : public AudioManager<BGMManager> {
 public:
     static constexpr const char* AUDIO_DIRECTORY_PATH = "Sounds/BGM";

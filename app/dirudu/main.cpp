@@ -46,6 +46,7 @@
 #include "zvapi/desktop/DesktopHeadControl.h"
 #include "zvapi/script/SimulatorScript.h"
 #include "zvapi/sink/RenderSink.h"
+#include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
 
@@ -108,18 +109,18 @@ void InstallBundles(const std::filesystem::path& from, const std::filesystem::pa
     if (error) std::fprintf(stderr, "dirudu: could not install the bundles of %s: %s\n", from.c_str(), error.message().c_str());
 }
 
-// The UI kit's services that the framework reaches from below: texts by key and sound effects.
+// The UI kit's services that the framework reaches from below: texts by key and sound effects,
+// and the sound managers, which run from the start.
 void RegisterUiKit() {
     dirudu::LocalizedText::Register([](const std::string& key) { return dirudu::Localization::GetText(key); });
     dirudu::SoundEffect::Register([](const std::string& audioPath, float volumeRate, float delay, float pitch,
                                      bool isLoop, std::function<void()> callback) {
-        dirudu::SEManager* sounds = dirudu::SEManager::Instance();
-        if (sounds == nullptr) {
-            engine::Debug::LogWarning("[SEManager] No sound-effect manager runs; " + audioPath + " is not played.");
-            return;
-        }
-        sounds->Play(audioPath, volumeRate, delay, pitch, isLoop, std::move(callback));
+        // Without a manager the lookup itself reports " is nothing".
+        if (const engine::Ref<dirudu::SEManager> sounds = dirudu::SEManager::Instance())
+            sounds->Play(audioPath, volumeRate, delay, pitch, isLoop, std::move(callback));
     });
+    dirudu::SEManager::Initialize();
+    dirudu::BGMManager::Initialize();
 }
 
 // What the framework reaches of the Android layer.
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
     engine::HostOptions options;
     options.dataFolder = data;
     options.assetsFolder = "assets";
+    // The app's packed assets are its streaming assets, as on the phone.
+    options.streamingAssetsFolder = options.assetsFolder;
     options.persistentFolder = PersistentFolder();
     InstallBundles(std::filesystem::path(data) / "bundles", std::filesystem::path(options.persistentFolder) / "resources");
     options.clock = engine::ClockMode::Real;

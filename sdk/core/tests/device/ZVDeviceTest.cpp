@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "sdk/core/errors/ZVInternalError.h"
 #include "sdk/core/errors/ZVNativeError.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
+#include "sdk/core/threading/AsyncTaskExecuter.h"
 #include "zvapi/DeviceState.h"
 
 namespace dirudu {
@@ -147,11 +150,20 @@ TEST_F(ZVDeviceTest, QueriesAnswerOnlyWhileTheDeviceIsAvailable) {
 
 TEST_F(ZVDeviceTest, BrightnessIsSetOnTheWorkerInTheOrderAsked) {
     ZVDevice::Init();
+    // The worker is busy: the levels wait for it, and SetBrightness returns meanwhile.
+    std::promise<void> busy;
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    AsyncTaskExecuter::Instance().RunAction([done = busy.get_future().share(), started] {
+        started->store(true);
+        done.wait();
+    });
+    ASSERT_TRUE(RunUntil([&] { return started->load(); }));
     std::thread([] {
         Device().SetBrightness(2);
         Device().SetBrightness(6);
     }).join();
-    EXPECT_EQ(Sim().CountCalls("ZVGlassesControlSetBrightness"), 0u) << "SetBrightness returns at once";
+    EXPECT_EQ(Sim().CountCalls("ZVGlassesControlSetBrightness"), 0u);
+    busy.set_value();
     ASSERT_TRUE(RunUntil([] { return Sim().CountCalls("ZVGlassesControlSetBrightness") == 2; }));
     ASSERT_TRUE(RunUntil([] { return Device().GetBrightness() == 6; }));
     EXPECT_NE(ThreadOf("ZVGlassesControlSetBrightness"), std::this_thread::get_id());

@@ -10,14 +10,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <new>
 
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/ZVDevice.h"
-#include "sdk/core/ZVDeviceSubsystem.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "zvapi/Simulator.h"
@@ -40,18 +38,6 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
-// The device the input initialises; the glasses themselves are the simulator's.
-class BenchDevice : public dirudu::ZVDeviceSubsystem {
-public:
-    bool IsAvailable() const override { return true; }
-    int GetBrightness() const override { return 0; }
-    void SetBrightness(int) override {}
-    int ReadTemperature(dirudu::NativeGlassesTemperaturePosition) const override { return 0; }
-
-protected:
-    dirudu::ZVDeviceType ReadDeviceType() const override { return dirudu::ZVDeviceType::ZelvoKestrel; }
-};
-
 void BM_InputStep(benchmark::State& state) {
     using namespace dirudu;
     zvsim::Simulator& sim = zvsim::Simulator::Instance();
@@ -60,7 +46,7 @@ void BM_InputStep(benchmark::State& state) {
     sim.Reset(options);
     sim.SetControllerCount(2);
     engine::Host host;
-    ZVDevice::RegisterDescriptor([] { return std::make_shared<BenchDevice>(); });
+    ZVDevice::Reset();
     DIRoraveUpdater::Initialize();
     ControllerVisualFactory::RegisterTemplates();
 
@@ -107,7 +93,7 @@ void BM_InputStep(benchmark::State& state) {
     DIRoraveUpdater::OnPostUpdate -= begin;
     DIRoraveUpdater::OnPostUpdate -= end;
     ZVInput::Reset();
-    ZVDevice::RegisterDescriptor(nullptr);
+    ZVDevice::Reset();
     sim.Reset();
 }
 BENCHMARK(BM_InputStep)->Unit(benchmark::kMicrosecond);

@@ -41,6 +41,7 @@
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "phone/PhoneControl.h"
+#include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/Simulator.h"
 #include "zvapi/desktop/DesktopHeadControl.h"
@@ -217,6 +218,11 @@ int main(int argc, char** argv) {
     phone::Phone simulatedPhone(phoneOptions);
     engine::Host host(options);
     engine::Application::SetTargetFrameRate(60);
+    // The app's process killed on the phone (the SDK's exit) ends the run after this frame's
+    // close steps.
+    host.AddSystem("phone-process", engine::FramePhase::FrameStart, [&simulatedPhone] {
+        if (simulatedPhone.Activity().Killed()) engine::Application::Quit(0);
+    });
     // The simulated glasses: the model of data/glasses, the phone's screen as the main display.
     zvsim::Simulator& glasses = zvsim::Simulator::Instance();
     zvsim::SimulatorOptions glassesOptions;

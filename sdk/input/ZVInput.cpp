@@ -1,6 +1,7 @@
 #include "sdk/input/ZVInput.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "engine/core/ExecutionOrder.h"
@@ -11,6 +12,7 @@
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/device/ZVSupportedFeature.h"
 #include "sdk/core/session/ZVSessionBehaviour.h"
 #include "sdk/input/hands/HandsManager.h"
 #include "sdk/input/providers/ControllerProviderBase.h"
@@ -46,9 +48,16 @@ InputStatics& Statics() {
     return s_Statics;
 }
 
-// Whether the glasses can track hands. The device's feature query comes with the device layer;
-// until then no glasses do.
-bool GlassesTrackHands() { return false; }
+// Whether the glasses can track hands; not when they cannot answer.
+bool GlassesTrackHands() {
+    std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem();
+    if (!device || !device->IsAvailable()) return false;
+    try {
+        return device->IsFeatureSupported(ZVSupportedFeature::ZV_FEATURE_HANDTRACKING);
+    } catch (const std::exception&) {
+        return false;  // gone meanwhile
+    }
+}
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/core/GlassesTemperatureLevel.h"
+#include "sdk/core/device/GlassesTemperatureLevel.h"
 
 namespace dirudu {
 class ZVDeviceSubsystem;

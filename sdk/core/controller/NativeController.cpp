@@ -2,40 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/math/Matrix4x4.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/errors/NativeErrorListener.h"
 #include "sdk/core/errors/NativeResult.h"
+#include "sdk/core/math/ApiRecords.h"
+#include "sdk/core/math/ConversionUtility.h"
 #include "zvapi/zv_api.h"
 
 namespace dirudu {
 
 namespace {
-
-// The native frame is the engine's with z reversed: S·A·S⁻¹ with S = diag(1, 1, -1, 1).
-engine::Pose ApiPoseToEnginePose(const ZVMat4f& native) {
-    engine::Matrix4x4 m;
-    const float* source = &native.column0.X;
-    for (int i = 0; i < 16; ++i) m[i] = source[i];
-    engine::Matrix4x4 flipped = m;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            if ((row == 2) != (column == 2)) flipped(row, column) = -m(row, column);
-    const engine::Vector4 translation = flipped.GetColumn(3);
-    return {{translation.x, translation.y, translation.z}, flipped.Rotation()};
-}
-
-ZVMat4f EnginePoseToApiPose(const engine::Pose& pose) {
-    const engine::Vector3 position(pose.position.x, pose.position.y, -pose.position.z);
-    const engine::Quaternion rotation(-pose.rotation.x, -pose.rotation.y, pose.rotation.z, pose.rotation.w);
-    const engine::Matrix4x4 m = engine::Matrix4x4::TRS(position, rotation, engine::Vector3::one);
-    ZVMat4f native{};
-    float* target = &native.column0.X;
-    for (int i = 0; i < 16; ++i) target[i] = m[i];
-    return native;
-}
-
-engine::Vector3 ToEngineVector3(const ZVVector3f& v) { return {v.X, v.Y, -v.Z}; }
 
 NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
 
@@ -117,27 +93,30 @@ bool NativeController::IsCharging(int index) const {
 }
 
 engine::Pose NativeController::GetPose(int index) const {
-    ZVMat4f pose{};
-    if (StateHandle(index) == 0 || !Succeeded(::ZVControllerStateGetPose(StateHandle(index), &pose))) return engine::Pose::identity;
-    return ApiPoseToEnginePose(pose);
+    ZVMat4f native = ToApi(NativeMat4f::identity);
+    if (StateHandle(index) == 0 || !Succeeded(::ZVControllerStateGetPose(StateHandle(index), &native)))
+        return engine::Pose::identity;
+    engine::Pose pose;
+    sdk::ConversionUtility::ApiPoseToEnginePose(FromApi(native), pose);
+    return pose;
 }
 
 engine::Vector3 NativeController::GetGyro(int index) const {
-    ZVVector3f v{0, 0, 0};
+    ZVVector3f v = ToApi(NativeVector3f::identity);
     if (StateHandle(index) == 0 || !Succeeded(::ZVControllerStateGetGyro(StateHandle(index), &v))) return engine::Vector3::zero;
-    return ToEngineVector3(v);
+    return FromApi(v).ToEngineVector3();
 }
 
 engine::Vector3 NativeController::GetAccel(int index) const {
-    ZVVector3f v{0, 0, 0};
+    ZVVector3f v = ToApi(NativeVector3f::identity);
     if (StateHandle(index) == 0 || !Succeeded(::ZVControllerStateGetAccel(StateHandle(index), &v))) return engine::Vector3::zero;
-    return ToEngineVector3(v);
+    return FromApi(v).ToEngineVector3();
 }
 
 engine::Vector3 NativeController::GetMag(int index) const {
-    ZVVector3f v{0, 0, 0};
+    ZVVector3f v = ToApi(NativeVector3f::identity);
     if (StateHandle(index) == 0 || !Succeeded(::ZVControllerStateGetMag(StateHandle(index), &v))) return engine::Vector3::zero;
-    return ToEngineVector3(v);
+    return FromApi(v).ToEngineVector3();
 }
 
 ControllerButton NativeController::GetButtonState(int index) const {
@@ -175,8 +154,9 @@ bool NativeController::GetTouchDown(int index) const {
 
 engine::Vector2 NativeController::GetTouch(int index) const {
     ZVVector2f touch{0, 0};
-    if (StateHandle(index) == 0 || !Succeeded(::ZVControllerStateGetTouchPose(StateHandle(index), &touch))) return engine::Vector2::zero;
-    return {touch.X, touch.Y};
+    if (StateHandle(index) == 0 || !Succeeded(::ZVControllerStateGetTouchPose(StateHandle(index), &touch)))
+        return engine::Vector2::zero;
+    return FromApi(touch).ToEngineVector2();
 }
 
 std::string NativeController::GetVersion(int index) const {
@@ -222,7 +202,9 @@ void NativeController::TriggerHapticVibrate(int index, std::int64_t nanoseconds,
 }
 
 void NativeController::UpdateHeadPose(const engine::Pose& pose) {
-    const ZVMat4f native = EnginePoseToApiPose(pose);
+    NativeMat4f headPose;
+    sdk::ConversionUtility::EnginePoseToApiPose(pose, headPose);
+    const ZVMat4f native = ToApi(headPose);
     ::ZVControllerSetHeadPose(m_ControllerHandle, &native);
 }
 

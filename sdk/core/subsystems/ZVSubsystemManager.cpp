@@ -1,12 +1,16 @@
 #include "sdk/core/subsystems/ZVSubsystemManager.h"
 
+#include "sdk/core/device/ZVDeviceSubsystemDescriptor.h"
+
 namespace dirudu {
 
 const std::vector<ISubsystemDescriptor*>& ZVSubsystemManager::supportedDescriptors() {
     // The kinds are listed here in registry order as their subsystems are built; the descriptors
     // live for the process.
+    static ZVDeviceSubsystemDescriptor s_Device;
     static const std::vector<ISubsystemDescriptor*> descriptors = [] {
         std::vector<ISubsystemDescriptor*> list;
+        list.push_back(&s_Device);
         return list;
     }();
     return descriptors;

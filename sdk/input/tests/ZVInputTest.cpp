@@ -130,14 +130,31 @@ TEST_F(ZVInputTest, TheDefaultDomainHandIsTheControllersHandednessWithoutAnEvent
     ZVInput::OnDomainHandChanged -= onChanged;
 }
 
-TEST_F(ZVInputTest, HandsWithoutHandTrackingEndAsTheController) {
-    MakeInput([](ZVInput& input) { input.m_InputSourceType = InputSourceEnum::Hands; });
-    Frames(1);
-    EXPECT_EQ(Logs.Count(LogType::Warning, "[Warning][ZVInput] AutoAdaptInputSource : Hands => Controller"), 1);
-    EXPECT_EQ(ZVInput::CurrentInputSourceType(), InputSourceEnum::Controller);
-    // Asked directly, the start of hand tracking fails and the source stays.
-    EXPECT_FALSE(ZVInput::SetInputSource(InputSourceEnum::Hands));
-    EXPECT_EQ(ZVInput::CurrentInputSourceType(), InputSourceEnum::Controller);
+TEST_F(ZVInputTest, HandsEndAsTheControllerWithOrWithoutHandTracking) {
+    struct Case {
+        const char* glasses;
+        int adaptWarnings;
+        int fallbacks;
+    };
+    for (const Case& c : {Case{"Plover", 1, 0}, Case{"Kestrel", 0, 1}}) {
+        SCOPED_TRACE(c.glasses);
+        ASSERT_TRUE(ResetGlasses(c.glasses));
+        ZVDevice::Reset();
+        Logs.Clear();
+        engine::Ref<ZVInput> input = MakeInput([](ZVInput& input) { input.m_InputSourceType = InputSourceEnum::Hands; });
+        Frames(1);
+        EXPECT_EQ(Logs.Count(LogType::Warning, "[Warning][ZVInput] AutoAdaptInputSource : Hands => Controller"),
+                  c.adaptWarnings);
+        // Where the glasses track hands, the start of hand tracking fails.
+        EXPECT_EQ(Logs.Count(LogType::Log,
+                             "[Info][ZVInput] Set Input Source To Hands Failed. Now Set Input Source To Fallback: Controller"),
+                  c.fallbacks);
+        EXPECT_EQ(ZVInput::CurrentInputSourceType(), InputSourceEnum::Controller);
+        EXPECT_FALSE(ZVInput::SetInputSource(InputSourceEnum::Hands));
+        EXPECT_EQ(ZVInput::CurrentInputSourceType(), InputSourceEnum::Controller);
+        engine::Object::DestroyImmediate(input->sceneObject());
+        ZVInput::Reset();
+    }
 }
 
 TEST_F(ZVInputTest, WithoutAComponentTheInputSourceCannotBeSetAndSettingsReadTheirDefaults) {

@@ -13,30 +13,28 @@
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVSessionManager.h"
-#include "sdk/core/tests/support/SessionDoubles.h"
 #include "sdk/input/ZVInput.h"
 #include "zvapi/Simulator.h"
 
 namespace dirudu::testing {
 
 // A host on the manual clock with the SDK's updater, fresh simulated glasses (the Kestrel unless
-// a test resets them otherwise), a device the input system can initialise, and the input's
-// process-wide state as at start.
+// a test resets them otherwise), the SDK's own glasses device, which the input starts, and the
+// input's process-wide state as at start.
 class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ResetGlasses("Kestrel"));
         ZVInput::Reset();
         ZVSessionManager::Instance().Reset();
-        ZVDevice::RegisterDescriptor(
-            [this] { return std::make_shared<RecordingDevice>(DeviceLog, ZVDeviceType::ZelvoKestrel); });
+        ZVDevice::Reset();
         ZVDebugger::SetLogLevel(LogLevel::Info);
         DIRoraveUpdater::Initialize();
     }
 
     void TearDown() override {
         ZVInput::Reset();
-        ZVDevice::RegisterDescriptor(nullptr);
+        ZVDevice::Reset();
         ZVDebugger::SetLogLevel(LogLevel::Warning);
         sim().Reset();
     }
@@ -66,7 +64,6 @@ protected:
 
     engine::Host Host;
     LogCapture Logs;
-    CallLog DeviceLog;
 };
 
 }  // namespace dirudu::testing

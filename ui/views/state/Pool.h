@@ -41,8 +41,9 @@ public:
     }
 
     void PutObject(T object) {
-        if constexpr (std::is_constructible_v<bool, const T&>) {
-            if (!static_cast<bool>(object)) return;
+        // Only pointer-like objects can be null.
+        if constexpr (std::is_convertible_v<std::nullptr_t, T>) {
+            if (object == nullptr) return;
         }
         if (Count() < m_Capacity) {
             m_Buffer.push(std::move(object));

@@ -147,5 +147,13 @@ TEST(PoolTest, KeepsAtMostCapacityIdleAndDestroysTheRest) {
     }
 }
 
+TEST(PoolTest, OnlyPointerLikeObjectsAreRefusedAsNull) {
+    Pool<int> pool([] { return 7; }, nullptr, 2, 0);
+    pool.PutObject(0);
+    EXPECT_EQ(pool.Count(), 1);
+    EXPECT_EQ(pool.GetObject(), 0);
+    EXPECT_EQ(pool.GetObject(), 7);  // none idle: made anew
+}
+
 }  // namespace
 }  // namespace dirudu

@@ -15,6 +15,7 @@ namespace {
 
 thread_local std::optional<JavaException> t_Pending;
 std::atomic<std::uint64_t> s_Lookups{0};
+std::atomic<std::uint64_t> s_Calls{0};
 
 struct GlobalRefs {
   std::mutex mutex;
@@ -163,6 +164,7 @@ std::size_t Jni::GlobalRefCount() {
 }
 
 JavaValue Jni::CallMethodA(JniGlobalRef object, JniMethodId method, const JavaArgs& args, JavaKind kind) {
+  ++s_Calls;
   Phone* phone = Enter();
   if (phone == nullptr) return {};
   JavaRef self = Resolve(object);
@@ -178,6 +180,7 @@ JavaValue Jni::CallMethodA(JniGlobalRef object, JniMethodId method, const JavaAr
 }
 
 JavaValue Jni::CallStaticMethodA(JniClass cls, JniMethodId method, const JavaArgs& args, JavaKind kind) {
+  ++s_Calls;
   Phone* phone = Enter();
   if (phone == nullptr) return {};
   if (cls == nullptr) {
@@ -200,5 +203,7 @@ void Jni::ExceptionDescribe() {
 void Jni::ExceptionClear() { t_Pending.reset(); }
 
 std::uint64_t Jni::MethodIdLookups() { return s_Lookups.load(); }
+
+std::uint64_t Jni::MethodCalls() { return s_Calls.load(); }
 
 }  // namespace phone

@@ -54,8 +54,10 @@ class Jni {
   static void ExceptionDescribe();
   static void ExceptionClear();
 
-  // How many method ids were looked up so far (each GetMethodID and GetStaticMethodID).
+  // How many method ids were looked up so far (each GetMethodID and GetStaticMethodID), and how many
+  // calls by method id were made.
   static std::uint64_t MethodIdLookups();
+  static std::uint64_t MethodCalls();
 };
 
 }  // namespace phone

@@ -187,6 +187,7 @@ TEST_F(LaunchManagerTest, RequestsReachTheServiceAndItsRecords) {
     Phone().Sync();
     EXPECT_TRUE(Phone().Control().VirtualDisplays().front().off);
     manager.turnOn(kNotes);
+    Phone().Sync();
     EXPECT_EQ(Log().Count(LogType::Log, "[LaunchManager] turnOff:com.example.notes"), 1);
     EXPECT_EQ(Log().Count(LogType::Log, "[LaunchManager] turnOn:com.example.notes"), 1);
     EXPECT_FALSE(Phone().Control().VirtualDisplays().front().off);

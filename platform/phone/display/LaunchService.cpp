@@ -201,18 +201,21 @@ void LaunchService::PressBack(int displayId) {
   });
 }
 
+// On the UI thread, in order with the input: what was sent before still meets the display as it was.
 void LaunchService::TurnOff(const std::string& packageName) {
-  for (const auto& display : DisplaysOf(packageName)) {
-    display->SetOff(true);
-    OnUiThread([display] { display->Redraw(); });
-  }
+  for (const auto& display : DisplaysOf(packageName))
+    OnUiThread([display] {
+      display->SetOff(true);
+      display->Redraw();
+    });
 }
 
 void LaunchService::TurnOn(const std::string& packageName) {
-  for (const auto& display : DisplaysOf(packageName)) {
-    display->SetOff(false);
-    OnUiThread([display] { display->Redraw(); });
-  }
+  for (const auto& display : DisplaysOf(packageName))
+    OnUiThread([display] {
+      display->SetOff(false);
+      display->Redraw();
+    });
 }
 
 void LaunchService::RedrawAll(const std::string& packageName) {
@@ -325,8 +328,8 @@ void LaunchService::FailNextLaunch(const std::string& packageName) {
 bool LaunchService::RotateDisplay(int displayId, int rotation) {
   auto display = Display(displayId);
   if (!display || rotation < 0 || rotation > 3) return false;
-  display->SetRotation(rotation);
-  OnUiThread([this, display] {
+  OnUiThread([this, display, rotation] {
+    display->SetRotation(rotation);
     display->Redraw();
     Report("onDisplaySizeChanged", display->Id());
   });

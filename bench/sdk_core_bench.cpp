@@ -23,16 +23,17 @@
 
 namespace {
 
+// Allocations of the frame's own thread (the SDK worker's idle passes allocate on theirs).
 std::atomic<std::uint64_t> g_Allocations{0};
+thread_local bool t_Counting = false;
 
 }  // namespace
 
-// Every allocation of the program is counted. GCC takes the free of a replaced operator delete for a
-// mismatch.
+// GCC takes the free of a replaced operator delete for a mismatch.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (t_Counting) g_Allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
 }
@@ -86,7 +87,9 @@ void BM_FrameHeadPose(benchmark::State& state) {
     for (int i = 0; i < 20000; ++i) frame();
     const std::uint64_t allocationsBefore = g_Allocations.load();
     const auto start = std::chrono::steady_clock::now();
+    t_Counting = true;
     for (auto _ : state) frame();
+    t_Counting = false;
     const double ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
     const double frames = static_cast<double>(state.iterations());
     state.counters["ns_per_frame"] = benchmark::Counter(ns / frames);

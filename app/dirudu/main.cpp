@@ -20,6 +20,7 @@
 #include "android/AndroidNativeInterfaceService.h"
 #include "android/LaunchManager.h"
 #include "android/NativeSettingsHelper.h"
+#include "android/SimpleApplication2D.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
     // View templates belong to the running host.
     dirudu::RootView::RegisterTemplates();
     dirudu::AppIconFactory::RegisterTemplates();
+    dirudu::SimpleApplication2D::RegisterTemplates();
     dirudu::ControllerVisualFactory::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;

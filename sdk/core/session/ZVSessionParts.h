@@ -23,7 +23,11 @@ class ISessionTracking;
 // session leaves out the steps of a part that is not given. Set them on the main thread before
 // a session is created.
 struct ZVSessionParts {
-    // A new tracking subsystem for each created session.
+    // The SDK's own parts, which the session starts with: the tracking subsystem of the registry
+    // and the frame's head-pose query.
+    static ZVSessionParts Own();
+
+    // The tracking subsystem of each created session.
     std::function<std::shared_ptr<ISessionTracking>()> NewTrackingSubsystem;
     // A new trackable manager (trackables, planes, images) for each created session.
     std::function<std::shared_ptr<ILifecycle>()> NewTrackableManager;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
+#include "sdk/core/threading/ExceptionText.h"
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/NativeConstants.h"
 #include "sdk/core/TrackingMode.h"
@@ -52,16 +53,6 @@ engine::Ref<engine::Behaviour> FindPart(const engine::Ref<engine::SceneObject>& 
 template <class I>
 I* PartOf(const engine::Ref<engine::Behaviour>& behaviour) {
     return dynamic_cast<I*>(behaviour.Get());
-}
-
-std::string MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 }  // namespace
@@ -284,7 +275,7 @@ void ZVSessionManager::Recenter() {
 
 void ZVSessionManager::OprateInitException(std::exception_ptr error) {
     if (!error) return;
-    ZVDebugger::Error("[ZVSessionManager] Kernal error:" + MessageOf(error));
+    ZVDebugger::Error("[ZVSessionManager] Kernal error:" + ExceptionText(error));
     if (m_IsSessionError) return;
     try {
         std::rethrow_exception(error);

@@ -1,5 +1,7 @@
 #include "sdk/core/subsystems/ZVSubsystemManager.h"
 
+#include "sdk/core/display/ZVDisplaySubsystem.h"
+
 namespace dirudu {
 
 const std::vector<ISubsystemDescriptor*>& ZVSubsystemManager::supportedDescriptors() {
@@ -7,6 +9,8 @@ const std::vector<ISubsystemDescriptor*>& ZVSubsystemManager::supportedDescripto
     // live for the process.
     static const std::vector<ISubsystemDescriptor*> descriptors = [] {
         std::vector<ISubsystemDescriptor*> list;
+        static ZVDisplaySubsystemDescriptor display;
+        list.push_back(&display);
         return list;
     }();
     return descriptors;

@@ -133,6 +133,8 @@ void ZVVirtualDisplayer::Resume() {
     if (ZVDisplaySubsystem* subsystem = Subsystem()) subsystem->Resume();
 }
 
+bool ZVVirtualDisplayer::IsDisplayRunning() const { return m_Subsystem && m_Subsystem->running(); }
+
 void ZVVirtualDisplayer::Stop() {
     // Nothing to stop when no display was ever made.
     if (m_Subsystem) m_Subsystem->Stop();

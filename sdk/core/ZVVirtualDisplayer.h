@@ -84,6 +84,8 @@ public:
     // Stops the display subsystem, which destroys the native display.
     void Stop() override;
     bool isInitialized() const { return m_IsInitialized; }
+    // The display subsystem exists and runs (what the renderer waits for).
+    bool IsDisplayRunning() const;
 
     // Binds a provider unless one is bound (see the class comment for the mode it chooses).
     void BindVirtualDisplayProvider(std::shared_ptr<ISystemButtonStateProvider> provider);

@@ -38,6 +38,7 @@
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
+#include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/PhoneLink.h"
 #include "zvapi/Simulator.h"
@@ -45,6 +46,7 @@
 #include "zvapi/desktop/PhonePane.h"
 #include "zvapi/script/SimulatorScript.h"
 #include "zvapi/sink/RenderSink.h"
+#include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
 
@@ -107,18 +109,18 @@ void InstallBundles(const std::filesystem::path& from, const std::filesystem::pa
     if (error) std::fprintf(stderr, "dirudu: could not install the bundles of %s: %s\n", from.c_str(), error.message().c_str());
 }
 
-// The UI kit's services that the framework reaches from below: texts by key and sound effects.
+// The UI kit's services that the framework reaches from below: texts by key and sound effects,
+// and the sound managers, which run from the start.
 void RegisterUiKit() {
     dirudu::LocalizedText::Register([](const std::string& key) { return dirudu::Localization::GetText(key); });
     dirudu::SoundEffect::Register([](const std::string& audioPath, float volumeRate, float delay, float pitch,
                                      bool isLoop, std::function<void()> callback) {
-        dirudu::SEManager* sounds = dirudu::SEManager::Instance();
-        if (sounds == nullptr) {
-            engine::Debug::LogWarning("[SEManager] No sound-effect manager runs; " + audioPath + " is not played.");
-            return;
-        }
-        sounds->Play(audioPath, volumeRate, delay, pitch, isLoop, std::move(callback));
+        // Without a manager the lookup itself reports " is nothing".
+        if (const engine::Ref<dirudu::SEManager> sounds = dirudu::SEManager::Instance())
+            sounds->Play(audioPath, volumeRate, delay, pitch, isLoop, std::move(callback));
     });
+    dirudu::SEManager::Initialize();
+    dirudu::BGMManager::Initialize();
 }
 
 // What the framework reaches of the Android layer.
@@ -193,6 +195,8 @@ int main(int argc, char** argv) {
     engine::HostOptions options;
     options.dataFolder = data;
     options.assetsFolder = "assets";
+    // The app's packed assets are its streaming assets, as on the phone.
+    options.streamingAssetsFolder = options.assetsFolder;
     options.persistentFolder = PersistentFolder();
     InstallBundles(std::filesystem::path(data) / "bundles", std::filesystem::path(options.persistentFolder) / "resources");
     options.clock = engine::ClockMode::Real;
@@ -207,6 +211,11 @@ int main(int argc, char** argv) {
     phone::Phone simulatedPhone(phoneOptions);
     engine::Host host(options);
     engine::Application::SetTargetFrameRate(60);
+    // The app's process killed on the phone (the SDK's exit) ends the run after this frame's
+    // close steps.
+    host.AddSystem("phone-process", engine::FramePhase::FrameStart, [&simulatedPhone] {
+        if (simulatedPhone.Activity().Killed()) engine::Application::Quit(0);
+    });
     // The simulated glasses: the model of data/glasses, the phone's screen as the main display.
     zvsim::Simulator& glasses = zvsim::Simulator::Instance();
     zvsim::SimulatorOptions glassesOptions;

@@ -144,6 +144,8 @@ struct DeviceState {
     bool wearing = true;
     int brightness = 4;
     int temperatureLevel = ZV_TEMPERATURE_LEVEL_NORMAL;
+    // By position: ZV_TEMPERATURE_POSITION_* - 1.
+    std::array<int, 2> temperatures{35, 35};
     int handedness = ZV_RIGHT_HANDEDNESS;
     std::uint64_t modeSwitchNanos = 500'000'000;
     ZVResolution mainDisplay{1080, 2400};

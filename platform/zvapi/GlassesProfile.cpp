@@ -93,6 +93,17 @@ std::optional<GlassesProfile> GlassesProfile::Parse(const std::string& text, std
             throw std::runtime_error("controller kind '" + kind + "' is not kestrel or phone");
         profile.controllerVersion = controller.value("version", "");
         profile.controllerBattery = controller.value("battery", 100);
+        profile.glassesId = root.value("glassesId", "");
+        profile.serialNumber = root.value("serialNumber", "");
+        for (const std::string* text : {&profile.glassesId, &profile.serialNumber}) {
+            if (text->size() > 63) throw std::runtime_error("glassesId and serialNumber hold at most 63 characters");
+            for (unsigned char c : *text)
+                if (c < 0x20 || c > 0x7E) throw std::runtime_error("glassesId and serialNumber are printable ASCII");
+        }
+        if (root.contains("temperatures")) {
+            const json& t = root.at("temperatures");
+            profile.temperatures = {t.at("forehead").get<int>(), t.at("temple").get<int>()};
+        }
         const json& devices = root.at("devices");
         for (auto it = devices.begin(); it != devices.end(); ++it) {
             int index = -1;

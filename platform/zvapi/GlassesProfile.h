@@ -41,6 +41,12 @@ struct GlassesProfile {
     std::string controllerVersion;
     int controllerBattery = 100;
     std::array<DeviceProfile, kDeviceCount> devices;
+    // What the glasses control tells of itself: the identifier and serial number (ASCII, at most
+    // 63 characters; a model may have no serial) and the temperatures in degrees Celsius by
+    // position (ZV_TEMPERATURE_POSITION_* - 1) when the glasses are switched on.
+    std::string glassesId;
+    std::string serialNumber;
+    std::array<int, 2> temperatures{35, 35};
 
     bool Supports(int feature) const { return feature >= 1 && feature <= 31 && (features >> feature & 1u) != 0; }
     // One display period in nanoseconds.

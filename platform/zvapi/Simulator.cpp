@@ -63,6 +63,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
         s.wearing = true;
         s.brightness = profile ? profile->brightness : 4;
         s.temperatureLevel = ZV_TEMPERATURE_LEVEL_NORMAL;
+        s.temperatures = profile ? profile->temperatures : std::array<int, 2>{35, 35};
         s.handedness = ZV_RIGHT_HANDEDNESS;
         s.modeSwitchNanos = profile ? static_cast<std::uint64_t>(profile->modeSwitchSeconds * 1e9) : 500'000'000;
         s.mainDisplay = {1080, 2400};
@@ -245,6 +246,15 @@ void Simulator::SendKeyEvent(int type, int function, int param) {
 void Simulator::SetTemperatureLevel(int level) {
     auto lock = Lock();
     m_State->temperatureLevel = std::clamp(level, ZV_TEMPERATURE_LEVEL_NORMAL, ZV_TEMPERATURE_LEVEL_HOT);
+}
+
+void Simulator::SetTemperature(int position, int celsius) {
+    if (position != ZV_TEMPERATURE_POSITION_GLASSES_FOREHEAD && position != ZV_TEMPERATURE_POSITION_GLASSES_TEMPLE) {
+        engine::Debug::LogWarning("[zv_api] no temperature position " + std::to_string(position));
+        return;
+    }
+    auto lock = Lock();
+    m_State->temperatures[static_cast<std::size_t>(position - 1)] = celsius;
 }
 
 int Simulator::Brightness() const {

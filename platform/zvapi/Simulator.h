@@ -102,6 +102,8 @@ public:
     void PressBrightnessKey(bool up);
     void SendKeyEvent(int type, int function, int param);
     void SetTemperatureLevel(int level);
+    // Degrees Celsius at a ZV_TEMPERATURE_POSITION_* (the profile's at Reset).
+    void SetTemperature(int position, int celsius);
     int Brightness() const;
 
     // The controller's input where no simulated phone gives it: rotation in the engine frame,

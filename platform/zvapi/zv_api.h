@@ -76,9 +76,9 @@ ZV_STATIC_ASSERT(sizeof(ZVResolution) == 8, "ZVResolution is 8 bytes");
 ZV_STATIC_ASSERT(sizeof(ZVDistortionParams) == 32, "ZVDistortionParams is 32 bytes");
 #undef ZV_STATIC_ASSERT
 
-/* Enumerations (32-bit values). */
-#define ZV_CAMERA_MODEL_RADIAL 1
-#define ZV_CAMERA_MODEL_FISHEYE 2
+/* Enumerations (32-bit values). Where C++ code names its own enumerators the same, the constants
+   are enumeration constants rather than macros, so that the names do not collide. */
+enum { ZV_CAMERA_MODEL_RADIAL = 1, ZV_CAMERA_MODEL_FISHEYE = 2 };
 
 /* Tracking modes. */
 #define ZV_TRACKING_MODE_6DOF 0
@@ -107,20 +107,26 @@ ZV_STATIC_ASSERT(sizeof(ZVDistortionParams) == 32, "ZVDistortionParams is 32 byt
 #define ZV_DEVICE_TYPE_PLOVER 2
 
 /* Features asked with ZVHMDIsFeatureSupported. */
-#define ZV_FEATURE_TRACKING_6DOF 1
-#define ZV_FEATURE_TRACKING_3DOF 2
-#define ZV_FEATURE_TRACKING_FINDING_HORIZONTAL_PLANE 3
-#define ZV_FEATURE_TRACKING_FINDING_VERTICAL_PLANE 4
-#define ZV_FEATURE_TRACKING_FINDING_MARKER 5
-#define ZV_FEATURE_CONTROLLER_3DOF 6
-#define ZV_FEATURE_CONTROLLER_6DOF 7
-#define ZV_FEATURE_WEARING_STATUS_OF_GLASSES 8
-#define ZV_FEATURE_HANDTRACKING 9
-#define ZV_FEATURE_RGB_CAMERA 10
+enum {
+    ZV_FEATURE_TRACKING_6DOF = 1,
+    ZV_FEATURE_TRACKING_3DOF = 2,
+    ZV_FEATURE_TRACKING_FINDING_HORIZONTAL_PLANE = 3,
+    ZV_FEATURE_TRACKING_FINDING_VERTICAL_PLANE = 4,
+    ZV_FEATURE_TRACKING_FINDING_MARKER = 5,
+    ZV_FEATURE_CONTROLLER_3DOF = 6,
+    ZV_FEATURE_CONTROLLER_6DOF = 7,
+    ZV_FEATURE_WEARING_STATUS_OF_GLASSES = 8,
+    ZV_FEATURE_HANDTRACKING = 9,
+    ZV_FEATURE_RGB_CAMERA = 10
+};
 
 #define ZV_TEMPERATURE_LEVEL_NORMAL 0
 #define ZV_TEMPERATURE_LEVEL_WARM 1
 #define ZV_TEMPERATURE_LEVEL_HOT 2
+
+/* Where the glasses measure their temperature. */
+#define ZV_TEMPERATURE_POSITION_GLASSES_FOREHEAD 1
+#define ZV_TEMPERATURE_POSITION_GLASSES_TEMPLE 2
 
 /* Reasons of the quit-app notice. */
 #define ZV_GLASSES_DEVICE_DISCONNECT 1
@@ -130,8 +136,7 @@ ZV_STATIC_ASSERT(sizeof(ZVDistortionParams) == 32, "ZVDistortionParams is 32 byt
 #define ZV_BRIGHTNESS_MIN 0
 #define ZV_BRIGHTNESS_MAX 7
 /* The brightness key callback's key_event. */
-#define ZV_BRIGHTNESS_KEY_DOWN 0
-#define ZV_BRIGHTNESS_KEY_UP 1
+enum { ZV_BRIGHTNESS_KEY_DOWN = 0, ZV_BRIGHTNESS_KEY_UP = 1 };
 
 /* Key events: type, function, and an int parameter. */
 #define ZV_KEY_TYPE_NONE 0
@@ -279,6 +284,14 @@ ZVResult ZVGlassesControlKeyEventGetType(uint64_t glasses_control_handle, uint64
 ZVResult ZVGlassesControlKeyEventGetFunction(uint64_t glasses_control_handle, uint64_t key_event_handle,
                                              int32_t* function);
 ZVResult ZVGlassesControlKeyEventGetParam(uint64_t glasses_control_handle, uint64_t key_event_handle, int32_t* param);
+
+/* ---- Glasses control: the enterprise extras ---- */
+/* Degrees Celsius at a ZV_TEMPERATURE_POSITION_*. */
+ZVResult ZVGlassesControlGetTemperatureData(uint64_t glasses_control_handle, int32_t position, int32_t* temperature);
+/* Write an ASCII text into buffer, the rest of the buffer zeroed (all zeros when the glasses have
+   none); ZV_INVALID_ARGUMENT when the text and its terminating zero do not fit. */
+ZVResult ZVGlassesControlGetGlassesID(uint64_t glasses_control_handle, char* buffer, int32_t buffer_length);
+ZVResult ZVGlassesControlGetGlassesSN(uint64_t glasses_control_handle, char* buffer, int32_t buffer_length);
 
 /* ---- Rendering ---- */
 ZVResult ZVRenderingCreate(uint64_t* rendering_handle);

@@ -5,7 +5,7 @@
 namespace dirudu {
 
 int ZVDeviceSubsystemExtension::GetTemprature(const ZVDeviceSubsystem* device, NativeGlassesTemperaturePosition position) {
-    return device != nullptr ? device->ReadTemperature(position) : 0;
+    return device != nullptr && device->IsAvailable() ? device->ReadTemperature(position) : 0;
 }
 
 std::string ZVDeviceSubsystemExtension::GetGlassesID(const ZVDeviceSubsystem* device) {

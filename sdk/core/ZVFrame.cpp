@@ -14,4 +14,6 @@ void ZVFrame::SetLostTrackingReason(dirudu::LostTrackingReason reason) {
     ZVSessionManager::Instance().SetLostTrackingReason(reason);
 }
 
+engine::Matrix4x4 ZVFrame::GetWorldMatrixFromEngineToNative() { return engine::Matrix4x4::identity; }
+
 }  // namespace dirudu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Matrix4x4.h"
 #include "sdk/core/LostTrackingReason.h"
 #include "sdk/core/SessionState.h"
 
@@ -14,6 +15,10 @@ public:
     // Write the session's state and lost-tracking reason.
     static void SetSessionStatus(SessionState state);
     static void SetLostTrackingReason(dirudu::LostTrackingReason reason);
+
+    // The offset from the native tracking's world to the engine's world; the identity while the
+    // head pose tracker keeps none.
+    static engine::Matrix4x4 GetWorldMatrixFromEngineToNative();
 };
 
 }  // namespace dirudu

@@ -30,6 +30,8 @@
 namespace dirudu {
 
 ZVEvent<const DIRoraveError&> ZVSessionManager::OnKernalError;
+ZVEvent<GlassesEventType> ZVSessionManager::OnGlassesStateChanged;
+ZVEvent<GlassesDisconnectReason> ZVSessionManager::OnGlassesDisconnect;
 
 namespace {
 
@@ -91,6 +93,10 @@ void ZVSessionManager::CreateSession(const engine::Ref<ZVSessionBehaviour>& sess
     }
 
     std::shared_ptr<ZVSessionConfig> config = session->SessionConfig;
+    {
+        std::lock_guard lock(m_ConfigLock);
+        m_SessionConfig = config;
+    }
     ZVDeviceType deviceType = ZVDeviceType::ZelvoKestrel;
     try {
         ZVDevice::Init();
@@ -396,6 +402,11 @@ engine::Ref<ZVSessionBehaviour> ZVSessionManager::SessionBehaviour() const {
     return m_SessionBehaviour.As<ZVSessionBehaviour>();
 }
 
+std::shared_ptr<ZVSessionConfig> ZVSessionManager::SessionConfig() const {
+    std::lock_guard lock(m_ConfigLock);
+    return m_SessionConfig;
+}
+
 engine::Ref<engine::Transform> ZVSessionManager::CenterCameraAnchor() const {
     if (m_HMDPoseTracker && m_HMDPoseTracker->centerAnchor) return m_HMDPoseTracker->centerAnchor;
     if (engine::Ref<engine::Camera> camera = engine::Camera::main()) return camera->transform();
@@ -431,6 +442,10 @@ void ZVSessionManager::Reset() {
     m_LostTrackingReason.store(dirudu::LostTrackingReason::INITIALIZING);
     m_SessionState.store(SessionState::UnInitialized);
     m_SessionBehaviour = {};
+    {
+        std::lock_guard lock(m_ConfigLock);
+        m_SessionConfig.reset();
+    }
     m_HMDPoseTracker = {};
     m_NativeAPI.reset();
     m_ZVRenderer = {};

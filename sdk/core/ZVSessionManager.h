@@ -13,6 +13,8 @@
 #include "sdk/core/SingleTon.h"
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/ZVHMDPoseTracker.h"
+#include "sdk/core/device/GlassesDisconnectReason.h"
+#include "sdk/core/device/GlassesEventType.h"
 #include "sdk/core/session/ZVSessionParts.h"
 
 namespace engine {
@@ -45,6 +47,10 @@ class ZVSessionManager : public SingleTon<ZVSessionManager> {
 public:
     // Errors of level Normal, on the main thread.
     static ZVEvent<const DIRoraveError&> OnKernalError;
+    // The glasses were put on or taken off, on the main thread.
+    static ZVEvent<GlassesEventType> OnGlassesStateChanged;
+    // The glasses went (unplugged, quit or sleep notice), on a thread-pool thread.
+    static ZVEvent<GlassesDisconnectReason> OnGlassesDisconnect;
 
     ZVSessionManager();
     ~ZVSessionManager();
@@ -83,6 +89,8 @@ public:
 
     // The component that created the session.
     engine::Ref<ZVSessionBehaviour> SessionBehaviour() const;
+    // The configuration of the session last created; null before one or without one. Any thread.
+    std::shared_ptr<ZVSessionConfig> SessionConfig() const;
     // The session's head-pose tracker, or nothing before the session found one.
     engine::Ref<ZVHMDPoseTracker> HMDPoseTracker() const { return m_HMDPoseTracker; }
     void SetHMDPoseTracker(engine::Ref<ZVHMDPoseTracker> tracker) { m_HMDPoseTracker = tracker; }
@@ -132,6 +140,8 @@ private:
     bool m_PauseWhenRunning = false;
     // Orders the worker's start of the tracking with a destroy on the main thread.
     std::mutex m_StartLock;
+    mutable std::mutex m_ConfigLock;
+    std::shared_ptr<ZVSessionConfig> m_SessionConfig;
 
     // The pre-update's line for a session that does not run: once per state, then once a second.
     SessionState m_LoggedState = SessionState::Running;

@@ -143,7 +143,7 @@ void ZVVirtualDisplayer::Stop() {
 void ZVVirtualDisplayer::OnApplicationPause(bool paused) {
     if (isDirty || !m_IsInitialized) return;
     if (!RunInBackground()) {
-        if (paused) ZVDevice::QuitApp();
+        if (paused) ZVDevice::ForceKill(true);
         return;
     }
     if (paused) {

@@ -9,6 +9,10 @@ ZVEventCenter::TargetReader& RegisteredReader() {
     static ZVEventCenter::TargetReader s_Reader;
     return s_Reader;
 }
+ZVEventCenter::HitReader& RegisteredHitReader() {
+    static ZVEventCenter::HitReader s_Reader;
+    return s_Reader;
+}
 }  // namespace
 
 void ZVEventCenter::RegisterRaycastTarget(TargetReader reader) { RegisteredReader() = std::move(reader); }
@@ -16,6 +20,13 @@ void ZVEventCenter::RegisterRaycastTarget(TargetReader reader) { RegisteredReade
 engine::Ref<engine::SceneObject> ZVEventCenter::GetCurrentRaycastTarget() {
     const TargetReader& reader = RegisteredReader();
     return reader ? reader() : engine::Ref<engine::SceneObject>();
+}
+
+void ZVEventCenter::RegisterRaycastHit(HitReader reader) { RegisteredHitReader() = std::move(reader); }
+
+engine::RaycastResult ZVEventCenter::GetCurrentRaycastHit() {
+    const HitReader& reader = RegisteredHitReader();
+    return reader ? reader() : engine::RaycastResult();
 }
 
 }  // namespace dirudu

@@ -1,4 +1,8 @@
-// Glasses control: lifecycle, temperature, brightness, key events and the notice callbacks.
+// Glasses control: lifecycle, temperature, brightness, key events, the notice callbacks and the
+// enterprise extras.
+#include <cstring>
+#include <string>
+
 #include "zvapi/api/ApiEntry.h"
 
 using zvsim::detail::DeviceState;
@@ -27,6 +31,23 @@ ZVResult ReadKeyEvent(uint64_t glasses_control_handle, uint64_t key_event_handle
     return ZV_SUCCESS;
 }
 
+// Writes a text of the glasses into the caller's buffer, zero-filled after it.
+ZVResult WriteText(uint64_t glasses_control_handle, char* buffer, int32_t buffer_length,
+                   std::string zvsim::GlassesProfile::*field, const char* function) {
+    ::zvsim::Simulator& sim = ::zvsim::Simulator::Instance();
+    if (auto injected = sim.monitor().Enter(function, glasses_control_handle)) return *injected;
+    if (!buffer || buffer_length < 1) return ZV_INVALID_ARGUMENT;
+    auto lock = sim.Lock();
+    DeviceState& s = sim.state();
+    if (!s.glassesControls.Find(glasses_control_handle)) return ZV_INVALID_ARGUMENT;
+    if (zvsim::detail::Unplugged(s) || !s.profile) return ZV_GLASSES_DISCONNECT;
+    const std::string& text = (*s.profile).*field;
+    if (static_cast<std::size_t>(buffer_length) <= text.size()) return ZV_INVALID_ARGUMENT;
+    std::memset(buffer, 0, static_cast<std::size_t>(buffer_length));
+    std::memcpy(buffer, text.data(), text.size());
+    return ZV_SUCCESS;
+}
+
 }  // namespace
 
 extern "C" {
@@ -43,8 +64,13 @@ ZVResult ZVGlassesControlCreate(uint64_t* glasses_control_handle) {
 
 ZVResult ZVGlassesControlStart(uint64_t glasses_control_handle) {
     ZV_ENTER(glasses_control_handle);
+    // Without glasses there is nothing to start, whatever the handle: a control whose create
+    // failed for the same reason answers the same.
+    {
+        auto unplugged = sim.Lock();
+        if (zvsim::detail::Unplugged(sim.state())) return ZV_GLASSES_DISCONNECT;
+    }
     ZV_FIND_CONTROL(glasses_control_handle);
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
     control->state = ModuleState::Running;
     return ZV_SUCCESS;
 }
@@ -174,6 +200,25 @@ ZVResult ZVGlassesControlKeyEventGetFunction(uint64_t glasses_control_handle, ui
 ZVResult ZVGlassesControlKeyEventGetParam(uint64_t glasses_control_handle, uint64_t key_event_handle, int32_t* param) {
     return ReadKeyEvent(glasses_control_handle, key_event_handle, param, &zvsim::detail::KeyEventObject::param,
                         __func__);
+}
+
+ZVResult ZVGlassesControlGetTemperatureData(uint64_t glasses_control_handle, int32_t position, int32_t* temperature) {
+    ZV_ENTER(glasses_control_handle);
+    if (!temperature) return ZV_INVALID_ARGUMENT;
+    if (position != ZV_TEMPERATURE_POSITION_GLASSES_FOREHEAD && position != ZV_TEMPERATURE_POSITION_GLASSES_TEMPLE)
+        return ZV_INVALID_ARGUMENT;
+    ZV_FIND_CONTROL(glasses_control_handle);
+    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
+    *temperature = s.temperatures[static_cast<std::size_t>(position - 1)];
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVGlassesControlGetGlassesID(uint64_t glasses_control_handle, char* buffer, int32_t buffer_length) {
+    return WriteText(glasses_control_handle, buffer, buffer_length, &zvsim::GlassesProfile::glassesId, __func__);
+}
+
+ZVResult ZVGlassesControlGetGlassesSN(uint64_t glasses_control_handle, char* buffer, int32_t buffer_length) {
+    return WriteText(glasses_control_handle, buffer, buffer_length, &zvsim::GlassesProfile::serialNumber, __func__);
 }
 
 }  // extern "C"

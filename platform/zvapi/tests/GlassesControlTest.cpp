@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include "SimulatorTestSupport.h"
 
 namespace zvsim::testing {
@@ -132,6 +135,41 @@ TEST_F(GlassesControlTest, TheTemperatureLevelIsTheScriptedOne) {
     sim().SetTemperatureLevel(ZV_TEMPERATURE_LEVEL_HOT);
     ASSERT_EQ(ZVGlassesControlGetTemperatureLevel(m_Control, &level), ZV_SUCCESS);
     EXPECT_EQ(level, ZV_TEMPERATURE_LEVEL_HOT);
+}
+
+TEST_F(GlassesControlTest, TheExtrasTellTemperaturesIdentifierAndSerial) {
+    int32_t celsius = -1;
+    ASSERT_EQ(ZVGlassesControlGetTemperatureData(m_Control, ZV_TEMPERATURE_POSITION_GLASSES_FOREHEAD, &celsius),
+              ZV_SUCCESS);
+    EXPECT_EQ(celsius, 38);
+    sim().SetTemperature(ZV_TEMPERATURE_POSITION_GLASSES_TEMPLE, 61);
+    ASSERT_EQ(ZVGlassesControlGetTemperatureData(m_Control, ZV_TEMPERATURE_POSITION_GLASSES_TEMPLE, &celsius),
+              ZV_SUCCESS);
+    EXPECT_EQ(celsius, 61);
+    EXPECT_EQ(ZVGlassesControlGetTemperatureData(m_Control, 3, &celsius), ZV_INVALID_ARGUMENT);
+
+    char text[64];
+    std::memset(text, 'x', sizeof text);
+    ASSERT_EQ(ZVGlassesControlGetGlassesID(m_Control, text, sizeof text), ZV_SUCCESS);
+    EXPECT_STREQ(text, "ZVK-7F3A19C2");
+    EXPECT_TRUE(std::all_of(text + 12, text + sizeof text, [](char c) { return c == 0; })) << "zero-filled";
+    ASSERT_EQ(ZVGlassesControlGetGlassesSN(m_Control, text, sizeof text), ZV_SUCCESS);
+    EXPECT_STREQ(text, "ZV80900534X");
+    char small[11];
+    EXPECT_EQ(ZVGlassesControlGetGlassesSN(m_Control, small, sizeof small), ZV_INVALID_ARGUMENT) << "no room for the zero";
+
+    sim().Unplug();
+    EXPECT_EQ(ZVGlassesControlGetGlassesID(m_Control, text, sizeof text), ZV_GLASSES_DISCONNECT);
+    EXPECT_EQ(ZVGlassesControlGetTemperatureData(m_Control, ZV_TEMPERATURE_POSITION_GLASSES_FOREHEAD, &celsius),
+              ZV_GLASSES_DISCONNECT);
+
+    // A model without a serial number writes zeros only.
+    ASSERT_TRUE(Reset("Plover"));
+    uint64_t plover = 0;
+    ASSERT_EQ(ZVGlassesControlCreate(&plover), ZV_SUCCESS);
+    std::memset(text, 'x', sizeof text);
+    ASSERT_EQ(ZVGlassesControlGetGlassesSN(plover, text, sizeof text), ZV_SUCCESS);
+    EXPECT_TRUE(std::all_of(text, text + sizeof text, [](char c) { return c == 0; }));
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ TEST_F(FailureInjectionTest, UnpluggedGlassesRefuseToMakeOrStartModules) {
     ASSERT_TRUE(Reset("Kestrel", false));
     uint64_t handle = 0;
     EXPECT_EQ(ZVGlassesControlCreate(&handle), ZV_GLASSES_DISCONNECT);
+    EXPECT_EQ(ZVGlassesControlStart(handle), ZV_GLASSES_DISCONNECT) << "the failed create's handle";
     EXPECT_EQ(ZVTrackingCreate(&handle), ZV_GLASSES_DISCONNECT);
     EXPECT_EQ(ZVHMDCreate(&handle), ZV_GLASSES_DISCONNECT);
     sim().Plug();

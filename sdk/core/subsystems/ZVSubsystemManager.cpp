@@ -1,5 +1,6 @@
 #include "sdk/core/subsystems/ZVSubsystemManager.h"
 
+#include "sdk/core/device/ZVDeviceSubsystemDescriptor.h"
 #include "sdk/core/display/ZVDisplaySubsystem.h"
 
 namespace dirudu {
@@ -7,10 +8,12 @@ namespace dirudu {
 const std::vector<ISubsystemDescriptor*>& ZVSubsystemManager::supportedDescriptors() {
     // The kinds are listed here in registry order as their subsystems are built; the descriptors
     // live for the process.
+    static ZVDeviceSubsystemDescriptor s_Device;
+    static ZVDisplaySubsystemDescriptor s_Display;
     static const std::vector<ISubsystemDescriptor*> descriptors = [] {
         std::vector<ISubsystemDescriptor*> list;
-        static ZVDisplaySubsystemDescriptor display;
-        list.push_back(&display);
+        list.push_back(&s_Device);
+        list.push_back(&s_Display);
         return list;
     }();
     return descriptors;

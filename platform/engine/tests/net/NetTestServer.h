@@ -24,10 +24,13 @@ public:
     TestServer() {
         // One request per connection: a kept-alive connection would hold stop() for seconds.
         m_Server.set_keep_alive_max_count(1);
-        m_Server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+        // Counted before the answer is written: the library's logger runs after it, when the client
+        // may already have read the answer and asked how often the path was hit.
+        m_Server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
             std::lock_guard lock(m_Mutex);
             ++m_Hits[request.path];
             m_LastHeaders = request.headers;
+            return httplib::Server::HandlerResponse::Unhandled;
         });
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
     }

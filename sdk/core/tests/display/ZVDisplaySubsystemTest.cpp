@@ -44,7 +44,7 @@ TEST_F(ZVDisplaySubsystemTest, AStopBeforeAnyStartTouchesNothing) {
     EXPECT_EQ(Calls("ZVDisplayStop"), 0u);
     EXPECT_EQ(Calls("ZVDisplayDestroy"), 0u);
     EXPECT_EQ(Calls("ZVDisplayPause"), 0u);
-    StopDisplays();
+    testing::StopDisplays();
 }
 
 // A display whose native start fails does not count as running, so nothing waiting for a running

@@ -236,17 +236,18 @@ TEST_F(ZVVirtualDisplayerTest, TheEngineDrawnScreenRendersAtMostVirtualDisplayFP
 }
 
 TEST_F(ZVVirtualDisplayerTest, AGlassesDeviceThatDoesNotStartLeavesNoDisplay) {
-    ZVDevice::RegisterDescriptor(nullptr);
+    zvsim::SimulatorOptions unplugged;
+    unplugged.clock = zvsim::ClockMode::Manual;
+    unplugged.attached = false;
+    ASSERT_TRUE(Sim().Reset(unplugged));
     int announced = 0;
     ZVEvent<>::Handler onReady([&announced] { ++announced; });
     engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("VirtualDisplayer");
     object->SetActive(false);
     engine::Ref<ZVVirtualDisplayer> displayer = object->AddComponent<ZVVirtualDisplayer>();
     displayer->OnMultiDisplayInitialized += onReady;
-    EXPECT_THROW(displayer->CreateDisplay(), std::runtime_error);
-    EXPECT_EQ(Logs->Count(engine::LogType::Error,
-                          "[Error][ZVVirtualDisplayer] ZVDevice init error:Device is not available."),
-              1);
+    EXPECT_THROW(displayer->CreateDisplay(), std::exception);
+    EXPECT_EQ(Logs->CountStartingWith(engine::LogType::Error, "[Error][ZVVirtualDisplayer] ZVDevice init error:"), 1);
     EXPECT_FALSE(displayer->isInitialized());
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(Sim().CountCalls("ZVDisplayStart"), 0u);

@@ -12,6 +12,7 @@
 #include "sdk/core/errors/ZVNativeError.h"
 #include "sdk/core/session/ISessionVirtualDisplayer.h"
 #include "sdk/core/tests/support/SessionFixture.h"
+#include "zvapi/Simulator.h"
 
 namespace dirudu {
 namespace {
@@ -95,15 +96,27 @@ TEST_F(ZVSessionManagerTest, ASessionMadeAgainAfterADestroyGetsPartsOfItsOwnAndT
     EXPECT_EQ(Log.Of("tracking."), (Calls{"tracking.InitTrackingMode(0)", "tracking.Start"}));
 }
 
-TEST_F(ZVSessionManagerTest, ADeviceThatFailsLeavesTheSessionUnInitialized) {
+TEST_F(ZVSessionManagerTest, GlassesThatAreNotPluggedInLeaveTheSessionUnInitializedAndFailIt) {
+    // The SDK's own device, on glasses that are not attached.
     ZVDevice::RegisterDescriptor(nullptr);
+    zvsim::SimulatorOptions unplugged;
+    unplugged.clock = zvsim::ClockMode::Manual;
+    unplugged.attached = false;
+    ASSERT_TRUE(zvsim::Simulator::Instance().Reset(unplugged));
     MakeRig();
     EXPECT_EQ(Manager().sessionState(), SessionState::UnInitialized);
-    EXPECT_EQ(Logs.Count(LogType::Error, "[Error][ZVSessionManager] ZVDevice Init failed: Device is not available."), 1);
+    EXPECT_EQ(Logs.Count(LogType::Error, "[Error][ZVSessionManager] ZVDevice Init failed: [NativeGlassesController] "
+                                         "Start: Glasses connect error!"),
+              1);
     Host.RunFrames(3);
     EXPECT_EQ(Manager().sessionState(), SessionState::UnInitialized);
     EXPECT_TRUE(Log.Calls().empty());
-    EXPECT_FALSE(Manager().IsSessionError());
+    // The connect error is grave: the session fails and the tip asks for the glasses.
+    EXPECT_TRUE(Manager().IsSessionError());
+    ASSERT_TRUE(Tip());
+    EXPECT_EQ(Tip()->Text, "Error Code-5, " + NativeConstants::GlassesDisconnectErrorTip);
+    ZVDevice::Reset();
+    zvsim::Simulator::Instance().Reset();
 }
 
 TEST_F(ZVSessionManagerTest, ASessionDestroyedBeforeItsStartTaskStaysDestroyedAndStartsNoTracking) {

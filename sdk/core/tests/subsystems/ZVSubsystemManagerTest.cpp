@@ -100,6 +100,9 @@ TEST(ZVSubsystemManager, TheRegistryListsItsDescriptorsInOrder) {
     std::vector<ISubsystemDescriptor*> all{nullptr};
     ZVSubsystemManager::GetAllSubsystemDescriptors(all);
     EXPECT_EQ(all, ZVSubsystemManager::supportedDescriptors());
+    std::vector<std::string> ids;
+    for (ISubsystemDescriptor* descriptor : all) ids.push_back(descriptor->id());
+    EXPECT_EQ(ids, (std::vector<std::string>{"Subsystem.HMD", "Subsystem.Display"}));
 }
 
 }  // namespace

@@ -9,9 +9,21 @@
 #include "sdk/core/display/ISystemButtonStateProvider.h"
 #include "sdk/core/display/ISystemButtonStateReceiver.h"
 #include "sdk/core/display/SystemButtonState.h"
+#include "sdk/core/display/ZVDisplaySubsystem.h"
+#include "sdk/core/subsystems/ZVSubsystemManager.h"
 #include "sdk/core/tests/support/SessionDoubles.h"
 
 namespace dirudu::testing {
+
+// The display subsystem of the process, stopped, with no native display left behind: it lives for
+// the process, while each test has glasses of its own.
+inline void StopDisplays() {
+    std::vector<ZVDisplaySubsystem*> made;
+    ZVSubsystemManager::GetSubsystems(made);
+    for (ZVDisplaySubsystem* subsystem : made) subsystem->Stop();
+    if (const auto& native = ZVDisplaySubsystem::NativeMultiDisplay(); native && native->MultiDisplayHandle() != 0)
+        native->Destroy();
+}
 
 // A phone screen provider that records what the displayer asks of it and reports on request.
 class RecordingProvider : public ISystemButtonStateProvider {

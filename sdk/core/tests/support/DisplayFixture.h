@@ -21,8 +21,8 @@
 
 namespace dirudu::testing {
 
-// Fresh simulated glasses on the manual clock, a host posing as a chosen platform, recording
-// glasses, and a default phone screen provider that records what it is asked.
+// Fresh simulated glasses on the manual clock with the SDK's own device, a host posing as a chosen
+// platform, and a default phone screen provider that records what it is asked.
 class DisplayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,8 +31,7 @@ protected:
         ASSERT_TRUE(Sim().Reset(options));
         RestartHost(engine::RuntimePlatform::Android);
         ZVSessionManager::Instance().Reset();
-        ZVDevice::RegisterDescriptor(
-            [this] { return std::make_shared<RecordingDevice>(DeviceLog, ZVDeviceType::ZelvoKestrel); });
+        ZVDevice::Reset();
         PhoneScreenProviders::RegisterDefault([this] {
             auto provider = std::make_shared<RecordingProvider>(Log, "default" + std::to_string(Defaults.size() + 1));
             Defaults.push_back(provider);
@@ -48,7 +47,7 @@ protected:
         Host.reset();
         StopDisplays();
         PhoneScreenProviders::RegisterDefault(nullptr);
-        ZVDevice::RegisterDescriptor(nullptr);
+        ZVDevice::Reset();
         ZVSessionManager::Instance().Reset();
         ZVVirtualDisplayer::SetRunInBackground(true);
         ZVDebugger::SetLogLevel(LogLevel::Warning);
@@ -85,19 +84,9 @@ protected:
         return MakeDisplayer([](const engine::Ref<ZVVirtualDisplayer>&) {});
     }
 
-    // The display subsystem of the process, stopped, with no native module left behind.
-    static void StopDisplays() {
-        std::vector<ZVDisplaySubsystem*> made;
-        ZVSubsystemManager::GetSubsystems(made);
-        for (ZVDisplaySubsystem* subsystem : made) subsystem->Stop();
-        if (const auto& native = ZVDisplaySubsystem::NativeMultiDisplay(); native && native->MultiDisplayHandle() != 0)
-            native->Destroy();
-    }
-
     std::unique_ptr<engine::Host> Host;
     std::unique_ptr<LogCapture> Logs;
     CallLog Log;
-    CallLog DeviceLog;
     std::vector<std::shared_ptr<RecordingProvider>> Defaults;
 };
 

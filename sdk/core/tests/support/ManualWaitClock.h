@@ -35,6 +35,11 @@ public:
         std::lock_guard lock(m_Lock);
         return m_Now;
     }
+    // The waits that have ended so far, by their deadline or a stop.
+    std::size_t Ended() const {
+        std::lock_guard lock(m_Lock);
+        return m_Ended;
+    }
     // Blocks until `count` waits have ended, by their deadline or a stop.
     void AwaitEnded(std::size_t count) {
         std::unique_lock lock(m_Lock);

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace dirudu {
+
+// The stereo renderer, as far as the home uses it for now: the distance of the focus plane. The
+// renderer registers itself while it runs; early in start-up there is none.
+class ZVRenderer {
+public:
+    virtual ~ZVRenderer() = default;
+
+    // The focus plane lies this many metres in front of the head from the next frame on.
+    virtual void SetFocusDistance(float distance) = 0;
+
+    // The running renderer, or nullptr.
+    static ZVRenderer* Current();
+    // Replaces the running renderer; nullptr when it stops. The caller keeps it alive meanwhile.
+    static void Register(ZVRenderer* renderer);
+};
+
+}  // namespace dirudu

@@ -14,6 +14,10 @@ void ZVFrame::SetLostTrackingReason(dirudu::LostTrackingReason reason) {
     ZVSessionManager::Instance().SetLostTrackingReason(reason);
 }
 
+engine::Pose ZVFrame::HeadPose() { return engine::Pose::identity; }
+
+std::uint64_t ZVFrame::CurrentPoseTimeStamp() { return 0; }
+
 engine::Matrix4x4 ZVFrame::GetWorldMatrixFromEngineToNative() { return engine::Matrix4x4::identity; }
 
 }  // namespace dirudu

@@ -4,5 +4,6 @@ namespace dirudu {
 
 ZVEvent<> ZVHMDPoseTracker::OnHMDPoseReady;
 ZVEvent<> ZVHMDPoseTracker::OnHMDLostTracking;
+ZVEvent<TrackingType, TrackingType> ZVHMDPoseTracker::OnChangeTrackingMode;
 
 }  // namespace dirudu

@@ -21,6 +21,8 @@ public:
     static ZVEvent<> OnHMDPoseReady;
     // Head tracking was lost.
     static ZVEvent<> OnHMDLostTracking;
+    // A tracking-mode change from origin to target has started.
+    static ZVEvent<TrackingType, TrackingType> OnChangeTrackingMode;
 
     engine::Ref<engine::Camera> leftCamera;
     engine::Ref<engine::Camera> rightCamera;

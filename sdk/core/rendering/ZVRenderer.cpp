@@ -293,7 +293,7 @@ void ZVRenderer::Update() {
 engine::Routine ZVRenderer::EndOfFrameLoop() {
     for (;;) {
         co_await engine::EndOfFrame{};
-        OnEndOfFrame();
+        EndOfFrame();
     }
 }
 
@@ -305,8 +305,15 @@ std::uint64_t ZVRenderer::NativePointerOf(const engine::Ref<engine::RenderTextur
     return 0;
 }
 
-void ZVRenderer::OnEndOfFrame() {
+void ZVRenderer::EndOfFrame() {
     if (CurrentState() != RendererState::Running || !m_FrameReady) return;
+    dirudu::NativeRenderring& native = *m_RenderSide->Native;
+    if (native.pendingFrames() >= native.frameRecords()) {
+        if (!m_WarnedRecordsFull)
+            ZVDebugger::Warning("[ZVRender] The render thread lags: frames are dropped until it catches up.");
+        m_WarnedRecordsFull = true;
+        return;
+    }
     FrameInfo info;
     sdk::ConversionUtility::EnginePoseToApiPose(ZVFrame::HeadPose(), info.headPose);
     info.focusPosition = NativeVector3f(0, 0, -m_FocusDistance);
@@ -315,32 +322,24 @@ void ZVRenderer::OnEndOfFrame() {
     info.changeFlag = m_FrameChangedType;
     info.textureType = ZVTextureType::TEXTURE_2D;
 
-    dirudu::NativeRenderring& native = *m_RenderSide->Native;
-    int event = SETRENDERTEXTUREEVENT;
     if (std::shared_ptr<IFrameProcessor> processor = m_RenderSide->Processor()) {
         info.frameHandle = processor->GetFrameHandle();
-        if (!native.WriteFrameData(info, false)) return;
-        event = SUBMIT_EVENT;
-    } else {
-        if (m_IsTrackChanging) {
-            info.leftTex = m_HijackRenderTextureLeft ? m_HijackRenderTextureLeft->GetNativeTexturePtr() : 0;
-            info.rightTex = m_HijackRenderTextureRight ? m_HijackRenderTextureRight->GetNativeTexturePtr() : 0;
-        } else {
-            info.leftTex = leftCamera ? NativePointerOf(leftCamera->targetTexture()) : 0;
-            info.rightTex = rightCamera ? NativePointerOf(rightCamera->targetTexture()) : 0;
-        }
-        // A camera whose target other code changed has no eye texture: the frame is dropped.
-        if (info.leftTex == 0 || info.rightTex == 0) return;
-        if (native.pendingFrames() >= native.frameRecords()) {
-            if (!m_WarnedRecordsFull)
-                ZVDebugger::Warning("[ZVRender] The render thread lags: frames are dropped until it catches up.");
-            m_WarnedRecordsFull = true;
-            return;
-        }
-        info.frameHandle = native.CreateFrameHandle();
-        native.WriteFrameData(info, true);
+        native.WriteFrameData(info, false);
+        QueueEvent(SUBMIT_EVENT);
+        return;
     }
-    QueueEvent(event);
+    if (m_IsTrackChanging) {
+        info.leftTex = m_HijackRenderTextureLeft ? m_HijackRenderTextureLeft->GetNativeTexturePtr() : 0;
+        info.rightTex = m_HijackRenderTextureRight ? m_HijackRenderTextureRight->GetNativeTexturePtr() : 0;
+    } else {
+        info.leftTex = leftCamera ? NativePointerOf(leftCamera->targetTexture()) : 0;
+        info.rightTex = rightCamera ? NativePointerOf(rightCamera->targetTexture()) : 0;
+    }
+    // A camera whose target other code changed has no eye texture: the frame is dropped.
+    if (info.leftTex == 0 || info.rightTex == 0) return;
+    info.frameHandle = native.CreateFrameHandle();
+    native.WriteFrameData(info, true);
+    QueueEvent(SETRENDERTEXTUREEVENT);
 }
 
 }  // namespace dirudu

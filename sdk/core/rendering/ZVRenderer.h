@@ -93,6 +93,9 @@ public:
 
     void Update() override;
     void OnDestroy() override;
+    // The end of the frame, which the renderer's own routine runs: the frame's record written and
+    // its event queued for the render thread.
+    void EndOfFrame();
 
     // What the render thread's events reach: the state, the native module and the processor.
     struct RenderSide;
@@ -100,7 +103,6 @@ public:
 private:
     engine::Routine StartUp();
     engine::Routine EndOfFrameLoop();
-    void OnEndOfFrame();
     void DelayResume();
     void CreateRenderTextures();
     std::uint64_t NativePointerOf(const engine::Ref<engine::RenderTexture>& texture) const;

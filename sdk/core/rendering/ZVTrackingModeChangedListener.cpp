@@ -1,6 +1,7 @@
 #include "sdk/core/rendering/ZVTrackingModeChangedListener.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/host/Host.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/time/Time.h"
 #include "sdk/core/DIRoraveUpdater.h"
@@ -20,11 +21,14 @@ ZVTrackingModeChangedListener::ZVTrackingModeChangedListener() {
 ZVTrackingModeChangedListener::~ZVTrackingModeChangedListener() {
     ZVHMDPoseTracker::OnChangeTrackingMode -= ZVEvent<TrackingType, TrackingType>::Handler(
         this, &ZVTrackingModeChangedListener::OnChangeTrackingMode);
-    // Routines of a listener that is gone must not run on.
+    // Without a running host its objects and routines are gone already.
+    if (!engine::Host::Current()) return;
+    // Routines of a listener that is gone must not run on, and its tip goes with it.
     if (engine::Ref<DIRoraveUpdater> updater = DIRoraveUpdater::Instance()) {
         updater->StopCoroutine(m_EnableRenderCamera);
         updater->StopCoroutine(m_DisableRenderCamera);
     }
+    if (m_LostTrackingTip) engine::Object::Destroy(m_LostTrackingTip->sceneObject());
 }
 
 void ZVTrackingModeChangedListener::OnChangeTrackingMode(TrackingType origin, TrackingType target) {

@@ -13,6 +13,8 @@
 #include "sdk/core/rendering/EngineExtendedUtility.h"
 #include "sdk/core/rendering/IFrameProcessor.h"
 #include "sdk/core/rendering/NativeRenderring.h"
+#include "sdk/core/rendering/ZVTrackingModeChangedListener.h"
+#include "sdk/core/rendering/ZVTrackingModeChangedTip.h"
 #include "sdk/core/tests/support/RenderingFixture.h"
 
 namespace dirudu {
@@ -155,6 +157,32 @@ TEST_F(ZVRendererTest, DuringATrackingModeChangeTheTipsPicturesAreSubmitted) {
         EXPECT_EQ(tail[i].textures[1], tipRight->GetNativeTexturePtr());
     }
     EXPECT_GE(RingIndex(renderer, tail[3].textures[1]), 0);
+}
+
+// The session's listener tells its renderer: three frames into a switch to six degrees of freedom
+// the glasses get the tip's pictures, and the eye textures again three frames after it hides.
+TEST_F(ZVRendererTest, ASwitchOfTheTrackingModeShowsTheTipThroughTheSessionsRenderer) {
+    engine::Ref<ZVSessionBehaviour> session = MakeSessionWithEyes();
+    AddDisplayer();
+    auto* renderer = dynamic_cast<ZVRenderer*>(Manager().ZVRenderer());
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(RunUntilRunning(*renderer));
+    ASSERT_TRUE(RunUntil([&] { return Manager().sessionState() == SessionState::Running; }));
+    Manager().SetLostTrackingReason(LostTrackingReason::NONE);
+    ASSERT_TRUE(Manager().TrackingLostListener());
+    RunFramesInStep(1);
+    Sim().sink().Clear();
+
+    ZVHMDPoseTracker::OnChangeTrackingMode.Invoke(TrackingType::Tracking3Dof, TrackingType::Tracking6Dof);
+    RunFramesInStep(8);
+    engine::Ref<ZVTrackingModeChangedTip> tip = Manager().TrackingLostListener()->tip();
+    ASSERT_TRUE(tip);
+    std::vector<bool> shown;
+    for (const zvsim::SubmittedFrame& frame : Frames())
+        shown.push_back(frame.textures[0] == tip->LeftRT()->GetNativeTexturePtr() &&
+                        frame.textures[1] == tip->RightRT()->GetNativeTexturePtr());
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, true, true, false, false}));
+    engine::Object::DestroyImmediate(session->sceneObject());
 }
 
 // A processor that submits its own two textures on the native frames it hands out.

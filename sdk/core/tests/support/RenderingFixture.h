@@ -48,6 +48,18 @@ protected:
         Right = engine::SceneObject::Create("RightCamera", rig->transform())->AddComponent<engine::Camera>();
         return rig->AddComponent<ZVRenderer>();
     }
+    // A session on a rig whose pose tracker has the two eye cameras (Left, Right).
+    engine::Ref<ZVSessionBehaviour> MakeSessionWithEyes() {
+        engine::Ref<ZVSessionBehaviour> session = MakeSession();
+        engine::Ref<engine::SceneObject> rig = session->sceneObject();
+        m_Objects.push_back(rig);
+        engine::Ref<ZVHMDPoseTracker> tracker = rig->GetComponent<ZVHMDPoseTracker>();
+        tracker->leftCamera = Left =
+            engine::SceneObject::Create("LeftCamera", rig->transform())->AddComponent<engine::Camera>();
+        tracker->rightCamera = Right =
+            engine::SceneObject::Create("RightCamera", rig->transform())->AddComponent<engine::Camera>();
+        return session;
+    }
     // A displayer and an initialised renderer, run until the renderer runs: the next frame is its
     // first running one.
     engine::Ref<ZVRenderer> StartRenderer() {

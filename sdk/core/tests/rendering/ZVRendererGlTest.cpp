@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -10,6 +16,7 @@
 #include "engine/render/RenderThread.h"
 #include "engine/render/Shader.h"
 #include "engine/tests/support/TempFolder.h"
+#include "imaging/ImageCodec.h"
 #include "sdk/core/ZVVirtualDisplayer.h"
 #include "sdk/core/rendering/ZVRenderer.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
@@ -49,8 +56,9 @@ protected:
     std::vector<engine::Ref<engine::SceneObject>> m_Objects;
 };
 
-// The rig's session renders both eyes every frame: the left eye's red and the right eye's blue
-// each fill their half of the glasses' pane, and the white quad ahead shows in the middle of both.
+// The rig's session renders both eyes every frame: in the glasses' captured picture the left eye's
+// red and the right eye's blue each fill their half, and the white quad ahead shows in the middle
+// of both.
 TEST_F(ZVRendererGlTest, TheRigsTwoEyesFillTheirHalvesOfTheGlassesPaneEveryFrame) {
     m_Objects.push_back(engine::SceneObject::Create("VirtualDisplayer"));
     m_Objects.back()->AddComponent<ZVVirtualDisplayer>();
@@ -82,7 +90,7 @@ TEST_F(ZVRendererGlTest, TheRigsTwoEyesFillTheirHalvesOfTheGlassesPaneEveryFrame
     auto* renderer = dynamic_cast<ZVRenderer*>(Manager().ZVRenderer());
     ASSERT_NE(renderer, nullptr);
     ASSERT_TRUE(RunUntil([&] { return renderer->CurrentState() == RendererState::Running; }));
-    Sim().sink().KeepPictures(true);
+    ASSERT_TRUE(Sim().sink().StartCapture(m_Profiles.path / "capture", 1));
     engine::RenderThread& renderThread = engine::RenderSystem::Current()->renderThread();
     renderThread.SubmitFrame();
     renderThread.WaitIdle();
@@ -95,12 +103,18 @@ TEST_F(ZVRendererGlTest, TheRigsTwoEyesFillTheirHalvesOfTheGlassesPaneEveryFrame
     }
     EXPECT_EQ(Sim().sink().compositedCount() - before, 6u);
 
-    zvsim::Picture pane;
-    ASSERT_TRUE(Sim().sink().LastPicture(pane));
-    ASSERT_EQ(pane.width, 64);
-    ASSERT_EQ(pane.height, 16);
+    Sim().sink().StopCapture();
+    // The last frame's picture as the glasses' capture wrote it.
+    char name[48];
+    std::snprintf(name, sizeof name, "glasses_%06llu.png", static_cast<unsigned long long>(Sim().sink().frameCount()));
+    std::ifstream in(m_Profiles.path / "capture" / name, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<imaging::Image> pane = imaging::ImageCodec::Decode(bytes, 4);
+    ASSERT_TRUE(pane) << name;
+    ASSERT_EQ(pane->width, 64);
+    ASSERT_EQ(pane->height, 16);
     const auto at = [&](int x, int y) {
-        const uint8_t* p = pane.rgba.data() + (static_cast<size_t>(y) * pane.width + x) * 4;
+        const uint8_t* p = pane->pixels.data() + (static_cast<size_t>(y) * pane->width + x) * 4;
         return engine::Color32(p[0], p[1], p[2], p[3]);
     };
     for (int half : {0, 1}) {

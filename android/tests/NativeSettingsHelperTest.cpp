@@ -82,12 +82,12 @@ TEST_F(NativeSettingsHelperTest, TheLaunchServiceCheckMakesTheLaunchManagerOnce)
     Start();
     LaunchServiceCheck check;
     EXPECT_FALSE(check.HasInstance());
-    // The simulated phone has no launch service.
-    EXPECT_FALSE(check.isServiceInstalled());
+    // The simulated phone has the launch service.
+    EXPECT_TRUE(check.isServiceInstalled());
     EXPECT_TRUE(check.HasInstance());
-    EXPECT_FALSE(check.isServiceInstalled());
+    EXPECT_TRUE(check.isServiceInstalled());
     Settle(1);
-    EXPECT_EQ(Log().Count(LogType::Log, "[LaunchManager] isServiceInstalled = False"), 1);
+    EXPECT_EQ(Log().Count(LogType::Log, "[LaunchManager] isServiceInstalled = True"), 1);
 }
 
 }  // namespace

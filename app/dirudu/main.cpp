@@ -20,6 +20,7 @@
 #include "android/AndroidNativeInterfaceService.h"
 #include "android/LaunchManager.h"
 #include "android/NativeSettingsHelper.h"
+#include "android/SimpleApplication2D.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
@@ -238,6 +239,7 @@ int main(int argc, char** argv) {
     // View templates belong to the running host.
     dirudu::RootView::RegisterTemplates();
     dirudu::AppIconFactory::RegisterTemplates();
+    dirudu::SimpleApplication2D::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

@@ -133,6 +133,19 @@ const JavaOverload& JavaClassInfo::ResolveMethod(std::string_view name, const Ja
                                     m_Name);
 }
 
+const JavaOverload* JavaClassInfo::FindExact(std::string_view name, const JavaSignature& signature,
+                                             bool isStatic) const {
+  for (const JavaClassInfo* cls = this; cls != nullptr; cls = cls->Super()) {
+    const auto& table = isStatic ? cls->m_StaticMethods : cls->m_Methods;
+    if (auto it = table.find(name); it != table.end())
+      for (const JavaOverload& overload : it->second)
+        if (overload.signature.parameters == signature.parameters && overload.signature.result == signature.result)
+          return &overload;
+    if (isStatic) break;
+  }
+  return nullptr;
+}
+
 const JavaOverload& JavaClassInfo::ResolveConstructor(const JavaArgs& args) const {
   for (const JavaOverload& overload : m_Constructors)
     if (ArgsFit(overload.signature, args)) return overload;

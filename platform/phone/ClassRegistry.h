@@ -105,6 +105,9 @@ class JavaClassInfo {
                                     bool isStatic) const;
   const JavaOverload& ResolveConstructor(const JavaArgs& args) const;
   const JavaFieldInfo& ResolveField(std::string_view name, const JavaType& wanted, bool isStatic) const;
+  // The method of exactly this signature, as JNI's GetMethodID finds it (instance methods also in the
+  // superclasses); nullptr when there is none.
+  const JavaOverload* FindExact(std::string_view name, const JavaSignature& signature, bool isStatic) const;
 
  private:
   const JavaClassInfo* Super() const;

@@ -27,6 +27,7 @@
 #include "phone/content/CompanionSettings.h"
 #include "phone/content/ContentService.h"
 #include "phone/content/SqliteProvider.h"
+#include "phone/display/LaunchService.h"
 #include "phone/os/Looper.h"
 
 namespace phone {
@@ -84,6 +85,16 @@ class ControlApi final : public PhoneControl {
   }
   void SetUninstallAnswer(bool confirm) override { m_Phone.Apps().SetUninstallAnswer(confirm); }
   std::vector<LaunchRecord> Launches() const override { return m_Phone.Apps().Launches(); }
+  bool CloseLaunchedApp(const std::string& packageName) override { return m_Phone.Launcher().CloseApp(packageName); }
+  bool RemoveVirtualDisplay(int displayId) override { return m_Phone.Launcher().RemoveDisplay(displayId); }
+  void FailNextLaunch(const std::string& packageName) override { m_Phone.Launcher().FailNextLaunch(packageName); }
+  bool RotateVirtualDisplay(int displayId, int rotation) override {
+    return m_Phone.Launcher().RotateDisplay(displayId, rotation);
+  }
+  int AddVirtualDisplay(const std::string& packageName, int width, int height) override {
+    return m_Phone.Launcher().AddDisplay(packageName, width, height);
+  }
+  std::vector<VirtualDisplayInfo> VirtualDisplays() const override { return m_Phone.Launcher().Displays(); }
 
   bool Apply(const std::string& line) override {
     try {
@@ -110,6 +121,10 @@ class ControlApi final : public PhoneControl {
   // or float is undefined.
   static double Clamped(const nlohmann::json& v, double low, double high) {
     return std::clamp(v.get<double>(), low, high);
+  }
+  static int IntOf(const nlohmann::json& j, const char* key) {
+    if (!j.contains(key) || !j[key].is_number()) throw std::invalid_argument(std::string("\"") + key + "\" must be a number");
+    return static_cast<int>(Clamped(j[key], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   }
   static float FloatOr(const nlohmann::json& j, const char* key, float fallback) {
     if (!j.contains(key)) return fallback;
@@ -190,6 +205,18 @@ class ControlApi final : public PhoneControl {
         tags.push_back(tag.get<std::string>());
       }
       if (!SetLocales(tags)) return Refuse(line, "a locale that is not a language tag");
+    } else if (event == "app_close") {
+      if (!CloseLaunchedApp(Text(j, "package"))) return Refuse(line, "the app does not run in a display");
+    } else if (event == "display_remove") {
+      if (!RemoveVirtualDisplay(IntOf(j, "display"))) return Refuse(line, "no such display");
+    } else if (event == "launch_fail") {
+      FailNextLaunch(Text(j, "package"));
+    } else if (event == "display_rotate") {
+      if (!RotateVirtualDisplay(IntOf(j, "display"), IntOf(j, "rotation")))
+        return Refuse(line, "no such display, or a rotation outside 0 to 3");
+    } else if (event == "display_add") {
+      if (AddVirtualDisplay(Text(j, "package"), IntOf(j, "width"), IntOf(j, "height")) == 0)
+        return Refuse(line, "the app does not run in a display, or the size is out of range");
     } else if (event == "uninstall_answer") {
       if (!j.at("confirm").is_boolean()) return Refuse(line, "\"confirm\" must be a boolean");
       SetUninstallAnswer(j["confirm"].get<bool>());
@@ -233,6 +260,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Broadcasts = std::make_unique<Broadcasts>(*this);
   m_Apps = std::make_unique<RunningApps>(*this);
   m_FileLog = std::make_unique<AppLog>(m_Options.dataFolder / "xlog" / "dirudu.xlog", *m_Log);
+  m_Launcher = std::make_unique<LaunchService>(*this, m_Options.launchService);
   m_Control = std::make_unique<ControlApi>(*this);
   // Package changes stop a removed app and reach the receivers of the package broadcasts.
   m_Packages->AddListener([this](const std::string& action, const std::string& packageName) {
@@ -359,6 +387,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterCompanionClasses(r);
     RegisterSdkClasses(r);
     RegisterHomeAppClasses(r);
+    RegisterLaunchClasses(r);
     RegisterSystemClasses(r);
     return r;
   }();

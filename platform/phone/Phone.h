@@ -36,6 +36,7 @@ class LocaleSettings;
 class Broadcasts;
 class RunningApps;
 class AppLog;
+class LaunchService;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -60,6 +61,8 @@ struct PhoneOptions {
   // A JSON-lines file of phone events the phone follows while it runs (empty: none).
   std::filesystem::path controlFile;
   std::chrono::milliseconds controlPollInterval{100};
+  // Whether the launch service that runs apps in virtual displays is installed.
+  bool launchService = true;
 };
 
 class Phone {
@@ -115,6 +118,8 @@ class Phone {
   RunningApps& Apps() { return *m_Apps; }
   // The home application's file log (ai.zelvo.log.Log), in <data>/xlog/dirudu.xlog.
   AppLog& FileLog() { return *m_FileLog; }
+  // The launch service: apps in virtual displays.
+  LaunchService& Launcher() { return *m_Launcher; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -150,6 +155,7 @@ class Phone {
   std::unique_ptr<Broadcasts> m_Broadcasts;
   std::unique_ptr<RunningApps> m_Apps;
   std::unique_ptr<AppLog> m_FileLog;
+  std::unique_ptr<LaunchService> m_Launcher;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
 

@@ -10,6 +10,7 @@
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
 #include "phone/app/Telephony.h"
+#include "phone/display/LaunchService.h"
 
 namespace phone {
 
@@ -46,6 +47,15 @@ class PhoneControl {
   virtual void SetUninstallAnswer(bool confirm) = 0;
   // Every application start so far: by the application manager, by package or by an intent.
   virtual std::vector<LaunchRecord> Launches() const = 0;
+  // The launch service's apps and displays: an app ends by itself, a display goes (its app ends with its
+  // main display), the next start of a package fails, a display turns (0 to 3 quarter turns), a running
+  // app opens another display. Each is false (0) for an app or display that is not there.
+  virtual bool CloseLaunchedApp(const std::string& packageName) = 0;
+  virtual bool RemoveVirtualDisplay(int displayId) = 0;
+  virtual void FailNextLaunch(const std::string& packageName) = 0;
+  virtual bool RotateVirtualDisplay(int displayId, int rotation) = 0;
+  virtual int AddVirtualDisplay(const std::string& packageName, int width, int height) = 0;
+  virtual std::vector<VirtualDisplayInfo> VirtualDisplays() const = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -61,6 +71,9 @@ class PhoneControl {
   //   {"event":"display","width":2400,"height":1080}
   //   {"event":"permissions","grant":true,"screenCapture":false}   {"event":"uninstall_answer","confirm":false}
   //   {"event":"locales","locales":["en-GB","fr-FR"]}
+  //   {"event":"app_close","package":"…"}   {"event":"display_remove","display":2}
+  //   {"event":"launch_fail","package":"…"}   {"event":"display_rotate","display":2,"rotation":1}
+  //   {"event":"display_add","package":"…","width":800,"height":600}
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;

@@ -16,6 +16,7 @@ void RegisterBitmapClasses(ClassRegistry& registry);    // BitmapHelper
 void RegisterCompanionClasses(ClassRegistry& registry);  // settings helper, analytics, account, icons, SMS
 void RegisterSdkClasses(ClassRegistry& registry);        // controller views, scanner, permissions
 void RegisterHomeAppClasses(ClassRegistry& registry);    // application manager, package extension, intent receiver, log
+void RegisterLaunchClasses(ClassRegistry& registry);     // the launch service, its app records and displays
 void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, system services, views
 
 

@@ -31,6 +31,9 @@
 namespace dirudu {
 
 ZVEvent<const DIRoraveError&> ZVSessionManager::OnKernalError;
+ZVEvent<> ZVSessionManager::OnHMDPoseReady;
+ZVEvent<> ZVSessionManager::OnHMDLostTracking;
+ZVEvent<TrackingType, TrackingType> ZVSessionManager::OnChangeTrackingMode;
 ZVEvent<GlassesEventType> ZVSessionManager::OnGlassesStateChanged;
 ZVEvent<GlassesDisconnectReason> ZVSessionManager::OnGlassesDisconnect;
 
@@ -64,7 +67,7 @@ std::string MessageOf(std::exception_ptr error) {
 
 }  // namespace
 
-ZVSessionManager::ZVSessionManager() = default;
+ZVSessionManager::ZVSessionManager() : m_Parts(ZVSessionParts::Own()) {}
 ZVSessionManager::~ZVSessionManager() = default;
 
 // ------------------------------------------------------------------ lifecycle
@@ -118,8 +121,8 @@ void ZVSessionManager::CreateSession(const engine::Ref<ZVSessionBehaviour>& sess
 
     // Every session gets parts of its own, the tracking too: a session made again after a destroy
     // tracks again.
-    m_NativeAPI = std::make_shared<NativeInterface>(m_Parts.NewNativeConfigration ? m_Parts.NewNativeConfigration()
-                                                                                   : nullptr);
+    SetNativeAPI(std::make_shared<NativeInterface>(m_Parts.NewNativeConfigration ? m_Parts.NewNativeConfigration()
+                                                                                  : nullptr));
     m_TrackableFactory = m_Parts.NewTrackableManager ? m_Parts.NewTrackableManager() : nullptr;
     m_TrackingSystem = m_Parts.NewTrackingSubsystem ? m_Parts.NewTrackingSubsystem() : nullptr;
     m_PauseWhenRunning = false;
@@ -269,7 +272,7 @@ void ZVSessionManager::SetConfiguration(const std::shared_ptr<ZVSessionConfig>& 
         return;
     }
     if (!config) return;
-    AsyncTaskExecuter::Instance().RunAction([native = m_NativeAPI, config] {
+    AsyncTaskExecuter::Instance().RunAction([native = NativeAPI(), config] {
         ZVDebugger::Info("[ZVSessionManager] Update config");
         if (native && native->Configration) native->Configration->UpdateConfig(config);
     });
@@ -405,6 +408,16 @@ engine::Ref<ZVSessionBehaviour> ZVSessionManager::SessionBehaviour() const {
     return m_SessionBehaviour.As<ZVSessionBehaviour>();
 }
 
+std::shared_ptr<NativeInterface> ZVSessionManager::NativeAPI() const {
+    std::lock_guard lock(m_NativeLock);
+    return m_NativeAPI;
+}
+
+void ZVSessionManager::SetNativeAPI(std::shared_ptr<NativeInterface> native) {
+    std::lock_guard lock(m_NativeLock);
+    m_NativeAPI = std::move(native);
+}
+
 std::shared_ptr<ZVSessionConfig> ZVSessionManager::SessionConfig() const {
     std::lock_guard lock(m_ConfigLock);
     return m_SessionConfig;
@@ -450,7 +463,7 @@ void ZVSessionManager::Reset() {
         m_SessionConfig.reset();
     }
     m_HMDPoseTracker = {};
-    m_NativeAPI.reset();
+    SetNativeAPI(nullptr);
     m_ZVRenderer = {};
     m_VirtualDisplayer = {};
     m_TrackableFactory.reset();

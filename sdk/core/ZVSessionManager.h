@@ -48,6 +48,10 @@ class ZVSessionManager : public SingleTon<ZVSessionManager> {
 public:
     // Errors of level Normal, on the main thread.
     static ZVEvent<const DIRoraveError&> OnKernalError;
+    // Raised by the head pose tracker right after its own events of these names.
+    static ZVEvent<> OnHMDPoseReady;
+    static ZVEvent<> OnHMDLostTracking;
+    static ZVEvent<TrackingType, TrackingType> OnChangeTrackingMode;
     // The glasses were put on or taken off, on the main thread.
     static ZVEvent<GlassesEventType> OnGlassesStateChanged;
     // The glasses went (unplugged, quit or sleep notice), on a thread-pool thread.
@@ -103,7 +107,9 @@ public:
     engine::Ref<engine::Transform> RightCameraAnchor() const;
 
     // The parts of the current session; null when not given or before the first session.
-    const std::shared_ptr<NativeInterface>& NativeAPI() const { return m_NativeAPI; }
+    std::shared_ptr<NativeInterface> NativeAPI() const;
+    // Any thread: the tracking gives the session a holder when it has none.
+    void SetNativeAPI(std::shared_ptr<NativeInterface> native);
     const std::shared_ptr<ISessionTracking>& TrackingSubSystem() const { return m_TrackingSystem; }
     const std::shared_ptr<ILifecycle>& TrackableFactory() const { return m_TrackableFactory; }
     ISessionRenderer* ZVRenderer() const;
@@ -146,6 +152,7 @@ private:
     std::mutex m_StartLock;
     mutable std::mutex m_ConfigLock;
     std::shared_ptr<ZVSessionConfig> m_SessionConfig;
+    mutable std::mutex m_NativeLock;
 
     // The pre-update's line for a session that does not run: once per state, then once a second.
     SessionState m_LoggedState = SessionState::Running;

@@ -8,6 +8,7 @@
 #include "intake/JsonDepth.h"
 #include "phone/PhoneLog.h"
 #include "phone/app/FileUtil.h"
+#include "phone/display/SimulatedApp.h"
 
 namespace phone {
 
@@ -30,6 +31,9 @@ PackageRecord Read(const json& j) {
   r.lastUpdateTime = j.value("lastUpdateTime", r.firstInstallTime);
   r.launcher = j.value("launcher", true);
   r.useZvSDK = j.value("useZvSDK", false);
+  // A kind the phone does not know runs as a list, as packages without one do.
+  r.kind = j.value("kind", "list");
+  if (!SimulatedApp::IsKnownKind(r.kind)) r.kind = "list";
   r.supportedDevices = j.value("supportedDevices", std::vector<std::string>{});
   r.labels = j.value("labels", std::map<std::string, std::string>{});
   r.resources = j.value("resources", std::map<std::string, std::vector<std::string>>{});
@@ -51,6 +55,7 @@ json Write(const PackageRecord& r) {
               {"lastUpdateTime", r.lastUpdateTime},
               {"launcher", r.launcher},
               {"useZvSDK", r.useZvSDK},
+              {"kind", r.kind},
               {"supportedDevices", r.supportedDevices},
               {"labels", r.labels},
               {"resources", r.resources}};

@@ -38,6 +38,8 @@ struct PackageRecord {
   // Whether the package has an activity in the launcher (a launch intent).
   bool launcher = true;
   bool useZvSDK = false;
+  // The simulated app that runs when the launch service starts the package (see SimulatedApp).
+  std::string kind = "list";
   std::vector<std::string> supportedDevices;
   std::map<std::string, std::string> labels;  // language → label
   std::map<std::string, std::vector<std::string>> resources;  // type → names ("raw" → ["kaca"])

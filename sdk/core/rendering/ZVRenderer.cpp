@@ -25,6 +25,7 @@
 #include "sdk/core/rendering/IFrameProcessor.h"
 #include "sdk/core/rendering/NativeRenderring.h"
 #include "sdk/core/rendering/ZVTrackingModeChangedListener.h"
+#include "sdk/core/session/NativeInterface.h"
 #include "sdk/core/session/ZVSessionParts.h"
 #include "zvapi/zv_api.h"
 
@@ -169,7 +170,10 @@ engine::Routine ZVRenderer::StartUp() {
     // One frame record for each frame that may wait for the render thread: one per eye-texture pair.
     m_RenderSide->Native = std::make_shared<dirudu::NativeRenderring>(bufferSize);
     SetNativeRenderring(m_RenderSide->Native);
-    m_RenderSide->Native->Create();
+    // The session's head tracking asks the module for the frames' present times.
+    if (m_RenderSide->Native->Create())
+        if (const std::shared_ptr<NativeInterface>& holder = ZVSessionManager::Instance().NativeAPI())
+            holder->RenderingHandle.store(m_RenderSide->Native->RenderingHandle());
     StartCoroutine(EndOfFrameLoop());
     QueueEvent(STARTNATIVERENDEREVENT);
     if (!m_RenderSide->Processor()) {
@@ -230,6 +234,10 @@ void ZVRenderer::Destroy() {
         m_TrackingLostListener.reset();
     }
     if (std::shared_ptr<dirudu::NativeRenderring> native = m_RenderSide->Native) {
+        if (const std::shared_ptr<NativeInterface>& holder = ZVSessionManager::Instance().NativeAPI()) {
+            std::uint64_t handle = native->RenderingHandle();
+            holder->RenderingHandle.compare_exchange_strong(handle, 0);
+        }
         // After the frames already queued: they still read the module.
         engine::RenderSystem* renderer = engine::RenderSystem::Current();
         if (renderer) {

@@ -64,6 +64,7 @@ public:
     void Pause() override;
     // 0.3 s later, when paused: the native resume on the render thread.
     void Resume() override;
+    bool IsRunning() const override { return CurrentState() == RendererState::Running; }
     void Destroy() override;
 
     // Frames built from now on go through the processor.

@@ -17,6 +17,8 @@ public:
     virtual void Initialize(const engine::Ref<engine::Camera>& leftCamera,
                             const engine::Ref<engine::Camera>& rightCamera) = 0;
     virtual void Pause() = 0;
+    // Whether the renderer's state is Running: the frame's head pose is fetched only then.
+    virtual bool IsRunning() const = 0;
     virtual void Resume() = 0;
     virtual void Destroy() = 0;
 };

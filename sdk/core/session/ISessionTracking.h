@@ -1,17 +1,12 @@
 #pragma once
 
-#include "sdk/core/TrackingMode.h"
-#include "sdk/core/subsystems/ILifecycle.h"
+#include "sdk/core/tracking/ITrackingDataProvider.h"
 
 namespace dirudu {
 
-// What the session asks of the tracking subsystem, besides its lifecycle. Called on the SDK
-// worker thread.
-class ISessionTracking : public ILifecycle {
-public:
-    // Chooses the mode the tracking starts in; true when the library took it.
-    virtual bool InitTrackingMode(TrackingMode mode) = 0;
-    virtual void Recenter() = 0;
-};
+// The tracking subsystem as the session, the frame queries and the head pose tracker reach it:
+// its lifecycle on the session's threads (creation and start on the SDK worker), the frame's head
+// pose on the main thread, mode switches on the worker.
+class ISessionTracking : public ITrackingDataProvider {};
 
 }  // namespace dirudu

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "sdk/core/session/ISessionConfigration.h"
+#include "sdk/core/tracking/NativeHeadTracking.h"
+#include "sdk/core/tracking/NativeTracking.h"
 
 namespace dirudu {
 
@@ -13,11 +15,18 @@ namespace dirudu {
 class NativeInterface {
 public:
     explicit NativeInterface(std::shared_ptr<ISessionConfigration> configration)
-        : Configration(std::move(configration)) {}
+        : NativeHeadTracking(*this), NativeTracking(*this), Configration(std::move(configration)) {}
+    NativeInterface(const NativeInterface&) = delete;
+    NativeInterface& operator=(const NativeInterface&) = delete;
 
     std::atomic<std::uint64_t> TrackingHandle{0};
+    dirudu::NativeHeadTracking NativeHeadTracking;
+    dirudu::NativeTracking NativeTracking;
     // The native session configuration; null while no part gives one.
     const std::shared_ptr<ISessionConfigration> Configration;
+    // The native rendering module's handle, kept by the renderer that creates it; 0 without one.
+    // Head tracking asks it for the frames' present times.
+    std::atomic<std::uint64_t> RenderingHandle{0};
 };
 
 }  // namespace dirudu

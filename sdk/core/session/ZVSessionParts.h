@@ -26,7 +26,11 @@ engine::Ref<engine::Behaviour> AddStereoRenderer(const engine::Ref<engine::Scene
 // session leaves out the steps of a part that is not given. Set them on the main thread before
 // a session is created.
 struct ZVSessionParts {
-    // A new tracking subsystem for each created session.
+    // The SDK's own parts, which the session starts with: the tracking subsystem of the registry,
+    // the frame's head-pose query and the stereo renderer.
+    static ZVSessionParts Own();
+
+    // The tracking subsystem of each created session.
     std::function<std::shared_ptr<ISessionTracking>()> NewTrackingSubsystem;
     // A new trackable manager (trackables, planes, images) for each created session.
     std::function<std::shared_ptr<ILifecycle>()> NewTrackableManager;

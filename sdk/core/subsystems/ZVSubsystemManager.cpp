@@ -2,16 +2,19 @@
 
 #include "sdk/core/device/ZVDeviceSubsystemDescriptor.h"
 #include "sdk/core/display/ZVDisplaySubsystem.h"
+#include "sdk/core/tracking/ZVTrackingSubsystem.h"
 
 namespace dirudu {
 
 const std::vector<ISubsystemDescriptor*>& ZVSubsystemManager::supportedDescriptors() {
     // The kinds are listed here in registry order as their subsystems are built; the descriptors
     // live for the process.
+    static ZVTrackingSubsystemDescriptor s_Tracking;
     static ZVDeviceSubsystemDescriptor s_Device;
     static ZVDisplaySubsystemDescriptor s_Display;
     static const std::vector<ISubsystemDescriptor*> descriptors = [] {
         std::vector<ISubsystemDescriptor*> list;
+        list.push_back(&s_Tracking);
         list.push_back(&s_Device);
         list.push_back(&s_Display);
         return list;

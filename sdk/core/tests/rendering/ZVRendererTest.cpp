@@ -4,17 +4,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
 
 #include "engine/render/RenderTexture.h"
+#include "sdk/core/ZVFrame.h"
+#include "sdk/core/math/ApiRecords.h"
+#include "sdk/core/math/ConversionUtility.h"
 #include "sdk/core/rendering/EngineExtendedUtility.h"
 #include "sdk/core/rendering/IFrameProcessor.h"
 #include "sdk/core/rendering/NativeRenderring.h"
 #include "sdk/core/rendering/ZVTrackingModeChangedListener.h"
 #include "sdk/core/rendering/ZVTrackingModeChangedTip.h"
+#include "sdk/core/session/ZVSessionParts.h"
+#include "zvapi/HostLink.h"
 #include "sdk/core/tests/support/RenderingFixture.h"
 
 namespace dirudu {
@@ -351,6 +357,47 @@ TEST_F(ZVRendererTest, FramesQueuedBeforeTheRenderThreadRunsKeepTheirOwnRecords)
         EXPECT_FLOAT_EQ(frames[i].focusPoint.Z, -static_cast<float>(i + 1)) << i;
         EXPECT_EQ(frames[i].textures[0], lefts[i]) << i;
     }
+}
+
+// With the session's head tracking, each frame goes out with the head pose it was rendered with and
+// that pose's time, also when three frames wait for the render thread.
+TEST_F(ZVRendererTest, EachFrameCarriesTheHeadPoseOfItsOwnFrame) {
+    Manager().Parts() = ZVSessionParts::Own();
+    zvsim::FollowHostFrames(Host, Sim());
+    Sim().AddPoseKeyframe(zvsim::Simulator::kClockStart, engine::Pose({0, 1.6f, 0}, engine::Quaternion::identity));
+    Sim().AddPoseKeyframe(zvsim::Simulator::kClockStart + 10'000'000'000ull,
+                          engine::Pose({10, 1.6f, 0}, engine::Quaternion::Euler(0, 90, 0)));
+    engine::Ref<ZVSessionBehaviour> session = MakeSessionWithEyes();
+    AddDisplayer();
+    auto* renderer = dynamic_cast<ZVRenderer*>(Manager().ZVRenderer());
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(RunUntilRunning(*renderer));
+    ASSERT_TRUE(RunUntil([] { return ZVFrame::CurrentPoseTimeStamp() != 0; }));
+    DrainRenderThread();
+    Sim().sink().Clear();
+    HoldRenderThread();
+    std::vector<engine::Pose> poses;
+    std::vector<std::uint64_t> times;
+    for (int i = 0; i < 3; ++i) {
+        Host.RunFrames(1);
+        poses.push_back(ZVFrame::HeadPose());
+        times.push_back(ZVFrame::CurrentPoseTimeStamp());
+    }
+    ReleaseRenderThread();
+    const std::vector<zvsim::SubmittedFrame> frames = Frames();
+    ASSERT_EQ(frames.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::Pose submitted;
+        sdk::ConversionUtility::ApiPoseToEnginePose(FromApi(frames[i].pose), submitted);
+        EXPECT_NEAR(submitted.position.x, poses[i].position.x, 1e-4f) << i;
+        EXPECT_NEAR(submitted.position.y, 1.6f, 1e-4f) << i;
+        EXPECT_NEAR(std::fabs(engine::Quaternion::Dot(submitted.rotation, poses[i].rotation)), 1.0f, 1e-4f) << i;
+        EXPECT_EQ(frames[i].presentTime, times[i]) << i;
+    }
+    EXPECT_LT(poses[0].position.x, poses[1].position.x);
+    EXPECT_LT(poses[1].position.x, poses[2].position.x);
+    Host.RemoveSystem("zvapi.clock");
+    engine::Object::DestroyImmediate(session->sceneObject());
 }
 
 TEST_F(ZVRendererTest, ARenderThreadThatLagsTheWholeRingDropsFramesUntilItCatchesUp) {

@@ -272,6 +272,7 @@ TEST_F(ZVSessionManagerTest, TheGlassesAndTheTrackingTypeTurnFindingOff) {
         // The tracker adapts its type while the session is created.
         engine::Ref<ZVSessionBehaviour> session = MakeRig(config, true, c.Type);
         ASSERT_TRUE(RunUntilState(SessionState::Running));
+        Host.RunFrames(1);  // the worker's log lines, logged before the state changed
         EXPECT_EQ(Tracker->Adaptations, 1);
         EXPECT_EQ(Log.Of("tracking.InitTrackingMode"),
                   (Calls{"tracking.InitTrackingMode(" + std::to_string(static_cast<int>(c.Type)) + ")"}));

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderThread.h"
+#include "sdk/core/ZVFrame.h"
 #include "sdk/core/ZVVirtualDisplayer.h"
 #include "sdk/core/rendering/ZVRenderer.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
@@ -33,6 +34,7 @@ protected:
         DrainRenderThread();
         StopDisplays();
         DeviceFixture::TearDown();
+        ZVFrame::ResetHeadPose();
     }
 
     engine::Ref<ZVVirtualDisplayer> AddDisplayer() {

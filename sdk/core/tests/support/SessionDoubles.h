@@ -56,6 +56,15 @@ public:
         return true;
     }
     void Recenter() override { m_Log.Add("tracking.Recenter"); }
+    bool SwitchTrackingMode(TrackingMode mode) override {
+        m_Log.Add("tracking.SwitchTrackingMode(" + std::to_string(static_cast<int>(mode)) + ")");
+        return true;
+    }
+    // No head poses: the session's frame step is a part of its own in these tests.
+    bool GetHeadPose(engine::Pose&, std::uint64_t) override { return false; }
+    std::uint64_t GetHMDTimeNanos() override { return 0; }
+    bool GetFramePresentHeadPose(engine::Pose&, LostTrackingReason&, std::uint64_t&) override { return false; }
+    bool GetFramePresentTimeByCount(int, std::uint64_t&) override { return false; }
     void Start() override { m_Log.Add("tracking.Start"); }
     void Pause() override { m_Log.Add("tracking.Pause"); }
     void Resume() override { m_Log.Add("tracking.Resume"); }
@@ -97,6 +106,8 @@ public:
         Log->Add("renderer.Initialize");
     }
     void Pause() override { Log->Add("renderer.Pause"); }
+    bool IsRunning() const override { return Running; }
+    bool Running = true;
     void Resume() override { Log->Add("renderer.Resume"); }
     void Destroy() override { Log->Add("renderer.Destroy"); }
 };

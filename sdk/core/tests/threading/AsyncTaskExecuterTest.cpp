@@ -55,13 +55,17 @@ protected:
 TEST_F(AsyncTaskExecuterTest, TasksRunOneAPassInQueueOrderAtLeastFiveMillisecondsApart) {
     auto clock = std::make_shared<testing::SelfAdvancingWaitClock>();
     AsyncTaskExecuter executer(clock);
-    executer.RunAction([&] {
+    // The first task waits until the test has queued the others behind it.
+    std::promise<void> queued;
+    executer.RunAction([&, all = queued.get_future().share()] {
+        all.wait();
         Record("first", clock->Now());
         // Queued by a task: it runs in a later pass, after what was queued before it.
         executer.RunAction([&] { Record("third", clock->Now()); });
     });
     executer.RunAction([&] { Record("second", clock->Now()); });
     executer.RunAction(nullptr);
+    queued.set_value();
     ASSERT_TRUE(engine::testing::RunFramesUntil(m_Host, [this] { return RanSoFar().size() == 3; }));
     const std::vector<Ran> ran = RanSoFar();
     EXPECT_EQ(ran[0].Name, "first");

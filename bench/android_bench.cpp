@@ -1,0 +1,78 @@
+// Phone applications in windows: the window manager's per-frame step on the main thread.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "android/Application2DManager.h"
+#include "android/LaunchManager.h"
+#include "android/SimpleApplication2D.h"
+#include "engine/host/Host.h"
+#include "engine/render/RenderSystem.h"
+#include "framework/events/CallbackUtil.h"
+#include "phone/Phone.h"
+
+namespace {
+
+// Three windows (a 1080 x 1920 paint surface that takes a stroke every frame, a notes pad and a list):
+// the launch service's update, every window's update and the refresh of the paint surface's texture,
+// as the main thread spends them. The picture is drawn on the phone's UI thread and uploaded on the
+// render thread, both outside the measure. Goal: at most 200 microseconds.
+void BM_ThreeWindowsFrame(benchmark::State& state) {
+    std::random_device random;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("android-bench-" + std::to_string(random()));
+    phone::PhoneOptions phoneOptions;
+    phoneOptions.dataFolder = folder / "phone";
+    {
+        phone::Phone phone(phoneOptions);
+        engine::HostOptions hostOptions;
+        hostOptions.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
+        hostOptions.persistentFolder = (folder / "persistent").string();
+        engine::Host host(hostOptions);
+        if (!engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64})) {
+            state.SkipWithError("OpenGL ES is not available");
+            return;
+        }
+        dirudu::CallbackUtil::Init();
+        dirudu::SimpleApplication2D::RegisterTemplates();
+        dirudu::LaunchManager& launcher = dirudu::LaunchManager::Instance();
+        launcher.requestLaunchApp("com.example.puzzle", 1080, 1920);
+        launcher.requestLaunchApp("com.example.notes", 1080, 1920);
+        launcher.requestLaunchApp("com.android.settings", 1080, 1920);
+        engine::Ref<dirudu::Application2DManager> windows = dirudu::Application2DManager::Instance();
+        for (int frame = 0; frame < 600 && windows->AppCount() < 3; ++frame) {
+            phone.Sync();
+            host.Step(1.0f / 60.0f);
+        }
+        if (windows->AppCount() < 3) {
+            state.SkipWithError("the windows did not open");
+            return;
+        }
+        launcher.touch(1, 100, 100, 0);
+        int x = 100;
+        double seconds = 0.0;
+        for (auto _ : state) {
+            // A new picture of the paint surface waits for its texture.
+            x = x >= 1000 ? 100 : x + 10;
+            launcher.touch(1, x, 400 + x, 2);
+            phone.Sync();
+            const auto start = std::chrono::steady_clock::now();
+            windows->Update();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            // The frame renders and the render thread uploads the picture.
+            host.Step(1.0f / 60.0f);
+            engine::RenderSystem::Current()->renderThread().WaitIdle();
+        }
+        state.counters["us_per_frame"] = benchmark::Counter(seconds * 1e6 / static_cast<double>(state.iterations()));
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_ThreeWindowsFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,78 @@
+// UI kit views: laying out a page view of 20 pages with 24 icons each, and a frame of that view
+// with nothing changed, which must do no layout work.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Host.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "ui/views/paging/MXPageView.h"
+
+namespace {
+
+using engine::Ref;
+using engine::RectTransform;
+using engine::SceneObject;
+
+Ref<RectTransform> MakeRect(const char* name, const Ref<engine::Transform>& parent, engine::Vector2 size) {
+    Ref<RectTransform> rect = SceneObject::Create(name, parent)->AddComponent<RectTransform>();
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+struct PageViewScene {
+    engine::Host host;
+    Ref<RectTransform> content;
+    Ref<dirudu::MXPageView> view;
+
+    PageViewScene() {
+        engine::Templates::Register("Views/Bench/IconPage", [] {
+            Ref<RectTransform> page = MakeRect("Page", nullptr, {1200, 800});
+            Ref<engine::GridLayoutGroup> grid = page->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+            grid->SetCellSize({180, 180});
+            for (int icon = 0; icon < 24; ++icon) MakeRect("Icon", page, {180, 180});
+            return page->sceneObject();
+        });
+        Ref<RectTransform> root = MakeRect("Canvas", nullptr, {1200, 800});
+        root->sceneObject()->AddComponent<engine::Canvas>();
+        Ref<RectTransform> viewRect = MakeRect("PageView", root, {1200, 800});
+        viewRect->sceneObject()->SetActive(false);
+        Ref<engine::ScrollRect> scroll = viewRect->sceneObject()->AddComponent<engine::ScrollRect>();
+        content = MakeRect("Content", viewRect, {1200, 800});
+        scroll->SetContent(content);
+        view = viewRect->sceneObject()->AddComponent<dirudu::MXPageView>();
+        view->m_PagePrefab = "Views/Bench/IconPage";
+        viewRect->sceneObject()->SetActive(true);
+        for (int page = 0; page < 20; ++page) view->AddPage();
+        host.RunFrames(2);
+    }
+};
+
+// Sizes every page to the viewport and lays the content and the pages' icon grids out again.
+void BM_PageViewLayoutRebuild(benchmark::State& state) {
+    PageViewScene scene;
+    for (auto _ : state) {
+        scene.view->InitializationPage();
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(scene.content);
+    }
+    state.counters["pages"] = scene.view->TotalPageCount();
+}
+BENCHMARK(BM_PageViewLayoutRebuild)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the settled view.
+void BM_PageViewIdleFrame(benchmark::State& state) {
+    PageViewScene scene;
+    scene.view->TurnToPage(3, true);
+    scene.host.RunFrames(2);
+    for (auto _ : state) scene.host.RunFrames(1);
+}
+BENCHMARK(BM_PageViewIdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

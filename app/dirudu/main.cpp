@@ -41,8 +41,10 @@
 #include "phone/PhoneControl.h"
 #include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
+#include "zvapi/PhoneLink.h"
 #include "zvapi/Simulator.h"
 #include "zvapi/desktop/DesktopHeadControl.h"
+#include "zvapi/desktop/PhonePane.h"
 #include "zvapi/script/SimulatorScript.h"
 #include "zvapi/sink/RenderSink.h"
 #include "ui/audio/BGMManager.h"
@@ -225,7 +227,7 @@ int main(int argc, char** argv) {
                      glassesOptions.profileFolder.c_str());
         return 1;
     }
-    glasses.SetMainDisplayResolution(phoneOptions.displayWidth, phoneOptions.displayHeight);
+    zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
     zvsim::DesktopHeadControl::Attach(host, glasses);
     if (!script.empty())
@@ -244,7 +246,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dirudu: OpenGL ES is not available, running without pixels\n");
     engine::RenderSystem& renderSystem = *engine::RenderSystem::Current();
     glasses.sink().Attach(&renderSystem);
-    if (!headless) glasses.sink().ShowInWindow(renderSystem);
+    if (!headless) zvsim::PhonePane::Attach(host, renderSystem, glasses.sink(), simulatedPhone);
     if (!capture.empty() && !zvsim::CaptureFrames(host, renderSystem, glasses, capture, captureEvery)) return 1;
     if (!record.empty() && !glasses.sink().StartRecording(record, glasses.profile().refreshRate)) return 1;
 

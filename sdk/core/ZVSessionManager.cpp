@@ -14,6 +14,7 @@
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVNotificationListener.h"
+#include "sdk/core/rendering/ZVTrackingModeChangedListener.h"
 #include "sdk/core/config/ZVSessionConfig.h"
 #include "sdk/core/errors/ZVInternalError.h"
 #include "sdk/core/errors/ZVNativeError.h"
@@ -141,6 +142,8 @@ void ZVSessionManager::CreateSession(const engine::Ref<ZVSessionBehaviour>& sess
         }
         if (tracking) tracking->InitTrackingMode(ToTrackingMode(trackingType));
     });
+
+    m_TrackingLostListener = std::make_shared<ZVTrackingModeChangedListener>();
 
     const ZVEvent<>::Handler preUpdate(this, &ZVSessionManager::OnPreUpdate);
     DIRoraveUpdater::OnPreUpdate -= preUpdate;
@@ -457,6 +460,7 @@ void ZVSessionManager::Reset() {
     m_TrackableFactory.reset();
     m_TrackingSystem.reset();
     m_NotificationListener = {};
+    m_TrackingLostListener.reset();
     m_IsSessionError = false;
     m_PauseWhenRunning = false;
     m_LoggedState = SessionState::Running;

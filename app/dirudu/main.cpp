@@ -39,13 +39,17 @@
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
+#include "zvapi/PhoneLink.h"
 #include "zvapi/Simulator.h"
 #include "zvapi/desktop/DesktopHeadControl.h"
+#include "zvapi/desktop/PhonePane.h"
 #include "zvapi/script/SimulatorScript.h"
 #include "zvapi/sink/RenderSink.h"
 #include "ui/audio/BGMManager.h"
@@ -132,9 +136,12 @@ void RegisterAndroid() {
     dirudu::AndroidServices::Register(std::make_shared<dirudu::LaunchServiceCheck>());
 }
 
-// The glasses SDK's parts that rank above its core: the input system the session drives.
+// The glasses SDK's parts that rank above its core: the input system the session drives and the
+// phone screen provider the virtual displayer binds.
 void RegisterSdk() {
     dirudu::ZVSessionManager::Instance().Parts().Input = std::make_shared<dirudu::ZVInputSessionPart>();
+    dirudu::PhoneScreenProviders::RegisterDefault(
+        [] { return dirudu::ZVPhoneScreenProviderBase::Create<dirudu::ZVDefaultPhoneScreenProvider>(); });
 }
 
 int Usage() {
@@ -234,7 +241,7 @@ int main(int argc, char** argv) {
                      glassesOptions.profileFolder.c_str());
         return 1;
     }
-    glasses.SetMainDisplayResolution(phoneOptions.displayWidth, phoneOptions.displayHeight);
+    zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
     zvsim::DesktopHeadControl::Attach(host, glasses);
     if (!script.empty())
@@ -254,7 +261,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dirudu: OpenGL ES is not available, running without pixels\n");
     engine::RenderSystem& renderSystem = *engine::RenderSystem::Current();
     glasses.sink().Attach(&renderSystem);
-    if (!headless) glasses.sink().ShowInWindow(renderSystem);
+    if (!headless) zvsim::PhonePane::Attach(host, renderSystem, glasses.sink(), simulatedPhone);
     if (!capture.empty() && !zvsim::CaptureFrames(host, renderSystem, glasses, capture, captureEvery)) return 1;
     if (!record.empty() && !glasses.sink().StartRecording(record, glasses.profile().refreshRate)) return 1;
 

@@ -76,6 +76,7 @@ class ControlApi final : public PhoneControl {
   void OpenControllerDebug() override { m_Phone.Screen().OpenDebugDialog(); }
   void ScanResult(const std::string& text) override { m_Phone.Screen().ScanResult(text); }
   void ScanBack() override { m_Phone.Screen().ScanBack(); }
+  bool SetDisplaySize(int width, int height) override { return m_Phone.Screen().SetDisplaySize(width, height); }
   void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) override {
     m_Phone.Screen().SetAnswers(grantPermissions, grantScreenCapture);
   }
@@ -188,6 +189,11 @@ class ControlApi final : public PhoneControl {
     } else if (event == "scan") {
       if (j.value("back", false)) ScanBack();
       else ScanResult(Text(j, "text"));
+    } else if (event == "display") {
+      if (!j.at("width").is_number() || !j.at("height").is_number()) return Refuse(line, "width and height must be numbers");
+      const int width = static_cast<int>(Clamped(j["width"], 0, 16384));
+      const int height = static_cast<int>(Clamped(j["height"], 0, 16384));
+      if (!SetDisplaySize(width, height)) return Refuse(line, "a display is at least one pixel wide and high");
     } else if (event == "permissions") {
       SetPermissionAnswers(j.value("grant", true), j.value("screenCapture", true));
     } else if (event == "locales") {

@@ -38,6 +38,8 @@ class PhoneControl {
   virtual void ScanResult(const std::string& text) = 0;
   virtual void ScanBack() = 0;
   virtual void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) = 0;
+  // The phone's screen changes size (pixels, each at least 1; false otherwise), as when it is folded or turned.
+  virtual bool SetDisplaySize(int width, int height) = 0;
   // The phone's locale list, most preferred first ("en-GB", "zh-Hans-CN"); false, with nothing changed,
   // when a tag does not read. The configuration the activity's resources hand out afterwards has it.
   virtual bool SetLocales(const std::vector<std::string>& languageTags) = 0;
@@ -66,6 +68,7 @@ class PhoneControl {
   //   {"event":"controller","app":false,"touch":true,"home":false,"x":0.5,"y":-0.25}
   //   {"event":"controller_button","name":"OnClickCapture"}   {"event":"controller_debug"}
   //   {"event":"scan","text":"…"}   {"event":"scan","back":true}
+  //   {"event":"display","width":2400,"height":1080}
   //   {"event":"permissions","grant":true,"screenCapture":false}   {"event":"uninstall_answer","confirm":false}
   //   {"event":"locales","locales":["en-GB","fr-FR"]}
   //   {"event":"app_close","package":"…"}   {"event":"display_remove","display":2}

@@ -7,12 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
+#include "sdk/core/threading/ExceptionText.h"
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/NativeConstants.h"
 #include "sdk/core/TrackingMode.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVNotificationListener.h"
+#include "sdk/core/rendering/ZVTrackingModeChangedListener.h"
 #include "sdk/core/config/ZVSessionConfig.h"
 #include "sdk/core/errors/ZVInternalError.h"
 #include "sdk/core/errors/ZVNativeError.h"
@@ -52,16 +54,6 @@ engine::Ref<engine::Behaviour> FindPart(const engine::Ref<engine::SceneObject>& 
 template <class I>
 I* PartOf(const engine::Ref<engine::Behaviour>& behaviour) {
     return dynamic_cast<I*>(behaviour.Get());
-}
-
-std::string MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 }  // namespace
@@ -150,6 +142,8 @@ void ZVSessionManager::CreateSession(const engine::Ref<ZVSessionBehaviour>& sess
         }
         if (tracking) tracking->InitTrackingMode(ToTrackingMode(trackingType));
     });
+
+    m_TrackingLostListener = std::make_shared<ZVTrackingModeChangedListener>();
 
     const ZVEvent<>::Handler preUpdate(this, &ZVSessionManager::OnPreUpdate);
     DIRoraveUpdater::OnPreUpdate -= preUpdate;
@@ -284,7 +278,7 @@ void ZVSessionManager::Recenter() {
 
 void ZVSessionManager::OprateInitException(std::exception_ptr error) {
     if (!error) return;
-    ZVDebugger::Error("[ZVSessionManager] Kernal error:" + MessageOf(error));
+    ZVDebugger::Error("[ZVSessionManager] Kernal error:" + ExceptionText(error));
     if (m_IsSessionError) return;
     try {
         std::rethrow_exception(error);
@@ -466,6 +460,7 @@ void ZVSessionManager::Reset() {
     m_TrackableFactory.reset();
     m_TrackingSystem.reset();
     m_NotificationListener = {};
+    m_TrackingLostListener.reset();
     m_IsSessionError = false;
     m_PauseWhenRunning = false;
     m_LoggedState = SessionState::Running;

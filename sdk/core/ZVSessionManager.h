@@ -31,6 +31,7 @@ class ISessionTracking;
 class ISessionVirtualDisplayer;
 class NativeInterface;
 class ZVNotificationListener;
+class ZVTrackingModeChangedListener;
 class ZVSessionBehaviour;
 class ZVSessionConfig;
 
@@ -113,6 +114,8 @@ public:
     const std::shared_ptr<ILifecycle>& TrackableFactory() const { return m_TrackableFactory; }
     ISessionRenderer* ZVRenderer() const;
     engine::Ref<ZVNotificationListener> NotificationListener() const;
+    // The tracking-mode change listener of the session made last; null before.
+    const std::shared_ptr<ZVTrackingModeChangedListener>& TrackingLostListener() const { return m_TrackingLostListener; }
     // Set by the virtual displayer itself when it starts: a behaviour that is an
     // ISessionVirtualDisplayer.
     void SetVirtualDisplayer(const engine::Ref<engine::Behaviour>& displayer);
@@ -140,6 +143,7 @@ private:
     std::shared_ptr<ILifecycle> m_TrackableFactory;
     std::shared_ptr<ISessionTracking> m_TrackingSystem;
     engine::Ref<engine::Behaviour> m_NotificationListener;
+    std::shared_ptr<ZVTrackingModeChangedListener> m_TrackingLostListener;
     bool m_IsSessionError = false;
 
     // A pause that came before the tracking started, applied once the session runs.

@@ -8,8 +8,10 @@
 namespace engine {
 
 RenderThread::RenderThread(ThreadHook onStart, ThreadHook onStop)
-    : m_OnStart(std::move(onStart)), m_OnStop(std::move(onStop)), m_Thread([this] { Main(); })
+    : m_OnStart(std::move(onStart)), m_OnStop(std::move(onStop))
 {
+    m_Spare.reserve(kSpareLists);
+    m_Thread = std::thread([this] { Main(); });
 }
 
 RenderThread::~RenderThread()
@@ -36,7 +38,12 @@ void RenderThread::SubmitFrame(FrameWait wait)
         std::lock_guard lock(m_Mutex);
         if (m_Open.empty() && !wait) return;
         m_Batches.push_back({std::move(wait), std::move(m_Open)});
+        // A list the render thread is done with keeps its room, so queuing allocates nothing.
         m_Open.clear();
+        if (!m_Spare.empty()) {
+            m_Open.swap(m_Spare.back());
+            m_Spare.pop_back();
+        }
     }
     m_Wake.notify_all();
 }
@@ -80,9 +87,11 @@ void RenderThread::Main()
                 Debug::LogError("Render-thread event " + std::to_string(event.eventId) + " failed");
             }
         }
+        batch.events.clear();
         {
             std::lock_guard lock(m_Mutex);
             m_Busy = false;
+            if (m_Spare.size() < kSpareLists) m_Spare.push_back(std::move(batch.events));
         }
         m_Idle.notify_all();
     }

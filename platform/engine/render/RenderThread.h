@@ -46,10 +46,14 @@ private:
     };
     void Main();
 
+    // Event lists kept for reuse once their frame ran.
+    static constexpr std::size_t kSpareLists = 4;
+
     mutable std::mutex m_Mutex;
     std::condition_variable m_Wake;
     std::condition_variable m_Idle;
     std::vector<Event> m_Open;
+    std::vector<std::vector<Event>> m_Spare;
     std::deque<Batch> m_Batches;
     bool m_Busy = false;
     bool m_Stop = false;

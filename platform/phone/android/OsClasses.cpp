@@ -5,6 +5,7 @@
 #include "phone/android/ValueMapObject.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/DeviceState.h"
+#include "phone/app/PhoneScreen.h"
 #include "phone/os/Looper.h"
 
 namespace phone {
@@ -165,8 +166,9 @@ void RegisterOsClasses(ClassRegistry& r) {
       .Method("getRealSize", "(Landroid/graphics/Point;)V", [](JavaCall& c) {
         auto point = c.As<PointObject>(0);
         if (!point) throw JavaException::NullPointer("outSize == null");
-        point->x = c.phone().Options().displayWidth;
-        point->y = c.phone().Options().displayHeight;
+        const auto [width, height] = c.phone().Screen().DisplaySize();
+        point->x = width;
+        point->y = height;
         return JavaValue();
       });
 }

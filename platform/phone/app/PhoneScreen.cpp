@@ -28,7 +28,22 @@ JavaBytes ControllerButtons::Serialize() const {
   return out;
 }
 
-PhoneScreen::PhoneScreen(Phone& phone) : m_Phone(phone) {}
+ControllerButtons ControllerLayout::At(float u, float v, bool down) {
+  ControllerButtons buttons;
+  if (!down) return buttons;
+  if (kTouchArea.Contains(u, v)) {
+    buttons.touch = true;
+    buttons.x = (u - kTouchArea.left) / (kTouchArea.right - kTouchArea.left) * 2 - 1;
+    buttons.y = 1 - (v - kTouchArea.top) / (kTouchArea.bottom - kTouchArea.top) * 2;
+  }
+  buttons.app = kApp.Contains(u, v);
+  buttons.touch = buttons.touch || kTouch.Contains(u, v);
+  buttons.home = kHome.Contains(u, v);
+  return buttons;
+}
+
+PhoneScreen::PhoneScreen(Phone& phone)
+    : m_Phone(phone), m_Width(phone.Options().displayWidth), m_Height(phone.Options().displayHeight) {}
 
 JavaObject PhoneScreen::ShowController(Controller kind, JavaObject receiver, std::string theme) {
   const char* cls = kind == Controller::Sdk ? "ai.zelvo.virtualcontroller.VirtualControllerFragment"
@@ -37,7 +52,7 @@ JavaObject PhoneScreen::ShowController(Controller kind, JavaObject receiver, std
   {
     std::lock_guard lock(m_Mutex);
     m_Views[kind] = view;
-    if (kind == Controller::Extended) m_Receiver = std::move(receiver);
+    m_Receivers[kind] = std::move(receiver);
   }
   m_Phone.Log().I("VirtualController", std::string("showing ") + cls + (theme.empty() ? "" : " theme " + theme));
   return view;
@@ -71,15 +86,108 @@ bool PhoneScreen::Switch(const std::string& name) const {
 }
 
 void PhoneScreen::Touch(const ControllerButtons& buttons) {
-  JavaObject receiver;
+  std::vector<JavaObject> receivers;
   {
     std::lock_guard lock(m_Mutex);
     m_Buttons = buttons;
-    receiver = m_Receiver;
+    for (const auto& [kind, receiver] : m_Receivers)
+      if (!receiver.IsNull()) receivers.push_back(receiver);
   }
-  if (receiver.IsNull()) return;
-  JavaObject data(m_Phone.Make<BytesObject>("ai.zelvo.virtualcontroller.SystemButtonData", buttons.Serialize()));
-  m_Phone.MainLooper().Post([this, receiver, data] { m_Phone.CallBack(receiver, "OnUpdate", {data}, "VirtualController"); });
+  for (const JavaObject& receiver : receivers) {
+    JavaObject data(m_Phone.Make<BytesObject>("ai.zelvo.virtualcontroller.SystemButtonData", buttons.Serialize()));
+    m_Phone.MainLooper().Post([this, receiver, data] { m_Phone.CallBack(receiver, "OnUpdate", {data}, "VirtualController"); });
+  }
+}
+
+void PhoneScreen::TouchAt(float u, float v, bool down) {
+  const ControllerButtons buttons = ControllerLayout::At(u, v, down);
+  {
+    std::lock_guard lock(m_Mutex);
+    const ControllerButtons last = m_Buttons.value_or(ControllerButtons{});
+    const bool same = last.app == buttons.app && last.touch == buttons.touch && last.home == buttons.home &&
+                      last.x == buttons.x && last.y == buttons.y;
+    if (same) return;
+  }
+  Touch(buttons);
+}
+
+namespace {
+
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+
+void FillBox(std::vector<std::uint8_t>& rgba, int width, int height, const ControllerLayout::Box& box, Rgb colour) {
+  // Rows run from the bottom: the box's top is the picture's upper rows.
+  const int x0 = static_cast<int>(box.left * static_cast<float>(width));
+  const int x1 = static_cast<int>(box.right * static_cast<float>(width));
+  const int y0 = static_cast<int>((1 - box.bottom) * static_cast<float>(height));
+  const int y1 = static_cast<int>((1 - box.top) * static_cast<float>(height));
+  for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+      std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+      p[0] = colour.r;
+      p[1] = colour.g;
+      p[2] = colour.b;
+      p[3] = 255;
+    }
+}
+
+}  // namespace
+
+void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) const {
+  const ControllerButtons buttons = Buttons().value_or(ControllerButtons{});
+  if (width < 1 || height < 1) {
+    rgba.clear();
+    return;
+  }
+  rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  constexpr Rgb kBackground{22, 24, 30}, kArea{48, 54, 66}, kAreaHeld{58, 78, 118}, kButton{64, 70, 84},
+      kButtonHeld{84, 140, 228}, kFinger{236, 238, 242};
+  FillBox(rgba, width, height, {0, 0, 1, 1}, kBackground);
+  FillBox(rgba, width, height, ControllerLayout::kTouchArea, buttons.touch ? kAreaHeld : kArea);
+  FillBox(rgba, width, height, ControllerLayout::kApp, buttons.app ? kButtonHeld : kButton);
+  FillBox(rgba, width, height, ControllerLayout::kTouch, buttons.touch ? kButtonHeld : kButton);
+  FillBox(rgba, width, height, ControllerLayout::kHome, buttons.home ? kButtonHeld : kButton);
+  if (!buttons.touch) return;
+  const ControllerLayout::Box& area = ControllerLayout::kTouchArea;
+  const float u = area.left + (buttons.x + 1) / 2 * (area.right - area.left);
+  const float v = area.top + (1 - buttons.y) / 2 * (area.bottom - area.top);
+  const float half = 0.02f;
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  FillBox(rgba, width, height, {u - half, v - half * aspect, u + half, v + half * aspect}, kFinger);
+}
+
+std::pair<int, int> PhoneScreen::DisplaySize() const {
+  std::lock_guard lock(m_Mutex);
+  return {m_Width, m_Height};
+}
+
+bool PhoneScreen::SetDisplaySize(int width, int height) {
+  if (width < 1 || height < 1) return false;
+  std::vector<SizeListener> listeners;
+  {
+    std::lock_guard lock(m_Mutex);
+    if (width == m_Width && height == m_Height) return true;
+    m_Width = width;
+    m_Height = height;
+    for (const auto& [token, listener] : m_SizeListeners) listeners.push_back(listener);
+  }
+  m_Phone.Log().I("Display", "display 0 is now " + std::to_string(width) + "x" + std::to_string(height));
+  for (const SizeListener& listener : listeners) listener(width, height);
+  return true;
+}
+
+int PhoneScreen::AddSizeListener(SizeListener listener) {
+  std::lock_guard lock(m_Mutex);
+  const int token = m_NextSizeListener++;
+  m_SizeListeners.emplace(token, std::move(listener));
+  return token;
+}
+
+void PhoneScreen::RemoveSizeListener(int token) {
+  std::lock_guard lock(m_Mutex);
+  m_SizeListeners.erase(token);
 }
 
 bool PhoneScreen::PressMenuButton(const std::string& name) {
@@ -87,7 +195,8 @@ bool PhoneScreen::PressMenuButton(const std::string& name) {
   JavaObject receiver;
   {
     std::lock_guard lock(m_Mutex);
-    receiver = m_Receiver;
+    auto it = m_Receivers.find(Controller::Extended);
+    if (it != m_Receivers.end()) receiver = it->second;
   }
   if (receiver.IsNull()) return false;
   m_Phone.MainLooper().Post([this, receiver, name] { m_Phone.CallBack(receiver, name, {}, "VirtualController"); });
@@ -183,7 +292,7 @@ void PhoneScreen::SetAnswers(bool grantPermissions, bool grantScreenCapture) {
 void PhoneScreen::Clear() {
   std::lock_guard lock(m_Mutex);
   m_Views.clear();
-  m_Receiver = JavaObject();
+  m_Receivers.clear();
   m_DebugProvider = JavaObject();
   m_ScanCallback = JavaObject();
 }

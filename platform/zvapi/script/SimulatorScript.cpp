@@ -182,6 +182,8 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
     } else if (command == "main_display") {
         const int width = line.at("width").get<int>(), height = line.at("height").get<int>();
         if (width < 1 || height < 1) throw BadLine("the size must be positive");
+        // It is the phone's screen: the phone's own size answers the same.
+        if (m_Phone) m_Phone->SetDisplaySize(width, height);
         sim.SetMainDisplayResolution(width, height);
     } else {
         throw BadLine("unknown glasses command '" + command + "'");

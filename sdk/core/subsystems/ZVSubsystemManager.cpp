@@ -1,6 +1,7 @@
 #include "sdk/core/subsystems/ZVSubsystemManager.h"
 
 #include "sdk/core/device/ZVDeviceSubsystemDescriptor.h"
+#include "sdk/core/display/ZVDisplaySubsystem.h"
 #include "sdk/core/tracking/ZVTrackingSubsystem.h"
 
 namespace dirudu {
@@ -10,10 +11,12 @@ const std::vector<ISubsystemDescriptor*>& ZVSubsystemManager::supportedDescripto
     // live for the process.
     static ZVTrackingSubsystemDescriptor s_Tracking;
     static ZVDeviceSubsystemDescriptor s_Device;
+    static ZVDisplaySubsystemDescriptor s_Display;
     static const std::vector<ISubsystemDescriptor*> descriptors = [] {
         std::vector<ISubsystemDescriptor*> list;
         list.push_back(&s_Tracking);
         list.push_back(&s_Device);
+        list.push_back(&s_Display);
         return list;
     }();
     return descriptors;

@@ -5,23 +5,10 @@
 #include <pthread.h>
 #include <string>
 
+#include "sdk/core/threading/ExceptionText.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
-namespace {
-
-std::string TextOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
-
 // One watched run: the task's thread and the watchdog's; both end on their own.
 struct AsyncTaskExecuter::TimedRun {
     std::atomic<int> Running{0};
@@ -69,7 +56,7 @@ void AsyncTaskExecuter::WorkerLoop(std::stop_token stop) {
         try {
             task();
         } catch (...) {
-            ZVDebugger::Error("[AsyncTaskExecuter] Execute async task error:" + TextOf(std::current_exception()));
+            ZVDebugger::Error("[AsyncTaskExecuter] Execute async task error:" + ExceptionText(std::current_exception()));
         }
     }
 }
@@ -93,7 +80,7 @@ void AsyncTaskExecuter::RunAction(std::function<void()> task, std::function<void
                     timeoutOpration();
                 } catch (...) {
                     ZVDebugger::Error("[AsyncTaskExecuter] Run action timeout exeption:" +
-                                      TextOf(std::current_exception()));
+                                      ExceptionText(std::current_exception()));
                 }
             }
             self.Running.fetch_sub(1);
@@ -104,7 +91,7 @@ void AsyncTaskExecuter::RunAction(std::function<void()> task, std::function<void
             if (task) task();
             cancel.request_stop();
         } catch (...) {
-            ZVDebugger::Error("[AsyncTaskExecuter] Run action error:" + TextOf(std::current_exception()));
+            ZVDebugger::Error("[AsyncTaskExecuter] Run action error:" + ExceptionText(std::current_exception()));
         }
         self.Running.fetch_sub(1);
     });

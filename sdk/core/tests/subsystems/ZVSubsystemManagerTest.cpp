@@ -102,7 +102,7 @@ TEST(ZVSubsystemManager, TheRegistryListsItsDescriptorsInOrder) {
     EXPECT_EQ(all, ZVSubsystemManager::supportedDescriptors());
     std::vector<std::string> ids;
     for (ISubsystemDescriptor* descriptor : all) ids.push_back(descriptor->id());
-    EXPECT_EQ(ids, (std::vector<std::string>{"Subsystem.Tracking", "Subsystem.HMD"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"Subsystem.Tracking", "Subsystem.HMD", "Subsystem.Display"}));
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ protected:
     void SetUp() override {
         DeviceFixture::SetUp();
         Manager().Parts() = ZVSessionParts::Own();
+        // Without the stereo renderer, which would wait for a phone display, the pose is read from
+        // the first running frame on.
+        Manager().Parts().AddRenderer = nullptr;
         zvsim::FollowHostFrames(Host, Sim());
     }
     void TearDown() override {

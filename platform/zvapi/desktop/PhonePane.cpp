@@ -1,0 +1,79 @@
+#include "zvapi/desktop/PhonePane.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "phone/Phone.h"
+#include "phone/app/PhoneScreen.h"
+
+namespace zvsim {
+
+PhonePane::PhonePane(RenderSink& sink, engine::RenderSystem& renderer, phone::Phone& phone)
+    : m_Sink(sink), m_Renderer(renderer), m_Phone(phone) {}
+
+bool PhonePane::Compose(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!m_Sink.LastPicture(m_View) && !m_Renderer.ReadScreen(m_View.rgba, m_View.width, m_View.height)) return false;
+    const int viewWidth = m_View.width, viewHeight = m_View.height;
+    if (viewWidth < 1 || viewHeight < 1) return false;
+    const auto [screenWidth, screenHeight] = m_Phone.Screen().DisplaySize();
+    const int paneWidth = std::max(1, static_cast<int>(static_cast<long long>(viewHeight) * screenWidth / screenHeight));
+    m_Phone.Screen().Draw(paneWidth, viewHeight, m_Pane);
+
+    width = viewWidth + paneWidth;
+    height = viewHeight;
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const std::size_t viewRow = static_cast<std::size_t>(viewWidth) * 4;
+    const std::size_t paneRow = static_cast<std::size_t>(paneWidth) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = rgba.data() + static_cast<std::size_t>(y) * (viewRow + paneRow);
+        std::memcpy(row, m_View.rgba.data() + static_cast<std::size_t>(y) * viewRow, viewRow);
+        std::memcpy(row + viewRow, m_Pane.data() + static_cast<std::size_t>(y) * paneRow, paneRow);
+    }
+    m_PictureWidth = width;
+    m_PictureHeight = height;
+    m_PaneLeft = viewWidth;
+    return true;
+}
+
+void PhonePane::Update() {
+    if (m_PictureWidth < 1 || m_PictureHeight < 1) return;
+    // The window shows the picture keeping its aspect, centred between black bars.
+    const long windowWidth = engine::Screen::width(), windowHeight = engine::Screen::height();
+    if (windowWidth < 1 || windowHeight < 1) return;
+    double left = 0, top = 0, shownWidth = static_cast<double>(windowWidth), shownHeight = static_cast<double>(windowHeight);
+    if (m_PictureWidth * windowHeight > m_PictureHeight * windowWidth) {
+        shownHeight = static_cast<double>(windowWidth * m_PictureHeight / m_PictureWidth);
+        top = static_cast<double>((windowHeight - static_cast<long>(shownHeight)) / 2);
+    } else if (m_PictureWidth * windowHeight < m_PictureHeight * windowWidth) {
+        shownWidth = static_cast<double>(windowHeight * m_PictureWidth / m_PictureHeight);
+        left = static_cast<double>((windowWidth - static_cast<long>(shownWidth)) / 2);
+    }
+    const engine::Vector3 mouse = engine::Input::mousePosition();
+    const double x = (mouse.x - left) / shownWidth * m_PictureWidth;
+    const double y = (static_cast<double>(windowHeight) - mouse.y - top) / shownHeight * m_PictureHeight;
+    const double paneWidth = m_PictureWidth - m_PaneLeft;
+    const float u = static_cast<float>((x - m_PaneLeft) / paneWidth);
+    const float v = static_cast<float>(y / m_PictureHeight);
+    const bool onPane = u >= 0 && u < 1 && v >= 0 && v < 1;
+
+    if (engine::Input::GetMouseButtonDown(0) && onPane) m_Pressing = true;
+    if (!m_Pressing) return;
+    const bool held = engine::Input::GetMouseButton(0);
+    m_Phone.Screen().TouchAt(u, v, held);
+    if (!held) m_Pressing = false;
+}
+
+void PhonePane::Attach(engine::Host& host, engine::RenderSystem& renderer, RenderSink& sink, phone::Phone& phone) {
+    auto pane = std::make_shared<PhonePane>(sink, renderer, phone);
+    sink.ShowInWindow(renderer);
+    renderer.SetWindowPicture(
+        [pane](std::vector<std::uint8_t>& rgba, int& width, int& height) { return pane->Compose(rgba, width, height); });
+    host.AddSystem("zvapi.phonePane", engine::FramePhase::Input, [pane] { pane->Update(); });
+}
+
+}  // namespace zvsim

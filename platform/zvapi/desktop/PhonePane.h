@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "zvapi/sink/RenderSink.h"
+
+namespace engine {
+class Host;
+class RenderSystem;
+}  // namespace engine
+namespace phone {
+class Phone;
+}
+
+namespace zvsim {
+
+// The simulated phone's screen in the simulator's window: a pane as tall as the glasses' view
+// (the engine's screen until the glasses show frames), right of it, drawn from the phone's
+// controller view. The left mouse button pressed on the pane is a finger on the phone's screen:
+// it holds the button under it and moves over the touch area while held. Main thread.
+class PhonePane {
+public:
+    PhonePane(RenderSink& sink, engine::RenderSystem& renderer, phone::Phone& phone);
+
+    // The window's picture: the view with the pane right of it, RGBA32 rows from the bottom;
+    // false when there is no view yet (no glasses frame and no screen).
+    bool Compose(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // One frame of the mouse over the window (engine::Input): presses on the last composed
+    // picture's pane become touches of the phone's screen.
+    void Update();
+
+    // Shows the pane in the renderer's window and follows the mouse every frame of the host.
+    static void Attach(engine::Host& host, engine::RenderSystem& renderer, RenderSink& sink, phone::Phone& phone);
+
+private:
+    RenderSink& m_Sink;
+    engine::RenderSystem& m_Renderer;
+    phone::Phone& m_Phone;
+    Picture m_View;
+    std::vector<std::uint8_t> m_Pane;
+    // The last composed picture: its size and where the pane starts in it.
+    int m_PictureWidth = 0;
+    int m_PictureHeight = 0;
+    int m_PaneLeft = 0;
+    // A press that began on the pane; it ends when the button comes up.
+    bool m_Pressing = false;
+};
+
+}  // namespace zvsim

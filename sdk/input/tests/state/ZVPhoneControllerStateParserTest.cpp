@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "sdk/core/ZVVirtualDisplayer.h"
@@ -110,6 +112,31 @@ TEST_F(ZVPhoneControllerStateParserTest, TheEngineDrawnScreenHearsTheFingersEdge
         EXPECT_EQ(shared->pressDown, edge.pressDown) << edge.raw.x << "," << edge.raw.y;
         EXPECT_EQ(shared->pressUp, edge.pressUp) << edge.raw.x << "," << edge.raw.y;
     }
+}
+
+TEST_F(ZVPhoneControllerStateParserTest, ReportsFromThePhonesThreadMeetTheParserUnderTheSharedLock) {
+    // The Android side pushes its records from its own thread while frames parse them.
+    std::atomic<bool> done{false};
+    std::thread phone([&] {
+        for (int i = 0; i < 2000; ++i) {
+            auto shared = ZVVirtualDisplayer::SystemButtonState();
+            shared->buttons = {i % 2 == 0, false, i % 3 == 0};
+            shared->touch = {static_cast<float>(i % 10) / 10, 0.5f};
+        }
+        auto shared = ZVVirtualDisplayer::SystemButtonState();
+        shared->buttons = {false, true, false};
+        shared->touch = {};
+        done = true;
+    });
+    int parsed = 0;
+    while (!done || parsed < 100) {
+        m_State.touchPos = {0.1f, 0.1f};
+        m_Parser.ParserControllerState(m_State);
+        ++parsed;
+    }
+    phone.join();
+    m_Parser.ParserControllerState(m_State);
+    EXPECT_EQ(m_State.buttonsState, kApp);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@
 #include "framework/views/RootView.h"
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
+#include "sdk/core/ZVSessionManager.h"
+#include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
@@ -131,6 +134,11 @@ void RegisterAndroid() {
     dirudu::AndroidServices::Register(std::make_shared<dirudu::LaunchServiceCheck>());
 }
 
+// The glasses SDK's parts that rank above its core: the input system the session drives.
+void RegisterSdk() {
+    dirudu::ZVSessionManager::Instance().Parts().Input = std::make_shared<dirudu::ZVInputSessionPart>();
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
@@ -204,6 +212,7 @@ int main(int argc, char** argv) {
     options.logToConsole = true;
     options.recordFrameTimes = true;
     RegisterAndroid();
+    RegisterSdk();
     // The simulated phone starts before the host and stops after it, so the settings read
     // the companion's rows instead of failing over to defaults.
     phone::PhoneOptions phoneOptions;
@@ -240,6 +249,7 @@ int main(int argc, char** argv) {
     dirudu::RootView::RegisterTemplates();
     dirudu::AppIconFactory::RegisterTemplates();
     dirudu::SimpleApplication2D::RegisterTemplates();
+    dirudu::ControllerVisualFactory::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

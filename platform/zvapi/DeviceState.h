@@ -121,6 +121,9 @@ struct ControllerStateObject {
     bool touchDown = false;
     bool touchUp = false;
     bool updated = false;
+    // The controller's own turn at the last update (recentring aside) and when it was read.
+    engine::Quaternion turn = engine::Quaternion::identity;
+    std::uint64_t updatedAt = 0;
 };
 
 // Handle kinds (the top byte of a handle).
@@ -160,6 +163,8 @@ struct DeviceState {
     engine::Quaternion controllerOrigin = engine::Quaternion::identity;
     std::uint32_t controllerButtons = 0;
     bool controllerTouching = false;
+    // Controllers the module reports; every index below it reads the same input.
+    int controllerCount = 1;
     ZVVector2f controllerTouch{0, 0};
     std::vector<HapticPulse> haptics;
 

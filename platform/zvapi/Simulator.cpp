@@ -75,6 +75,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
         s.controllerButtons = 0;
         s.controllerTouching = false;
         s.controllerTouch = {0, 0};
+        s.controllerCount = 1;
         s.haptics.clear();
         m_FramePeriod = profile ? profile->FramePeriodNanos() : 16'666'666;
         m_ClockMode = options.clock;
@@ -282,6 +283,17 @@ void Simulator::SetControllerTouch(bool touching, float x, float y) {
 void Simulator::SetControllerButtons(std::uint32_t buttons) {
     auto lock = Lock();
     m_State->controllerButtons = buttons;
+}
+
+void Simulator::SetControllerCount(int count) {
+    auto lock = Lock();
+    m_State->controllerCount = std::max(count, 0);
+}
+
+std::optional<ZVMat4f> Simulator::ControllerHeadPose(std::uint64_t controllerHandle) const {
+    auto lock = Lock();
+    const detail::ControllerObject* controller = m_State->controllers.Find(controllerHandle);
+    return controller ? controller->headPose : std::nullopt;
 }
 
 void Simulator::SetHandedness(int handedness) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -112,8 +113,12 @@ public:
     engine::Quaternion ControllerRotation() const;
     void SetControllerTouch(bool touching, float x, float y);
     void SetControllerButtons(std::uint32_t buttons);
+    // How many controllers the module reports (1 after Reset); each reads the input above.
+    void SetControllerCount(int count);
     void SetHandedness(int handedness);
     std::vector<HapticPulse> Haptics() const;
+    // The head pose last handed to a controller module (native frame), or nothing.
+    std::optional<ZVMat4f> ControllerHeadPose(std::uint64_t controllerHandle) const;
 
     // The phone's main display size; a change reaches the started displays' callbacks.
     void SetMainDisplayResolution(int width, int height);

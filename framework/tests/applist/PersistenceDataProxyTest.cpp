@@ -124,11 +124,13 @@ TEST_F(PersistenceDataProxyTest, InteractionQueriesAskTheirOwners) {
     };
     for (const Case& c : {Case{icon, true, true}, Case{icon, false, false}, Case{plain, true, false}, Case{{}, true, false}}) {
         ZVEventCenter::RegisterRaycastTarget([&] { return c.target; });
-        ZVInput::RegisterButtonReader([&](ControllerButton button) { return button == ControllerButton::TRIGGER && c.trigger; });
+        // The domain hand's controller state, as the provider fills it.
+        ZVInput::States()[ZVInput::GetStateIndex(ZVInput::DomainHand())].buttonsState =
+            c.trigger ? ControllerButton::TRIGGER | ControllerButton::APP : ControllerButton::APP;
         EXPECT_EQ(PersistenceDataProxy::IsPressingIcon(), c.pressing) << c.target.Get() << " " << c.trigger;
     }
     ZVEventCenter::RegisterRaycastTarget(nullptr);
-    ZVInput::RegisterButtonReader(nullptr);
+    ZVInput::Reset();
     EXPECT_FALSE(PersistenceDataProxy::IsPressingIcon()) << "no pointer, no controller";
 }
 

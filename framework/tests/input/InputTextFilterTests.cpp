@@ -13,6 +13,7 @@
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "phone/PhoneLog.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/providers/ControllerProviderBase.h"
 #include "framework/uikit/LocalizedText.h"
 
 namespace dirudu {
@@ -34,13 +35,33 @@ std::string Repeat(const std::string& text, int count) {
     return out;
 }
 
+struct Pulse {
+    int index;
+    float duration, frequency, amplitude;
+};
+
+// One controller that keeps the haptic pulses it is asked for.
+class RecordingControllerProvider : public ControllerProviderBase {
+public:
+    explicit RecordingControllerProvider(ControllerStates& states) : ControllerProviderBase(states) { m_Inited = true; }
+    int ControllerCount() const override { return 1; }
+    void OnPause() override {}
+    void OnResume() override {}
+    void Update() override {}
+    void OnDestroy() override {}
+    void TriggerHapticVibration(int index, float duration, float frequency, float amplitude) override {
+        Pulses.push_back({index, duration, frequency, amplitude});
+    }
+    std::vector<Pulse> Pulses;
+};
+
 class InputTextFilterTest : public testing::SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        ZVInput::RegisterHapticVibrator([this](float duration, float frequency, float amplitude) {
-            m_Pulses.push_back({duration, frequency, amplitude});
-        });
+        ZVInput::SwitchControllerProvider(ControllerProviderType::Of<RecordingControllerProvider>());
+        m_Controller = dynamic_cast<RecordingControllerProvider*>(ZVInput::ControllerProvider().get());
+        ASSERT_NE(m_Controller, nullptr);
         LocalizedText::Register([](const std::string& key) -> std::string {
             if (key == InputTextFilter::InvalidCharToastKey) return std::string("Unsupported character");
             return {};
@@ -68,20 +89,17 @@ protected:
     }
 
     void TearDown() override {
-        ZVInput::RegisterHapticVibrator(nullptr);
+        ZVInput::Reset();
         LocalizedText::Register(nullptr);
         SettingsFixture::TearDown();
     }
 
-    struct Pulse {
-        float duration, frequency, amplitude;
-    };
+    RecordingControllerProvider* m_Controller = nullptr;
     Ref<engine::InputField> m_Field;
     Ref<engine::Text> m_Display;
     Ref<InputTextFilter> m_Filter;
     std::vector<std::string> m_Ended;
     std::vector<bool> m_Focus;
-    std::vector<Pulse> m_Pulses;
     int m_Exceeded = 0;
 };
 
@@ -116,10 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(InputTextFilterTest, ItTakesTheFocusWithAPulseAndReportsFocusChanges) {
-    ASSERT_EQ(m_Pulses.size(), 1u);
-    EXPECT_FLOAT_EQ(m_Pulses[0].duration, 0.09f);
-    EXPECT_FLOAT_EQ(m_Pulses[0].frequency, 200.0f);
-    EXPECT_FLOAT_EQ(m_Pulses[0].amplitude, 0.8f);
+    const std::vector<Pulse>& pulses = m_Controller->Pulses;
+    ASSERT_EQ(pulses.size(), 1u);
+    EXPECT_EQ(pulses[0].index, 0);  // the domain hand's controller
+    EXPECT_FLOAT_EQ(pulses[0].duration, 0.09f);
+    EXPECT_FLOAT_EQ(pulses[0].frequency, 200.0f);
+    EXPECT_FLOAT_EQ(pulses[0].amplitude, 0.8f);
     Settle(2);
     EXPECT_TRUE(m_Field->isFocused());
     EXPECT_EQ(m_Focus, std::vector<bool>{true});

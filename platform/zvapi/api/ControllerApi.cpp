@@ -32,7 +32,6 @@ using zvsim::detail::ModuleState;
 
 namespace {
 
-constexpr int kControllerCount = 1;
 constexpr float kGravity = 9.80665f;
 
 ControllerKind KindOf(const DeviceState& s) { return s.profile ? s.profile->controller : ControllerKind::Phone; }
@@ -46,7 +45,7 @@ uint32_t FeaturesOf(const DeviceState& s) {
            ZV_CONTROLLER_FEATURE_RECENTER;
 }
 
-bool ValidIndex(int32_t index) { return index >= 0 && index < kControllerCount; }
+bool ValidIndex(const DeviceState& s, int32_t index) { return index >= 0 && index < s.controllerCount; }
 
 // The phone's controller screen, read before taking the simulator's lock.
 std::optional<phone::ControllerButtons> PhoneButtons() {
@@ -79,6 +78,18 @@ ControllerSample CurrentSample(const DeviceState& s, const ControllerObject& con
     }
     sample.battery = s.profile ? s.profile->controllerBattery : 0;
     return sample;
+}
+
+// Radians a second about the controller's axes (native frame) of the turn from one orientation
+// to the next in `nanos`; the previous reading when no time passed.
+ZVVector3f Rate(const engine::Quaternion& from, const engine::Quaternion& to, std::uint64_t nanos, ZVVector3f previous) {
+    if (nanos == 0) return previous;
+    float degrees = 0;
+    engine::Vector3 axis;
+    (engine::Quaternion::Inverse(from) * to).ToAngleAxis(degrees, axis);
+    if (degrees > 180.0f) degrees -= 360.0f;
+    const engine::Vector3 rate = axis * (degrees * (3.14159265358979f / 180.0f) / (static_cast<float>(nanos) * 1e-9f));
+    return {rate.x, rate.y, -rate.z};
 }
 
 }  // namespace
@@ -145,30 +156,32 @@ ZVResult ZVControllerGetCount(uint64_t controller_handle, int32_t* count) {
     ZV_ENTER(controller_handle);
     if (!count) return ZV_INVALID_ARGUMENT;
     ZV_FIND_CONTROLLER(controller_handle);
-    *count = kControllerCount;
+    *count = s.controllerCount;
     return ZV_SUCCESS;
 }
 
 ZVResult ZVControllerGetAvailableFeatures(uint64_t controller_handle, int32_t index, uint32_t* feature_mask) {
     ZV_ENTER(controller_handle);
-    if (!feature_mask || !ValidIndex(index)) return ZV_INVALID_ARGUMENT;
+    if (!feature_mask) return ZV_INVALID_ARGUMENT;
     ZV_FIND_CONTROLLER(controller_handle);
+    if (!ValidIndex(s, index)) return ZV_INVALID_ARGUMENT;
     *feature_mask = FeaturesOf(s);
     return ZV_SUCCESS;
 }
 
 ZVResult ZVControllerGetType(uint64_t controller_handle, int32_t index, int32_t* controller_type) {
     ZV_ENTER(controller_handle);
-    if (!controller_type || !ValidIndex(index)) return ZV_INVALID_ARGUMENT;
+    if (!controller_type) return ZV_INVALID_ARGUMENT;
     ZV_FIND_CONTROLLER(controller_handle);
+    if (!ValidIndex(s, index)) return ZV_INVALID_ARGUMENT;
     *controller_type = KindOf(s) == ControllerKind::Kestrel ? ZV_CONTROLLER_TYPE_ZELVOKESTREL : ZV_CONTROLLER_TYPE_PHONE;
     return ZV_SUCCESS;
 }
 
 ZVResult ZVControllerRecenter(uint64_t controller_handle, int32_t index) {
     ZV_ENTER(controller_handle);
-    if (!ValidIndex(index)) return ZV_INVALID_ARGUMENT;
     ZV_FIND_CONTROLLER(controller_handle);
+    if (!ValidIndex(s, index)) return ZV_INVALID_ARGUMENT;
     // The controller's heading becomes straight ahead.
     s.controllerOrigin = engine::Quaternion::Euler(0, s.controllerRotation.EulerAngles().y, 0);
     return ZV_SUCCESS;
@@ -177,8 +190,9 @@ ZVResult ZVControllerRecenter(uint64_t controller_handle, int32_t index) {
 ZVResult ZVControllerHapticVibrate(uint64_t controller_handle, int32_t index, int64_t duration_nanos, float frequency,
                                    float amplitude) {
     ZV_ENTER(controller_handle);
-    if (!ValidIndex(index) || duration_nanos < 0) return ZV_INVALID_ARGUMENT;
+    if (duration_nanos < 0) return ZV_INVALID_ARGUMENT;
     ZV_FIND_CONTROLLER(controller_handle);
+    if (!ValidIndex(s, index)) return ZV_INVALID_ARGUMENT;
     if (!(FeaturesOf(s) & ZV_CONTROLLER_FEATURE_HAPTIC_VIBRATE)) return ZV_UNSUPPORTED;
     s.haptics.push_back({index, duration_nanos, frequency, amplitude});
     return ZV_SUCCESS;
@@ -194,8 +208,9 @@ ZVResult ZVControllerSetHeadPose(uint64_t controller_handle, const ZVMat4f* head
 
 ZVResult ZVControllerGetVersion(uint64_t controller_handle, int32_t index, char* buffer, int32_t buffer_length) {
     ZV_ENTER(controller_handle);
-    if (!buffer || buffer_length < 1 || !ValidIndex(index)) return ZV_INVALID_ARGUMENT;
+    if (!buffer || buffer_length < 1) return ZV_INVALID_ARGUMENT;
     ZV_FIND_CONTROLLER(controller_handle);
+    if (!ValidIndex(s, index)) return ZV_INVALID_ARGUMENT;
     const std::string version = s.profile ? s.profile->controllerVersion : std::string();
     if (static_cast<std::size_t>(buffer_length) <= version.size()) return ZV_INVALID_ARGUMENT;
     std::memset(buffer, 0, static_cast<std::size_t>(buffer_length));
@@ -213,8 +228,9 @@ ZVResult ZVControllerGetHandednessType(uint64_t controller_handle, int32_t* hand
 
 ZVResult ZVControllerStateCreate(uint64_t controller_handle, int32_t index, uint64_t* state_handle) {
     ZV_ENTER(controller_handle);
-    if (!state_handle || !ValidIndex(index)) return ZV_INVALID_ARGUMENT;
+    if (!state_handle) return ZV_INVALID_ARGUMENT;
     ZV_FIND_CONTROLLER(controller_handle);
+    if (!ValidIndex(s, index)) return ZV_INVALID_ARGUMENT;
     ControllerStateObject state;
     state.controller = controller_handle;
     state.index = index;
@@ -226,6 +242,7 @@ ZVResult ZVControllerStateCreate(uint64_t controller_handle, int32_t index, uint
 ZVResult ZVControllerStateUpdate(uint64_t state_handle) {
     ZV_ENTER(state_handle);
     const auto phoneButtons = PhoneButtons();
+    const std::uint64_t now = sim.Now();
     ZV_FIND_STATE(state_handle);
     const ControllerObject* controller = s.controllers.Find(state->controller);
     if (!controller) return ZV_INVALID_ARGUMENT;
@@ -238,6 +255,10 @@ ZVResult ZVControllerStateUpdate(uint64_t state_handle) {
     const bool wasTouching = !first && before.touching;
     state->touchDown = state->sample.touching && !wasTouching;
     state->touchUp = !state->sample.touching && wasTouching;
+    // The gyro reads the turn since the last update as a rate about the controller's own axes.
+    state->sample.gyro = first ? before.gyro : Rate(state->turn, s.controllerRotation, now - state->updatedAt, before.gyro);
+    state->turn = s.controllerRotation;
+    state->updatedAt = now;
     state->updated = true;
     return ZV_SUCCESS;
 }

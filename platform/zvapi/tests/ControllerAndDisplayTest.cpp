@@ -90,6 +90,40 @@ TEST_F(ControllerTest, RotationCrossesMirroredAndRecentringZeroesTheHeading) {
     ExpectPoseNear(FromNativeMatrix(pose), {engine::Vector3::zero, engine::Quaternion::Euler(-15, 0, 0)});
 }
 
+TEST_F(ControllerTest, TheGyroReadsTheTurnSinceTheLastUpdate) {
+    const Controller c = StartController();
+    Update(c);
+    struct Case {
+        engine::Quaternion to;
+        uint64_t nanos;
+        ZVVector3f rate;  // native frame: z reversed
+    };
+    const float pi = 3.14159265f;
+    const Case cases[] = {
+        {engine::Quaternion::Euler(0, 45, 0), 250'000'000, {0, pi, 0}},
+        {engine::Quaternion::Euler(0, 45, 30), 500'000'000, {0, 0, -pi / 3}},
+        {engine::Quaternion::Euler(0, 45, 30), 100'000'000, {0, 0, 0}},
+        {engine::Quaternion::Euler(0, 45, 30), 0, {0, 0, 0}},  // no time: the last reading
+    };
+    for (const Case& step : cases) {
+        sim().SetControllerRotation(step.to);
+        sim().AdvanceClock(step.nanos);
+        Update(c);
+        ZVVector3f gyro{9, 9, 9};
+        ASSERT_EQ(ZVControllerStateGetGyro(c.state, &gyro), ZV_SUCCESS);
+        EXPECT_NEAR(gyro.X, step.rate.X, 1e-3f) << step.nanos;
+        EXPECT_NEAR(gyro.Y, step.rate.Y, 1e-3f) << step.nanos;
+        EXPECT_NEAR(gyro.Z, step.rate.Z, 1e-3f) << step.nanos;
+    }
+    // A recentre turns the pose, not the controller.
+    ASSERT_EQ(ZVControllerRecenter(c.module, 0), ZV_SUCCESS);
+    sim().AdvanceClock(100'000'000);
+    Update(c);
+    ZVVector3f gyro{9, 9, 9};
+    ASSERT_EQ(ZVControllerStateGetGyro(c.state, &gyro), ZV_SUCCESS);
+    EXPECT_NEAR(gyro.Y, 0, 1e-3f);
+}
+
 TEST_F(ControllerTest, HapticsAreRecordedWhereTheControllerHasThem) {
     const Controller c = StartController();
     ASSERT_EQ(ZVControllerHapticVibrate(c.module, 0, 300'000'000, 160, 0.5f), ZV_SUCCESS);
@@ -109,6 +143,27 @@ TEST_F(ControllerTest, HapticsAreRecordedWhereTheControllerHasThem) {
     int32_t battery = -1;
     EXPECT_EQ(ZVControllerStateGetBatteryLevel(phone.state, &battery), ZV_UNSUPPORTED);
     EXPECT_EQ(battery, -1);
+}
+
+TEST_F(ControllerTest, TheModuleReportsTheControllersItIsGiven) {
+    const Controller c = StartController();
+    uint64_t second = 0;
+    EXPECT_EQ(ZVControllerStateCreate(c.module, 1, &second), ZV_INVALID_ARGUMENT);
+    sim().SetControllerCount(3);
+    int32_t count = 0;
+    ASSERT_EQ(ZVControllerGetCount(c.module, &count), ZV_SUCCESS);
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(ZVControllerStateCreate(c.module, 2, &second), ZV_SUCCESS);
+    sim().SetControllerButtons(ZV_CONTROLLER_BUTTON_APP);
+    EXPECT_EQ(ZVControllerStateUpdate(second), ZV_SUCCESS);
+    uint32_t held = 0;
+    ASSERT_EQ(ZVControllerStateGetButtonState(second, &held), ZV_SUCCESS);
+    EXPECT_EQ(held, ZV_CONTROLLER_BUTTON_APP);  // every controller reads the one input
+    EXPECT_EQ(ZVControllerRecenter(c.module, 3), ZV_INVALID_ARGUMENT);
+    ASSERT_TRUE(Reset("Kestrel"));
+    const Controller fresh = StartController();
+    ASSERT_EQ(ZVControllerGetCount(fresh.module, &count), ZV_SUCCESS);
+    EXPECT_EQ(count, 1);
 }
 
 TEST_F(ControllerTest, VersionAndHandednessComeFromTheModel) {

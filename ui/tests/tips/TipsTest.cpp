@@ -33,25 +33,22 @@ using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 
-// The domain controller as the tests set it frame by frame.
+// The domain controller as the tests set it frame by frame, written into the domain hand's
+// controller state as a provider would before the frame's readers run.
 struct Controller {
     bool held = false;
     bool down = false;
     bool up = false;
     Vector2 touch;
 
-    Controller() {
-        ZVInput::RegisterButtonReader([this](ControllerButton button) { return button == ControllerButton::TRIGGER && held; });
-        ZVInput::RegisterButtonEdgeReader([this](ControllerButton button, ButtonEdge edge) {
-            return button == ControllerButton::TRIGGER && (edge == ButtonEdge::Down ? down : up);
-        });
-        ZVInput::RegisterTouchReader([this] { return touch; });
+    void Apply() const {
+        ControllerState& state = ZVInput::States()[ZVInput::GetStateIndex(ZVInput::DomainHand())];
+        state.buttonsState = held ? ControllerButton::TRIGGER : NoButton;
+        state.buttonsDown = down ? ControllerButton::TRIGGER : NoButton;
+        state.buttonsUp = up ? ControllerButton::TRIGGER : NoButton;
+        state.touchPos = touch;
     }
-    ~Controller() {
-        ZVInput::RegisterButtonReader(nullptr);
-        ZVInput::RegisterButtonEdgeReader(nullptr);
-        ZVInput::RegisterTouchReader(nullptr);
-    }
+    ~Controller() { ZVInput::Reset(); }
 };
 
 class TipsTest : public ::testing::Test {
@@ -61,9 +58,11 @@ protected:
     }
     // One frame; a press or release lasts one frame.
     void Frame() {
+        m_Controller.Apply();
         m_Host.Step(0.05f);
         m_Controller.down = false;
         m_Controller.up = false;
+        m_Controller.Apply();
     }
     void Press() {
         m_Controller.held = true;

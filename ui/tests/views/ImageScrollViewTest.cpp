@@ -20,16 +20,15 @@ using engine::RectTransform;
 using engine::SceneObject;
 using engine::Vector2;
 
-// The trigger as the tests set it frame by frame.
+// The trigger's press and release as the tests set them frame by frame, in the domain hand's
+// controller state as a provider would write it.
 struct Trigger {
-    bool down = false;
-    bool up = false;
-    Trigger() {
-        ZVInput::RegisterButtonEdgeReader([this](ControllerButton button, ButtonEdge edge) {
-            return button == ControllerButton::TRIGGER && (edge == ButtonEdge::Down ? down : up);
-        });
+    void Set(bool down, bool up) {
+        ControllerState& state = ZVInput::States()[ZVInput::GetStateIndex(ZVInput::DomainHand())];
+        state.buttonsDown = down ? ControllerButton::TRIGGER : NoButton;
+        state.buttonsUp = up ? ControllerButton::TRIGGER : NoButton;
     }
-    ~Trigger() { ZVInput::RegisterButtonEdgeReader(nullptr); }
+    ~Trigger() { ZVInput::Reset(); }
 };
 
 // Seven images in a 960 x 470 view with 40 between images; InitByCount(7, 0) runs when created.
@@ -77,13 +76,13 @@ protected:
     // Presses at `from`, moves to `to` and lets go, then lets the glide finish.
     void Drag(float from, float to) {
         m_Scroll->SetHorizontalNormalizedPosition(from);
-        m_Trigger.down = true;
+        m_Trigger.Set(true, false);
         m_Ui.Frame({0, 0});
-        m_Trigger.down = false;
+        m_Trigger.Set(false, false);
         m_Scroll->SetHorizontalNormalizedPosition(to);
-        m_Trigger.up = true;
+        m_Trigger.Set(false, true);
         m_Ui.Frame({0, 0});
-        m_Trigger.up = false;
+        m_Trigger.Set(false, false);
         for (int frame = 0; frame < 20; ++frame) m_Ui.Frame({0, 0});
     }
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "sdk/input/providers/ControllerProviderBase.h"
+
+namespace dirudu::testing {
+
+// A provider whose controllers are what the test says: their count and, per index, the type and
+// buttons written into the states each frame; it keeps the haptic pulses asked of it.
+class ScriptedControllerProvider : public ControllerProviderBase {
+public:
+    struct Pulse {
+        int index;
+        float seconds, frequency, amplitude;
+    };
+
+    explicit ScriptedControllerProvider(ControllerStates& states) : ControllerProviderBase(states) { m_Inited = true; }
+
+    int ControllerCount() const override { return Count; }
+    void OnPause() override {}
+    void OnResume() override {}
+    void Update() override {
+        for (int i = 0; i < Count && i < 2; ++i) {
+            states[i].controllerType = Types[i];
+            states[i].buttonsState = Held[i];
+            states[i].buttonsDown = states[i].buttonsUp = NoButton;
+        }
+    }
+    void OnDestroy() override {}
+    void TriggerHapticVibration(int index, float seconds, float frequency, float amplitude) override {
+        Pulses.push_back({index, seconds, frequency, amplitude});
+    }
+
+    int Count = 1;
+    std::array<ControllerType, 2> Types{ControllerType::CONTROLLER_TYPE_PHONE, ControllerType::CONTROLLER_TYPE_PHONE};
+    std::array<ControllerButton, 2> Held{NoButton, NoButton};
+    std::vector<Pulse> Pulses;
+};
+
+}  // namespace dirudu::testing

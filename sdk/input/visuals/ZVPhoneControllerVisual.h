@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sdk/input/visuals/IControllerVisual.h"
+
+namespace dirudu {
+
+// The model of the phone held as a controller.
+class ZVPhoneControllerVisual : public IControllerVisual {
+public:
+    void SetActive(bool isActive) override;
+    void UpdateVisual(const ControllerState&) override {}
+    void DestroySelf() override;
+};
+
+}  // namespace dirudu

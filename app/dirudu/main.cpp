@@ -39,7 +39,9 @@
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/ActivityState.h"
@@ -134,9 +136,12 @@ void RegisterAndroid() {
     dirudu::AndroidServices::Register(std::make_shared<dirudu::LaunchServiceCheck>());
 }
 
-// The glasses SDK's parts that rank above its core: the input system the session drives.
+// The glasses SDK's parts that rank above its core: the input system the session drives and the
+// phone screen provider the virtual displayer binds.
 void RegisterSdk() {
     dirudu::ZVSessionManager::Instance().Parts().Input = std::make_shared<dirudu::ZVInputSessionPart>();
+    dirudu::PhoneScreenProviders::RegisterDefault(
+        [] { return dirudu::ZVPhoneScreenProviderBase::Create<dirudu::ZVDefaultPhoneScreenProvider>(); });
 }
 
 int Usage() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "sdk/input/state/ZVPhoneControllerStateParser.h"
 #include "sdk/input/state/ZelvoKestrelControllerStateParser.h"
 
 namespace dirudu {
@@ -15,8 +16,9 @@ struct Slot {
 };
 
 std::map<ControllerType, ControllerStateParserType> DefaultTypes() {
-    // The phone parser joins these when the phone's screen input is there.
-    return {{ControllerType::CONTROLLER_TYPE_ZELVOKESTREL, ControllerStateParserType::Of<ZelvoKestrelControllerStateParser>()}};
+    return {{ControllerType::CONTROLLER_TYPE_PHONE, ControllerStateParserType::Of<ZVPhoneControllerStateParser>()},
+            {ControllerType::CONTROLLER_TYPE_EDITOR, ControllerStateParserType::Of<ZVPhoneControllerStateParser>()},
+            {ControllerType::CONTROLLER_TYPE_ZELVOKESTREL, ControllerStateParserType::Of<ZelvoKestrelControllerStateParser>()}};
 }
 
 struct Parsers {

@@ -5,7 +5,10 @@
 
 #include "phone/PhoneControl.h"
 #include "phone/app/DeviceState.h"
+#include "sdk/core/ZVVirtualDisplayer.h"
+#include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/interaction/ControllerVibration.h"
 #include "sdk/input/tests/support/InputFixture.h"
 #include "sdk/input/tests/support/RunningPhone.h"
@@ -16,8 +19,9 @@ namespace {
 
 using Heard = std::vector<std::string>;
 
-// Glasses whose controller is the phone, with the simulated phone running: what the user does on
-// the phone's screen and with its orientation reaches the input through the native library.
+// Glasses whose controller is the phone, with the simulated phone running and the virtual displayer
+// showing the SDK's controller view on it: what the user does on the phone's screen and with its
+// orientation reaches the input through the phone screen provider and the native library.
 class PhoneAsControllerTest : public testing::InputFixture {
 protected:
     void SetUp() override {
@@ -25,6 +29,9 @@ protected:
         ASSERT_TRUE(ResetGlasses("Plover"));
         m_Phone = std::make_unique<testing::RunningPhone>();
         ControllerVisualFactory::RegisterTemplates();
+        PhoneScreenProviders::RegisterDefault(
+            [] { return ZVPhoneScreenProviderBase::Create<ZVDefaultPhoneScreenProvider>(); });
+        engine::SceneObject::Create("VirtualDisplayer")->AddComponent<ZVVirtualDisplayer>();
     }
     void TearDown() override {
         for (auto& [type, action] : m_Listeners)
@@ -78,6 +85,7 @@ TEST_F(PhoneAsControllerTest, ThePhonesTouchPadButtonsAndOrientationDriveTheInpu
     MakeInput();
     ListenToTrigger();
     Frames(2);
+    ASSERT_EQ(ZVVirtualDisplayer::displayMode(), ZVVirtualDisplayer::DisplayMode::AndroidNative);
     ASSERT_EQ(ZVInput::GetAvailableControllersCount(), 1);
     EXPECT_EQ(ZVInput::GetControllerType(), ControllerType::CONTROLLER_TYPE_PHONE);
     using Feature = ControllerAvailableFeature;

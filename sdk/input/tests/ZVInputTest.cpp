@@ -1,4 +1,5 @@
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/ZVInputSessionPart.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +90,8 @@ TEST_F(ZVInputTest, ARequestedRecentreIsReportedInFullAndTheOneAfterAResumeSilen
     Frames(1);
     EXPECT_EQ(Events, (Heard{"before", "recentering", "recentered"}));
     Events.clear();
-    Host.SetApplicationPause(true);
-    Host.SetApplicationPause(false);
+    Host->SetApplicationPause(true);
+    Host->SetApplicationPause(false);
     Frames(1);
     EXPECT_EQ(Events, (Heard{"recentering"}));
     // A request after the silent one is heard in full again.
@@ -121,7 +122,7 @@ TEST_F(ZVInputTest, TheDefaultDomainHandIsTheControllersHandednessWithoutAnEvent
     MakeInput();
     Frames(2);
     EXPECT_EQ(ZVInput::DomainHand(), ControllerHandEnum::Left);
-    EXPECT_EQ(Logs.Count(LogType::Log, "[Info][ZVInput] Set default domain hand:Left"), 1);
+    EXPECT_EQ(Logs->Count(LogType::Log, "[Info][ZVInput] Set default domain hand:Left"), 1);
     EXPECT_EQ(changes, 0);
     ZVInput::SetDomainHandMode(ControllerHandEnum::Left);
     EXPECT_EQ(changes, 0);
@@ -140,13 +141,13 @@ TEST_F(ZVInputTest, HandsEndAsTheControllerWithOrWithoutHandTracking) {
         SCOPED_TRACE(c.glasses);
         ASSERT_TRUE(ResetGlasses(c.glasses));
         ZVDevice::Reset();
-        Logs.Clear();
+        Logs->Clear();
         engine::Ref<ZVInput> input = MakeInput([](ZVInput& input) { input.m_InputSourceType = InputSourceEnum::Hands; });
         Frames(1);
-        EXPECT_EQ(Logs.Count(LogType::Warning, "[Warning][ZVInput] AutoAdaptInputSource : Hands => Controller"),
+        EXPECT_EQ(Logs->Count(LogType::Warning, "[Warning][ZVInput] AutoAdaptInputSource : Hands => Controller"),
                   c.adaptWarnings);
         // Where the glasses track hands, the start of hand tracking fails.
-        EXPECT_EQ(Logs.Count(LogType::Log,
+        EXPECT_EQ(Logs->Count(LogType::Log,
                              "[Info][ZVInput] Set Input Source To Hands Failed. Now Set Input Source To Fallback: Controller"),
                   c.fallbacks);
         EXPECT_EQ(ZVInput::CurrentInputSourceType(), InputSourceEnum::Controller);
@@ -159,7 +160,7 @@ TEST_F(ZVInputTest, HandsEndAsTheControllerWithOrWithoutHandTracking) {
 
 TEST_F(ZVInputTest, WithoutAComponentTheInputSourceCannotBeSetAndSettingsReadTheirDefaults) {
     EXPECT_FALSE(ZVInput::SetInputSource(InputSourceEnum::Controller));
-    EXPECT_EQ(Logs.Count(LogType::Log, "[Info][ZVInput] Set Input Source: Controller"), 1);
+    EXPECT_EQ(Logs->Count(LogType::Log, "[Info][ZVInput] Set Input Source: Controller"), 1);
     ZVInput::SetClickInterval(1.0f);
     EXPECT_FLOAT_EQ(ZVInput::ClickInterval(), 0.3f);
     EXPECT_FLOAT_EQ(ZVInput::DragThreshold(), 0.02f);
@@ -201,6 +202,18 @@ TEST_F(ZVInputTest, TheCameraCentreIsTheOverrideOrElseTheSessionsHead) {
     EXPECT_EQ(ZVInput::CameraCenter(), elsewhere);
     ZVInput::Instance()->m_OverrideCameraCenter = {};
     EXPECT_EQ(ZVInput::CameraCenter(), camera->transform());
+}
+
+TEST_F(ZVInputTest, TheSessionReachesTheInputsObjectAndReleasesItsController) {
+    ZVInputSessionPart part;
+    EXPECT_FALSE(part.SceneObject());
+    engine::Ref<ZVInput> input = MakeInput();
+    Frames(2);
+    EXPECT_EQ(part.SceneObject(), input->sceneObject());
+    part.Destroy();
+    EXPECT_EQ(ZVInput::ControllerProvider(), nullptr);
+    EXPECT_EQ(sim().CountCalls("ZVControllerDestroy"), 1u);
+    EXPECT_EQ(ZVInput::GetAvailableControllersCount(), 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         m_Start = engine::Time::unscaledTime();
     }
     // One frame ending `seconds` after the start.
-    void FrameAt(float seconds) { Host.Step(m_Start + seconds - engine::Time::unscaledTime()); }
+    void FrameAt(float seconds) { Host->Step(m_Start + seconds - engine::Time::unscaledTime()); }
     // A press 0.05 s before each moment and its release at it.
     void ClickAt(const std::vector<float>& moments) {
         for (float moment : moments) {
@@ -169,7 +169,7 @@ TEST_F(InputHelpersTest, ThePhonesVibratorVibratesInWholeMilliseconds) {
         EXPECT_EQ(phone->Device().Vibrations(), std::vector<std::string>{"vibrate 100 ms"});
     }
     PhoneVibrateTool::TriggerVibrate(0.1f);
-    EXPECT_EQ(Logs.CountStartingWith(LogType::Warning, "[Warning][PhoneVibrateTool] The phone cannot vibrate: "), 1);
+    EXPECT_EQ(Logs->CountStartingWith(LogType::Warning, "[Warning][PhoneVibrateTool] The phone cannot vibrate: "), 1);
 }
 
 }  // namespace

@@ -43,11 +43,11 @@ TEST_F(ZVControllerProviderTest, AFailedStartIsLoggedOnceAndNotTriedAgain) {
     ZVInput::OnControllerConnected -= onConnected;
     EXPECT_EQ(sim().CountCalls("ZVControllerCreate"), 1u);
     EXPECT_FALSE(Provider()->Inited());
-    EXPECT_EQ(Logs.Count(LogType::Error, "[Error][ZVControllerProvider] Init Failed !!"), 1);
-    EXPECT_EQ(Logs.Count(LogType::Log, "[Info][ZVInput] version:"), 1);
+    EXPECT_EQ(Logs->Count(LogType::Error, "[Error][ZVControllerProvider] Init Failed !!"), 1);
+    EXPECT_EQ(Logs->Count(LogType::Log, "[Info][ZVInput] version:"), 1);
     // The default hand while it cannot start: as it begins, then once a second, not every frame.
-    EXPECT_EQ(Logs.Count(LogType::Log, "[Info][ZVInput] Set default domain hand:Right"), 1);
-    EXPECT_EQ(Logs.CountStartingWith(LogType::Log, "[Info][ZVInput] Set default domain hand:Right (repeated "), 1);
+    EXPECT_EQ(Logs->Count(LogType::Log, "[Info][ZVInput] Set default domain hand:Right"), 1);
+    EXPECT_EQ(Logs->CountStartingWith(LogType::Log, "[Info][ZVInput] Set default domain hand:Right (repeated "), 1);
     EXPECT_EQ(ZVInput::GetAvailableControllersCount(), 0);
     EXPECT_EQ(connected, 0);
 }
@@ -55,8 +55,8 @@ TEST_F(ZVControllerProviderTest, AFailedStartIsLoggedOnceAndNotTriedAgain) {
 TEST_F(ZVControllerProviderTest, ItStartsTheModuleOnceAndRefreshesTheStatesOnceAFrame) {
     StartInput();
     EXPECT_TRUE(Provider()->Inited());
-    EXPECT_EQ(Logs.Count(LogType::Log, "[Info][ZVControllerProvider] Init Succeed"), 1);
-    EXPECT_EQ(Logs.Count(LogType::Log, "[Info][ZVInput] version:Kestrel Controller 1.2.0"), 1);
+    EXPECT_EQ(Logs->Count(LogType::Log, "[Info][ZVControllerProvider] Init Succeed"), 1);
+    EXPECT_EQ(Logs->Count(LogType::Log, "[Info][ZVInput] version:Kestrel Controller 1.2.0"), 1);
     sim().ClearCalls();
     Frames(1);
     Provider()->Update();

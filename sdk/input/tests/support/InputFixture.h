@@ -13,6 +13,9 @@
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/ZVVirtualDisplayer.h"
+#include "sdk/core/display/PhoneScreenProviders.h"
+#include "sdk/core/tests/support/DisplayDoubles.h"
 #include "sdk/input/ZVInput.h"
 #include "zvapi/Simulator.h"
 
@@ -25,16 +28,27 @@ class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ResetGlasses("Kestrel"));
+        Host = std::make_unique<engine::Host>();
+        // The log belongs to the running host.
+        Logs = std::make_unique<LogCapture>();
         ZVInput::Reset();
         ZVSessionManager::Instance().Reset();
         ZVDevice::Reset();
+        *ZVVirtualDisplayer::SystemButtonState() = SystemInputState{};
         ZVDebugger::SetLogLevel(LogLevel::Info);
         DIRoraveUpdater::Initialize();
     }
 
     void TearDown() override {
         ZVInput::Reset();
+        // The scene goes with the host, a virtual displayer's display with it.
+        Logs.reset();
+        Host.reset();
+        StopDisplays();
+        PhoneScreenProviders::RegisterDefault(nullptr);
+        *ZVVirtualDisplayer::SystemButtonState() = SystemInputState{};
         ZVDevice::Reset();
+        ZVSessionManager::Instance().Reset();
         ZVDebugger::SetLogLevel(LogLevel::Warning);
         sim().Reset();
     }
@@ -59,11 +73,11 @@ protected:
 
     // Frames of the given length on the manual clock.
     void Frames(int count, float seconds = 1.0f / 60.0f) {
-        for (int i = 0; i < count; ++i) Host.Step(seconds);
+        for (int i = 0; i < count; ++i) Host->Step(seconds);
     }
 
-    engine::Host Host;
-    LogCapture Logs;
+    std::unique_ptr<engine::Host> Host;
+    std::unique_ptr<LogCapture> Logs;
 };
 
 }  // namespace dirudu::testing

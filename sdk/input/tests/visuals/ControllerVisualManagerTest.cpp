@@ -95,7 +95,7 @@ TEST_F(ControllerVisualManagerTest, AModelThatCannotBeMadeLeavesTheSlotEmpty) {
     engine::Templates::Unregister("ControllerVisuals/phone_controller_visual");
     Frames(1);
     EXPECT_FALSE(Manager->Visual(0));
-    EXPECT_EQ(Logs.Count(LogType::Error,
+    EXPECT_EQ(Logs->Count(LogType::Error,
                          "[Error][ControllerVisualFactory] Can not load the controller visual at "
                          "ControllerVisuals/phone_controller_visual"),
               1);
@@ -103,7 +103,7 @@ TEST_F(ControllerVisualManagerTest, AModelThatCannotBeMadeLeavesTheSlotEmpty) {
                                 [] { return engine::SceneObject::Create("plain"); });
     Frames(1);
     EXPECT_FALSE(Manager->Visual(0));
-    EXPECT_EQ(Logs.Count(LogType::Error, "[Error][ControllerVisualManager] plain does not have the IControllerVisual interface."),
+    EXPECT_EQ(Logs->Count(LogType::Error, "[Error][ControllerVisualManager] plain does not have the IControllerVisual interface."),
               1);
     EXPECT_FALSE(engine::SceneObject::Find("plain"));
 }

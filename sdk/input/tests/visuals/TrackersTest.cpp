@@ -126,10 +126,10 @@ TEST_F(TrackersTest, AWorldResetRecentresTheControllerToTheHeadsHeadingAndTheWor
     EXPECT_TRUE(tracker->CachedWorldMatrix().Rotation() == correction);
     // The controller's own heading went to straight ahead; the correction turns it to the head's.
     EXPECT_TRUE(tracker->transform()->rotation() == correction);
-    EXPECT_EQ(Logs.CountStartingWith(engine::LogType::Log,
+    EXPECT_EQ(Logs->CountStartingWith(engine::LogType::Log,
                                      "[Info][ControllerTracker] OnRecentering : forward=(0.9397, -0.3420, "),
               1);
-    EXPECT_EQ(Logs.CountContaining(engine::LogType::Log, ", vertRot=-30.0000, "), 1);
+    EXPECT_EQ(Logs->CountContaining(engine::LogType::Log, ", vertRot=-30.0000, "), 1);
     ZVSessionManager::Instance().SetHMDPoseTracker({});
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/logging/ZVLogger.h"
 #include "framework/persistence/LocalFilePersistence.h"
 #include "intake/JsonDepth.h"
+#include "intake/Utf8.h"
 
 #include <limits>
 #include <sstream>
@@ -37,7 +38,6 @@ std::string KeysOf(const DataPersistence::Json& document) {
     return "{" + keys + "}";
 }
 
-bool IsValidUtf8(std::string_view text) { return engine::utf8::Encode(engine::utf8::Decode(text)) == text; }
 
 }  // namespace
 
@@ -90,8 +90,8 @@ void DataPersistence::Set(const std::string& k, const char* v) {
 
 void DataPersistence::Put(const std::string& k, Json node, Kind kind) {
     // One bad string would make every later write of the document fail, so none gets in.
-    if (!IsValidUtf8(k)) Refuse(engine::utf8::Encode(engine::utf8::Decode(k)), "", "the key is not valid UTF-8");
-    if (node.is_string() && !IsValidUtf8(node.get_ref<const std::string&>())) {
+    if (!intake::IsValidUtf8(k)) Refuse(engine::utf8::Encode(engine::utf8::Decode(k)), "", "the key is not valid UTF-8");
+    if (node.is_string() && !intake::IsValidUtf8(node.get_ref<const std::string&>())) {
         ZVLogger::Warning("[DataPersistence] Set {0}: the text is not valid UTF-8; bad bytes are stored as U+FFFD", k);
         node = engine::utf8::Encode(engine::utf8::Decode(node.get_ref<const std::string&>()));
     }

@@ -14,6 +14,7 @@
 #include "intake/DamagedFile.h"
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
+#include "intake/Utf8.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
@@ -107,7 +108,6 @@ const nlohmann::json* Find(const PrefsStore& store, std::string_view key) {
 
 // The text with each sequence that is not valid UTF-8 replaced by U+FFFD.
 std::string Repaired(std::string_view text) { return utf8::Encode(utf8::Decode(text)); }
-bool IsValidUtf8(std::string_view text) { return Repaired(text) == text; }
 
 // Stored numbers outside the asked type's range read as absent, as another kind does: narrowing them
 // would give another value (or, for a float, undefined behaviour).
@@ -132,7 +132,7 @@ std::optional<float> FloatOf(const nlohmann::json* v) {
 
 void Put(std::string_view key, nlohmann::json value) {
     // One bad string would make every later write of the file fail, so none gets in.
-    if (!IsValidUtf8(key)) {
+    if (!intake::IsValidUtf8(key)) {
         Debug::LogError("PlayerPrefs: the key '" + Repaired(key) + "' is not valid UTF-8; nothing stored");
         return;
     }
@@ -169,7 +169,7 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 void PlayerPrefs::SetInt(std::string_view key, int value) { Put(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Put(key, static_cast<double>(value)); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    if (IsValidUtf8(value)) {
+    if (intake::IsValidUtf8(value)) {
         Put(key, std::string(value));
         return;
     }

@@ -38,8 +38,10 @@
 #include "framework/views/RootView.h"
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
+#include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
+#include "sdk/core/notices/ZVGlassesInitErrorTip.h"
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
@@ -255,6 +257,8 @@ int main(int argc, char** argv) {
     dirudu::AppIconFactory::RegisterTemplates();
     dirudu::SimpleApplication2D::RegisterTemplates();
     dirudu::ControllerVisualFactory::RegisterTemplates();
+    dirudu::ZVNotificationListener::RegisterTemplates();
+    dirudu::ZVGlassesInitErrorTip::RegisterTemplate();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

@@ -1,4 +1,4 @@
-#include "ui/geometry/CurveMeshObject.h"
+#include "ui/math/CurveMeshObject.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
-#include "ui/geometry/MeshUtility.h"
+#include "ui/math/MeshUtility.h"
 
 namespace dirudu {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
-#include "ui/geometry/CurveSurfaceResult.h"
+#include "ui/math/CurveSurfaceResult.h"
 
 namespace engine {
 class MeshFilter;

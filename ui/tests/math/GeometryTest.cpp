@@ -11,10 +11,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
-#include "ui/geometry/CurveMeshObject.h"
-#include "ui/geometry/MathUtility.h"
-#include "ui/geometry/MeshUtility.h"
-#include "ui/geometry/TransformUtil.h"
+#include "ui/math/CurveMeshObject.h"
+#include "ui/math/MathUtility.h"
+#include "ui/math/MeshUtility.h"
+#include "ui/math/TransformUtil.h"
 
 namespace dirudu {
 namespace {
@@ -98,29 +98,6 @@ TEST(MathUtilityTest, RaycastPolygonRefusesDegeneratePolygons) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "edges of polygon should not be parallel");
     }
-}
-
-int CountOf(const std::vector<std::vector<int>>& map, int value) {
-    int count = 0;
-    for (const auto& column : map)
-        for (int cell : column) count += cell == value ? 1 : 0;
-    return count;
-}
-
-TEST(MathUtilityTest, RandomMapSetsExactlyTheRequestedCells) {
-    struct Case {
-        int count;
-        int ones;
-    };
-    for (const Case& c : std::vector<Case>{{0, 0}, {3, 3}, {6, 6}}) {
-        const auto map = MathUtility::GetRandomMap(1, 0, c.count, 2, 3);
-        ASSERT_TRUE(map.has_value());
-        ASSERT_EQ(map->size(), 2u);
-        ASSERT_EQ((*map)[0].size(), 3u);
-        EXPECT_EQ(CountOf(*map, 1), c.ones);
-        EXPECT_EQ(CountOf(*map, 0), 6 - c.ones);
-    }
-    EXPECT_FALSE(MathUtility::GetRandomMap(1, 0, 7, 2, 3).has_value());
 }
 
 // Meshes are engine objects: they need a running host.

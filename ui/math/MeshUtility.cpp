@@ -1,4 +1,4 @@
-#include "ui/geometry/MeshUtility.h"
+#include "ui/math/MeshUtility.h"
 
 #include <cmath>
 #include <numbers>

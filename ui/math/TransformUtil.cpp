@@ -1,4 +1,4 @@
-#include "ui/geometry/TransformUtil.h"
+#include "ui/math/TransformUtil.h"
 
 namespace dirudu::TransformUtil {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/geometry/CurveSurfaceResult.h"
+#include "ui/math/CurveSurfaceResult.h"
 
 namespace dirudu {
 

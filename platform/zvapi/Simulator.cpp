@@ -6,6 +6,7 @@
 #include "engine/app/Debug.h"
 #include "zvapi/CallbackThread.h"
 #include "zvapi/DeviceState.h"
+#include "zvapi/SimEnterprise.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -27,6 +28,7 @@ Simulator& Simulator::Instance() {
 Simulator::Simulator()
     : m_State(std::make_unique<detail::DeviceState>()),
       m_Sink(std::make_unique<RenderSink>()),
+      m_Enterprise(std::make_unique<SimEnterprise>()),
       m_Callbacks(std::make_unique<CallbackThread>()) {
     Reset();
 }
@@ -41,6 +43,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
     m_Sink->Clear();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
+    m_Enterprise->Reset();
     std::string error;
     auto profile = GlassesProfile::Load(options.profileFolder / (options.profile + ".json"), &error);
     {

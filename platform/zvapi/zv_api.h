@@ -383,6 +383,38 @@ ZVResult ZVControllerStateGetTouchDown(uint64_t state_handle, uint32_t* touch_do
 /* Each axis in -1 .. 1, (0, 0) when untouched. */
 ZVResult ZVControllerStateGetTouchPose(uint64_t state_handle, ZVVector2f* touch);
 
+/* ---- Glasses control and HMD: the enterprise extras beyond temperatures, identifier and serial ---- */
+/* The glasses' display modes. */
+enum { ZV_GLASSES_MODE_2D_1080 = 1, ZV_GLASSES_MODE_3D_540 = 2, ZV_GLASSES_MODE_3D_1080 = 3 };
+/* Sensors asked with ZVHMDIsSensorEnabled. */
+enum { ZV_SENSOR_TYPE_RGB_CAMERA = 1 };
+/* A new light intensity, on the library's thread, while the reports are switched on (state 1). */
+typedef void (*ZVGlassesControlLightIntensityCallback)(uint64_t glasses_control_handle, int32_t value,
+                                                       void* user_data);
+/* The glasses' version text into buffer, zero-filled after it (as the identifier). */
+ZVResult ZVGlassesControlGetVersion(uint64_t glasses_control_handle, char* buffer, int32_t buffer_length);
+ZVResult ZVGlassesControlGet2D3DMode(uint64_t glasses_control_handle, int32_t* mode);
+/* ZV_INVALID_ARGUMENT for a mode that is not a ZV_GLASSES_MODE_*. */
+ZVResult ZVGlassesControlSet2D3DMode(uint64_t glasses_control_handle, int32_t mode);
+/* The status text of the glasses' 7211 IC (flag 1: the full report) as UTF-8 and its terminating
+   zero; the rest of the buffer is left as it was. A text longer than the buffer is cut to fit. */
+ZVResult ZVGlassesControlGet7211ICStatus(uint64_t glasses_control_handle, int32_t flag, char* buffer,
+                                         int32_t buffer_length);
+/* State 1: the glasses write out their log. */
+ZVResult ZVGlassesControlSetLogTrigger(uint64_t glasses_control_handle, int32_t state);
+/* Null unregisters. */
+ZVResult ZVGlassesControlSetLightIntensityCallback(uint64_t glasses_control_handle,
+                                                   ZVGlassesControlLightIntensityCallback callback, void* user_data);
+/* 1 switches the light-intensity reports on, 0 off; other states are ZV_INVALID_ARGUMENT. */
+ZVResult ZVGlassesControlSetLightIntensityState(uint64_t glasses_control_handle, int32_t state);
+ZVResult ZVGlassesControlGetLightIntensityState(uint64_t glasses_control_handle, int32_t* state);
+/* The display's duty value, 0 .. 100. */
+ZVResult ZVGlassesControlGetDuty(uint64_t glasses_control_handle, int32_t* duty);
+ZVResult ZVGlassesControlSetDuty(uint64_t glasses_control_handle, int32_t duty);
+ZVResult ZVHMDIsSensorEnabled(uint64_t hmd_handle, int32_t sensor, bool* enabled);
+/* Millimetres. */
+ZVResult ZVHMDSetEyeIPD(uint64_t hmd_handle, int32_t eye_ipd);
+
 #ifdef __cplusplus
 }
 #endif

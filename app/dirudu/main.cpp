@@ -31,6 +31,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/android/AndroidServices.h"
+#include "framework/input/PointerInput.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/uikit/LocalizedText.h"
@@ -40,6 +41,7 @@
 #include "phone/Phone.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
+#include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
@@ -142,6 +144,7 @@ void RegisterSdk() {
     dirudu::ZVSessionManager::Instance().Parts().Input = std::make_shared<dirudu::ZVInputSessionPart>();
     dirudu::PhoneScreenProviders::RegisterDefault(
         [] { return dirudu::ZVPhoneScreenProviderBase::Create<dirudu::ZVDefaultPhoneScreenProvider>(); });
+    dirudu::PointerInput::Register(std::make_shared<dirudu::PointerInputService>());
 }
 
 int Usage() {

@@ -10,7 +10,7 @@
 namespace dirudu::testing {
 
 // An input on the pointer rig with a scripted controller whose TRIGGER and touch the tests hold;
-// the lasers start at the origin looking along +z.
+// the lasers start at the origin looking along +z, where the head is too.
 class PointerFixture : public InputFixture {
 protected:
     void SetUp() override {
@@ -18,7 +18,11 @@ protected:
         ZVInputModule::Reset();
         ZVEventCenter::Reset();
         Rig = PointerRig::Make();
-        MakeInput([&](ZVInput& input) { input.m_AnchorHelper = Rig.anchors; });
+        Head = engine::SceneObject::Create("Head")->transform();
+        MakeInput([&](ZVInput& input) {
+            input.m_AnchorHelper = Rig.anchors;
+            input.m_OverrideCameraCenter = Head;
+        });
         Frames(1);
         ZVInput::SwitchControllerProvider(ControllerProviderType::Of<ScriptedControllerProvider>());
         Scripted = dynamic_cast<ScriptedControllerProvider*>(ZVInput::ControllerProvider().get());
@@ -44,6 +48,7 @@ protected:
     void Trigger(bool held) { Scripted->Held[0] = held ? ControllerButton::TRIGGER : NoButton; }
 
     PointerRig Rig;
+    engine::Ref<engine::Transform> Head;
     ScriptedControllerProvider* Scripted = nullptr;
 };
 

@@ -113,16 +113,18 @@ const std::vector<Ref<ZVPointerRaycaster>>& ZVInputModule::Raycasters() { return
 void ZVInputModule::Reset() { State() = ModuleState(); }
 
 int ZVInputModule::RaycastComparer(const engine::RaycastResult& lhs, const engine::RaycastResult& rhs) {
-    if (lhs.module != rhs.module) {
-        Ref<engine::Camera> lhsCamera = lhs.module ? lhs.module->eventCamera() : Ref<engine::Camera>();
-        Ref<engine::Camera> rhsCamera = rhs.module ? rhs.module->eventCamera() : Ref<engine::Camera>();
+    const engine::BaseRaycaster* lhsModule = lhs.module.Get();
+    const engine::BaseRaycaster* rhsModule = rhs.module.Get();
+    if (lhsModule != rhsModule) {
+        Ref<engine::Camera> lhsCamera = lhsModule ? lhsModule->eventCamera() : Ref<engine::Camera>();
+        Ref<engine::Camera> rhsCamera = rhsModule ? rhsModule->eventCamera() : Ref<engine::Camera>();
         if (lhsCamera && rhsCamera && lhsCamera->depth() != rhsCamera->depth())
             return lhsCamera->depth() < rhsCamera->depth() ? 1 : -1;
-        if (lhs.module && rhs.module) {
-            if (lhs.module->sortOrderPriority() != rhs.module->sortOrderPriority())
-                return rhs.module->sortOrderPriority() > lhs.module->sortOrderPriority() ? 1 : -1;
-            if (lhs.module->renderOrderPriority() != rhs.module->renderOrderPriority())
-                return rhs.module->renderOrderPriority() > lhs.module->renderOrderPriority() ? 1 : -1;
+        if (lhsModule && rhsModule) {
+            if (lhsModule->sortOrderPriority() != rhsModule->sortOrderPriority())
+                return rhsModule->sortOrderPriority() > lhsModule->sortOrderPriority() ? 1 : -1;
+            if (lhsModule->renderOrderPriority() != rhsModule->renderOrderPriority())
+                return rhsModule->renderOrderPriority() > lhsModule->renderOrderPriority() ? 1 : -1;
         }
     }
     if (lhs.sortingLayer != rhs.sortingLayer) {

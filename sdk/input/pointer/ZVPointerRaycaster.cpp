@@ -95,8 +95,9 @@ void ZVPointerRaycaster::Raycast(const engine::Ray& ray, float distance, std::ve
             GraphicRaycast(*target, target->ignoreReversedGraphics(), ray, distance, *this, m_Found);
         }
     }
+    // Each result's index is its own, so the order is total and a plain sort keeps it stable.
     if (Comparer comparer = GetRaycasterResultComparer())
-        std::stable_sort(m_Found.begin(), m_Found.end(),
+        std::sort(m_Found.begin(), m_Found.end(),
                          [comparer](const engine::RaycastResult& a, const engine::RaycastResult& b) { return comparer(a, b) < 0; });
     raycastResults.insert(raycastResults.end(), m_Found.begin(), m_Found.end());
 }

@@ -43,6 +43,8 @@
 #include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "phone/PhoneControl.h"
@@ -258,6 +260,8 @@ int main(int argc, char** argv) {
     dirudu::AppIconFactory::RegisterTemplates();
     dirudu::SimpleApplication2D::RegisterTemplates();
     dirudu::ControllerVisualFactory::RegisterTemplates();
+    dirudu::PointerVisuals::RegisterTemplates();
+    dirudu::FOVPhysicalBlock::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

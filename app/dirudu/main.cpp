@@ -31,6 +31,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/android/AndroidServices.h"
+#include "framework/input/PointerInput.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/uikit/LocalizedText.h"
@@ -42,7 +43,10 @@
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/core/notices/ZVGlassesInitErrorTip.h"
+#include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "phone/PhoneControl.h"
@@ -144,6 +148,7 @@ void RegisterSdk() {
     dirudu::ZVSessionManager::Instance().Parts().Input = std::make_shared<dirudu::ZVInputSessionPart>();
     dirudu::PhoneScreenProviders::RegisterDefault(
         [] { return dirudu::ZVPhoneScreenProviderBase::Create<dirudu::ZVDefaultPhoneScreenProvider>(); });
+    dirudu::PointerInput::Register(std::make_shared<dirudu::PointerInputService>());
 }
 
 int Usage() {
@@ -259,6 +264,8 @@ int main(int argc, char** argv) {
     dirudu::ControllerVisualFactory::RegisterTemplates();
     dirudu::ZVNotificationListener::RegisterTemplates();
     dirudu::ZVGlassesInitErrorTip::RegisterTemplate();
+    dirudu::PointerVisuals::RegisterTemplates();
+    dirudu::FOVPhysicalBlock::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

@@ -6,6 +6,7 @@
 #include "engine/app/Debug.h"
 #include "zvapi/CallbackThread.h"
 #include "zvapi/DeviceState.h"
+#include "zvapi/SimSwapchain.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -27,6 +28,7 @@ Simulator& Simulator::Instance() {
 Simulator::Simulator()
     : m_State(std::make_unique<detail::DeviceState>()),
       m_Sink(std::make_unique<RenderSink>()),
+      m_Swapchain(std::make_unique<SimSwapchain>(*this)),
       m_Callbacks(std::make_unique<CallbackThread>()) {
     Reset();
 }
@@ -58,6 +60,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
         s.displays.Clear();
         s.controllers.Clear();
         s.controllerStates.Clear();
+        m_Swapchain->ClearLocked();
         s.profile = profile;
         s.attached = options.attached && profile.has_value();
         s.wearing = true;

@@ -7,6 +7,7 @@
 #include "zvapi/CallbackThread.h"
 #include "zvapi/DeviceState.h"
 #include "zvapi/SimEnterprise.h"
+#include "zvapi/SimSwapchain.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -29,6 +30,7 @@ Simulator::Simulator()
     : m_State(std::make_unique<detail::DeviceState>()),
       m_Sink(std::make_unique<RenderSink>()),
       m_Enterprise(std::make_unique<SimEnterprise>()),
+      m_Swapchain(std::make_unique<SimSwapchain>(*this)),
       m_Callbacks(std::make_unique<CallbackThread>()) {
     Reset();
 }
@@ -61,6 +63,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
         s.displays.Clear();
         s.controllers.Clear();
         s.controllerStates.Clear();
+        m_Swapchain->ClearLocked();
         s.profile = profile;
         s.attached = options.attached && profile.has_value();
         s.wearing = true;

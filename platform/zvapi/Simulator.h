@@ -22,6 +22,7 @@ struct DeviceState;
 }
 class CallbackThread;
 class RenderSink;
+class SimTrackables;
 
 enum class ClockMode {
     // The steady clock, from Reset on.
@@ -139,6 +140,9 @@ public:
 
     RenderSink& sink() { return *m_Sink; }
 
+    // The world's planes and images and the library's trackables group (see SimTrackables).
+    SimTrackables& trackables() { return *m_Trackables; }
+
     // For the library's functions (api/).
     ApiMonitor& monitor() { return m_Monitor; }
     std::unique_lock<std::mutex> Lock() const { return std::unique_lock(m_Mutex); }
@@ -157,6 +161,7 @@ private:
     std::atomic<std::int64_t> m_SteadyStart{0};
     std::atomic<std::uint64_t> m_FramePeriod{16'666'666};
     std::unique_ptr<RenderSink> m_Sink;
+    std::unique_ptr<SimTrackables> m_Trackables;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
 };

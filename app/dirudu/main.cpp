@@ -41,6 +41,7 @@
 #include "phone/Phone.h"
 #include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/config/ZVSdkSettings.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/core/notices/ZVGlassesInitErrorTip.h"
 #include "sdk/input/PointerInputService.h"
@@ -248,6 +249,8 @@ int main(int argc, char** argv) {
                      glassesOptions.profileFolder.c_str());
         return 1;
     }
+    // The SDK's own settings (the image databases' archive password) come with the glasses.
+    dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
     zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
     zvsim::DesktopHeadControl::Attach(host, glasses);

@@ -8,6 +8,7 @@
 #include "zvapi/DeviceState.h"
 #include "zvapi/SimEnterprise.h"
 #include "zvapi/SimSwapchain.h"
+#include "zvapi/SimTrackables.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -31,6 +32,7 @@ Simulator::Simulator()
       m_Sink(std::make_unique<RenderSink>()),
       m_Enterprise(std::make_unique<SimEnterprise>()),
       m_Swapchain(std::make_unique<SimSwapchain>(*this)),
+      m_Trackables(std::make_unique<SimTrackables>()),
       m_Callbacks(std::make_unique<CallbackThread>()) {
     Reset();
 }
@@ -43,6 +45,7 @@ Simulator::~Simulator() {
 bool Simulator::Reset(const SimulatorOptions& options) {
     m_Callbacks->WaitIdle();
     m_Sink->Clear();
+    m_Trackables->Clear();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
     m_Enterprise->Reset();

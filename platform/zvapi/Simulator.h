@@ -24,6 +24,7 @@ class CallbackThread;
 class RenderSink;
 class SimEnterprise;
 class SimSwapchain;
+class SimTrackables;
 
 enum class ClockMode {
     // The steady clock, from Reset on.
@@ -145,6 +146,9 @@ public:
     // The compositor's layers, viewports and frames.
     SimSwapchain& swapchain() { return *m_Swapchain; }
 
+    // The world's planes and images and the library's trackables group (see SimTrackables).
+    SimTrackables& trackables() { return *m_Trackables; }
+
     // For the library's functions (api/).
     ApiMonitor& monitor() { return m_Monitor; }
     std::unique_lock<std::mutex> Lock() const { return std::unique_lock(m_Mutex); }
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<RenderSink> m_Sink;
     std::unique_ptr<SimEnterprise> m_Enterprise;
     std::unique_ptr<SimSwapchain> m_Swapchain;
+    std::unique_ptr<SimTrackables> m_Trackables;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
 };

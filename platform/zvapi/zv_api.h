@@ -535,6 +535,57 @@ ZVResult ZVHeadTrackingGetEyePose(uint64_t tracking_handle, uint64_t head_tracki
 /* The eye's (0 left, 1 right) projection from the model's field of view, OpenGL clip convention,
    near 0.1 m, far 1000 m. */
 ZVResult ZVInternalGetProjectionMatrix(int32_t eye, ZVMat4f* projection);
+/* ---- Trackables: planes and images the tracking found, image databases, the configuration ----
+   Every call takes the tracking handle first. A tracking finds the planes and images of the
+   simulated world that a configuration created on it asks for: planes whose orientation the
+   plane finding mode names, and the images of the loaded database set on it (the database index
+   of an image is the low 16 bits of its identifier). A trackable's handle stays the same for the
+   tracking's life; one the world no longer holds reads as stopped. */
+enum { ZV_TRACKABLE_BASE = 0, ZV_TRACKABLE_PLANE = 1, ZV_TRACKABLE_IMAGE = 2 };
+enum { ZV_TRACKING_STATE_TRACKING = 0, ZV_TRACKING_STATE_PAUSED = 1, ZV_TRACKING_STATE_STOPPED = 2 };
+enum { ZV_PLANE_HORIZONTAL = 0, ZV_PLANE_VERTICAL = 1, ZV_PLANE_INVALID = 2 };
+/* Plane finding modes: ZV_PLANE_FINDING_DISABLE 0, HORIZONTAL 1, VERTICAL 2, BOTH 3. */
+enum { ZV_PLANE_FINDING_DISABLE = 0, ZV_PLANE_FINDING_HORIZONTAL = 1, ZV_PLANE_FINDING_VERTICAL = 2,
+       ZV_PLANE_FINDING_BOTH = 3 };
+
+ZVResult ZVTrackableListCreate(uint64_t tracking_handle, uint64_t* list_handle);
+/* Fills the list with the trackables of a type found so far (ZV_TRACKABLE_BASE: of every type). */
+ZVResult ZVTrackingUpdateTrackables(uint64_t tracking_handle, int32_t trackable_type, uint64_t list_handle);
+ZVResult ZVTrackableListGetSize(uint64_t tracking_handle, uint64_t list_handle, int32_t* size);
+ZVResult ZVTrackableListAcquireItem(uint64_t tracking_handle, uint64_t list_handle, int32_t index,
+                                    uint64_t* trackable_handle);
+ZVResult ZVTrackableListDestroy(uint64_t tracking_handle, uint64_t list_handle);
+ZVResult ZVTrackableGetIdentifier(uint64_t tracking_handle, uint64_t trackable_handle, uint32_t* identifier);
+ZVResult ZVTrackableGetType(uint64_t tracking_handle, uint64_t trackable_handle, int32_t* trackable_type);
+ZVResult ZVTrackableGetTrackingState(uint64_t tracking_handle, uint64_t trackable_handle, int32_t* tracking_state);
+ZVResult ZVTrackablePlaneGetType(uint64_t tracking_handle, uint64_t plane_handle, int32_t* plane_type);
+ZVResult ZVTrackablePlaneGetCenterPose(uint64_t tracking_handle, uint64_t plane_handle, ZVMat4f* pose);
+/* Metres along the plane's own x and z axes. */
+ZVResult ZVTrackablePlaneGetExtentX(uint64_t tracking_handle, uint64_t plane_handle, float* extent);
+ZVResult ZVTrackablePlaneGetExtentZ(uint64_t tracking_handle, uint64_t plane_handle, float* extent);
+/* The number of floats of the boundary polygon: pairs (x, z) in the plane's own frame. */
+ZVResult ZVTrackablePlaneGetPolygonSize(uint64_t tracking_handle, uint64_t plane_handle, int32_t* size);
+/* Writes as many floats as ZVTrackablePlaneGetPolygonSize reports: the buffer must hold them. */
+ZVResult ZVTrackablePlaneGetPolygon(uint64_t tracking_handle, uint64_t plane_handle, float* polygon);
+ZVResult ZVTrackableImageDatabaseCreate(uint64_t tracking_handle, uint64_t* database_handle);
+ZVResult ZVTrackableImageDatabaseDestroy(uint64_t tracking_handle, uint64_t database_handle);
+/* Loads a database folder: its "images.json" lists the images, {"images": [{"name": ...,
+   "width": mm, "height": mm}, ...]}; ZV_FAILURE for a missing or malformed folder. */
+ZVResult ZVTrackableImageDatabaseLoadDirectory(uint64_t tracking_handle, uint64_t database_handle,
+                                               const char* path);
+ZVResult ZVTrackableImageGetCenterPose(uint64_t tracking_handle, uint64_t image_handle, ZVMat4f* pose);
+/* Millimetres: the image's width and height. */
+ZVResult ZVTrackableImageGetExtentX(uint64_t tracking_handle, uint64_t image_handle, float* extent);
+ZVResult ZVTrackableImageGetExtentZ(uint64_t tracking_handle, uint64_t image_handle, float* extent);
+ZVResult ZVConfigCreate(uint64_t tracking_handle, uint64_t* config_handle);
+ZVResult ZVConfigDestroy(uint64_t tracking_handle, uint64_t config_handle);
+ZVResult ZVConfigGetTrackablePlaneFindingMode(uint64_t tracking_handle, uint64_t config_handle, int32_t* mode);
+ZVResult ZVConfigSetTrackablePlaneFindingMode(uint64_t tracking_handle, uint64_t config_handle, int32_t mode);
+/* 0: no database. */
+ZVResult ZVConfigGetTrackableImageDatabase(uint64_t tracking_handle, uint64_t config_handle,
+                                           uint64_t* database_handle);
+ZVResult ZVConfigSetTrackableImageDatabase(uint64_t tracking_handle, uint64_t config_handle,
+                                           uint64_t database_handle);
 
 #ifdef __cplusplus
 }

@@ -6,6 +6,7 @@
 #include "engine/app/Debug.h"
 #include "zvapi/CallbackThread.h"
 #include "zvapi/DeviceState.h"
+#include "zvapi/SimSensors.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -27,17 +28,20 @@ Simulator& Simulator::Instance() {
 Simulator::Simulator()
     : m_State(std::make_unique<detail::DeviceState>()),
       m_Sink(std::make_unique<RenderSink>()),
-      m_Callbacks(std::make_unique<CallbackThread>()) {
+      m_Callbacks(std::make_unique<CallbackThread>()),
+      m_Sensors(std::make_unique<SimSensors>(*this)) {
     Reset();
 }
 
 Simulator::~Simulator() {
     // The callbacks finish while the state they read is still here.
+    m_Sensors.reset();
     m_Callbacks.reset();
 }
 
 bool Simulator::Reset(const SimulatorOptions& options) {
     m_Callbacks->WaitIdle();
+    m_Sensors->Reset(options);
     m_Sink->Clear();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
@@ -106,6 +110,7 @@ void Simulator::SetClock(std::uint64_t nanos) {
         return;
     }
     m_ManualClock = nanos;
+    m_Sensors->Wake();
 }
 
 void Simulator::AdvanceClock(std::uint64_t nanos) {
@@ -114,6 +119,7 @@ void Simulator::AdvanceClock(std::uint64_t nanos) {
         return;
     }
     m_ManualClock += nanos;
+    m_Sensors->Wake();
 }
 
 std::uint64_t Simulator::FramePeriod() const { return m_FramePeriod.load(std::memory_order_relaxed); }

@@ -22,6 +22,7 @@ struct DeviceState;
 }
 class CallbackThread;
 class RenderSink;
+class SimSensors;
 
 enum class ClockMode {
     // The steady clock, from Reset on.
@@ -138,6 +139,8 @@ public:
     void WaitForCallbacks();
 
     RenderSink& sink() { return *m_Sink; }
+    // The gray cameras, IMU, magnetometer and IMU calibration (see SimSensors).
+    SimSensors& sensors() { return *m_Sensors; }
 
     // For the library's functions (api/).
     ApiMonitor& monitor() { return m_Monitor; }
@@ -159,6 +162,8 @@ private:
     std::unique_ptr<RenderSink> m_Sink;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
+    // Its thread reads the device state; stopped first of all.
+    std::unique_ptr<SimSensors> m_Sensors;
 };
 
 }  // namespace zvsim

@@ -13,6 +13,7 @@
 #include "phone/ControlFile.h"
 #include "phone/PhoneControl.h"
 #include "zvapi/Simulator.h"
+#include "zvapi/script/SensorScript.h"
 
 namespace zvsim {
 
@@ -185,6 +186,7 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         // It is the phone's screen: the phone's own size answers the same.
         if (m_Phone) m_Phone->SetDisplaySize(width, height);
         sim.SetMainDisplayResolution(width, height);
+    } else if (ApplySensorCommand(sim, command, line)) {
     } else {
         throw BadLine("unknown glasses command '" + command + "'");
     }

@@ -28,12 +28,13 @@ int UpdatePhase(CalibrationRun& run, float pitch, uint64_t now) {
         return 0;
     }
     if (!run.holdSince) run.holdSince = now;
-    const double held = static_cast<double>(now - *run.holdSince) * 1e-9;
-    if (run.lastTime <= 0 || held >= run.lastTime) {
+    const uint64_t held = now - *run.holdSince;
+    const auto needed = static_cast<uint64_t>(std::llround(static_cast<double>(run.lastTime) * 1e9));
+    if (held >= needed) {
         run.phaseComplete = true;
         return 100;
     }
-    return std::clamp(static_cast<int>(held / run.lastTime * 100.0), 0, 99);
+    return std::clamp(static_cast<int>(held * 100 / needed), 0, 99);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ extern "C" {
 
 ZVResult ZVImuCalibrationStart(uint64_t tracking_handle, float delta_degree, float last_time) {
     ZV_ENTER(tracking_handle);
-    if (!std::isfinite(delta_degree) || delta_degree < 0 || !std::isfinite(last_time) || last_time < 0)
+    if (!std::isfinite(delta_degree) || delta_degree < 0 || !std::isfinite(last_time) || last_time < 0 || last_time > 3600)
         return ZV_INVALID_ARGUMENT;
     auto lock = sim.Lock();
     DeviceState& s = sim.state();

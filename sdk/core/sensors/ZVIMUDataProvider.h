@@ -10,8 +10,9 @@ namespace dirudu {
 
 // The glasses' raw IMU samples: the process has one stream, whose latest sample is kept under a
 // lock and raised to OnUpdate for every sample. Handlers run on the library's thread with the lock
-// held, so GetCurrentFrame waits for them: they keep short and post what touches the scene to the
-// main thread. A second provider replaces the stream of the first.
+// held, so GetCurrentFrame waits for them (and a handler must not call it): they keep short and
+// post what touches the scene to the main thread. A second provider replaces the stream of the
+// first, whose native IMU it destroys.
 class ZVIMUDataProvider {
 public:
     using IMUDataEvent = Delegate<void(const IMUDataFrame&)>;

@@ -7,8 +7,10 @@
 #include "sdk/core/ZVFrame.h"
 #include "sdk/core/camera/CameraProxyFactory.h"
 #include "sdk/core/sensors/ZVFrameExtension.h"
+#include "sdk/core/sensors/samples/GlassesMagneticExample.h"
 #include "sdk/core/sensors/samples/GrayCameraCaptureController.h"
 #include "sdk/core/sensors/samples/IMUCalibrationExample.h"
+#include "sdk/core/sensors/samples/ImuDataController.h"
 #include "sdk/core/sensors/samples/ZVHMDGrayCameraRig.h"
 #include "sdk/core/session/NativeInterface.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
@@ -135,6 +137,43 @@ TEST_F(SensorSamplesTest, TheGrayCameraSamplesShowTheEyeAndLogItsGeometryOnceThe
 
     engine::Object::DestroyImmediate(object);
     EXPECT_EQ(Sim().CountCalls("ZVGrayscaleCameraDestroy"), 1u) << "the last view went with the component";
+}
+
+TEST_F(SensorSamplesTest, TheImuAndMagnetometerSamplesShowTheLatestSampleAndTheRate) {
+    ZVDevice::Init();
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("Sensors");
+    object->SetActive(false);
+    engine::Ref<ImuDataController> imu = object->AddComponent<ImuDataController>();
+    imu->mFPS = Make<engine::Text>("Fps");
+    imu->mTimeStamp = Make<engine::Text>("Time");
+    imu->mAccelerometer = Make<engine::Text>("Accelerometer");
+    imu->mGyroscope = Make<engine::Text>("Gyroscope");
+    engine::Ref<GlassesMagneticExample> magnetic = object->AddComponent<GlassesMagneticExample>();
+    magnetic->m_Lable = Make<engine::Text>("Label");
+    object->SetActive(true);
+    Frames(9);
+    EXPECT_TRUE(imu->mFPS->text().empty()) << "about once a second";
+    Frames(1);
+    // 500 samples a second: 62 or 63 in a frame of an eighth of a second.
+    const float rate = std::stof(imu->mFPS->text());
+    EXPECT_GE(rate, 496.0f);
+    EXPECT_LE(rate, 504.0f);
+    // The streams started with the first frame, at 0.125 s: by 1.25 s the last samples are those
+    // of 1.249 s (every 2 ms) and 1.245 s (every 10 ms).
+    constexpr std::uint64_t kMs = 1'000'000;
+    EXPECT_EQ(imu->mTimeStamp->text(), std::to_string(zvsim::Simulator::kClockStart + 1249 * kMs));
+    EXPECT_EQ(imu->mAccelerometer->text().rfind("x:0", 0), 0u) << imu->mAccelerometer->text();
+    EXPECT_EQ(magnetic->m_Lable->text(), "magnetic:(0.0000, -42.0000, 21.0000) timestamp:" +
+                                             std::to_string(zvsim::Simulator::kClockStart + 1245 * kMs));
+
+    EXPECT_EQ(Logs.CountStartingWith(LogType::Log, "[Info][magnetic] Pose : "), 0) << "the session does not run";
+    ZVFrame::SetSessionStatus(SessionState::Running);
+    Frames(1);
+    EXPECT_EQ(Logs.CountStartingWith(LogType::Log, "[Info][magnetic] Pose : ((0.04000000, 0.01000000, 0.00000000)"), 1);
+    EXPECT_NEAR(magnetic->MagneticPose().position.x, 0.04f, 1e-6f);
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(Sim().CountCalls("ZVImuDestroy"), 1u);
+    EXPECT_EQ(Sim().CountCalls("ZVGlassesMagneticDestroy"), 1u);
 }
 
 }  // namespace

@@ -187,6 +187,7 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         if (m_Phone) m_Phone->SetDisplaySize(width, height);
         sim.SetMainDisplayResolution(width, height);
     } else if (ApplySensorCommand(sim, command, line)) {
+        // The sensors' commands (script/SensorScript.cpp) applied themselves.
     } else {
         throw BadLine("unknown glasses command '" + command + "'");
     }

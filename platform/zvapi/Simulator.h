@@ -25,6 +25,7 @@ class RenderSink;
 class SimEnterprise;
 class SimSwapchain;
 class SimTrackables;
+class SimSensors;
 
 enum class ClockMode {
     // The steady clock, from Reset on.
@@ -148,6 +149,8 @@ public:
 
     // The world's planes and images and the library's trackables group (see SimTrackables).
     SimTrackables& trackables() { return *m_Trackables; }
+    // The gray cameras, IMU, magnetometer and IMU calibration (see SimSensors).
+    SimSensors& sensors() { return *m_Sensors; }
 
     // For the library's functions (api/).
     ApiMonitor& monitor() { return m_Monitor; }
@@ -172,6 +175,8 @@ private:
     std::unique_ptr<SimTrackables> m_Trackables;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
+    // Its thread reads the device state; stopped first of all.
+    std::unique_ptr<SimSensors> m_Sensors;
 };
 
 }  // namespace zvsim

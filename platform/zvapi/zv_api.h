@@ -586,6 +586,74 @@ ZVResult ZVConfigGetTrackableImageDatabase(uint64_t tracking_handle, uint64_t co
                                            uint64_t* database_handle);
 ZVResult ZVConfigSetTrackableImageDatabase(uint64_t tracking_handle, uint64_t config_handle,
                                            uint64_t database_handle);
+/* ---- IMU calibration (on a tracking's handle) ---- */
+enum { ZV_CALIBRATION_RESULT_FAILED = -1, ZV_CALIBRATION_RESULT_SUCCESS = 0 };
+/* Starts a run (a new run replaces one in progress): a phase completes once the head's pitch has
+   stayed within delta_degree of the phase's target for last_time seconds. */
+ZVResult ZVImuCalibrationStart(uint64_t tracking_handle, float delta_degree, float last_time);
+/* A phase at a target pitch in degrees (up is positive); ZV_FAILURE without a run. */
+ZVResult ZVImuCalibrationPhaseStart(uint64_t tracking_handle, float base_degree);
+/* The running phase's progress in percent (0 without a phase): the share of last_time the pitch has
+   been held so far; it reaches 100 when the phase completes and stays there. ZV_FAILURE without a run. */
+ZVResult ZVImuCalibrationPhaseQueryRate(uint64_t tracking_handle, int32_t* rate);
+/* The head's pitch in degrees, up positive. ZV_FAILURE without a run. */
+ZVResult ZVImuCalibrationQueryPitch(uint64_t tracking_handle, float* pitch_degree);
+/* Ends the run with ZV_CALIBRATION_RESULT_*; ZV_FAILURE without a run. */
+ZVResult ZVImuCalibrationStop(uint64_t tracking_handle, int32_t calibration_result);
+
+/* ---- Sensor streams: gray cameras, IMU, magnetometer ----
+   Once started, a stream calls its capture callback on the library's sensor thread, once per capture
+   or sample, with a data handle that stays valid until the caller destroys it; the caller destroys
+   every one. Stop and destroy return once no callback of that stream runs any more (at once when
+   called from a callback). */
+typedef void (*ZVSensorCaptureCallback)(uint64_t sensor_handle, uint64_t data_handle, uint64_t user_data);
+typedef ZVSensorCaptureCallback ZVGrayscaleCameraCaptureCallback;
+typedef ZVSensorCaptureCallback ZVImuCaptureCallback;
+typedef ZVSensorCaptureCallback ZVGlassesMagneticCaptureCallback;
+
+/* Gray cameras: one image handle per capture holds the left and right image (eye
+   ZV_DEVICE_LEFT_GRAYSCALE_CAMERA or ZV_DEVICE_RIGHT_GRAYSCALE_CAMERA), 8-bit, rows top to bottom.
+   Create answers ZV_UNSUPPORTED on glasses without gray cameras. */
+ZVResult ZVGrayscaleCameraCreate(uint64_t* camera_handle);
+ZVResult ZVGrayscaleCameraSetCaptureCallback(uint64_t camera_handle, ZVGrayscaleCameraCaptureCallback callback,
+                                             uint64_t user_data);
+ZVResult ZVGrayscaleCameraStartCapture(uint64_t camera_handle);
+ZVResult ZVGrayscaleCameraStopCapture(uint64_t camera_handle);
+/* The pixels stay valid until the image is destroyed. */
+ZVResult ZVGrayscaleCameraImageGetData(uint64_t camera_handle, uint64_t image_handle, int32_t eye, const void** data,
+                                       uint32_t* width, uint32_t* height);
+ZVResult ZVGrayscaleCameraImageGetTime(uint64_t camera_handle, uint64_t image_handle, int32_t eye,
+                                       uint64_t* time_nanos);
+/* Microseconds. */
+ZVResult ZVGrayscaleCameraImageGetExposureTime(uint64_t camera_handle, uint64_t image_handle, int32_t eye,
+                                               uint32_t* exposure_time);
+ZVResult ZVGrayscaleCameraImageGetGain(uint64_t camera_handle, uint64_t image_handle, int32_t eye, uint32_t* gain);
+ZVResult ZVGrayscaleCameraImageDestroy(uint64_t camera_handle, uint64_t image_handle);
+ZVResult ZVGrayscaleCameraDestroy(uint64_t camera_handle);
+
+/* IMU: gyroscope in radians a second and accelerometer in m/s^2 (at rest: gravity's reaction, up),
+   both about the glasses' own axes in the native frame. */
+ZVResult ZVImuCreate(uint64_t* imu_handle);
+ZVResult ZVImuSetCaptureCallback(uint64_t imu_handle, ZVImuCaptureCallback callback, uint64_t user_data);
+ZVResult ZVImuStartCapture(uint64_t imu_handle);
+ZVResult ZVImuStopCapture(uint64_t imu_handle);
+ZVResult ZVImuDataGetHMDTimeNanos(uint64_t imu_handle, uint64_t imu_data_handle, uint64_t* time_nanos);
+ZVResult ZVImuDataGetGyroscope(uint64_t imu_handle, uint64_t imu_data_handle, ZVVector3f* gyroscope);
+ZVResult ZVImuDataGetAccelerometer(uint64_t imu_handle, uint64_t imu_data_handle, ZVVector3f* accelerometer);
+ZVResult ZVImuDataDestroy(uint64_t imu_handle, uint64_t imu_data_handle);
+ZVResult ZVImuDestroy(uint64_t imu_handle);
+
+/* Magnetometer: the field in microtesla about the glasses' own axes in the native frame. */
+ZVResult ZVGlassesMagneticCreate(uint64_t* magnetic_handle);
+ZVResult ZVGlassesMagneticSetCaptureCallback(uint64_t magnetic_handle, ZVGlassesMagneticCaptureCallback callback,
+                                             uint64_t user_data);
+ZVResult ZVGlassesMagneticStartCapture(uint64_t magnetic_handle);
+ZVResult ZVGlassesMagneticStopCapture(uint64_t magnetic_handle);
+ZVResult ZVGlassesMagneticDataGetData(uint64_t magnetic_handle, uint64_t magnetic_data_handle, ZVVector3f* magnetic);
+ZVResult ZVGlassesMagneticDataGetHMDTimeNanos(uint64_t magnetic_handle, uint64_t magnetic_data_handle,
+                                              uint64_t* time_nanos);
+ZVResult ZVGlassesMagneticDataDestroy(uint64_t magnetic_handle, uint64_t magnetic_data_handle);
+ZVResult ZVGlassesMagneticDestroy(uint64_t magnetic_handle);
 
 #ifdef __cplusplus
 }

@@ -14,6 +14,7 @@
 #include "phone/PhoneControl.h"
 #include "zvapi/SimTrackables.h"
 #include "zvapi/Simulator.h"
+#include "zvapi/script/SensorScript.h"
 
 namespace zvsim {
 
@@ -240,6 +241,8 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         // It is the phone's screen: the phone's own size answers the same.
         if (m_Phone) m_Phone->SetDisplaySize(width, height);
         sim.SetMainDisplayResolution(width, height);
+    } else if (ApplySensorCommand(sim, command, line)) {
+        // The sensors' commands (script/SensorScript.cpp) applied themselves.
     } else {
         throw BadLine("unknown glasses command '" + command + "'");
     }

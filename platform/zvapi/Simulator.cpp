@@ -34,7 +34,6 @@ Simulator::Simulator()
       m_Enterprise(std::make_unique<SimEnterprise>()),
       m_Swapchain(std::make_unique<SimSwapchain>(*this)),
       m_Trackables(std::make_unique<SimTrackables>()),
-      m_Callbacks(std::make_unique<CallbackThread>()) {
       m_Callbacks(std::make_unique<CallbackThread>()),
       m_Sensors(std::make_unique<SimSensors>(*this)) {
     Reset();

@@ -16,6 +16,22 @@ void ZVMultScrPointerRaycaster::Awake() {
     UpdateScreenSize(ZVPhoneScreen::Resolution());
 }
 
+void ZVMultScrPointerRaycaster::OnEnable() {
+    ZVPointerRaycaster::OnEnable();
+    ZVVirtualDisplayer::OnDisplayScreenChangedEvent +=
+        ZVEvent<int, int>::Handler(this, &ZVMultScrPointerRaycaster::OnDisplayScreenChanged);
+}
+
+void ZVMultScrPointerRaycaster::OnDisable() {
+    ZVVirtualDisplayer::OnDisplayScreenChangedEvent -=
+        ZVEvent<int, int>::Handler(this, &ZVMultScrPointerRaycaster::OnDisplayScreenChanged);
+    ZVPointerRaycaster::OnDisable();
+}
+
+void ZVMultScrPointerRaycaster::OnDisplayScreenChanged(int width, int height) {
+    UpdateScreenSize(engine::Vector2(static_cast<float>(width), static_cast<float>(height)));
+}
+
 void ZVMultScrPointerRaycaster::UpdateScreenSize(const engine::Vector2& size) {
     m_ScreenWidth = size.x;
     m_ScreenHeight = size.y;

@@ -14,7 +14,8 @@ namespace dirudu {
 
 // The pointer of the phone's on-screen controller: its ray comes from the phone's touch,
 // mapped into the camera that renders the controller. The frame of a release still points at
-// the last touch; later frames point far away, where nothing is hit.
+// the last touch; later frames point far away, where nothing is hit. While enabled it follows the
+// phone display's size as the virtual displayer reports it.
 class ZVMultScrPointerRaycaster : public ZVPointerRaycaster {
 public:
     static inline const engine::Vector3 m_FarAwayPos = engine::Vector3(1, 1, 1) * 10000.0f;
@@ -29,6 +30,8 @@ public:
     const engine::Vector3& LastRayScreenPoint() const { return m_LastRayPoint; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Raycast() override;
     using ZVPointerRaycaster::Raycast;
 
@@ -38,6 +41,8 @@ protected:
                         std::vector<engine::RaycastResult>& raycastResults) override;
 
 private:
+    void OnDisplayScreenChanged(int width, int height);
+
     engine::Ref<engine::Camera> m_UICamera;
     float m_ScreenWidth = 0.0f;
     float m_ScreenHeight = 0.0f;

@@ -128,8 +128,9 @@ TEST_F(ZVPointerRaycasterTest, ThePhonePointerKeepsTheLastTouchOneFrameThenPoint
     phone->AddComponent<engine::Camera>()->SetOrthographic(true);
     Ref<ZVMultScrPointerRaycaster> pointer = phone->AddComponent<ZVMultScrPointerRaycaster>();
     phone->SetActive(true);
+    ZVVirtualDisplayer::OnDisplayScreenChangedEvent.Invoke(1080, 2400);
+    EXPECT_EQ(pointer->ScreenSize(), engine::Vector2(1080, 2400)) << "follows the displayer";
     pointer->SetEnabled(false);  // raycast here only
-    pointer->UpdateScreenSize({1080, 2400});
     {
         auto state = ZVVirtualDisplayer::SystemButtonState();
         state->pressing = true;

@@ -245,6 +245,11 @@ void OnBlocking(uint64_t imu, uint64_t data, uint64_t) {
 }
 
 TEST_F(SensorStreamTest, StopReturnsOnlyOnceTheCallbackInFlightHasReturned) {
+    {
+        std::lock_guard lock(s_Blocking.mutex);
+        s_Blocking.inside = s_Blocking.release = false;
+        s_Blocking.calls = 0;
+    }
     uint64_t imu = 0;
     ASSERT_EQ(ZVImuCreate(&imu), ZV_SUCCESS);
     ASSERT_EQ(ZVImuSetCaptureCallback(imu, &OnBlocking, 0), ZV_SUCCESS);

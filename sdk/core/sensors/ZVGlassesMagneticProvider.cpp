@@ -44,6 +44,9 @@ ZVGlassesMagneticProvider::ZVGlassesMagneticProvider(MagneticDataEvent onDataRec
         // Set first: a sample may come as soon as the callback is registered.
         std::lock_guard lock(Stream().m_Lock);
         replaced = std::exchange(Stream().m_NativeGlassesMagneticApi, api);
+        // A new stream has no sample yet, and its first sample's line is written.
+        Stream().m_CurrentFrame = MagneticFrame();
+        Stream().m_CaptureLog = SampleLogThrottle();
     }
     // The magnetometer it replaces would go on sampling unread.
     if (replaced) replaced->Destroy();

@@ -32,7 +32,7 @@ public:
     void Stop();
     // Destroys the native magnetometer and removes this provider's own handler; others stay.
     void Release();
-    // A copy of the latest sample; zeros before the first.
+    // A copy of the latest sample; zeros before the stream's first.
     MagneticFrame GetCurrentFrame() const;
 
 private:

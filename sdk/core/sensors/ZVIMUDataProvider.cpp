@@ -35,6 +35,8 @@ ZVIMUDataProvider::ZVIMUDataProvider(IMUDataEvent onDataReceived) {
     {
         std::lock_guard lock(Stream().m_Lock);
         replaced = std::exchange(Stream().m_NativeIMUApi, api);
+        // A new stream has no sample yet.
+        Stream().m_CurrentFrame = IMUDataFrame();
     }
     // The stream it replaces would go on sampling into this one's reads.
     if (replaced) replaced->Destroy();

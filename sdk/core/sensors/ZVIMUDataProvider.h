@@ -28,7 +28,7 @@ public:
     void Stop();
     // Destroys the native IMU and removes this provider's handler; the provider is not used again.
     void Release();
-    // A copy of the latest sample; zeros before the first.
+    // A copy of the latest sample; zeros before the stream's first.
     IMUDataFrame GetCurrentFrame() const;
 
 private:

@@ -40,7 +40,9 @@ ZVSwapChainManager::ZVSwapChainManager() {
 
 void ZVSwapChainManager::AttachToSession() {
     InitDisplayOverlay();
-    if (ZVRenderer* renderer = SessionRenderer()) renderer->SetFrameProcessor(AsFrameProcessor());
+    // This object itself: during the first read of Instance it is still being made.
+    if (ZVRenderer* renderer = SessionRenderer())
+        renderer->SetFrameProcessor(std::shared_ptr<IFrameProcessor>(std::shared_ptr<void>(), this));
 }
 
 ZVSwapChainManager::~ZVSwapChainManager() = default;
@@ -106,7 +108,7 @@ void ZVSwapChainManager::Add(OverlayBase& overlay) {
     if (IsReady())
         AddLayer(overlay);
     else
-        m_TaskQueue.push_back({&ZVSwapChainManager::AddLayer, engine::Ref<OverlayBase>(&overlay)});
+        m_TaskQueue.push_back({&ZVSwapChainManager::AddLayer, engine::Ref<OverlayBase>(&overlay), {}});
 }
 
 void ZVSwapChainManager::Remove(OverlayBase& overlay) {
@@ -122,7 +124,22 @@ void ZVSwapChainManager::Remove(OverlayBase& overlay) {
     if (IsReady())
         RemoveLayer(overlay);
     else
-        m_TaskQueue.push_back({&ZVSwapChainManager::RemoveLayer, engine::Ref<OverlayBase>(&overlay)});
+        m_TaskQueue.push_back({&ZVSwapChainManager::RemoveLayer, engine::Ref<OverlayBase>(&overlay), NativeLayerOf(overlay)});
+}
+
+ZVSwapChainManager::NativeLayer ZVSwapChainManager::NativeLayerOf(const OverlayBase& overlay) {
+    NativeLayer layer;
+    layer.layerId = overlay.LayerId();
+    layer.specHandle = overlay.NativeSpecHandler;
+    for (const ViewPort& viewport : overlay.ViewPorts())
+        if (viewport.nativeHandler != 0) layer.viewports.push_back(viewport.nativeHandler);
+    return layer;
+}
+
+void ZVSwapChainManager::DestroyNativeLayer(const NativeLayer& layer) {
+    m_NativeSwapchain->DestroyBufferSpec(layer.specHandle);
+    for (std::uint64_t viewport : layer.viewports) m_NativeSwapchain->DestroyBufferViewport(viewport);
+    m_NativeSwapchain->DestroyLayer(m_SwapchainHandle, layer.layerId);
 }
 
 bool ZVSwapChainManager::IsMultiThread() {
@@ -174,10 +191,7 @@ void ZVSwapChainManager::AddLayer(OverlayBase& overlay) {
 void ZVSwapChainManager::RemoveLayer(OverlayBase& overlay) {
     ZVDebugger::Info("[SwapChain] Remove layer:" + overlay.sceneObject()->name());
     overlay.ReleaseOverlayTextures();
-    m_NativeSwapchain->DestroyBufferSpec(overlay.NativeSpecHandler);
-    for (const ViewPort& viewport : overlay.ViewPorts())
-        if (viewport.nativeHandler != 0) m_NativeSwapchain->DestroyBufferViewport(viewport.nativeHandler);
-    m_NativeSwapchain->DestroyLayer(m_SwapchainHandle, overlay.LayerId());
+    DestroyNativeLayer(NativeLayerOf(overlay));
     std::erase_if(Overlays, [&](const engine::Ref<OverlayBase>& held) { return held.Get() == &overlay; });
     UpdateOverlayViewPortIndex();
     UpdateProtectContentSetting();
@@ -188,7 +202,15 @@ void ZVSwapChainManager::Update() {
     while (!m_TaskQueue.empty()) {
         TaskInfo task = m_TaskQueue.front();
         m_TaskQueue.pop_front();
-        if (task.obj) (this->*task.callback)(*task.obj);
+        if (task.obj) {
+            (this->*task.callback)(*task.obj);
+        } else if (task.callback == &ZVSwapChainManager::RemoveLayer) {
+            // The overlay went while it waited: its native layer goes all the same.
+            DestroyNativeLayer(task.layer);
+            std::erase_if(Overlays, [](const engine::Ref<OverlayBase>& held) { return !held; });
+            UpdateOverlayViewPortIndex();
+            UpdateProtectContentSetting();
+        }
     }
     // Overlays destroyed without their removal (their object went at once) are forgotten.
     std::erase_if(Overlays, [](const engine::Ref<OverlayBase>& held) { return !held; });

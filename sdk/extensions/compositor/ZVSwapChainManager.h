@@ -92,9 +92,17 @@ public:
     void Reset();
 
 private:
+    // What a layer's native removal needs, kept apart from the overlay that may be gone by then.
+    struct NativeLayer {
+        std::int32_t layerId = -1;
+        std::uint64_t specHandle = 0;
+        std::vector<std::uint64_t> viewports;
+    };
     struct TaskInfo {
         void (ZVSwapChainManager::*callback)(OverlayBase&);
         engine::Ref<OverlayBase> obj;
+        // For a removal.
+        NativeLayer layer;
     };
     // What one frame's submit needs, handed to the render thread with that frame.
     struct PendingFrame {
@@ -106,6 +114,8 @@ private:
 
     void AddLayer(OverlayBase& overlay);
     void RemoveLayer(OverlayBase& overlay);
+    static NativeLayer NativeLayerOf(const OverlayBase& overlay);
+    void DestroyNativeLayer(const NativeLayer& layer);
     std::int32_t GetRecommandBufferCount(std::uint64_t swapchain, bool multiThread, const OverlayBase& overlay);
     static bool IsMultiThread();
     void UpdateBufferViewportList();

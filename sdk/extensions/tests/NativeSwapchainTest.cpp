@@ -7,6 +7,8 @@
 #include "sdk/core/math/NativeMat3f.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
 #include "sdk/extensions/compositor/Fov4f.h"
+#include "sdk/core/session/NativeInterface.h"
+#include "sdk/extensions/compositor/NativeHeadTrackingExtension.h"
 #include "sdk/extensions/compositor/NativeRectf.h"
 #include "sdk/extensions/compositor/NativeSwapchain.h"
 #include "sdk/extensions/compositor/ProjectMatrixUtility.h"
@@ -237,6 +239,42 @@ TEST_F(NativeSwapchainTest, EyePosesAndProjectionsComeFromTheModel) {
     EXPECT_FLOAT_EQ(projection.column0.X, 2 / (fov.left_tan + fov.right_tan));
     EXPECT_FLOAT_EQ(projection.column1.Y, 2 / (fov.top_tan + fov.bottom_tan));
     EXPECT_EQ(ZVInternalGetProjectionMatrix(2, &projection), ZV_INVALID_ARGUMENT);
+}
+
+}  // namespace
+}  // namespace dirudu
+
+namespace dirudu {
+namespace {
+
+class NativeHeadTrackingExtensionTest : public testing::DeviceFixture {};
+
+TEST_F(NativeHeadTrackingExtensionTest, TheEyePosesComeFromTheHeadTrackingAndAFailureLeavesThemAsTheyWere) {
+    NativeInterface native(nullptr);
+    std::uint64_t tracking = 0;
+    ASSERT_EQ(ZVTrackingCreate(&tracking), ZV_SUCCESS);
+    native.TrackingHandle.store(tracking);
+    ASSERT_TRUE(native.NativeHeadTracking.Start());
+    engine::Pose left, right;
+    EXPECT_EQ(NativeHeadTrackingExtension::GetEyePose(native.NativeHeadTracking, left, right), NativeResult::Success);
+    // The Kestrel's eyes, 3.2 cm either side of the head.
+    EXPECT_NEAR(left.position.x, -0.032f, 1e-5f);
+    EXPECT_NEAR(right.position.x, 0.032f, 1e-5f);
+    EXPECT_EQ(Logs.CountContaining(engine::LogType::Log, "[NativeHeadTracking] GetEyePose :Success"), 1);
+
+    Sim().InjectFailure("ZVHeadTrackingGetEyePose", ZV_FAILURE);
+    engine::Pose untouchedLeft(engine::Vector3(1, 2, 3), engine::Quaternion::identity), untouchedRight = untouchedLeft;
+    EXPECT_EQ(NativeHeadTrackingExtension::GetEyePose(native.NativeHeadTracking, untouchedLeft, untouchedRight),
+              NativeResult::Failure);
+    EXPECT_EQ(untouchedLeft.position, engine::Vector3(1, 2, 3));
+    EXPECT_EQ(Logs.CountContaining(engine::LogType::Log, "[NativeHeadTracking] GetEyePose :Failure"), 1);
+
+    engine::Matrix4x4 leftProjection, rightProjection;
+    EXPECT_TRUE(NativeHeadTrackingExtension::GetProjectionMatrix(native.NativeHeadTracking, leftProjection, rightProjection));
+    EXPECT_FLOAT_EQ(leftProjection(3, 2), -1);
+    Sim().InjectFailure("ZVInternalGetProjectionMatrix", ZV_FAILURE);
+    EXPECT_FALSE(NativeHeadTrackingExtension::GetProjectionMatrix(native.NativeHeadTracking, leftProjection, rightProjection));
+    native.NativeHeadTracking.Destroy();
 }
 
 }  // namespace

@@ -132,6 +132,31 @@ TEST_F(ZVSwapChainManagerTest, AnOverlayDestroyedWhileWaitingIsNeverRegistered) 
     EXPECT_EQ(Sim().swapchain().LiveObjects().layers, 1u);
 }
 
+TEST_F(ZVSwapChainManagerTest, AnOverlayDestroyedWhileTheRendererIsPausedLeavesNoNativeLayerBehind) {
+    StartRig(false);
+    engine::Ref<ZVOverlay> overlay = StaticOverlay("Poster");
+    RunFramesInStep(2);
+    const zvsim::SimSwapchain::Counts registered = Sim().swapchain().LiveObjects();
+    EXPECT_EQ(registered.layers, 1u);
+    Renderer->Pause();
+    ASSERT_TRUE(RunUntil([&] {
+        DrainRenderThread();
+        return !Swap().IsReady();
+    }));
+    engine::Object::DestroyImmediate(overlay->sceneObject());
+    EXPECT_EQ(Swap().QueuedTaskCount(), 1u);
+    Renderer->Resume();
+    ASSERT_TRUE(RunUntil([&] {
+        DrainRenderThread();
+        return Swap().IsReady() && Swap().QueuedTaskCount() == 0;
+    }));
+    const zvsim::SimSwapchain::Counts left = Sim().swapchain().LiveObjects();
+    EXPECT_EQ(left.layers, 0u);
+    EXPECT_EQ(left.specs, registered.specs - 1);
+    EXPECT_EQ(left.viewports, registered.viewports - 2);
+    EXPECT_TRUE(ZVSwapChainManager::Overlays.empty());
+}
+
 TEST_F(ZVSwapChainManagerTest, AnActiveFlipRebuildsTheListAndRenumbersTheActiveViewportsFromZero) {
     StartRig();
     engine::Ref<ZVOverlay> first = StaticOverlay("First");

@@ -38,6 +38,7 @@ class RunningApps;
 class AppLog;
 class LaunchService;
 class SystemBridges;
+class ProtectSessions;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -123,6 +124,8 @@ class Phone {
   LaunchService& Launcher() { return *m_Launcher; }
   // Network, MMS, notification, gallery, display, swivel and camera-sound bridges of the Android side.
   SystemBridges& Bridges() { return *m_Bridges; }
+  // The protected-content sessions.
+  ProtectSessions& ProtectedContent() { return *m_ProtectSessions; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -160,6 +163,7 @@ class Phone {
   std::unique_ptr<AppLog> m_FileLog;
   std::unique_ptr<LaunchService> m_Launcher;
   std::unique_ptr<SystemBridges> m_Bridges;
+  std::unique_ptr<ProtectSessions> m_ProtectSessions;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
 

@@ -21,6 +21,7 @@ void RegisterHomeAppClasses(ClassRegistry& registry);    // application manager,
 void RegisterLaunchClasses(ClassRegistry& registry);     // the launch service, its app records and displays
 void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, system services, views
 void RegisterSystemBridgeClasses(ClassRegistry& registry);  // network, MMS, notifications, gallery, displays, swivel, sounds
+void RegisterProtectSessionClasses(ClassRegistry& registry);  // the protected-content session
 
 
 // Scans the gallery into the media store and adds its provider.

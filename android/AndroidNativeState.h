@@ -23,6 +23,7 @@ struct State {
     phone::JavaObject vibrator;
     phone::JavaObject currentToast;
     phone::JavaObject immersiveRunnable;
+    phone::JavaObject lgDisplayManager;
     std::optional<phone::JavaClass> packageManagerExtension;
     std::optional<phone::JavaClass> logClass;
     std::optional<phone::JavaClass> intentReceiverClass;

@@ -7,12 +7,13 @@
 #include "android/AndroidNativeInterface.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
-#include "engine/host/MainThread.h"
 #include "foundation/android/natives/NativeActivity.h"
 #include "framework/android/IInputKeyboardStateChangeListener.h"
 #include "framework/android/IVolumeKeyListener.h"
 #include "phone/JavaClass.h"
-#include "phone/JavaProxy.h"
+#include "android/bridges/BridgeProxy.h"
+#include "android/bridges/ISettingsChangeListener.h"
+#include "framework/events/CallbackUtil.h"
 
 namespace dirudu {
 namespace {
@@ -21,30 +22,19 @@ void LogFailure(const char* what, const std::exception& error) {
     engine::Debug::LogError(std::string("[NativeSettingsHelper] ") + what + ": " + error.what());
 }
 
-// Runs `call` on the main thread unless the listener, when it is an engine object, is gone by then.
+// Queues one main-thread call of the listener's method, skipped when the listener is an engine object
+// that is destroyed by then.
 template <class Listener>
-std::function<void()> OnMainThread(Listener* listener, void (Listener::*method)()) {
+std::function<void(const phone::JavaArgs&)> OnMainThread(Listener* listener, void (Listener::*method)()) {
     engine::Ref<engine::Object> guard(dynamic_cast<engine::Object*>(listener));
     const bool guarded = guard.Get() != nullptr;
-    return [listener, method, guard, guarded] {
-        engine::MainThread::Post([listener, method, guard, guarded] {
+    return [listener, method, guard, guarded](const phone::JavaArgs&) {
+        CallbackUtil::MainThreadCall(Action([listener, method, guard, guarded] {
             if (guarded && !guard) return;
             (listener->*method)();
-        });
+        }));
     };
 }
-
-// An Android listener interface whose methods each post one main-thread call.
-class ListenerProxy : public phone::JavaProxy {
-public:
-    explicit ListenerProxy(std::string interfaceName) : JavaProxy(std::move(interfaceName)) {}
-    void Handle(std::string method, std::function<void()> call) {
-        On(std::move(method), [call = std::move(call)](const phone::JavaArgs&) {
-            call();
-            return phone::JavaValue();
-        });
-    }
-};
 
 template <class R, class... A>
 R CallHelperStatic(const char* method, R fallback, A... args) {
@@ -72,24 +62,33 @@ NativeSettingsHelper::NativeSettingsHelper() {
 NativeSettingsHelper::~NativeSettingsHelper() = default;
 
 void NativeSettingsHelper::SetVolumeKeyListener(IVolumeKeyListener* listener) {
-    if (listener == nullptr || !AndroidNativeInterface::IsAndroid()) return;
+    if (!AndroidNativeInterface::IsAndroid()) return;
     try {
-        auto proxy = std::make_shared<ListenerProxy>("ai.zelvo.dirudu.VolumeChangeListener");
-        proxy->Handle("onVolumeUp", OnMainThread(listener, &IVolumeKeyListener::OnVolumeUp));
-        proxy->Handle("onVolumeDown", OnMainThread(listener, &IVolumeKeyListener::OnVolumeDown));
-        NativeActivity::CurrentActivity().Call("setVolumeChangeListener", proxy);
+        std::shared_ptr<BridgeProxy> proxy;
+        if (listener != nullptr) {
+            proxy = std::make_shared<BridgeProxy>("ai.zelvo.dirudu.VolumeChangeListener");
+            proxy->Handle("onVolumeUp", OnMainThread(listener, &IVolumeKeyListener::OnVolumeUp));
+            proxy->Handle("onVolumeDown", OnMainThread(listener, &IVolumeKeyListener::OnVolumeDown));
+        }
+        // No listener hands none over, which clears the activity's.
+        NativeActivity::CurrentActivity().Call("setVolumeChangeListener", phone::JavaObject(proxy));
     } catch (const std::exception& error) {
         LogFailure("SetVolumeKeyListener", error);
     }
 }
 
 void NativeSettingsHelper::SetInputKeyboardStateChangeListener(IInputKeyboardStateChangeListener* listener) {
-    if (listener == nullptr || !AndroidNativeInterface::IsAndroid()) return;
+    if (!AndroidNativeInterface::IsAndroid()) return;
     try {
-        auto proxy = std::make_shared<ListenerProxy>("ai.zelvo.dirudu.service.InputStateListener");
-        proxy->Handle("onInputKeyboardShow", OnMainThread(listener, &IInputKeyboardStateChangeListener::OnInputKeyboardShow));
-        proxy->Handle("onInputKeyboardHide", OnMainThread(listener, &IInputKeyboardStateChangeListener::OnInputKeyboardHide));
-        NativeActivity::CurrentActivity().Call("setInputStateListener", proxy);
+        std::shared_ptr<BridgeProxy> proxy;
+        if (listener != nullptr) {
+            proxy = std::make_shared<BridgeProxy>("ai.zelvo.dirudu.service.InputStateListener");
+            proxy->Handle("onInputKeyboardShow",
+                          OnMainThread(listener, &IInputKeyboardStateChangeListener::OnInputKeyboardShow));
+            proxy->Handle("onInputKeyboardHide",
+                          OnMainThread(listener, &IInputKeyboardStateChangeListener::OnInputKeyboardHide));
+        }
+        NativeActivity::CurrentActivity().Call("setInputStateListener", phone::JavaObject(proxy));
     } catch (const std::exception& error) {
         LogFailure("SetInputKeyboardStateChangeListener", error);
     }
@@ -139,5 +138,32 @@ int NativeSettingsHelper::GetWifiStrength(int numLevels) {
 bool NativeSettingsHelper::IsWifiEnabled() { return CallHelperStatic<bool>("isWifiEnabled", false); }
 
 float NativeSettingsHelper::GetBatteryTemperature() { return CallHelperStatic<float>("getBatteryTemperature", 0.0f); }
+
+bool NativeSettingsHelper::IsInputKeyboardActive() {
+    if (!AndroidNativeInterface::IsAndroid()) return false;
+    try {
+        return NativeActivity::CurrentActivity().Call<bool>("isInputActive");
+    } catch (const std::exception& error) {
+        LogFailure("isInputActive", error);
+        return false;
+    }
+}
+
+void NativeSettingsHelper::SetWindowLayoutInDisplayCutoutModeWithShortEdges() {
+    if (!AndroidNativeInterface::IsAndroid()) return;
+    try {
+        phone::JavaClass(NATIVE_CLASS_NAME)
+            .CallStatic<void>("setWindowLayoutInDisplayCutoutModeWithShortEdges", NativeActivity::CurrentActivity());
+    } catch (const std::exception& error) {
+        LogFailure("setWindowLayoutInDisplayCutoutModeWithShortEdges", error);
+    }
+}
+
+std::shared_ptr<phone::JavaProxy> NativeSettingsHelper::CreateSettingsChangeListener(ISettingsChangeListener* listener) {
+    if (listener == nullptr) return nullptr;
+    auto proxy = std::make_shared<BridgeProxy>("ai.zelvo.android.diruduspaceproxy.SettingsChangeListener");
+    proxy->Handle("onChange", OnMainThread(listener, &ISettingsChangeListener::OnChange));
+    return proxy;
+}
 
 }  // namespace dirudu

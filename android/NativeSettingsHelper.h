@@ -6,7 +6,13 @@
 #include "framework/android/INativeSettingsHelper.h"
 #include "phone/JavaObject.h"
 
+namespace phone {
+class JavaProxy;
+}  // namespace phone
+
 namespace dirudu {
+
+class ISettingsChangeListener;
 
 // The Android side's settings helper: the phone's volume, network and battery readings, and its
 // volume keys and soft-keyboard state handed to listeners on the main thread. Off Android every
@@ -22,8 +28,8 @@ public:
     NativeSettingsHelper& operator=(const NativeSettingsHelper&) = delete;
 
     // Registers with the host activity a listener whose keys reach `listener` as one-time calls on
-    // the main thread. A listener that is an engine object is skipped once it is destroyed; any
-    // other must outlive the registration.
+    // the main thread's queue. A listener that is an engine object is skipped once it is destroyed;
+    // any other must outlive the registration. No listener clears the activity's.
     void SetVolumeKeyListener(IVolumeKeyListener* listener) override;
     void SetInputKeyboardStateChangeListener(IInputKeyboardStateChangeListener* listener) override;
 
@@ -37,6 +43,12 @@ public:
     static int GetWifiStrength(int numLevels);
     static bool IsWifiEnabled();
     static float GetBatteryTemperature();
+    // Whether the phone's soft keyboard is up; false when the Android side fails (logged).
+    static bool IsInputKeyboardActive();
+    // Lets the application's window reach into the display cut-out on the short edges.
+    static void SetWindowLayoutInDisplayCutoutModeWithShortEdges();
+    // The Android settings-change listener whose reports reach `listener` on the main thread's queue.
+    static std::shared_ptr<phone::JavaProxy> CreateSettingsChangeListener(ISettingsChangeListener* listener);
 
 private:
     phone::JavaObject m_NativeObject;

@@ -23,6 +23,7 @@
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
+#include "phone/app/SystemBridges.h"
 #include "phone/app/Telephony.h"
 #include "phone/app/ProtectSessions.h"
 #include "phone/content/CompanionSettings.h"
@@ -77,7 +78,11 @@ class ControlApi final : public PhoneControl {
   void OpenControllerDebug() override { m_Phone.Screen().OpenDebugDialog(); }
   void ScanResult(const std::string& text) override { m_Phone.Screen().ScanResult(text); }
   void ScanBack() override { m_Phone.Screen().ScanBack(); }
-  bool SetDisplaySize(int width, int height) override { return m_Phone.Screen().SetDisplaySize(width, height); }
+  bool SetDisplaySize(int width, int height) override {
+    if (!m_Phone.Screen().SetDisplaySize(width, height)) return false;
+    m_Phone.Bridges().ChangeDisplay();
+    return true;
+  }
   void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) override {
     m_Phone.Screen().SetAnswers(grantPermissions, grantScreenCapture);
   }
@@ -97,6 +102,20 @@ class ControlApi final : public PhoneControl {
     return m_Phone.Launcher().AddDisplay(packageName, width, height);
   }
   std::vector<VirtualDisplayInfo> VirtualDisplays() const override { return m_Phone.Launcher().Displays(); }
+  void ChangeNetwork(const NetworkState& state) override { m_Phone.Bridges().ChangeNetwork(state); }
+  void ReceiveMms(const std::string& from) override { m_Phone.Bridges().ReceiveMms(from); }
+  void PostNotification(const std::string& packageName, int id, int badge) override {
+    m_Phone.Bridges().PostNotification(packageName, id, badge);
+  }
+  void RemoveNotification(const std::string& packageName, int id) override {
+    m_Phone.Bridges().RemoveNotification(packageName, id);
+  }
+  void SetNotificationAccess(bool enabled) override { m_Phone.Bridges().SetNotificationAccess(enabled); }
+  bool ChangeSwivel(int state) override {
+    if (!m_Phone.Bridges().HasSwivel()) return false;
+    m_Phone.Bridges().ChangeSwivel(state);
+    return true;
+  }
 
   bool Apply(const std::string& line) override {
     try {
@@ -222,6 +241,23 @@ class ControlApi final : public PhoneControl {
     } else if (event == "display_add") {
       if (AddVirtualDisplay(Text(j, "package"), IntOf(j, "width"), IntOf(j, "height")) == 0)
         return Refuse(line, "the app does not run in a display, or the size is out of range");
+    } else if (event == "network") {
+      NetworkState state;
+      state.wifiEnabled = j.value("wifiEnabled", state.wifiEnabled);
+      state.wifiConnected = j.value("wifiConnected", state.wifiConnected);
+      state.mobileConnected = j.value("mobileConnected", state.mobileConnected);
+      ChangeNetwork(state);
+    } else if (event == "mms") {
+      ReceiveMms(Text(j, "from"));
+    } else if (event == "notification") {
+      PostNotification(Text(j, "package"), IntOf(j, "id"), j.contains("badge") ? IntOf(j, "badge") : 1);
+    } else if (event == "notification_removed") {
+      RemoveNotification(Text(j, "package"), IntOf(j, "id"));
+    } else if (event == "notification_access") {
+      if (!j.at("enabled").is_boolean()) return Refuse(line, "\"enabled\" must be a boolean");
+      SetNotificationAccess(j["enabled"].get<bool>());
+    } else if (event == "swivel") {
+      if (!ChangeSwivel(IntOf(j, "state"))) return Refuse(line, "the phone has no swivel screen");
     } else if (event == "uninstall_answer") {
       if (!j.at("confirm").is_boolean()) return Refuse(line, "\"confirm\" must be a boolean");
       SetUninstallAnswer(j["confirm"].get<bool>());
@@ -267,6 +303,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Apps = std::make_unique<RunningApps>(*this);
   m_FileLog = std::make_unique<AppLog>(m_Options.dataFolder / "xlog" / "dirudu.xlog", *m_Log);
   m_Launcher = std::make_unique<LaunchService>(*this, m_Options.launchService);
+  m_Bridges = std::make_unique<SystemBridges>(*this);
   m_Control = std::make_unique<ControlApi>(*this);
   // Package changes stop a removed app and reach the receivers of the package broadcasts.
   m_Packages->AddListener([this](const std::string& action, const std::string& packageName) {
@@ -301,6 +338,7 @@ Phone::~Phone() {
   m_Activity->Clear();
   m_Screen->Clear();
   m_Broadcasts->Clear();
+  m_Bridges->Clear();
   m_Content->Clear();
   m_Log->I("Phone", "stopped");
   std::lock_guard lock(s_CurrentMutex);
@@ -395,6 +433,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterHomeAppClasses(r);
     RegisterLaunchClasses(r);
     RegisterSystemClasses(r);
+    RegisterSystemBridgeClasses(r);
     RegisterProtectSessionClasses(r);
     return r;
   }();

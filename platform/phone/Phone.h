@@ -37,6 +37,7 @@ class Broadcasts;
 class RunningApps;
 class AppLog;
 class LaunchService;
+class SystemBridges;
 class ProtectSessions;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
@@ -121,6 +122,8 @@ class Phone {
   AppLog& FileLog() { return *m_FileLog; }
   // The launch service: apps in virtual displays.
   LaunchService& Launcher() { return *m_Launcher; }
+  // Network, MMS, notification, gallery, display, swivel and camera-sound bridges of the Android side.
+  SystemBridges& Bridges() { return *m_Bridges; }
   // The protected-content sessions.
   ProtectSessions& ProtectedContent() { return *m_ProtectSessions; }
 
@@ -159,6 +162,7 @@ class Phone {
   std::unique_ptr<RunningApps> m_Apps;
   std::unique_ptr<AppLog> m_FileLog;
   std::unique_ptr<LaunchService> m_Launcher;
+  std::unique_ptr<SystemBridges> m_Bridges;
   std::unique_ptr<ProtectSessions> m_ProtectSessions;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;

@@ -9,6 +9,7 @@
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
+#include "phone/app/SystemBridges.h"
 #include "phone/app/Telephony.h"
 #include "phone/display/LaunchService.h"
 
@@ -38,7 +39,8 @@ class PhoneControl {
   virtual void ScanResult(const std::string& text) = 0;
   virtual void ScanBack() = 0;
   virtual void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) = 0;
-  // The phone's screen changes size (pixels, each at least 1; false otherwise), as when it is folded or turned.
+  // The phone's screen changes size (pixels, each at least 1; false otherwise), as when it is folded or turned;
+  // the display listeners hear of it.
   virtual bool SetDisplaySize(int width, int height) = 0;
   // The phone's locale list, most preferred first ("en-GB", "zh-Hans-CN"); false, with nothing changed,
   // when a tag does not read. The configuration the activity's resources hand out afterwards has it.
@@ -58,6 +60,15 @@ class PhoneControl {
   virtual bool RotateVirtualDisplay(int displayId, int rotation) = 0;
   virtual int AddVirtualDisplay(const std::string& packageName, int width, int height) = 0;
   virtual std::vector<VirtualDisplayInfo> VirtualDisplays() const = 0;
+  // The system's happenings the Android side passes on: a connectivity change, an MMS, a notification
+  // posted or removed (heard only while the notification service runs with access), whether the user
+  // gives notification access, and a new swivel state (false on a phone without a swivel screen).
+  virtual void ChangeNetwork(const NetworkState& state) = 0;
+  virtual void ReceiveMms(const std::string& from) = 0;
+  virtual void PostNotification(const std::string& packageName, int id, int badge) = 0;
+  virtual void RemoveNotification(const std::string& packageName, int id) = 0;
+  virtual void SetNotificationAccess(bool enabled) = 0;
+  virtual bool ChangeSwivel(int state) = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -77,6 +88,10 @@ class PhoneControl {
   //   {"event":"app_close","package":"…"}   {"event":"display_remove","display":2}
   //   {"event":"launch_fail","package":"…"}   {"event":"display_rotate","display":2,"rotation":1}
   //   {"event":"display_add","package":"…","width":800,"height":600}
+  //   {"event":"network","wifiEnabled":true,"wifiConnected":false,"mobileConnected":true}
+  //   {"event":"mms","from":"…"}   {"event":"notification","package":"…","id":3,"badge":2}
+  //   {"event":"notification_removed","package":"…","id":3}   {"event":"notification_access","enabled":false}
+  //   {"event":"swivel","state":4}
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 // The registration of each group of the phone's Java classes.
+#include <filesystem>
+
 namespace phone {
 
 class ClassRegistry;
@@ -18,10 +20,13 @@ void RegisterSdkClasses(ClassRegistry& registry);        // controller views, sc
 void RegisterHomeAppClasses(ClassRegistry& registry);    // application manager, package extension, intent receiver, log
 void RegisterLaunchClasses(ClassRegistry& registry);     // the launch service, its app records and displays
 void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, system services, views
+void RegisterSystemBridgeClasses(ClassRegistry& registry);  // network, MMS, notifications, gallery, displays, swivel, sounds
 void RegisterProtectSessionClasses(ClassRegistry& registry);  // the protected-content session
 
 
 // Scans the gallery into the media store and adds its provider.
 void StartMediaStore(Phone& phone);
+// Adds a picture file to the media store (once) and tells its observers; false for a file that is no image.
+bool InsertGalleryPicture(Phone& phone, const std::filesystem::path& picture);
 
 }  // namespace phone

@@ -353,6 +353,8 @@ void RegisterAppClasses(ClassRegistry& r) {
                    [](JavaCall& c) { return JavaValue(c.phone().Make<UriObject>("android.net.Uri", kImagesUri)); });
 }
 
+std::pair<int, int> ImageSize(const std::filesystem::path& file);
+
 namespace {
 
 // The media store's image table; a provider that also opens the image file of a row.
@@ -369,9 +371,39 @@ class MediaStoreProvider : public SqliteProvider {
   }
 };
 
-}  // namespace
+// One image row of the media store, unless the file is listed already; false when it is.
+bool AddImage(SqliteProvider& provider, const std::filesystem::path& file, const std::string& bucket,
+              std::int64_t bucketId) {
+  std::error_code ec;
+  auto absolute = std::filesystem::absolute(file).string();
+  if (!provider.Db().Query("SELECT _id FROM images WHERE _data = ?", {absolute}).rows.empty()) return false;
+  auto [width, height] = ImageSize(file);
+  auto modified = std::chrono::duration_cast<std::chrono::seconds>(
+                      std::filesystem::last_write_time(file, ec).time_since_epoch())
+                      .count();
+  auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  std::string mime = file.extension() == ".png" ? "image/png" : "image/jpeg";
+  provider.Db().Run(
+      "INSERT INTO images (_data, _size, _display_name, mime_type, title, date_added, date_modified, datetaken, "
+      "width, height, bucket_id, bucket_display_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {absolute, static_cast<std::int64_t>(std::filesystem::file_size(file, ec)), file.filename().string(), mime,
+       file.stem().string(), static_cast<std::int64_t>(now), static_cast<std::int64_t>(modified),
+       static_cast<std::int64_t>(modified) * 1000, static_cast<std::int64_t>(width), static_cast<std::int64_t>(height),
+       bucketId, bucket});
+  return true;
+}
 
-std::pair<int, int> ImageSize(const std::filesystem::path& file);
+bool IsImageFile(const std::filesystem::path& file) {
+  auto ext = file.extension().string();
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) && (ext == ".jpg" || ext == ".jpeg" || ext == ".png");
+}
+
+std::int64_t BucketId(const std::filesystem::path& folder) {
+  return static_cast<std::int64_t>(std::hash<std::string>{}(folder.string()) & 0x7fffffff);
+}
+
+}  // namespace
 
 void StartMediaStore(Phone& phone) {
   auto provider = std::make_shared<MediaStoreProvider>(
@@ -389,31 +421,22 @@ void StartMediaStore(Phone& phone) {
   std::filesystem::path gallery = phone.Options().assetsFolder / "gallery";
   std::error_code ec;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(gallery, ec)) {
-    auto ext = entry.path().extension().string();
-    if (entry.is_regular_file() && (ext == ".jpg" || ext == ".jpeg" || ext == ".png")) files.push_back(entry.path());
-  }
+  for (const auto& entry : std::filesystem::directory_iterator(gallery, ec))
+    if (IsImageFile(entry.path())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   std::string bucket = gallery.filename().string();
-  auto bucketId = static_cast<std::int64_t>(std::hash<std::string>{}(gallery.string()) & 0x7fffffff);
-  for (const auto& file : files) {
-    auto absolute = std::filesystem::absolute(file).string();
-    if (!provider->Db().Query("SELECT _id FROM images WHERE _data = ?", {absolute}).rows.empty()) continue;
-    auto [width, height] = ImageSize(file);
-    auto modified = std::chrono::duration_cast<std::chrono::seconds>(
-                        std::filesystem::last_write_time(file, ec).time_since_epoch())
-                        .count();
-    auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::string mime = file.extension() == ".png" ? "image/png" : "image/jpeg";
-    provider->Db().Run(
-        "INSERT INTO images (_data, _size, _display_name, mime_type, title, date_added, date_modified, datetaken, "
-        "width, height, bucket_id, bucket_display_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {absolute, static_cast<std::int64_t>(std::filesystem::file_size(file, ec)), file.filename().string(), mime,
-         file.stem().string(), static_cast<std::int64_t>(now), static_cast<std::int64_t>(modified),
-         static_cast<std::int64_t>(modified) * 1000, static_cast<std::int64_t>(width), static_cast<std::int64_t>(height),
-         bucketId, bucket});
-  }
+  auto bucketId = BucketId(gallery);
+  for (const auto& file : files) AddImage(*provider, file, bucket, bucketId);
   phone.Content().AddProvider(kMediaAuthority, provider);
+}
+
+bool InsertGalleryPicture(Phone& phone, const std::filesystem::path& picture) {
+  auto provider = std::dynamic_pointer_cast<SqliteProvider>(phone.Content().Find(kMediaAuthority));
+  if (!provider || !IsImageFile(picture)) return false;
+  const auto folder = picture.parent_path();
+  if (AddImage(*provider, picture, folder.filename().string(), BucketId(folder)))
+    phone.Content().NotifyChange(kImagesUri);
+  return true;
 }
 
 }  // namespace phone

@@ -134,6 +134,43 @@ TEST_F(ControlTest, SettingEventsNotifyTheChangedRow) {
   EXPECT_EQ(cursor.Call<std::string>("getString", cursor.Call<std::int32_t>("getColumnIndex", "value")), "ja");
 }
 
+TEST_F(ControlTest, SystemEventLinesReachTheBridgesListeners) {
+  const std::string p = "ai.zelvo.android.diruduspaceproxy.";
+  auto network = std::make_shared<RecordingProxy>(p + "NetworkStateChangeListener");
+  auto mms = std::make_shared<RecordingProxy>(p + "MmsMessageListener");
+  auto notifications = std::make_shared<RecordingProxy>(p + "NotificationCallback");
+  auto display = std::make_shared<RecordingProxy>(p + "DisplayListener");
+  JavaClass(p + "NetworkStateReceiver").CallStatic("setNetworkStateChangeListener", network);
+  JavaClass(p + "MmsMessageReceiver").CallStatic("setMmsMessageListener", mms);
+  JavaClass(p + "DiruduNotificationListenerService").CallStatic("setCallback", notifications);
+  JavaClass(p + "DisplayHelper").CallStatic("registerDisplayListener", Activity(), display);
+
+  auto& control = phone().Control();
+  EXPECT_TRUE(control.Apply(R"({"event":"network","wifiEnabled":false,"mobileConnected":true})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"mms","from":"555"})"));
+  // Heard only once the service runs.
+  EXPECT_TRUE(control.Apply(R"({"event":"notification","package":"com.chat","id":1,"badge":2})"));
+  JavaClass(p + "DiruduNotificationListenerService").CallStatic("startService", Activity());
+  EXPECT_TRUE(control.Apply(R"({"event":"notification","package":"com.chat","id":3,"badge":2})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"notification_removed","package":"com.chat","id":3})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"display","width":2400,"height":1080})"));
+
+  ASSERT_TRUE(network->WaitFor(4));
+  ASSERT_TRUE(mms->WaitFor(1));
+  ASSERT_TRUE(notifications->WaitFor(2));
+  ASSERT_TRUE(display->WaitFor(1));
+  EXPECT_EQ(network->Calls()[0].method, "setWifiEnabled");
+  EXPECT_FALSE(network->Calls()[0].args[0].AsBool());
+  EXPECT_TRUE(network->Calls()[1].args[0].AsBool()) << "an unnamed flag keeps its default";
+  EXPECT_TRUE(network->Calls()[2].args[0].AsBool());
+  EXPECT_EQ(network->Calls()[3].method, "onStateChange");
+  EXPECT_EQ(mms->Calls()[0].args[0].AsString(), "555");
+  EXPECT_EQ(notifications->Calls()[0].method, "onNotificationPosted");
+  EXPECT_EQ(notifications->Calls()[0].args[1].AsInt(), 3);
+  EXPECT_EQ(notifications->Calls()[1].method, "onNotificationRemoved");
+  EXPECT_EQ(display->Calls()[0].method, "onDisplayChanged");
+}
+
 TEST_F(ControlTest, MalformedLinesAreLoggedAndSkipped) {
   const char* bad[] = {
       "not json",
@@ -146,6 +183,10 @@ TEST_F(ControlTest, MalformedLinesAreLoggedAndSkipped) {
       R"({"event":"package_added","package":{"label":"no name"}})",
       R"({"event":"message","from":"1"})",
       R"({"event":"volume_key","key":"sideways"})",
+      R"({"event":"network","wifiEnabled":"yes"})",
+      R"({"event":"notification","package":"com.chat"})",
+      R"({"event":"notification_access","enabled":1})",
+      R"({"event":"swivel","state":2})",  // this phone has no swivel screen
   };
   for (const char* line : bad) EXPECT_FALSE(phone().Control().Apply(line)) << line;
   EXPECT_TRUE(phone().Log().Contains("skipped control line"));

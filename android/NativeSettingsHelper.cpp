@@ -12,7 +12,7 @@
 #include "framework/android/IVolumeKeyListener.h"
 #include "phone/JavaClass.h"
 #include "android/bridges/BridgeProxy.h"
-#include "android/bridges/ISettingsChangeListener.h"
+#include "framework/android/ISettingsChangeListener.h"
 #include "framework/events/CallbackUtil.h"
 
 namespace dirudu {

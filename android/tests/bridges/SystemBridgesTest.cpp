@@ -8,7 +8,7 @@
 #include "android/NativeSettingsHelper.h"
 #include "android/bridges/IMmsMessageListener.h"
 #include "android/bridges/INetworkSttateChangeListener.h"
-#include "android/bridges/ISettingsChangeListener.h"
+#include "framework/android/ISettingsChangeListener.h"
 #include "android/bridges/ISmsMessageListener.h"
 #include "android/bridges/NativeContactHelper.h"
 #include "android/bridges/NativeGalleryHelper.h"

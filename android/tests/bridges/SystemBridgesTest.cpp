@@ -120,6 +120,7 @@ TEST_F(SystemBridgesTest, QueuedReportsRunOnTheMainThreadAndNoVolumeListenerClea
     NativeSettingsHelper helper;
     helper.SetVolumeKeyListener(&listeners);
     Phone().Control().PressVolumeKey(true);
+    ASSERT_TRUE(HeardCount(listeners, 1));
     // The settings-change proxy is Android's to call: a report from its own thread.
     std::shared_ptr<phone::JavaProxy> settings = NativeSettingsHelper::CreateSettingsChangeListener(&listeners);
     std::thread android([&] { settings->Invoke("onChange", {}); });

@@ -1,4 +1,3 @@
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -116,15 +115,13 @@ TEST_F(DisplayListenersTest, ReportsWhileListenersComeAndGoAreSafe) {
     Recorder steady("steady", nullptr);
     Recorder coming("coming", nullptr);
     NativeDisplayManagerHelper::RegisterLGESwivelStateListener(&steady);
-    std::atomic<bool> done{false};
     std::thread reports([&] {
-        for (int i = 0; i < 200 && !done; ++i) Phone().Control().ChangeSwivel(i % 6);
+        for (int i = 0; i < 200; ++i) Phone().Control().ChangeSwivel(i % 6);
     });
     for (int i = 0; i < 200; ++i) {
         NativeDisplayManagerHelper::RegisterLGESwivelStateListener(&coming);
         NativeDisplayManagerHelper::UnregisterLGESwivelStateListener(&coming);
     }
-    done = true;
     reports.join();
     Sync();
     EXPECT_GT(steady.Count(), 0u);

@@ -32,6 +32,8 @@ protected:
 
 TEST_F(ZVSwapChainManagerTest, WithoutOverlaysNoFrameIsAcquiredAndNothingIsSubmitted) {
     StartRig(false);
+    DrainRenderThread();
+    engine::MainThread::Drain();  // the start's own frames logged theirs
     Sim().ClearCalls();
     Sim().sink().Clear();
     Logs.Clear();

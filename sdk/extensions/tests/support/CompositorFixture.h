@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/host/MainThread.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderThread.h"
@@ -129,6 +130,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             Host.RunFrames(1);
             DrainRenderThread();
+            // What the render thread logged reaches the log through the main thread's queue.
+            engine::MainThread::Drain();
         }
     }
     static engine::RenderThread& RenderThread() { return engine::RenderSystem::Current()->renderThread(); }

@@ -6,6 +6,7 @@
 #include "engine/app/Debug.h"
 #include "zvapi/CallbackThread.h"
 #include "zvapi/DeviceState.h"
+#include "zvapi/SimHandTracking.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -27,6 +28,7 @@ Simulator& Simulator::Instance() {
 Simulator::Simulator()
     : m_State(std::make_unique<detail::DeviceState>()),
       m_Sink(std::make_unique<RenderSink>()),
+      m_HandTracking(std::make_unique<SimHandTracking>()),
       m_Callbacks(std::make_unique<CallbackThread>()) {
     Reset();
 }
@@ -39,6 +41,7 @@ Simulator::~Simulator() {
 bool Simulator::Reset(const SimulatorOptions& options) {
     m_Callbacks->WaitIdle();
     m_Sink->Clear();
+    m_HandTracking->Reset();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
     std::string error;

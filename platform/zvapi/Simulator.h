@@ -22,6 +22,7 @@ struct DeviceState;
 }
 class CallbackThread;
 class RenderSink;
+class SimHandTracking;
 
 enum class ClockMode {
     // The steady clock, from Reset on.
@@ -138,6 +139,8 @@ public:
     void WaitForCallbacks();
 
     RenderSink& sink() { return *m_Sink; }
+    // The hand-tracking module and the hands it sees (see SimHandTracking).
+    SimHandTracking& handTracking() { return *m_HandTracking; }
 
     // For the library's functions (api/).
     ApiMonitor& monitor() { return m_Monitor; }
@@ -157,6 +160,7 @@ private:
     std::atomic<std::int64_t> m_SteadyStart{0};
     std::atomic<std::uint64_t> m_FramePeriod{16'666'666};
     std::unique_ptr<RenderSink> m_Sink;
+    std::unique_ptr<SimHandTracking> m_HandTracking;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
 };

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "phone/ControlFile.h"
 #include "phone/PhoneControl.h"
+#include "zvapi/SimHandTracking.h"
 #include "zvapi/Simulator.h"
 
 namespace zvsim {
@@ -185,6 +186,8 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         // It is the phone's screen: the phone's own size answers the same.
         if (m_Phone) m_Phone->SetDisplaySize(width, height);
         sim.SetMainDisplayResolution(width, height);
+    } else if (command == "hand" || command == "no_hands") {
+        sim.handTracking().ApplyScript(command, line);
     } else {
         throw BadLine("unknown glasses command '" + command + "'");
     }

@@ -1,7 +1,9 @@
 // The hand-tracking module over scripted hands.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "engine/tests/support/TempFolder.h"
 #include "zvapi/SimHandTracking.h"
@@ -131,6 +133,28 @@ TEST_F(HandTrackingTest, GlassesWithoutHandTrackingRefuseToStart) {
     EXPECT_EQ(ZVHandTrackingStart(module), ZV_UNSUPPORTED);
     ASSERT_TRUE(Reset("Kestrel", false));
     EXPECT_EQ(ZVHandTrackingCreate(&module), ZV_GLASSES_DISCONNECT);
+}
+
+TEST_F(HandTrackingTest, TheScriptMayChangeTheHandsWhileTheModuleReadsThem) {
+    uint64_t module = 0;
+    ASSERT_EQ(ZVHandTrackingCreate(&module), ZV_SUCCESS);
+    ASSERT_EQ(ZVHandTrackingStart(module), ZV_SUCCESS);
+    std::atomic<bool> done{false};
+    std::thread script([&] {
+        for (int i = 0; !done; ++i) {
+            SimulatedHand hand;
+            hand.gesture = i % 2 ? ZV_GESTURE_TYPE_GRAB : ZV_GESTURE_TYPE_POINT;
+            hand.joints = {{ZV_HAND_JOINT_TYPE_PALM_CENTER, engine::Pose({0, 0, static_cast<float>(i % 7)}, engine::Quaternion::identity)}};
+            sim().handTracking().SetHands({hand, hand});
+        }
+    });
+    for (int frame = 0; frame < 200; ++frame) {
+        ASSERT_EQ(ZVHandTrackingUpdate(module), ZV_SUCCESS);
+        for (const SeenHand& hand : Snapshot(module)) EXPECT_TRUE(hand.gesture == ZV_GESTURE_TYPE_GRAB || hand.gesture == ZV_GESTURE_TYPE_POINT);
+    }
+    done = true;
+    script.join();
+    EXPECT_EQ(sim().handTracking().LiveSnapshotHandles(), 0u);
 }
 
 }  // namespace

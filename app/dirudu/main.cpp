@@ -31,6 +31,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/android/AndroidServices.h"
+#include "framework/input/PointerInput.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/uikit/LocalizedText.h"
@@ -38,9 +39,15 @@
 #include "framework/views/RootView.h"
 #include "home/icons/AppIconFactory.h"
 #include "phone/Phone.h"
+#include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/config/ZVSdkSettings.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
+#include "sdk/core/notices/ZVGlassesInitErrorTip.h"
+#include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "phone/PhoneControl.h"
@@ -142,6 +149,7 @@ void RegisterSdk() {
     dirudu::ZVSessionManager::Instance().Parts().Input = std::make_shared<dirudu::ZVInputSessionPart>();
     dirudu::PhoneScreenProviders::RegisterDefault(
         [] { return dirudu::ZVPhoneScreenProviderBase::Create<dirudu::ZVDefaultPhoneScreenProvider>(); });
+    dirudu::PointerInput::Register(std::make_shared<dirudu::PointerInputService>());
 }
 
 int Usage() {
@@ -241,6 +249,8 @@ int main(int argc, char** argv) {
                      glassesOptions.profileFolder.c_str());
         return 1;
     }
+    // The SDK's own settings (the image databases' archive password) come with the glasses.
+    dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
     zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
     zvsim::DesktopHeadControl::Attach(host, glasses);
@@ -255,6 +265,10 @@ int main(int argc, char** argv) {
     dirudu::AppIconFactory::RegisterTemplates();
     dirudu::SimpleApplication2D::RegisterTemplates();
     dirudu::ControllerVisualFactory::RegisterTemplates();
+    dirudu::ZVNotificationListener::RegisterTemplates();
+    dirudu::ZVGlassesInitErrorTip::RegisterTemplate();
+    dirudu::PointerVisuals::RegisterTemplates();
+    dirudu::FOVPhysicalBlock::RegisterTemplates();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

@@ -24,6 +24,7 @@
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
 #include "phone/app/Telephony.h"
+#include "phone/app/ProtectSessions.h"
 #include "phone/content/CompanionSettings.h"
 #include "phone/content/ContentService.h"
 #include "phone/content/SqliteProvider.h"
@@ -85,6 +86,7 @@ class ControlApi final : public PhoneControl {
   }
   void SetUninstallAnswer(bool confirm) override { m_Phone.Apps().SetUninstallAnswer(confirm); }
   std::vector<LaunchRecord> Launches() const override { return m_Phone.Apps().Launches(); }
+  std::vector<std::string> ProtectSessionCalls() const override { return m_Phone.ProtectedContent().Calls(); }
   bool CloseLaunchedApp(const std::string& packageName) override { return m_Phone.Launcher().CloseApp(packageName); }
   bool RemoveVirtualDisplay(int displayId) override { return m_Phone.Launcher().RemoveDisplay(displayId); }
   void FailNextLaunch(const std::string& packageName) override { m_Phone.Launcher().FailNextLaunch(packageName); }
@@ -195,7 +197,10 @@ class ControlApi final : public PhoneControl {
       const int height = static_cast<int>(Clamped(j["height"], 0, 16384));
       if (!SetDisplaySize(width, height)) return Refuse(line, "a display is at least one pixel wide and high");
     } else if (event == "permissions") {
-      SetPermissionAnswers(j.value("grant", true), j.value("screenCapture", true));
+      if (j.value("ask", false))
+        m_Phone.Screen().AskOnScreen();
+      else
+        SetPermissionAnswers(j.value("grant", true), j.value("screenCapture", true));
     } else if (event == "locales") {
       const auto& list = j.at("locales");
       if (!list.is_array()) return Refuse(line, "\"locales\" must be a list of language tags");
@@ -254,6 +259,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Telephony = std::make_unique<Telephony>(*this);
   m_Device = std::make_unique<DeviceState>(*this);
   m_Analytics = std::make_unique<AnalyticsLog>(m_Options.dataFolder / "analytics.jsonl");
+  m_ProtectSessions = std::make_unique<ProtectSessions>();
   m_Activity = std::make_unique<ActivityState>(*this);
   m_Screen = std::make_unique<PhoneScreen>(*this);
   m_Locales = std::make_unique<LocaleSettings>(m_Options.assetsFolder / "configuration.json", *m_Log);
@@ -389,6 +395,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterHomeAppClasses(r);
     RegisterLaunchClasses(r);
     RegisterSystemClasses(r);
+    RegisterProtectSessionClasses(r);
     return r;
   }();
   return registry;

@@ -6,6 +6,10 @@
 #include "engine/app/Debug.h"
 #include "zvapi/CallbackThread.h"
 #include "zvapi/DeviceState.h"
+#include "zvapi/SimEnterprise.h"
+#include "zvapi/SimSwapchain.h"
+#include "zvapi/SimTrackables.h"
+#include "zvapi/SimSensors.h"
 #include "zvapi/SimHandTracking.h"
 #include "zvapi/sink/RenderSink.h"
 
@@ -28,22 +32,30 @@ Simulator& Simulator::Instance() {
 Simulator::Simulator()
     : m_State(std::make_unique<detail::DeviceState>()),
       m_Sink(std::make_unique<RenderSink>()),
+      m_Enterprise(std::make_unique<SimEnterprise>()),
+      m_Swapchain(std::make_unique<SimSwapchain>(*this)),
+      m_Trackables(std::make_unique<SimTrackables>()),
       m_HandTracking(std::make_unique<SimHandTracking>()),
-      m_Callbacks(std::make_unique<CallbackThread>()) {
+      m_Callbacks(std::make_unique<CallbackThread>()),
+      m_Sensors(std::make_unique<SimSensors>(*this)) {
     Reset();
 }
 
 Simulator::~Simulator() {
     // The callbacks finish while the state they read is still here.
+    m_Sensors.reset();
     m_Callbacks.reset();
 }
 
 bool Simulator::Reset(const SimulatorOptions& options) {
     m_Callbacks->WaitIdle();
+    m_Sensors->Reset(options);
     m_Sink->Clear();
+    m_Trackables->Clear();
     m_HandTracking->Reset();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
+    m_Enterprise->Reset();
     std::string error;
     auto profile = GlassesProfile::Load(options.profileFolder / (options.profile + ".json"), &error);
     {
@@ -61,6 +73,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
         s.displays.Clear();
         s.controllers.Clear();
         s.controllerStates.Clear();
+        m_Swapchain->ClearLocked();
         s.profile = profile;
         s.attached = options.attached && profile.has_value();
         s.wearing = true;
@@ -109,6 +122,7 @@ void Simulator::SetClock(std::uint64_t nanos) {
         return;
     }
     m_ManualClock = nanos;
+    m_Sensors->Wake();
 }
 
 void Simulator::AdvanceClock(std::uint64_t nanos) {
@@ -117,6 +131,7 @@ void Simulator::AdvanceClock(std::uint64_t nanos) {
         return;
     }
     m_ManualClock += nanos;
+    m_Sensors->Wake();
 }
 
 std::uint64_t Simulator::FramePeriod() const { return m_FramePeriod.load(std::memory_order_relaxed); }

@@ -22,6 +22,10 @@ struct DeviceState;
 }
 class CallbackThread;
 class RenderSink;
+class SimEnterprise;
+class SimSwapchain;
+class SimTrackables;
+class SimSensors;
 class SimHandTracking;
 
 enum class ClockMode {
@@ -139,6 +143,15 @@ public:
     void WaitForCallbacks();
 
     RenderSink& sink() { return *m_Sink; }
+    // The enterprise extras: version and status texts, display mode, light, duty, sensors, IPD.
+    SimEnterprise& enterprise() { return *m_Enterprise; }
+    // The compositor's layers, viewports and frames.
+    SimSwapchain& swapchain() { return *m_Swapchain; }
+
+    // The world's planes and images and the library's trackables group (see SimTrackables).
+    SimTrackables& trackables() { return *m_Trackables; }
+    // The gray cameras, IMU, magnetometer and IMU calibration (see SimSensors).
+    SimSensors& sensors() { return *m_Sensors; }
     // The hand-tracking module and the hands it sees (see SimHandTracking).
     SimHandTracking& handTracking() { return *m_HandTracking; }
 
@@ -160,9 +173,14 @@ private:
     std::atomic<std::int64_t> m_SteadyStart{0};
     std::atomic<std::uint64_t> m_FramePeriod{16'666'666};
     std::unique_ptr<RenderSink> m_Sink;
+    std::unique_ptr<SimEnterprise> m_Enterprise;
+    std::unique_ptr<SimSwapchain> m_Swapchain;
+    std::unique_ptr<SimTrackables> m_Trackables;
     std::unique_ptr<SimHandTracking> m_HandTracking;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
+    // Its thread reads the device state; stopped first of all.
+    std::unique_ptr<SimSensors> m_Sensors;
 };
 
 }  // namespace zvsim

@@ -10,6 +10,7 @@
 #include "zvapi/SimSwapchain.h"
 #include "zvapi/SimTrackables.h"
 #include "zvapi/SimSensors.h"
+#include "zvapi/SimHandTracking.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -34,6 +35,7 @@ Simulator::Simulator()
       m_Enterprise(std::make_unique<SimEnterprise>()),
       m_Swapchain(std::make_unique<SimSwapchain>(*this)),
       m_Trackables(std::make_unique<SimTrackables>()),
+      m_HandTracking(std::make_unique<SimHandTracking>()),
       m_Callbacks(std::make_unique<CallbackThread>()),
       m_Sensors(std::make_unique<SimSensors>(*this)) {
     Reset();
@@ -50,6 +52,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
     m_Sensors->Reset(options);
     m_Sink->Clear();
     m_Trackables->Clear();
+    m_HandTracking->Reset();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
     m_Enterprise->Reset();

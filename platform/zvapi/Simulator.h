@@ -26,6 +26,7 @@ class SimEnterprise;
 class SimSwapchain;
 class SimTrackables;
 class SimSensors;
+class SimHandTracking;
 
 enum class ClockMode {
     // The steady clock, from Reset on.
@@ -151,6 +152,8 @@ public:
     SimTrackables& trackables() { return *m_Trackables; }
     // The gray cameras, IMU, magnetometer and IMU calibration (see SimSensors).
     SimSensors& sensors() { return *m_Sensors; }
+    // The hand-tracking module and the hands it sees (see SimHandTracking).
+    SimHandTracking& handTracking() { return *m_HandTracking; }
 
     // For the library's functions (api/).
     ApiMonitor& monitor() { return m_Monitor; }
@@ -173,6 +176,7 @@ private:
     std::unique_ptr<SimEnterprise> m_Enterprise;
     std::unique_ptr<SimSwapchain> m_Swapchain;
     std::unique_ptr<SimTrackables> m_Trackables;
+    std::unique_ptr<SimHandTracking> m_HandTracking;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
     // Its thread reads the device state; stopped first of all.

@@ -654,6 +654,97 @@ ZVResult ZVGlassesMagneticDataGetHMDTimeNanos(uint64_t magnetic_handle, uint64_t
                                               uint64_t* time_nanos);
 ZVResult ZVGlassesMagneticDataDestroy(uint64_t magnetic_handle, uint64_t magnetic_data_handle);
 ZVResult ZVGlassesMagneticDestroy(uint64_t magnetic_handle);
+/* ---- Hand tracking ---- */
+/* Hands, gestures, joints and what the module can do. */
+typedef int32_t ZVHandType;
+enum { ZV_HAND_TYPE_UNKNOWN = -1, ZV_HAND_TYPE_LEFT = 0, ZV_HAND_TYPE_RIGHT = 1 };
+/* No gesture has the value 2. */
+typedef int32_t ZVGestureType;
+enum {
+    ZV_GESTURE_TYPE_UNKNOWN = -1,
+    ZV_GESTURE_TYPE_OPEN_HAND = 0,
+    ZV_GESTURE_TYPE_GRAB = 1,
+    ZV_GESTURE_TYPE_POINT = 3,
+    ZV_GESTURE_TYPE_VICTORY = 4
+};
+#define ZV_GESTURE_TYPE_MASK_OPEN_HAND 1ull
+#define ZV_GESTURE_TYPE_MASK_GRAB 2ull
+#define ZV_GESTURE_TYPE_MASK_POINT 8ull
+#define ZV_GESTURE_TYPE_MASK_ALL 9223372036854775807ull
+typedef int32_t ZVHandTrackingSupportFunction;
+enum {
+    ZV_HANDTRACKING_SUPPORT_TIMESTAMP = 0,
+    ZV_HANDTRACKING_SUPPORT_HAND_JOINT_POSITION = 1,
+    ZV_HANDTRACKING_SUPPORT_HAND_JOINT_ROTATION = 2
+};
+#define ZV_HANDTRACKING_SUPPORT_MASK_TIMESTAMP 1ull
+#define ZV_HANDTRACKING_SUPPORT_MASK_HAND_JOINT_POSITION 2ull
+#define ZV_HANDTRACKING_SUPPORT_MASK_HAND_JOINT_ROTATION 4ull
+/* Joint types; the mask bit of type n is 1 << n (ZV_HAND_JOINT_TYPE_MASK_ALL is 2^63 - 1). */
+typedef int32_t ZVHandJointType;
+enum {
+    ZV_HAND_JOINT_TYPE_INVALID = -1,
+    ZV_HAND_JOINT_TYPE_THUMB_0 = 0,
+    ZV_HAND_JOINT_TYPE_THUMB_1 = 1,
+    ZV_HAND_JOINT_TYPE_THUMB_2 = 2,
+    ZV_HAND_JOINT_TYPE_THUMB_3 = 3,
+    ZV_HAND_JOINT_TYPE_INDEX_1 = 4,
+    ZV_HAND_JOINT_TYPE_INDEX_2 = 5,
+    ZV_HAND_JOINT_TYPE_INDEX_3 = 6,
+    ZV_HAND_JOINT_TYPE_INDEX_4 = 7,
+    ZV_HAND_JOINT_TYPE_MIDDLE_1 = 8,
+    ZV_HAND_JOINT_TYPE_MIDDLE_2 = 9,
+    ZV_HAND_JOINT_TYPE_MIDDLE_3 = 10,
+    ZV_HAND_JOINT_TYPE_MIDDLE_4 = 11,
+    ZV_HAND_JOINT_TYPE_RING_1 = 12,
+    ZV_HAND_JOINT_TYPE_RING_2 = 13,
+    ZV_HAND_JOINT_TYPE_RING_3 = 14,
+    ZV_HAND_JOINT_TYPE_RING_4 = 15,
+    ZV_HAND_JOINT_TYPE_PINKY_0 = 16,
+    ZV_HAND_JOINT_TYPE_PINKY_1 = 17,
+    ZV_HAND_JOINT_TYPE_PINKY_2 = 18,
+    ZV_HAND_JOINT_TYPE_PINKY_3 = 19,
+    ZV_HAND_JOINT_TYPE_PINKY_4 = 20,
+    ZV_HAND_JOINT_TYPE_PALM_CENTER = 21,
+    ZV_HAND_JOINT_TYPE_WRIST_BEGIN = 22,
+    ZV_HAND_JOINT_TYPE_WRIST_END = 23,
+    ZV_HAND_JOINT_TYPE_WRIST_CENTER = 24
+};
+#define ZV_HAND_JOINT_TYPE_MASK_ALL 9223372036854775807ull
+
+/* The module. Start is ZV_UNSUPPORTED on glasses without ZV_FEATURE_HANDTRACKING. */
+ZVResult ZVHandTrackingCreate(uint64_t* hand_tracking_handle);
+ZVResult ZVHandTrackingStart(uint64_t hand_tracking_handle);
+ZVResult ZVHandTrackingPause(uint64_t hand_tracking_handle);
+ZVResult ZVHandTrackingResume(uint64_t hand_tracking_handle);
+ZVResult ZVHandTrackingStop(uint64_t hand_tracking_handle);
+ZVResult ZVHandTrackingDestroy(uint64_t hand_tracking_handle);
+ZVResult ZVHandTrackingGetAvailableHandJoint(uint64_t hand_tracking_handle, uint64_t* joint_mask);
+ZVResult ZVHandTrackingGetAvailableGestureType(uint64_t hand_tracking_handle, uint64_t* gesture_mask);
+ZVResult ZVHandTrackingGetSupportedFunctions(uint64_t hand_tracking_handle, uint64_t* function_mask);
+/* Takes the hands seen now; ZV_TRACKING_NOT_RUNNING while the module is not started or paused. */
+ZVResult ZVHandTrackingUpdate(uint64_t hand_tracking_handle);
+
+/* Snapshots: the data of the last update, a hand of the data, a joint of a hand. Each is a copy
+   that lives until its own destroy call, whatever happens to the object it was taken from. */
+ZVResult ZVHandTrackingDataCreate(uint64_t hand_tracking_handle, uint64_t* data_handle);
+ZVResult ZVHandTrackingDataDestroy(uint64_t data_handle);
+ZVResult ZVHandTrackingDataGetHMDTimeNanos(uint64_t data_handle, uint64_t* time_nanos);
+ZVResult ZVHandTrackingDataGetHandsCount(uint64_t data_handle, uint32_t* count);
+/* hand_index below the data's count. */
+ZVResult ZVHandStateCreate(uint64_t data_handle, uint32_t hand_index, uint64_t* hand_state_handle);
+ZVResult ZVHandStateDestroy(uint64_t hand_state_handle);
+ZVResult ZVHandStateGetHandType(uint64_t hand_state_handle, ZVHandType* hand_type);
+ZVResult ZVHandStateGetGestureType(uint64_t hand_state_handle, ZVGestureType* gesture_type);
+/* 1 while the hand is seen. */
+ZVResult ZVHandStateIsTracked(uint64_t hand_state_handle, int32_t* is_tracked);
+ZVResult ZVHandStateGetHandJointCount(uint64_t hand_state_handle, uint32_t* count);
+/* joint_index below the hand's joint count. */
+ZVResult ZVHandJointStateCreate(uint64_t hand_state_handle, uint32_t joint_index, uint64_t* joint_state_handle);
+ZVResult ZVHandJointStateDestroy(uint64_t joint_state_handle);
+ZVResult ZVHandJointGetHandJointType(uint64_t joint_state_handle, ZVHandJointType* joint_type);
+/* The joint's pose in the tracking world (native frame). */
+ZVResult ZVHandJointGetHandJointPose(uint64_t joint_state_handle, ZVMat4f* pose);
 
 #ifdef __cplusplus
 }

@@ -15,6 +15,7 @@
 #include "sdk/core/device/ZVSupportedFeature.h"
 #include "sdk/core/session/ZVSessionBehaviour.h"
 #include "sdk/input/hands/HandsManager.h"
+#include "sdk/input/hands/ZVHandControllerProvider.h"
 #include "sdk/input/providers/ControllerProviderBase.h"
 #include "sdk/input/providers/ControllerProviderFactory.h"
 #include "sdk/input/providers/EditorControllerProvider.h"
@@ -160,7 +161,12 @@ ControllerConnectionState ZVInput::GetControllerConnectionState() {
 }
 
 bool ZVInput::CheckControllerAvailable(ControllerHandEnum hand) {
-    // Hands as controllers come with hand tracking.
+    // A hand is a controller while it can point.
+    if (dynamic_cast<ZVHandControllerProvider*>(Statics().m_ControllerProvider.get())) {
+        const HandState* state =
+            Hands().GetHandState(hand == ControllerHandEnum::Right ? HandEnum::RightHand : HandEnum::LeftHand);
+        return state && state->pointerPoseValid;
+    }
     const int count = GetAvailableControllersCount();
     return count >= 2 || (count == 1 && hand == DomainHand());
 }
@@ -290,6 +296,7 @@ void ZVInput::Destroy() {
 void ZVInput::Reset() {
     Destroy();
     InputStatics& statics = Statics();
+    statics.Hands.Reset();
     for (ControllerState& state : statics.m_States) state.Clear();
     statics.m_DomainHand = ControllerHandEnum::Right;
     statics.m_IgnoreRecenterCallback = false;

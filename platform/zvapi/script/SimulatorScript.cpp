@@ -13,6 +13,7 @@
 #include "phone/ControlFile.h"
 #include "phone/PhoneControl.h"
 #include "zvapi/SimTrackables.h"
+#include "zvapi/SimHandTracking.h"
 #include "zvapi/Simulator.h"
 #include "zvapi/script/SensorScript.h"
 
@@ -243,6 +244,8 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         sim.SetMainDisplayResolution(width, height);
     } else if (ApplySensorCommand(sim, command, line)) {
         // The sensors' commands (script/SensorScript.cpp) applied themselves.
+    } else if (command == "hand" || command == "no_hands") {
+        sim.handTracking().ApplyScript(command, line);
     } else {
         throw BadLine("unknown glasses command '" + command + "'");
     }

@@ -49,6 +49,15 @@ class Simulator;
 //                                                   "stopped"); the same id again replaces it
 //   {"glasses":"image","index":0,"position":[x,y,z],"euler":[x,y,z],"size":[200,100],"state":"tracking"}
 //                                                   a printed image of the database's index (millimetres)
+//   {"glasses":"hand","hand":"right","set":"Grab"}   a recorded right hand of data/hands held before
+//                                                   the head ("OpenHand", "Grab", "Point", "Victory",
+//                                                   "SystemGesture"; mirrored for "left"), or
+//                                                   "joints":[{"type":7,"position":[x,y,z],"euler":[x,y,z]}]
+//                                                   in the world; also "tracked", "gesture" ("open_hand",
+//                                                   "grab", "point", "victory", "unknown" or a number)
+//                                                   and "slot" (the hand's place in the snapshot; right 0,
+//                                                   left 1)
+//   {"glasses":"no_hands"}
 //   {"input":"key","key":"w","down":true}           a key by its name (engine::KeyCodeFromName)
 //   {"input":"button","button":1,"down":true}       mouse button 0, 1 or 2
 //   {"input":"mouse","dx":12,"dy":-4}               mouse movement in pixels (y down)

@@ -8,6 +8,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "sdk/input/hands/HandsManager.h"
 #include "sdk/input/providers/EditorControllerProvider.h"
 #include "sdk/input/tests/support/InputFixture.h"
 
@@ -131,28 +132,31 @@ TEST_F(ZVInputTest, TheDefaultDomainHandIsTheControllersHandednessWithoutAnEvent
     ZVInput::OnDomainHandChanged -= onChanged;
 }
 
-TEST_F(ZVInputTest, HandsEndAsTheControllerWithOrWithoutHandTracking) {
+TEST_F(ZVInputTest, HandsAreTheSourceOnlyWhereTheGlassesTrackHands) {
     struct Case {
         const char* glasses;
         int adaptWarnings;
-        int fallbacks;
+        InputSourceEnum source;
+        int controllers;
     };
-    for (const Case& c : {Case{"Plover", 1, 0}, Case{"Kestrel", 0, 1}}) {
+    for (const Case& c : {Case{"Plover", 1, InputSourceEnum::Controller, 1}, Case{"Kestrel", 0, InputSourceEnum::Hands, 2}}) {
         SCOPED_TRACE(c.glasses);
         ASSERT_TRUE(ResetGlasses(c.glasses));
         ZVDevice::Reset();
         Logs->Clear();
         engine::Ref<ZVInput> input = MakeInput([](ZVInput& input) { input.m_InputSourceType = InputSourceEnum::Hands; });
-        Frames(1);
+        Frames(2);
         EXPECT_EQ(Logs->Count(LogType::Warning, "[Warning][ZVInput] AutoAdaptInputSource : Hands => Controller"),
                   c.adaptWarnings);
-        // Where the glasses track hands, the start of hand tracking fails.
-        EXPECT_EQ(Logs->Count(LogType::Log,
-                             "[Info][ZVInput] Set Input Source To Hands Failed. Now Set Input Source To Fallback: Controller"),
-                  c.fallbacks);
+        EXPECT_EQ(Logs->CountStartingWith(LogType::Log, "[Info][ZVInput] Set Input Source To"), 0);
+        EXPECT_EQ(ZVInput::CurrentInputSourceType(), c.source);
+        // The hands are the two controllers while hand tracking runs.
+        EXPECT_EQ(ZVInput::GetAvailableControllersCount(), c.controllers);
+        EXPECT_EQ(ZVInput::Hands().IsRunning(), c.source == InputSourceEnum::Hands);
+        EXPECT_TRUE(ZVInput::SetInputSource(InputSourceEnum::Controller));
         EXPECT_EQ(ZVInput::CurrentInputSourceType(), InputSourceEnum::Controller);
-        EXPECT_FALSE(ZVInput::SetInputSource(InputSourceEnum::Hands));
-        EXPECT_EQ(ZVInput::CurrentInputSourceType(), InputSourceEnum::Controller);
+        Frames(2);
+        EXPECT_EQ(ZVInput::GetAvailableControllersCount(), 1);
         engine::Object::DestroyImmediate(input->sceneObject());
         ZVInput::Reset();
     }

@@ -1,0 +1,380 @@
+#include "zvapi/SimHandTracking.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "intake/RegularFile.h"
+#include "intake/JsonDepth.h"
+#include "zvapi/NativePose.h"
+
+namespace zvsim {
+
+namespace {
+
+using nlohmann::json;
+
+// The recorded sets number their joints by the system's joint ids: wrist 0, palm 1, then the
+// finger joints 2..22 in the module's own order from the thumb's first.
+int NativeJointType(int recordedId) {
+    if (recordedId == 0) return ZV_HAND_JOINT_TYPE_WRIST_CENTER;
+    if (recordedId == 1) return ZV_HAND_JOINT_TYPE_PALM_CENTER;
+    if (recordedId >= 2 && recordedId <= 22) return recordedId - 2;
+    return ZV_HAND_JOINT_TYPE_INVALID;
+}
+
+// A right hand's pose seen in a mirror across x = 0: a left hand's.
+engine::Pose Mirrored(const engine::Pose& pose) {
+    return {{-pose.position.x, pose.position.y, pose.position.z},
+            {pose.rotation.x, -pose.rotation.y, -pose.rotation.z, pose.rotation.w}};
+}
+
+engine::Vector3 Vector3Of(const json& value) {
+    if (!value.is_array() || value.size() != 3) throw std::runtime_error("expected three numbers");
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+engine::Quaternion RotationOf(const json& line) {
+    if (line.contains("euler")) return engine::Quaternion::Euler(Vector3Of(line.at("euler")));
+    if (line.contains("rotation")) {
+        const json& r = line.at("rotation");
+        if (!r.is_array() || r.size() != 4) throw std::runtime_error("rotation needs x, y, z, w");
+        return engine::Quaternion::Normalize({r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
+    }
+    return engine::Quaternion::identity;
+}
+
+int NamedValue(const json& value, std::initializer_list<std::pair<const char*, int>> names) {
+    if (value.is_number_integer()) return value.get<int>();
+    const std::string name = value.get<std::string>();
+    for (const auto& [text, number] : names)
+        if (name == text) return number;
+    throw std::runtime_error("unknown value '" + name + "'");
+}
+
+int DefaultGesture(const std::string& set) {
+    if (set == "Grab") return ZV_GESTURE_TYPE_GRAB;
+    if (set == "Point") return ZV_GESTURE_TYPE_POINT;
+    if (set == "Victory") return ZV_GESTURE_TYPE_VICTORY;
+    return ZV_GESTURE_TYPE_OPEN_HAND;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ control
+
+void SimHandTracking::SetHands(std::vector<SimulatedHand> hands) {
+    std::lock_guard lock(m_Mutex);
+    m_Hands = std::move(hands);
+}
+
+void SimHandTracking::SetHand(std::size_t slot, SimulatedHand hand) {
+    std::lock_guard lock(m_Mutex);
+    if (m_Hands.size() <= slot) {
+        SimulatedHand unseen;
+        unseen.type = ZV_HAND_TYPE_UNKNOWN;
+        unseen.tracked = false;
+        unseen.gesture = ZV_GESTURE_TYPE_UNKNOWN;
+        m_Hands.resize(slot + 1, unseen);
+    }
+    m_Hands[slot] = std::move(hand);
+}
+
+void SimHandTracking::ClearHands() {
+    std::lock_guard lock(m_Mutex);
+    m_Hands.clear();
+}
+
+std::vector<SimulatedHand> SimHandTracking::Hands() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Hands;
+}
+
+std::size_t SimHandTracking::LiveSnapshotHandles() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Data.size() + m_HandStates.size() + m_JointStates.size();
+}
+
+void SimHandTracking::Reset() {
+    std::lock_guard lock(m_Mutex);
+    m_Hands.clear();
+    m_Modules.Clear();
+    m_Data.Clear();
+    m_HandStates.Clear();
+    m_JointStates.Clear();
+}
+
+std::filesystem::path SimHandTracking::RecordedFolder() {
+    return std::filesystem::path(DIRUDU_SOURCE_DIR) / "data" / "hands";
+}
+
+std::optional<SimulatedHand::Joints> SimHandTracking::RecordedJoints(const std::string& set, int handType,
+                                                                     std::string* error) {
+    const std::filesystem::path file = RecordedFolder() / ("Right_" + set + ".json");
+    try {
+        const intake::FileText text = intake::ReadRegularFile(file);
+        if (!text) throw std::runtime_error("no such set: " + file.string());
+        SimulatedHand::Joints joints;
+        std::optional<engine::Pose> wrist;
+        const json document = intake::ParseJson(text.text);
+        for (const json& entry : document.at("jointInfoArray")) {
+            const json& pose = entry.at("jointPose");
+            const json& p = pose.at("position");
+            const json& r = pose.at("rotation");
+            engine::Pose joint({p.at("x").get<float>(), p.at("y").get<float>(), p.at("z").get<float>()},
+                               {r.at("x").get<float>(), r.at("y").get<float>(), r.at("z").get<float>(),
+                                r.at("w").get<float>()});
+            if (handType == ZV_HAND_TYPE_LEFT) joint = Mirrored(joint);
+            const int type = NativeJointType(entry.at("jointID").get<int>());
+            if (type == ZV_HAND_JOINT_TYPE_INVALID) throw std::runtime_error("a joint id out of range");
+            if (type == ZV_HAND_JOINT_TYPE_WRIST_CENTER) wrist = joint;
+            joints.emplace_back(type, joint);
+        }
+        if (wrist) {
+            // The wrist's two ends, 2 cm towards the arm and 1 cm towards the hand.
+            const engine::Vector3 along = wrist->rotation * engine::Vector3::up;
+            joints.emplace_back(ZV_HAND_JOINT_TYPE_WRIST_BEGIN, engine::Pose(wrist->position - along * 0.02f, wrist->rotation));
+            joints.emplace_back(ZV_HAND_JOINT_TYPE_WRIST_END, engine::Pose(wrist->position + along * 0.01f, wrist->rotation));
+        }
+        std::stable_sort(joints.begin(), joints.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return joints;
+    } catch (const std::exception& failure) {
+        if (error) *error = failure.what();
+        return std::nullopt;
+    }
+}
+
+void SimHandTracking::ApplyScript(const std::string& command, const json& line) {
+    if (command == "no_hands") {
+        ClearHands();
+        return;
+    }
+    if (command != "hand") throw std::runtime_error("unknown hand command '" + command + "'");
+    SimulatedHand hand;
+    hand.type = line.contains("hand")
+                    ? NamedValue(line.at("hand"), {{"right", ZV_HAND_TYPE_RIGHT}, {"left", ZV_HAND_TYPE_LEFT}, {"unknown", ZV_HAND_TYPE_UNKNOWN}})
+                    : ZV_HAND_TYPE_RIGHT;
+    hand.tracked = line.value("tracked", true);
+    const std::string set = line.value("set", std::string());
+    hand.gesture = DefaultGesture(set);
+    if (line.contains("gesture"))
+        hand.gesture = NamedValue(line.at("gesture"), {{"unknown", ZV_GESTURE_TYPE_UNKNOWN},
+                                                       {"open_hand", ZV_GESTURE_TYPE_OPEN_HAND},
+                                                       {"grab", ZV_GESTURE_TYPE_GRAB},
+                                                       {"point", ZV_GESTURE_TYPE_POINT},
+                                                       {"victory", ZV_GESTURE_TYPE_VICTORY}});
+    if (!set.empty()) {
+        std::string error;
+        std::optional<SimulatedHand::Joints> joints = RecordedJoints(set, hand.type, &error);
+        if (!joints) throw std::runtime_error(error);
+        hand.joints = std::move(*joints);
+        hand.headRelative = true;
+    } else if (line.contains("joints")) {
+        for (const json& joint : line.at("joints")) {
+            const int type = joint.at("type").get<int>();
+            if (type < ZV_HAND_JOINT_TYPE_INVALID || type > ZV_HAND_JOINT_TYPE_WRIST_CENTER)
+                throw std::runtime_error("a joint type is -1..24");
+            hand.joints.emplace_back(type, engine::Pose(joint.contains("position") ? Vector3Of(joint.at("position"))
+                                                                                  : engine::Vector3::zero,
+                                                        RotationOf(joint)));
+        }
+    }
+    const int slot = line.value("slot", hand.type == ZV_HAND_TYPE_LEFT ? 1 : 0);
+    if (slot < 0 || slot > 7) throw std::runtime_error("slot is 0..7");
+    SetHand(static_cast<std::size_t>(slot), std::move(hand));
+}
+
+// ------------------------------------------------------------------ the module
+
+ZVResult SimHandTracking::Create(bool attached, std::uint64_t* handle) {
+    if (!handle) return ZV_INVALID_ARGUMENT;
+    if (!attached) return ZV_GLASSES_DISCONNECT;
+    std::lock_guard lock(m_Mutex);
+    *handle = m_Modules.Add({});
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::Start(std::uint64_t handle, bool attached, bool supported) {
+    std::lock_guard lock(m_Mutex);
+    Module* module = m_Modules.Find(handle);
+    if (!module) return ZV_INVALID_ARGUMENT;
+    if (!attached) return ZV_GLASSES_DISCONNECT;
+    if (!supported) return ZV_UNSUPPORTED;
+    module->state = State::Running;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::Pause(std::uint64_t handle) {
+    std::lock_guard lock(m_Mutex);
+    Module* module = m_Modules.Find(handle);
+    if (!module) return ZV_INVALID_ARGUMENT;
+    if (module->state != State::Running && module->state != State::Paused) return ZV_FAILURE;
+    module->state = State::Paused;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::Resume(std::uint64_t handle, bool attached) {
+    std::lock_guard lock(m_Mutex);
+    Module* module = m_Modules.Find(handle);
+    if (!module) return ZV_INVALID_ARGUMENT;
+    if (module->state != State::Running && module->state != State::Paused) return ZV_FAILURE;
+    if (!attached) return ZV_GLASSES_DISCONNECT;
+    module->state = State::Running;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::Stop(std::uint64_t handle) {
+    std::lock_guard lock(m_Mutex);
+    Module* module = m_Modules.Find(handle);
+    if (!module) return ZV_INVALID_ARGUMENT;
+    module->state = State::Stopped;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::Destroy(std::uint64_t handle) {
+    std::lock_guard lock(m_Mutex);
+    return m_Modules.Remove(handle) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
+}
+
+ZVResult SimHandTracking::GetMasks(std::uint64_t handle, std::uint64_t* joints, std::uint64_t* gestures,
+                                   std::uint64_t* functions) {
+    std::lock_guard lock(m_Mutex);
+    if (!m_Modules.Find(handle)) return ZV_INVALID_ARGUMENT;
+    // Every joint type, the three gestures with a mask bit, and every function.
+    if (joints) *joints = (1ull << (ZV_HAND_JOINT_TYPE_WRIST_CENTER + 1)) - 1;
+    if (gestures) *gestures = ZV_GESTURE_TYPE_MASK_OPEN_HAND | ZV_GESTURE_TYPE_MASK_GRAB | ZV_GESTURE_TYPE_MASK_POINT;
+    if (functions)
+        *functions = ZV_HANDTRACKING_SUPPORT_MASK_TIMESTAMP | ZV_HANDTRACKING_SUPPORT_MASK_HAND_JOINT_POSITION |
+                     ZV_HANDTRACKING_SUPPORT_MASK_HAND_JOINT_ROTATION;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::Update(std::uint64_t handle, std::uint64_t now, const engine::Pose& head) {
+    std::lock_guard lock(m_Mutex);
+    Module* module = m_Modules.Find(handle);
+    if (!module) return ZV_INVALID_ARGUMENT;
+    if (module->state != State::Running) return ZV_TRACKING_NOT_RUNNING;
+    Snapshot snapshot;
+    snapshot.time = now;
+    for (const SimulatedHand& hand : m_Hands) {
+        SeenHand seen{hand.type, hand.tracked, hand.gesture, {}};
+        // An unseen hand has no joints to report.
+        if (hand.tracked) {
+            seen.joints = hand.joints;
+            if (hand.headRelative)
+                for (auto& [type, pose] : seen.joints)
+                    pose = engine::Pose(head.position + head.rotation * pose.position, head.rotation * pose.rotation);
+        }
+        snapshot.hands.push_back(std::move(seen));
+    }
+    module->last = std::move(snapshot);
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::CreateData(std::uint64_t handle, std::uint64_t* data) {
+    if (!data) return ZV_INVALID_ARGUMENT;
+    std::lock_guard lock(m_Mutex);
+    Module* module = m_Modules.Find(handle);
+    if (!module) return ZV_INVALID_ARGUMENT;
+    if (!module->last) return ZV_FAILURE;
+    *data = m_Data.Add(*module->last);
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::DestroyData(std::uint64_t data) {
+    std::lock_guard lock(m_Mutex);
+    return m_Data.Remove(data) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
+}
+
+ZVResult SimHandTracking::DataTime(std::uint64_t data, std::uint64_t* time) {
+    std::lock_guard lock(m_Mutex);
+    const Snapshot* snapshot = m_Data.Find(data);
+    if (!snapshot || !time) return ZV_INVALID_ARGUMENT;
+    *time = snapshot->time;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::DataHandCount(std::uint64_t data, std::uint32_t* count) {
+    std::lock_guard lock(m_Mutex);
+    const Snapshot* snapshot = m_Data.Find(data);
+    if (!snapshot || !count) return ZV_INVALID_ARGUMENT;
+    *count = static_cast<std::uint32_t>(snapshot->hands.size());
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::CreateHandState(std::uint64_t data, std::uint32_t index, std::uint64_t* state) {
+    std::lock_guard lock(m_Mutex);
+    const Snapshot* snapshot = m_Data.Find(data);
+    if (!snapshot || !state || index >= snapshot->hands.size()) return ZV_INVALID_ARGUMENT;
+    *state = m_HandStates.Add(snapshot->hands[index]);
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::DestroyHandState(std::uint64_t state) {
+    std::lock_guard lock(m_Mutex);
+    return m_HandStates.Remove(state) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
+}
+
+ZVResult SimHandTracking::HandType(std::uint64_t state, std::int32_t* type) {
+    std::lock_guard lock(m_Mutex);
+    const SeenHand* hand = m_HandStates.Find(state);
+    if (!hand || !type) return ZV_INVALID_ARGUMENT;
+    *type = hand->type;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::HandGesture(std::uint64_t state, std::int32_t* gesture) {
+    std::lock_guard lock(m_Mutex);
+    const SeenHand* hand = m_HandStates.Find(state);
+    if (!hand || !gesture) return ZV_INVALID_ARGUMENT;
+    *gesture = hand->gesture;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::HandTracked(std::uint64_t state, std::int32_t* tracked) {
+    std::lock_guard lock(m_Mutex);
+    const SeenHand* hand = m_HandStates.Find(state);
+    if (!hand || !tracked) return ZV_INVALID_ARGUMENT;
+    *tracked = hand->tracked ? 1 : 0;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::HandJointCount(std::uint64_t state, std::uint32_t* count) {
+    std::lock_guard lock(m_Mutex);
+    const SeenHand* hand = m_HandStates.Find(state);
+    if (!hand || !count) return ZV_INVALID_ARGUMENT;
+    *count = static_cast<std::uint32_t>(hand->joints.size());
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::CreateJointState(std::uint64_t state, std::uint32_t index, std::uint64_t* joint) {
+    std::lock_guard lock(m_Mutex);
+    const SeenHand* hand = m_HandStates.Find(state);
+    if (!hand || !joint || index >= hand->joints.size()) return ZV_INVALID_ARGUMENT;
+    *joint = m_JointStates.Add({hand->joints[index].first, hand->joints[index].second});
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::DestroyJointState(std::uint64_t joint) {
+    std::lock_guard lock(m_Mutex);
+    return m_JointStates.Remove(joint) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
+}
+
+ZVResult SimHandTracking::JointType(std::uint64_t joint, std::int32_t* type) {
+    std::lock_guard lock(m_Mutex);
+    const Joint* found = m_JointStates.Find(joint);
+    if (!found || !type) return ZV_INVALID_ARGUMENT;
+    *type = found->type;
+    return ZV_SUCCESS;
+}
+
+ZVResult SimHandTracking::JointPose(std::uint64_t joint, ZVMat4f* pose) {
+    std::lock_guard lock(m_Mutex);
+    const Joint* found = m_JointStates.Find(joint);
+    if (!found || !pose) return ZV_INVALID_ARGUMENT;
+    *pose = ToNativeMatrix(found->pose);
+    return ZV_SUCCESS;
+}
+
+}  // namespace zvsim

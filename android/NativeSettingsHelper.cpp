@@ -140,4 +140,14 @@ bool NativeSettingsHelper::IsWifiEnabled() { return CallHelperStatic<bool>("isWi
 
 float NativeSettingsHelper::GetBatteryTemperature() { return CallHelperStatic<float>("getBatteryTemperature", 0.0f); }
 
+void NativeSettingsHelper::SetWindowLayoutInDisplayCutoutModeWithShortEdges() {
+    constexpr const char* method = "setWindowLayoutInDisplayCutoutModeWithShortEdges";
+    if (!AndroidNativeInterface::IsAndroid()) return;
+    try {
+        phone::JavaClass(NATIVE_CLASS_NAME).CallStatic(method, NativeActivity::CurrentActivity());
+    } catch (const std::exception& error) {
+        LogFailure(method, error);
+    }
+}
+
 }  // namespace dirudu

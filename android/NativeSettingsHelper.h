@@ -37,6 +37,8 @@ public:
     static int GetWifiStrength(int numLevels);
     static bool IsWifiEnabled();
     static float GetBatteryTemperature();
+    // Lets the application's window extend into the display cut-out on the short edges.
+    static void SetWindowLayoutInDisplayCutoutModeWithShortEdges();
 
 private:
     phone::JavaObject m_NativeObject;

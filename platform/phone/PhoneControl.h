@@ -56,6 +56,9 @@ class PhoneControl {
   virtual bool RotateVirtualDisplay(int displayId, int rotation) = 0;
   virtual int AddVirtualDisplay(const std::string& packageName, int width, int height) = 0;
   virtual std::vector<VirtualDisplayInfo> VirtualDisplays() const = 0;
+  // A string extra of the intent that launches the application (its "trigger", ...); an empty name
+  // is refused (false). The intent made from then on carries it.
+  virtual bool SetLaunchExtra(const std::string& name, const std::string& value) = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -74,6 +77,7 @@ class PhoneControl {
   //   {"event":"app_close","package":"…"}   {"event":"display_remove","display":2}
   //   {"event":"launch_fail","package":"…"}   {"event":"display_rotate","display":2,"rotation":1}
   //   {"event":"display_add","package":"…","width":800,"height":600}
+  //   {"event":"launch_extra","name":"trigger","value":"…"}
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;

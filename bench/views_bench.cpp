@@ -1,16 +1,24 @@
 // UI kit views: laying out a page view of 20 pages with 24 icons each, and a frame of that view
-// with nothing changed, which must do no layout work.
+// with nothing changed, which must do no layout work; the helix scroll view's frame step with 48
+// items under a dragging finger.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
+#include "sdk/input/ZVInput.h"
+#include "ui/buttons/MXTweenButton.h"
+#include "ui/views/helix/HelixScrollItem.h"
+#include "ui/views/helix/InfiniteHelixScrollView.h"
 #include "ui/views/paging/MXPageView.h"
 
 namespace {
@@ -72,6 +80,49 @@ void BM_PageViewIdleFrame(benchmark::State& state) {
     for (auto _ : state) scene.host.RunFrames(1);
 }
 BENCHMARK(BM_PageViewIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// 48 pictures on the helix, flown in and unlocked, focused by the laser.
+struct HelixScene {
+    engine::Host host;
+    Ref<dirudu::InfiniteHelixScrollView> view;
+
+    HelixScene() {
+        engine::Templates::Register("Views/Bench/HelixItem", [] {
+            Ref<SceneObject> root = SceneObject::Create("Item");
+            Ref<dirudu::HelixScrollItem> item = root->AddComponent<dirudu::HelixScrollItem>();
+            item->m_OffsetAnchor = SceneObject::Create("Offset", root->transform())->transform();
+            Ref<SceneObject> content = SceneObject::Create("Content", item->m_OffsetAnchor);
+            item->m_ContentAnchor = content->transform();
+            Ref<engine::MeshRenderer> renderer = content->AddComponent<engine::MeshRenderer>();
+            renderer->SetSharedMaterial(engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Texture")));
+            item->m_ContentRenderer = renderer;
+            item->m_MXButton = SceneObject::Create("Button", content->transform())->AddComponent<dirudu::MXTweenButton>();
+            return root;
+        });
+        Ref<SceneObject> root = SceneObject::Create("Helix");
+        view = root->AddComponent<dirudu::InfiniteHelixScrollView>();
+        view->m_HelixScrollItemPrefab = "Views/Bench/HelixItem";
+        view->wallRoot = SceneObject::Create("Wall", root->transform())->transform();
+        view->helixRoot = SceneObject::Create("HelixRoot", root->transform())->transform();
+        view->m_FocusTrigger = [] { return true; };
+        view->Init(48, 8, 6);
+        view->SwitchDisplayState(dirudu::DisplayState::Helix, true);
+        host.RunFrames(60);
+    }
+};
+
+// The step of one frame while a finger drags: every item moves, wraps, turns and fades.
+void BM_HelixScrollFrameStep(benchmark::State& state) {
+    HelixScene scene;
+    dirudu::ControllerState& controller =
+        dirudu::ZVInput::States()[dirudu::ZVInput::GetStateIndex(dirudu::ZVInput::DomainHand())];
+    controller.isTouching = true;
+    controller.deltaTouch = engine::Vector2(0.01f, 0.0f);
+    for (auto _ : state) scene.view->UpdateScrolling();
+    state.counters["items"] = 48;
+    dirudu::ZVInput::Reset();
+}
+BENCHMARK(BM_HelixScrollFrameStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -23,8 +23,10 @@
 #include "home/shell/startup/ShellVideoPlayer.h"
 #include "home/shell/startup/StartupScenes.h"
 #include "home/shell/startup/StartupTemplates.h"
+#include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
+#include "sdk/core/notices/ZVGlassesInitErrorTip.h"
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
@@ -71,6 +73,8 @@ void Registrations::RegisterStartup() {
     AppIconFactory::RegisterTemplates();
     SimpleApplication2D::RegisterTemplates();
     ControllerVisualFactory::RegisterTemplates();
+    ZVNotificationListener::RegisterTemplates();
+    ZVGlassesInitErrorTip::RegisterTemplate();
     StartupTemplates::RegisterTemplates();
     StartupScenes::Register();
 }

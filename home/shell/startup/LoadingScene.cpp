@@ -38,9 +38,12 @@
 #include "phone/JavaObject.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVDeviceSubsystem.h"
+#include "sdk/core/ZVEvent.h"
 #include "sdk/core/ZVFrame.h"
 #include "sdk/core/ZVVirtualDisplayer.h"
 #include "sdk/core/device/ZVSupportedFeature.h"
+#include "sdk/core/notices/ZVGlassesInitErrorTip.h"
+#include "sdk/core/profiler/ZVVisualProfiler.h"
 #include "sdk/core/rendering/ZVRenderer.h"
 #include "sdk/core/session/ISessionRenderer.h"
 #include "sdk/input/ZVInput.h"
@@ -146,8 +149,10 @@ void LoadingScene::Awake() {
     CountryService::Send();
     ZVVirtualDisplayer::SetRunInBackground(true);
     StartCoroutine(InitZVSDK());
-    if (const auto& subscribe = LoadingSceneHooks::Current().SubscribeGlassInitErrorTip)
-        subscribe(&LoadingScene::OprateGlassInitError);
+    // Once per process, however often the loading scene is made.
+    const ZVEvent<>::Handler handler(static_cast<void (*)()>(&LoadingScene::OprateGlassInitError));
+    ZVGlassesInitErrorTip::OnPreComfirm -= handler;
+    ZVGlassesInitErrorTip::OnPreComfirm += handler;
     PersistenceDataProxy::isFirstStartUp = DataPersistence::Get<bool>(Constant::IsFirstStartUpKey, true);
 }
 
@@ -166,7 +171,7 @@ void LoadingScene::ApplyDebugConfigration() {
     ZVRenderer::ScaleFactor = settings->renderResolutionScale;
     ZVVirtualDisplayer::VirtualDisplayFPS = settings->displayRenderFrameRate;
     engine::QualitySettings::SetAntiAliasing(settings->antiAliasing);
-    if (const auto& profiler = LoadingSceneHooks::Current().SetProfilerEnabled) profiler(settings->enableProfiler);
+    if (engine::Ref<ZVVisualProfiler> profiler = ZVVisualProfiler::Instance()) profiler->Switch(settings->enableProfiler);
     Constant::EnableDebugView() = settings->enableDebugView;
     Constant::ForceStartTutorial() = settings->forceStartTutorial;
 }
@@ -319,6 +324,11 @@ void LoadingScene::OpenExtraApp() {
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[LoadingScene] Open extra app error:") + error.what());
     }
+}
+
+void LoadingScene::OprateGlassInitError() {
+    engine::Ref<ZVGlassesInitErrorTip> tip = engine::Object::FindObjectOfType<ZVGlassesInitErrorTip>();
+    OprateGlassInitError(tip ? tip->sceneObject() : engine::Ref<engine::SceneObject>());
 }
 
 void LoadingScene::OprateGlassInitError(const engine::Ref<engine::SceneObject>& tipObject) {

@@ -49,8 +49,10 @@ public:
     static void OnOrvikLog(const std::string& condition, const std::string& stackTrace, engine::LogType type);
 
     void ApplyDebugConfigration();
-    // Destroys the splash screen's object, then every active root object of the active scene but
-    // the tip's own and those whose name holds "singleton" or "default".
+    // The glasses-initialisation error tip is about to be confirmed: destroys the splash screen's
+    // object, then every active root object of the active scene but the tip's own and those
+    // whose name holds "singleton" or "default".
+    static void OprateGlassInitError();
     static void OprateGlassInitError(const engine::Ref<engine::SceneObject>& tipObject);
     void PlayOpeningVideo();
 

@@ -31,6 +31,7 @@
 #include "phone/app/AppLog.h"
 #include "phone/app/RunningApps.h"
 #include "sdk/core/ZVDevice.h"
+#include "sdk/core/notices/ZVGlassesInitErrorTip.h"
 #include "sdk/input/ZVInput.h"
 #include "ui/localization/Localization.h"
 #include "ui/themes/ThemeManager.h"
@@ -160,6 +161,7 @@ TEST_F(LoadingSceneTest, TheCarrierDecidesBetweenTheSdkVirtualDisplayAndThePhone
             EXPECT_TRUE(m_VirtualDisplay->activeSelf());
         }
         EXPECT_EQ(m_Hooks, c.hooks);
+        EXPECT_EQ(ZVGlassesInitErrorTip::OnPreComfirm.Count(), 1u) << "the error tip's handler is added once per process";
         EXPECT_EQ(engine::Application::targetFrameRate(), 45);
         TearDown();
         SetUp();

@@ -171,7 +171,11 @@ void LoadingScene::ApplyDebugConfigration() {
     ZVRenderer::ScaleFactor = settings->renderResolutionScale;
     ZVVirtualDisplayer::VirtualDisplayFPS = settings->displayRenderFrameRate;
     engine::QualitySettings::SetAntiAliasing(settings->antiAliasing);
-    if (engine::Ref<ZVVisualProfiler> profiler = ZVVisualProfiler::Instance()) profiler->Switch(settings->enableProfiler);
+    // Switched off, a profiler that was never made is not made.
+    engine::Ref<ZVVisualProfiler> profiler = settings->enableProfiler
+                                                 ? ZVVisualProfiler::Instance()
+                                                 : engine::Object::FindObjectOfType<ZVVisualProfiler>(true);
+    if (profiler) profiler->Switch(settings->enableProfiler);
     Constant::EnableDebugView() = settings->enableDebugView;
     Constant::ForceStartTutorial() = settings->forceStartTutorial;
 }

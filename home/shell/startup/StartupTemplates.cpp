@@ -46,6 +46,8 @@ engine::Ref<engine::SceneObject> BuildSlamAndRenderer() {
     tracker->centerAnchor = Child(rig, "CenterAnchor");
     auto config = std::make_shared<ZVSessionConfig>();
     config->ProjectConfig = std::make_shared<ZVProjectConfig>();
+    // The glasses' battery, tracking and temperature notices reach the wearer.
+    config->EnableNotification = true;
     engine::Ref<ZVSessionBehaviour> session = rig->AddComponent<ZVSessionBehaviour>();
     session->SessionConfig = config;
     rig->AddComponent<ZVMultiDisplayManager>();

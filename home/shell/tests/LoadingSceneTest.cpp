@@ -31,6 +31,11 @@
 #include "phone/app/AppLog.h"
 #include "phone/app/RunningApps.h"
 #include "sdk/core/ZVDevice.h"
+#include "sdk/core/ZVVirtualDisplayer.h"
+#include "sdk/core/profiler/ZVVisualProfiler.h"
+#include "sdk/core/rendering/ZVRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "framework/settings/Constant.h"
 #include "sdk/core/notices/ZVGlassesInitErrorTip.h"
 #include "sdk/input/ZVInput.h"
 #include "ui/localization/Localization.h"
@@ -278,6 +283,23 @@ TEST_F(LoadingSceneTest, TheExtraApplicationStartsOnTheMainDisplayOnlyWhenOneIsS
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(LoadingSceneTest, TheDebugSettingsReachTheRendererTheDisplayTheEngineAndTheProfiler) {
+    WriteExternalConfig(R"({"antiAliasing": 4, "renderResolutionScale": 0.75, "displayRenderFrameRate": 30,
+                            "enableProfiler": true, "enableDebugView": true})");
+    Launch();
+    EXPECT_EQ(engine::QualitySettings::antiAliasing(), 4);
+    EXPECT_FLOAT_EQ(ZVRenderer::ScaleFactor, 0.75f);
+    EXPECT_EQ(ZVVirtualDisplayer::VirtualDisplayFPS, 30);
+    EXPECT_TRUE(Constant::EnableDebugView());
+    engine::Ref<ZVVisualProfiler> profiler = engine::Object::FindObjectOfType<ZVVisualProfiler>(true);
+    ASSERT_TRUE(profiler);
+    EXPECT_TRUE(profiler->sceneObject()->activeSelf());
+    ZVRenderer::ScaleFactor = 1.0f;
+    ZVVirtualDisplayer::VirtualDisplayFPS = 24;
+    Constant::EnableDebugView() = false;
+    engine::QualitySettings::SetAntiAliasing(2);
 }
 
 TEST_F(LoadingSceneTest, TheGlassesErrorTipLeavesOnlyItselfAndTheSingletonAndDefaultRoots) {

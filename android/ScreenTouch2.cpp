@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "sdk/input/interaction/NativeAppInput.h"
 
 namespace dirudu {
 
@@ -34,11 +35,6 @@ engine::Vector2 ClampTo(engine::Vector2 position, const engine::Vector2& extents
 }
 
 }  // namespace
-
-float& ScreenTouch::TouchVerticalDistanceScale() {
-    static float s_Scale = 2.0f;
-    return s_Scale;
-}
 
 void ScreenTouch2::setDisplay(std::shared_ptr<IDisplayProxy> displayProxy) {
     display = std::move(displayProxy);
@@ -71,7 +67,7 @@ void ScreenTouch2::touchScroll(float hScroll, float vScroll) {
     const int width = display->GetWidth();
     const int height = display->GetHeight();
     filteredPos.x += static_cast<float>(width) * hScroll * scrollSensitivity;
-    filteredPos.y += scrollSensitivity * (TouchVerticalDistanceScale() * vScroll * static_cast<float>(height));
+    filteredPos.y += scrollSensitivity * (NativeAppInput::TouchVerticalDistanceScale * vScroll * static_cast<float>(height));
     filteredPos = ClampTo(filteredPos, Extents(rotation, width, height));
     Send(ACT_MOVE);
 }

@@ -4,8 +4,8 @@
 
 #include "android/IDisplayProxy.h"
 #include "android/ITouchHandlerProxy.h"
-#include "android/ScreenTouch.h"
 #include "engine/math/Vector2.h"
+#include "sdk/input/interaction/ScreenTouch.h"
 
 namespace dirudu {
 

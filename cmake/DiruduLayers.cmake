@@ -33,7 +33,6 @@ set(DIRUDU_LAYER_LIBRARY_RANKS
 # from>to: links and includes that still run upwards, each until the interface it needs moves
 # down into the lower folder. Moving one deletes its entry; new entries are not added.
 set(DIRUDU_LAYER_BACK_LINKS
-  framework>sdk/input
   framework>home/dialogs
   framework>home/shell
   framework>home/icons

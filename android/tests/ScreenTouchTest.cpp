@@ -2,6 +2,7 @@
 #include "android/ScreenTouch2.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "sdk/input/interaction/NativeAppInput.h"
 
 namespace dirudu {
 namespace {
@@ -86,10 +87,10 @@ TEST_F(ScreenTouchTest, DragsAndScrollsMoveTheTouchWithinTheDisplay) {
     EXPECT_FLOAT_EQ(m_Screen->filteredPos.x, 0.0f);
     // The input layer's vertical gain scales the vertical scroll.
     m_Handler->touches.clear();
-    ScreenTouch::TouchVerticalDistanceScale() = 1.0f;
+    NativeAppInput::TouchVerticalDistanceScale = 1.0f;
     m_Screen->touch(At(0.0f, 0.0f), false);
     m_Screen->touchScroll(0.0f, 0.1f);
-    ScreenTouch::TouchVerticalDistanceScale() = 2.0f;
+    NativeAppInput::TouchVerticalDistanceScale = 2.0f;
     EXPECT_EQ(m_Handler->touches.back(), Sent(540, 1248, kMove));
 }
 

@@ -14,6 +14,7 @@
 #include "apps/photos/MediaPlayerFactory.h"
 #include "apps/photos/VideoPlayerBase.h"
 #include "framework/android/AndroidServices.h"
+#include "framework/input/PointerInput.h"
 #include "framework/net/CountryService.h"
 #include "framework/uikit/LocalizedText.h"
 #include "framework/uikit/SoundEffect.h"
@@ -27,7 +28,10 @@
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/core/notices/ZVGlassesInitErrorTip.h"
+#include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "ui/audio/BGMManager.h"
@@ -46,6 +50,7 @@ void Registrations::RegisterSdk() {
     ZVSessionManager::Instance().Parts().Input = std::make_shared<ZVInputSessionPart>();
     PhoneScreenProviders::RegisterDefault(
         [] { return ZVPhoneScreenProviderBase::Create<ZVDefaultPhoneScreenProvider>(); });
+    PointerInput::Register(std::make_shared<PointerInputService>());
 }
 
 void Registrations::RegisterUiKit() {
@@ -75,6 +80,8 @@ void Registrations::RegisterStartup() {
     ControllerVisualFactory::RegisterTemplates();
     ZVNotificationListener::RegisterTemplates();
     ZVGlassesInitErrorTip::RegisterTemplate();
+    PointerVisuals::RegisterTemplates();
+    FOVPhysicalBlock::RegisterTemplates();
     StartupTemplates::RegisterTemplates();
     StartupScenes::Register();
 }

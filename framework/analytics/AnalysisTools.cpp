@@ -7,6 +7,7 @@
 #include <linux/if_packet.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cctype>
 #include <cmath>
@@ -24,12 +25,20 @@ Bundle AnalysisTools::BuildTimeStampParam() {
     return Bundle("time", GetTimeStampSeconds());
 }
 
+namespace {
+// The glasses answer their whole buffer, NULs after the text.
+std::string UpToFirstNul(std::string text) {
+    text.resize(std::min(text.size(), text.find('\0')));
+    return text;
+}
+}  // namespace
+
 std::string AnalysisTools::GetGlassesID() {
-    return ZVDeviceSubsystemExtension::GetGlassesID(ZVDevice::Subsystem().get());
+    return UpToFirstNul(ZVDeviceSubsystemExtension::GetGlassesID(ZVDevice::Subsystem().get()));
 }
 
 std::string AnalysisTools::GetGlassesSN() {
-    std::string sn = ZVDeviceSubsystemExtension::GetGlassesSN(ZVDevice::Subsystem().get());
+    std::string sn = UpToFirstNul(ZVDeviceSubsystemExtension::GetGlassesSN(ZVDevice::Subsystem().get()));
     return sn.empty() ? GetGlassesID() : sn;
 }
 

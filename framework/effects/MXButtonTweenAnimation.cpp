@@ -3,15 +3,15 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/input/PointableItem.h"
 #include "framework/uikit/SoundEffect.h"
-#include "sdk/input/ARInteractiveItem.h"
 #include "tween/Sequence.h"
 #include "tween/TransformTweens.h"
 
 namespace dirudu {
 
 void MXButtonTweenAnimation::Awake() {
-    if (!m_InteractiveItem) m_InteractiveItem = GetComponent<ARInteractiveItem>();
+    if (!m_InteractiveItem) m_InteractiveItem = GetComponent<PointableItem>();
     if (!m_InteractiveItem) {
         engine::Debug::LogError("[MXButtonTweenAnimation] No interactive item on " + name());
         return;

@@ -8,7 +8,7 @@
 
 namespace dirudu {
 
-class ARInteractiveItem;
+class PointableItem;
 
 // The hover and press motion of a 3D button: on hover the icon comes forward and grows, a hover
 // sound plays and the icon background shows; on press the whole button shrinks; on release it
@@ -17,7 +17,7 @@ class MXButtonTweenAnimation : public engine::Behaviour {
 public:
     static constexpr const char* HoverSound = "Overall_hover.wav";
 
-    engine::Ref<ARInteractiveItem> m_InteractiveItem;
+    engine::Ref<PointableItem> m_InteractiveItem;
     engine::Ref<engine::SceneObject> m_IconGo;
     float m_HoverFowardDistance = 20.0f;
     float m_HoverByScale = 0.1f;

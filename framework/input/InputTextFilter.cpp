@@ -9,8 +9,8 @@
 #include "engine/ui/text/Utf8.h"
 #include "framework/android/AndroidServices.h"
 #include "framework/android/IAndroidNativeInterface.h"
+#include "framework/input/PointerInput.h"
 #include "framework/uikit/LocalizedText.h"
-#include "sdk/input/ZVInput.h"
 
 namespace dirudu {
 
@@ -142,7 +142,7 @@ void InputTextFilter::SetInteractable(bool value) {
 }
 
 void InputTextFilter::SetFocus() {
-    ZVInput::TriggerHapticVibration(0.09f, 200.0f, 0.8f);
+    PointerInput::TriggerHapticVibration(0.09f, 200.0f, 0.8f);
     if (!m_InputField) return;
     // Selected first: selecting would drop an activation asked for before it.
     m_InputField->Select();

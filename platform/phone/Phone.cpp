@@ -24,6 +24,7 @@
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
 #include "phone/app/Telephony.h"
+#include "phone/app/ProtectSessions.h"
 #include "phone/content/CompanionSettings.h"
 #include "phone/content/ContentService.h"
 #include "phone/content/SqliteProvider.h"
@@ -85,6 +86,7 @@ class ControlApi final : public PhoneControl {
   }
   void SetUninstallAnswer(bool confirm) override { m_Phone.Apps().SetUninstallAnswer(confirm); }
   std::vector<LaunchRecord> Launches() const override { return m_Phone.Apps().Launches(); }
+  std::vector<std::string> ProtectSessionCalls() const override { return m_Phone.ProtectedContent().Calls(); }
   bool CloseLaunchedApp(const std::string& packageName) override { return m_Phone.Launcher().CloseApp(packageName); }
   bool RemoveVirtualDisplay(int displayId) override { return m_Phone.Launcher().RemoveDisplay(displayId); }
   void FailNextLaunch(const std::string& packageName) override { m_Phone.Launcher().FailNextLaunch(packageName); }
@@ -259,6 +261,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Telephony = std::make_unique<Telephony>(*this);
   m_Device = std::make_unique<DeviceState>(*this);
   m_Analytics = std::make_unique<AnalyticsLog>(m_Options.dataFolder / "analytics.jsonl");
+  m_ProtectSessions = std::make_unique<ProtectSessions>();
   m_Activity = std::make_unique<ActivityState>(*this);
   m_Screen = std::make_unique<PhoneScreen>(*this);
   m_Locales = std::make_unique<LocaleSettings>(m_Options.assetsFolder / "configuration.json", *m_Log);
@@ -394,6 +397,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterHomeAppClasses(r);
     RegisterLaunchClasses(r);
     RegisterSystemClasses(r);
+    RegisterProtectSessionClasses(r);
     return r;
   }();
   return registry;

@@ -37,6 +37,7 @@ class Broadcasts;
 class RunningApps;
 class AppLog;
 class LaunchService;
+class ProtectSessions;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -120,6 +121,8 @@ class Phone {
   AppLog& FileLog() { return *m_FileLog; }
   // The launch service: apps in virtual displays.
   LaunchService& Launcher() { return *m_Launcher; }
+  // The protected-content sessions.
+  ProtectSessions& ProtectedContent() { return *m_ProtectSessions; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -156,6 +159,7 @@ class Phone {
   std::unique_ptr<RunningApps> m_Apps;
   std::unique_ptr<AppLog> m_FileLog;
   std::unique_ptr<LaunchService> m_Launcher;
+  std::unique_ptr<ProtectSessions> m_ProtectSessions;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
 

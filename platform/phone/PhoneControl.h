@@ -47,6 +47,8 @@ class PhoneControl {
   virtual void SetUninstallAnswer(bool confirm) = 0;
   // Every application start so far: by the application manager, by package or by an intent.
   virtual std::vector<LaunchRecord> Launches() const = 0;
+  // The protected-content sessions' calls so far, "start" and "stop", in order.
+  virtual std::vector<std::string> ProtectSessionCalls() const = 0;
   // The launch service's apps and displays: an app ends by itself, a display goes (its app ends with its
   // main display), the next start of a package fails, a display turns (0 to 3 quarter turns), a running
   // app opens another display. Each is false (0) for an app or display that is not there.

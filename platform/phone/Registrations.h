@@ -18,6 +18,7 @@ void RegisterSdkClasses(ClassRegistry& registry);        // controller views, sc
 void RegisterHomeAppClasses(ClassRegistry& registry);    // application manager, package extension, intent receiver, log
 void RegisterLaunchClasses(ClassRegistry& registry);     // the launch service, its app records and displays
 void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, system services, views
+void RegisterProtectSessionClasses(ClassRegistry& registry);  // the protected-content session
 
 
 // Scans the gallery into the media store and adds its provider.

@@ -6,6 +6,8 @@
 #include "engine/app/Debug.h"
 #include "zvapi/CallbackThread.h"
 #include "zvapi/DeviceState.h"
+#include "zvapi/SimEnterprise.h"
+#include "zvapi/SimSwapchain.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -27,6 +29,8 @@ Simulator& Simulator::Instance() {
 Simulator::Simulator()
     : m_State(std::make_unique<detail::DeviceState>()),
       m_Sink(std::make_unique<RenderSink>()),
+      m_Enterprise(std::make_unique<SimEnterprise>()),
+      m_Swapchain(std::make_unique<SimSwapchain>(*this)),
       m_Callbacks(std::make_unique<CallbackThread>()) {
     Reset();
 }
@@ -41,6 +45,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
     m_Sink->Clear();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
+    m_Enterprise->Reset();
     std::string error;
     auto profile = GlassesProfile::Load(options.profileFolder / (options.profile + ".json"), &error);
     {
@@ -58,6 +63,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
         s.displays.Clear();
         s.controllers.Clear();
         s.controllerStates.Clear();
+        m_Swapchain->ClearLocked();
         s.profile = profile;
         s.attached = options.attached && profile.has_value();
         s.wearing = true;

@@ -22,6 +22,8 @@ struct DeviceState;
 }
 class CallbackThread;
 class RenderSink;
+class SimEnterprise;
+class SimSwapchain;
 
 enum class ClockMode {
     // The steady clock, from Reset on.
@@ -138,6 +140,10 @@ public:
     void WaitForCallbacks();
 
     RenderSink& sink() { return *m_Sink; }
+    // The enterprise extras: version and status texts, display mode, light, duty, sensors, IPD.
+    SimEnterprise& enterprise() { return *m_Enterprise; }
+    // The compositor's layers, viewports and frames.
+    SimSwapchain& swapchain() { return *m_Swapchain; }
 
     // For the library's functions (api/).
     ApiMonitor& monitor() { return m_Monitor; }
@@ -157,6 +163,8 @@ private:
     std::atomic<std::int64_t> m_SteadyStart{0};
     std::atomic<std::uint64_t> m_FramePeriod{16'666'666};
     std::unique_ptr<RenderSink> m_Sink;
+    std::unique_ptr<SimEnterprise> m_Enterprise;
+    std::unique_ptr<SimSwapchain> m_Swapchain;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
 };

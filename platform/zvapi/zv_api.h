@@ -383,6 +383,159 @@ ZVResult ZVControllerStateGetTouchDown(uint64_t state_handle, uint32_t* touch_do
 /* Each axis in -1 .. 1, (0, 0) when untouched. */
 ZVResult ZVControllerStateGetTouchPose(uint64_t state_handle, ZVVector2f* touch);
 
+/* ---- Glasses control and HMD: the enterprise extras beyond temperatures, identifier and serial ---- */
+/* The glasses' display modes. */
+enum { ZV_GLASSES_MODE_2D_1080 = 1, ZV_GLASSES_MODE_3D_540 = 2, ZV_GLASSES_MODE_3D_1080 = 3 };
+/* Sensors asked with ZVHMDIsSensorEnabled. */
+enum { ZV_SENSOR_TYPE_RGB_CAMERA = 1 };
+/* A new light intensity, on the library's thread, while the reports are switched on (state 1). */
+typedef void (*ZVGlassesControlLightIntensityCallback)(uint64_t glasses_control_handle, int32_t value,
+                                                       void* user_data);
+/* The glasses' version text into buffer, zero-filled after it (as the identifier). */
+ZVResult ZVGlassesControlGetVersion(uint64_t glasses_control_handle, char* buffer, int32_t buffer_length);
+ZVResult ZVGlassesControlGet2D3DMode(uint64_t glasses_control_handle, int32_t* mode);
+/* ZV_INVALID_ARGUMENT for a mode that is not a ZV_GLASSES_MODE_*. */
+ZVResult ZVGlassesControlSet2D3DMode(uint64_t glasses_control_handle, int32_t mode);
+/* The status text of the glasses' 7211 IC (flag 1: the full report) as UTF-8 and its terminating
+   zero; the rest of the buffer is left as it was. A text longer than the buffer is cut to fit. */
+ZVResult ZVGlassesControlGet7211ICStatus(uint64_t glasses_control_handle, int32_t flag, char* buffer,
+                                         int32_t buffer_length);
+/* State 1: the glasses write out their log. */
+ZVResult ZVGlassesControlSetLogTrigger(uint64_t glasses_control_handle, int32_t state);
+/* Null unregisters. */
+ZVResult ZVGlassesControlSetLightIntensityCallback(uint64_t glasses_control_handle,
+                                                   ZVGlassesControlLightIntensityCallback callback, void* user_data);
+/* 1 switches the light-intensity reports on, 0 off; other states are ZV_INVALID_ARGUMENT. */
+ZVResult ZVGlassesControlSetLightIntensityState(uint64_t glasses_control_handle, int32_t state);
+ZVResult ZVGlassesControlGetLightIntensityState(uint64_t glasses_control_handle, int32_t* state);
+/* The display's duty value, 0 .. 100. */
+ZVResult ZVGlassesControlGetDuty(uint64_t glasses_control_handle, int32_t* duty);
+ZVResult ZVGlassesControlSetDuty(uint64_t glasses_control_handle, int32_t duty);
+ZVResult ZVHMDIsSensorEnabled(uint64_t hmd_handle, int32_t sensor, bool* enabled);
+/* Millimetres. */
+ZVResult ZVHMDSetEyeIPD(uint64_t hmd_handle, int32_t eye_ipd);
+/* ---- Swapchain: compositor layers, buffer specs, frames, buffer viewports and their lists ----
+ * Every call but the two eye queries takes the rendering handle first. A layer keeps the spec it
+ * was created with; its buffers are the application's textures (native texture pointers) or, for
+ * an external-surface layer, a surface the phone side draws into. A frame acquired from a
+ * swapchain is a frame of the rendering module (the ZVFrameSet* calls apply); ZVFrameSubmit shows
+ * it with its viewport list and ends it. */
+enum { ZV_COLOR_FORMAT_RGB = 0, ZV_COLOR_FORMAT_RGBA_8888 = 1, ZV_COLOR_FORMAT_RGB_565 = 2, ZV_COLOR_FORMAT_A8 = 3 };
+enum {
+    ZV_DEPTH_STENCIL_FORMAT_DEPTH_16 = 0,
+    ZV_DEPTH_STENCIL_FORMAT_DEPTH_24 = 1,
+    ZV_DEPTH_STENCIL_FORMAT_DEPTH_24_STENCIL_8 = 2,
+    ZV_DEPTH_STENCIL_FORMAT_DEPTH_32_F = 3,
+    ZV_DEPTH_STENCIL_FORMAT_DEPTH_32_F_STENCIL_8 = 4,
+    ZV_DEPTH_STENCIL_FORMAT_STENCIL_8 = 5,
+    ZV_DEPTH_STENCIL_FORMAT_NONE = 255
+};
+enum {
+    ZV_REPROJECTION_TYPE_FULL = 0,
+    ZV_REPROJECTION_TYPE_CONTROLLER = 1,
+    ZV_REPROJECTION_TYPE_NONE = 2,
+    ZV_REPROJECTION_TYPE_COUNT = 3
+};
+/* Bits. */
+enum {
+    ZV_SWAPCHAIN_NONE = 0,
+    ZV_SWAPCHAIN_MULTI_THREAD_RENDERING = 1,
+    ZV_SWAPCHAIN_LAYER_DYNAMIC_TEXTURE = 2,
+    ZV_SWAPCHAIN_EXTERNAL_SURFACE = 4
+};
+enum {
+    ZV_EXTERNAL_SURFACE_FLAG_PROTECTED = 1,
+    ZV_EXTERNAL_SURFACE_FLAG_SYNCHRONOUS = 2,
+    ZV_EXTERNAL_SURFACE_FLAG_USE_TIMESTAMPS = 4
+};
+/* Target eyes of a buffer viewport. */
+enum { ZV_DISPLAY_LEFT = 0, ZV_DISPLAY_RIGHT = 1 };
+
+/* A texture rectangle in 0..1. */
+typedef struct ZVRectf { float bottom, left, top, right; } ZVRectf;
+
+ZVResult ZVBufferSpecCreate(uint64_t rendering_handle, uint64_t* spec_handle);
+ZVResult ZVBufferSpecDestroy(uint64_t rendering_handle, uint64_t spec_handle);
+ZVResult ZVBufferSpecGetSize(uint64_t rendering_handle, uint64_t spec_handle, ZVResolution* size);
+/* Width and height from 1. */
+ZVResult ZVBufferSpecSetSize(uint64_t rendering_handle, uint64_t spec_handle, ZVResolution size);
+ZVResult ZVBufferSpecGetSamples(uint64_t rendering_handle, uint64_t spec_handle, int32_t* samples);
+ZVResult ZVBufferSpecSetSamples(uint64_t rendering_handle, uint64_t spec_handle, int32_t samples);
+ZVResult ZVBufferSpecSetColorFormat(uint64_t rendering_handle, uint64_t spec_handle, int32_t color_format);
+ZVResult ZVBufferSpecSetDepthStencilFormat(uint64_t rendering_handle, uint64_t spec_handle, int32_t depth_format);
+ZVResult ZVBufferSpecSetMultiviewLayers(uint64_t rendering_handle, uint64_t spec_handle, int32_t layer_count);
+ZVResult ZVBufferSpecSetExternalSurface(uint64_t rendering_handle, uint64_t spec_handle, int32_t use_external_surface);
+ZVResult ZVBufferSpecSetExternalSurfaceFlag(uint64_t rendering_handle, uint64_t spec_handle, int32_t flags);
+
+ZVResult ZVSwapchainCreate(uint64_t rendering_handle, uint64_t* swapchain_handle);
+/* Its layers go with it. */
+ZVResult ZVSwapchainDestroy(uint64_t rendering_handle, uint64_t swapchain_handle);
+/* buffer_count from 1; the layer keeps a copy of the spec. */
+ZVResult ZVSwapchainCreateLayer(uint64_t rendering_handle, uint64_t swapchain_handle, uint64_t spec_handle,
+                                int32_t buffer_count, int32_t* layer_id);
+ZVResult ZVSwapchainDestroyLayer(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t layer_id);
+/* flags: ZV_SWAPCHAIN_* bits. */
+ZVResult ZVSwapchainGetRecommandBufferCount(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t flags,
+                                            int32_t* count);
+ZVResult ZVSwapchainGetLayerCount(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t* count);
+/* The first count ids in creation order. */
+ZVResult ZVSwapchainGetLayerIds(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t count, int32_t* ids);
+/* The layer's buffers, in rotation order: count native texture pointers, none null. */
+ZVResult ZVSwapchainSetColorBuffers(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t layer_id,
+                                    void* const* buffers, int32_t count);
+/* ZV_UNSUPPORTED for a layer without an external surface. */
+ZVResult ZVSwapchainGetExternalSurface(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t layer_id,
+                                       void** surface);
+ZVResult ZVSwapchainUpdateExternalSurface(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t layer_id,
+                                          const ZVMat4f* transform, int64_t present_time_nanos,
+                                          int32_t transform_index);
+ZVResult ZVSwapchainAcquireFrame(uint64_t rendering_handle, uint64_t swapchain_handle, uint64_t* frame_handle);
+/* For each of the count layer ids the buffer it draws into in this frame: the next of its
+   buffers in rotation (null for a layer without buffers). */
+ZVResult ZVFrameAcquireColorBuffers(uint64_t rendering_handle, uint64_t frame_handle, const int32_t* layer_ids,
+                                    int32_t count, void** buffers);
+ZVResult ZVFrameSetBufferViewportList(uint64_t rendering_handle, uint64_t frame_handle, uint64_t list_handle);
+/* Shows the frame's viewports in list order and ends the frame; ZV_FAILURE while rendering is not
+   running. Call on the render thread. */
+ZVResult ZVFrameSubmit(uint64_t rendering_handle, uint64_t frame_handle);
+
+ZVResult ZVBufferViewportCreate(uint64_t rendering_handle, uint64_t* viewport_handle);
+ZVResult ZVBufferViewportDestroy(uint64_t rendering_handle, uint64_t viewport_handle);
+ZVResult ZVBufferViewportGetSourceUV(uint64_t rendering_handle, uint64_t viewport_handle, ZVRectf* uv);
+ZVResult ZVBufferViewportSetSourceUV(uint64_t rendering_handle, uint64_t viewport_handle, const ZVRectf* uv);
+/* The pose of a flat layer's unit quad in the eye camera's view space (looking down -z). */
+ZVResult ZVBufferViewportGetTransform(uint64_t rendering_handle, uint64_t viewport_handle, ZVMat4f* transform);
+ZVResult ZVBufferViewportSetTransform(uint64_t rendering_handle, uint64_t viewport_handle, const ZVMat4f* transform);
+ZVResult ZVBufferViewportGetTargetEye(uint64_t rendering_handle, uint64_t viewport_handle, int32_t* eye);
+ZVResult ZVBufferViewportSetTargetEye(uint64_t rendering_handle, uint64_t viewport_handle, int32_t eye);
+ZVResult ZVBufferViewportGetSourceLayer(uint64_t rendering_handle, uint64_t viewport_handle, int32_t* layer_id);
+ZVResult ZVBufferViewportSetSourceLayer(uint64_t rendering_handle, uint64_t viewport_handle, int32_t layer_id);
+ZVResult ZVBufferViewportGetReprojection(uint64_t rendering_handle, uint64_t viewport_handle, int32_t* reprojection);
+ZVResult ZVBufferViewportSetReprojection(uint64_t rendering_handle, uint64_t viewport_handle, int32_t reprojection);
+ZVResult ZVBufferViewportGetMultiviewLayer(uint64_t rendering_handle, uint64_t viewport_handle, int32_t* layer_index);
+ZVResult ZVBufferViewportSetMultiviewLayer(uint64_t rendering_handle, uint64_t viewport_handle, int32_t layer_index);
+/* A viewport with a source field of view is a full eye image (a 3D layer). */
+ZVResult ZVBufferViewportGetSourceFov(uint64_t rendering_handle, uint64_t viewport_handle, ZVFov4f* fov);
+ZVResult ZVBufferViewportSetSourceFov(uint64_t rendering_handle, uint64_t viewport_handle, const ZVFov4f* fov);
+
+ZVResult ZVBufferViewportListCreate(uint64_t rendering_handle, uint64_t* list_handle);
+ZVResult ZVBufferViewportListDestroy(uint64_t rendering_handle, uint64_t list_handle);
+ZVResult ZVBufferViewportListGetCount(uint64_t rendering_handle, uint64_t list_handle, int32_t* count);
+ZVResult ZVBufferViewportListGetBufferviewport(uint64_t rendering_handle, uint64_t list_handle, int32_t index,
+                                               uint64_t* viewport_handle);
+/* index from 0 up to the count (which appends). A frame takes the list's viewports as they are
+   when the list is set on it. */
+ZVResult ZVBufferViewportListSetBufferviewport(uint64_t rendering_handle, uint64_t list_handle, int32_t index,
+                                               uint64_t viewport_handle);
+
+/* The eyes' poses from the head (the model's) as native matrices; the matrices passed in are
+   replaced. */
+ZVResult ZVHeadTrackingGetEyePose(uint64_t tracking_handle, uint64_t head_tracking_handle, ZVMat4f* left_eye,
+                                  ZVMat4f* right_eye);
+/* The eye's (0 left, 1 right) projection from the model's field of view, OpenGL clip convention,
+   near 0.1 m, far 1000 m. */
+ZVResult ZVInternalGetProjectionMatrix(int32_t eye, ZVMat4f* projection);
+
 #ifdef __cplusplus
 }
 #endif

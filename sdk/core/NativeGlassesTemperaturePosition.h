@@ -1,8 +1,4 @@
 #pragma once
-
-namespace dirudu {
-
-// Where the glasses measure their temperature.
-enum class NativeGlassesTemperaturePosition { TEMPERATURE_POSITION_GLASSES_FOREHEAD = 1, TEMPERATURE_POSITION_GLASSES_TEMPLE = 2 };
-
-}  // namespace dirudu
+// The positions live with the device's extras in device/; this name stays for the code that
+// includes it here.
+#include "sdk/core/device/NativeGlassesTemperaturePosition.h"

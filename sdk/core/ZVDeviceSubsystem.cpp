@@ -164,9 +164,9 @@ int ZVDeviceSubsystem::ReadTemperature(NativeGlassesTemperaturePosition position
 std::string ZVDeviceSubsystem::ReadText(bool serial) const {
     std::array<char, kIdentityLength> buffer{};
     const auto read = serial ? &::ZVGlassesControlGetGlassesSN : &::ZVGlassesControlGetGlassesID;
-    if (read(NativeGlassesHandler(), buffer.data(), static_cast<std::int32_t>(buffer.size())) != ZV_SUCCESS) return {};
-    // The library zero-fills the buffer after the text: the text ends at the first zero.
-    return std::string(buffer.data(), std::find(buffer.begin(), buffer.end(), '\0'));
+    // The library zero-fills the buffer after the text; the whole buffer is the answer.
+    read(NativeGlassesHandler(), buffer.data(), static_cast<std::int32_t>(buffer.size()));
+    return std::string(buffer.data(), buffer.size());
 }
 
 std::string ZVDeviceSubsystem::ReadGlassesID() const { return ReadText(false); }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/math/Pose.h"
-#include "sdk/core/NativeGlassesTemperaturePosition.h"
 #include "sdk/core/ZVDeviceType.h"
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/device/EyeProjectMatrixData.h"
 #include "sdk/core/device/GlassesDisconnectReason.h"
 #include "sdk/core/device/GlassesEventType.h"
 #include "sdk/core/device/GlassesTemperatureLevel.h"
+#include "sdk/core/device/NativeGlassesTemperaturePosition.h"
 #include "sdk/core/device/NativeDevice.h"
 #include "sdk/core/device/ZVBrightnessKEYEvent.h"
 #include "sdk/core/device/ZVKeyEventInfo.h"
@@ -86,7 +86,8 @@ public:
     virtual void SetBrightness(int brightness);
     // The reading at a position; -1 when it fails.
     virtual int ReadTemperature(NativeGlassesTemperaturePosition position) const;
-    // The identifier and serial number up to their first zero byte; "" when the read fails.
+    // The identifier and serial number as the library's whole 64-byte buffer, NULs after the text
+    // (64 NULs when the read fails).
     virtual std::string ReadGlassesID() const;
     virtual std::string ReadGlassesSN() const;
 

@@ -1,30 +1,43 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/events/RaycastResult.h"
+#include "sdk/input/ControllerHandEnum.h"
+#include "sdk/input/visuals/ControllerAnchorEnum.h"
 
 namespace dirudu {
 
-// The pointer's events, as far as the framework and the UI kit use them: what its ray hits now.
-// The pointer registers its ray-cast at start-up; until then nothing is hit.
+class ZVPointerRaycaster;
+
+// The home space's access to the pointer raycasters of the gaze and of the two lasers: which is
+// the pointer now and what it hits, a temporary block of all of them, and whether the current
+// touch-pad press has become a scroll. Initialised on first use from the raycasters below the
+// input rig's anchors; an anchor without one is looked for again on later calls. Main thread.
 class ZVEventCenter {
 public:
-    using TargetReader = std::function<engine::Ref<engine::SceneObject>()>;
-    using HitReader = std::function<engine::RaycastResult()>;
+    static constexpr float JUDGE_TOUCH_SCROLL_DISTANCE = 0.08f;
 
-    // Replaces the registered ray-cast; nullptr removes it.
-    static void RegisterRaycastTarget(TargetReader reader);
-    // The scene object the pointer's ray hits at the moment, or nothing.
-    static engine::Ref<engine::SceneObject> GetCurrentRaycastTarget();
-
-    // Replaces the registered first hit of the pointer; nullptr removes it.
-    static void RegisterRaycastHit(HitReader reader);
-    // The first valid result of the pointer's ray, with its world position; an empty, invalid
-    // result when nothing is registered.
+    // The raycaster of the domain hand.
+    static engine::Ref<ZVPointerRaycaster> GetRaycaster();
+    // Laser mode: the hand's laser; gaze mode: the gaze raycaster for either hand.
+    static engine::Ref<ZVPointerRaycaster> GetRaycaster(ControllerHandEnum hand);
+    // The current raycaster's first valid result, else an empty one.
     static engine::RaycastResult GetCurrentRaycastHit();
+    // The object under the pointer, or none.
+    static engine::Ref<engine::SceneObject> GetCurrentRaycastTarget();
+    // Blocking shortens the far distance to just past the near distance; unblocking restores the
+    // far distance the raycaster had when the centre found it.
+    static void SetRaycasterTempBlockEnabled(bool blockRaycast);
+    static void SetRaycasterTempBlockEnabled(ControllerAnchorEnum controllerAnchor, bool blockRaycast);
+    static bool IsTouchScrolling();
+
+    // Forgets the raycasters and the scroll state: for test fixtures.
+    static void Reset();
+
+private:
+    static void Initialize();
+    static void OnInputUpdated();
 };
 
 }  // namespace dirudu

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/dirudu/Registrations.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderThread.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tests/support/EngineTestSupport.h"
@@ -123,14 +125,30 @@ TEST_F(StartupRunTest, TheLoadingSceneBringsUpTheSdkAndTheServicesAndEndsInTheMa
     EXPECT_EQ(Status(route, "someone-else"), 401);
 
     engine::SceneManager::LoadScene(0);
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, InMainScene, std::chrono::seconds(240)));
+    // The opening video's two layers reach the glasses with the eyes' own while it plays.
+    const auto layersShown = [] {
+        std::vector<zvsim::SubmittedFrame> frames = Glasses().sink().Frames();
+        return !frames.empty() && frames.back().layered ? static_cast<int>(frames.back().viewports.size()) : 0;
+    };
+    int mostLayers = 0;
+    ASSERT_TRUE(engine::testing::RunFramesUntil(
+        *m_Host,
+        [&] {
+            mostLayers = std::max(mostLayers, layersShown());
+            return InMainScene();
+        },
+        std::chrono::seconds(240)));
+    EXPECT_EQ(mostLayers, 4) << "both eyes' images and the video's left and right layers";
     EXPECT_EQ(m_Logs->Count(engine::LogType::Log, "[LoadingScene] ZVSDK is ready..."), 1);
     EXPECT_EQ(m_Logs->Count(engine::LogType::Log, "[SplashVideoPlayer] OnVideoCompleted"), 1);
     EXPECT_EQ(m_Logs->CountStartingWith(engine::LogType::Log, "OnReceiveWidgetUsePermissionState: "), 1)
         << "the country check decided the widget region permission";
 
-    // The SDK's objects carry on in the main scene.
+    // The SDK's objects carry on in the main scene; the video's layers are gone.
     m_Host->RunFrames(10);
+    engine::RenderSystem::Current()->renderThread().SubmitFrame();
+    engine::RenderSystem::Current()->renderThread().WaitIdle();
+    EXPECT_EQ(layersShown(), 2);
     EXPECT_EQ(ZVFrame::SessionStatus(), SessionState::Running);
     EXPECT_TRUE(ZVFrame::ZVRenderer() && ZVFrame::ZVRenderer()->IsRunning());
     EXPECT_TRUE(engine::SceneManager::GetActiveScene().GetRootObjects().size() >= 1);

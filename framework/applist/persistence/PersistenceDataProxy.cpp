@@ -5,13 +5,11 @@
 #include "framework/applist/AppInfo.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/applist/AppInfoPersistent.h"
+#include "framework/input/PointerInput.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/settings/AppSettings.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/IconGroupMediator.h"
-#include "sdk/input/MoveablePhysicsObject.h"
-#include "sdk/input/ZVEventCenter.h"
-#include "sdk/input/ZVInput.h"
 
 namespace dirudu {
 namespace {
@@ -132,11 +130,11 @@ void PersistenceDataProxy::DeleteWebView(const std::string& packageName) {
 
 bool PersistenceDataProxy::IsEditorMode() { return IconGroupMediator::m_IsIconEditorMode; }
 
-bool PersistenceDataProxy::IsAnythingDragged() { return MoveablePhysicsObject::IsAnyObjectPickedUp; }
+bool PersistenceDataProxy::IsAnythingDragged() { return PointerInput::IsAnyObjectPickedUp(); }
 
 bool PersistenceDataProxy::IsPressingIcon() {
-    engine::Ref<engine::SceneObject> target = ZVEventCenter::GetCurrentRaycastTarget();
-    if (!target || !ZVInput::GetButton(ControllerButton::TRIGGER)) return false;
+    engine::Ref<engine::SceneObject> target = PointerInput::CurrentRaycastTarget();
+    if (!target || !PointerInput::IsTriggerHeld()) return false;
     return static_cast<bool>(target->GetComponent<AppIcon>());
 }
 

@@ -5,17 +5,28 @@
 #include "../settings/SettingsTestSupport.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
+#include "framework/input/IPointerInput.h"
+#include "framework/input/PointerInput.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
 #include "engine/core/SceneObject.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/IconGroupMediator.h"
-#include "sdk/input/MoveablePhysicsObject.h"
-#include "sdk/input/ZVEventCenter.h"
-#include "sdk/input/ZVInput.h"
 
 namespace dirudu {
 namespace {
+
+// The input as the test sets it.
+class FakePointerInput : public IPointerInput {
+public:
+    bool triggerHeld = false;
+    engine::Ref<engine::SceneObject> target;
+    bool pickedUp = false;
+    bool IsTriggerHeld() const override { return triggerHeld; }
+    engine::Ref<engine::SceneObject> CurrentRaycastTarget() const override { return target; }
+    bool IsAnyObjectPickedUp() const override { return pickedUp; }
+    void TriggerHapticVibration(float, float, float) override {}
+};
 
 class PersistenceDataProxyTest : public testing::SettingsFixture {
 protected:
@@ -109,10 +120,12 @@ TEST_F(PersistenceDataProxyTest, InteractionQueriesAskTheirOwners) {
     IconGroupMediator::m_IsIconEditorMode = true;
     EXPECT_TRUE(PersistenceDataProxy::IsEditorMode());
     IconGroupMediator::m_IsIconEditorMode = false;
+    auto input = std::make_shared<FakePointerInput>();
+    PointerInput::Register(input);
     EXPECT_FALSE(PersistenceDataProxy::IsAnythingDragged());
-    MoveablePhysicsObject::IsAnyObjectPickedUp = true;
+    input->pickedUp = true;
     EXPECT_TRUE(PersistenceDataProxy::IsAnythingDragged());
-    MoveablePhysicsObject::IsAnyObjectPickedUp = false;
+    input->pickedUp = false;
 
     engine::Ref<engine::SceneObject> icon = engine::SceneObject::Create("icon");
     icon->AddComponent<AppIcon>();
@@ -123,15 +136,13 @@ TEST_F(PersistenceDataProxyTest, InteractionQueriesAskTheirOwners) {
         bool pressing;
     };
     for (const Case& c : {Case{icon, true, true}, Case{icon, false, false}, Case{plain, true, false}, Case{{}, true, false}}) {
-        ZVEventCenter::RegisterRaycastTarget([&] { return c.target; });
-        // The domain hand's controller state, as the provider fills it.
-        ZVInput::States()[ZVInput::GetStateIndex(ZVInput::DomainHand())].buttonsState =
-            c.trigger ? ControllerButton::TRIGGER | ControllerButton::APP : ControllerButton::APP;
+        input->target = c.target;
+        input->triggerHeld = c.trigger;
         EXPECT_EQ(PersistenceDataProxy::IsPressingIcon(), c.pressing) << c.target.Get() << " " << c.trigger;
     }
-    ZVEventCenter::RegisterRaycastTarget(nullptr);
-    ZVInput::Reset();
-    EXPECT_FALSE(PersistenceDataProxy::IsPressingIcon()) << "no pointer, no controller";
+    PointerInput::Register(nullptr);
+    EXPECT_FALSE(PersistenceDataProxy::IsPressingIcon()) << "no input registered";
+    EXPECT_FALSE(PersistenceDataProxy::IsAnythingDragged());
 }
 
 }  // namespace

@@ -13,19 +13,34 @@
 #include "engine/ui/events/EventSystem.h"
 #include "framework/effects/MXButtonTweenAnimation.h"
 #include "framework/effects/MXButtonTweenAnimationSnapShot.h"
+#include "framework/input/PointableItem.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "framework/uikit/ILocalizedTextTarget.h"
 #include "framework/uikit/SoundEffect.h"
 #include "sdk/core/ZVDevice.h"
-#include "sdk/input/ARInteractiveItem.h"
 #include "tween/Tween.h"
 #include "tween/TransformTweens.h"
 #include "framework/tests/settings/GlassesDoubles.h"
 
 namespace dirudu {
 namespace {
+
+// A pointable item driven by the test.
+class ScriptedItem : public PointableItem {
+public:
+    void Hover() {
+        IsHovering = true;
+        OnHover.Invoke();
+    }
+    void Out() {
+        IsHovering = false;
+        OnOut.Invoke();
+    }
+    void Down() { OnDown.Invoke(); }
+    void Up() { OnUp.Invoke(); }
+};
 
 using engine::Ref;
 using engine::SceneObject;
@@ -83,7 +98,7 @@ protected:
         m_Object = SceneObject::Create("Button");
         m_Object->SetActive(false);
         m_Object->transform()->SetLocalScale(Vector3(2.0f, 2.0f, 2.0f));
-        m_Item = m_Object->AddComponent<ARInteractiveItem>();
+        m_Item = m_Object->AddComponent<ScriptedItem>();
         m_Icon = SceneObject::Create("Icon", m_Object->transform())->transform();
         m_Icon->SetLocalPosition(Vector3(1.0f, 0.0f, 5.0f));
         m_Background = SceneObject::Create("IconBg", m_Object->transform());
@@ -101,7 +116,7 @@ protected:
     std::shared_ptr<RecordingSounds> m_Sounds;
     Ref<engine::EventSystem> m_Events;
     Ref<SceneObject> m_Object;
-    Ref<ARInteractiveItem> m_Item;
+    Ref<ScriptedItem> m_Item;
     Ref<engine::Transform> m_Icon;
     Ref<SceneObject> m_Background;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,11 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/events/BaseEventData.h"
 #include "engine/ui/events/EventSystem.h"
+#include "framework/input/IPointerInput.h"
 #include "framework/input/InputTextFilter.h"
+#include "framework/input/PointerInput.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "phone/PhoneLog.h"
-#include "sdk/input/ZVInput.h"
-#include "sdk/input/providers/ControllerProviderBase.h"
 #include "framework/uikit/LocalizedText.h"
 
 namespace dirudu {
@@ -36,21 +37,17 @@ std::string Repeat(const std::string& text, int count) {
 }
 
 struct Pulse {
-    int index;
     float duration, frequency, amplitude;
 };
 
-// One controller that keeps the haptic pulses it is asked for.
-class RecordingControllerProvider : public ControllerProviderBase {
+// The input, keeping the haptic pulses it is asked for.
+class RecordingPointerInput : public IPointerInput {
 public:
-    explicit RecordingControllerProvider(ControllerStates& states) : ControllerProviderBase(states) { m_Inited = true; }
-    int ControllerCount() const override { return 1; }
-    void OnPause() override {}
-    void OnResume() override {}
-    void Update() override {}
-    void OnDestroy() override {}
-    void TriggerHapticVibration(int index, float duration, float frequency, float amplitude) override {
-        Pulses.push_back({index, duration, frequency, amplitude});
+    bool IsTriggerHeld() const override { return false; }
+    engine::Ref<engine::SceneObject> CurrentRaycastTarget() const override { return {}; }
+    bool IsAnyObjectPickedUp() const override { return false; }
+    void TriggerHapticVibration(float duration, float frequency, float amplitude) override {
+        Pulses.push_back({duration, frequency, amplitude});
     }
     std::vector<Pulse> Pulses;
 };
@@ -59,9 +56,8 @@ class InputTextFilterTest : public testing::SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        ZVInput::SwitchControllerProvider(ControllerProviderType::Of<RecordingControllerProvider>());
-        m_Controller = dynamic_cast<RecordingControllerProvider*>(ZVInput::ControllerProvider().get());
-        ASSERT_NE(m_Controller, nullptr);
+        m_Controller = std::make_shared<RecordingPointerInput>();
+        PointerInput::Register(m_Controller);
         LocalizedText::Register([](const std::string& key) -> std::string {
             if (key == InputTextFilter::InvalidCharToastKey) return std::string("Unsupported character");
             return {};
@@ -89,12 +85,12 @@ protected:
     }
 
     void TearDown() override {
-        ZVInput::Reset();
+        PointerInput::Register(nullptr);
         LocalizedText::Register(nullptr);
         SettingsFixture::TearDown();
     }
 
-    RecordingControllerProvider* m_Controller = nullptr;
+    std::shared_ptr<RecordingPointerInput> m_Controller;
     Ref<engine::InputField> m_Field;
     Ref<engine::Text> m_Display;
     Ref<InputTextFilter> m_Filter;
@@ -136,7 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InputTextFilterTest, ItTakesTheFocusWithAPulseAndReportsFocusChanges) {
     const std::vector<Pulse>& pulses = m_Controller->Pulses;
     ASSERT_EQ(pulses.size(), 1u);
-    EXPECT_EQ(pulses[0].index, 0);  // the domain hand's controller
     EXPECT_FLOAT_EQ(pulses[0].duration, 0.09f);
     EXPECT_FLOAT_EQ(pulses[0].frequency, 200.0f);
     EXPECT_FLOAT_EQ(pulses[0].amplitude, 0.8f);

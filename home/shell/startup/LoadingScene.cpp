@@ -46,7 +46,10 @@
 #include "sdk/core/profiler/ZVVisualProfiler.h"
 #include "sdk/core/rendering/ZVRenderer.h"
 #include "sdk/core/session/ISessionRenderer.h"
+#include "sdk/extensions/compositor/ZVSwapChainManager.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/interaction/CustomiseDebugDialogView.h"
+#include "sdk/input/interaction/CustomiseVirtualController.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/LocalizationTargetForZVSDK.h"
 #include "ui/themes/ThemeManager.h"
@@ -156,8 +159,13 @@ void LoadingScene::Awake() {
     PersistenceDataProxy::isFirstStartUp = DataPersistence::Get<bool>(Constant::IsFirstStartUpKey, true);
 }
 
-void LoadingScene::Start() {
-    if (const auto& create = LoadingSceneHooks::Current().CreateSwapChainManager) create();
+void LoadingScene::Start() { ZVSwapChainManager::Instance(); }
+
+// The compositor takes the frames over from the session's renderer before that renderer starts:
+// it exists as soon as the rig's session does.
+engine::Routine LoadingScene::AttachCompositor() {
+    while (!ZVFrame::ZVRenderer()) co_await engine::EndOfFrame{};
+    ZVSwapChainManager::Instance().AttachToSession();
 }
 
 void LoadingScene::ApplyDebugConfigration() {
@@ -189,17 +197,17 @@ engine::Routine LoadingScene::InitZVSDK() {
     ThemeManager::Instance().SetTheme(SharedSettings::Theme());
 
     engine::Debug::Log("[LoadingScene] Invoke sdk objects...");
-    const LoadingSceneHooks& hooks = LoadingSceneHooks::Current();
     if (ZVSDKInputObj) ZVSDKInputObj->SetActive(true);
     if (SharedSettings::Carrier() == VirtualDisplayCarrier) {
         if (ZVSDKVirtualDisplayObj) ZVSDKVirtualDisplayObj->SetActive(true);
         if (ZVSDKSlamAndRendererObj) ZVSDKSlamAndRendererObj->SetActive(true);
     } else {
-        if (ZVSDKInputObj && hooks.AddVirtualControllerScreen) hooks.AddVirtualControllerScreen(ZVSDKInputObj);
+        if (ZVSDKInputObj) ZVSDKInputObj->AddComponent<CustomiseVirtualController>();
         if (ZVSDKSlamAndRendererObj) ZVSDKSlamAndRendererObj->SetActive(true);
         if (ZVSDKVirtualDisplayObj) engine::Object::DestroyImmediate(ZVSDKVirtualDisplayObj);
     }
-    if (ZVSDKInputObj && hooks.AddDebugDialogView) hooks.AddDebugDialogView(ZVSDKInputObj);
+    StartCoroutine(AttachCompositor());
+    if (ZVSDKInputObj) ZVSDKInputObj->AddComponent<CustomiseDebugDialogView>();
     ZVInput::SetLaserVisualActive(false);
 
     engine::Application::SetTargetFrameRate(SharedSettings::FrameRate());

@@ -63,6 +63,7 @@ public:
 
 private:
     engine::Routine InitZVSDK();
+    engine::Routine AttachCompositor();
     engine::Routine PreLoad();
     void StartPreLoad();
     void OnOpeningVideoFailed(const std::string& text);

@@ -1,5 +1,7 @@
 #include "home/shell/startup/OverlayEyeLayer.h"
 
+#include "home/shell/startup/ZVOverlayEyeLayer.h"
+
 #include <utility>
 
 namespace dirudu {
@@ -16,7 +18,7 @@ void OverlayEyeLayer::RegisterMaker(Maker maker) { Registered() = std::move(make
 
 std::shared_ptr<OverlayEyeLayer> OverlayEyeLayer::Make(const engine::Ref<engine::SceneObject>& object, Side side) {
     const Maker& maker = Registered();
-    return maker ? maker(object, side) : nullptr;
+    return maker ? maker(object, side) : ZVOverlayEyeLayer::Make(object, side);
 }
 
 }  // namespace dirudu

@@ -16,8 +16,8 @@ namespace dirudu {
 
 // One eye's compositor layer as the opening video drives it: the texture it shows, on or off,
 // redrawn every frame (dynamic), and the buffer it hands out each time it wants a new picture.
-// The compositor's overlay implements it; the template adds one per eye through the registered
-// maker. Main thread.
+// The compositor's overlay implements it (ZVOverlayEyeLayer); the template adds one per eye
+// through the maker, which a test may replace. Main thread.
 class OverlayEyeLayer {
 public:
     enum class Side { Left, Right };
@@ -34,9 +34,9 @@ public:
     virtual engine::EventToken SubscribeBufferChanged(BufferChanged handler) = 0;
     virtual void UnsubscribeBufferChanged(engine::EventToken token) = 0;
 
-    // Replaces the registered maker; nullptr removes it.
+    // Replaces the maker; nullptr brings back the compositor's.
     static void RegisterMaker(Maker maker);
-    // The eye's layer on the object; null without a maker.
+    // The eye's layer on the object.
     static std::shared_ptr<OverlayEyeLayer> Make(const engine::Ref<engine::SceneObject>& object, Side side);
 };
 

@@ -1,6 +1,7 @@
 #include "home/shell/startup/StartupTemplates.h"
 
 #include <memory>
+#include <tuple>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -18,7 +19,11 @@
 #include "sdk/core/session/ZVSessionBehaviour.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/visuals/ControllerAnchorsHelper.h"
+#include "sdk/input/interaction/NativeAppInput.h"
+#include "sdk/input/laser/PointerVisuals.h"
+#include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "sdk/input/visuals/ControllerTracker.h"
+#include "sdk/input/visuals/GazeTracker.h"
 
 namespace dirudu {
 namespace {
@@ -55,7 +60,13 @@ engine::Ref<engine::SceneObject> BuildSlamAndRenderer() {
     return rig;
 }
 
-// The input with its anchors and one controller tracker per hand.
+// A pointer raycaster on its own object under an anchor.
+engine::Ref<ZVPointerRaycaster> Raycaster(const engine::Ref<engine::Transform>& anchor, const char* name) {
+    return engine::SceneObject::Create(name, anchor)->AddComponent<ZVPointerRaycaster>();
+}
+
+// The input with its anchors, a laser raycaster with its laser and reticle and a controller
+// tracker per hand, the gaze's raycaster and tracker, and the phone windows' laser input.
 engine::Ref<engine::SceneObject> BuildInput() {
     engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(StartupTemplates::InputObj);
     engine::Ref<ControllerAnchorsHelper> anchors = root->AddComponent<ControllerAnchorsHelper>();
@@ -66,12 +77,26 @@ engine::Ref<engine::SceneObject> BuildInput() {
     anchors->m_LeftModelAnchor = Child(anchors->m_LeftPoseTrackerAnchor->sceneObject(), "LeftModelAnchor");
     anchors->m_RightLaserAnchor = Child(anchors->m_RightPoseTrackerAnchor->sceneObject(), "RightLaserAnchor");
     anchors->m_LeftLaserAnchor = Child(anchors->m_LeftPoseTrackerAnchor->sceneObject(), "LeftLaserAnchor");
-    for (auto [anchor, model, hand] : {std::tuple{anchors->m_RightPoseTrackerAnchor, anchors->m_RightModelAnchor, ControllerHandEnum::Right},
-                                       std::tuple{anchors->m_LeftPoseTrackerAnchor, anchors->m_LeftModelAnchor, ControllerHandEnum::Left}}) {
+    const std::tuple<engine::Ref<engine::Transform>, engine::Ref<engine::Transform>, engine::Ref<engine::Transform>,
+                     ControllerHandEnum, const char*>
+        hands[] = {{anchors->m_RightPoseTrackerAnchor, anchors->m_RightModelAnchor, anchors->m_RightLaserAnchor,
+                    ControllerHandEnum::Right, "RightPointerRaycaster"},
+                   {anchors->m_LeftPoseTrackerAnchor, anchors->m_LeftModelAnchor, anchors->m_LeftLaserAnchor,
+                    ControllerHandEnum::Left, "LeftPointerRaycaster"}};
+    for (const auto& [anchor, model, laser, hand, name] : hands) {
+        engine::Ref<ZVPointerRaycaster> raycaster = Raycaster(laser, name);
+        raycaster->SetRelatedHand(hand);
+        PointerVisuals::Attach(raycaster, PointerVisuals::FlexLaserPath);
+        PointerVisuals::Attach(raycaster, PointerVisuals::LaserReticlePath);
         engine::Ref<ControllerTracker> tracker = anchor->sceneObject()->AddComponent<ControllerTracker>();
         tracker->defaultHandEnum = hand;
         tracker->modelAnchor = model;
+        tracker->raycaster = raycaster;
     }
+    engine::Ref<ZVPointerRaycaster> gaze = Raycaster(anchors->m_GazePoseTrackerAnchor, "GazePointerRaycaster");
+    PointerVisuals::Attach(gaze, PointerVisuals::LaserReticlePath);
+    anchors->m_GazePoseTrackerAnchor->sceneObject()->AddComponent<GazeTracker>()->m_Raycaster = gaze;
+    root->AddComponent<NativeAppInput>();
     engine::Ref<ZVInput> input = root->AddComponent<ZVInput>();
     input->m_AnchorHelper = anchors;
     root->SetActive(false);

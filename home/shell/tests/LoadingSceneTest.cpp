@@ -38,6 +38,8 @@
 #include "framework/settings/Constant.h"
 #include "sdk/core/notices/ZVGlassesInitErrorTip.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/interaction/CustomiseDebugDialogView.h"
+#include "sdk/input/interaction/CustomiseVirtualController.h"
 #include "ui/localization/Localization.h"
 #include "ui/themes/ThemeManager.h"
 #include "zvapi/Simulator.h"
@@ -54,21 +56,12 @@ protected:
     void SetUp() override {
         SettingsFixture::SetUp();
         m_SdkRunning = false;
-        m_Hooks.clear();
         m_HostOptions.streamingAssetsFolder = m_HostOptions.assetsFolder;
         m_PhoneOptions.launchExtras.clear();
         LoadingScene::IsSdkRunning = [this] { return m_SdkRunning; };
         TutorialTriggerManager::Reset();
         PersistenceDataProxy::isFirstStartUp = false;
         PersistenceDataProxy::isAppFirstOpened = false;
-        LoadingSceneHooks& hooks = LoadingSceneHooks::Current();
-        hooks.AddVirtualControllerScreen = [this](const engine::Ref<engine::SceneObject>& input) {
-            m_Hooks.push_back("controller screen on " + input->name());
-        };
-        hooks.AddDebugDialogView = [this](const engine::Ref<engine::SceneObject>& input) {
-            m_Hooks.push_back("debug view on " + input->name());
-        };
-        hooks.CreateSwapChainManager = [this] { m_Hooks.push_back("swap chain"); };
     }
     void TearDown() override {
         LoadingScene::IsSdkRunning = [] { return false; };
@@ -137,7 +130,6 @@ protected:
 
     bool m_SdkRunning = false;
     bool m_FailVideo = false;
-    Calls m_Hooks;
     std::unique_ptr<testing::ScriptedPlayers> m_Players;
     engine::Ref<LoadingScene> m_Loading;
     engine::Ref<engine::SceneObject> m_Input;
@@ -149,12 +141,7 @@ TEST_F(LoadingSceneTest, TheCarrierDecidesBetweenTheSdkVirtualDisplayAndThePhone
     const struct {
         const char* carrier;
         bool keepsVirtualDisplay;
-        Calls hooks;
-    } cases[] = {
-        {"VD", true, {"swap chain", "debug view on Input"}},
-        {"Dirudu", false, {"swap chain", "controller screen on Input", "debug view on Input"}},
-        {"VAXO", false, {"swap chain", "controller screen on Input", "debug view on Input"}},
-    };
+    } cases[] = {{"VD", true}, {"Dirudu", false}, {"VAXO", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.carrier);
         Launch({{"CarrierName", c.carrier}});
@@ -165,7 +152,9 @@ TEST_F(LoadingSceneTest, TheCarrierDecidesBetweenTheSdkVirtualDisplayAndThePhone
         if (c.keepsVirtualDisplay) {
             EXPECT_TRUE(m_VirtualDisplay->activeSelf());
         }
-        EXPECT_EQ(m_Hooks, c.hooks);
+        EXPECT_EQ(static_cast<bool>(m_Input->GetComponent<CustomiseVirtualController>()), !c.keepsVirtualDisplay)
+            << "the phone shows the application's controller screen where the SDK's display object went";
+        EXPECT_TRUE(m_Input->GetComponent<CustomiseDebugDialogView>());
         EXPECT_EQ(ZVGlassesInitErrorTip::OnPreComfirm.Count(), 1u) << "the error tip's handler is added once per process";
         EXPECT_EQ(engine::Application::targetFrameRate(), 45);
         TearDown();

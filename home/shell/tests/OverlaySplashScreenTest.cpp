@@ -36,6 +36,8 @@ protected:
 };
 
 TEST_F(OverlaySplashScreenTest, TheScreenFillsTwentyFiveDegreesOfViewAtItsDistanceAndWaitsForTheFirstPicture) {
+    // A compositor that offers no layers.
+    OverlayEyeLayer::RegisterMaker([](const engine::Ref<engine::SceneObject>&, OverlayEyeLayer::Side) { return nullptr; });
     engine::Ref<OverlaySplashScreen> splash = Make();
     engine::Ref<engine::Transform> screen = splash->OverlayVideoPlayer()->m_MoiveScreen;
     ASSERT_TRUE(screen);
@@ -48,7 +50,8 @@ TEST_F(OverlaySplashScreenTest, TheScreenFillsTwentyFiveDegreesOfViewAtItsDistan
     m_Players.last->ShowFirstFrame();
     EXPECT_TRUE(screen->sceneObject()->activeSelf());
     EXPECT_EQ(m_Logs.Count(engine::LogType::Log, "[ScreenController] SetTextureOverlay ：ZVOverlay is null"), 1)
-        << "without a compositor the video plays unseen";
+        << "without its layers the video plays unseen";
+    OverlayEyeLayer::RegisterMaker(nullptr);
 }
 
 TEST_F(OverlaySplashScreenTest, CompletionTellsTheEndFirstThenTurnsTheLayersOffAndOnlyThenReleasesTheTextures) {

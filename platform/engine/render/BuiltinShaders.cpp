@@ -111,6 +111,43 @@ void main() {
 }
 )";
 
+// The pointer's flexible laser: a ribbon through 101 world-space joints. Each vertex carries its
+// joint index in uv.x and its side (-1 or 1) in uv.y; the ribbon spreads across the curve,
+// perpendicular to the plane it bends in (_LineNormalAxis), narrows and fades towards its end.
+constexpr const char* kFlexLaserVertex = R"(
+uniform mat4 u_ViewProj;
+uniform vec4 _LineJoint[101];
+uniform vec4 _LineNormalAxis;
+out float v_Along;
+out float v_Side;
+void main() {
+    int i = clamp(int(a_UV.x + 0.5), 0, 100);
+    vec3 p = _LineJoint[i].xyz;
+    vec3 tangent = _LineJoint[min(i + 1, 100)].xyz - _LineJoint[max(i - 1, 0)].xyz;
+    vec3 axis = _LineNormalAxis.xyz;
+    vec3 across = cross(tangent, axis);
+    across = dot(across, across) > 1e-12 ? normalize(across) : normalize(axis + vec3(0.0, 1e-6, 0.0));
+    float along = float(i) / 100.0;
+    float halfWidth = mix(0.0015, 0.0006, along);
+    v_Along = along;
+    v_Side = a_UV.y;
+    gl_Position = u_ViewProj * vec4(p + across * a_UV.y * halfWidth, 1.0);
+}
+)";
+
+constexpr const char* kFlexLaserFragment = R"(
+uniform vec4 _Color;
+uniform float _Alpha;
+in float v_Along;
+in float v_Side;
+void main() {
+    float edge = 1.0 - abs(v_Side);
+    float a = _Color.a * _Alpha * (1.0 - 0.7 * v_Along) * smoothstep(0.0, 0.6, edge);
+    if (a <= 0.0) discard;
+    o_Color = vec4(_Color.rgb, a);
+}
+)";
+
 const Vector4 kWhite(1, 1, 1, 1);
 const Vector4 kST(1, 1, 0, 0);
 
@@ -180,6 +217,12 @@ std::vector<ShaderSource> BuiltinShaderSources()
                              ShaderBlend::Opaque, false, CullMode::Off, true);
     blit.zTest = CompareFunction::Always;
     all.push_back(blit);
+
+    ShaderSource flexLaser = Make("Zelvo/FlexLaser", kFlexLaserVertex, kFlexLaserFragment, RenderQueue::Transparent,
+                                  ShaderBlend::Alpha, false, CullMode::Off, false);
+    flexLaser.vectors.emplace_back("_Alpha", Vector4(1, 0, 0, 0));
+    flexLaser.vectors.emplace_back("_LineNormalAxis", Vector4(0, 1, 0, 0));
+    all.push_back(flexLaser);
     return all;
 }
 

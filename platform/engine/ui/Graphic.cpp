@@ -71,7 +71,12 @@ int Graphic::depth() const
     return r ? r->absoluteDepth() : -1;
 }
 
-Ref<RectTransform> Graphic::rectTransform() const { return transform().As<RectTransform>(); }
+Ref<RectTransform> Graphic::rectTransform() const
+{
+    if (!m_RectTransform)
+        m_RectTransform = transform().As<RectTransform>();
+    return m_RectTransform;
+}
 
 Ref<CanvasRenderer> Graphic::canvasRenderer() const
 {

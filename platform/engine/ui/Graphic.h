@@ -109,6 +109,8 @@ private:
     mutable Ref<Canvas> m_Canvas;
     mutable bool m_CanvasCached = false;
     mutable Ref<CanvasRenderer> m_CanvasRenderer;
+    // Looked up again once the transform it was found on is gone.
+    mutable Ref<RectTransform> m_RectTransform;
     Ref<Canvas> m_RegisteredCanvas;
     bool m_VertsDirty = false;
     bool m_MaterialDirty = false;

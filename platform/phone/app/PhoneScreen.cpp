@@ -190,6 +190,20 @@ void PhoneScreen::RemoveSizeListener(int token) {
   m_SizeListeners.erase(token);
 }
 
+void PhoneScreen::MenuNotice(const std::string& name, int value) {
+  std::lock_guard lock(m_Mutex);
+  if (name == "OnSnapShotStart") m_Menu.snapshotting = true;
+  else if (name == "OnSnapShotFinished") m_Menu.snapshotting = false;
+  else if (name == "OnRecordStart") m_Menu.recording = true;
+  else if (name == "OnRecordFinished") m_Menu.recording = false;
+  else if (name == "OnTrackingModeChanged") m_Menu.trackingMode = value;
+}
+
+MenuState PhoneScreen::Menu() const {
+  std::lock_guard lock(m_Mutex);
+  return m_Menu;
+}
+
 bool PhoneScreen::PressMenuButton(const std::string& name) {
   if (std::find(std::begin(kMenuButtons), std::end(kMenuButtons), name) == std::end(kMenuButtons)) return false;
   JavaObject receiver;
@@ -295,6 +309,7 @@ void PhoneScreen::Clear() {
   m_Receivers.clear();
   m_DebugProvider = JavaObject();
   m_ScanCallback = JavaObject();
+  m_Menu = MenuState{};
 }
 
 }  // namespace phone

@@ -45,6 +45,14 @@ struct ControllerLayout {
   static ControllerButtons At(float u, float v, bool down);
 };
 
+// What the extended view shows of the home space: a snapshot or a recording under way and the tracking mode
+// (2 = 6DoF, 1 = 3DoF, 0 = 0DoF; -1 before the first notice), as its notices tell it.
+struct MenuState {
+  bool snapshotting = false;
+  bool recording = false;
+  int trackingMode = -1;
+};
+
 class PhoneScreen {
  public:
   using SizeListener = std::function<void(int width, int height)>;
@@ -80,6 +88,11 @@ class PhoneScreen {
   int AddSizeListener(SizeListener listener);
   void RemoveSizeListener(int token);
 
+  // The extended view's notices ("OnSnapShotStart", "OnSnapShotFinished", "OnRecordStart", "OnRecordFinished",
+  // "OnTrackingModeChanged" with its mode).
+  void MenuNotice(const std::string& name, int value = 0);
+  MenuState Menu() const;
+
   // A menu button of the extended view ("OnClickCapture", ...); false for a name the menu lacks.
   bool PressMenuButton(const std::string& name);
   // The view's debug dialog: asks the provider for its texts (logged) and opens it.
@@ -106,6 +119,7 @@ class PhoneScreen {
   JavaObject m_DebugProvider;
   std::optional<ControllerButtons> m_Buttons;
   std::map<std::string, bool> m_Switches;
+  MenuState m_Menu;
   JavaObject m_ScanCallback;
   std::set<std::string> m_Granted;
   bool m_GrantPermissions = true;

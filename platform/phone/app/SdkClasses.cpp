@@ -91,12 +91,14 @@ void RegisterSdkClasses(ClassRegistry& r) {
     std::string key = name;
     view.Method(name, "()V", [key](JavaCall& c) {
       c.phone().Log().I("VirtualController", key);
+      c.phone().Screen().MenuNotice(key);
       return JavaValue();
     });
   }
   view.Method("OnTrackingModeChanged", "(I)V", [](JavaCall& c) {
     static const char* kModes[] = {"0DoF", "3DoF", "6DoF"};
     int mode = c.Int(0);
+    c.phone().Screen().MenuNotice("OnTrackingModeChanged", mode);
     c.phone().Log().I("VirtualController",
                       std::string("tracking mode ") + (mode >= 0 && mode <= 2 ? kModes[mode] : std::to_string(mode).c_str()));
     return JavaValue();

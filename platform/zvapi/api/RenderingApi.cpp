@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "zvapi/NativePose.h"
+#include "zvapi/SimSwapchain.h"
 #include "zvapi/api/ApiEntry.h"
 #include "zvapi/sink/RenderSink.h"
 
@@ -135,6 +136,7 @@ ZVResult ZVRenderingDestroy(uint64_t rendering_handle) {
         if (frame.rendering == rendering_handle) gone.push_back(handle);
     });
     for (uint64_t handle : gone) s.frames.Remove(handle);
+    sim.swapchain().ForgetRenderingLocked(rendering_handle);
     return ZV_SUCCESS;
 }
 

@@ -13,14 +13,15 @@ namespace zvsim {
 
 namespace {
 
-// A quad from gl_VertexID (a four-vertex strip) over the layer's rectangle.
+// A quad from gl_VertexID (a four-vertex strip) between its four clip-space corners.
 const char* const kVertexShader = R"(#version 300 es
-uniform vec4 u_Rect;
+uniform vec4 u_Corners[4];
+uniform vec4 u_Uv;
 out vec2 v_Uv;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-    v_Uv = corner;
-    gl_Position = vec4((u_Rect.xy + corner * u_Rect.zw) * 2.0 - 1.0, 0.0, 1.0);
+    v_Uv = u_Uv.xy + corner * u_Uv.zw;
+    gl_Position = u_Corners[gl_VertexID];
 }
 )";
 
@@ -62,6 +63,7 @@ bool HasExtension(const char* name) {
 struct SavedState {
     GLint framebuffer = 0, program = 0, vertexArray = 0, activeTexture = 0, texture = 0, sampler = 0;
     GLint viewport[4] = {};
+    GLint blendSrcRgb = GL_ONE, blendDstRgb = GL_ZERO, blendSrcAlpha = GL_ONE, blendDstAlpha = GL_ZERO;
     GLboolean blend = GL_FALSE, depth = GL_FALSE, scissor = GL_FALSE, cull = GL_FALSE;
 
     SavedState() {
@@ -74,6 +76,10 @@ struct SavedState {
         glGetIntegerv(GL_SAMPLER_BINDING, &sampler);
         glGetIntegerv(GL_VIEWPORT, viewport);
         blend = glIsEnabled(GL_BLEND);
+        glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb);
+        glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb);
+        glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha);
+        glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha);
         depth = glIsEnabled(GL_DEPTH_TEST);
         scissor = glIsEnabled(GL_SCISSOR_TEST);
         cull = glIsEnabled(GL_CULL_FACE);
@@ -87,6 +93,8 @@ struct SavedState {
         glActiveTexture(static_cast<GLenum>(activeTexture));
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
         Set(GL_BLEND, blend);
+        glBlendFuncSeparate(static_cast<GLenum>(blendSrcRgb), static_cast<GLenum>(blendDstRgb),
+                            static_cast<GLenum>(blendSrcAlpha), static_cast<GLenum>(blendDstAlpha));
         Set(GL_DEPTH_TEST, depth);
         Set(GL_SCISSOR_TEST, scissor);
         Set(GL_CULL_FACE, cull);
@@ -145,7 +153,8 @@ bool Compositor::Prepare(int width, int height) {
             m_Program = 0;
             return false;
         }
-        m_RectLocation = glGetUniformLocation(m_Program, "u_Rect");
+        m_CornersLocation = glGetUniformLocation(m_Program, "u_Corners");
+        m_UvLocation = glGetUniformLocation(m_Program, "u_Uv");
         GLint previous = 0;
         glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
         glUseProgram(m_Program);
@@ -189,6 +198,28 @@ bool Compositor::Prepare(int width, int height) {
 }
 
 bool Compositor::Compose(const std::vector<CompositeLayer>& layers, int width, int height) {
+    std::vector<CompositeQuad> quads;
+    quads.reserve(layers.size());
+    for (const CompositeLayer& layer : layers) {
+        CompositeQuad quad;
+        quad.texture = layer.texture;
+        const float x0 = layer.x * 2 - 1, y0 = layer.y * 2 - 1;
+        const float x1 = (layer.x + layer.width) * 2 - 1, y1 = (layer.y + layer.height) * 2 - 1;
+        const float corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+        for (int i = 0; i < 4; ++i) {
+            quad.corners[i][0] = corners[i][0];
+            quad.corners[i][1] = corners[i][1];
+        }
+        quads.push_back(quad);
+    }
+    return Draw(quads, width, height, true);
+}
+
+bool Compositor::ComposeQuads(const std::vector<CompositeQuad>& quads, int width, int height) {
+    return Draw(quads, width, height, true);
+}
+
+bool Compositor::Draw(const std::vector<CompositeQuad>& quads, int width, int height, bool blend) {
     if (width < 1 || height < 1 || !Prepare(width, height)) return false;
     SavedState saved;
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
@@ -199,14 +230,28 @@ bool Compositor::Compose(const std::vector<CompositeLayer>& layers, int width, i
     glDisable(GL_CULL_FACE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (blend) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    }
     glUseProgram(m_Program);
     glBindVertexArray(m_VertexArray);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, m_Sampler);
-    for (const CompositeLayer& layer : layers) {
-        if (!layer.texture) continue;
-        glBindTexture(GL_TEXTURE_2D, layer.texture);
-        glUniform4f(m_RectLocation, layer.x, layer.y, layer.width, layer.height);
+    const int half = width / 2;
+    int viewportEye = -1;
+    for (const CompositeQuad& quad : quads) {
+        if (!quad.texture) continue;
+        if (quad.eye != viewportEye) {
+            if (quad.eye < 0)
+                glViewport(0, 0, width, height);
+            else
+                glViewport(quad.eye == 0 ? 0 : half, 0, quad.eye == 0 ? half : width - half, height);
+            viewportEye = quad.eye;
+        }
+        glBindTexture(GL_TEXTURE_2D, quad.texture);
+        glUniform4fv(m_CornersLocation, 4, &quad.corners[0][0]);
+        glUniform4f(m_UvLocation, quad.uv[0], quad.uv[1], quad.uv[2], quad.uv[3]);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
     m_Composed = glGetError() == GL_NO_ERROR;

@@ -19,6 +19,17 @@ struct CompositeLayer {
     float height = 1;
 };
 
+// One textured quad of a layered composite: its four corners in clip space (bottom left, bottom
+// right, top left, top right; w may differ for a quad seen in perspective), the part of the texture
+// it shows (x, y, width, height in 0..1, origin bottom left), and the eye half of the pane it is
+// drawn into (-1: the whole pane).
+struct CompositeQuad {
+    std::uint32_t texture = 0;
+    float corners[4][4] = {{-1, -1, 0, 1}, {1, -1, 0, 1}, {-1, 1, 0, 1}, {1, 1, 0, 1}};
+    float uv[4] = {0, 0, 1, 1};
+    int eye = -1;
+};
+
 // Draws a list of images, in order, into the glasses pane: an RGBA8 texture of its own on the
 // calling thread's GL context. Texels are copied as stored (sRGB textures are not decoded), so
 // the pane holds the eye images' bytes. GL objects belong to the context they were made in; on
@@ -32,6 +43,9 @@ public:
 
     // False when no GL context is current or the GL objects cannot be made.
     bool Compose(const std::vector<CompositeLayer>& layers, int width, int height);
+    // Quads in order over opaque black, each blended over what is there with its alpha (the
+    // pane's alpha stays opaque).
+    bool ComposeQuads(const std::vector<CompositeQuad>& quads, int width, int height);
     // The last composite as RGBA rows from the bottom.
     bool Read(Picture& picture);
     // Waits until the GPU has drawn the composite.
@@ -47,7 +61,10 @@ private:
     std::uint32_t m_Framebuffer = 0;
     std::uint32_t m_Target = 0;
     std::uint32_t m_Sampler = 0;
-    int m_RectLocation = -1;
+    bool Draw(const std::vector<CompositeQuad>& quads, int width, int height, bool blend);
+
+    int m_CornersLocation = -1;
+    int m_UvLocation = -1;
     int m_Width = 0;
     int m_Height = 0;
     bool m_Composed = false;

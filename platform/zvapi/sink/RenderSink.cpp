@@ -13,6 +13,7 @@
 #include "imaging/ImageCodec.h"
 #include "zvapi/sink/Compositor.h"
 #include "zvapi/sink/Mp4Recorder.h"
+#include "zvapi/sink/ViewportLayout.h"
 
 namespace zvsim {
 
@@ -79,7 +80,27 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
     bool pictured = false;
     {
         std::lock_guard output(m_Output);
-        if (renderer && eglGetCurrentContext() != EGL_NO_CONTEXT && frame.textureType == ZV_TEXTURE_2D) {
+        if (renderer && eglGetCurrentContext() != EGL_NO_CONTEXT && frame.layered) {
+            // The eyes from the viewport list, in list order (the eye layers come last).
+            m_Quads.clear();
+            bool known = true;
+            for (const SubmittedViewport& viewport : frame.viewports) {
+                if (!viewport.texture) continue;
+                const std::uint32_t name = renderer->backend().GlTextureForPointer(viewport.texture);
+                known = known && name != 0;
+                if (name)
+                    m_Quads.push_back(ViewportLayout::QuadOf(viewport, frame.eyeFov[viewport.eye == ZV_DISPLAY_LEFT ? 0 : 1],
+                                                             name));
+            }
+            frame.composited = m_Compositor->ComposeQuads(m_Quads, paneWidth, paneHeight);
+            if (!known) {
+                std::lock_guard lock(m_Mutex);
+                if (!m_WarnedUnknownTexture)
+                    engine::Debug::LogWarning("[zv_api] frame " + std::to_string(frame.sequence) +
+                                              " shows a layer buffer the renderer does not know; it is left out");
+                m_WarnedUnknownTexture = true;
+            }
+        } else if (renderer && eglGetCurrentContext() != EGL_NO_CONTEXT && frame.textureType == ZV_TEXTURE_2D) {
             std::array<std::uint32_t, 2> names{};
             bool known = true;
             for (int i = 0; i < frame.textureCount; ++i) {
@@ -107,7 +128,7 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
             std::swap(m_Picture, m_Scratch);
             m_HasPicture = true;
         }
-        m_Frames.push_back(frame);
+        m_Frames.push_back(std::move(frame));
         if (m_Frames.size() > kKeptFrames) m_Frames.pop_front();
     }
 }

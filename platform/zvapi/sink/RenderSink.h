@@ -18,7 +18,27 @@ class RenderSystem;
 namespace zvsim {
 
 class Compositor;
+struct CompositeQuad;
 class Mp4Recorder;
+
+// One viewport of a frame submitted with a viewport list: the layer's buffer of the frame drawn
+// into an eye, as a placed unit quad or, with a field of view, as a full eye image.
+struct SubmittedViewport {
+    int layer = -1;
+    int eye = ZV_DISPLAY_LEFT;
+    // Its place in the list.
+    int index = 0;
+    ZVRectf uv{0, 0, 1, 1};
+    bool is3D = false;
+    // A flat layer's pose in the eye camera's view space (column-major, looking down -z)...
+    ZVMat4f transform{};
+    // ... or the field of view a 3D layer covers.
+    ZVFov4f fov{0, 0, 0, 0};
+    // Recorded, not applied.
+    int reprojection = ZV_REPROJECTION_TYPE_FULL;
+    // The native texture pointer shown; 0 when the layer has no buffer.
+    std::uintptr_t texture = 0;
+};
 
 // One frame as the rendering module received it.
 struct SubmittedFrame {
@@ -36,6 +56,11 @@ struct SubmittedFrame {
     std::uint64_t presentTime = 0;
     int flag = ZV_FRAME_CHANGED_NONE;
     int textureType = ZV_TEXTURE_2D;
+    // A frame of a swapchain: its viewport list (in list order) and the eyes' fields of view
+    // (tangent magnitudes) replace the two textures.
+    bool layered = false;
+    std::vector<SubmittedViewport> viewports;
+    std::array<ZVFov4f, 2> eyeFov{};
     // The pane was drawn: a GL context was current and the renderer knew every texture.
     bool composited = false;
     std::thread::id thread;
@@ -108,6 +133,8 @@ private:
     mutable std::mutex m_Output;
     std::unique_ptr<Compositor> m_Compositor;
     Picture m_Scratch;
+    // The layered composite's quads, kept for their capacity.
+    std::vector<CompositeQuad> m_Quads;
     std::unique_ptr<Mp4Recorder> m_Recorder;
 
     mutable std::mutex m_Mutex;

@@ -28,15 +28,19 @@ void ZVDefaultPhoneScreenProvider::RegistFragment(const phone::JavaObject& activ
     }
 }
 
+bool ZVDefaultPhoneScreenProvider::PollView(const phone::JavaObject& view, SystemButtonState& state) {
+    const phone::JavaObject answer = view.Call<phone::JavaObject>("GetSystemButtonState");
+    if (answer.IsNull()) return false;
+    state.Set(answer.Call<bool>("GetButtonApp"), answer.Call<bool>("GetButtonTouch"), answer.Call<bool>("GetButtonHome"),
+              answer.Call<float>("GetTouchX"), answer.Call<float>("GetTouchY"));
+    return true;
+}
+
 void ZVDefaultPhoneScreenProvider::OnPreUpdate() {
     m_buttonState.Reset();
     if (m_VirtualDisplayFragment.IsNull() || m_PollFailed) return;
     try {
-        const phone::JavaObject state = m_VirtualDisplayFragment.Call<phone::JavaObject>("GetSystemButtonState");
-        if (state.IsNull()) return;
-        m_buttonState.Set(state.Call<bool>("GetButtonApp"), state.Call<bool>("GetButtonTouch"),
-                          state.Call<bool>("GetButtonHome"), state.Call<float>("GetTouchX"),
-                          state.Call<float>("GetTouchY"));
+        if (!PollView(m_VirtualDisplayFragment, m_buttonState)) return;
     } catch (const std::exception& error) {
         ZVDebugger::Error(std::string("[VirtualController] GetSystemButtonState: ") + error.what());
         m_PollFailed = true;

@@ -18,6 +18,10 @@ public:
     // Hands the debug-information provider to the registered view.
     static void RegistDebugInfoProxy(const phone::JavaObject& proxy);
 
+    // Reads a controller view's button state into `state`: false when the view answers none (the
+    // receiver then keeps its last state); a view that fails to answer throws.
+    static bool PollView(const phone::JavaObject& view, SystemButtonState& state);
+
     void OnPreUpdate() override;
     void RegistFragment(const phone::JavaObject& activity, const phone::JavaObject& proxy) override;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
@@ -7,9 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tests/support/EngineTestSupport.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "sdk/input/ZVEventCenter.h"
+#include "sdk/input/tests/support/ScriptedPointer.h"
 #include "tween/TransformTweens.h"
 #include "ui/buttons/MXButton.h"
 #include "ui/buttons/MXUICommonString.h"
@@ -23,24 +23,13 @@ using engine::Vector3;
 class TweenedButtonsTest : public ::testing::Test {
 protected:
     TweenedButtonsTest() {
-        m_Raycaster = engine::SceneObject::Create("Pointer");
-        m_Raycaster->AddComponent<engine::Canvas>();
-        m_Module = m_Raycaster->AddComponent<engine::GraphicRaycaster>();
+        m_Pointer = std::make_unique<testing::ScriptedPointer>();
         m_Parent = engine::SceneObject::Create("Panel")->transform();
         m_Parent->SetPosition({1.0f, 0.0f, 2.0f});
     }
-    ~TweenedButtonsTest() override { ZVEventCenter::RegisterRaycastHit(nullptr); }
 
     // The pointer hits `target` at a world position.
-    void PointAt(const Ref<engine::SceneObject>& target, const Vector3& world) {
-        ZVEventCenter::RegisterRaycastHit([this, target, world] {
-            engine::RaycastResult hit;
-            hit.gameObject = target;
-            hit.module = m_Module;
-            hit.worldPosition = world;
-            return hit;
-        });
-    }
+    void PointAt(const Ref<engine::SceneObject>& target, const Vector3& world) { m_Pointer->Hit(target, world); }
     template <class T>
     Ref<T> Button(bool withParent = true) {
         Ref<engine::SceneObject> object = engine::SceneObject::Create("Button", withParent ? m_Parent : nullptr);
@@ -57,8 +46,7 @@ protected:
     }
 
     engine::Host m_Host;
-    Ref<engine::SceneObject> m_Raycaster;
-    Ref<engine::GraphicRaycaster> m_Module;
+    std::unique_ptr<testing::ScriptedPointer> m_Pointer;
     Ref<engine::Transform> m_Parent;
 };
 
@@ -116,10 +104,10 @@ TEST_F(TweenedButtonsTest, AHoveredButtonTiltsTowardTheHitInItsParentsSpace) {
         EXPECT_FLOAT_EQ(position.z, 0.0f);
         EXPECT_TRUE(button->transform()->localRotation() == engine::Quaternion::Euler(c.euler)) << c.euler.x;
     }
-    ZVEventCenter::RegisterRaycastHit(nullptr);
+    m_Pointer->Miss();
     const Vector3 kept = button->transform()->localPosition();
     PointAt(button->sceneObject(), {1.4f, 0.4f, 2.0f});
-    ZVEventCenter::RegisterRaycastHit([] { return engine::RaycastResult(); });
+    m_Pointer->Miss();
     m_Host.Step(0.05f);
     EXPECT_EQ(button->transform()->localPosition(), kept) << "an invalid hit keeps the last pose";
 

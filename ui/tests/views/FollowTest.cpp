@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/input/ARInteractiveItem.h"
-#include "sdk/input/ZVEventCenter.h"
+#include "sdk/input/tests/support/ScriptedPointer.h"
 #include "tween/TweenManager.h"
 #include "ui/views/follow/FollowCameraAgent.h"
 #include "ui/views/follow/FollowPointMove3D.h"
@@ -32,8 +32,8 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-// A head-pose tracker whose centre anchor is the head the tests move; the laser hit is what
-// `hit` says while `hitValid` holds.
+// A head-pose tracker whose centre anchor is the head the tests move, and a scripted laser whose
+// hit the tests aim.
 class FollowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,20 +42,27 @@ protected:
         m_Head = SceneObject::Create("CenterAnchor", rig->transform())->transform();
         tracker->centerAnchor = m_Head;
         ZVSessionManager::Instance().SetHMDPoseTracker(tracker);
-        m_Hit.gameObject = SceneObject::Create("Hit");
-        m_Hit.module = m_Hit.gameObject->AddComponent<engine::GraphicRaycaster>();
-        ZVEventCenter::RegisterRaycastHit([this] { return m_HitValid ? m_Hit : engine::RaycastResult(); });
+        m_HitObject = SceneObject::Create("Hit");
+        m_Pointer = std::make_unique<testing::ScriptedPointer>();
     }
     void TearDown() override {
-        ZVEventCenter::RegisterRaycastHit(nullptr);
+        m_Pointer.reset();
         ZVSessionManager::Instance().SetHMDPoseTracker({});
     }
+    // The laser hits at a world position from now on; without one, where it hit last.
+    void Aim(const Vector3& world) {
+        m_Aim = world;
+        m_Pointer->Hit(m_HitObject, world);
+    }
+    void Aim() { Aim(m_Aim); }
+    void Miss() { m_Pointer->Miss(); }
     void Run(float seconds) { m_Host.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
     engine::Host m_Host;
     Ref<Transform> m_Head;
-    engine::RaycastResult m_Hit;
-    bool m_HitValid = false;
+    Ref<SceneObject> m_HitObject;
+    std::unique_ptr<testing::ScriptedPointer> m_Pointer;
+    Vector3 m_Aim;
 };
 
 TEST_F(FollowTest, ThingsArePlacedInFrontOfTheHeadWhereverItStands) {
@@ -138,17 +145,16 @@ TEST_F(FollowTest, APictureDriftsAtMostTheCapTowardTheHitAndGlidesBack) {
         follow->m_ArInter = interactive;
         m_Host.RunFrames(1);
         interactive->Hover();
-        m_Hit.worldPosition = c.hit;
-        m_HitValid = true;
+        Aim(c.hit);
         m_Host.RunFrames(1);
-        m_HitValid = false;  // the aim of the first frame is kept
+        Miss();  // the aim of the first frame is kept
         Run(1.1f);
         ExpectNear(picture->localPosition(), c.drift);
         interactive->Out();
-        m_HitValid = true;
+        Aim();
         Run(2.1f);
         ExpectNear(picture->localPosition(), Vector3());
-        m_HitValid = false;
+        Miss();
     }
 }
 
@@ -164,17 +170,16 @@ TEST_F(FollowTest, LayersDriftApartAndTheirTweensNeverPileUp) {
     handle->m_ArInter = interactive;
     m_Host.RunFrames(1);
     interactive->Hover();
-    m_Hit.worldPosition = Vector3(0.1f, 0.05f, 0);
-    m_HitValid = true;
+    Aim(Vector3(0.1f, 0.05f, 0));
     m_Host.RunFrames(30);
     EXPECT_LE(tween::TweenManager::ActiveCount(), 2);
-    m_HitValid = false;
+    Miss();
     mask->SetLocalPosition(Vector3());
     hanging->SetLocalPosition(Vector3(0, 0, 0.1f));
     handle->UpdateLoacalPositionAccordingToHit();  // invalid hit: nothing new
-    m_HitValid = true;
+    Aim();
     handle->UpdateLoacalPositionAccordingToHit();
-    m_HitValid = false;
+    Miss();
     Run(1.1f);
     ExpectNear(mask->localPosition(), Vector3(0.02f, 0.01f, 0));
     ExpectNear(hanging->localPosition(), Vector3(-0.036f, -0.018f, 0));

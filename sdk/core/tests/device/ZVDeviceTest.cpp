@@ -183,18 +183,22 @@ TEST_F(ZVDeviceTest, TemperaturesIdentifierAndSerialComeFromTheGlassesControl) {
     EXPECT_EQ(ZVDeviceSubsystemExtension::GetTemprature(device, Position::TEMPERATURE_POSITION_GLASSES_TEMPLE), 57);
     Sim().InjectFailure("ZVGlassesControlGetTemperatureData", ZV_FAILURE);
     EXPECT_EQ(ZVDeviceSubsystemExtension::GetTemprature(device, Position::TEMPERATURE_POSITION_GLASSES_TEMPLE), -1);
-    EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesID(device), "ZVK-7F3A19C2");
-    EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesSN(device), "ZV80900534X");
+    // The whole 64-byte buffer: the text, then NULs.
+    const auto text = [](const std::string& buffer) { return buffer.substr(0, buffer.find('\0')); };
+    EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesID(device).size(), 64u);
+    EXPECT_EQ(text(ZVDeviceSubsystemExtension::GetGlassesID(device)), "ZVK-7F3A19C2");
+    EXPECT_EQ(text(ZVDeviceSubsystemExtension::GetGlassesSN(device)), "ZV80900534X");
     ZVDevice::Pause();
     EXPECT_EQ(ZVDeviceSubsystemExtension::GetTemprature(device, Position::TEMPERATURE_POSITION_GLASSES_FOREHEAD), 0);
     EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesSN(device), "");
 
-    // Glasses without a serial number: the text ends at the first zero, it is not 64 of them.
+    // Glasses without a serial number: 64 NULs, which cut at the first one is the empty text.
     ZVDevice::Reset();
     ASSERT_TRUE(Glasses("Plover"));
     ZVDevice::Init();
-    EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesSN(ZVDevice::Subsystem().get()), "");
-    EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesID(ZVDevice::Subsystem().get()), "ZVP-21B04E77");
+    EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesSN(ZVDevice::Subsystem().get()), std::string(64, '\0'));
+    EXPECT_EQ(text(ZVDeviceSubsystemExtension::GetGlassesSN(ZVDevice::Subsystem().get())), "");
+    EXPECT_EQ(text(ZVDeviceSubsystemExtension::GetGlassesID(ZVDevice::Subsystem().get())), "ZVP-21B04E77");
 }
 
 TEST_F(ZVDeviceTest, WearNoticesReachEveryListenerOnTheMainThread) {

@@ -24,8 +24,15 @@ public:
     void Update() override {
         for (int i = 0; i < Count && i < 2; ++i) {
             states[i].controllerType = Types[i];
+            const ControllerButton before = states[i].buttonsState;
             states[i].buttonsState = Held[i];
             states[i].buttonsDown = states[i].buttonsUp = NoButton;
+            if (Edges) {
+                states[i].buttonsDown = Held[i] & ~before;
+                states[i].buttonsUp = before & ~Held[i];
+            }
+            states[i].isTouching = Touching[i];
+            states[i].touchPos = Touch[i];
         }
     }
     void OnDestroy() override {}
@@ -36,6 +43,10 @@ public:
     int Count = 1;
     std::array<ControllerType, 2> Types{ControllerType::CONTROLLER_TYPE_PHONE, ControllerType::CONTROLLER_TYPE_PHONE};
     std::array<ControllerButton, 2> Held{NoButton, NoButton};
+    // Down and up edges from the change of Held since the last frame.
+    bool Edges = false;
+    std::array<bool, 2> Touching{false, false};
+    std::array<engine::Vector2, 2> Touch{};
     std::vector<Pulse> Pulses;
 };
 

@@ -5,13 +5,11 @@
 
 namespace dirudu {
 
-// What the laser input looks for on the object it hits: a screen that takes presses, drags, touch-pad
-// scrolls and hovers at world-space points. Main thread.
+// What the laser input looks for on the object it hits: a screen (a virtual display's quad)
+// that takes presses, drags, touch-pad scrolls and hovers at world-space points. The windows of
+// the layers above implement it. Main thread.
 class ScreenTouch : public engine::Behaviour {
 public:
-    // The input layer's vertical gain of touch-pad scrolls on a display (2 unless it sets another).
-    static float& TouchVerticalDistanceScale();
-
     // A press (touchMove false) or a drag (true) at a point on the screen.
     virtual void touch(const engine::Vector3& touchPoint, bool touchMove) = 0;
     // The touch pad moved this much, in touch-pad units, while the press is held.

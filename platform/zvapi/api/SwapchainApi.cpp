@@ -1,0 +1,607 @@
+// The compositor: buffer specs, swapchains and layers, frames of a swapchain, buffer viewports
+// and their lists, and the eye geometry the compositor uses. Submitted frames go to the render sink
+// with their viewports in list order.
+#include <cmath>
+#include <thread>
+
+#include "zvapi/NativePose.h"
+#include "zvapi/SimSwapchain.h"
+#include "zvapi/api/ApiEntry.h"
+#include "zvapi/sink/RenderSink.h"
+
+using zvsim::SimSwapchain;
+using zvsim::ViewportData;
+using zvsim::detail::DeviceState;
+using zvsim::detail::FrameObject;
+using zvsim::detail::ModuleState;
+
+// The simulator's lock, the state and the compositor; an unknown rendering module is refused.
+#define ZV_SWAPCHAIN_STATE(rendering_handle)                  \
+    auto lock = sim.Lock();                                   \
+    DeviceState& s = sim.state();                             \
+    SimSwapchain& c = sim.swapchain();                        \
+    (void)c;                                                  \
+    if (!s.renderings.Find(rendering_handle)) return ZV_INVALID_ARGUMENT
+
+// An object of a table that belongs to that rendering module.
+#define ZV_FIND_OWNED(table, variable, handle)                                    \
+    auto* variable = c.table.Find(handle);                                        \
+    if (!variable || variable->rendering != rendering_handle) return ZV_INVALID_ARGUMENT
+
+namespace {
+
+bool ValidColorFormat(int32_t format) { return format >= ZV_COLOR_FORMAT_RGB && format <= ZV_COLOR_FORMAT_A8; }
+
+bool ValidDepthFormat(int32_t format) {
+    return format == ZV_DEPTH_STENCIL_FORMAT_NONE ||
+           (format >= ZV_DEPTH_STENCIL_FORMAT_DEPTH_16 && format <= ZV_DEPTH_STENCIL_FORMAT_STENCIL_8);
+}
+
+bool ValidReprojection(int32_t type) { return type >= ZV_REPROJECTION_TYPE_FULL && type < ZV_REPROJECTION_TYPE_COUNT; }
+
+bool ValidEye(int32_t eye) { return eye == ZV_DISPLAY_LEFT || eye == ZV_DISPLAY_RIGHT; }
+
+// A frame acquired from a swapchain of that rendering module.
+SimSwapchain::Frame* FindFrame(DeviceState& s, SimSwapchain& c, uint64_t rendering, uint64_t frame) {
+    const FrameObject* object = s.frames.Find(frame);
+    if (!object || object->rendering != rendering) return nullptr;
+    return c.FindFrameLocked(frame);
+}
+
+// Tangent magnitudes of an eye, from the model.
+ZVFov4f EyeFov(const DeviceState& s, int eye) {
+    const zvsim::DeviceProfile* device = s.profile ? s.profile->Device(eye) : nullptr;
+    if (!device || !device->fov) return {1, 1, 1, 1};
+    const ZVFov4f& f = *device->fov;
+    return {std::fabs(f.left_tan), std::fabs(f.right_tan), std::fabs(f.top_tan), std::fabs(f.bottom_tan)};
+}
+
+// The buffer a layer shows in a frame: the one handed out for the frame, else its latest, else the
+// first of its buffers; an external surface shows what its producer draws into.
+std::uintptr_t ShownTexture(const SimSwapchain& c, const SimSwapchain::Swapchain& chain, const SimSwapchain::Frame& frame,
+                            int layerId) {
+    for (const auto& [id, buffer] : frame.acquired)
+        if (id == layerId && buffer) return buffer;
+    for (const SimSwapchain::Layer& layer : chain.layers) {
+        if (layer.id != layerId) continue;
+        if (layer.spec.externalSurface) {
+            auto bound = c.surfaceTextures.find(layer.surface);
+            return bound == c.surfaceTextures.end() ? 0 : bound->second;
+        }
+        if (layer.buffers.empty()) return 0;
+        return layer.buffers[static_cast<std::size_t>(layer.current < 0 ? 0 : layer.current)];
+    }
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+// ------------------------------------------------------------------ buffer specs
+
+ZVResult ZVBufferSpecCreate(uint64_t rendering_handle, uint64_t* spec_handle) {
+    ZV_ENTER(rendering_handle);
+    if (!spec_handle) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    SimSwapchain::BufferSpec spec;
+    spec.rendering = rendering_handle;
+    *spec_handle = c.specs.Add(spec);
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecDestroy(uint64_t rendering_handle, uint64_t spec_handle) {
+    ZV_ENTER(rendering_handle);
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    c.specs.Remove(spec_handle);
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecGetSize(uint64_t rendering_handle, uint64_t spec_handle, ZVResolution* size) {
+    ZV_ENTER(rendering_handle);
+    if (!size) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    *size = spec->size;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecSetSize(uint64_t rendering_handle, uint64_t spec_handle, ZVResolution size) {
+    ZV_ENTER(rendering_handle);
+    if (size.width < 1 || size.height < 1) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    spec->size = size;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecGetSamples(uint64_t rendering_handle, uint64_t spec_handle, int32_t* samples) {
+    ZV_ENTER(rendering_handle);
+    if (!samples) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    *samples = spec->samples;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecSetSamples(uint64_t rendering_handle, uint64_t spec_handle, int32_t samples) {
+    ZV_ENTER(rendering_handle);
+    if (samples < 1) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    spec->samples = samples;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecSetColorFormat(uint64_t rendering_handle, uint64_t spec_handle, int32_t color_format) {
+    ZV_ENTER(rendering_handle);
+    if (!ValidColorFormat(color_format)) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    spec->colorFormat = color_format;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecSetDepthStencilFormat(uint64_t rendering_handle, uint64_t spec_handle, int32_t depth_format) {
+    ZV_ENTER(rendering_handle);
+    if (!ValidDepthFormat(depth_format)) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    spec->depthFormat = depth_format;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecSetMultiviewLayers(uint64_t rendering_handle, uint64_t spec_handle, int32_t layer_count) {
+    ZV_ENTER(rendering_handle);
+    if (layer_count < 1) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    spec->multiviewLayers = layer_count;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecSetExternalSurface(uint64_t rendering_handle, uint64_t spec_handle, int32_t use_external_surface) {
+    ZV_ENTER(rendering_handle);
+    if (use_external_surface != 0 && use_external_surface != 1) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    spec->externalSurface = use_external_surface == 1;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferSpecSetExternalSurfaceFlag(uint64_t rendering_handle, uint64_t spec_handle, int32_t flags) {
+    ZV_ENTER(rendering_handle);
+    constexpr int32_t kAll = ZV_EXTERNAL_SURFACE_FLAG_PROTECTED | ZV_EXTERNAL_SURFACE_FLAG_SYNCHRONOUS |
+                             ZV_EXTERNAL_SURFACE_FLAG_USE_TIMESTAMPS;
+    if (flags & ~kAll) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    spec->surfaceFlags = flags;
+    return ZV_SUCCESS;
+}
+
+// ------------------------------------------------------------------ swapchains and layers
+
+ZVResult ZVSwapchainCreate(uint64_t rendering_handle, uint64_t* swapchain_handle) {
+    ZV_ENTER(rendering_handle);
+    if (!swapchain_handle) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
+    SimSwapchain::Swapchain chain;
+    chain.rendering = rendering_handle;
+    *swapchain_handle = c.swapchains.Add(std::move(chain));
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVSwapchainDestroy(uint64_t rendering_handle, uint64_t swapchain_handle) {
+    ZV_ENTER(rendering_handle);
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    for (const SimSwapchain::Layer& layer : chain->layers) c.surfaceTextures.erase(layer.surface);
+    c.swapchains.Remove(swapchain_handle);
+    // Its frames end with it.
+    c.ForEachFrameLocked([&](uint64_t handle, const SimSwapchain::Frame& frame) {
+        if (frame.swapchain != swapchain_handle) return;
+        s.frames.Remove(handle);
+        c.RemoveFrameLocked(handle);
+    });
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVSwapchainCreateLayer(uint64_t rendering_handle, uint64_t swapchain_handle, uint64_t spec_handle,
+                                int32_t buffer_count, int32_t* layer_id) {
+    ZV_ENTER(rendering_handle);
+    if (!layer_id || buffer_count < 1) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    ZV_FIND_OWNED(specs, spec, spec_handle);
+    SimSwapchain::Layer layer;
+    layer.id = c.nextLayerId++;
+    layer.spec = *spec;
+    layer.bufferCount = buffer_count;
+    if (spec->externalSurface) layer.surface = c.nextSurface++;
+    chain->layers.push_back(layer);
+    *layer_id = layer.id;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVSwapchainDestroyLayer(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t layer_id) {
+    ZV_ENTER(rendering_handle);
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    for (auto it = chain->layers.begin(); it != chain->layers.end(); ++it) {
+        if (it->id != layer_id) continue;
+        c.surfaceTextures.erase(it->surface);
+        chain->layers.erase(it);
+        return ZV_SUCCESS;
+    }
+    return ZV_INVALID_ARGUMENT;
+}
+
+ZVResult ZVSwapchainGetRecommandBufferCount(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t flags,
+                                            int32_t* count) {
+    ZV_ENTER(rendering_handle);
+    constexpr int32_t kAll =
+        ZV_SWAPCHAIN_MULTI_THREAD_RENDERING | ZV_SWAPCHAIN_LAYER_DYNAMIC_TEXTURE | ZV_SWAPCHAIN_EXTERNAL_SURFACE;
+    if (!count || (flags & ~kAll)) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    *count = SimSwapchain::RecommendedBufferCount(flags);
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVSwapchainGetLayerCount(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t* count) {
+    ZV_ENTER(rendering_handle);
+    if (!count) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    *count = static_cast<int32_t>(chain->layers.size());
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVSwapchainGetLayerIds(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t count, int32_t* ids) {
+    ZV_ENTER(rendering_handle);
+    if (count < 0 || (count > 0 && !ids)) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    if (static_cast<std::size_t>(count) > chain->layers.size()) return ZV_INVALID_ARGUMENT;
+    for (int32_t i = 0; i < count; ++i) ids[i] = chain->layers[static_cast<std::size_t>(i)].id;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVSwapchainSetColorBuffers(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t layer_id,
+                                    void* const* buffers, int32_t count) {
+    ZV_ENTER(rendering_handle);
+    if (!buffers || count < 1) return ZV_INVALID_ARGUMENT;
+    for (int32_t i = 0; i < count; ++i)
+        if (!buffers[i]) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    SimSwapchain::Layer* layer = c.FindLayerLocked(swapchain_handle, layer_id);
+    if (!layer || layer->spec.externalSurface) return ZV_INVALID_ARGUMENT;
+    layer->buffers.clear();
+    for (int32_t i = 0; i < count; ++i) layer->buffers.push_back(reinterpret_cast<std::uintptr_t>(buffers[i]));
+    layer->current = -1;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVSwapchainGetExternalSurface(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t layer_id,
+                                       void** surface) {
+    ZV_ENTER(rendering_handle);
+    if (!surface) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    const SimSwapchain::Layer* layer = c.FindLayerLocked(swapchain_handle, layer_id);
+    if (!layer) return ZV_INVALID_ARGUMENT;
+    if (!layer->spec.externalSurface) return ZV_UNSUPPORTED;
+    *surface = reinterpret_cast<void*>(layer->surface);
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVSwapchainUpdateExternalSurface(uint64_t rendering_handle, uint64_t swapchain_handle, int32_t layer_id,
+                                          const ZVMat4f* transform, int64_t present_time_nanos,
+                                          int32_t transform_index) {
+    ZV_ENTER(rendering_handle);
+    if (!transform) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    SimSwapchain::Layer* layer = c.FindLayerLocked(swapchain_handle, layer_id);
+    if (!layer) return ZV_INVALID_ARGUMENT;
+    if (!layer->spec.externalSurface) return ZV_UNSUPPORTED;
+    layer->surfaceUpdate.transform = *transform;
+    layer->surfaceUpdate.presentTime = present_time_nanos;
+    layer->surfaceUpdate.index = transform_index;
+    ++layer->surfaceUpdate.count;
+    return ZV_SUCCESS;
+}
+
+// ------------------------------------------------------------------ frames
+
+ZVResult ZVSwapchainAcquireFrame(uint64_t rendering_handle, uint64_t swapchain_handle, uint64_t* frame_handle) {
+    ZV_ENTER(rendering_handle);
+    if (!frame_handle) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
+    FrameObject frame;
+    frame.rendering = rendering_handle;
+    frame.pose = zvsim::IdentityMatrix();
+    const uint64_t handle = s.frames.Add(frame);
+    c.AddFrameLocked(handle).swapchain = swapchain_handle;
+    *frame_handle = handle;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVFrameAcquireColorBuffers(uint64_t rendering_handle, uint64_t frame_handle, const int32_t* layer_ids,
+                                    int32_t count, void** buffers) {
+    ZV_ENTER(rendering_handle);
+    if (count < 0 || (count > 0 && (!layer_ids || !buffers))) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    SimSwapchain::Frame* frame = FindFrame(s, c, rendering_handle, frame_handle);
+    if (!frame) return ZV_INVALID_ARGUMENT;
+    for (int32_t i = 0; i < count; ++i)
+        if (!c.FindLayerLocked(frame->swapchain, layer_ids[i])) return ZV_INVALID_ARGUMENT;
+    for (int32_t i = 0; i < count; ++i) {
+        SimSwapchain::Layer* layer = c.FindLayerLocked(frame->swapchain, layer_ids[i]);
+        std::uintptr_t buffer = 0;
+        if (!layer->buffers.empty()) {
+            layer->current = (layer->current + 1) % static_cast<int>(layer->buffers.size());
+            buffer = layer->buffers[static_cast<std::size_t>(layer->current)];
+        }
+        buffers[i] = reinterpret_cast<void*>(buffer);
+        frame->acquired.emplace_back(layer->id, buffer);
+    }
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVFrameSetBufferViewportList(uint64_t rendering_handle, uint64_t frame_handle, uint64_t list_handle) {
+    ZV_ENTER(rendering_handle);
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    SimSwapchain::Frame* frame = FindFrame(s, c, rendering_handle, frame_handle);
+    if (!frame) return ZV_INVALID_ARGUMENT;
+    ZV_FIND_OWNED(lists, list, list_handle);
+    frame->viewports.clear();
+    for (uint64_t viewport : list->viewports)
+        if (const SimSwapchain::Viewport* object = c.viewports.Find(viewport)) frame->viewports.push_back(object->data);
+    frame->hasList = true;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVFrameSubmit(uint64_t rendering_handle, uint64_t frame_handle) {
+    ZV_ENTER(rendering_handle);
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    SimSwapchain::Frame* own = FindFrame(s, c, rendering_handle, frame_handle);
+    if (!own) return ZV_INVALID_ARGUMENT;
+    if (s.renderings.Find(rendering_handle)->state != ModuleState::Running) return ZV_FAILURE;
+    const FrameObject& object = *s.frames.Find(frame_handle);
+    const SimSwapchain::Swapchain* chain = c.swapchains.Find(own->swapchain);
+    zvsim::SubmittedFrame frame;
+    frame.rendering = rendering_handle;
+    frame.frame = frame_handle;
+    frame.pose = object.pose;
+    frame.focusPoint = object.focusPoint;
+    frame.focusNormal = object.focusNormal;
+    frame.presentTime = object.presentTime;
+    frame.flag = object.flag;
+    frame.layered = true;
+    frame.eyeFov = {EyeFov(s, ZV_DEVICE_LEFT_DISPLAY), EyeFov(s, ZV_DEVICE_RIGHT_DISPLAY)};
+    int index = 0;
+    for (const ViewportData& data : own->viewports) {
+        zvsim::SubmittedViewport viewport;
+        viewport.layer = data.layer;
+        viewport.eye = data.eye;
+        viewport.index = index++;
+        viewport.uv = data.uv;
+        viewport.is3D = data.fov.has_value();
+        viewport.transform = data.transform;
+        if (data.fov) viewport.fov = *data.fov;
+        viewport.reprojection = data.reprojection;
+        viewport.texture = chain ? ShownTexture(c, *chain, *own, data.layer) : 0;
+        frame.viewports.push_back(viewport);
+    }
+    s.frames.Remove(frame_handle);
+    c.RemoveFrameLocked(frame_handle);
+    const zvsim::DeviceProfile* left = s.profile ? s.profile->Device(ZV_DEVICE_LEFT_DISPLAY) : nullptr;
+    const int paneWidth = left && left->resolution ? left->resolution->width * 2 : 3840;
+    const int paneHeight = left && left->resolution ? left->resolution->height : 1080;
+    frame.thread = std::this_thread::get_id();
+    // Compositing takes a while: outside the simulator's lock.
+    lock.unlock();
+    sim.sink().Submit(std::move(frame), paneWidth, paneHeight);
+    return ZV_SUCCESS;
+}
+
+// ------------------------------------------------------------------ buffer viewports
+
+ZVResult ZVBufferViewportCreate(uint64_t rendering_handle, uint64_t* viewport_handle) {
+    ZV_ENTER(rendering_handle);
+    if (!viewport_handle) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    SimSwapchain::Viewport viewport;
+    viewport.rendering = rendering_handle;
+    *viewport_handle = c.viewports.Add(viewport);
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportDestroy(uint64_t rendering_handle, uint64_t viewport_handle) {
+    ZV_ENTER(rendering_handle);
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(viewports, viewport, viewport_handle);
+    c.viewports.Remove(viewport_handle);
+    return ZV_SUCCESS;
+}
+
+// The getters and setters of one viewport field.
+#define ZV_VIEWPORT_FIELD(Name, Type, check, read, write)                                                  \
+    ZVResult ZVBufferViewportGet##Name(uint64_t rendering_handle, uint64_t viewport_handle, Type* value) { \
+        ZV_ENTER(rendering_handle);                                                                         \
+        if (!value) return ZV_INVALID_ARGUMENT;                                                             \
+        ZV_SWAPCHAIN_STATE(rendering_handle);                                                               \
+        ZV_FIND_OWNED(viewports, viewport, viewport_handle);                                                \
+        ViewportData& data = viewport->data;                                                                \
+        read;                                                                                               \
+        return ZV_SUCCESS;                                                                                  \
+    }                                                                                                       \
+    ZVResult ZVBufferViewportSet##Name(uint64_t rendering_handle, uint64_t viewport_handle, Type value) {  \
+        ZV_ENTER(rendering_handle);                                                                         \
+        if (!(check)) return ZV_INVALID_ARGUMENT;                                                           \
+        ZV_SWAPCHAIN_STATE(rendering_handle);                                                               \
+        ZV_FIND_OWNED(viewports, viewport, viewport_handle);                                                \
+        ViewportData& data = viewport->data;                                                                \
+        write;                                                                                              \
+        return ZV_SUCCESS;                                                                                  \
+    }
+
+ZV_VIEWPORT_FIELD(TargetEye, int32_t, ValidEye(value), *value = data.eye, data.eye = value)
+ZV_VIEWPORT_FIELD(SourceLayer, int32_t, true, *value = data.layer, data.layer = value)
+ZV_VIEWPORT_FIELD(Reprojection, int32_t, ValidReprojection(value), *value = data.reprojection,
+                  data.reprojection = value)
+ZV_VIEWPORT_FIELD(MultiviewLayer, int32_t, value >= 0, *value = data.multiviewLayer, data.multiviewLayer = value)
+#undef ZV_VIEWPORT_FIELD
+
+ZVResult ZVBufferViewportGetSourceUV(uint64_t rendering_handle, uint64_t viewport_handle, ZVRectf* uv) {
+    ZV_ENTER(rendering_handle);
+    if (!uv) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(viewports, viewport, viewport_handle);
+    *uv = viewport->data.uv;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportSetSourceUV(uint64_t rendering_handle, uint64_t viewport_handle, const ZVRectf* uv) {
+    ZV_ENTER(rendering_handle);
+    if (!uv) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(viewports, viewport, viewport_handle);
+    viewport->data.uv = *uv;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportGetTransform(uint64_t rendering_handle, uint64_t viewport_handle, ZVMat4f* transform) {
+    ZV_ENTER(rendering_handle);
+    if (!transform) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(viewports, viewport, viewport_handle);
+    *transform = viewport->data.transform;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportSetTransform(uint64_t rendering_handle, uint64_t viewport_handle, const ZVMat4f* transform) {
+    ZV_ENTER(rendering_handle);
+    if (!transform) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(viewports, viewport, viewport_handle);
+    viewport->data.transform = *transform;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportGetSourceFov(uint64_t rendering_handle, uint64_t viewport_handle, ZVFov4f* fov) {
+    ZV_ENTER(rendering_handle);
+    if (!fov) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(viewports, viewport, viewport_handle);
+    if (!viewport->data.fov) return ZV_FAILURE;
+    *fov = *viewport->data.fov;
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportSetSourceFov(uint64_t rendering_handle, uint64_t viewport_handle, const ZVFov4f* fov) {
+    ZV_ENTER(rendering_handle);
+    if (!fov) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(viewports, viewport, viewport_handle);
+    viewport->data.fov = *fov;
+    return ZV_SUCCESS;
+}
+
+// ------------------------------------------------------------------ viewport lists
+
+ZVResult ZVBufferViewportListCreate(uint64_t rendering_handle, uint64_t* list_handle) {
+    ZV_ENTER(rendering_handle);
+    if (!list_handle) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    SimSwapchain::ViewportList list;
+    list.rendering = rendering_handle;
+    *list_handle = c.lists.Add(list);
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportListDestroy(uint64_t rendering_handle, uint64_t list_handle) {
+    ZV_ENTER(rendering_handle);
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(lists, list, list_handle);
+    c.lists.Remove(list_handle);
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportListGetCount(uint64_t rendering_handle, uint64_t list_handle, int32_t* count) {
+    ZV_ENTER(rendering_handle);
+    if (!count) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(lists, list, list_handle);
+    *count = static_cast<int32_t>(list->viewports.size());
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportListGetBufferviewport(uint64_t rendering_handle, uint64_t list_handle, int32_t index,
+                                               uint64_t* viewport_handle) {
+    ZV_ENTER(rendering_handle);
+    if (!viewport_handle) return ZV_INVALID_ARGUMENT;
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(lists, list, list_handle);
+    if (index < 0 || static_cast<std::size_t>(index) >= list->viewports.size()) return ZV_INVALID_ARGUMENT;
+    *viewport_handle = list->viewports[static_cast<std::size_t>(index)];
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVBufferViewportListSetBufferviewport(uint64_t rendering_handle, uint64_t list_handle, int32_t index,
+                                               uint64_t viewport_handle) {
+    ZV_ENTER(rendering_handle);
+    ZV_SWAPCHAIN_STATE(rendering_handle);
+    ZV_FIND_OWNED(lists, list, list_handle);
+    ZV_FIND_OWNED(viewports, viewport, viewport_handle);
+    if (index < 0 || static_cast<std::size_t>(index) > list->viewports.size()) return ZV_INVALID_ARGUMENT;
+    if (static_cast<std::size_t>(index) == list->viewports.size())
+        list->viewports.push_back(viewport_handle);
+    else
+        list->viewports[static_cast<std::size_t>(index)] = viewport_handle;
+    return ZV_SUCCESS;
+}
+
+// ------------------------------------------------------------------ eye geometry
+
+ZVResult ZVHeadTrackingGetEyePose(uint64_t tracking_handle, uint64_t head_tracking_handle, ZVMat4f* left_eye,
+                                  ZVMat4f* right_eye) {
+    ZV_ENTER(tracking_handle);
+    if (!left_eye || !right_eye) return ZV_INVALID_ARGUMENT;
+    auto lock = sim.Lock();
+    DeviceState& s = sim.state();
+    const zvsim::detail::HeadTrackingObject* head = s.headTrackings.Find(head_tracking_handle);
+    if (!s.trackings.Find(tracking_handle) || !head || head->tracking != tracking_handle) return ZV_INVALID_ARGUMENT;
+    const zvsim::DeviceProfile* left = s.profile ? s.profile->Device(ZV_DEVICE_LEFT_DISPLAY) : nullptr;
+    const zvsim::DeviceProfile* right = s.profile ? s.profile->Device(ZV_DEVICE_RIGHT_DISPLAY) : nullptr;
+    if (!left || !right) return ZV_UNSUPPORTED;
+    *left_eye = zvsim::ToNativeMatrix(left->poseFromHead);
+    *right_eye = zvsim::ToNativeMatrix(right->poseFromHead);
+    return ZV_SUCCESS;
+}
+
+ZVResult ZVInternalGetProjectionMatrix(int32_t eye, ZVMat4f* projection) {
+    ZV_ENTER(0);
+    if (!projection || (eye != 0 && eye != 1)) return ZV_INVALID_ARGUMENT;
+    auto lock = sim.Lock();
+    const DeviceState& s = sim.state();
+    const zvsim::DeviceProfile* device = s.profile ? s.profile->Device(eye) : nullptr;
+    if (!device || !device->fov) return ZV_UNSUPPORTED;
+    const ZVFov4f fov = EyeFov(s, eye);
+    constexpr float kNear = 0.1f, kFar = 1000.0f;
+    const float l = fov.left_tan, r = fov.right_tan, t = fov.top_tan, b = fov.bottom_tan;
+    *projection = ZVMat4f{};
+    projection->column0.X = 2 / (l + r);
+    projection->column1.Y = 2 / (t + b);
+    projection->column2 = {(r - l) / (r + l), (t - b) / (t + b), -(kNear + kFar) / (kFar - kNear), -1};
+    projection->column3.Z = -2 * kFar * kNear / (kFar - kNear);
+    return ZV_SUCCESS;
+}
+
+}  // extern "C"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace dirudu {
+
+enum class FollowConstraints { None = 0, FreeRotationX = 4 };
+
+// Glides a panel every frame toward a pose fixed relative to the head: in front at a distance,
+// pushed toward one of nine anchor positions and tilted by a default rotation. With
+// FreeRotationX the panel stays level while the head looks slightly up or down.
+class CameraSmoothFollow : public engine::Behaviour {
+public:
+    // Text-anchor values: 0 upper left … 4 middle centre … 8 lower right.
+    int Anchor = 7;
+    float FollowSpeed = 5.0f;  // smoothing rate per second
+    float defaultDistance = 0.0f;
+    engine::Vector2 defaultRotation;  // x: turn about up, y: tilt about right (degrees)
+    engine::Vector2 Offset{0.1f, 0.1f};
+    FollowConstraints Constraints = FollowConstraints::None;
+
+    const engine::Quaternion& HorizontalRotation() const { return m_HorizontalRotation; }
+    const engine::Quaternion& VerticalRotation() const { return m_VerticalRotation; }
+
+    void SetDefaultRotation(const engine::Vector2& rotation);
+    void SetDefaultDistance(float distance);  // never below 0.1
+    void SetAnchor(int anchor) { Anchor = anchor; }
+    void SetConstraints(FollowConstraints constraints) { Constraints = constraints; }
+
+    engine::Vector3 CalculatePosition(const engine::Transform& head) const;
+    engine::Vector3 CalculatePosition(const engine::Transform& head, const engine::Vector3& forward) const;
+    engine::Quaternion CalculateRotation(const engine::Transform& head) const;
+    // Within 12.5° of the line of sight, measured in the head's vertical plane.
+    bool IsInFOV(const engine::Vector3& point) const;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    engine::Quaternion m_HorizontalRotation;
+    engine::Quaternion m_HorizontalRotationInverse;
+    engine::Quaternion m_VerticalRotation;
+    engine::Quaternion m_VerticalRotationInverse;
+};
+
+}  // namespace dirudu

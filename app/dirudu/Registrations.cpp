@@ -31,6 +31,7 @@
 #include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/pointer/ZVInputModule.h"
 #include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
@@ -51,6 +52,11 @@ void Registrations::RegisterSdk() {
     PhoneScreenProviders::RegisterDefault(
         [] { return ZVPhoneScreenProviderBase::Create<ZVDefaultPhoneScreenProvider>(); });
     PointerInput::Register(std::make_shared<PointerInputService>());
+    // The error tip takes the pointer away when it appears; a module not made yet is none.
+    ZVGlassesInitErrorTip::RegisterPointerModuleLookup([] {
+        engine::Ref<ZVInputModule> module = ZVInputModule::Active() ? ZVInputModule::Instance() : engine::Ref<ZVInputModule>();
+        return module ? module->sceneObject() : engine::Ref<engine::SceneObject>();
+    });
 }
 
 void Registrations::RegisterUiKit() {

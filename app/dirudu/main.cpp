@@ -29,6 +29,7 @@
 #include "framework/settings/SharedSettings.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "phone/Phone.h"
+#include "sdk/core/config/ZVSdkSettings.h"
 #include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/PhoneLink.h"
@@ -179,6 +180,10 @@ int main(int argc, char** argv) {
                      glassesOptions.profileFolder.c_str());
         return 1;
     }
+    // The SDK's own settings (the image databases' archive password) come with the glasses.
+    dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
+    // The SDK's own settings (the image databases' archive password) come with the glasses.
+    dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
     zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
     zvsim::DesktopHeadControl::Attach(host, glasses);

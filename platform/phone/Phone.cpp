@@ -200,7 +200,10 @@ class ControlApi final : public PhoneControl {
       const int height = static_cast<int>(Clamped(j["height"], 0, 16384));
       if (!SetDisplaySize(width, height)) return Refuse(line, "a display is at least one pixel wide and high");
     } else if (event == "permissions") {
-      SetPermissionAnswers(j.value("grant", true), j.value("screenCapture", true));
+      if (j.value("ask", false))
+        m_Phone.Screen().AskOnScreen();
+      else
+        SetPermissionAnswers(j.value("grant", true), j.value("screenCapture", true));
     } else if (event == "locales") {
       const auto& list = j.at("locales");
       if (!list.is_array()) return Refuse(line, "\"locales\" must be a list of language tags");

@@ -75,6 +75,7 @@ class PhoneControl {
   //   {"event":"scan","text":"…"}   {"event":"scan","back":true}
   //   {"event":"display","width":2400,"height":1080}
   //   {"event":"permissions","grant":true,"screenCapture":false}   {"event":"uninstall_answer","confirm":false}
+  //   {"event":"permissions","ask":true}   (the requests wait for Allow or Deny on the phone's screen)
   //   {"event":"locales","locales":["en-GB","fr-FR"]}
   //   {"event":"app_close","package":"…"}   {"event":"display_remove","display":2}
   //   {"event":"launch_fail","package":"…"}   {"event":"display_rotate","display":2,"rotation":1}

@@ -8,6 +8,8 @@
 #include "zvapi/DeviceState.h"
 #include "zvapi/SimEnterprise.h"
 #include "zvapi/SimSwapchain.h"
+#include "zvapi/SimTrackables.h"
+#include "zvapi/SimSensors.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace zvsim {
@@ -31,18 +33,23 @@ Simulator::Simulator()
       m_Sink(std::make_unique<RenderSink>()),
       m_Enterprise(std::make_unique<SimEnterprise>()),
       m_Swapchain(std::make_unique<SimSwapchain>(*this)),
-      m_Callbacks(std::make_unique<CallbackThread>()) {
+      m_Trackables(std::make_unique<SimTrackables>()),
+      m_Callbacks(std::make_unique<CallbackThread>()),
+      m_Sensors(std::make_unique<SimSensors>(*this)) {
     Reset();
 }
 
 Simulator::~Simulator() {
     // The callbacks finish while the state they read is still here.
+    m_Sensors.reset();
     m_Callbacks.reset();
 }
 
 bool Simulator::Reset(const SimulatorOptions& options) {
     m_Callbacks->WaitIdle();
+    m_Sensors->Reset(options);
     m_Sink->Clear();
+    m_Trackables->Clear();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
     m_Enterprise->Reset();
@@ -112,6 +119,7 @@ void Simulator::SetClock(std::uint64_t nanos) {
         return;
     }
     m_ManualClock = nanos;
+    m_Sensors->Wake();
 }
 
 void Simulator::AdvanceClock(std::uint64_t nanos) {
@@ -120,6 +128,7 @@ void Simulator::AdvanceClock(std::uint64_t nanos) {
         return;
     }
     m_ManualClock += nanos;
+    m_Sensors->Wake();
 }
 
 std::uint64_t Simulator::FramePeriod() const { return m_FramePeriod.load(std::memory_order_relaxed); }

@@ -24,6 +24,8 @@ class CallbackThread;
 class RenderSink;
 class SimEnterprise;
 class SimSwapchain;
+class SimTrackables;
+class SimSensors;
 
 enum class ClockMode {
     // The steady clock, from Reset on.
@@ -145,6 +147,11 @@ public:
     // The compositor's layers, viewports and frames.
     SimSwapchain& swapchain() { return *m_Swapchain; }
 
+    // The world's planes and images and the library's trackables group (see SimTrackables).
+    SimTrackables& trackables() { return *m_Trackables; }
+    // The gray cameras, IMU, magnetometer and IMU calibration (see SimSensors).
+    SimSensors& sensors() { return *m_Sensors; }
+
     // For the library's functions (api/).
     ApiMonitor& monitor() { return m_Monitor; }
     std::unique_lock<std::mutex> Lock() const { return std::unique_lock(m_Mutex); }
@@ -165,8 +172,11 @@ private:
     std::unique_ptr<RenderSink> m_Sink;
     std::unique_ptr<SimEnterprise> m_Enterprise;
     std::unique_ptr<SimSwapchain> m_Swapchain;
+    std::unique_ptr<SimTrackables> m_Trackables;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;
+    // Its thread reads the device state; stopped first of all.
+    std::unique_ptr<SimSensors> m_Sensors;
 };
 
 }  // namespace zvsim

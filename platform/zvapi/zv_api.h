@@ -535,6 +535,125 @@ ZVResult ZVHeadTrackingGetEyePose(uint64_t tracking_handle, uint64_t head_tracki
 /* The eye's (0 left, 1 right) projection from the model's field of view, OpenGL clip convention,
    near 0.1 m, far 1000 m. */
 ZVResult ZVInternalGetProjectionMatrix(int32_t eye, ZVMat4f* projection);
+/* ---- Trackables: planes and images the tracking found, image databases, the configuration ----
+   Every call takes the tracking handle first. A tracking finds the planes and images of the
+   simulated world that a configuration created on it asks for: planes whose orientation the
+   plane finding mode names, and the images of the loaded database set on it (the database index
+   of an image is the low 16 bits of its identifier). A trackable's handle stays the same for the
+   tracking's life; one the world no longer holds reads as stopped. */
+enum { ZV_TRACKABLE_BASE = 0, ZV_TRACKABLE_PLANE = 1, ZV_TRACKABLE_IMAGE = 2 };
+enum { ZV_TRACKING_STATE_TRACKING = 0, ZV_TRACKING_STATE_PAUSED = 1, ZV_TRACKING_STATE_STOPPED = 2 };
+enum { ZV_PLANE_HORIZONTAL = 0, ZV_PLANE_VERTICAL = 1, ZV_PLANE_INVALID = 2 };
+/* Plane finding modes: ZV_PLANE_FINDING_DISABLE 0, HORIZONTAL 1, VERTICAL 2, BOTH 3. */
+enum { ZV_PLANE_FINDING_DISABLE = 0, ZV_PLANE_FINDING_HORIZONTAL = 1, ZV_PLANE_FINDING_VERTICAL = 2,
+       ZV_PLANE_FINDING_BOTH = 3 };
+
+ZVResult ZVTrackableListCreate(uint64_t tracking_handle, uint64_t* list_handle);
+/* Fills the list with the trackables of a type found so far (ZV_TRACKABLE_BASE: of every type). */
+ZVResult ZVTrackingUpdateTrackables(uint64_t tracking_handle, int32_t trackable_type, uint64_t list_handle);
+ZVResult ZVTrackableListGetSize(uint64_t tracking_handle, uint64_t list_handle, int32_t* size);
+ZVResult ZVTrackableListAcquireItem(uint64_t tracking_handle, uint64_t list_handle, int32_t index,
+                                    uint64_t* trackable_handle);
+ZVResult ZVTrackableListDestroy(uint64_t tracking_handle, uint64_t list_handle);
+ZVResult ZVTrackableGetIdentifier(uint64_t tracking_handle, uint64_t trackable_handle, uint32_t* identifier);
+ZVResult ZVTrackableGetType(uint64_t tracking_handle, uint64_t trackable_handle, int32_t* trackable_type);
+ZVResult ZVTrackableGetTrackingState(uint64_t tracking_handle, uint64_t trackable_handle, int32_t* tracking_state);
+ZVResult ZVTrackablePlaneGetType(uint64_t tracking_handle, uint64_t plane_handle, int32_t* plane_type);
+ZVResult ZVTrackablePlaneGetCenterPose(uint64_t tracking_handle, uint64_t plane_handle, ZVMat4f* pose);
+/* Metres along the plane's own x and z axes. */
+ZVResult ZVTrackablePlaneGetExtentX(uint64_t tracking_handle, uint64_t plane_handle, float* extent);
+ZVResult ZVTrackablePlaneGetExtentZ(uint64_t tracking_handle, uint64_t plane_handle, float* extent);
+/* The number of floats of the boundary polygon: pairs (x, z) in the plane's own frame. */
+ZVResult ZVTrackablePlaneGetPolygonSize(uint64_t tracking_handle, uint64_t plane_handle, int32_t* size);
+/* Writes as many floats as ZVTrackablePlaneGetPolygonSize reports: the buffer must hold them. */
+ZVResult ZVTrackablePlaneGetPolygon(uint64_t tracking_handle, uint64_t plane_handle, float* polygon);
+ZVResult ZVTrackableImageDatabaseCreate(uint64_t tracking_handle, uint64_t* database_handle);
+ZVResult ZVTrackableImageDatabaseDestroy(uint64_t tracking_handle, uint64_t database_handle);
+/* Loads a database folder: its "images.json" lists the images, {"images": [{"name": ...,
+   "width": mm, "height": mm}, ...]}; ZV_FAILURE for a missing or malformed folder. */
+ZVResult ZVTrackableImageDatabaseLoadDirectory(uint64_t tracking_handle, uint64_t database_handle,
+                                               const char* path);
+ZVResult ZVTrackableImageGetCenterPose(uint64_t tracking_handle, uint64_t image_handle, ZVMat4f* pose);
+/* Millimetres: the image's width and height. */
+ZVResult ZVTrackableImageGetExtentX(uint64_t tracking_handle, uint64_t image_handle, float* extent);
+ZVResult ZVTrackableImageGetExtentZ(uint64_t tracking_handle, uint64_t image_handle, float* extent);
+ZVResult ZVConfigCreate(uint64_t tracking_handle, uint64_t* config_handle);
+ZVResult ZVConfigDestroy(uint64_t tracking_handle, uint64_t config_handle);
+ZVResult ZVConfigGetTrackablePlaneFindingMode(uint64_t tracking_handle, uint64_t config_handle, int32_t* mode);
+ZVResult ZVConfigSetTrackablePlaneFindingMode(uint64_t tracking_handle, uint64_t config_handle, int32_t mode);
+/* 0: no database. */
+ZVResult ZVConfigGetTrackableImageDatabase(uint64_t tracking_handle, uint64_t config_handle,
+                                           uint64_t* database_handle);
+ZVResult ZVConfigSetTrackableImageDatabase(uint64_t tracking_handle, uint64_t config_handle,
+                                           uint64_t database_handle);
+/* ---- IMU calibration (on a tracking's handle) ---- */
+enum { ZV_CALIBRATION_RESULT_FAILED = -1, ZV_CALIBRATION_RESULT_SUCCESS = 0 };
+/* Starts a run (a new run replaces one in progress): a phase completes once the head's pitch has
+   stayed within delta_degree of the phase's target for last_time seconds. */
+ZVResult ZVImuCalibrationStart(uint64_t tracking_handle, float delta_degree, float last_time);
+/* A phase at a target pitch in degrees (up is positive); ZV_FAILURE without a run. */
+ZVResult ZVImuCalibrationPhaseStart(uint64_t tracking_handle, float base_degree);
+/* The running phase's progress in percent (0 without a phase): the share of last_time the pitch has
+   been held so far; it reaches 100 when the phase completes and stays there. ZV_FAILURE without a run. */
+ZVResult ZVImuCalibrationPhaseQueryRate(uint64_t tracking_handle, int32_t* rate);
+/* The head's pitch in degrees, up positive. ZV_FAILURE without a run. */
+ZVResult ZVImuCalibrationQueryPitch(uint64_t tracking_handle, float* pitch_degree);
+/* Ends the run with ZV_CALIBRATION_RESULT_*; ZV_FAILURE without a run. */
+ZVResult ZVImuCalibrationStop(uint64_t tracking_handle, int32_t calibration_result);
+
+/* ---- Sensor streams: gray cameras, IMU, magnetometer ----
+   Once started, a stream calls its capture callback on the library's sensor thread, once per capture
+   or sample, with a data handle that stays valid until the caller destroys it; the caller destroys
+   every one. Stop and destroy return once no callback of that stream runs any more (at once when
+   called from a callback). */
+typedef void (*ZVSensorCaptureCallback)(uint64_t sensor_handle, uint64_t data_handle, uint64_t user_data);
+typedef ZVSensorCaptureCallback ZVGrayscaleCameraCaptureCallback;
+typedef ZVSensorCaptureCallback ZVImuCaptureCallback;
+typedef ZVSensorCaptureCallback ZVGlassesMagneticCaptureCallback;
+
+/* Gray cameras: one image handle per capture holds the left and right image (eye
+   ZV_DEVICE_LEFT_GRAYSCALE_CAMERA or ZV_DEVICE_RIGHT_GRAYSCALE_CAMERA), 8-bit, rows top to bottom.
+   Create answers ZV_UNSUPPORTED on glasses without gray cameras. */
+ZVResult ZVGrayscaleCameraCreate(uint64_t* camera_handle);
+ZVResult ZVGrayscaleCameraSetCaptureCallback(uint64_t camera_handle, ZVGrayscaleCameraCaptureCallback callback,
+                                             uint64_t user_data);
+ZVResult ZVGrayscaleCameraStartCapture(uint64_t camera_handle);
+ZVResult ZVGrayscaleCameraStopCapture(uint64_t camera_handle);
+/* The pixels stay valid until the image is destroyed. */
+ZVResult ZVGrayscaleCameraImageGetData(uint64_t camera_handle, uint64_t image_handle, int32_t eye, const void** data,
+                                       uint32_t* width, uint32_t* height);
+ZVResult ZVGrayscaleCameraImageGetTime(uint64_t camera_handle, uint64_t image_handle, int32_t eye,
+                                       uint64_t* time_nanos);
+/* Microseconds. */
+ZVResult ZVGrayscaleCameraImageGetExposureTime(uint64_t camera_handle, uint64_t image_handle, int32_t eye,
+                                               uint32_t* exposure_time);
+ZVResult ZVGrayscaleCameraImageGetGain(uint64_t camera_handle, uint64_t image_handle, int32_t eye, uint32_t* gain);
+ZVResult ZVGrayscaleCameraImageDestroy(uint64_t camera_handle, uint64_t image_handle);
+ZVResult ZVGrayscaleCameraDestroy(uint64_t camera_handle);
+
+/* IMU: gyroscope in radians a second and accelerometer in m/s^2 (at rest: gravity's reaction, up),
+   both about the glasses' own axes in the native frame. */
+ZVResult ZVImuCreate(uint64_t* imu_handle);
+ZVResult ZVImuSetCaptureCallback(uint64_t imu_handle, ZVImuCaptureCallback callback, uint64_t user_data);
+ZVResult ZVImuStartCapture(uint64_t imu_handle);
+ZVResult ZVImuStopCapture(uint64_t imu_handle);
+ZVResult ZVImuDataGetHMDTimeNanos(uint64_t imu_handle, uint64_t imu_data_handle, uint64_t* time_nanos);
+ZVResult ZVImuDataGetGyroscope(uint64_t imu_handle, uint64_t imu_data_handle, ZVVector3f* gyroscope);
+ZVResult ZVImuDataGetAccelerometer(uint64_t imu_handle, uint64_t imu_data_handle, ZVVector3f* accelerometer);
+ZVResult ZVImuDataDestroy(uint64_t imu_handle, uint64_t imu_data_handle);
+ZVResult ZVImuDestroy(uint64_t imu_handle);
+
+/* Magnetometer: the field in microtesla about the glasses' own axes in the native frame. */
+ZVResult ZVGlassesMagneticCreate(uint64_t* magnetic_handle);
+ZVResult ZVGlassesMagneticSetCaptureCallback(uint64_t magnetic_handle, ZVGlassesMagneticCaptureCallback callback,
+                                             uint64_t user_data);
+ZVResult ZVGlassesMagneticStartCapture(uint64_t magnetic_handle);
+ZVResult ZVGlassesMagneticStopCapture(uint64_t magnetic_handle);
+ZVResult ZVGlassesMagneticDataGetData(uint64_t magnetic_handle, uint64_t magnetic_data_handle, ZVVector3f* magnetic);
+ZVResult ZVGlassesMagneticDataGetHMDTimeNanos(uint64_t magnetic_handle, uint64_t magnetic_data_handle,
+                                              uint64_t* time_nanos);
+ZVResult ZVGlassesMagneticDataDestroy(uint64_t magnetic_handle, uint64_t magnetic_data_handle);
+ZVResult ZVGlassesMagneticDestroy(uint64_t magnetic_handle);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Pose.h"
@@ -17,6 +19,9 @@
 namespace dirudu {
 
 class ISessionRenderer;
+class ZVTrackableImage;
+class ZVTrackablePlane;
+enum class ZVTrackableQueryFilter : std::int32_t;
 
 // The current glasses frame: the session's state and lost-tracking reason (written by the session,
 // read from any thread), the frame's head pose, head poses at other times and the glasses' fixed
@@ -67,6 +72,11 @@ public:
     // The session's pre-update step: fetches the frame's head pose and reason; while the reason is
     // PRE_INITIALIZING or INITIALIZING the last pose is kept (and an Info line logged).
     static void OnPreUpdate(dirudu::LostTrackingReason& lostTrackReason);
+
+    // Only while the session runs: the session's planes or images that pass the filter (all of
+    // them, or those no query reported yet); otherwise the list is left as it is. Main thread.
+    static void GetTrackables(std::vector<std::shared_ptr<ZVTrackablePlane>>& trackables, ZVTrackableQueryFilter filter);
+    static void GetTrackables(std::vector<std::shared_ptr<ZVTrackableImage>>& trackables, ZVTrackableQueryFilter filter);
 
     // From the native tracking's world to the engine's: the head pose tracker's world offset, the
     // identity without a tracker.

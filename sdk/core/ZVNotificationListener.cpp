@@ -119,7 +119,9 @@ void ZVNotificationListener::ClearAll() {
 }
 
 void ZVNotificationListener::OnDestroy() {
-    // The notifications leave the tracker's and the session's events with their listener.
+    // The notifications leave the tracker's and the session's events with their listener; one
+    // still held elsewhere triggers nothing more.
+    for (Binding& binding : m_NotificationDict) binding.notification->NotificationListener = nullptr;
     m_NotificationQueue.clear();
     m_NotificationDict.clear();
 }

@@ -112,8 +112,7 @@ void ZVSessionManager::CreateSession(const engine::Ref<ZVSessionBehaviour>& sess
 
     // Every session gets parts of its own, the tracking too: a session made again after a destroy
     // tracks again.
-    SetNativeAPI(std::make_shared<NativeInterface>(m_Parts.NewNativeConfigration ? m_Parts.NewNativeConfigration()
-                                                                                  : nullptr));
+    SetNativeAPI(std::make_shared<NativeInterface>(m_Parts.NewNativeConfigration));
     m_TrackableFactory = m_Parts.NewTrackableManager ? m_Parts.NewTrackableManager() : nullptr;
     m_TrackingSystem = m_Parts.NewTrackingSubsystem ? m_Parts.NewTrackingSubsystem() : nullptr;
     m_PauseWhenRunning = false;

@@ -1,10 +1,13 @@
 #include "phone/app/PhoneScreen.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "phone/Phone.h"
 #include "phone/android/BytesObject.h"
+#include "phone/app/ControllerMenu.h"
+#include "phone/app/PixelFont.h"
 #include "phone/os/Looper.h"
 
 namespace phone {
@@ -28,13 +31,15 @@ JavaBytes ControllerButtons::Serialize() const {
   return out;
 }
 
-ControllerButtons ControllerLayout::At(float u, float v, bool down) {
+ControllerButtons ControllerLayout::At(float u, float v, bool down) { return At(u, v, down, kTouchArea); }
+
+ControllerButtons ControllerLayout::At(float u, float v, bool down, const Box& touchArea) {
   ControllerButtons buttons;
   if (!down) return buttons;
-  if (kTouchArea.Contains(u, v)) {
+  if (touchArea.Contains(u, v)) {
     buttons.touch = true;
-    buttons.x = (u - kTouchArea.left) / (kTouchArea.right - kTouchArea.left) * 2 - 1;
-    buttons.y = 1 - (v - kTouchArea.top) / (kTouchArea.bottom - kTouchArea.top) * 2;
+    buttons.x = (u - touchArea.left) / (touchArea.right - touchArea.left) * 2 - 1;
+    buttons.y = 1 - (v - touchArea.top) / (touchArea.bottom - touchArea.top) * 2;
   }
   buttons.app = kApp.Contains(u, v);
   buttons.touch = buttons.touch || kTouch.Contains(u, v);
@@ -43,7 +48,17 @@ ControllerButtons ControllerLayout::At(float u, float v, bool down) {
 }
 
 PhoneScreen::PhoneScreen(Phone& phone)
-    : m_Phone(phone), m_Width(phone.Options().displayWidth), m_Height(phone.Options().displayHeight) {}
+    : m_Phone(phone), m_Width(phone.Options().displayWidth), m_Height(phone.Options().displayHeight) {
+  m_Clock = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+}
+
+void PhoneScreen::SetClock(std::function<std::int64_t()> clock) {
+  std::lock_guard lock(m_Mutex);
+  m_Clock = std::move(clock);
+}
 
 JavaObject PhoneScreen::ShowController(Controller kind, JavaObject receiver, std::string theme) {
   const char* cls = kind == Controller::Sdk ? "ai.zelvo.virtualcontroller.VirtualControllerFragment"
@@ -52,7 +67,9 @@ JavaObject PhoneScreen::ShowController(Controller kind, JavaObject receiver, std
   {
     std::lock_guard lock(m_Mutex);
     m_Views[kind] = view;
-    m_Receivers[kind] = std::move(receiver);
+    m_Receivers[kind] = receiver;
+    m_Shown = kind;
+    m_PressedButton.clear();
   }
   m_Phone.Log().I("VirtualController", std::string("showing ") + cls + (theme.empty() ? "" : " theme " + theme));
   return view;
@@ -100,15 +117,95 @@ void PhoneScreen::Touch(const ControllerButtons& buttons) {
 }
 
 void PhoneScreen::TouchAt(float u, float v, bool down) {
-  const ControllerButtons buttons = ControllerLayout::At(u, v, down);
+  std::optional<PermissionPrompt> answered;
+  bool grant = false, openDebug = false, homeLong = false, report = false;
+  std::optional<MenuCall> click;
+  ControllerButtons buttons;
   {
     std::lock_guard lock(m_Mutex);
-    const ControllerButtons last = m_Buttons.value_or(ControllerButtons{});
-    const bool same = last.app == buttons.app && last.touch == buttons.touch && last.home == buttons.home &&
-                      last.x == buttons.x && last.y == buttons.y;
-    if (same) return;
+    const bool edge = down && !m_FingerDown;
+    m_FingerDown = down;
+    const std::int64_t now = m_Clock();
+    if (OverlayTouchLocked(u, v, edge, answered, grant)) {
+      // The prompt or the page has the finger.
+    } else if (m_Shown == Controller::Extended &&
+               (edge ? ControllerMenu::At(u, v) != nullptr : !m_PressedButton.empty())) {
+      if (edge) {
+        m_PressedButton = ControllerMenu::At(u, v)->id;
+        m_PressStart = now;
+        m_LongPressFired = false;
+      } else if (down) {
+        if (m_PressedButton == "Logo" && !m_LongPressFired && now - m_PressStart >= kLongPressMs) {
+          m_LongPressFired = true;
+          openDebug = true;
+        }
+      } else {
+        const MenuButton* button = ControllerMenu::At(u, v);
+        const auto switchOn = [this](const std::string& name) {
+          auto it = m_Switches.find(name);
+          return it == m_Switches.end() || it->second;
+        };
+        if (button && m_PressedButton == button->id && !m_LongPressFired && ControllerMenu::Enabled(*button, switchOn))
+          click = ControllerMenu::CallOf(*button, m_Menu);
+        m_PressedButton.clear();
+      }
+    } else {
+      const bool extended = m_Shown == Controller::Extended;
+      buttons = ControllerLayout::At(u, v, down, extended ? ControllerMenu::kTouchArea : ControllerLayout::kTouchArea);
+      if (!buttons.home) {
+        m_HomeStart = -1;
+      } else if (m_HomeStart < 0) {
+        m_HomeStart = now;
+        m_HomeLongFired = false;
+      } else if (!m_HomeLongFired && now - m_HomeStart >= kLongPressMs) {
+        m_HomeLongFired = true;
+        homeLong = extended;
+      }
+      const ControllerButtons last = m_Buttons.value_or(ControllerButtons{});
+      report = !(last.app == buttons.app && last.touch == buttons.touch && last.home == buttons.home &&
+                 last.x == buttons.x && last.y == buttons.y);
+    }
   }
-  Touch(buttons);
+  if (answered) {
+    if (answered->screenCapture)
+      AnswerScreenCapture(answered->callback, grant);
+    else
+      AnswerPermissions(answered->names, answered->callback, grant);
+  }
+  if (openDebug) OpenDebugDialog();
+  if (click) CallExtended(click->method, click->mode ? JavaArgs{JavaValue(static_cast<std::int32_t>(*click->mode))} : JavaArgs{});
+  if (homeLong) CallExtended("OnHomeLongPressed", {});
+  if (report) Touch(buttons);
+}
+
+bool PhoneScreen::OverlayTouchLocked(float u, float v, bool down, std::optional<PermissionPrompt>& answered,
+                                     bool& grant) {
+  if (!m_Prompts.empty()) {
+    if (down && (kPromptAllow.Contains(u, v) || kPromptDeny.Contains(u, v))) {
+      grant = kPromptAllow.Contains(u, v);
+      answered = std::move(m_Prompts.front());
+      m_Prompts.pop_front();
+    }
+    return true;
+  }
+  if (m_DebugPage) {
+    if (down) m_DebugPage.reset();
+    return true;
+  }
+  return false;
+}
+
+void PhoneScreen::CallExtended(const std::string& method, JavaArgs args) {
+  JavaObject receiver;
+  {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_Receivers.find(Controller::Extended);
+    if (it != m_Receivers.end()) receiver = it->second;
+  }
+  if (receiver.IsNull()) return;
+  m_Phone.MainLooper().Post([this, receiver, method, args = std::move(args)] {
+    m_Phone.CallBack(receiver, method, args, "VirtualController");
+  });
 }
 
 namespace {
@@ -133,29 +230,151 @@ void FillBox(std::vector<std::uint8_t>& rgba, int width, int height, const Contr
     }
 }
 
+// The largest scale at which `columns` characters fit the box.
+int ScaleFor(int width, int height, const ControllerLayout::Box& box, int columns) {
+  const float boxWidth = (box.right - box.left) * static_cast<float>(width);
+  const float boxHeight = (box.bottom - box.top) * static_cast<float>(height);
+  return std::max(1, static_cast<int>(std::min(boxWidth * 0.85f / static_cast<float>(columns * PixelFont::kAdvance),
+                                               boxHeight * 0.6f / PixelFont::kGlyphHeight)));
+}
+
+// Centred in the box; scale 0 is the largest that fits the text.
+void LabelIn(std::vector<std::uint8_t>& rgba, int width, int height, const ControllerLayout::Box& box,
+             const std::string& text, Rgb colour, int scale = 0) {
+  const float boxWidth = (box.right - box.left) * static_cast<float>(width);
+  const float boxHeight = (box.bottom - box.top) * static_cast<float>(height);
+  if (scale < 1) scale = ScaleFor(width, height, box, std::max<int>(1, static_cast<int>(text.size())));
+  const int x = static_cast<int>(box.left * static_cast<float>(width) + (boxWidth - PixelFont::Width(text, scale)) / 2);
+  const int y = static_cast<int>(box.top * static_cast<float>(height) + (boxHeight - PixelFont::kGlyphHeight * scale) / 2);
+  PixelFont::Draw(rgba, width, height, x, y, scale, text, {colour.r, colour.g, colour.b});
+}
+
+// Breaks lines longer than `columns` characters.
+std::string Wrap(const std::string& text, std::size_t columns) {
+  std::string out;
+  std::size_t column = 0;
+  for (char c : text) {
+    if (c == '\n' || column == columns) {
+      out += '\n';
+      column = 0;
+      if (c == '\n') continue;
+    }
+    if (c == '\0') continue;
+    out += c;
+    ++column;
+  }
+  return out;
+}
+
+// "Allow RECORD_AUDIO?": the permissions without Android's prefix.
+std::string QuestionOf(bool screenCapture, const std::vector<std::string>& names) {
+  if (screenCapture) return "Start capturing the screen?";
+  std::string question = "Allow ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    std::string name = names[i];
+    const std::string prefix = "android.permission.";
+    if (name.rfind(prefix, 0) == 0) name = name.substr(prefix.size());
+    question += (i ? ", " : "") + name;
+  }
+  return question + "?";
+}
+
+constexpr Rgb kBackground{22, 24, 30}, kArea{48, 54, 66}, kAreaHeld{58, 78, 118}, kButton{64, 70, 84},
+    kButtonHeld{84, 140, 228}, kFinger{236, 238, 242}, kDisabled{38, 40, 46}, kDisabledText{92, 94, 100},
+    kActive{52, 140, 104}, kPanel{12, 14, 18}, kPanelEdge{84, 140, 228};
+
 }  // namespace
 
 void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) const {
-  const ControllerButtons buttons = Buttons().value_or(ControllerButtons{});
+  ControllerButtons buttons;
+  Controller shown;
+  std::map<std::string, bool> switches;
+  MenuState menu;
+  std::string pressed;
+  std::optional<std::pair<std::string, std::string>> debugPage;
+  std::optional<PermissionPrompt> prompt;
+  {
+    std::lock_guard lock(m_Mutex);
+    buttons = m_Buttons.value_or(ControllerButtons{});
+    shown = m_Shown;
+    switches = m_Switches;
+    menu = m_Menu;
+    pressed = m_PressedButton;
+    debugPage = m_DebugPage;
+    if (!m_Prompts.empty()) prompt = m_Prompts.front();
+  }
   if (width < 1 || height < 1) {
     rgba.clear();
     return;
   }
   rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
-  constexpr Rgb kBackground{22, 24, 30}, kArea{48, 54, 66}, kAreaHeld{58, 78, 118}, kButton{64, 70, 84},
-      kButtonHeld{84, 140, 228}, kFinger{236, 238, 242};
+  const bool extended = shown == Controller::Extended;
+  const ControllerLayout::Box& area = extended ? ControllerMenu::kTouchArea : ControllerLayout::kTouchArea;
   FillBox(rgba, width, height, {0, 0, 1, 1}, kBackground);
-  FillBox(rgba, width, height, ControllerLayout::kTouchArea, buttons.touch ? kAreaHeld : kArea);
+  FillBox(rgba, width, height, area, buttons.touch ? kAreaHeld : kArea);
   FillBox(rgba, width, height, ControllerLayout::kApp, buttons.app ? kButtonHeld : kButton);
   FillBox(rgba, width, height, ControllerLayout::kTouch, buttons.touch ? kButtonHeld : kButton);
   FillBox(rgba, width, height, ControllerLayout::kHome, buttons.home ? kButtonHeld : kButton);
-  if (!buttons.touch) return;
-  const ControllerLayout::Box& area = ControllerLayout::kTouchArea;
-  const float u = area.left + (buttons.x + 1) / 2 * (area.right - area.left);
-  const float v = area.top + (1 - buttons.y) / 2 * (area.bottom - area.top);
-  const float half = 0.02f;
-  const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  FillBox(rgba, width, height, {u - half, v - half * aspect, u + half, v + half * aspect}, kFinger);
+  const int buttonScale = ScaleFor(width, height, ControllerLayout::kApp, 6);
+  LabelIn(rgba, width, height, ControllerLayout::kApp, "APP", kFinger, buttonScale);
+  LabelIn(rgba, width, height, ControllerLayout::kTouch, "TOUCH", kFinger, buttonScale);
+  LabelIn(rgba, width, height, ControllerLayout::kHome, "HOME", kFinger, buttonScale);
+  if (buttons.touch) {
+    const float u = area.left + (buttons.x + 1) / 2 * (area.right - area.left);
+    const float v = area.top + (1 - buttons.y) / 2 * (area.bottom - area.top);
+    const float half = 0.02f;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    FillBox(rgba, width, height, {u - half, v - half * aspect, u + half, v + half * aspect}, kFinger);
+  }
+  if (extended) {
+    const auto switchOn = [&switches](const std::string& name) {
+      auto it = switches.find(name);
+      return it == switches.end() || it->second;
+    };
+    // One size for every menu label: the longest fits its button.
+    const int menuScale = ScaleFor(width, height, ControllerMenu::Buttons()[1].box, 6);
+    for (const MenuButton& button : ControllerMenu::Buttons()) {
+      const bool enabled = ControllerMenu::Enabled(button, switchOn);
+      const Rgb fill = !enabled                                 ? kDisabled
+                       : pressed == button.id                   ? kButtonHeld
+                       : ControllerMenu::Active(button, menu)   ? kActive
+                                                                : kButton;
+      FillBox(rgba, width, height, button.box, fill);
+      const std::string label = std::string(button.id) == "Record" && menu.recording ? "STOP" : button.label;
+      LabelIn(rgba, width, height, button.box, label, enabled ? kFinger : kDisabledText,
+              std::string(button.id) == "Logo" ? 0 : menuScale);
+    }
+  }
+  // The overlays: the debug page, then the permission prompt above everything.
+  const int scale = std::max(1, width / 180);
+  if (debugPage) {
+    const ControllerLayout::Box panel{0.04f, 0.18f, 0.96f, 0.82f};
+    FillBox(rgba, width, height, {panel.left - 0.005f, panel.top - 0.003f, panel.right + 0.005f, panel.bottom + 0.003f},
+            kPanelEdge);
+    FillBox(rgba, width, height, panel, kPanel);
+    const int left = static_cast<int>(panel.left * static_cast<float>(width)) + 4 * scale;
+    const std::size_t columns = static_cast<std::size_t>(
+        std::max(8, static_cast<int>((panel.right - panel.left) * static_cast<float>(width)) / (PixelFont::kAdvance * scale) - 2));
+    const std::string text = "DEBUG\n\n" + Wrap(debugPage->first, columns) + "\n\n" + Wrap(debugPage->second, columns) +
+                             "\n\nTAP TO CLOSE";
+    PixelFont::Draw(rgba, width, height, left, static_cast<int>(panel.top * static_cast<float>(height)) + 4 * scale, scale,
+                    text, {kFinger.r, kFinger.g, kFinger.b});
+  }
+  if (prompt) {
+    const ControllerLayout::Box panel{0.08f, 0.35f, 0.92f, 0.62f};
+    FillBox(rgba, width, height, {panel.left - 0.005f, panel.top - 0.003f, panel.right + 0.005f, panel.bottom + 0.003f},
+            kPanelEdge);
+    FillBox(rgba, width, height, panel, kPanel);
+    const std::size_t columns = static_cast<std::size_t>(
+        std::max(8, static_cast<int>((panel.right - panel.left) * static_cast<float>(width)) / (PixelFont::kAdvance * scale) - 2));
+    PixelFont::Draw(rgba, width, height, static_cast<int>(panel.left * static_cast<float>(width)) + 4 * scale,
+                    static_cast<int>(panel.top * static_cast<float>(height)) + 4 * scale, scale,
+                    Wrap(QuestionOf(prompt->screenCapture, prompt->names), columns), {kFinger.r, kFinger.g, kFinger.b});
+    FillBox(rgba, width, height, kPromptDeny, kButton);
+    FillBox(rgba, width, height, kPromptAllow, kButtonHeld);
+    LabelIn(rgba, width, height, kPromptDeny, "DENY", kFinger);
+    LabelIn(rgba, width, height, kPromptAllow, "ALLOW", kFinger);
+  }
 }
 
 std::pair<int, int> PhoneScreen::DisplaySize() const {
@@ -206,15 +425,28 @@ MenuState PhoneScreen::Menu() const {
 
 bool PhoneScreen::PressMenuButton(const std::string& name) {
   if (std::find(std::begin(kMenuButtons), std::end(kMenuButtons), name) == std::end(kMenuButtons)) return false;
-  JavaObject receiver;
   {
     std::lock_guard lock(m_Mutex);
     auto it = m_Receivers.find(Controller::Extended);
-    if (it != m_Receivers.end()) receiver = it->second;
+    if (it == m_Receivers.end() || it->second.IsNull()) return false;
   }
-  if (receiver.IsNull()) return false;
-  m_Phone.MainLooper().Post([this, receiver, name] { m_Phone.CallBack(receiver, name, {}, "VirtualController"); });
+  CallExtended(name, {});
   return true;
+}
+
+bool PhoneScreen::ChangeTrackingMode(int mode) {
+  {
+    std::lock_guard lock(m_Mutex);
+    auto it = m_Receivers.find(Controller::Extended);
+    if (it == m_Receivers.end() || it->second.IsNull()) return false;
+  }
+  CallExtended("ChangeTrackingMode", {JavaValue(static_cast<std::int32_t>(mode))});
+  return true;
+}
+
+std::optional<std::pair<std::string, std::string>> PhoneScreen::DebugPage() const {
+  std::lock_guard lock(m_Mutex);
+  return m_DebugPage;
 }
 
 void PhoneScreen::OpenDebugDialog() {
@@ -226,8 +458,14 @@ void PhoneScreen::OpenDebugDialog() {
   if (provider.IsNull()) return;
   m_Phone.MainLooper().Post([this, provider] {
     try {
-      m_Phone.Log().I("VirtualController", "debug: " + provider.Call<std::string>("getVersion"));
-      m_Phone.Log().I("VirtualController", "debug: " + provider.Call<std::string>("getExtraInfo"));
+      const std::string version = provider.Call<std::string>("getVersion");
+      const std::string extra = provider.Call<std::string>("getExtraInfo");
+      m_Phone.Log().I("VirtualController", "debug: " + version);
+      m_Phone.Log().I("VirtualController", "debug: " + extra);
+      {
+        std::lock_guard lock(m_Mutex);
+        m_DebugPage.emplace(version, extra);
+      }
       provider.Call("open");
     } catch (const std::exception& e) {
       m_Phone.Log().E("VirtualController", std::string("debug dialog: ") + e.what());
@@ -267,13 +505,29 @@ bool PhoneScreen::IsGranted(const std::string& permission) const {
   return m_Granted.count(permission) > 0;
 }
 
-// The dialog answers on a binder thread, as the permission service's callbacks arrive.
+std::optional<std::string> PhoneScreen::Prompt() const {
+  std::lock_guard lock(m_Mutex);
+  if (m_Prompts.empty()) return std::nullopt;
+  return QuestionOf(m_Prompts.front().screenCapture, m_Prompts.front().names);
+}
+
 void PhoneScreen::RequestPermissions(const std::vector<std::string>& names, JavaObject callback) {
   bool grant;
   {
     std::lock_guard lock(m_Mutex);
+    if (m_AskOnScreen) {
+      m_Prompts.push_back({false, names, std::move(callback)});
+      return;
+    }
     grant = m_GrantPermissions;
-    if (grant) m_Granted.insert(names.begin(), names.end());
+  }
+  AnswerPermissions(names, callback, grant);
+}
+
+void PhoneScreen::AnswerPermissions(const std::vector<std::string>& names, const JavaObject& callback, bool grant) {
+  if (grant) {
+    std::lock_guard lock(m_Mutex);
+    m_Granted.insert(names.begin(), names.end());
   }
   m_Phone.BinderLooper().Post([this, names, callback, grant] {
     for (const auto& name : names)
@@ -285,8 +539,16 @@ void PhoneScreen::RequestScreenCapture(JavaObject callback) {
   bool grant;
   {
     std::lock_guard lock(m_Mutex);
+    if (m_AskOnScreen) {
+      m_Prompts.push_back({true, {}, std::move(callback)});
+      return;
+    }
     grant = m_GrantScreenCapture;
   }
+  AnswerScreenCapture(callback, grant);
+}
+
+void PhoneScreen::AnswerScreenCapture(const JavaObject& callback, bool grant) {
   m_Phone.BinderLooper().Post([this, callback, grant] {
     if (grant) {
       JavaObject projection(m_Phone.Make<PhoneObject>("android.media.projection.MediaProjection"));
@@ -301,6 +563,12 @@ void PhoneScreen::SetAnswers(bool grantPermissions, bool grantScreenCapture) {
   std::lock_guard lock(m_Mutex);
   m_GrantPermissions = grantPermissions;
   m_GrantScreenCapture = grantScreenCapture;
+  m_AskOnScreen = false;
+}
+
+void PhoneScreen::AskOnScreen() {
+  std::lock_guard lock(m_Mutex);
+  m_AskOnScreen = true;
 }
 
 void PhoneScreen::Clear() {
@@ -310,6 +578,12 @@ void PhoneScreen::Clear() {
   m_DebugProvider = JavaObject();
   m_ScanCallback = JavaObject();
   m_Menu = MenuState{};
+  m_Shown = Controller::Sdk;
+  m_DebugPage.reset();
+  m_Prompts.clear();
+  m_PressedButton.clear();
+  m_FingerDown = false;
+  m_HomeStart = -1;
 }
 
 }  // namespace phone

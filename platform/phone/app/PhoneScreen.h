@@ -3,6 +3,7 @@
 // area, and the extended view's menu), the QR-code scanner, and the permission dialogs; and the screen's size.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -41,8 +42,10 @@ struct ControllerLayout {
   static constexpr Box kTouch{0.36f, 0.81f, 0.64f, 0.95f};
   static constexpr Box kHome{0.66f, 0.81f, 0.94f, 0.95f};
 
-  // The buttons a finger at (u, v) holds; everything released when it is not down.
+  // The buttons a finger at (u, v) holds; everything released when it is not down. The extended view's touch
+  // area is shorter (its menu is above it).
   static ControllerButtons At(float u, float v, bool down);
+  static ControllerButtons At(float u, float v, bool down, const Box& touchArea);
 };
 
 // What the extended view shows of the home space: a snapshot or a recording under way and the tracking mode
@@ -60,6 +63,9 @@ class PhoneScreen {
   // The two controller views: the SDK's own and the application's extended one.
   enum class Controller { Sdk, Extended };
 
+  // How long a finger holds the logo (the debug dialog) or home ("OnHomeLongPressed") for a long press.
+  static constexpr std::int64_t kLongPressMs = 800;
+
   explicit PhoneScreen(Phone& phone);
 
   // RegistFragment: shows the view and keeps its receiver; answers the view object.
@@ -74,12 +80,18 @@ class PhoneScreen {
   // Touches of the phone's screen: the state is polled by the views and pushed to the extended view's
   // receiver (OnUpdate with the button record) on the main thread.
   void Touch(const ControllerButtons& buttons);
-  // A finger at (u, v) of the screen (fractions from the top left), down or lifted: the buttons it holds
-  // (ControllerLayout), reported as a touch when they changed.
+  // A finger at (u, v) of the screen (fractions from the top left), down or lifted, called every frame while
+  // it is down. An open permission prompt or debug page takes the finger first. On the extended view a finger
+  // that comes down on the menu clicks the button it is lifted on (an enabled one: its receiver's call), and a
+  // long press of the logo opens the debug dialog. Elsewhere it holds the buttons under it (ControllerLayout),
+  // reported as a touch when they changed; home held for a long press also calls "OnHomeLongPressed".
   void TouchAt(float u, float v, bool down);
-  // The controller view as an RGBA32 picture of that size, rows from the bottom: the touch area with the
-  // finger's point, and the app, touch and home buttons, lit while held.
+  // The shown controller view as an RGBA32 picture of that size, rows from the bottom: the touch area with the
+  // finger's point, and the app, touch and home buttons, lit while held; on the extended view also the logo and
+  // the menu (greyed while disabled, lit while running); over it the debug page or the permission prompt.
   void Draw(int width, int height, std::vector<std::uint8_t>& rgba) const;
+  // The clock of long presses, in milliseconds (the steady clock unless a test sets one).
+  void SetClock(std::function<std::int64_t()> clock);
 
   // The screen's size in pixels (Display.getRealSize). A change to another size reaches the listeners on
   // the caller's thread; a size below 1 pixel is refused (false).
@@ -95,22 +107,46 @@ class PhoneScreen {
 
   // A menu button of the extended view ("OnClickCapture", ...); false for a name the menu lacks.
   bool PressMenuButton(const std::string& name);
-  // The view's debug dialog: asks the provider for its texts (logged) and opens it.
+  // The extended view's tracking-mode buttons (2 = 6DoF, 1 = 3DoF, 0 = 0DoF).
+  bool ChangeTrackingMode(int mode);
+  // The view's debug dialog: asks the provider for its texts (logged and shown as the debug page, which a tap
+  // closes) and opens it.
   void OpenDebugDialog();
+  // The debug page's texts (the version, then the extra information), or nothing while it is closed.
+  std::optional<std::pair<std::string, std::string>> DebugPage() const;
 
   JavaObject ShowScanner(JavaObject callback);
   void ScanResult(const std::string& text);
   void ScanBack();
 
-  // Permissions the user has granted, and how the next dialogs are answered.
+  // Permissions the user has granted, and how the next dialogs are answered: at once as SetAnswers says (the
+  // start), or, after AskOnScreen, by the user on a prompt of the screen (Allow or Deny), one request at a time.
   bool IsGranted(const std::string& permission) const;
   void RequestPermissions(const std::vector<std::string>& names, JavaObject callback);
   void RequestScreenCapture(JavaObject callback);
   void SetAnswers(bool grantPermissions, bool grantScreenCapture);
+  void AskOnScreen();
+  // The prompt's question ("Allow RECORD_AUDIO?"), or nothing while none is open.
+  std::optional<std::string> Prompt() const;
+  // Where the prompt's buttons lie.
+  static constexpr ControllerLayout::Box kPromptDeny{0.12f, 0.52f, 0.48f, 0.60f};
+  static constexpr ControllerLayout::Box kPromptAllow{0.52f, 0.52f, 0.88f, 0.60f};
 
   void Clear();
 
  private:
+  struct PermissionPrompt {
+    bool screenCapture = false;
+    std::vector<std::string> names;
+    JavaObject callback;
+  };
+  // Answers on a binder thread, as the permission service's callbacks arrive.
+  void AnswerPermissions(const std::vector<std::string>& names, const JavaObject& callback, bool grant);
+  void AnswerScreenCapture(const JavaObject& callback, bool grant);
+  // Under the lock: the finger on the prompt or the debug page; true when one took it.
+  bool OverlayTouchLocked(float u, float v, bool down, std::optional<PermissionPrompt>& answered, bool& grant);
+  void CallExtended(const std::string& method, JavaArgs args);
+
   Phone& m_Phone;
   mutable std::mutex m_Mutex;
   std::map<Controller, JavaObject> m_Views;
@@ -124,6 +160,18 @@ class PhoneScreen {
   std::set<std::string> m_Granted;
   bool m_GrantPermissions = true;
   bool m_GrantScreenCapture = true;
+  bool m_AskOnScreen = false;
+  std::deque<PermissionPrompt> m_Prompts;
+  Controller m_Shown = Controller::Sdk;
+  std::optional<std::pair<std::string, std::string>> m_DebugPage;
+  std::function<std::int64_t()> m_Clock;
+  // The finger: down last frame, the menu button it came down on, when, and whether its long press fired.
+  bool m_FingerDown = false;
+  std::string m_PressedButton;
+  std::int64_t m_PressStart = 0;
+  bool m_LongPressFired = false;
+  std::int64_t m_HomeStart = -1;
+  bool m_HomeLongFired = false;
   int m_Width;
   int m_Height;
   std::map<int, SizeListener> m_SizeListeners;

@@ -70,6 +70,8 @@ void PhonePane::Update() {
 
 void PhonePane::Attach(engine::Host& host, engine::RenderSystem& renderer, RenderSink& sink, phone::Phone& phone) {
     auto pane = std::make_shared<PhonePane>(sink, renderer, phone);
+    // The window's user answers the permission prompts on the pane.
+    phone.Screen().AskOnScreen();
     sink.ShowInWindow(renderer);
     renderer.SetWindowPicture(
         [pane](std::vector<std::uint8_t>& rgba, int& width, int& height) { return pane->Compose(rgba, width, height); });

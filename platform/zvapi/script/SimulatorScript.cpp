@@ -12,7 +12,9 @@
 #include "engine/time/Time.h"
 #include "phone/ControlFile.h"
 #include "phone/PhoneControl.h"
+#include "zvapi/SimTrackables.h"
 #include "zvapi/Simulator.h"
+#include "zvapi/script/SensorScript.h"
 
 namespace zvsim {
 
@@ -53,6 +55,22 @@ int NamedValue(const json& value, std::initializer_list<std::pair<const char*, i
     for (const auto& [text, number] : names)
         if (name == text) return number;
     throw BadLine("unknown value '" + name + "'");
+}
+
+// A positive, finite size.
+float SizeOf(const json& value) {
+    const float size = value.get<float>();
+    if (!std::isfinite(size) || size <= 0 || size > 1e5f) throw BadLine("a size is a positive number");
+    return size;
+}
+
+int TrackingStateOf(const json& line) {
+    if (!line.contains("state")) return ZV_TRACKING_STATE_TRACKING;
+    const int state = NamedValue(line.at("state"), {{"tracking", ZV_TRACKING_STATE_TRACKING},
+                                                    {"paused", ZV_TRACKING_STATE_PAUSED},
+                                                    {"stopped", ZV_TRACKING_STATE_STOPPED}});
+    if (state < ZV_TRACKING_STATE_TRACKING || state > ZV_TRACKING_STATE_STOPPED) throw BadLine("state is 0..2");
+    return state;
 }
 
 }  // namespace
@@ -152,6 +170,44 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         const int level = line.at("level").get<int>();
         if (level < 0 || level > 2) throw BadLine("level is 0..2");
         sim.SetTemperatureLevel(level);
+    } else if (command == "plane") {
+        SimPlane plane;
+        plane.id = line.at("id").get<int>();
+        if (plane.id < 0 || plane.id > 0xFFFF) throw BadLine("id is 0..65535");
+        plane.type = NamedValue(line.value("type", json("horizontal")),
+                                {{"horizontal", ZV_PLANE_HORIZONTAL}, {"vertical", ZV_PLANE_VERTICAL}});
+        if (plane.type != ZV_PLANE_HORIZONTAL && plane.type != ZV_PLANE_VERTICAL)
+            throw BadLine("type is horizontal or vertical");
+        plane.pose = engine::Pose(line.contains("position") ? Vector3Of(line.at("position")) : engine::Vector3::zero,
+                                  RotationOf(line));
+        if (line.contains("extent")) {
+            const json& extent = line.at("extent");
+            if (!extent.is_array() || extent.size() != 2) throw BadLine("extent is [x, z]");
+            plane.extentX = SizeOf(extent[0]);
+            plane.extentZ = SizeOf(extent[1]);
+        }
+        if (line.contains("polygon")) {
+            const json& polygon = line.at("polygon");
+            if (!polygon.is_array() || polygon.size() % 2 != 0 || polygon.size() > 8192)
+                throw BadLine("polygon is a list of x, z pairs");
+            for (const json& value : polygon) plane.polygon.push_back(value.get<float>());
+        }
+        plane.state = TrackingStateOf(line);
+        sim.trackables().SetPlane(std::move(plane));
+    } else if (command == "image") {
+        SimImage image;
+        image.index = line.at("index").get<int>();
+        if (image.index < 0 || image.index > 0xFFFF) throw BadLine("index is 0..65535");
+        image.pose = engine::Pose(line.contains("position") ? Vector3Of(line.at("position")) : engine::Vector3::zero,
+                                  RotationOf(line));
+        if (line.contains("size")) {
+            const json& size = line.at("size");
+            if (!size.is_array() || size.size() != 2) throw BadLine("size is [width, height] in millimetres");
+            image.widthMillimetres = SizeOf(size[0]);
+            image.heightMillimetres = SizeOf(size[1]);
+        }
+        image.state = TrackingStateOf(line);
+        sim.trackables().SetImage(image);
     } else if (command == "fail") {
         const std::string function = line.at("function").get<std::string>();
         if (function.rfind("ZV", 0) != 0) throw BadLine("function names a ZV function");
@@ -185,6 +241,8 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         // It is the phone's screen: the phone's own size answers the same.
         if (m_Phone) m_Phone->SetDisplaySize(width, height);
         sim.SetMainDisplayResolution(width, height);
+    } else if (ApplySensorCommand(sim, command, line)) {
+        // The sensors' commands (script/SensorScript.cpp) applied themselves.
     } else {
         throw BadLine("unknown glasses command '" + command + "'");
     }

@@ -44,6 +44,11 @@ class Simulator;
 //   {"glasses":"controller","euler":[x,y,z],"touch":[x,y],"buttons":["trigger","app","home"]}
 //                                                   ("touch":null lifts the finger)
 //   {"glasses":"main_display","width":1080,"height":2400}
+//   {"glasses":"plane","id":1,"type":"horizontal","position":[x,y,z],"euler":[x,y,z],"extent":[x,z],
+//    "polygon":[x0,z0,x1,z1,...],"state":"tracking"}   a plane of the world (or "vertical"; "paused",
+//                                                   "stopped"); the same id again replaces it
+//   {"glasses":"image","index":0,"position":[x,y,z],"euler":[x,y,z],"size":[200,100],"state":"tracking"}
+//                                                   a printed image of the database's index (millimetres)
 //   {"input":"key","key":"w","down":true}           a key by its name (engine::KeyCodeFromName)
 //   {"input":"button","button":1,"down":true}       mouse button 0, 1 or 2
 //   {"input":"mouse","dx":12,"dy":-4}               mouse movement in pixels (y down)

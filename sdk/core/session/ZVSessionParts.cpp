@@ -4,6 +4,8 @@
 
 #include "sdk/core/ZVFrame.h"
 #include "sdk/core/subsystems/ZVSubsystemManager.h"
+#include "sdk/core/trackables/NativeConfigration.h"
+#include "sdk/core/trackables/ZVTrackableManager.h"
 #include "sdk/core/tracking/ZVTrackingSubsystem.h"
 
 namespace dirudu {
@@ -20,6 +22,10 @@ ZVSessionParts ZVSessionParts::Own() {
             if (descriptor->id() == ZVTrackingSubsystemDescriptor::Name) tracking = descriptor->Create();
         if (tracking == nullptr) return nullptr;
         return std::shared_ptr<ISessionTracking>(std::shared_ptr<void>(), tracking);
+    };
+    parts.NewTrackableManager = []() -> std::shared_ptr<ILifecycle> { return std::make_shared<ZVTrackableManager>(); };
+    parts.NewNativeConfigration = [](NativeInterface& native) -> std::shared_ptr<ISessionConfigration> {
+        return std::make_shared<NativeConfigration>(native);
     };
     parts.FramePreUpdate = [](LostTrackingReason& reason) { ZVFrame::OnPreUpdate(reason); };
     return parts;

@@ -15,6 +15,7 @@ namespace dirudu {
 
 class ILifecycle;
 class ISessionConfigration;
+class NativeInterface;
 class ISessionInput;
 class ISessionTracking;
 
@@ -27,15 +28,16 @@ engine::Ref<engine::Behaviour> AddStereoRenderer(const engine::Ref<engine::Scene
 // a session is created.
 struct ZVSessionParts {
     // The SDK's own parts, which the session starts with: the tracking subsystem of the registry,
-    // the frame's head-pose query and the stereo renderer.
+    // the trackable manager, the native configuration, the frame's head-pose query and the stereo
+    // renderer.
     static ZVSessionParts Own();
 
     // The tracking subsystem of each created session.
     std::function<std::shared_ptr<ISessionTracking>()> NewTrackingSubsystem;
     // A new trackable manager (trackables, planes, images) for each created session.
     std::function<std::shared_ptr<ILifecycle>()> NewTrackableManager;
-    // The native configuration of each new native holder.
-    std::function<std::shared_ptr<ISessionConfigration>()> NewNativeConfigration;
+    // The native configuration of each new native holder, built on that holder's wrappers.
+    std::function<std::shared_ptr<ISessionConfigration>(NativeInterface&)> NewNativeConfigration;
     // Adds the stereo renderer, a behaviour that is an ISessionRenderer, to the session's object:
     // the SDK's ZVRenderer unless replaced.
     std::function<engine::Ref<engine::Behaviour>(const engine::Ref<engine::SceneObject>&)> AddRenderer =

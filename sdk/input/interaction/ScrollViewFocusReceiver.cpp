@@ -85,7 +85,7 @@ void ScrollViewFocusReceiver::UpdateScrollView() {
         const float shown = GetRestrictNormalizedPosition(m_CurrentNormalizedPosition);
         scrollView->SetVerticalNormalizedPosition(shown);
         if (scrollView->verticalScrollbar()) scrollView->verticalScrollbar()->SetValue(shown);
-        if (onValueChanged) onValueChanged(scrollView->verticalNormalizedPosition());
+        onValueChanged.Invoke(scrollView->verticalNormalizedPosition());
     }
 }
 
@@ -95,7 +95,7 @@ void ScrollViewFocusReceiver::EndScroll() {
                                                               : engine::Vector2(0.0f, m_CurrentVelocity.y);
     scrollView->SetVelocity(velocity);
     m_HasMoved = false;
-    if (OnScrollEnd) OnScrollEnd(velocity);
+    OnScrollEnd.Invoke(velocity);
 }
 
 }  // namespace dirudu

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "sdk/input/interaction/IFocusReceiver.h"
@@ -29,8 +28,10 @@ public:
     float JudgeMoveDistance = 0.01f;
     // A horizontal view scrolls only once the finger has moved JudgeMoveDistance.
     bool IsControlMove = false;
-    std::function<void(float)> onValueChanged;
-    std::function<void(const engine::Vector2&)> OnScrollEnd;
+    // The vertical position after each touch scroll step.
+    engine::Event<float> onValueChanged;
+    // The velocity handed to the view when the finger lifts.
+    engine::Event<engine::Vector2> OnScrollEnd;
 
     bool IsUpdateScrolling() const { return m_IsUpdateScrolling; }
     engine::Ref<FocusTrigger> GetFocusTrigger() const override { return focusTrigger; }

@@ -13,12 +13,13 @@ namespace dirudu {
 void ZVMultScrPointerRaycaster::Awake() {
     ZVPointerRaycaster::Awake();
     m_UICamera = GetComponent<engine::Camera>();
-    UpdateScreenSize(ZVPhoneScreen::Resolution());
+    const engine::Vector2 resolution = ZVPhoneScreen::Resolution();
+    UpdateScreenSize(resolution.x, resolution.y);
 }
 
-void ZVMultScrPointerRaycaster::UpdateScreenSize(const engine::Vector2& size) {
-    m_ScreenWidth = size.x;
-    m_ScreenHeight = size.y;
+void ZVMultScrPointerRaycaster::UpdateScreenSize(float width, float height) {
+    m_ScreenWidth = width;
+    m_ScreenHeight = height;
 }
 
 void ZVMultScrPointerRaycaster::Raycast() {

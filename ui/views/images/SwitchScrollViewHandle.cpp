@@ -9,7 +9,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/interaction/ScrollViewFocusReceiver.h"
 
 namespace dirudu {
 
@@ -18,7 +20,31 @@ int Mod3(int index) { return ((index % 3) + 3) % 3; }
 }  // namespace
 
 void SwitchScrollViewHandle::Awake() {
+    if (m_ScrollRect) m_ScrollReceiver = m_ScrollRect->GetComponent<ScrollViewFocusReceiver>();
+    if (m_ARInteract) {
+        auto enableReceiver = [this](bool enabled) {
+            if (m_ScrollReceiver) m_ScrollReceiver->SetEnabled(enabled);
+        };
+        m_ItemTokens = {m_ARInteract->OnHover.Subscribe([enableReceiver] { enableReceiver(true); }),
+                        m_ARInteract->OnOut.Subscribe([enableReceiver] { enableReceiver(false); }),
+                        m_ARInteract->OnSelected.Subscribe([enableReceiver] { enableReceiver(false); }),
+                        m_ARInteract->OnDeselected.Subscribe([this] { DeSelected(); })};
+    }
+    if (m_ScrollReceiver) {
+        m_ScrollReceiver->TouchScrollUnit = 1000.0f;
+        m_ScrollReceiver->IsControlMove = true;
+        m_ScrollReceiver->JudgeMoveDistance = 0.03f;
+    }
     InitByCount(7, 0);
+}
+
+void SwitchScrollViewHandle::OnDestroy() {
+    if (!m_ARInteract || m_ItemTokens.size() != 4) return;
+    m_ARInteract->OnHover.Unsubscribe(m_ItemTokens[0]);
+    m_ARInteract->OnOut.Unsubscribe(m_ItemTokens[1]);
+    m_ARInteract->OnSelected.Unsubscribe(m_ItemTokens[2]);
+    m_ARInteract->OnDeselected.Unsubscribe(m_ItemTokens[3]);
+    m_ItemTokens.clear();
 }
 
 void SwitchScrollViewHandle::InitByCount(int count, int index) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ class ScrollRect;
 }  // namespace engine
 
 namespace dirudu {
+
+class ARInteractiveItem;
+class ScrollViewFocusReceiver;
 
 // A horizontal browser of many large images with three recycled slots: image i always shows in
 // slot i mod 3, and only the current image and its neighbours are shown. A trigger drag ends by
@@ -23,6 +27,9 @@ public:
     engine::Ref<engine::RectTransform> m_FirstRects, m_SecondRects, m_ThirdRects;
     engine::Ref<engine::ScrollRect> m_ScrollRect;
     engine::Ref<engine::RectTransform> m_Content;
+    // The view's pointable item: the focus receiver of the scroll view's object scrolls only while
+    // it is hovered and not carried. Set before the view wakes.
+    engine::Ref<ARInteractiveItem> m_ARInteract;
     float PosY = 50.0f;
     // The slot box.
     float m_Width = 960.0f;
@@ -56,9 +63,12 @@ public:
     bool isIdenticalIndex() const { return m_IsIdenticalIndex; }
     int slotIndex(int slot) const { return slot == 0 ? m_FirstIndex : slot == 1 ? m_SecondIndex : m_ThirdIndex; }
 
+    const engine::Ref<ScrollViewFocusReceiver>& scrollReceiver() const { return m_ScrollReceiver; }
+
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void OnEndDrag();
@@ -76,6 +86,8 @@ private:
     float m_StartTime = 0.0f;
     bool m_IsRightMove = false;
     bool m_IsIdenticalIndex = false;
+    engine::Ref<ScrollViewFocusReceiver> m_ScrollReceiver;
+    std::vector<engine::EventToken> m_ItemTokens;
 };
 
 }  // namespace dirudu

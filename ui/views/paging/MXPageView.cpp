@@ -14,6 +14,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "sdk/input/interaction/ScrollViewFocusReceiver.h"
 #include "ui/views/paging/MXPageViewBar.h"
 
 namespace dirudu {
@@ -49,6 +50,13 @@ void MXPageView::Init() {
     group->SetChildAlignment(engine::TextAnchor::UpperLeft);
     auto fitter = content->AddComponent<engine::ContentSizeFitter>();
     fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    if (scrollViewFocusReceiver)
+        m_ScrollEndToken = scrollViewFocusReceiver->OnScrollEnd.Subscribe([this](engine::Vector2 speed) { OnScrollEnd(speed); });
+}
+
+void MXPageView::OnDestroy() {
+    if (scrollViewFocusReceiver && m_ScrollEndToken != 0) scrollViewFocusReceiver->OnScrollEnd.Unsubscribe(m_ScrollEndToken);
+    m_ScrollEndToken = 0;
 }
 
 engine::Ref<engine::RectTransform> MXPageView::Content() const {
@@ -59,7 +67,9 @@ void MXPageView::Update() {
     const engine::Ref<engine::RectTransform> content = Content();
     if (!content) return;
     if (totalPage != content->childCount()) InitializationPage();
-    if (totalPage <= 0) return;
+    if (scrollViewFocusReceiver) scrollViewFocusReceiver->ScrollLimitOffset = ScrollLimitOffset();
+    isDrag = scrollViewFocusReceiver && scrollViewFocusReceiver->IsUpdateScrolling();
+    if (isDrag || totalPage <= 0) return;
     const engine::Vector3 position = content->localPosition();
     const float x = engine::Mathf::SmoothDamp(position.x, m_TargetHorizontalPosition, m_CurrentSpeed, m_SmoothTime,
                                               INFINITY, engine::Time::deltaTime());

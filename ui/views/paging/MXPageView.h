@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ class Transform;
 namespace dirudu {
 
 class MXPageViewBar;
+class ScrollViewFocusReceiver;
 
 // Turns the horizontal scroll view of its object into pages: every child of the content is one
 // page of the viewport's size, the content glides to the selected page with critically damped
@@ -24,6 +26,8 @@ public:
     // Template path of a new page.
     std::string m_PagePrefab;
     engine::Ref<MXPageViewBar> m_PageViewBar;
+    // Drags the pages with the touch pad while the laser points at them; set before the view wakes.
+    engine::Ref<ScrollViewFocusReceiver> scrollViewFocusReceiver;
     float limit = 0.1f;
     float baseScrollLimitOffset = 0.2f;
     float m_SmoothTime = 0.15f;
@@ -53,12 +57,15 @@ public:
     // The rubber-band overscroll for the focus receiver: shrinks as the content grows.
     float ScrollLimitOffset() const;
     float targetHorizontalPosition() const { return m_TargetHorizontalPosition; }
+    // The focus receiver is scrolling: the content is the finger's.
+    bool IsDrag() const { return isDrag; }
     // Lays the pages out again; the frame step does it whenever the page count changed.
     void InitializationPage();
 
 protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Compute();
@@ -73,6 +80,8 @@ private:
     float m_TargetHorizontalPosition = 0.0f;
     engine::Vector2 m_RectSize;
     float m_CurrentSpeed = 0.0f;
+    bool isDrag = false;
+    engine::EventToken m_ScrollEndToken = 0;
 };
 
 }  // namespace dirudu

@@ -40,7 +40,7 @@ TEST_F(GlFeaturesTest, EveryBuiltInShaderCompiles)
     camera->SetEnabled(false);
     for (const char* name : {"Unlit/Color", "Unlit/Texture", "Unlit/Transparent", "Unlit/Transparent Colored",
                              "UI/Default", "GUI/Text Shader", "Sprites/Default", "Standard",
-                             "Zelvo/Instanced-Colored", "Unlit/ExternalOES", "Hidden/BlitCopy"}) {
+                             "Zelvo/Instanced-Colored", "Unlit/ExternalOES", "Hidden/BlitCopy", "Zelvo/FlexLaser"}) {
         Ref<Shader> shader = Shader::Find(name);
         ASSERT_TRUE(shader) << name;
         Ref<SceneObject> quad = MakeQuad(Object::New<Material>(shader));

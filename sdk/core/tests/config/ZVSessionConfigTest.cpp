@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "sdk/core/native/ZVVersion.h"
+#include "sdk/core/trackables/ZVTrackingImageDatabase.h"
 
 namespace dirudu {
-
-class ZVTrackingImageDatabase {};
-
 namespace {
+
+std::shared_ptr<ZVTrackingImageDatabase> Database() {
+    return std::make_shared<ZVTrackingImageDatabase>("5c9127e9-d792-4bb6-995c-b63fc290034c",
+                                                     std::vector<ZVTrackingImageDatabaseEntry>{}, std::vector<std::uint8_t>{});
+}
 
 TEST(ZVSessionConfig, ANewConfigurationTargetsBothModelsOnceItHasAProject) {
     ZVSessionConfig config;
@@ -35,7 +38,7 @@ TEST(ZVSessionConfig, ANewConfigurationTargetsBothModelsOnceItHasAProject) {
 TEST(ZVSessionConfig, EqualityIsTheModesAndTheIdentityOfTheTwoAssets) {
     ZVSessionConfig base;
     base.PlaneFindingMode = TrackablePlaneFindingMode::BOTH;
-    base.TrackingImageDatabase = std::make_shared<ZVTrackingImageDatabase>();
+    base.TrackingImageDatabase = Database();
     base.ProjectConfig = std::make_shared<ZVProjectConfig>();
 
     ZVSessionConfig copy;
@@ -54,7 +57,7 @@ TEST(ZVSessionConfig, EqualityIsTheModesAndTheIdentityOfTheTwoAssets) {
     other.ProjectConfig = std::make_shared<ZVProjectConfig>(*base.ProjectConfig);  // equal, but another asset
     EXPECT_FALSE(base.Equals(&other));
     other = copy;
-    other.TrackingImageDatabase = std::make_shared<ZVTrackingImageDatabase>();
+    other.TrackingImageDatabase = Database();
     EXPECT_FALSE(base.Equals(&other));
 }
 

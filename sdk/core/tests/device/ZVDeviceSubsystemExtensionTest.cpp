@@ -62,7 +62,7 @@ TEST_F(ZVDeviceSubsystemExtensionTest, ReadsAndWritesReachTheGlasses) {
     Ext::SetLoggerTrigger(Device());
     EXPECT_EQ(Sim().enterprise().LogTriggers(), 1);
 
-    // Failures: a neutral value, distinct from the unavailable one where the spec says so.
+    // Failures: a neutral value, for the temperature distinct from the unavailable one.
     Sim().InjectFailure("ZVGlassesControlGetTemperatureData", ZV_FAILURE);
     EXPECT_EQ(Ext::GetTemprature(Device(), NativeGlassesTemperaturePosition::TEMPERATURE_POSITION_GLASSES_FOREHEAD), -1);
     Sim().InjectFailure("ZVGlassesControlGetDuty", ZV_FAILURE);

@@ -17,6 +17,7 @@
 #include "sdk/core/notices/LowPowerNotification.h"
 #include "sdk/core/notices/NativeErrorNotification.h"
 #include "sdk/core/notices/SlamStateNotification.h"
+#include "sdk/core/notices/ZVGlassesInitErrorTip.h"
 #include "sdk/core/notices/TemperatureLevelNotification.h"
 #include "sdk/core/notices/ZVNotificationWindow.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
@@ -228,6 +229,20 @@ TEST_F(ZVNotificationListenerTest, TheSessionLoadsTheListenerWhichBindsByTheConf
         Host.RunFrames(1);
         Manager().Reset();
     }
+}
+
+TEST_F(ZVNotificationListenerTest, AHighErrorShowsTheSessionsTipWhichQuitsFiveSecondsLater) {
+    ZVGlassesInitErrorTip::RegisterTemplate();
+    MakeSession();
+    ASSERT_TRUE(RunUntil([] { return Manager().sessionState() != SessionState::UnInitialized; }));
+    Manager().OprateInitException(std::make_exception_ptr(ZVGlassesNotAvailbleError("not available")));
+    engine::Ref<ZVGlassesInitErrorTip> tip = engine::Object::FindObjectOfType<ZVGlassesInitErrorTip>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->m_Tips->text(), NativeConstants::GlassesNotAvailbleErrorTip);
+    for (int i = 0; i < 18; ++i) Host.Step(0.25f);
+    EXPECT_FALSE(Activity().Killed());
+    for (int i = 0; i < 4; ++i) Host.Step(0.25f);
+    EXPECT_TRUE(RunUntil([&] { return Activity().Killed(); }));
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST(ZVSubsystemManager, TheRegistryListsItsDescriptorsInOrder) {
     EXPECT_EQ(all, ZVSubsystemManager::supportedDescriptors());
     std::vector<std::string> ids;
     for (ISubsystemDescriptor* descriptor : all) ids.push_back(descriptor->id());
-    EXPECT_EQ(ids, (std::vector<std::string>{"Subsystem.Tracking", "Subsystem.HMD", "Subsystem.Display"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"Subsystem.Tracking", "Subsystem.Trackable", "Subsystem.Trackable.Image",
+                                             "Subsystem.Trackable.Plane", "Subsystem.HMD", "Subsystem.Display"}));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
             return std::make_shared<RecordingTracking>(Log);
         };
         parts.NewTrackableManager = [this] { return std::make_shared<RecordingTrackables>(Log); };
-        parts.NewNativeConfigration = [this] { return std::make_shared<RecordingConfigration>(Log); };
+        parts.NewNativeConfigration = [this](NativeInterface&) { return std::make_shared<RecordingConfigration>(Log); };
         parts.AddRenderer = [this](const engine::Ref<engine::SceneObject>& object) {
             engine::Ref<RecordingRenderer> renderer = object->AddComponent<RecordingRenderer>();
             renderer->Log = &Log;

@@ -51,7 +51,7 @@ protected:
         Scroll->SetHorizontal(false);
         Receiver = view->sceneObject()->AddComponent<ScrollViewFocusReceiver>();
         Receiver->focusTrigger = Trigger_;
-        Receiver->OnScrollEnd = [this](const Vector2& velocity) { Ends.push_back(velocity); };
+        Receiver->OnScrollEnd.Subscribe([this](Vector2 velocity) { Ends.push_back(velocity); });
         Frames(2);
     }
     void TearDown() override {

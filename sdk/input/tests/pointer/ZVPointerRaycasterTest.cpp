@@ -129,7 +129,7 @@ TEST_F(ZVPointerRaycasterTest, ThePhonePointerKeepsTheLastTouchOneFrameThenPoint
     Ref<ZVMultScrPointerRaycaster> pointer = phone->AddComponent<ZVMultScrPointerRaycaster>();
     phone->SetActive(true);
     pointer->SetEnabled(false);  // raycast here only
-    pointer->UpdateScreenSize({1080, 2400});
+    pointer->UpdateScreenSize(1080, 2400);
     {
         auto state = ZVVirtualDisplayer::SystemButtonState();
         state->pressing = true;
@@ -143,6 +143,12 @@ TEST_F(ZVPointerRaycasterTest, ThePhonePointerKeepsTheLastTouchOneFrameThenPoint
     pointer->Raycast();
     ExpectNear(pointer->LastRayScreenPoint(), ZVMultScrPointerRaycaster::m_FarAwayPos);
     EXPECT_EQ(pointer->BreakPoints().size(), 2u);
+
+    // Under the virtual displayer it follows the phone display's size.
+    engine::Ref<ZVVirtualDisplayer> displayer = SceneObject::Create("VirtualDisplayer")->AddComponent<ZVVirtualDisplayer>();
+    phone->transform()->SetParent(displayer->transform(), false);
+    displayer->UpdateResolution(2400, 1080);
+    EXPECT_EQ(pointer->ScreenSize(), engine::Vector2(2400, 1080));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "sdk/core/camera/CameraProxyFactory.h"
+
+#include <map>
+#include <mutex>
+
+#include "sdk/core/camera/NativeCameraProxy.h"
+
+namespace dirudu {
+
+namespace {
+
+struct Registry {
+    std::mutex Lock;
+    std::map<std::string, std::shared_ptr<NativeCameraProxy>> m_CameraControllerDict;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+std::shared_ptr<NativeCameraProxy> CameraProxyFactory::GetInstance(const std::string& id) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.Lock);
+    auto found = registry.m_CameraControllerDict.find(id);
+    return found == registry.m_CameraControllerDict.end() ? nullptr : found->second;
+}
+
+void CameraProxyFactory::RegistCameraProxy(const std::string& id, std::shared_ptr<NativeCameraProxy> proxy) {
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.Lock);
+    registry.m_CameraControllerDict[id] = std::move(proxy);
+}
+
+void CameraProxyFactory::Clear() {
+    std::map<std::string, std::shared_ptr<NativeCameraProxy>> gone;
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard lock(registry.Lock);
+        gone.swap(registry.m_CameraControllerDict);
+    }
+}
+
+}  // namespace dirudu

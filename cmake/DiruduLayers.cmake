@@ -36,7 +36,6 @@ set(DIRUDU_LAYER_BACK_LINKS
   framework>home/dialogs
   framework>home/shell
   framework>home/icons
-  framework>apps/media
 )
 
 # dirudu_layer_folder_rank(<out> <folder>): the rank of a code folder, or -1 when it ranks nowhere.

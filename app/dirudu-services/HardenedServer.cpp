@@ -166,6 +166,11 @@ HardenedServer::HardenedServer(const ServerLimits& limits) : m_Limits(limits) {
         return std::make_unique<WorkerPool>(max).release();
     };
     set_payload_max_length(limits.MaxBodyBytes);
+    // Without the library's SO_REUSEPORT: a port another server listens on is taken, not shared.
+    set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 }
 
 bool HardenedServer::RaiseBacklog() {

@@ -1,9 +1,11 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
-//                                     [--script FILE] [--record FILE]
-// Builds the engine host and its renderer (a window, or off-screen with --headless), the simulated
-// phone and glasses, loads the start scene, runs N frames (300 by default) and prints a one-line
-// summary of the frames' CPU time. --capture writes every Nth frame (every frame by default) as PNG
-// into DIR: the engine's screen until the glasses show frames, then the glasses' pane. --script
+//                                     [--script FILE] [--record FILE] [--trigger TEXT]
+// Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
+// the engine host and its renderer (a window, or off-screen with --headless) and the simulated
+// glasses, loads the loading scene, runs N frames (300 by default) and prints a one-line summary
+// of the frames' CPU time. --trigger is the launch intent's "trigger" extra. --capture writes every
+// Nth frame (every frame by default) as PNG into DIR: the engine's screen until the glasses show
+// frames, then the glasses' pane. --script
 // follows a simulator script (phone events, glasses commands, input; see zvsim::SimulatorScript).
 // --record writes what the glasses show as an MP4 file. Headless, the glasses' clock moves one
 // display period a frame, so a scripted run repeats exactly; in a window keys and mouse move the head.
@@ -13,44 +15,21 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "android/AndroidNativeInterfaceService.h"
-#include "android/LaunchManager.h"
-#include "android/NativeSettingsHelper.h"
-#include "android/SimpleApplication2D.h"
-#include "engine/app/Debug.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/SceneObject.h"
+#include "app/dirudu/InProcessServices.h"
+#include "app/dirudu/Registrations.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTestScene.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/time/Time.h"
-#include "framework/android/AndroidServices.h"
-#include "framework/input/PointerInput.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
-#include "framework/uikit/LocalizedText.h"
-#include "framework/uikit/SoundEffect.h"
-#include "framework/views/RootView.h"
-#include "home/icons/AppIconFactory.h"
+#include "home/shell/startup/LoadingScene.h"
 #include "phone/Phone.h"
-#include "sdk/core/ZVNotificationListener.h"
-#include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/config/ZVSdkSettings.h"
-#include "sdk/core/display/PhoneScreenProviders.h"
-#include "sdk/core/notices/ZVGlassesInitErrorTip.h"
-#include "sdk/input/PointerInputService.h"
-#include "sdk/input/ZVInputSessionPart.h"
-#include "sdk/input/interaction/FOVPhysicalBlock.h"
-#include "sdk/input/laser/PointerVisuals.h"
-#include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
-#include "sdk/input/visuals/ControllerVisualFactory.h"
-#include "phone/PhoneControl.h"
 #include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/PhoneLink.h"
@@ -59,39 +38,8 @@
 #include "zvapi/desktop/PhonePane.h"
 #include "zvapi/script/SimulatorScript.h"
 #include "zvapi/sink/RenderSink.h"
-#include "ui/audio/BGMManager.h"
-#include "ui/audio/SEManager.h"
-#include "ui/localization/Localization.h"
 
 namespace {
-
-// The start scene until the real start-up exists: reports its lifecycle and runs a routine.
-class StartProbe : public engine::Behaviour {
-public:
-    void Awake() override { engine::Debug::Log("[StartProbe] Awake"); }
-    void OnEnable() override { engine::Debug::Log("[StartProbe] OnEnable"); }
-    void Start() override {
-        engine::Debug::Log("[StartProbe] Start");
-        StartCoroutine(Heartbeat());
-    }
-    void Update() override {
-        if (!m_Updated) engine::Debug::Log("[StartProbe] first Update at frame " + std::to_string(engine::Time::frameCount()));
-        m_Updated = true;
-    }
-    void OnApplicationQuit() override { engine::Debug::Log("[StartProbe] OnApplicationQuit"); }
-    void OnDisable() override { engine::Debug::Log("[StartProbe] OnDisable"); }
-    void OnDestroy() override { engine::Debug::Log("[StartProbe] OnDestroy"); }
-
-private:
-    static engine::Routine Heartbeat() {
-        for (int beat = 1;; ++beat) {
-            co_await engine::WaitForSeconds{1.0f};
-            engine::Debug::Log("[StartProbe] routine beat " + std::to_string(beat) + " at " +
-                               std::to_string(engine::Time::time()) + " s");
-        }
-    }
-    bool m_Updated = false;
-};
 
 std::string PersistentFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dirudu";
@@ -122,40 +70,10 @@ void InstallBundles(const std::filesystem::path& from, const std::filesystem::pa
     if (error) std::fprintf(stderr, "dirudu: could not install the bundles of %s: %s\n", from.c_str(), error.message().c_str());
 }
 
-// The UI kit's services that the framework reaches from below: texts by key and sound effects,
-// and the sound managers, which run from the start.
-void RegisterUiKit() {
-    dirudu::LocalizedText::Register([](const std::string& key) { return dirudu::Localization::GetText(key); });
-    dirudu::SoundEffect::Register([](const std::string& audioPath, float volumeRate, float delay, float pitch,
-                                     bool isLoop, std::function<void()> callback) {
-        // Without a manager the lookup itself reports " is nothing".
-        if (const engine::Ref<dirudu::SEManager> sounds = dirudu::SEManager::Instance())
-            sounds->Play(audioPath, volumeRate, delay, pitch, isLoop, std::move(callback));
-    });
-    dirudu::SEManager::Initialize();
-    dirudu::BGMManager::Initialize();
-}
-
-// What the framework reaches of the Android layer.
-void RegisterAndroid() {
-    dirudu::AndroidServices::Register(std::make_shared<dirudu::AndroidNativeInterfaceService>());
-    dirudu::AndroidServices::Register(std::make_shared<dirudu::NativeSettings>());
-    dirudu::AndroidServices::Register(std::make_shared<dirudu::LaunchServiceCheck>());
-}
-
-// The glasses SDK's parts that rank above its core: the input system the session drives and the
-// phone screen provider the virtual displayer binds.
-void RegisterSdk() {
-    dirudu::ZVSessionManager::Instance().Parts().Input = std::make_shared<dirudu::ZVInputSessionPart>();
-    dirudu::PhoneScreenProviders::RegisterDefault(
-        [] { return dirudu::ZVPhoneScreenProviderBase::Create<dirudu::ZVDefaultPhoneScreenProvider>(); });
-    dirudu::PointerInput::Register(std::make_shared<dirudu::PointerInputService>());
-}
-
 int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
-                 "              [--script FILE] [--record FILE]\n");
+                 "              [--script FILE] [--record FILE] [--trigger TEXT]\n");
     return 2;
 }
 
@@ -169,6 +87,7 @@ int main(int argc, char** argv) {
     int captureEvery = 1;
     std::string script;
     std::string record;
+    std::optional<std::string> trigger;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -197,6 +116,8 @@ int main(int argc, char** argv) {
             script = argv[++i];
         } else if (argument == "--record" && i + 1 < argc) {
             record = argv[++i];
+        } else if (argument == "--trigger" && i + 1 < argc) {
+            trigger = argv[++i];
         } else {
             return Usage();
         }
@@ -224,15 +145,25 @@ int main(int argc, char** argv) {
     options.clock = engine::ClockMode::Real;
     options.logToConsole = true;
     options.recordFrameTimes = true;
-    RegisterAndroid();
-    RegisterSdk();
+    dirudu::Registrations::RegisterAndroid();
+    dirudu::Registrations::RegisterSdk();
+    dirudu::Registrations::RegisterApps();
     // The simulated phone starts before the host and stops after it, so the settings read
     // the companion's rows instead of failing over to defaults.
     phone::PhoneOptions phoneOptions;
     phoneOptions.dataFolder = std::filesystem::path(options.persistentFolder) / "phone";
     phoneOptions.assetsFolder = std::filesystem::path(data) / "phone";
+    // The launch intent carries a trigger only when one is given (here or by a script's
+    // "launch_extra" line).
+    phoneOptions.launchExtras.clear();
+    if (trigger) phoneOptions.launchExtras["trigger"] = *trigger;
     phone::Phone simulatedPhone(phoneOptions);
+    // The services come up before anything reads the settings, which then point at them.
+    dirudu::InProcessServices services;
+    if (std::string error; !services.Start(simulatedPhone, error))
+        std::fprintf(stderr, "dirudu: the loopback services do not run: %s\n", error.c_str());
     engine::Host host(options);
+    dirudu::LoadingScene::InitializeLogSettings();
     engine::Application::SetTargetFrameRate(60);
     // The app's process killed on the phone (the SDK's exit) ends the run after this frame's
     // close steps.
@@ -251,6 +182,8 @@ int main(int argc, char** argv) {
     }
     // The SDK's own settings (the image databases' archive password) come with the glasses.
     dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
+    // The SDK's own settings (the image databases' archive password) come with the glasses.
+    dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
     zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
     zvsim::DesktopHeadControl::Attach(host, glasses);
@@ -259,16 +192,9 @@ int main(int argc, char** argv) {
             host, std::make_shared<zvsim::SimulatorScript>(script, glasses, &simulatedPhone.Control()));
     // The network probe asks the services host that the shared settings name.
     dirudu::ServicesHostProbe::SetServicesAddress(dirudu::SharedSettings::Domain());
-    RegisterUiKit();
-    // View templates belong to the running host.
-    dirudu::RootView::RegisterTemplates();
-    dirudu::AppIconFactory::RegisterTemplates();
-    dirudu::SimpleApplication2D::RegisterTemplates();
-    dirudu::ControllerVisualFactory::RegisterTemplates();
-    dirudu::ZVNotificationListener::RegisterTemplates();
-    dirudu::ZVGlassesInitErrorTip::RegisterTemplate();
-    dirudu::PointerVisuals::RegisterTemplates();
-    dirudu::FOVPhysicalBlock::RegisterTemplates();
+    dirudu::Registrations::RegisterUiKit();
+    // View templates and scenes belong to the running host.
+    dirudu::Registrations::RegisterStartup();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))
@@ -279,11 +205,7 @@ int main(int argc, char** argv) {
     if (!capture.empty() && !zvsim::CaptureFrames(host, renderSystem, glasses, capture, captureEvery)) return 1;
     if (!record.empty() && !glasses.sink().StartRecording(record, glasses.profile().refreshRate)) return 1;
 
-    engine::SceneManager::AddScene("Start", [](engine::Scene) {
-        engine::SceneObject::Create("Dirudu")->AddComponent<StartProbe>();
-        engine::RenderTestScene::Build();
-    });
-    engine::SceneManager::LoadScene("Start");
+    engine::SceneManager::LoadScene(0);
     const int run = host.Run(frames);
     if (!record.empty()) {
         // The frames still queued for the render thread go into the file too.

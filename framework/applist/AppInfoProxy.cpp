@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "apps/media/CountryGetter.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +17,7 @@
 #include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "framework/events/CallbackUtil.h"
 #include "framework/events/EventCenter.h"
+#include "framework/net/CountryService.h"
 #include "framework/net/NetworkStateSimpleDetector.h"
 #include "framework/paths/PathUtility.h"
 #include "framework/settings/AppSettings.h"
@@ -434,7 +434,7 @@ engine::Routine AppInfoProxy::PermissionCheck(AppInfoProxy* self, std::weak_ptr<
             co_await engine::WaitForSeconds{WidgetPermissionPollInterval};
             if (life.expired()) co_return;
             bool allowed = false;
-            if (CountryGetter::Instance().TryCheckCountryUS(allowed)) {
+            if (CountryService::TryCheck(allowed)) {
                 self->m_IsResultReceived = true;
                 self->OnReceiveWidgetUsePermissionState(allowed);
                 co_return;
@@ -444,7 +444,7 @@ engine::Routine AppInfoProxy::PermissionCheck(AppInfoProxy* self, std::weak_ptr<
 }
 
 void AppInfoProxy::OnNetworkState(bool connected) {
-    if (connected) CountryGetter::Instance().SendCountryRequest();
+    if (connected) CountryService::Send();
 }
 
 void AppInfoProxy::OnReceiveWidgetUsePermissionState(bool isAllow) {

@@ -116,6 +116,9 @@ class ControlApi final : public PhoneControl {
     m_Phone.Bridges().ChangeSwivel(state);
     return true;
   }
+  bool SetLaunchExtra(const std::string& name, const std::string& value) override {
+    return m_Phone.Activity().SetLaunchExtra(name, value);
+  }
 
   bool Apply(const std::string& line) override {
     try {
@@ -261,6 +264,8 @@ class ControlApi final : public PhoneControl {
     } else if (event == "uninstall_answer") {
       if (!j.at("confirm").is_boolean()) return Refuse(line, "\"confirm\" must be a boolean");
       SetUninstallAnswer(j["confirm"].get<bool>());
+    } else if (event == "launch_extra") {
+      if (!SetLaunchExtra(Text(j, "name"), Text(j, "value"))) return Refuse(line, "\"name\" must not be empty");
     } else {
       return Refuse(line, "unknown event");
     }

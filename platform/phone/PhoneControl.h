@@ -69,6 +69,9 @@ class PhoneControl {
   virtual void RemoveNotification(const std::string& packageName, int id) = 0;
   virtual void SetNotificationAccess(bool enabled) = 0;
   virtual bool ChangeSwivel(int state) = 0;
+  // A string extra of the intent that launches the application (its "trigger", ...); an empty name
+  // is refused (false). The intent made from then on carries it.
+  virtual bool SetLaunchExtra(const std::string& name, const std::string& value) = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -92,6 +95,7 @@ class PhoneControl {
   //   {"event":"mms","from":"…"}   {"event":"notification","package":"…","id":3,"badge":2}
   //   {"event":"notification_removed","package":"…","id":3}   {"event":"notification_access","enabled":false}
   //   {"event":"swivel","state":4}
+  //   {"event":"launch_extra","name":"trigger","value":"…"}
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;

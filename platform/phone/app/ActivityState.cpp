@@ -23,9 +23,20 @@ JavaObject ActivityState::Intent() {
   if (m_Intent.IsNull()) {
     auto intent = m_Phone.Make<IntentObject>("android.content.Intent", "android.intent.action.MAIN");
     for (const auto& [key, value] : m_Phone.Options().launchExtras) intent->Extras().Put(key, value);
+    for (const auto& [key, value] : m_LaunchExtras) intent->Extras().Put(key, value);
     m_Intent = JavaObject(intent);
   }
   return m_Intent;
+}
+
+bool ActivityState::SetLaunchExtra(const std::string& name, const std::string& value) {
+  if (name.empty()) return false;
+  std::lock_guard lock(m_Mutex);
+  m_LaunchExtras[name] = value;
+  if (!m_Intent.IsNull()) {
+    if (auto* intent = dynamic_cast<IntentObject*>(m_Intent.Ref().get())) intent->Extras().Put(name, value);
+  }
+  return true;
 }
 
 void ActivityState::SetLifeCycleListener(JavaObject listener) {

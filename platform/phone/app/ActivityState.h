@@ -20,6 +20,8 @@ class ActivityState {
   // The running activity (android.app.Activity), made on first use.
   JavaObject Activity();
   JavaObject Intent();
+  // A string extra of the launch intent, beside the phone options' own; false for an empty name.
+  bool SetLaunchExtra(const std::string& name, const std::string& value);
 
   void SetLifeCycleListener(JavaObject listener);
   // Moves the activity to a lifecycle state ("create", "start", "restart", "resume", "pause", "stop",
@@ -47,6 +49,7 @@ class ActivityState {
   std::condition_variable m_KilledChanged;
   JavaObject m_Activity;
   JavaObject m_Intent;
+  std::map<std::string, std::string> m_LaunchExtras;
   JavaObject m_LifeCycle;
   bool m_Finished = false;
   int m_SystemUiVisibility = 0;

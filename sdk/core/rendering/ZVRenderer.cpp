@@ -146,6 +146,7 @@ void ZVRenderer::Initialize(const engine::Ref<engine::Camera>& left, const engin
         camera->SetEnabled(false);
     }
     SetCurrentState(RendererState::Initialized);
+    FocusDistanceTarget::Register(this);
     StartCoroutine(StartUp());
     m_TrackingLostListener = TrackingLostListener();
     if (m_TrackingLostListener)
@@ -227,6 +228,7 @@ void ZVRenderer::DelayResume() {
 void ZVRenderer::Destroy() {
     if (CurrentState() == RendererState::Destroyed) return;
     SetCurrentState(RendererState::Destroyed);
+    if (FocusDistanceTarget::Current() == this) FocusDistanceTarget::Register(nullptr);
     if (std::shared_ptr<IFrameProcessor> processor = m_RenderSide->Processor()) processor->Destroy();
     if (m_TrackingLostListener) {
         m_TrackingLostListener->OnTrackStateChanged -= ZVTrackingModeChangedListener::OnTrackStateChangedDel(

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "sdk/core/rendering/FocusDistanceTarget.h"
 #include "sdk/core/rendering/RenderingTypes.h"
 #include "sdk/core/session/ISessionRenderer.h"
 
@@ -33,7 +34,7 @@ class ZVTrackingModeChangedListener;
 // The state is written on both threads (the start, pause and resume events run on the render
 // thread) and is atomic; everything else is the main thread's. Each queued frame has a record of
 // its own, and native rendering is destroyed on the render thread after the events queued before.
-class ZVRenderer : public engine::Behaviour, public ISessionRenderer {
+class ZVRenderer : public engine::Behaviour, public ISessionRenderer, public FocusDistanceTarget {
 public:
     // The render thread's events.
     static constexpr int SETRENDERTEXTUREEVENT = 1;
@@ -70,7 +71,7 @@ public:
     // Frames built from now on go through the processor.
     void SetFrameProcessor(std::shared_ptr<IFrameProcessor> processor);
     // The focus plane's distance in front of the head; every later frame says it changed.
-    void SetFocusDistance(float distance);
+    void SetFocusDistance(float distance) override;
     float FocusDistance() const { return m_FocusDistance; }
     RendererState CurrentState() const;
     void SetCurrentState(RendererState state);

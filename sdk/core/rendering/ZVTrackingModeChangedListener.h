@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
@@ -26,7 +28,8 @@ public:
 
     static constexpr float MinTimeLastLimited = 0.0f;
     static constexpr float MaxTimeLastLimited = 6.0f;
-    static constexpr const char* TRACKING_MODE_SWITCH_TIP = "Tracking systerm is switching mode...";
+    // Rewritten in the current language by the UI kit.
+    static inline std::string TRACKING_MODE_SWITCH_TIP = "Tracking systerm is switching mode...";
 
     // Raised with true and the tip's two pictures when the renderer is to show them, with false
     // when it is to show its own again.

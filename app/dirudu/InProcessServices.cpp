@@ -1,0 +1,73 @@
+#include "app/dirudu/InProcessServices.h"
+
+#include <charconv>
+#include <optional>
+
+#include "framework/settings/SharedSettings.h"
+#include "phone/Phone.h"
+#include "phone/PhoneControl.h"
+#include "phone/app/AccountService.h"
+#include "phone/content/CompanionSettings.h"
+
+namespace dirudu {
+namespace {
+
+struct Address {
+    std::string host;
+    int port = 80;
+};
+
+// "http://host[:port][/]" with a loopback host; nothing for anything else, since only the
+// loopback services stand in on this machine.
+std::optional<Address> LoopbackAddress(const std::string& url) {
+    constexpr std::string_view scheme = "http://";
+    if (!url.starts_with(scheme)) return std::nullopt;
+    std::string_view rest = std::string_view(url).substr(scheme.size());
+    if (rest.ends_with('/')) rest.remove_suffix(1);
+    if (rest.find('/') != std::string_view::npos) return std::nullopt;
+    Address address;
+    const std::size_t colon = rest.rfind(':');
+    address.host = std::string(rest.substr(0, colon));
+    if (colon != std::string_view::npos) {
+        const std::string_view port = rest.substr(colon + 1);
+        const auto [end, failure] = std::from_chars(port.data(), port.data() + port.size(), address.port);
+        if (failure != std::errc() || end != port.data() + port.size() || address.port < 1 || address.port > 65535)
+            return std::nullopt;
+    }
+    if (address.host != "127.0.0.1" && address.host != "localhost") return std::nullopt;
+    return address;
+}
+
+}  // namespace
+
+bool InProcessServices::Start(phone::Phone& phone, std::string& error) {
+    const std::string domain = phone.Companion().Get(SharedSettings::k_Domain).value_or(SharedSettings::DefaultDomain);
+    const std::optional<Address> address = LoopbackAddress(domain);
+    if (!address) {
+        error = "the \"Domain\" row '" + domain + "' is no loopback HTTP address";
+        return false;
+    }
+    const std::string token = phone.Account().Token();
+    const std::string host = address->host == "localhost" ? "127.0.0.1" : address->host;
+    m_Server = NewServer(token, error);
+    if (!m_Server) return false;
+    if (m_Server->Start(address->port, host)) return true;
+    m_Server = NewServer(token, error);
+    if (!m_Server) return false;
+    if (!m_Server->Start(0, host)) {
+        m_Server.reset();
+        error = "nothing can be bound on " + host;
+        return false;
+    }
+    phone.Control().SetCompanionSetting(SharedSettings::k_Domain, m_Server->GetBaseUrl());
+    return true;
+}
+
+std::unique_ptr<ServicesServer> InProcessServices::NewServer(const std::string& token, std::string& error) {
+    auto server = std::make_unique<ServicesServer>();
+    if (!server->LoadRoutes(&error)) return nullptr;
+    server->SetBearerToken(token);
+    return server;
+}
+
+}  // namespace dirudu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/dirudu-services/ServicesServer.h"
+
+namespace phone {
+class Phone;
+}
+
+namespace dirudu {
+
+// The loopback services started by the simulator itself, on the address of the companion
+// settings' "Domain" row: the same routes and fixtures as dirudu-services, with the phone's
+// account token handed over in memory. When the row's port is taken, a free one is used and
+// written back into the row, so the settings read afterwards find the services.
+class InProcessServices {
+public:
+    InProcessServices() = default;
+    InProcessServices(const InProcessServices&) = delete;
+    InProcessServices& operator=(const InProcessServices&) = delete;
+
+    // False, with the reason in error, when the row names no loopback HTTP address or nothing
+    // can be bound.
+    bool Start(phone::Phone& phone, std::string& error);
+    void Stop() {
+        if (m_Server) m_Server->Stop();
+    }
+    bool IsRunning() const { return m_Server && m_Server->IsRunning(); }
+    std::string BaseUrl() const { return m_Server ? m_Server->GetBaseUrl() : std::string(); }
+
+private:
+    // A server binds once: a taken port needs a new one.
+    std::unique_ptr<ServicesServer> NewServer(const std::string& token, std::string& error);
+
+    std::unique_ptr<ServicesServer> m_Server;
+};
+
+}  // namespace dirudu

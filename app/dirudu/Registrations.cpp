@@ -1,0 +1,95 @@
+#include "app/dirudu/Registrations.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "android/AndroidNativeInterfaceService.h"
+#include "android/LaunchManager.h"
+#include "android/NativeSettingsHelper.h"
+#include "android/SimpleApplication2D.h"
+#include "apps/media/MediaCountryService.h"
+#include "apps/media/SplashScreen.h"
+#include "apps/photos/MediaPlayerFactory.h"
+#include "apps/photos/VideoPlayerBase.h"
+#include "framework/android/AndroidServices.h"
+#include "framework/input/PointerInput.h"
+#include "framework/net/CountryService.h"
+#include "framework/uikit/LocalizedText.h"
+#include "framework/uikit/SoundEffect.h"
+#include "framework/views/RootView.h"
+#include "home/icons/AppIconFactory.h"
+#include "home/shell/startup/LoadingSceneHooks.h"
+#include "home/shell/startup/ShellVideoPlayer.h"
+#include "home/shell/startup/StartupScenes.h"
+#include "home/shell/startup/StartupTemplates.h"
+#include "sdk/core/ZVNotificationListener.h"
+#include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/display/PhoneScreenProviders.h"
+#include "sdk/core/notices/ZVGlassesInitErrorTip.h"
+#include "sdk/input/PointerInputService.h"
+#include "sdk/input/ZVInputSessionPart.h"
+#include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/pointer/ZVInputModule.h"
+#include "sdk/input/laser/PointerVisuals.h"
+#include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
+#include "sdk/input/visuals/ControllerVisualFactory.h"
+#include "ui/audio/BGMManager.h"
+#include "ui/audio/SEManager.h"
+#include "ui/localization/Localization.h"
+
+namespace dirudu {
+
+void Registrations::RegisterAndroid() {
+    AndroidServices::Register(std::make_shared<AndroidNativeInterfaceService>());
+    AndroidServices::Register(std::make_shared<NativeSettings>());
+    AndroidServices::Register(std::make_shared<LaunchServiceCheck>());
+}
+
+void Registrations::RegisterSdk() {
+    ZVSessionManager::Instance().Parts().Input = std::make_shared<ZVInputSessionPart>();
+    PhoneScreenProviders::RegisterDefault(
+        [] { return ZVPhoneScreenProviderBase::Create<ZVDefaultPhoneScreenProvider>(); });
+    PointerInput::Register(std::make_shared<PointerInputService>());
+    // The error tip takes the pointer away when it appears; a module not made yet is none.
+    ZVGlassesInitErrorTip::RegisterPointerModuleLookup([] {
+        engine::Ref<ZVInputModule> module = ZVInputModule::Active() ? ZVInputModule::Instance() : engine::Ref<ZVInputModule>();
+        return module ? module->sceneObject() : engine::Ref<engine::SceneObject>();
+    });
+}
+
+void Registrations::RegisterUiKit() {
+    LocalizedText::Register([](const std::string& key) { return Localization::GetText(key); });
+    SoundEffect::Register([](const std::string& audioPath, float volumeRate, float delay, float pitch, bool isLoop,
+                             std::function<void()> callback) {
+        // Without a manager the lookup itself reports " is nothing".
+        if (const engine::Ref<SEManager> sounds = SEManager::Instance())
+            sounds->Play(audioPath, volumeRate, delay, pitch, isLoop, std::move(callback));
+    });
+    SEManager::Initialize();
+    BGMManager::Initialize();
+}
+
+void Registrations::RegisterApps() {
+    CountryService::Register(std::make_shared<MediaCountryService>());
+    ShellVideoPlayer::RegisterFactory([](const engine::Ref<engine::Behaviour>& component) {
+        return std::shared_ptr<ShellVideoPlayer>(MediaPlayerFactory::Create(component));
+    });
+    LoadingSceneHooks::Current().FindSplashScreen = &SplashScreen::FindObject;
+}
+
+void Registrations::RegisterStartup() {
+    RootView::RegisterTemplates();
+    AppIconFactory::RegisterTemplates();
+    SimpleApplication2D::RegisterTemplates();
+    ControllerVisualFactory::RegisterTemplates();
+    ZVNotificationListener::RegisterTemplates();
+    ZVGlassesInitErrorTip::RegisterTemplate();
+    PointerVisuals::RegisterTemplates();
+    FOVPhysicalBlock::RegisterTemplates();
+    StartupTemplates::RegisterTemplates();
+    StartupScenes::Register();
+}
+
+}  // namespace dirudu

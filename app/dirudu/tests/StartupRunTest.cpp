@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/dirudu/InProcessServices.h"
+#include "app/dirudu/Registrations.h"
+#include "engine/host/Host.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderThread.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tests/support/EngineTestSupport.h"
+#include "engine/tests/support/TempFolder.h"
+#include "foundation/tests/support/LogCapture.h"
+#include "framework/net/CountryService.h"
+#include "framework/settings/SharedSettings.h"
+#include "home/shell/startup/LoadingScene.h"
+#include "home/shell/startup/LoadingSceneHooks.h"
+#include "home/shell/startup/ShellVideoPlayer.h"
+#include "phone/Phone.h"
+#include "phone/PhoneControl.h"
+#include "phone/app/AccountService.h"
+#include "phone/content/CompanionSettings.h"
+#include "sdk/core/ZVDevice.h"
+#include "sdk/core/ZVFrame.h"
+#include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/display/PhoneScreenProviders.h"
+#include "sdk/core/tests/support/DisplayDoubles.h"
+#include "sdk/input/ZVInput.h"
+#include "zvapi/HostLink.h"
+#include "zvapi/PhoneLink.h"
+#include "zvapi/Simulator.h"
+#include "zvapi/sink/RenderSink.h"
+
+namespace dirudu {
+namespace {
+
+// The simulator's start as main runs it, headless on the manual clock: the phone with a launch
+// trigger, the loopback services it points at, the glasses, the loading scene, until the main scene.
+class StartupRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        phone::PhoneOptions phoneOptions;
+        phoneOptions.dataFolder = m_Folder.path / "phone";
+        phoneOptions.launchExtras = {{"trigger", "e2e"}};
+        m_Phone = std::make_unique<phone::Phone>(phoneOptions);
+        // A taken port moves the services to a free one and the row with them.
+        m_BlockerPort = m_Blocker.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(m_BlockerPort, 0);
+        m_Phone->Control().SetCompanionSetting("Domain", "http://127.0.0.1:" + std::to_string(m_BlockedPort()));
+        std::string error;
+        ASSERT_TRUE(m_Services.Start(*m_Phone, error)) << error;
+
+        Registrations::RegisterAndroid();
+        Registrations::RegisterSdk();
+        Registrations::RegisterApps();
+        engine::HostOptions options;
+        options.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
+        options.streamingAssetsFolder = options.assetsFolder;
+        options.dataFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "data").string();
+        options.persistentFolder = (m_Folder.path / "persistent").string();
+        m_Host = std::make_unique<engine::Host>(options);
+        m_Logs = std::make_unique<testing::LogCapture>();
+        LoadingScene::InitializeLogSettings();
+        zvsim::SimulatorOptions glasses;
+        glasses.profileFolder = std::filesystem::path(DIRUDU_SOURCE_DIR) / "data" / "glasses";
+        glasses.clock = zvsim::ClockMode::Manual;
+        ASSERT_TRUE(Glasses().Reset(glasses));
+        zvsim::FollowPhoneDisplay(*m_Phone, Glasses());
+        zvsim::FollowHostFrames(*m_Host, Glasses());
+        Registrations::RegisterUiKit();
+        Registrations::RegisterStartup();
+        Glasses().sink().Attach(engine::RenderSystem::Current());
+    }
+    void TearDown() override {
+        LoadingScene::FinishLogSettings();
+        m_Logs.reset();
+        m_Host.reset();
+        testing::StopDisplays();
+        ZVInput::Reset();
+        ZVDevice::Reset();
+        ZVSessionManager::Instance().Reset();
+        PhoneScreenProviders::RegisterDefault(nullptr);
+        CountryService::Register(nullptr);
+        ShellVideoPlayer::RegisterFactory(nullptr);
+        LoadingSceneHooks::Current() = {};
+        Glasses().Reset();
+        m_Services.Stop();
+        m_Phone.reset();
+    }
+
+    static zvsim::Simulator& Glasses() { return zvsim::Simulator::Instance(); }
+    int m_BlockedPort() const { return m_BlockerPort; }
+    int Status(const std::string& path, const std::string& token) {
+        httplib::Client client(m_Services.BaseUrl());
+        httplib::Headers headers = {{"Authorization", "Bearer " + token}};
+        httplib::Result result = client.Get(path, headers);
+        return result ? result->status : -1;
+    }
+    static bool InMainScene() { return engine::SceneManager::GetActiveScene().name() == "MainScene"; }
+
+    engine::testing::TempFolder m_Folder;
+    httplib::Server m_Blocker;
+    int m_BlockerPort = 0;
+    std::unique_ptr<phone::Phone> m_Phone;
+    InProcessServices m_Services;
+    std::unique_ptr<engine::Host> m_Host;
+    std::unique_ptr<testing::LogCapture> m_Logs;
+};
+
+TEST_F(StartupRunTest, TheLoadingSceneBringsUpTheSdkAndTheServicesAndEndsInTheMainScene) {
+    // The services answer the account routes for the phone's own token only.
+    const std::string domain = m_Phone->Companion().Get("Domain").value_or("");
+    EXPECT_EQ(domain, m_Services.BaseUrl());
+    EXPECT_NE(domain, "http://127.0.0.1:" + std::to_string(m_BlockedPort()));
+    const std::string route = "/api/management-user/v1/rest/user-proxy/current/user";
+    EXPECT_EQ(Status(route, m_Phone->Account().Token()), 200);
+    EXPECT_EQ(Status(route, "someone-else"), 401);
+
+    engine::SceneManager::LoadScene(0);
+    // The opening video's two layers reach the glasses with the eyes' own while it plays.
+    const auto layersShown = [] {
+        std::vector<zvsim::SubmittedFrame> frames = Glasses().sink().Frames();
+        return !frames.empty() && frames.back().layered ? static_cast<int>(frames.back().viewports.size()) : 0;
+    };
+    int mostLayers = 0;
+    ASSERT_TRUE(engine::testing::RunFramesUntil(
+        *m_Host,
+        [&] {
+            mostLayers = std::max(mostLayers, layersShown());
+            return InMainScene();
+        },
+        std::chrono::seconds(240)));
+    EXPECT_EQ(mostLayers, 4) << "both eyes' images and the video's left and right layers";
+    EXPECT_EQ(m_Logs->Count(engine::LogType::Log, "[LoadingScene] ZVSDK is ready..."), 1);
+    EXPECT_EQ(m_Logs->Count(engine::LogType::Log, "[SplashVideoPlayer] OnVideoCompleted"), 1);
+    EXPECT_EQ(m_Logs->CountStartingWith(engine::LogType::Log, "OnReceiveWidgetUsePermissionState: "), 1)
+        << "the country check decided the widget region permission";
+
+    // The SDK's objects carry on in the main scene; the video's layers are gone.
+    m_Host->RunFrames(10);
+    engine::RenderSystem::Current()->renderThread().SubmitFrame();
+    engine::RenderSystem::Current()->renderThread().WaitIdle();
+    EXPECT_EQ(layersShown(), 2);
+    EXPECT_EQ(ZVFrame::SessionStatus(), SessionState::Running);
+    EXPECT_TRUE(ZVFrame::ZVRenderer() && ZVFrame::ZVRenderer()->IsRunning());
+    EXPECT_TRUE(engine::SceneManager::GetActiveScene().GetRootObjects().size() >= 1);
+}
+
+}  // namespace
+}  // namespace dirudu

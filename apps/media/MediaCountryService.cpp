@@ -1,0 +1,13 @@
+#include "apps/media/MediaCountryService.h"
+
+#include "apps/media/CountryGetter.h"
+
+namespace dirudu {
+
+void MediaCountryService::SendCountryRequest() { CountryGetter::Instance().SendCountryRequest(); }
+
+bool MediaCountryService::TryCheckCountryUS(bool& isTvCountry) {
+    return CountryGetter::Instance().TryCheckCountryUS(isTvCountry);
+}
+
+}  // namespace dirudu

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Behaviour;
+}
+
+namespace dirudu {
+
+class VideoPlayerBase;
+
+// Wraps a video component into the application's player interface.
+class MediaPlayerFactory {
+public:
+    // The engine's VideoPlayer becomes an EngineVideoPlayer; any other component (or none) gives null.
+    static std::shared_ptr<VideoPlayerBase> Create(const engine::Ref<engine::Behaviour>& component);
+};
+
+}  // namespace dirudu

@@ -1,0 +1,34 @@
+#include "home/frame/FrameModule.h"
+
+#include <memory>
+
+#include "engine/app/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "framework/modules/FacadeRefer.h"
+#include "home/frame/FrameMediator.h"
+#include "home/frame/FrameViewMenu.h"
+#include "mvc/Facade.h"
+
+namespace dirudu {
+
+void FrameModule::OnLoad() {
+    engine::Debug::Log("[FrameModule] OnLoad");
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(ViewName);
+    engine::Object::DontDestroyOnLoad(object);
+    m_View = object->AddComponent<FrameViewMenu>();
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
+    if (!facade->HasProxy(AppInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<AppInfoProxy>());
+    facade->RegisterMediator(std::make_shared<FrameMediator>(m_View));
+}
+
+void FrameModule::OnUnload() {
+    engine::Debug::Log("[FrameModule] OnUnload");
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
+    facade->RemoveMediator(FrameMediator::NAME);
+    facade->RemoveProxy(AppInfoProxy::NAME);
+    if (m_View) engine::Object::Destroy(m_View->sceneObject());
+}
+
+}  // namespace dirudu

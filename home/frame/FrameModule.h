@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "framework/modules/Module.h"
+
+namespace dirudu {
+
+class FrameViewMenu;
+
+// The home frame's module, as far as the start-up needs it: it registers the application-list
+// model with its facade (which starts the widget region permission check), makes the home
+// panel, kept across scenes and hidden, and the mediator that refreshes it once the home is
+// initialised. Unloading takes all three away.
+class FrameModule : public Module {
+public:
+    static constexpr const char* ViewName = "FrameViewMenu";
+
+    engine::Ref<FrameViewMenu> View() const { return m_View; }
+
+protected:
+    void OnLoad() override;
+    void OnUnload() override;
+
+private:
+    engine::Ref<FrameViewMenu> m_View;
+};
+
+}  // namespace dirudu

@@ -1,0 +1,17 @@
+#include "home/frame/MainMenuModule.h"
+
+#include "engine/app/Debug.h"
+#include "framework/modules/ModuleManager.h"
+#include "home/frame/FrameModule.h"
+
+namespace dirudu {
+
+void MainMenuModule::OnLoad() {
+    engine::Debug::Log("[MainMenuModule] OnLoad");
+    engine::Ref<ModuleManager> modules = ModuleManager::Instance();
+    if (modules && !modules->HasModule("FrameModule")) modules->LoadModule<FrameModule>();
+}
+
+void MainMenuModule::OnUnload() { engine::Debug::Log("[MainMenuModule] OnUnload"); }
+
+}  // namespace dirudu

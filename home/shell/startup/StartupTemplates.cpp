@@ -1,0 +1,143 @@
+#include "home/shell/startup/StartupTemplates.h"
+
+#include <memory>
+#include <tuple>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/templates/Templates.h"
+#include "engine/video/VideoPlayer.h"
+#include "home/shell/startup/OverlayEyeLayer.h"
+#include "home/shell/startup/OverlaySplashScreen.h"
+#include "home/shell/startup/OverlayVideoPlayer.h"
+#include "sdk/core/ZVHMDPoseTracker.h"
+#include "sdk/core/ZVVirtualDisplayer.h"
+#include "sdk/core/config/ZVProjectConfig.h"
+#include "sdk/core/config/ZVSessionConfig.h"
+#include "sdk/core/display/ZVMultiDisplayManager.h"
+#include "sdk/core/session/ZVSessionBehaviour.h"
+#include "sdk/input/ZVInput.h"
+#include "sdk/input/visuals/ControllerAnchorsHelper.h"
+#include "sdk/input/interaction/NativeAppInput.h"
+#include "sdk/input/laser/PointerVisuals.h"
+#include "sdk/input/pointer/ZVPointerRaycaster.h"
+#include "sdk/input/visuals/ControllerTracker.h"
+#include "sdk/input/visuals/GazeTracker.h"
+
+namespace dirudu {
+namespace {
+
+engine::Ref<engine::Transform> Child(const engine::Ref<engine::SceneObject>& parent, const char* name) {
+    return engine::SceneObject::Create(name, parent->transform())->transform();
+}
+
+engine::Ref<engine::Camera> EyeCamera(const engine::Ref<engine::SceneObject>& rig, const char* name) {
+    return engine::SceneObject::Create(name, rig->transform())->AddComponent<engine::Camera>();
+}
+
+// The SDK's objects are built inactive: the loading scene switches on those of the edition.
+
+// The session on the camera rig with the head-pose tracker, its three eye cameras and the centre
+// anchor; the session adds the stereo renderer to the rig when it starts. The display manager
+// makes a virtual displayer of its own where the edition's virtual-display object was removed.
+engine::Ref<engine::SceneObject> BuildSlamAndRenderer() {
+    engine::Ref<engine::SceneObject> rig = engine::SceneObject::Create(StartupTemplates::SlamAndRendererObj);
+    engine::Ref<ZVHMDPoseTracker> tracker = rig->AddComponent<ZVHMDPoseTracker>();
+    tracker->leftCamera = EyeCamera(rig, "LeftCamera");
+    tracker->rightCamera = EyeCamera(rig, "RightCamera");
+    tracker->centerCamera = EyeCamera(rig, "CenterCamera");
+    tracker->centerCamera->sceneObject()->SetTag("MainCamera");
+    tracker->centerAnchor = Child(rig, "CenterAnchor");
+    auto config = std::make_shared<ZVSessionConfig>();
+    config->ProjectConfig = std::make_shared<ZVProjectConfig>();
+    // The glasses' battery, tracking and temperature notices reach the wearer.
+    config->EnableNotification = true;
+    engine::Ref<ZVSessionBehaviour> session = rig->AddComponent<ZVSessionBehaviour>();
+    session->SessionConfig = config;
+    rig->AddComponent<ZVMultiDisplayManager>();
+    rig->SetActive(false);
+    return rig;
+}
+
+// A pointer raycaster on its own object under an anchor.
+engine::Ref<ZVPointerRaycaster> Raycaster(const engine::Ref<engine::Transform>& anchor, const char* name) {
+    return engine::SceneObject::Create(name, anchor)->AddComponent<ZVPointerRaycaster>();
+}
+
+// The input with its anchors, a laser raycaster with its laser and reticle and a controller
+// tracker per hand, the gaze's raycaster and tracker, and the phone windows' laser input.
+engine::Ref<engine::SceneObject> BuildInput() {
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(StartupTemplates::InputObj);
+    engine::Ref<ControllerAnchorsHelper> anchors = root->AddComponent<ControllerAnchorsHelper>();
+    anchors->m_GazePoseTrackerAnchor = Child(root, "GazePoseTrackerAnchor");
+    anchors->m_RightPoseTrackerAnchor = Child(root, "RightPoseTrackerAnchor");
+    anchors->m_LeftPoseTrackerAnchor = Child(root, "LeftPoseTrackerAnchor");
+    anchors->m_RightModelAnchor = Child(anchors->m_RightPoseTrackerAnchor->sceneObject(), "RightModelAnchor");
+    anchors->m_LeftModelAnchor = Child(anchors->m_LeftPoseTrackerAnchor->sceneObject(), "LeftModelAnchor");
+    anchors->m_RightLaserAnchor = Child(anchors->m_RightPoseTrackerAnchor->sceneObject(), "RightLaserAnchor");
+    anchors->m_LeftLaserAnchor = Child(anchors->m_LeftPoseTrackerAnchor->sceneObject(), "LeftLaserAnchor");
+    const std::tuple<engine::Ref<engine::Transform>, engine::Ref<engine::Transform>, engine::Ref<engine::Transform>,
+                     ControllerHandEnum, const char*>
+        hands[] = {{anchors->m_RightPoseTrackerAnchor, anchors->m_RightModelAnchor, anchors->m_RightLaserAnchor,
+                    ControllerHandEnum::Right, "RightPointerRaycaster"},
+                   {anchors->m_LeftPoseTrackerAnchor, anchors->m_LeftModelAnchor, anchors->m_LeftLaserAnchor,
+                    ControllerHandEnum::Left, "LeftPointerRaycaster"}};
+    for (const auto& [anchor, model, laser, hand, name] : hands) {
+        engine::Ref<ZVPointerRaycaster> raycaster = Raycaster(laser, name);
+        raycaster->SetRelatedHand(hand);
+        PointerVisuals::Attach(raycaster, PointerVisuals::FlexLaserPath);
+        PointerVisuals::Attach(raycaster, PointerVisuals::LaserReticlePath);
+        engine::Ref<ControllerTracker> tracker = anchor->sceneObject()->AddComponent<ControllerTracker>();
+        tracker->defaultHandEnum = hand;
+        tracker->modelAnchor = model;
+        tracker->raycaster = raycaster;
+    }
+    engine::Ref<ZVPointerRaycaster> gaze = Raycaster(anchors->m_GazePoseTrackerAnchor, "GazePointerRaycaster");
+    PointerVisuals::Attach(gaze, PointerVisuals::LaserReticlePath);
+    anchors->m_GazePoseTrackerAnchor->sceneObject()->AddComponent<GazeTracker>()->m_Raycaster = gaze;
+    root->AddComponent<NativeAppInput>();
+    engine::Ref<ZVInput> input = root->AddComponent<ZVInput>();
+    input->m_AnchorHelper = anchors;
+    root->SetActive(false);
+    return root;
+}
+
+engine::Ref<engine::SceneObject> BuildVirtualDisplay() {
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(StartupTemplates::VirtualDisplayObj);
+    root->AddComponent<ZVVirtualDisplayer>();
+    root->SetActive(false);
+    return root;
+}
+
+// The screen quad in front, the player, and one compositor layer per eye on the screen, so the
+// layers take the screen's pose and size.
+engine::Ref<engine::SceneObject> BuildOverlaySplashScreen() {
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(OverlaySplashScreen::TemplatePath);
+    engine::Ref<engine::SceneObject> playerObject = engine::SceneObject::Create("OverlayVideoPlayer", root->transform());
+    engine::Ref<engine::VideoPlayer> media = playerObject->AddComponent<engine::VideoPlayer>();
+    media->SetPlayOnAwake(false);
+    engine::Ref<engine::SceneObject> screen = engine::SceneObject::Create("MoiveScreen", playerObject->transform());
+    screen->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, StartupTemplates::ScreenDistance));
+    screen->SetActive(false);
+    engine::Ref<OverlayVideoPlayer> player = playerObject->AddComponent<OverlayVideoPlayer>();
+    player->m_MoiveScreen = screen->transform();
+    player->m_AVMediaPlayer = media;
+    player->m_LeftZVOverlay =
+        OverlayEyeLayer::Make(engine::SceneObject::Create("LeftOverlay", screen->transform()), OverlayEyeLayer::Side::Left);
+    player->m_RightZVOverlay =
+        OverlayEyeLayer::Make(engine::SceneObject::Create("RightOverlay", screen->transform()), OverlayEyeLayer::Side::Right);
+    root->AddComponent<OverlaySplashScreen>()->m_OverlayVideoPlayer = player;
+    return root;
+}
+
+}  // namespace
+
+void StartupTemplates::RegisterTemplates() {
+    engine::Templates::Register(SlamAndRendererObj, BuildSlamAndRenderer);
+    engine::Templates::Register(InputObj, BuildInput);
+    engine::Templates::Register(VirtualDisplayObj, BuildVirtualDisplay);
+    engine::Templates::Register(OverlaySplashScreen::TemplatePath, BuildOverlaySplashScreen);
+}
+
+}  // namespace dirudu

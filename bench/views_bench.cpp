@@ -3,9 +3,12 @@
 // items under a dragging finger.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -16,6 +19,8 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/interaction/FocusTrigger.h"
+#include "sdk/input/tests/support/ScriptedPointer.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/views/helix/HelixScrollItem.h"
 #include "ui/views/helix/InfiniteHelixScrollView.h"
@@ -84,9 +89,15 @@ BENCHMARK(BM_PageViewIdleFrame)->Unit(benchmark::kMicrosecond);
 // 48 pictures on the helix, flown in and unlocked, focused by the laser.
 struct HelixScene {
     engine::Host host;
+    std::unique_ptr<dirudu::testing::ScriptedPointer> pointer = std::make_unique<dirudu::testing::ScriptedPointer>();
     Ref<dirudu::InfiniteHelixScrollView> view;
 
     HelixScene() {
+        // The focus trigger: a box 2 m ahead of the laser.
+        Ref<SceneObject> focus = SceneObject::Create("Focus");
+        focus->transform()->SetPosition(engine::Vector3(0, 0, 2));
+        focus->AddComponent<engine::BoxCollider>();
+        Ref<dirudu::FocusTrigger> trigger = focus->AddComponent<dirudu::FocusTrigger>();
         engine::Templates::Register("Views/Bench/HelixItem", [] {
             Ref<SceneObject> root = SceneObject::Create("Item");
             Ref<dirudu::HelixScrollItem> item = root->AddComponent<dirudu::HelixScrollItem>();
@@ -104,7 +115,7 @@ struct HelixScene {
         view->m_HelixScrollItemPrefab = "Views/Bench/HelixItem";
         view->wallRoot = SceneObject::Create("Wall", root->transform())->transform();
         view->helixRoot = SceneObject::Create("HelixRoot", root->transform())->transform();
-        view->m_FocusTrigger = [] { return true; };
+        view->m_FocusTrigger = trigger;
         view->Init(48, 8, 6);
         view->SwitchDisplayState(dirudu::DisplayState::Helix, true);
         host.RunFrames(60);
@@ -114,6 +125,10 @@ struct HelixScene {
 // The step of one frame while a finger drags: every item moves, wraps, turns and fades.
 void BM_HelixScrollFrameStep(benchmark::State& state) {
     HelixScene scene;
+    if (!scene.view->m_FocusTrigger->IsFocusing()) {
+        state.SkipWithError("the laser does not focus the helix");
+        return;
+    }
     dirudu::ControllerState& controller =
         dirudu::ZVInput::States()[dirudu::ZVInput::GetStateIndex(dirudu::ZVInput::DomainHand())];
     controller.isTouching = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,13 +12,17 @@
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/templates/Templates.h"
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/time/Time.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/interaction/FocusTrigger.h"
+#include "sdk/input/tests/support/ScriptedPointer.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/views/helix/HelixScrollItem.h"
 
@@ -39,11 +44,18 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
 }
 
 // A helix view whose item template is the full rig (offset and content anchors, a coloured
-// renderer, a tweened button); the laser focuses it while `m_Focused` holds, and the touch pad is
-// the domain hand's controller state as a provider would write it.
+// renderer, a tweened button). Its focus trigger is a box 2 m ahead of the laser while Focus(true)
+// holds and off to the side otherwise; the touch pad is the domain hand's controller state as a
+// provider would write it.
 class HelixScrollViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_Pointer = std::make_unique<testing::ScriptedPointer>();
+        // Made before the view, so that the trigger decides the focus before the view reads it.
+        Ref<SceneObject> focus = SceneObject::Create("Focus");
+        focus->AddComponent<engine::BoxCollider>();
+        m_Trigger = focus->AddComponent<FocusTrigger>();
+        Focus(true);
         engine::Templates::Register("Views/Test/HelixItem", [] {
             Ref<SceneObject> root = SceneObject::Create("Item");
             Ref<HelixScrollItem> item = root->AddComponent<HelixScrollItem>();
@@ -63,12 +75,14 @@ protected:
         m_View->m_HelixScrollItemPrefab = "Views/Test/HelixItem";
         m_View->wallRoot = SceneObject::Create("Wall", root->transform())->transform();
         m_View->helixRoot = SceneObject::Create("HelixRoot", root->transform())->transform();
-        m_View->m_FocusTrigger = [this] { return m_Focused; };
+        m_View->m_FocusTrigger = m_Trigger;
     }
     void TearDown() override {
-        ZVInput::Reset();
+        m_Pointer.reset();
         engine::Time::SetTimeScale(1.0f);
     }
+
+    void Focus(bool focused) { m_Trigger->transform()->SetPosition(Vector3(focused ? 0.0f : 5.0f, 0, 2)); }
 
     void Touch(bool touching, float dx) {
         ControllerState& state = ZVInput::States()[ZVInput::GetStateIndex(ZVInput::DomainHand())];
@@ -94,8 +108,9 @@ protected:
     static float Alpha(const Ref<HelixScrollItem>& item) { return item->m_ContentRenderer->material()->color().a; }
 
     engine::Host m_Host;
+    std::unique_ptr<testing::ScriptedPointer> m_Pointer;
+    Ref<FocusTrigger> m_Trigger;
     Ref<InfiniteHelixScrollView> m_View;
-    bool m_Focused = true;
 };
 
 TEST_F(HelixScrollViewTest, AFullWallPutsItemKOnTheKthCellColumnByColumn) {
@@ -191,13 +206,15 @@ TEST_F(HelixScrollViewTest, TheTouchPadScrollsOnlyAFocusedUnlockedView) {
     Run(0.75f);
     const std::vector<std::pair<float, float>> before = Places();
     Touch(true, -0.05f);
-    m_Focused = false;
+    Focus(false);
     m_Host.Step(kFrame);
+    EXPECT_FALSE(m_Trigger->IsFocusing());
     EXPECT_EQ(Places(), before);
     EXPECT_FALSE(m_View->isBeingControlling());
 
-    m_Focused = true;
+    Focus(true);
     m_Host.Step(kFrame);
+    EXPECT_TRUE(m_Trigger->IsFocusing());
     EXPECT_TRUE(m_View->isBeingControlling());
     const std::vector<std::pair<float, float>> after = Places();
     for (size_t k = 0; k < after.size(); ++k) {
@@ -315,16 +332,32 @@ TEST_F(HelixScrollViewTest, SwitchingMovesTheContentsAndUnlocksOnlyAnInterrupted
     ExpectNear(Item(4)->m_ContentAnchor->position(), m_View->wallAnchors()[4]->position());
 }
 
-TEST_F(HelixScrollViewTest, AHoveredItemGrowsAndReportsIt) {
+TEST_F(HelixScrollViewTest, AHoveredItemGrowsAndReportsItsHoverAndClicks) {
     m_View->Init(3, 3, 1);
     m_Host.Step(kFrame);
     int hovers = 0;
+    int clicks = 0;
     Item(1)->OnItemHover.Subscribe([&] { ++hovers; });
+    Item(1)->OnItemClick.Subscribe([&] { ++clicks; });
     const Ref<MXTweenButton> button = Item(1)->m_MXButton;
     button->Hover();
     Run(0.25f);
     EXPECT_EQ(hovers, 1);
     ExpectNear(button->transform()->localScale(), Vector3::one * 1.2f);
+
+    // The pointer's press and click on the button; a press held past the click interval is none.
+    engine::PointerEventData data{Ref<engine::EventSystem>()};
+    button->OnPointerDown(data);
+    m_Host.Step(kFrame);
+    button->OnPointerUp(data);
+    button->OnPointerClick(data);
+    EXPECT_EQ(clicks, 1);
+    button->OnPointerDown(data);
+    Run(0.6f);
+    button->OnPointerUp(data);
+    button->OnPointerClick(data);
+    EXPECT_EQ(clicks, 1);
+
     button->Out();
     Run(0.25f);
     ExpectNear(button->transform()->localScale(), Vector3::one);

@@ -13,6 +13,7 @@ void HelixScrollItem::Start() {
     if (!m_MXButton) return;
     m_MXButton->SetHoverTween(GetHoverInTween(m_MXButton->transform()));
     m_MXButton->OnHover.Subscribe([this] { OnItemHover.Invoke(); });
+    m_MXButton->OnClick.Subscribe([this] { OnItemClick.Invoke(); });
 }
 
 tween::Tween HelixScrollItem::GetHoverInTween(const engine::Ref<engine::Transform>& target) {

@@ -32,7 +32,9 @@ public:
     engine::Ref<engine::Renderer> m_ContentRenderer;
     engine::Ref<MXTweenButton> m_MXButton;
 
+    // Raised by the item's button.
     engine::Event<> OnItemHover;
+    engine::Event<> OnItemClick;
 
     const engine::Ref<engine::Transform>& OffsetAnchor() const { return m_OffsetAnchor; }
     const engine::Ref<engine::Transform>& ContentAnchor() const { return m_ContentAnchor; }

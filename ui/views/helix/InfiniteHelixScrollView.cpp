@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/interaction/FocusTrigger.h"
 #include "tween/DelayedCall.h"
 #include "ui/math/MathUtility.h"
 #include "ui/views/helix/HelixScrollItem.h"
@@ -208,7 +209,7 @@ void InfiniteHelixScrollView::Update() {
 
 void InfiniteHelixScrollView::UpdateScrolling() {
     const float deltaTime = engine::Time::deltaTime();
-    if (m_FocusTrigger && m_FocusTrigger()) {
+    if (m_FocusTrigger && m_FocusTrigger->IsFocusing()) {
         m_IsBeingControlling = ZVInput::IsTouching();
         if (m_IsBeingControlling) {
             const float dx = ZVInput::GetDeltaTouch().x;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@ class Transform;
 
 namespace dirudu {
 
+class FocusTrigger;
 class HelixScrollItem;
 
 enum class DisplayState { Wall = 0, Helix = 1 };
@@ -30,9 +30,8 @@ public:
     std::string m_HelixScrollItemPrefab;
     engine::Ref<engine::Transform> wallRoot;
     engine::Ref<engine::Transform> helixRoot;
-    // Whether the laser focuses the view, as its focus trigger says; only then does the touch pad
-    // scroll. Unset: never focused.
-    std::function<bool()> m_FocusTrigger;
+    // The touch pad scrolls only while it has the focus; without one it never does.
+    engine::Ref<FocusTrigger> m_FocusTrigger;
 
     float m_MoveSensitivity = 0.2f;
     float m_RotateSensitivity = 200.0f;

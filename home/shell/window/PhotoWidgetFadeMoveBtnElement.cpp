@@ -5,6 +5,7 @@
 namespace dirudu {
 
 void PhotoWidgetFadeMoveBtnElement::Start() {
+    WidgetFadeElement::Start();
     if (!PhotoInterItem) return;
     engine::Ref<PhotoWidgetFadeMoveBtnElement> self(this);
     PhotoInterItem->OnSelected.Subscribe([self] {

@@ -7,7 +7,7 @@
 
 namespace dirudu {
 
-void WidgetFadeElement::Awake() {
+void WidgetFadeElement::Start() {
     m_CanvasGroup = GetComponent<engine::CanvasGroup>();
     if (!m_CanvasGroup) m_CanvasGroup = sceneObject()->AddComponent<engine::CanvasGroup>();
     m_CanvasGroup->SetAlpha(InitialAlpha());
@@ -15,7 +15,7 @@ void WidgetFadeElement::Awake() {
 }
 
 void WidgetFadeElement::Update() {
-    if (!CanDecide()) return;
+    if (!m_CanvasGroup || !CanDecide()) return;
     const bool visible = IsVisible();
     if (visible == m_CurrentWidgetHovering) return;
     FadeTo(visible ? 1.0f : 0.0f, DurationTo(visible));

@@ -23,7 +23,8 @@ public:
     bool currentVisible() const { return m_CurrentWidgetHovering; }
     const engine::Ref<engine::CanvasGroup>& canvasGroup() const { return m_CanvasGroup; }
 
-    void Awake() override;
+    // The initial alpha is put before the first frame, once the template has set the fields.
+    void Start() override;
     void Update() override;
     void OnDestroy() override { ClearTween(); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
-#include "sdk/core/ZVRenderer.h"
+#include "sdk/core/FocusDistanceRenderer.h"
 
 namespace dirudu {
 
@@ -17,7 +17,7 @@ void RenderToTargetPlane::Update() {
         if (engine::Physics::Raycast(origin, forward, hitResult, kMaxDistance))
             m_FocusPosition = m_HeadTransfrom->InverseTransformPoint(hitResult.point);
     }
-    if (ZVRenderer* renderer = ZVRenderer::Current()) renderer->SetFocusDistance(m_FocusPosition.Magnitude());
+    if (FocusDistanceRenderer* renderer = FocusDistanceRenderer::Current()) renderer->SetFocusDistance(m_FocusPosition.Magnitude());
 }
 
 }  // namespace dirudu

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "sdk/core/ZVDeviceSubsystem.h"
-#include "sdk/core/ZVRenderer.h"
+#include "sdk/core/FocusDistanceRenderer.h"
 #include "sdk/input/ZVInput.h"
 #include "ui/tests/audio/AudioTestSupport.h"
 #include "ui/tips/DynamicImageWithLayout.h"
@@ -253,14 +253,14 @@ TEST_F(TipsTest, TheDynamicElementTakesTheWidthTheOthersLeave) {
 }
 
 // The renderer's focus distances as set.
-struct FocusRecorder : ZVRenderer {
+struct FocusRecorder : FocusDistanceRenderer {
     std::vector<float> distances;
     void SetFocusDistance(float distance) override { distances.push_back(distance); }
 };
 
 TEST_F(TipsTest, TheFocusPlaneFollowsWhatTheHeadLooksAt) {
     FocusRecorder renderer;
-    ZVRenderer::Register(&renderer);
+    FocusDistanceRenderer::Register(&renderer);
     const Ref<engine::Transform> head = engine::SceneObject::Create("Head")->transform();
     head->SetPosition({0.0f, 1.6f, 0.0f});
     const Ref<RenderToTargetPlane> focus = engine::SceneObject::Create("Focus")->AddComponent<RenderToTargetPlane>();
@@ -281,7 +281,7 @@ TEST_F(TipsTest, TheFocusPlaneFollowsWhatTheHeadLooksAt) {
     head->SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     m_Host.Step(0.05f);
     EXPECT_NEAR(renderer.distances.back(), 2.0f, 1e-4f) << "nothing hit: the last distance stays";
-    ZVRenderer::Register(nullptr);
+    FocusDistanceRenderer::Register(nullptr);
 }
 
 TEST_F(TipsTest, AHoveringLabelDrawsUnderItsRuntimeParentAtItsOwnPlace) {

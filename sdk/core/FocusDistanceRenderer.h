@@ -2,19 +2,19 @@
 
 namespace dirudu {
 
-// The stereo renderer, as far as the home uses it for now: the distance of the focus plane. The
+// What the home asks of the stereo renderer for now: the distance of the focus plane. The
 // renderer registers itself while it runs; early in start-up there is none.
-class ZVRenderer {
+class FocusDistanceRenderer {
 public:
-    virtual ~ZVRenderer() = default;
+    virtual ~FocusDistanceRenderer() = default;
 
     // The focus plane lies this many metres in front of the head from the next frame on.
     virtual void SetFocusDistance(float distance) = 0;
 
     // The running renderer, or nullptr.
-    static ZVRenderer* Current();
+    static FocusDistanceRenderer* Current();
     // Replaces the running renderer; nullptr when it stops. The caller keeps it alive meanwhile.
-    static void Register(ZVRenderer* renderer);
+    static void Register(FocusDistanceRenderer* renderer);
 };
 
 }  // namespace dirudu

@@ -50,6 +50,8 @@
 #include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
 #include "sdk/input/visuals/ControllerVisualFactory.h"
+#include "apps/browser/BrowserRegistrations.h"
+#include "home/shell/window/MovableWidgetTemplates.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
@@ -151,6 +153,9 @@ void RegisterSdk() {
         [] { return dirudu::ZVPhoneScreenProviderBase::Create<dirudu::ZVDefaultPhoneScreenProvider>(); });
     dirudu::PointerInput::Register(std::make_shared<dirudu::PointerInputService>());
 }
+
+// What the home shell reaches of the apps by name: their window contents and feature modules.
+void RegisterApps() { dirudu::BrowserRegistrations::Register(); }
 
 int Usage() {
     std::fprintf(stderr,
@@ -269,6 +274,8 @@ int main(int argc, char** argv) {
     dirudu::ZVGlassesInitErrorTip::RegisterTemplate();
     dirudu::PointerVisuals::RegisterTemplates();
     dirudu::FOVPhysicalBlock::RegisterTemplates();
+    dirudu::MovableWidgetTemplates::Register();
+    RegisterApps();
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/shell/tests/window/WindowFixture.h"
@@ -220,6 +223,20 @@ TEST_F(MovableWidgetTest, OpeningWithoutContentIsRefusedAndWithoutAnEntryStillPl
     EXPECT_EQ(widget->m_WidgetTitleTxt->text(), "before");
     EXPECT_TRUE(widget->boxCollider()->isTrigger());
     EXPECT_GE(Logs->Count(engine::LogType::Warning, "SEManager is nothing"), 1) << "the sound was asked for";
+}
+
+TEST_F(MovableWidgetTest, OpeningShowsTheEntrysTitleAndTheIconHolderOnlyWithASprite) {
+    Ref<MovableWidget> widget = OpenWindow(false);
+    EXPECT_EQ(widget->m_WidgetTitleTxt->text(), "Window");
+    Ref<engine::SceneObject> holder = widget->m_IconImg->transform()->parent()->sceneObject();
+    widget->SetWidgetIcon(nullptr);
+    EXPECT_FALSE(holder->activeSelf());
+    Ref<engine::Texture2D> texture = engine::Object::New<engine::Texture2D>(8, 8);
+    Ref<engine::Sprite> sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 8, 8), engine::Vector2(0.5f, 0.5f));
+    ASSERT_TRUE(sprite);
+    widget->SetWidgetIcon(sprite);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_EQ(widget->m_IconImg->sprite().Get(), sprite.Get());
 }
 
 TEST_F(MovableWidgetTest, CloseClearsTheHideStateTellsTheContentAndMakesTheColliderSolid) {

@@ -9,6 +9,7 @@
 #include "android/LaunchManager.h"
 #include "android/NativeSettingsHelper.h"
 #include "android/SimpleApplication2D.h"
+#include "apps/browser/BrowserRegistrations.h"
 #include "apps/media/MediaCountryService.h"
 #include "apps/media/SplashScreen.h"
 #include "apps/photos/MediaPlayerFactory.h"
@@ -24,6 +25,7 @@
 #include "home/shell/startup/ShellVideoPlayer.h"
 #include "home/shell/startup/StartupScenes.h"
 #include "home/shell/startup/StartupTemplates.h"
+#include "home/shell/window/MovableWidgetTemplates.h"
 #include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
@@ -77,6 +79,7 @@ void Registrations::RegisterApps() {
         return std::shared_ptr<ShellVideoPlayer>(MediaPlayerFactory::Create(component));
     });
     LoadingSceneHooks::Current().FindSplashScreen = &SplashScreen::FindObject;
+    BrowserRegistrations::Register();
 }
 
 void Registrations::RegisterStartup() {
@@ -89,6 +92,7 @@ void Registrations::RegisterStartup() {
     PointerVisuals::RegisterTemplates();
     FOVPhysicalBlock::RegisterTemplates();
     StartupTemplates::RegisterTemplates();
+    MovableWidgetTemplates::Register();
     StartupScenes::Register();
 }
 

@@ -15,7 +15,8 @@ public:
     // and the sound managers, which run from the start. Needs the running host.
     static void RegisterUiKit();
     // The built-in applications' services for the framework and the home shell: the country
-    // service, the video player of the opening video, the older splash screen.
+    // service, the video player of the opening video, the older splash screen, and the browser's
+    // window contents and module by name.
     static void RegisterApps();
     // The view templates and the two scenes of the start-up. Needs the running host.
     static void RegisterStartup();

@@ -32,6 +32,11 @@ void DataAnalysisManager::Reset() {
     m_IsInitialized = false;
 }
 
+void DataAnalysisManager::Install(std::unique_ptr<DataAnalysisSystem> system) {
+    m_DataAnalysisSystem = std::move(system);
+    m_IsInitialized = m_DataAnalysisSystem != nullptr;
+}
+
 engine::Routine DataAnalysisManager::Initialize() {
     if (m_IsInitialized) co_return;
     if (!m_DataAnalysisSystem) {

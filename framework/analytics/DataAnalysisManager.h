@@ -20,6 +20,8 @@ public:
 
     // Drops the back end (the next Initialize starts over).
     static void Reset();
+    // Puts a ready back end in place of the one Initialize makes (another back end, or a test's).
+    static void Install(std::unique_ptr<DataAnalysisSystem> system);
 };
 
 }  // namespace dirudu

@@ -3,9 +3,55 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/Templates.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Constant.h"
+#include "framework/utilities/CacheTransform.h"
+#include "home/shell/WidgetContentRegistry.h"
+#include "home/shell/window/WidgetContent.h"
+#include "sdk/input/ZVInput.h"
+#include "sdk/input/visuals/ControllerAnchorsHelper.h"
 
 namespace dirudu {
+
+namespace {
+
+// The content class a window of the entry shows.
+std::string ContentNameOf(const AppInfo& info) {
+    switch (info.appType()) {
+        case APPType::MRWidget: return info.packageName;
+        case APPType::WebView: return "WebViewWidgetContent";
+        default: return "NativeAppWidgetContent";
+    }
+}
+
+// A window from the template of the current design, or a bare one where none is registered.
+engine::Ref<MovableWidget> CreateWindow(const AppInfo& info) {
+    const char* templatePath = AppSettings::UseCommonDesign() ? "MovableWidget_common" : "MovableWidget";
+    engine::Ref<engine::SceneObject> object;
+    if (engine::Templates::Exists(templatePath))
+        object = engine::Templates::Instantiate(templatePath);
+    else
+        object = engine::SceneObject::Create("Widget");
+    if (!object) return {};
+    object->SetName("Widget_" + (info.packageName.empty() ? info.label : info.packageName));
+    engine::Ref<MovableWidget> widget = object->GetComponent<MovableWidget>();
+    if (!widget) widget = object->AddComponent<MovableWidget>();
+    auto entry = std::make_shared<AppInfo>(info);
+    const std::string contentName = ContentNameOf(info);
+    // Until every content is built, an entry without its own content shows in a plain one.
+    widget->widgetContent = WidgetContentRegistry::Has(contentName) ? WidgetContentRegistry::Create(contentName, entry)
+                                                                     : std::make_shared<WidgetContent>(entry);
+    return widget;
+}
+
+}  // namespace
+
+bool& WidgetManager::LimitWidgetMaxScaleByDistance() {
+    static bool s_Limit = false;
+    return s_Limit;
+}
 
 WidgetManager& WidgetManager::Instance() {
     static WidgetManager s_Instance;
@@ -31,20 +77,67 @@ engine::Ref<MovableWidget> WidgetManager::OpenWidget(const AppInfo& info, const 
                                                      engine::Ref<MovableWidget> parentWidget) {
     engine::Ref<MovableWidget> widget = GetWidget(info);
     if (!widget) {
-        auto object = engine::SceneObject::Create("Widget_" + (info.packageName.empty() ? info.label : info.packageName));
-        if (!object) {
+        widget = CreateWindow(info);
+        if (!widget) {
             ZVLogger::Error("[WidgetManager] OpenWidget: no scene to open " + info.packageName + " in");
             return {};
         }
-        widget = object->AddComponent<MovableWidget>();
-        widget->SetAppInfo(info);
-        widget->SetPickedUp(autoPickUp);
         m_Widgets[KeyOf(info)] = widget;
+        if (parentWidget) widget->SetParentWidget(parentWidget);
+        widget->transform()->SetPositionAndRotation(startPos, startRot);
+        widget->Open();
+        if (autoPickUp) {
+            widget->TriggrAutoPickedUp();
+            // Without a laser to carry it the window is still marked held.
+            if (!widget->isPickedUp()) widget->PickUp();
+        }
+    } else {
+        if (parentWidget) widget->SetParentWidget(parentWidget);
+        widget->transform()->SetPositionAndRotation(startPos, startRot);
+        if (!widget->sceneObject()->activeSelf()) widget->Open();
     }
-    if (parentWidget) widget->SetParentWidget(parentWidget);
-    widget->transform()->SetPositionAndRotation(startPos, startRot);
     if (onOpen) onOpen(widget);
     return widget;
+}
+
+void WidgetManager::CloseWidget(const engine::Ref<MovableWidget>& widget) {
+    if (widget) widget->Close();
+}
+
+void WidgetManager::ResetWidget(const engine::Ref<MovableWidget>& widget) {
+    if (!widget || !widget->widgetContent || !widget->widgetContent->RelatedAppInfo) return;
+    widget->ClearHideState();
+    const engine::Pose pose = GetWidgetOpenPose(widget->widgetContent->RelatedAppInfo->screenDistance, true);
+    widget->TranslateWidget(pose.position, pose.rotation, engine::Vector3::one * AppSettings::DefaultScreenScale(),
+                            nullptr, 0.5f);
+}
+
+engine::Pose WidgetManager::GetWidgetOpenPose(float distanceFromCamera, bool frontOfCameraCenter) const {
+    engine::Ref<engine::Transform> head = CacheTransform::headCenter();
+    const engine::Vector3 headPosition = head ? head->position() : engine::Vector3::zero;
+    const engine::Quaternion headRotation = head ? head->rotation() : engine::Quaternion::identity;
+    engine::Vector3 origin = headPosition - 0.2f * (headRotation * engine::Vector3::up);
+    engine::Vector3 direction = headRotation * engine::Vector3::forward;
+    if (!frontOfCameraCenter) {
+        engine::Ref<ControllerAnchorsHelper> anchors = ZVInput::AnchorsHelper();
+        const ControllerAnchorEnum which = ZVInput::DomainHand() == ControllerHandEnum::Left
+                                               ? ControllerAnchorEnum::LeftLaserAnchor
+                                               : ControllerAnchorEnum::RightLaserAnchor;
+        if (engine::Ref<engine::Transform> laser = anchors ? anchors->GetAnchor(which) : nullptr) {
+            origin = laser->position();
+            direction = laser->forward();
+        }
+    }
+    engine::Pose pose;
+    pose.position = origin + distanceFromCamera * direction;
+    if (Constant::UseGravity()) {
+        const engine::Vector3 d = pose.position - headPosition;
+        const engine::Vector3 up = engine::Vector3::Cross(engine::Vector3::Cross(d, engine::Vector3::up), d);
+        pose.rotation = engine::Quaternion::LookRotation(d, up);
+    } else {
+        pose.rotation = headRotation;
+    }
+    return pose;
 }
 
 bool WidgetManager::TryDestroyWidget(const AppInfo& info) {

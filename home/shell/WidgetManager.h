@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Pose.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "home/shell/MovableWidget.h"
+#include "home/shell/window/MovableWidget.h"
 
 namespace dirudu {
 
@@ -30,6 +31,17 @@ public:
 
     // The entry's live window, or null.
     engine::Ref<MovableWidget> GetWidget(const AppInfo& info);
+
+    // Closes the window (its content first); the window stays for reuse.
+    void CloseWidget(const engine::Ref<MovableWidget>& widget);
+    // Brings an open window back in front of the user.
+    void ResetWidget(const engine::Ref<MovableWidget>& widget);
+    // In front of the head (lowered 0.2 m) or along the dominant laser, at the distance; upright
+    // toward the head with gravity, else turned as the head is.
+    engine::Pose GetWidgetOpenPose(float distanceFromCamera, bool frontOfCameraCenter) const;
+
+    // Set in the zero-degree-of-freedom mode: held windows stop growing once too wide.
+    static bool& LimitWidgetMaxScaleByDistance();
 
 private:
     WidgetManager() = default;

@@ -1,0 +1,18 @@
+#include "apps/browser/BrowserRegistrations.h"
+
+#include "apps/browser/VODodIvorWidgetContent.h"
+#include "apps/browser/WebViewModule.h"
+#include "framework/modules/ModuleRegistry.h"
+#include "home/shell/WidgetContentRegistry.h"
+
+namespace dirudu {
+
+void BrowserRegistrations::Register() {
+    const auto page = [](std::shared_ptr<AppInfo> info) { return std::make_shared<VODodIvorWidgetContent>(std::move(info)); };
+    WidgetContentRegistry::Register("VODodIvorWidgetContent", page);
+    // The home's single web pages show as browser pages until the browser has a content of its own for them.
+    WidgetContentRegistry::Register("WebViewWidgetContent", page);
+    ModuleRegistry::Register(WebViewModule::NAME, [] { return std::make_shared<WebViewModule>(); });
+}
+
+}  // namespace dirudu

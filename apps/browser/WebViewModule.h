@@ -1,0 +1,21 @@
+#pragma once
+
+#include "apps/browser/WebViewMediator.h"
+#include "framework/modules/Module.h"
+
+namespace dirudu {
+
+// The web browser's feature module; the home module loads it by name when the web feature is on.
+class WebViewModule : public Module {
+public:
+    static constexpr const char* NAME = "WebViewModule";
+
+protected:
+    void OnLoad() override { m_Mediator.OnRegister(); }
+    void OnUnload() override { m_Mediator.OnRemove(); }
+
+private:
+    WebViewMediator m_Mediator;
+};
+
+}  // namespace dirudu

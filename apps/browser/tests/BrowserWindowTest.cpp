@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "apps/browser/BrowserRegistrations.h"
+#include "apps/browser/NativeZVWebViewContainer.h"
+#include "apps/browser/VODodIvorWidgetContent.h"
+#include "apps/browser/WebViewMediator.h"
+#include "apps/browser/WebViewModule.h"
+#include "apps/browser/WidgetLayoutSelectUI.h"
+#include "engine/app/Application.h"
+#include "engine/physics/BoxCollider.h"
+#include "framework/modules/ModuleRegistry.h"
+#include "home/shell/WidgetContentRegistry.h"
+#include "home/shell/tests/window/WindowFixture.h"
+#include "home/shell/window/WidgetBarUI.h"
+#include "home/shell/window/WidgetBottomUI.h"
+#include "ui/buttons/MXTweenButton.h"
+
+namespace dirudu {
+namespace {
+
+using engine::Ref;
+
+class BrowserWindowTest : public testing::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        BrowserRegistrations::Register();
+    }
+    void TearDown() override {
+        WebViewMediator::isOneWebMax = false;
+        WindowFixture::TearDown();
+    }
+};
+
+TEST_F(BrowserWindowTest, ABrowserPageOpensByNameInAWindowWithItsBarsAndTakesPartInLayouts) {
+    AppSettings::UseCommonDesign() = false;
+    Ref<MovableWidget> widget =
+        engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
+    widget->widgetContent = WidgetContentRegistry::Create(
+        "VODodIvorWidgetContent", std::make_shared<AppInfo>(APPType::WebView, "Page", "pkg.browser", "https://page.example"));
+    ASSERT_TRUE(widget->widgetContent);
+    widget->Open();
+    EXPECT_TRUE(widget->IsLayoutTarget());
+    EXPECT_EQ(widget->boxCollider()->size(), VODodIvorWidgetContent::DefaultPageSize());
+    EXPECT_TRUE(widget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI));
+    EXPECT_TRUE(widget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI));
+    EXPECT_FALSE(widget->IsSizeVertical());
+}
+
+TEST_F(BrowserWindowTest, TheLayoutSelectBarBindsItsWindowOnce) {
+    Ref<MovableWidget> first = OpenWindow(false, "pkg.a");
+    Ref<MovableWidget> second = OpenWindow(false, "pkg.b");
+    Ref<WidgetLayoutSelectUI> select = first->widgetBottomUI()->sceneObject()->AddComponent<WidgetLayoutSelectUI>();
+    first->widgetBottomUI()->m_LayoutSelectUI = select;
+    first->widgetBottomUI()->Init(first);
+    first->widgetBottomUI()->Init(second);
+    EXPECT_EQ(select->widget().Get(), first.Get());
+}
+
+TEST_F(BrowserWindowTest, TheModuleLoadsByNameAndRestoresAMaximisedPageOnTheHomesRequest) {
+    std::shared_ptr<Module> module = ModuleRegistry::Load(WebViewModule::NAME);
+    ASSERT_TRUE(module);
+    WebViewMediator::isOneWebMax = true;
+    EventCenter::Instance()->DispatchEvent(WebViewMediator::Event_WebViewModule_BackFromMax);
+    EXPECT_FALSE(WebViewMediator::isOneWebMax);
+    ModuleRegistry::Unload(WebViewModule::NAME);
+    WebViewMediator::isOneWebMax = true;
+    EventCenter::Instance()->DispatchEvent(WebViewMediator::Event_WebViewModule_BackFromMax);
+    EXPECT_TRUE(WebViewMediator::isOneWebMax) << "no longer listening once unloaded";
+}
+
+TEST_F(BrowserWindowTest, AContainerEqualsOnlyItsOwnAndroidObject) {
+    auto native = std::make_shared<int>(1);
+    NativeZVWebViewContainer container(native);
+    ASSERT_EQ(engine::Application::platform(), engine::RuntimePlatform::Android);
+    EXPECT_TRUE(container.NativeEqual(native));
+    EXPECT_FALSE(container.NativeEqual(std::make_shared<int>(1)));
+    EXPECT_FALSE(NativeZVWebViewContainer().NativeEqual(nullptr)) << "a container without an object equals none";
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -21,22 +21,24 @@ std::vector<std::shared_ptr<NativeDisplayHelper::NativeDisplayListener>> NativeD
 
 void NativeDisplayHelper::RegisterDisplayListener(IDisplayListener* listener) {
     if (listener == nullptr || !AndroidNativeInterface::IsAndroid()) return;
-    auto wrapper = std::make_shared<NativeDisplayListener>();
     {
         std::lock_guard lock(s_Lock);
         const bool known = std::any_of(m_NativeListeners.begin(), m_NativeListeners.end(),
                                        [listener](const auto& w) { return w->m_Listener == listener; });
         if (known) return;
-        wrapper->m_Listener = listener;
-        wrapper->proxy = std::make_shared<BridgeProxy>("ai.zelvo.android.diruduspaceproxy.DisplayListener");
-        wrapper->proxy->Handle("onDisplayChanged", [listener](const phone::JavaArgs&) {
-            ZVLogger::Info("[NativeDisplayListener] onDisplayChanged");
-            listener->OnDisplayChanged();
-        });
-        m_NativeListeners.push_back(wrapper);
     }
+    auto wrapper = std::make_shared<NativeDisplayListener>();
+    wrapper->m_Listener = listener;
+    wrapper->proxy = std::make_shared<BridgeProxy>("ai.zelvo.android.diruduspaceproxy.DisplayListener");
+    wrapper->proxy->Handle("onDisplayChanged", [listener](const phone::JavaArgs&) {
+        ZVLogger::Info("[NativeDisplayListener] onDisplayChanged");
+        listener->OnDisplayChanged();
+    });
+    // Kept only once the Android side took it, so a failed registration can be tried again.
     phone::JavaClass(NATIVE_CLASS_NAME)
         .CallStatic<void>("registerDisplayListener", NativeActivity::CurrentActivity(), phone::JavaObject(wrapper->proxy));
+    std::lock_guard lock(s_Lock);
+    m_NativeListeners.push_back(std::move(wrapper));
 }
 
 void NativeDisplayHelper::UnregisterDisplayListener(IDisplayListener* listener) {

@@ -182,8 +182,6 @@ int main(int argc, char** argv) {
     }
     // The SDK's own settings (the image databases' archive password) come with the glasses.
     dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
-    // The SDK's own settings (the image databases' archive password) come with the glasses.
-    dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
     zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
     zvsim::DesktopHeadControl::Attach(host, glasses);

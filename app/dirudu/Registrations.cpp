@@ -40,6 +40,10 @@
 #include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
+#include "devtools/DebugSettingPageView.h"
+#include "devtools/TestsAroundZVSDK.h"
+#include "home/shell/statusbar/DeveloperTestHooks.h"
+#include "home/shell/statusbar/StatusBarTemplates.h"
 
 namespace dirudu {
 
@@ -94,6 +98,11 @@ void Registrations::RegisterStartup() {
     StartupTemplates::RegisterTemplates();
     MovableWidgetTemplates::Register();
     StartupScenes::Register();
+    // The status bar, its developer page and the SDK test hooks of its hidden entry.
+    StatusBarTemplates::Register();
+    DebugSettingPageView::RegisterTemplate();
+    TestsAroundZVSDK::RegisterTemplate();
+    DeveloperTestHooks::Register(&TestsAroundZVSDK::Init);
 }
 
 }  // namespace dirudu

@@ -19,7 +19,8 @@ namespace dirudu {
 void HomeStateBar::Start() {
     if (m_RotateAnchor)
         m_MaxAngleFromUpwards = engine::Vector3::Angle(engine::Vector3::up, m_RotateAnchor->forward()) + LOOK_UPWARDS_EXTRA_ANGLE;
-    if (m_BatteryLevelImg) m_BatteryImageOriginWidth = m_BatteryLevelImg->rectTransform()->rect().width;
+    if (m_BatteryLevelImg && m_BatteryLevelImg->rectTransform())
+        m_BatteryImageOriginWidth = m_BatteryLevelImg->rectTransform()->rect().width;
     engine::Ref<HomeStateBar> self(this);
     InvokeRepeating("Refresh", [self] {
         if (self) self->Refresh();
@@ -34,9 +35,9 @@ void HomeStateBar::Refresh() {
     if (m_BatteryLevelImg) {
         const float level = engine::SystemInfo::batteryLevel();
         m_BatteryLevelImg->SetColor(level < LOW_BATTERY_LIMIT ? m_BatteryLowColor : m_BatteryNormalColor);
-        const engine::Ref<engine::RectTransform> rect = m_BatteryLevelImg->rectTransform();
-        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                        std::max(0.0f, level) * m_BatteryImageOriginWidth);
+        if (const engine::Ref<engine::RectTransform> rect = m_BatteryLevelImg->rectTransform())
+            rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                            std::max(0.0f, level) * m_BatteryImageOriginWidth);
     }
     if (m_WifiSignalLevelImg && !m_WifiSignalSprites.empty()) {
         const int count = static_cast<int>(m_WifiSignalSprites.size());

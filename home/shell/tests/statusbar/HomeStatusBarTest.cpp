@@ -22,11 +22,19 @@
 #include "framework/utilities/CacheTransform.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/shell/statusbar/DeveloperTestHooks.h"
+#include "home/shell/statusbar/HomeStateBar.h"
 #include "home/shell/statusbar/HomeStatusBarV2.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarLocale.h"
+#include "home/shell/statusbar/StatusBarTemplates.h"
+#include "home/shell/statusbar/VolumeView.h"
+#include "home/shell/statusbar/WorldFollowModeToggleV2.h"
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
+#include "sdk/core/ZVHMDPoseTracker.h"
+#include "sdk/core/ZVSessionManager.h"
+#include "engine/math/Quaternion.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/localization/Localization.h"
 
 namespace dirudu {
@@ -374,6 +382,66 @@ TEST_F(HomeStatusBarTest, TheBatteryIconOpensTheDeveloperPageOnceUnderTheIconPag
     ASSERT_TRUE(m_Bar->SettingPage());
     EXPECT_EQ(m_Bar->SettingPage()->transform()->parent(), pages->transform());
     EXPECT_EQ(pages->transform()->childCount(), 1);
+}
+
+TEST_F(HomeStatusBarTest, TheStateBarFollowsTheHeadsYawUnlessTheUserLooksUpAndShowsALowBattery) {
+    StartWithSettings();
+    Ref<SceneObject> rig = SceneObject::Create("Rig");
+    Ref<ZVHMDPoseTracker> tracker = rig->AddComponent<ZVHMDPoseTracker>();
+    tracker->centerAnchor = SceneObject::Create("Head", rig->transform())->transform();
+    ZVSessionManager::Instance().SetHMDPoseTracker(tracker);
+    const Ref<engine::Transform> head = tracker->centerAnchor;
+    head->SetPosition({0.5f, 1.6f, 0});
+
+    Ref<SceneObject> object = SceneObject::Create("HomeStateBar");
+    object->SetActive(false);
+    Ref<HomeStateBar> bar = object->AddComponent<HomeStateBar>();
+    bar->m_FollowCamera = true;
+    // Forward 60 degrees from up: looking up beyond 76 degrees from up holds the bar.
+    bar->m_RotateAnchor = SceneObject::Create("Anchor", object->transform())->transform();
+    bar->m_RotateAnchor->SetLocalRotation(engine::Quaternion::Euler({-30, 0, 0}));
+    Ref<SceneObject> batteryObject = SceneObject::Create("Battery", object->transform());
+    batteryObject->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 20});
+    Ref<engine::Image> battery = batteryObject->AddComponent<engine::Image>();
+    bar->m_BatteryLevelImg = battery;
+    engine::SystemInfo::SetBatteryLevel(0.1f);
+    object->SetActive(true);
+
+    head->SetRotation(engine::Quaternion::Euler({0, 90, 0}));
+    Frames(1);
+    EXPECT_NEAR(object->transform()->eulerAngles().y, 90.0f, 0.01f);
+    EXPECT_NEAR(object->transform()->position().x, 0.5f, 1e-5f);
+    EXPECT_EQ(battery->color(), bar->m_BatteryLowColor);
+    EXPECT_NEAR(battery->rectTransform()->rect().width, 10.0f, 1e-3f);
+    head->SetRotation(engine::Quaternion::Euler({-20, 180, 0}));
+    Frames(1);
+    EXPECT_NEAR(object->transform()->eulerAngles().y, 90.0f, 0.01f) << "looking up holds the bar";
+    head->SetRotation(engine::Quaternion::Euler({-10, 180, 0}));
+    Frames(1);
+    EXPECT_NEAR(object->transform()->eulerAngles().y, 180.0f, 0.01f);
+    EXPECT_NEAR(object->transform()->eulerAngles().x, 0.0f, 0.01f) << "no pitch";
+    ZVSessionManager::Instance().SetHMDPoseTracker({});
+}
+
+TEST_F(HomeStatusBarTest, BothTemplatesHoldAWorkingBarWithItsControls) {
+    StartWithSettings();
+    Localization::SetLanguage("en");
+    StatusBarTemplates::Register();
+    for (const char* name : {StatusBarTemplates::COMMON, StatusBarTemplates::V3}) {
+        Ref<SceneObject> bar = engine::Templates::Instantiate(name);
+        ASSERT_TRUE(bar) << name;
+        Ref<HomeStatusBarV2> status = bar->GetComponent<HomeStatusBarV2>();
+        ASSERT_TRUE(status) << name;
+        EXPECT_TRUE(bar->GetComponentInChildren<VolumeView>()) << name;
+        EXPECT_TRUE(bar->GetComponentInChildren<WorldFollowModeToggleV2>()) << name;
+        ASSERT_TRUE(RunUntil([&] { return !status->m_TimeText->text().empty(); })) << name;
+        EXPECT_EQ(status->m_TimeText->text(), "21:07");
+        const std::size_t dialogs = m_Home->exits.size();
+        bar->transform()->Find("Exit")->sceneObject()->GetComponent<engine::Button>()->onClick().Invoke();
+        EXPECT_EQ(m_Home->exits.size(), dialogs + 1) << name;
+        engine::Object::Destroy(bar);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
-//                                     [--script FILE] [--record FILE] [--trigger TEXT]
+//                                     [--script FILE] [--record FILE] [--trigger TEXT] [--wheel]
 // Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
 // the engine host and its renderer (a window, or off-screen with --headless) and the simulated
 // glasses, loads the loading scene, runs N frames (300 by default) and prints a one-line summary
@@ -9,6 +9,8 @@
 // follows a simulator script (phone events, glasses commands, input; see zvsim::SimulatorScript).
 // --record writes what the glasses show as an MP4 file. Headless, the glasses' clock moves one
 // display period a frame, so a scripted run repeats exactly; in a window keys and mouse move the head.
+// --wheel loads the quick-action wheel, which no start-up path loads, once the main scene is up,
+// and makes it available (a long press of the trigger opens it).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +30,9 @@
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/shell/startup/LoadingScene.h"
+#include "home/shell/startup/StartupScenes.h"
+#include "home/shell/wheel/WheelControl.h"
+#include "home/shell/wheel/WheelTemplates.h"
 #include "phone/Phone.h"
 #include "sdk/core/config/ZVSdkSettings.h"
 #include "phone/app/ActivityState.h"
@@ -73,7 +78,7 @@ void InstallBundles(const std::filesystem::path& from, const std::filesystem::pa
 int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
-                 "              [--script FILE] [--record FILE] [--trigger TEXT]\n");
+                 "              [--script FILE] [--record FILE] [--trigger TEXT] [--wheel]\n");
     return 2;
 }
 
@@ -88,6 +93,7 @@ int main(int argc, char** argv) {
     std::string script;
     std::string record;
     std::optional<std::string> trigger;
+    bool wheel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -118,6 +124,8 @@ int main(int argc, char** argv) {
             record = argv[++i];
         } else if (argument == "--trigger" && i + 1 < argc) {
             trigger = argv[++i];
+        } else if (argument == "--wheel") {
+            wheel = true;
         } else {
             return Usage();
         }
@@ -193,6 +201,12 @@ int main(int argc, char** argv) {
     dirudu::Registrations::RegisterUiKit();
     // View templates and scenes belong to the running host.
     dirudu::Registrations::RegisterStartup();
+    if (wheel) {
+        dirudu::WheelTemplates::Register();
+        engine::SceneManager::sceneLoaded().Subscribe([](engine::Scene scene, engine::LoadSceneMode) {
+            if (scene.name() == dirudu::StartupScenes::MainSceneName) dirudu::WheelControl::LoadAndEnable();
+        });
+    }
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

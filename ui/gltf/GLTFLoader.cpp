@@ -90,6 +90,7 @@ void GLTFLoader::Init(const std::string& url, const engine::Ref<engine::Transfor
 }
 
 void GLTFLoader::Load() {
+    if (IsDisposed()) return;
     const std::string path = CacheFilePath(m_Url);
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) {
@@ -126,7 +127,9 @@ engine::Routine GLTFLoader::Download(std::shared_ptr<Alive> alive, std::string u
     if (alive->loader) alive->loader->LoadModel(path);
 }
 
+// A loader disposed while its download ran places nothing.
 void GLTFLoader::LoadModel(const std::string& path) {
+    if (IsDisposed()) return;
     if (m_Model) engine::Object::Destroy(m_Model);
     m_Model = nullptr;
     GLTFImporter::ImportSettings settings;

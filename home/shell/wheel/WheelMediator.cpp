@@ -1,5 +1,6 @@
 #include "home/shell/wheel/WheelMediator.h"
 
+#include "engine/host/Host.h"
 #include "foundation/logging/ZVLogger.h"
 #include "home/shell/wheel/WheelModule.h"
 #include "home/shell/wheel/WheelView.h"
@@ -17,7 +18,10 @@ WheelMediator::WheelMediator(engine::Ref<WheelView> view) : mvc::Mediator(NAME, 
     }
 }
 
+// A facade still held at the end of the run outlives the engine host and its bus: then there is
+// nothing left to unsubscribe from.
 WheelMediator::~WheelMediator() {
+    if (!engine::Host::Current()) return;
     if (m_View) m_View->OnWheelBtnClick.Unsubscribe(m_ClickToken);
     if (engine::Ref<EventCenter> events = EventCenter::Instance()) {
         events->RemoveEventListener("Event_WheelModule_Enable", EventCenter::Handler(this, &WheelMediator::EnableWheelModule));

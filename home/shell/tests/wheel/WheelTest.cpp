@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/templates/Templates.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -261,6 +262,19 @@ TEST_F(WheelTest, EveryKeyRunsANewCommandOfItsAction) {
     m_Home->calls.clear();
     facade->SendNotification("Commond_WheelModule_CloseAll");
     EXPECT_TRUE(m_Home->calls.empty()) << "no command after the unload";
+}
+
+TEST_F(WheelTest, ARingPastAFullTurnPlacesNoButtonThere) {
+    const Ref<engine::SceneObject> object = engine::Templates::Instantiate(WheelModule::VIEW_TEMPLATE);
+    const Ref<WheelView> view = object->GetComponent<WheelView>();
+    view->m_IconAngleSpace = 60.0f;
+    Frame();
+    EXPECT_EQ(m_Log->CountContaining(engine::LogType::Error, "out of range!!!"), 1) << "only the eighth, at 420 degrees";
+    const engine::Vector3 centre = view->m_ButtonRoot->position();
+    EXPECT_NEAR((view->m_Buttons[6]->transform()->position() - centre).Magnitude(), view->m_IconCircleRadius, 1e-4f)
+        << "360 degrees is still on the ring";
+    EXPECT_NEAR(view->m_Buttons[3]->transform()->position().y - centre.y, -view->m_IconCircleRadius, 1e-4f)
+        << "180 degrees is at the bottom";
 }
 
 TEST_F(WheelTest, TheWheelStaysOffFromDisableUntilEnable) {

@@ -1,5 +1,6 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
 //                                     [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]
+//                                     [--wheel]
 // Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
 // the engine host and its renderer (a window, or off-screen with --headless) and the simulated
 // glasses, loads the loading scene, runs N frames (300 by default) and prints a one-line summary
@@ -11,6 +12,8 @@
 // display period a frame, so a scripted run repeats exactly; in a window keys and mouse move the head.
 // --control follows a JSON-lines control file of phone events and "open-window" commands; keys 1
 // to 9 open the first nine phone applications of the app list in windows.
+// --wheel loads the quick-action wheel, which no start-up path loads, once the main scene is up,
+// and makes it available (a long press of the trigger opens it).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +35,9 @@
 #include "framework/settings/SharedSettings.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "phone/ControlFile.h"
+#include "home/shell/startup/StartupScenes.h"
+#include "home/shell/wheel/WheelControl.h"
+#include "home/shell/wheel/WheelTemplates.h"
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
 #include "sdk/core/config/ZVSdkSettings.h"
@@ -78,7 +84,8 @@ void InstallBundles(const std::filesystem::path& from, const std::filesystem::pa
 int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
-                 "              [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]\n");
+                 "              [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]\n"
+                 "              [--wheel]\n");
     return 2;
 }
 
@@ -94,6 +101,7 @@ int main(int argc, char** argv) {
     std::string record;
     std::optional<std::string> trigger;
     std::string control;
+    bool wheel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -126,6 +134,8 @@ int main(int argc, char** argv) {
             trigger = argv[++i];
         } else if (argument == "--control" && i + 1 < argc) {
             control = argv[++i];
+        } else if (argument == "--wheel") {
+            wheel = true;
         } else {
             return Usage();
         }
@@ -216,6 +226,12 @@ int main(int argc, char** argv) {
     dirudu::Registrations::RegisterUiKit();
     // View templates and scenes belong to the running host.
     dirudu::Registrations::RegisterStartup();
+    if (wheel) {
+        dirudu::WheelTemplates::Register();
+        engine::SceneManager::sceneLoaded().Subscribe([](engine::Scene scene, engine::LoadSceneMode) {
+            if (scene.name() == dirudu::StartupScenes::MainSceneName) dirudu::WheelControl::LoadAndEnable();
+        });
+    }
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

@@ -20,6 +20,7 @@
 #include "framework/uikit/LocalizedText.h"
 #include "framework/uikit/SoundEffect.h"
 #include "framework/views/RootView.h"
+#include "home/dialogs/DialogTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/ShellVideoPlayer.h"
@@ -98,6 +99,7 @@ void Registrations::RegisterStartup() {
     StartupTemplates::RegisterTemplates();
     MovableWidgetTemplates::Register();
     StartupScenes::Register();
+    DialogTemplates::Register();
     // The status bar, its developer page and the SDK test hooks of its hidden entry.
     StatusBarTemplates::Register();
     DebugSettingPageView::RegisterTemplate();

@@ -21,6 +21,7 @@
 #include "phone/app/DeviceState.h"
 #include "phone/app/LocaleSettings.h"
 #include "phone/app/PackageRegistry.h"
+#include "phone/app/PhoneDialogs.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
 #include "phone/app/SystemBridges.h"
@@ -119,6 +120,10 @@ class ControlApi final : public PhoneControl {
   bool SetLaunchExtra(const std::string& name, const std::string& value) override {
     return m_Phone.Activity().SetLaunchExtra(name, value);
   }
+  std::vector<PhoneDialogInfo> Dialogs() const override { return m_Phone.Dialogs().Shown(); }
+  bool PressDialogButton(int which) override { return m_Phone.Dialogs().PressButton(which); }
+  bool PickDialogItem(int index) override { return m_Phone.Dialogs().PickItem(index); }
+  bool TypeDialogText(const std::string& text) override { return m_Phone.Dialogs().TypeText(text); }
 
   bool Apply(const std::string& line) override {
     try {
@@ -266,6 +271,12 @@ class ControlApi final : public PhoneControl {
       SetUninstallAnswer(j["confirm"].get<bool>());
     } else if (event == "launch_extra") {
       if (!SetLaunchExtra(Text(j, "name"), Text(j, "value"))) return Refuse(line, "\"name\" must not be empty");
+    } else if (event == "dialog_button") {
+      if (!PressDialogButton(IntOf(j, "which"))) return Refuse(line, "no dialog with that button");
+    } else if (event == "dialog_item") {
+      if (!PickDialogItem(IntOf(j, "index"))) return Refuse(line, "no list dialog with that item");
+    } else if (event == "dialog_text") {
+      if (!TypeDialogText(Text(j, "text"))) return Refuse(line, "no dialog with a text field");
     } else {
       return Refuse(line, "unknown event");
     }
@@ -309,6 +320,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_FileLog = std::make_unique<AppLog>(m_Options.dataFolder / "xlog" / "dirudu.xlog", *m_Log);
   m_Launcher = std::make_unique<LaunchService>(*this, m_Options.launchService);
   m_Bridges = std::make_unique<SystemBridges>(*this);
+  m_Dialogs = std::make_unique<PhoneDialogs>(*this);
   m_Control = std::make_unique<ControlApi>(*this);
   // Package changes stop a removed app and reach the receivers of the package broadcasts.
   m_Packages->AddListener([this](const std::string& action, const std::string& packageName) {
@@ -440,6 +452,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterSystemClasses(r);
     RegisterSystemBridgeClasses(r);
     RegisterProtectSessionClasses(r);
+    RegisterDialogClasses(r);
     return r;
   }();
   return registry;

@@ -39,6 +39,7 @@ class AppLog;
 class LaunchService;
 class SystemBridges;
 class ProtectSessions;
+class PhoneDialogs;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -126,6 +127,8 @@ class Phone {
   SystemBridges& Bridges() { return *m_Bridges; }
   // The protected-content sessions.
   ProtectSessions& ProtectedContent() { return *m_ProtectSessions; }
+  // The alerts, progress spinners and sheets shown on the phone's screen.
+  PhoneDialogs& Dialogs() { return *m_Dialogs; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -166,6 +169,7 @@ class Phone {
   std::unique_ptr<ProtectSessions> m_ProtectSessions;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
+  std::unique_ptr<PhoneDialogs> m_Dialogs;
 
   // Declared last: the threads stop first, before the services they use go away.
   std::unique_ptr<os::Looper> m_Query;

@@ -7,6 +7,7 @@
 #include "phone/Phone.h"
 #include "phone/android/BytesObject.h"
 #include "phone/app/ControllerMenu.h"
+#include "phone/app/PhoneDialogs.h"
 #include "phone/app/PixelFont.h"
 #include "phone/os/Looper.h"
 
@@ -117,6 +118,8 @@ void PhoneScreen::Touch(const ControllerButtons& buttons) {
 }
 
 void PhoneScreen::TouchAt(float u, float v, bool down) {
+  // The phone's own dialogs lie above everything and take the finger while one is shown.
+  if (m_Phone.Dialogs().TouchAt(u, v, down)) return;
   std::optional<PermissionPrompt> answered;
   bool grant = false, openDebug = false, homeLong = false, report = false;
   std::optional<MenuCall> click;
@@ -375,6 +378,7 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
     LabelIn(rgba, width, height, kPromptDeny, "DENY", kFinger);
     LabelIn(rgba, width, height, kPromptAllow, "ALLOW", kFinger);
   }
+  m_Phone.Dialogs().Draw(width, height, rgba);
 }
 
 std::pair<int, int> PhoneScreen::DisplaySize() const {

@@ -21,6 +21,7 @@
 #include "framework/settings/SystemSettings.h"
 #include "framework/utilities/CacheTransform.h"
 #include "home/icons/IconGroupMediator.h"
+#include "home/shell/WidgetManager.h"
 #include "home/shell/statusbar/DeveloperTestHooks.h"
 #include "home/shell/statusbar/StatusBarAnalytics.h"
 #include "home/shell/statusbar/StatusBarHome.h"
@@ -245,7 +246,7 @@ void HomeStatusBarV2::ApplySignal() {
 
 void HomeStatusBarV2::Update() {
     if (m_CollectBtnGo) {
-        const bool show = StatusBarHome::CurrentOpenedWidgetCount() > 0;
+        const bool show = WidgetManager::Instance().CurrentOpenedWidgetCount() > 0;
         if (m_CollectBtnGo->activeSelf() != show) m_CollectBtnGo->SetActive(show);
     }
     if (m_ImuCalibrationBtn) {
@@ -393,7 +394,7 @@ void HomeStatusBarV2::OnClickSwitchToMirrorButton() {
 }
 
 void HomeStatusBarV2::OnClickCollectButton() {
-    StatusBarHome::CollectAllWidgets(false);
+    WidgetManager::Instance().CollectAllWidgets(false);
     StatusBarAnalytics::Log(kAnalyticsCollect);
 }
 

@@ -31,8 +31,8 @@ namespace dirudu {
 // mobile signal (read on a background task once a second), battery icon and percentage, and the
 // buttons for shut-down, tutorial, icon edit mode, snapshot, screen recording, mirror mode,
 // collecting the windows and IMU calibration. Two hidden developer entries sit on the battery and
-// signal icons. The bar works through the event bus and the home's registered services
-// (StatusBarHome). Main thread.
+// signal icons. The bar works through the event bus, the window manager and the home's
+// registered dialogs and home centre (StatusBarHome). Main thread.
 class HomeStatusBarV2 : public engine::Behaviour {
 public:
     static constexpr float UPDATE_STATE_INTERVAL = 1.0f;

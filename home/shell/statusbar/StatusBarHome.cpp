@@ -21,15 +21,6 @@ IStatusBarHome* Get(const char* call) {
 
 void StatusBarHome::Register(std::shared_ptr<IStatusBarHome> home) { Home() = std::move(home); }
 
-int StatusBarHome::CurrentOpenedWidgetCount() {
-    // Asked every frame: no warning without a home.
-    return Home() ? Home()->CurrentOpenedWidgetCount() : 0;
-}
-
-void StatusBarHome::CollectAllWidgets(bool immediate) {
-    if (IStatusBarHome* home = Get("CollectAllWidgets")) home->CollectAllWidgets(immediate);
-}
-
 int StatusBarHome::OpenShutdownDialog(std::function<void()> onExit) {
     IStatusBarHome* home = Get("OpenShutdownDialog");
     return home ? home->OpenShutdownDialog(std::move(onExit)) : -1;

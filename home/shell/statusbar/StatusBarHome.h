@@ -6,16 +6,13 @@
 
 namespace dirudu {
 
-// What the status bar and its follow-mode toggles need of the rest of the home: the window
-// manager, the dialog container and the home centre. The home registers an implementation at
-// start-up; before one is registered every call is logged and answers false, 0 or -1. Main thread.
+// What the status bar and its follow-mode toggles need of the rest of the home: the dialog types
+// and the home centre. The home registers an implementation at start-up; before one is
+// registered every call is logged and answers false or -1. Main thread.
 class IStatusBarHome {
 public:
     virtual ~IStatusBarHome() = default;
 
-    virtual int CurrentOpenedWidgetCount() = 0;
-    // Gathers every open window around the user, animated unless immediate.
-    virtual void CollectAllWidgets(bool immediate) = 0;
     // The shut-down dialog (priority 7); onExit runs on its exit button. The dialog's id.
     virtual int OpenShutdownDialog(std::function<void()> onExit) = 0;
     // A two-button question with localisation keys. The dialog's id.
@@ -37,8 +34,6 @@ public:
     // Replaces the implementation; nullptr removes it.
     static void Register(std::shared_ptr<IStatusBarHome> home);
 
-    static int CurrentOpenedWidgetCount();
-    static void CollectAllWidgets(bool immediate);
     static int OpenShutdownDialog(std::function<void()> onExit);
     static int OpenQuestionDialog(const std::string& messageKey, const std::string& confirmKey,
                                   const std::string& cancelKey, std::function<void()> onConfirm);

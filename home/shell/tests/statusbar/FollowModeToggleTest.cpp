@@ -27,8 +27,6 @@ using Row = WorldFollowModeToggleV2;
 // the way the home centre does once tracking has changed.
 class ScriptedHomeCentre : public IStatusBarHome {
 public:
-    int CurrentOpenedWidgetCount() override { return 0; }
-    void CollectAllWidgets(bool) override {}
     int OpenShutdownDialog(std::function<void()>) override { return -1; }
     int OpenQuestionDialog(const std::string&, const std::string&, const std::string&, std::function<void()>) override {
         return -1;

@@ -21,7 +21,9 @@
 #include "framework/settings/SharedSettings.h"
 #include "framework/utilities/CacheTransform.h"
 #include "home/icons/IconGroupMediator.h"
+#include "home/shell/WidgetManager.h"
 #include "home/shell/statusbar/DeveloperTestHooks.h"
+#include "home/shell/window/MovableWidget.h"
 #include "home/shell/statusbar/HomeStateBar.h"
 #include "home/shell/statusbar/HomeStatusBarV2.h"
 #include "home/shell/statusbar/StatusBarHome.h"
@@ -98,8 +100,6 @@ TEST(StatusBarSignalTest, TheDataArrowShowsOnlyForMobileDataWithSignalAndNoWifi)
 // The home's services as the bar sees them, with the dialogs it opened.
 class RecordingHome : public IStatusBarHome {
 public:
-    int CurrentOpenedWidgetCount() override { return openWindows; }
-    void CollectAllWidgets(bool immediate) override { collects.push_back(immediate); }
     int OpenShutdownDialog(std::function<void()> onExit) override {
         exits.push_back(std::move(onExit));
         return ++lastId;
@@ -118,10 +118,8 @@ public:
     }
     bool ChangeSlamMode(int, bool) override { return true; }
 
-    int openWindows = 0;
     int lastId = 0;
     int closedUpTo = 0;
-    std::vector<bool> collects;
     std::vector<std::function<void()>> exits;
     std::vector<std::string> questions;
     std::vector<std::function<void()>> confirms;
@@ -342,12 +340,15 @@ TEST_F(HomeStatusBarTest, TheCollectButtonShowsOnlyWhileAWindowIsOpen) {
     Build();
     Frames(1);
     EXPECT_FALSE(m_Bar->m_CollectBtnGo->activeSelf());
-    m_Home->openWindows = 1;
+    Ref<MovableWidget> window = SceneObject::Create("Window")->AddComponent<MovableWidget>();
+    WidgetManager::Instance().CurrentOpenedWidgetList().Add(window);
     Frames(1);
     EXPECT_TRUE(m_Bar->m_CollectBtnGo->activeSelf());
     m_Bar->OnClickCollectButton();
-    EXPECT_EQ(m_Home->collects, std::vector<bool>{false}) << "animated";
     EXPECT_EQ(Analytics("vezaruvuzer_home_collect_click"), 1);
+    WidgetManager::Instance().CurrentOpenedWidgetList().Remove(window);
+    Frames(1);
+    EXPECT_FALSE(m_Bar->m_CollectBtnGo->activeSelf());
     m_Bar->OnClickPlusButton();
     EXPECT_TRUE(IconGroupMediator::IsIconEditorMode());
 }

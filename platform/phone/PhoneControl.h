@@ -12,6 +12,7 @@
 #include "phone/app/SystemBridges.h"
 #include "phone/app/Telephony.h"
 #include "phone/display/LaunchService.h"
+#include "phone/web/WebService.h"
 
 namespace phone {
 
@@ -96,9 +97,15 @@ class PhoneControl {
   //   {"event":"notification_removed","package":"…","id":3}   {"event":"notification_access","enabled":false}
   //   {"event":"swivel","state":4}
   //   {"event":"launch_extra","name":"trigger","value":"…"}
+  //   {"event":"web_text","text":"…"}
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;
+
+  // The web display service: the phone keyboard types into the web page touched last (a line break
+  // presses Enter; false when no page has the focus); the open pages.
+  virtual bool TypeWebText(const std::string& text) = 0;
+  virtual std::vector<WebPageInfo> WebPages() const = 0;
 };
 
 }  // namespace phone

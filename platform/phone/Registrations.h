@@ -22,6 +22,7 @@ void RegisterLaunchClasses(ClassRegistry& registry);     // the launch service, 
 void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, system services, views
 void RegisterSystemBridgeClasses(ClassRegistry& registry);  // network, MMS, notifications, gallery, displays, swivel, sounds
 void RegisterProtectSessionClasses(ClassRegistry& registry);  // the protected-content session
+void RegisterWebClasses(ClassRegistry& registry);  // the web display service, its displays and page control
 
 
 // Scans the gallery into the media store and adds its provider.

@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <signal.h>
 
 #include <functional>
 
@@ -33,6 +34,14 @@ class PageServer {
       response.set_content("<html><head><title>Second page</title></head>"
                            "<body style=\"margin:0;background:rgb(0,255,0)\"></body></html>",
                            "text/html");
+    });
+    m_Server.Get("/form", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("<html><head><title>Form</title></head><body style=\"margin:0\"><form action=\"/typed\">"
+                           "<input name=\"q\" autofocus style=\"width:320px;height:240px\"></form></body></html>",
+                           "text/html");
+    });
+    m_Server.Get("/typed", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("<html><head><title>Typed</title></head><body></body></html>", "text/html");
     });
     m_Server.Get("/icon.png", [](const httplib::Request&, httplib::Response& response) {
       imaging::Image icon{16, 16, 4, std::vector<std::uint8_t>(16 * 16 * 4, 0)};
@@ -212,6 +221,65 @@ TEST_F(WebServiceTest, TwoDisplaysAreTwoTargetsOfOneBrowser) {
   EXPECT_TRUE(WaitUntil(*m_Displays, [](const auto& calls) { return Count(calls, "onDisplayRemoved") == 2; }));
   EXPECT_TRUE(phone().Control().WebPages().empty());
   EXPECT_TRUE(m_Manager.Call<JavaObject>("getDisplayProxy", one.Call<std::int32_t>("getDisplayId")).IsNull());
+}
+
+// A form whose field fills the page: the phone keyboard's text goes into the touched page and its
+// line break submits the form.
+TEST_F(WebServiceTest, TheTouchedPageTakesTheKeyboardsTextAndTheVolumeKeys) {
+  PageServer server;
+  auto pages = std::make_shared<RecordingProxy>("ai.zelvo.chromiumdisplay.WebPresentation$Callback");
+  JavaObject display = Open("keys", pages);
+  const int id = display.Call<std::int32_t>("getDisplayId");
+  auto& control = phone().Control();
+  EXPECT_FALSE(control.TypeWebText("early")) << "no page has the focus yet";
+
+  auto webVolume = std::make_shared<RecordingProxy>("ai.zelvo.chromiumdisplay.WebVolumeChangeListener");
+  auto activityVolume = std::make_shared<RecordingProxy>("ai.zelvo.dirudu.VolumeChangeListener");
+  JavaClass("ai.zelvo.chromiumdisplay.WebPresentation").CallStatic("setWebVolumeChangeListener", webVolume);
+  Activity().Call("setVolumeChangeListener", activityVolume);
+  control.PressVolumeKey(true);
+  ASSERT_TRUE(activityVolume->WaitFor(1)) << "without a focused page the activity hears the key";
+
+  display.Call("search", server.Url("/form"), false);
+  ASSERT_TRUE(WaitUntil(*pages, Has("onReceivedTitle")));
+  m_Manager.Call("touch", id, 100, 100, 0);
+  m_Manager.Call("touch", id, 100, 100, 1);
+  EXPECT_TRUE(control.Apply(R"({"event":"web_text","text":"hi there\n"})"));
+  EXPECT_TRUE(WaitUntil(*pages, Has("onPageFinished", server.Url("/typed?q=hi+there"))));
+
+  control.PressVolumeKey(false);
+  ASSERT_TRUE(webVolume->WaitFor(1));
+  EXPECT_EQ(webVolume->Calls()[0].method, "onVolumeDown");
+  EXPECT_TRUE(phone().Sync());
+  EXPECT_EQ(activityVolume->Calls().size(), 1u) << "the focused page took the key";
+}
+
+TEST_F(WebServiceTest, ABrowserThatEndsLeavesErrorPagesAndTheNextOpenStartsAnother) {
+  PageServer server;
+  auto pages = std::make_shared<RecordingProxy>("ai.zelvo.chromiumdisplay.WebPresentation$Callback");
+  JavaObject display = Open("crash", pages);
+  const int id = display.Call<std::int32_t>("getDisplayId");
+  display.Call("search", server.Url("/"), false);
+  ASSERT_TRUE(WaitUntil(*pages, Has("onReceivedIcon")));
+  const pid_t browser = phone().Web().BrowserPid();
+  ASSERT_GT(browser, 0);
+  const std::size_t before = pages->Calls().size();
+  ASSERT_EQ(kill(browser, SIGKILL), 0);
+  ASSERT_TRUE(WaitUntil(*pages, [&](const auto& calls) { return calls.size() >= before + 3; }));
+  EXPECT_EQ(pages->Calls()[before].method, "onPageStarted");
+  EXPECT_EQ(pages->Calls()[before + 2].method, "onPageFinished");
+  EXPECT_TRUE(phone().Web().WaitForPicture(id, [](const DisplayFrame& f) { return Near(f, 1, 1, 236, 236, 236); },
+                                           std::chrono::seconds(5)));
+  int errors = 0;
+  for (const auto& line : phone().Log().Lines()) errors += line.rfind("E/WebService: the browser has ended", 0) == 0;
+  EXPECT_EQ(errors, 1);
+
+  auto next = std::make_shared<RecordingProxy>("ai.zelvo.chromiumdisplay.WebPresentation$Callback");
+  JavaObject again = Open("crash", next);
+  again.Call("search", server.Url("/two"), false);
+  EXPECT_TRUE(WaitUntil(*next, Has("onPageFinished", server.Url("/two"))));
+  EXPECT_EQ(phone().Web().BrowserStarts(), 2);
+  EXPECT_NE(phone().Web().BrowserPid(), browser);
 }
 
 TEST_F(WebServiceTest, TypedAddressesAndSearchesAreWrapped) {

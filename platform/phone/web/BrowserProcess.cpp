@@ -153,25 +153,24 @@ BrowserProcess::BrowserProcess(pid_t pid, int commands, int replies, EventHandle
 
 BrowserProcess::~BrowserProcess() {
   if (m_Alive) Send("Browser.close", nlohmann::json::object());
-  int status = 0;
-  bool reaped = false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
-      reaped = true;
-      break;
-    }
-    usleep(10 * 1000);
-  }
-  // What is left of the group (helpers, or the browser itself when it did not close) ends now.
+  while (!Exited() && std::chrono::steady_clock::now() < deadline) usleep(10 * 1000);
+  // What is left of the group (helpers, or the browser itself when it did not close) ends now, while
+  // the unreaped browser keeps the group's id from being reused.
   kill(-m_Pid, SIGKILL);
-  if (!reaped) waitpid(m_Pid, &status, 0);
   const std::uint64_t one = 1;
   [[maybe_unused]] ssize_t written = write(m_Wake, &one, sizeof one);
   if (m_Reader.joinable()) m_Reader.join();
+  int status = 0;
+  waitpid(m_Pid, &status, 0);
   close(m_Commands);
   close(m_Replies);
   close(m_Wake);
+}
+
+bool BrowserProcess::Exited() const {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(m_Pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == m_Pid;
 }
 
 bool BrowserProcess::Send(const std::string& method, const nlohmann::json& params, const std::string& sessionId,
@@ -196,9 +195,18 @@ void BrowserProcess::ReadLoop() {
   std::vector<char> chunk(1 << 18);
   pollfd fds[2] = {{m_Replies, POLLIN, 0}, {m_Wake, POLLIN, 0}};
   while (true) {
-    const int ready = poll(fds, 2, -1);
+    const int ready = poll(fds, 2, 200);
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0 || (fds[1].revents & POLLIN)) break;
+    if (ready == 0) {
+      // The browser's helpers may hold the pipe open after it died: its end is seen here. The
+      // process is left unreaped, so that its id still names its group.
+      if (Exited()) {
+        kill(-m_Pid, SIGKILL);
+        break;
+      }
+      continue;
+    }
     const ssize_t n = read(m_Replies, chunk.data(), chunk.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;

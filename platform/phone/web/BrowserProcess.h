@@ -60,6 +60,8 @@ class BrowserProcess {
   void ReadLoop();
   void Dispatch(const std::string& text);
   void Ended();
+  // The process has ended (it is not reaped: only the destructor does that).
+  bool Exited() const;
 
   const pid_t m_Pid;
   int m_Commands;  // our end of the browser's fd 3

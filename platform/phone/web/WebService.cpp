@@ -10,6 +10,7 @@
 #include "phone/app/PixelFont.h"
 #include "phone/os/Looper.h"
 #include "phone/web/BrowserProcess.h"
+#include "phone/web/ScreencastFrame.h"
 #include "phone/web/WebBitmap.h"
 
 namespace phone {
@@ -111,7 +112,13 @@ std::shared_ptr<const DisplayFrame> ErrorPage(int width, int height) {
   return frame;
 }
 
-std::shared_ptr<const DisplayFrame> DecodeFrame(const std::string& base64) {
+bool MainFrame(const nlohmann::json& params, const std::string& targetId) {
+  return params.value("frameId", std::string()) == targetId;
+}
+
+}  // namespace
+
+std::shared_ptr<const DisplayFrame> DecodeScreencastFrame(std::string_view base64) {
   const std::vector<std::uint8_t> bytes = Base64Decode(base64);
   auto image = imaging::ImageCodec::Decode(bytes, 4);
   if (!image) return nullptr;
@@ -121,12 +128,6 @@ std::shared_ptr<const DisplayFrame> DecodeFrame(const std::string& base64) {
   frame->rgba = std::move(image->pixels);
   return frame;
 }
-
-bool MainFrame(const nlohmann::json& params, const std::string& targetId) {
-  return params.value("frameId", std::string()) == targetId;
-}
-
-}  // namespace
 
 struct WebService::Page {
   enum class State { Opening, Ready, Failed };
@@ -760,7 +761,7 @@ void WebService::OnFrame(const std::shared_ptr<Page>& page, const nlohmann::json
       SendTo(page, "Page.screencastFrameAck", {{"sessionId", params["sessionId"]}});
   }
   if (!params.contains("data") || !params["data"].is_string()) return;
-  std::shared_ptr<const DisplayFrame> frame = DecodeFrame(params["data"].get_ref<const std::string&>());
+  std::shared_ptr<const DisplayFrame> frame = DecodeScreencastFrame(params["data"].get_ref<const std::string&>());
   if (!frame) {
     m_Phone.Log().W(kTag, "a frame of display " + std::to_string(page->id) + " does not decode");
     return;

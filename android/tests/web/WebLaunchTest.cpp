@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "framework/android/IVolumeKeyListener.h"
 #include "imaging/ImageCodec.h"
 #include "phone/JavaClass.h"
 #include "phone/web/WebBitmap.h"
@@ -209,6 +210,35 @@ TEST_F(WebLaunchTest, WithoutTheBrowserAWindowStillOpensAndFinishesItsLoad) {
     EXPECT_FALSE(web->WebPresentation()->CanGoBack());
     EXPECT_EQ(NativeWebPreferredUrls::WrapUrl("localhost:8080"), "http://localhost:8080");
     EXPECT_EQ(NativeWebPresentation::GetPreferedUrl("a b"), "https://www.bing.com/search?q=a+b");
+}
+
+class VolumeKeys : public IVolumeKeyListener {
+public:
+    void OnVolumeUp() override { keys.push_back("up"); }
+    void OnVolumeDown() override { keys.push_back("down"); }
+    std::vector<std::string> keys;
+};
+
+TEST_F(WebLaunchTest, AFocusedPagesVolumeKeysReachTheListenerOnTheMainThread) {
+    StartWeb();
+    std::shared_ptr<IDisplayProxy> display = OpenDisplay("keys");
+    ASSERT_TRUE(display);
+    auto listener = std::make_shared<VolumeKeys>();
+    NativeWebPresentation::SetVolumeKeyListener(listener);
+    WebLaunchManager::Instance().touch(display->GetDisplayId(), 10, 10, 0);
+    Phone().Control().PressVolumeKey(true);
+    Phone().Control().PressVolumeKey(false);
+    Phone().Sync();
+    EXPECT_TRUE(listener->keys.empty()) << "not before the main thread's next step";
+    Settle(2);
+    EXPECT_EQ(listener->keys, (std::vector<std::string>{"up", "down"}));
+    EXPECT_EQ(Log().Count(LogType::Log, "[VODodIvor] volume up"), 1);
+    EXPECT_EQ(Log().Count(LogType::Log, "[VODodIvor] volume down"), 1);
+
+    NativeWebPresentation::SetVolumeKeyListener(nullptr);
+    Phone().Control().PressVolumeKey(true);
+    Settle(2);
+    EXPECT_EQ(listener->keys.size(), 2u) << "a cleared listener hears nothing";
 }
 
 // A loopback page with a title, a PNG icon and a green block, served on 127.0.0.1.

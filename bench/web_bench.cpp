@@ -46,7 +46,7 @@ std::string Base64(const std::vector<std::uint8_t>& bytes) {
 // A 1920 x 1080 screencast frame as the browser sends it (a page of text-like stripes and blocks, JPEG
 // at the quality the service asks for, in base64): decoded on the browser's reader thread and uploaded
 // into the display's GL texture on the render thread. Goal: at most 8 ms a frame.
-void BM_ScreencastFrameToTexture(benchmark::State& state) {
+std::string PageFrame() {
     imaging::Image page{1920, 1080, 4, std::vector<std::uint8_t>(1920 * 1080 * 4)};
     for (int y = 0; y < page.height; ++y)
         for (int x = 0; x < page.width; ++x) {
@@ -58,7 +58,11 @@ void BM_ScreencastFrameToTexture(benchmark::State& state) {
             p[2] = block ? 220 : text ? 40 : 250;
             p[3] = 255;
         }
-    const std::string frame = Base64(*imaging::ImageCodec::EncodeJpeg(page, 85));
+    return Base64(*imaging::ImageCodec::EncodeJpeg(page, 85));
+}
+
+void BM_ScreencastFrameToTexture(benchmark::State& state) {
+    const std::string frame = PageFrame();
     engine::HostOptions hostOptions;
     hostOptions.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
     engine::Host host(hostOptions);
@@ -78,6 +82,13 @@ void BM_ScreencastFrameToTexture(benchmark::State& state) {
     textures.Destroy(texture);
 }
 BENCHMARK(BM_ScreencastFrameToTexture)->Unit(benchmark::kMillisecond);
+
+// The decoding part of the above alone (the browser's reader thread).
+void BM_ScreencastFrameDecode(benchmark::State& state) {
+    const std::string frame = PageFrame();
+    for (auto _ : state) benchmark::DoNotOptimize(phone::DecodeScreencastFrame(frame));
+}
+BENCHMARK(BM_ScreencastFrameDecode)->Unit(benchmark::kMillisecond);
 
 // One web window on a page whose block moves all the time (so a new frame waits at most frames): the
 // window manager's step on the main thread, which ticks the launch service and hands the web

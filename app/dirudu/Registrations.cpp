@@ -9,6 +9,8 @@
 #include "android/LaunchManager.h"
 #include "android/NativeSettingsHelper.h"
 #include "android/SimpleApplication2D.h"
+#include "android/keyboard/InputKeyboardStateTipPanel.h"
+#include "android/web/WebApplication2D.h"
 #include "apps/browser/BrowserRegistrations.h"
 #include "apps/media/MediaCountryService.h"
 #include "apps/media/SplashScreen.h"
@@ -34,6 +36,7 @@
 #include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/interaction/IInputKeyboardStateTip.h"
 #include "sdk/input/pointer/ZVInputModule.h"
 #include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
@@ -48,6 +51,7 @@ void Registrations::RegisterAndroid() {
     AndroidServices::Register(std::make_shared<AndroidNativeInterfaceService>());
     AndroidServices::Register(std::make_shared<NativeSettings>());
     AndroidServices::Register(std::make_shared<LaunchServiceCheck>());
+    InputKeyboardStateTips::Register(std::make_shared<InputKeyboardStateTipPanel>());
 }
 
 void Registrations::RegisterSdk() {
@@ -96,6 +100,8 @@ void Registrations::RegisterStartup() {
     MovableWidgetTemplates::Register();
     StartupScenes::Register();
     DialogTemplates::Register();
+    WebApplication2D::RegisterTemplates();
+    InputKeyboardStateTipPanel::RegisterTemplates();
 }
 
 }  // namespace dirudu

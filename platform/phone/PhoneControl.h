@@ -13,6 +13,7 @@
 #include "phone/app/SystemBridges.h"
 #include "phone/app/Telephony.h"
 #include "phone/display/LaunchService.h"
+#include "phone/web/WebService.h"
 
 namespace phone {
 
@@ -105,9 +106,15 @@ class PhoneControl {
   //   {"event":"swivel","state":4}
   //   {"event":"launch_extra","name":"trigger","value":"…"}
   //   {"event":"dialog_button","which":-1}   {"event":"dialog_item","index":0}   {"event":"dialog_text","text":"…"}
+  //   {"event":"web_text","text":"…"}
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;
+
+  // The web display service: the phone keyboard types into the web page touched last (a line break
+  // presses Enter; false when no page has the focus); the open pages.
+  virtual bool TypeWebText(const std::string& text) = 0;
+  virtual std::vector<WebPageInfo> WebPages() const = 0;
 };
 
 }  // namespace phone

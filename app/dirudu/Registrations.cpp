@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/dirudu/InteractionHomeService.h"
 #include "android/AndroidNativeInterfaceService.h"
 #include "android/LaunchManager.h"
 #include "android/NativeSettingsHelper.h"
@@ -33,6 +34,9 @@
 #include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/interaction/InteractionHome.h"
+#include "sdk/input/interaction/hud/HomeHUDToast.h"
+#include "sdk/input/interaction/hud/HomeQuestionMenu.h"
 #include "sdk/input/pointer/ZVInputModule.h"
 #include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
@@ -59,6 +63,8 @@ void Registrations::RegisterSdk() {
         engine::Ref<ZVInputModule> module = ZVInputModule::Active() ? ZVInputModule::Instance() : engine::Ref<ZVInputModule>();
         return module ? module->sceneObject() : engine::Ref<engine::SceneObject>();
     });
+    // The input's home-space helpers reach the dialogs, the UI kit and the Android facade.
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
 }
 
 void Registrations::RegisterUiKit() {
@@ -94,6 +100,8 @@ void Registrations::RegisterStartup() {
     StartupTemplates::RegisterTemplates();
     MovableWidgetTemplates::Register();
     StartupScenes::Register();
+    HomeHUDToast::RegisterTemplate();
+    HomeQuestionMenu::RegisterTemplate();
 }
 
 }  // namespace dirudu

@@ -1,7 +1,6 @@
 #include "sdk/input/interaction/scan/AndroidScanProxy.h"
 
 #include "foundation/dispatch/MainThreadDispatcher.h"
-#include "foundation/logging/ZVLogger.h"
 #include "sdk/input/interaction/scan/ScanManager.h"
 
 namespace dirudu {
@@ -24,8 +23,7 @@ void AndroidScanProxy::onBackButtonClick() {
             manager->onBackButtonClick();
             return;
         }
-        ZVLogger::Warning("[AndroidScanProxy] No scan manager: back to the controller.");
-        ScanManager::ReturnToController();
+        ScanManager::HandlePhoneBack();
     });
 }
 
@@ -35,8 +33,7 @@ void AndroidScanProxy::onScanResult(const std::string& result) {
             manager->onScanResult(result);
             return;
         }
-        ZVLogger::Warning("[AndroidScanProxy] No scan manager: the result is dropped.");
-        ScanManager::ReturnToController();
+        ScanManager::HandlePhoneResult(result);
     });
 }
 

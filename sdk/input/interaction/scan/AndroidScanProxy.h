@@ -12,8 +12,8 @@ class ScanManager;
 
 // The receiver of the Android side's scanner ("ai.zelvo.qrcode.ScanCallback"). Its answers
 // arrive on the Android side's thread and are moved to the main thread, where they reach the
-// scan manager it was made for; with the manager gone, the phone screen still returns to the
-// controller. It takes no button records (OnUpdate does nothing).
+// scan manager it was made for, or, without one, are handled as the manager would. It takes no
+// button records (OnUpdate does nothing).
 class AndroidScanProxy : public phone::JavaProxy, public IScanCallback {
 public:
     static constexpr const char* InterfaceName = "ai.zelvo.qrcode.ScanCallback";

@@ -92,12 +92,16 @@ void ScanManager::ReturnToController() {
     CustomiseControllerExtendHandler::SetEnablePopupMenu(true);
 }
 
-void ScanManager::onBackButtonClick() {
+void ScanManager::onBackButtonClick() { HandlePhoneBack(); }
+
+void ScanManager::onScanResult(const std::string& result) { HandlePhoneResult(result); }
+
+void ScanManager::HandlePhoneBack() {
     engine::Debug::Log("onBackButtonClick .........................");
     ReturnToController();
 }
 
-void ScanManager::onScanResult(const std::string& result) {
+void ScanManager::HandlePhoneResult(const std::string& result) {
     engine::Debug::Log("onScanResult QrCode success .......................... : " + result);
     if (IsWebAddress(result)) OpenUrl(result, {});
     else ShowFailureNotice();

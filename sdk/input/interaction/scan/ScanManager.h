@@ -65,6 +65,9 @@ public:
     static void ShowFailureNotice();
     // Back from the phone's scanner to the application's controller with its menu enabled.
     static void ReturnToController();
+    // The phone scan's steps, which need no scan manager in the scene.
+    static void HandlePhoneBack();
+    static void HandlePhoneResult(const std::string& result);
 
     void Start() override;
     void Update() override;

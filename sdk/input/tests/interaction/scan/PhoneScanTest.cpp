@@ -91,6 +91,15 @@ TEST_F(PhoneScanTest, OtherTextsGiveTheFailureNoticeAndBackReturnsToTheControlle
     EXPECT_EQ(Logs->Count(engine::LogType::Log, "onBackButtonClick ........................."), 1);
 }
 
+TEST_F(PhoneScanTest, WithoutAScanManagerInTheSceneThePhoneScanStillOpensTheAddress) {
+    engine::Object::DestroyImmediate(ScanManager::Instance()->sceneObject());
+    OpenScanner();
+    Phone->Control().ScanResult("http://example.com");
+    Settle();
+    EXPECT_EQ(Web->addresses, std::vector<std::string>{"http://example.com"});
+    EXPECT_TRUE(ShowsController());
+}
+
 TEST(ScanAddressTest, OnlyHttpAndHttpsAddressesWithAHostAreWebAddresses) {
     const struct {
         const char* text;

@@ -119,6 +119,9 @@ class ControlApi final : public PhoneControl {
   bool SetLaunchExtra(const std::string& name, const std::string& value) override {
     return m_Phone.Activity().SetLaunchExtra(name, value);
   }
+  bool ScanImage(const std::string& path) override {
+    return !path.empty() && m_Phone.Screen().ScanImage(path);
+  }
 
   bool Apply(const std::string& line) override {
     try {
@@ -266,6 +269,8 @@ class ControlApi final : public PhoneControl {
       SetUninstallAnswer(j["confirm"].get<bool>());
     } else if (event == "launch_extra") {
       if (!SetLaunchExtra(Text(j, "name"), Text(j, "value"))) return Refuse(line, "\"name\" must not be empty");
+    } else if (event == "scan_image") {
+      if (!ScanImage(Text(j, "path"))) return Refuse(line, "the picture does not read");
     } else {
       return Refuse(line, "unknown event");
     }

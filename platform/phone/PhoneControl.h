@@ -72,6 +72,8 @@ class PhoneControl {
   // A string extra of the intent that launches the application (its "trigger", ...); an empty name
   // is refused (false). The intent made from then on carries it.
   virtual bool SetLaunchExtra(const std::string& name, const std::string& value) = 0;
+  // The picture (a PNG or JPEG file) in front of the phone scanner's camera; false for a file that does not read.
+  virtual bool ScanImage(const std::string& path) = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -96,6 +98,7 @@ class PhoneControl {
   //   {"event":"notification_removed","package":"…","id":3}   {"event":"notification_access","enabled":false}
   //   {"event":"swivel","state":4}
   //   {"event":"launch_extra","name":"trigger","value":"…"}
+  //   {"event":"scan_image","path":"code.png"}   (the scanner's camera sees that picture)
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;

@@ -37,6 +37,7 @@
 #include "sdk/input/interaction/InteractionHome.h"
 #include "sdk/input/interaction/hud/HomeHUDToast.h"
 #include "sdk/input/interaction/hud/HomeQuestionMenu.h"
+#include "sdk/input/interaction/panel/PhonePanelTemplate.h"
 #include "sdk/input/pointer/ZVInputModule.h"
 #include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
@@ -102,6 +103,7 @@ void Registrations::RegisterStartup() {
     StartupScenes::Register();
     HomeHUDToast::RegisterTemplate();
     HomeQuestionMenu::RegisterTemplate();
+    PhonePanelTemplate::Register();
 }
 
 }  // namespace dirudu

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/dirudu/InteractionHomeService.h"
 #include "android/AndroidNativeInterfaceService.h"
 #include "android/LaunchManager.h"
 #include "android/NativeSettingsHelper.h"
@@ -37,6 +38,10 @@
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/interaction/FOVPhysicalBlock.h"
 #include "sdk/input/interaction/IInputKeyboardStateTip.h"
+#include "sdk/input/interaction/InteractionHome.h"
+#include "sdk/input/interaction/hud/HomeHUDToast.h"
+#include "sdk/input/interaction/hud/HomeQuestionMenu.h"
+#include "sdk/input/interaction/panel/PhonePanelTemplate.h"
 #include "sdk/input/pointer/ZVInputModule.h"
 #include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
@@ -64,6 +69,8 @@ void Registrations::RegisterSdk() {
         engine::Ref<ZVInputModule> module = ZVInputModule::Active() ? ZVInputModule::Instance() : engine::Ref<ZVInputModule>();
         return module ? module->sceneObject() : engine::Ref<engine::SceneObject>();
     });
+    // The input's home-space helpers reach the dialogs, the UI kit and the Android facade.
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
 }
 
 void Registrations::RegisterUiKit() {
@@ -102,6 +109,9 @@ void Registrations::RegisterStartup() {
     DialogTemplates::Register();
     WebApplication2D::RegisterTemplates();
     InputKeyboardStateTipPanel::RegisterTemplates();
+    HomeHUDToast::RegisterTemplate();
+    HomeQuestionMenu::RegisterTemplate();
+    PhonePanelTemplate::Register();
 }
 
 }  // namespace dirudu

@@ -130,6 +130,9 @@ class ControlApi final : public PhoneControl {
   bool TypeDialogText(const std::string& text) override { return m_Phone.Dialogs().TypeText(text); }
   bool TypeWebText(const std::string& text) override { return m_Phone.Web().TypeText(text); }
   std::vector<WebPageInfo> WebPages() const override { return m_Phone.Web().Pages(); }
+  bool ScanImage(const std::string& path) override {
+    return !path.empty() && m_Phone.Screen().ScanImage(path);
+  }
 
   bool Apply(const std::string& line) override {
     try {
@@ -285,6 +288,8 @@ class ControlApi final : public PhoneControl {
       if (!TypeDialogText(Text(j, "text"))) return Refuse(line, "no dialog with a text field");
     } else if (event == "web_text") {
       if (!TypeWebText(Text(j, "text"))) return Refuse(line, "no web page has the focus");
+    } else if (event == "scan_image") {
+      if (!ScanImage(Text(j, "path"))) return Refuse(line, "the picture does not read");
     } else {
       return Refuse(line, "unknown event");
     }

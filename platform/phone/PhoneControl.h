@@ -81,6 +81,8 @@ class PhoneControl {
   virtual bool PressDialogButton(int which) = 0;
   virtual bool PickDialogItem(int index) = 0;
   virtual bool TypeDialogText(const std::string& text) = 0;
+  // The picture (a PNG or JPEG file) in front of the phone scanner's camera; false for a file that does not read.
+  virtual bool ScanImage(const std::string& path) = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -107,6 +109,7 @@ class PhoneControl {
   //   {"event":"launch_extra","name":"trigger","value":"…"}
   //   {"event":"dialog_button","which":-1}   {"event":"dialog_item","index":0}   {"event":"dialog_text","text":"…"}
   //   {"event":"web_text","text":"…"}
+  //   {"event":"scan_image","path":"code.png"}   (the scanner's camera sees that picture)
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;

@@ -1,5 +1,6 @@
 // Home windows: the window manager's per-frame pointing pass over 5 open windows while the
-// laser runs through 64 colliders (goal 20 us a frame).
+// laser runs through 64 colliders (goal 20 us a frame); one collection of 5 windows with the
+// overlap cascade (goal 100 us); the surround layout's per-frame step with 5 windows (goal 20 us).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +16,8 @@
 #include "framework/settings/AppSettings.h"
 #include "home/shell/WidgetContentRegistry.h"
 #include "home/shell/WidgetManager.h"
+#include "home/shell/collection/WidgetCollectHelper.h"
+#include "home/shell/window/IWidgetLayoutTarget.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
 #include "home/shell/window/WidgetContent.h"
 
@@ -22,8 +25,9 @@ namespace {
 
 using namespace dirudu;
 
-class SizedContent : public WidgetContent {
+class SizedContent : public WidgetContent, public IWidgetLayoutTarget {
 public:
+    void OnLayout() override {}
     using WidgetContent::WidgetContent;
     void Init(const engine::Ref<MovableWidget>& widget) override {
         WidgetContent::Init(widget);
@@ -66,6 +70,67 @@ void BM_PointingPassFiveWindows(benchmark::State& state) {
     WidgetContentRegistry::Register("PhotoWidgetContent", nullptr);
 }
 BENCHMARK(BM_PointingPassFiveWindows)->Unit(benchmark::kMicrosecond);
+
+// Five windows opened where they overlap, as the tests of the collection set them up.
+struct FiveWindows {
+    FiveWindows() {
+        MovableWidgetTemplates::Register();
+        AppSettings::DefaultScreenScale() = 1.0f;
+        AppSettings::defaultMaxOpenedWidgetCount() = 5;
+        WidgetContentRegistry::Register(
+            "PhotoWidgetContent", [](std::shared_ptr<AppInfo> info) { return std::make_shared<SizedContent>(info); });
+        WidgetManager& manager = WidgetManager::Instance();
+        manager.Init();
+        for (int i = 0; i < 5; ++i) {
+            auto entry = std::make_shared<AppInfo>(APPType::MRWidget, "W" + std::to_string(i), "PhotoWidgetContent",
+                                                   std::vector<std::uint8_t>(), "", 0, 0, "");
+            windows.push_back(manager.OpenWidget(entry, engine::Vector3(0.3f * i - 0.6f, 0.0f, 2.0f),
+                                                 engine::Quaternion::identity, false));
+        }
+    }
+    ~FiveWindows() {
+        WidgetManager::Instance().CloseAllWidgets();
+        WidgetContentRegistry::Register("PhotoWidgetContent", nullptr);
+    }
+    std::vector<engine::Ref<MovableWidget>> windows;
+};
+
+void BM_CollectFiveWindowsWithOverlapCascade(benchmark::State& state) {
+    engine::Host host;
+    FiveWindows five;
+    host.Step(1.0f / 60.0f);
+    WidgetManager& manager = WidgetManager::Instance();
+    engine::Ref<WidgetCollectHelper> helper = manager.GetWidgetCollectHelper();
+    const std::vector<engine::Ref<MovableWidget>> others(five.windows.begin() + 1, five.windows.end());
+    for (auto _ : state) {
+        // Back on top of each other, then gathered at once and the first one's overlaps pushed.
+        for (std::size_t i = 0; i < five.windows.size(); ++i)
+            five.windows[i]->ResetTransform(engine::Vector3(0.3f * static_cast<float>(i) - 0.6f, 0.0f, 2.0f),
+                                            engine::Quaternion::identity, engine::Vector3::one);
+        helper->CurrentWidgetCollectState = WidgetCollectStateEnum::COLLECT_READY;
+        manager.CollectAllWidgets(true);
+        manager.AvoidWidgetCollision(five.windows[0], others);
+    }
+}
+BENCHMARK(BM_CollectFiveWindowsWithOverlapCascade)->Unit(benchmark::kMicrosecond);
+
+void BM_SurroundLayoutStepFiveWindows(benchmark::State& state) {
+    engine::Host host;
+    FiveWindows five;
+    host.Step(1.0f / 60.0f);
+    engine::Ref<WidgetCollectHelper> helper = WidgetManager::Instance().GetWidgetCollectHelper();
+    helper->EnterCircleLayout(five.windows[2]);
+    float yaw = 0.0f;
+    for (auto _ : state) {
+        // The held main window turns a little every frame and the others follow it.
+        five.windows[2]->transform()->SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+        yaw += 0.1f;
+        helper->ArrangeCircleLayout();
+    }
+    state.counters["windows"] = static_cast<double>(helper->widgetsInCircle().size());
+    helper->RemoveOtherWidgetsFromCircleWidget();
+}
+BENCHMARK(BM_SurroundLayoutStepFiveWindows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -136,6 +136,7 @@ void WidgetManager::FollowRun() {
 }
 
 void WidgetManager::Init() {
+    FollowRun();
     if (m_Inited) return;
     m_PointingCallback = Action([this] { UpdateWidgetsPointingAtState(); });
     MonoDelegate::AddUpdateCallback(m_PointingCallback);
@@ -582,11 +583,6 @@ void WidgetManager::ShowAllOpenedWidget(bool immediate) {
 
 void WidgetManager::CollectAllWidgets(bool immediate) {
     if (m_WidgetCollectHelper) m_WidgetCollectHelper->CollectAllWidgets(immediate);
-}
-
-void WidgetManager::AvoidWidgetCollision(const engine::Ref<MovableWidget>& widget,
-                                         const std::vector<engine::Ref<MovableWidget>>& otherOpenedWidgets) {
-    if (m_WidgetCollectHelper) m_WidgetCollectHelper->AvoidWidgetCollision(widget, otherOpenedWidgets);
 }
 
 std::string WidgetManager::ContentClassOf(const engine::Ref<MovableWidget>& widget) const {

@@ -51,6 +51,7 @@ public:
     static constexpr const char* LIMIT_ICON = "Views/Dialogs/Icons/AppLimit";
     static constexpr const char* SHOW_ALL_OPENED_WIDGET = "Event_Home_Show_All_Opened_Widget";
     static constexpr const char* READY_TO_QUIT = "Event_Application_ReadyToQuit";
+    static constexpr const char* AVOID_HIT_WIDGETS = "Event_Home_Avoid_Hit_Widgets";
     static constexpr const char* CONTENT_NAMESPACE = "ZELVO.HOME.";
     static constexpr float RESET_DURATION = 0.5f;
     static constexpr float LIMIT_TIP_SECONDS_COMMON = 3.82f;
@@ -151,8 +152,23 @@ public:
     // Brings pushed-aside windows back.
     void ShowAllOpenedWidget(bool immediate);
     void CollectAllWidgets(bool immediate);
+    // Pushes the windows of the list that the window overlaps behind it; each pushed window
+    // pushes those of the rest it then overlaps, so none moves twice.
     void AvoidWidgetCollision(const engine::Ref<MovableWidget>& widget,
                               const std::vector<engine::Ref<MovableWidget>>& otherOpenedWidgets);
+    // The move that puts the test window behind the main window's centre plane.
+    engine::Vector3 GetAvoidMoveVector(const engine::Ref<MovableWidget>& mainWidget,
+                                       const engine::Ref<MovableWidget>& testWidget) const;
+    static void SetWidgetsTriggerEnabled(const std::vector<engine::Ref<MovableWidget>>& widgetList, bool isEnabled);
+    // Moves every window in front of the head back together when any blocks the line of sight to
+    // the target; always raises "Event_Home_Avoid_Hit_Widgets".
+    void AvoidHitWidgets(const engine::Vector3& targetPosition);
+    void AvoidHitWidgets(const engine::Ref<engine::Transform>& target);
+    // Moves the open windows whose bounds meet the window's aside by its width.
+    void CheckWidgetCollision(const engine::Ref<MovableWidget>& widget, const engine::Vector3& startPos,
+                              const engine::Quaternion& startRot);
+    static bool IsAtRightSideOfTransform(const engine::Ref<engine::Transform>& selfTF,
+                                         const engine::Ref<engine::Transform>& otherTF);
     // The content class the window was made with; empty for a window the manager did not make.
     std::string ContentClassOf(const engine::Ref<MovableWidget>& widget) const;
 
@@ -189,6 +205,8 @@ private:
                                          engine::Ref<MovableWidget> parentWidget);
     engine::Ref<MovableWidget> CreateWidget(const Entry& info, bool byValue, engine::Ref<MovableWidget> parentWidget);
     void DestroyRecord(std::size_t index);
+    void AvoidWidgetCollision(const engine::Ref<MovableWidget>& widget,
+                              const std::shared_ptr<std::vector<engine::Ref<MovableWidget>>>& others);
     void OnApplicationReadyToQuit(const std::any& sender, const EventCenter::Args& args);
     int ShowWarning(const std::string& key, int shownId);
 

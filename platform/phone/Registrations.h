@@ -23,6 +23,7 @@ void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, sys
 void RegisterSystemBridgeClasses(ClassRegistry& registry);  // network, MMS, notifications, gallery, displays, swivel, sounds
 void RegisterProtectSessionClasses(ClassRegistry& registry);  // the protected-content session
 void RegisterDialogClasses(ClassRegistry& registry);  // alert and progress dialogs, Base64, bitmaps from bytes
+void RegisterWebClasses(ClassRegistry& registry);  // the web display service, its displays and page control
 
 
 // Scans the gallery into the media store and adds its provider.

@@ -43,6 +43,9 @@ std::optional<std::vector<float>> ReadFloats(const tinygltf::Model& model, int a
     const std::size_t element = sizeof(float) * static_cast<std::size_t>(components);
     const std::size_t stride = view.byteStride ? view.byteStride : element;
     const std::size_t start = view.byteOffset + accessor.byteOffset;
+    // Every element takes at least a byte of the buffer, so a larger count is a broken file (and
+    // would overflow the bounds check below).
+    if (accessor.count > data.size() || start > data.size()) return std::nullopt;
     if (accessor.count > 0 && (start + stride * (accessor.count - 1) + element > data.size() ||
                                start + stride * (accessor.count - 1) + element > view.byteOffset + view.byteLength))
         return std::nullopt;
@@ -68,6 +71,7 @@ std::optional<std::vector<int>> ReadIndices(const tinygltf::Model& model, int ac
     const std::vector<unsigned char>& data = model.buffers[static_cast<std::size_t>(view.buffer)].data;
     const std::size_t stride = view.byteStride ? view.byteStride : size;
     const std::size_t start = view.byteOffset + accessor.byteOffset;
+    if (accessor.count > data.size() || start > data.size()) return std::nullopt;
     if (accessor.count > 0 && start + stride * (accessor.count - 1) + size > data.size()) return std::nullopt;
     std::vector<int> indices(accessor.count);
     for (std::size_t i = 0; i < accessor.count; ++i) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include "sdk/input/interaction/scan/WebSearchFromHome.h"
 
 namespace dirudu {
 
 // How a web window comes into view.
-enum class WebViewWidgetOpenAnimationEnum { Normal = 0, FlyIn = 1, PickUp = 2 };
+using WebViewWidgetOpenAnimationEnum = WebSearchFromHome::OpenAnimation;
 
-// The body of "Event_WebViewModule_SearchFromHome": the text to open and the opening animation.
-using WebViewSearchBody = std::pair<std::string, WebViewWidgetOpenAnimationEnum>;
+// The body of "Event_WebViewModule_SearchFromHome": the text to open and the opening animation,
+// the same body the scanners send.
+using WebViewSearchBody = WebSearchFromHome;
 
 }  // namespace dirudu

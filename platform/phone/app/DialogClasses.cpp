@@ -61,7 +61,7 @@ class EditableObject : public PhoneObject {
 };
 
 // What a builder collects, and the dialog it makes.
-struct AlertSpec {
+struct AlertDraft {
   PhoneDialogInfo info;
   std::array<JavaObject, 3> listeners;
   std::shared_ptr<EditTextObject> field;
@@ -72,16 +72,16 @@ class AlertBuilderObject : public PhoneObject {
  public:
   using PhoneObject::PhoneObject;
   std::mutex mutex;
-  AlertSpec spec;
+  AlertDraft draft;
 };
 
 class AlertDialogObject : public PhoneObject {
  public:
-  AlertDialogObject(const JavaClassInfo& cls, std::uint64_t id, AlertSpec spec) : PhoneObject(cls, id), m_Spec(std::move(spec)) {}
-  const AlertSpec& Spec() const { return m_Spec; }
+  AlertDialogObject(const JavaClassInfo& cls, std::uint64_t id, AlertDraft draft) : PhoneObject(cls, id), m_Draft(std::move(draft)) {}
+  const AlertDraft& Draft() const { return m_Draft; }
 
  private:
-  const AlertSpec m_Spec;
+  const AlertDraft m_Draft;
 };
 
 class ProgressDialogObject : public PhoneObject {
@@ -107,8 +107,8 @@ JavaValue SetButton(JavaCall& c, int which) {
   {
     std::lock_guard lock(builder.mutex);
     const auto slot = static_cast<std::size_t>(-which - 1);
-    builder.spec.info.buttons[slot] = TextOr(c, 0);
-    builder.spec.listeners[slot] = c.Object(1);
+    builder.draft.info.buttons[slot] = TextOr(c, 0);
+    builder.draft.listeners[slot] = c.Object(1);
   }
   return JavaValue(c.SelfRef<AlertBuilderObject>());
 }
@@ -118,7 +118,7 @@ JavaValue Build(JavaCall& c, F&& change) {
   auto& builder = c.Self<AlertBuilderObject>();
   {
     std::lock_guard lock(builder.mutex);
-    change(builder.spec);
+    change(builder.draft);
   }
   return JavaValue(c.SelfRef<AlertBuilderObject>());
 }
@@ -268,21 +268,21 @@ void RegisterDialogClasses(ClassRegistry& r) {
       .Constructor("(Landroid/content/Context;)V",
                    [](JavaCall& c) { return JavaValue(c.phone().Make<AlertBuilderObject>(kBuilderClass)); })
       .Method("setMessage", "(Ljava/lang/CharSequence;)Landroid/app/AlertDialog$Builder;",
-              [](JavaCall& c) { return Build(c, [&](AlertSpec& s) { s.info.message = TextOr(c, 0); }); })
+              [](JavaCall& c) { return Build(c, [&](AlertDraft& s) { s.info.message = TextOr(c, 0); }); })
       .Method("setTitle", "(Ljava/lang/CharSequence;)Landroid/app/AlertDialog$Builder;",
-              [](JavaCall& c) { return Build(c, [&](AlertSpec& s) { s.info.title = TextOr(c, 0); }); })
+              [](JavaCall& c) { return Build(c, [&](AlertDraft& s) { s.info.title = TextOr(c, 0); }); })
       .Method("setCancelable", "(Z)Landroid/app/AlertDialog$Builder;",
-              [](JavaCall& c) { return Build(c, [&](AlertSpec& s) { s.cancelable = c.Bool(0); }); })
+              [](JavaCall& c) { return Build(c, [&](AlertDraft& s) { s.cancelable = c.Bool(0); }); })
       .Method("setView", "(Landroid/view/View;)Landroid/app/AlertDialog$Builder;",
               [](JavaCall& c) {
-                return Build(c, [&](AlertSpec& s) {
+                return Build(c, [&](AlertDraft& s) {
                   s.field = c.As<EditTextObject>(0);
                   if (s.field) s.info.field = s.field->Text();
                 });
               })
       .Method("setItems", "([Ljava/lang/String;Landroid/content/DialogInterface$OnClickListener;)Landroid/app/AlertDialog$Builder;",
               [](JavaCall& c) {
-                return Build(c, [&](AlertSpec& s) {
+                return Build(c, [&](AlertDraft& s) {
                   s.info.kind = PhoneDialogInfo::Kind::List;
                   s.info.items = c.StringArray(0);
                   s.listeners[0] = c.Object(1);
@@ -301,8 +301,8 @@ void RegisterDialogClasses(ClassRegistry& r) {
         RequireUiThread(c);
         auto& builder = c.Self<AlertBuilderObject>();
         std::lock_guard lock(builder.mutex);
-        if (builder.spec.field) builder.spec.info.field = builder.spec.field->Text();
-        return JavaValue(c.phone().Make<AlertDialogObject>("android.app.AlertDialog", builder.spec));
+        if (builder.draft.field) builder.draft.info.field = builder.draft.field->Text();
+        return JavaValue(c.phone().Make<AlertDialogObject>("android.app.AlertDialog", builder.draft));
       });
 
   r.Define("android.app.AlertDialog")
@@ -310,10 +310,10 @@ void RegisterDialogClasses(ClassRegistry& r) {
               [](JavaCall& c) {
                 RequireUiThread(c);
                 auto self = c.SelfRef<AlertDialogObject>();
-                const AlertSpec& spec = self->Spec();
+                const AlertDraft& draft = self->Draft();
                 PhoneDialogs::FieldSink sink;
-                if (auto field = spec.field) sink = [field](const std::string& text) { field->SetText(text); };
-                c.phone().Dialogs().Show(spec.info, JavaObject(self), spec.listeners, std::move(sink));
+                if (auto field = draft.field) sink = [field](const std::string& text) { field->SetText(text); };
+                c.phone().Dialogs().Show(draft.info, JavaObject(self), draft.listeners, std::move(sink));
                 return JavaValue();
               })
       .Method("dismiss", "()V", [](JavaCall& c) {

@@ -273,6 +273,17 @@ TEST(GLTFImporterTest, AModelMayNotReadOtherFiles) {
     EXPECT_FALSE(error.empty());
     folder.Write("broken.glb", "glTF but nothing more");
     EXPECT_FALSE(GLTFImporter::LoadFromFile((folder.path / "broken.glb").string(), {}, &error));
+
+    // An accessor that claims more than its buffer holds leaves its mesh out.
+    std::string oversized = TestModel{}.Gltf();
+    const std::string count = R"("count":3,"type":"VEC3","min")";
+    oversized.replace(oversized.find(count), count.size(), R"("count":4294967295,"type":"VEC3","min")");
+    const Ref<engine::SceneObject> root =
+        GLTFImporter::LoadFromFile(folder.Write("oversized.gltf", oversized).string(), {}, &error);
+    ASSERT_TRUE(root);
+    const Ref<engine::Transform> node = root->transform()->Find("Tri");
+    ASSERT_TRUE(node);
+    EXPECT_FALSE(node->sceneObject()->GetComponent<engine::MeshFilter>());
 }
 
 }  // namespace

@@ -219,7 +219,8 @@ TEST_F(SearchBarTest, SubmittingTextOpensAWebWindowFlyingInAndEmptiesTheField) {
     bar->m_InputField->SetText("weather");
     bar->InputField_OnSubmit("weather");
     ASSERT_EQ(m_Recorder->bodies.size(), 1u);
-    EXPECT_EQ(m_Recorder->bodies[0], WebViewSearchBody("weather", WebViewWidgetOpenAnimationEnum::FlyIn));
+    EXPECT_EQ(m_Recorder->bodies[0].address, "weather");
+    EXPECT_EQ(m_Recorder->bodies[0].animation, WebViewWidgetOpenAnimationEnum::FlyIn);
     EXPECT_EQ(bar->m_InputField->text(), "");
 }
 

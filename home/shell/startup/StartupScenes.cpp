@@ -3,8 +3,10 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Templates.h"
+#include "home/icons/IconPageView.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/StartupTemplates.h"
 
@@ -32,7 +34,13 @@ void BuildLoadingScene(engine::Scene) {
     object->SetActive(true);
 }
 
-void BuildMainScene(engine::Scene) { engine::SceneObject::Create(StartupScenes::MainObjectName); }
+void BuildMainScene(engine::Scene) {
+    engine::SceneObject::Create(StartupScenes::MainObjectName);
+    // The home menu's icon page view, with the status bar under it, below the line of sight.
+    engine::Ref<engine::SceneObject> pages = engine::SceneObject::Create(StartupScenes::IconPageViewName);
+    pages->transform()->SetPosition(StartupScenes::IconPageViewPosition);
+    pages->AddComponent<IconPageView>();
+}
 
 }  // namespace
 

@@ -1,24 +1,3 @@
 #pragma once
-#include <memory>
-#include <string>
-
-namespace dirudu {
-
-// The default dialog container's common message dialogs, as lower layers reach them: the dialog
-// system registers its container at start-up. Without one, calls are logged and ignored. Main thread.
-class MessageDialogService {
-public:
-    virtual ~MessageDialogService() = default;
-    // Adds a message dialog that closes itself after aliveTimeout seconds (0 or less keeps it) to
-    // the default container, shown by priority; → the id the container gave it.
-    virtual int ShowMessage(const std::string& message, float aliveTimeout) = 0;
-    // Whether the dialog with the id is current or waiting in the default container.
-    virtual bool HasDialog(int id) const = 0;
-
-    static void Register(std::shared_ptr<MessageDialogService> service);
-    // -1 when no container is registered.
-    static int Show(const std::string& message, float aliveTimeout);
-    static bool Has(int id);
-};
-
-}  // namespace dirudu
+// The message dialogs lower layers show are the framework's service; the dialogs implement it.
+#include "framework/dialogs/MessageDialogService.h"

@@ -119,6 +119,7 @@ class ControlApi final : public PhoneControl {
   bool SetLaunchExtra(const std::string& name, const std::string& value) override {
     return m_Phone.Activity().SetLaunchExtra(name, value);
   }
+  std::vector<std::string> SentBroadcasts() const override { return m_Phone.Broadcast().Sent(); }
 
   bool Apply(const std::string& line) override {
     try {

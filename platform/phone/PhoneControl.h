@@ -72,6 +72,8 @@ class PhoneControl {
   // A string extra of the intent that launches the application (its "trigger", ...); an empty name
   // is refused (false). The intent made from then on carries it.
   virtual bool SetLaunchExtra(const std::string& name, const std::string& value) = 0;
+  // Every broadcast the application sent so far, by action, in order ("ai.zelvo.dirudu.space.CLICK_QUIT", ...).
+  virtual std::vector<std::string> SentBroadcasts() const = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}

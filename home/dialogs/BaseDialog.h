@@ -1,42 +1,52 @@
 #pragma once
-#include <functional>
+
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace dirudu {
 
-// One dialog of the default container: a panel object carrying its texts, its label and its id.
-// A dialog with an alive timeout closes itself once that time has passed; closing destroys the
-// panel. Main thread.
-class BaseDialog : public engine::Behaviour {
+// One timed dialog of the dialog container: a panel locked to the head with its message (and an
+// icon template), shown while it is current and closed by itself after its alive time. Main thread.
+class BaseDialog {
 public:
-    int id = -1;
+    static constexpr float DEFAULT_ALIVE_TIMEOUT = 5.0f;
+    // Metres in front of the head centre.
+    static constexpr float PANEL_DISTANCE = 1.5f;
+
+    virtual ~BaseDialog();
+
+    int id = 0;
     std::string label;
-    // What the panel shows, already resolved from localisation keys where the builder was told so.
-    std::string title;
     std::string message;
-    std::string confirmText;
-    std::string cancelText;
-    std::string icon;
-    // Seconds; 0 or less keeps the dialog until it is answered.
-    float aliveTimeout = 0.0f;
+    // Seconds the shown dialog stays; 0 or less keeps it until closed.
+    float aliveTimeout = DEFAULT_ALIVE_TIMEOUT;
+    // A view template path ("Views/Dialogs/Icons/…"), or empty.
+    std::string iconPath;
 
-    // The user's answers; each closes the dialog after its callback.
-    void Confirm();
-    void Cancel();
-    // Closes without an answer; the close callback runs once.
-    void Close();
-    bool IsClosed() const { return m_Closed; }
+    bool IsShown() const { return static_cast<bool>(m_Panel); }
+    // The panel while shown.
+    engine::Ref<engine::SceneObject> panel() const { return m_Panel; }
+    float shownSeconds() const { return m_ShownSeconds; }
 
-    std::function<void()> onConfirm;
-    std::function<void()> onCancel;
-    std::function<void()> onClose;
+    // Builds the panel under the head centre (at the scene's root without one).
+    virtual void Show();
+    // Destroys the panel.
+    virtual void Hide();
+    // Counts the shown time; true once the alive time is over.
+    bool Tick(float seconds);
 
-    void Start() override;
+protected:
+    // The panel's width in millimetres.
+    virtual float PanelWidth() const { return 600.0f; }
 
 private:
-    bool m_Closed = false;
+    engine::Ref<engine::SceneObject> m_Panel;
+    float m_ShownSeconds = 0.0f;
 };
 
 }  // namespace dirudu

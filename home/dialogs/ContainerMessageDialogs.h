@@ -3,11 +3,10 @@
 
 namespace dirudu {
 
-// The framework's message dialogs as timed panels of the default dialog container.
+// The framework's message dialogs as the design's timed message dialogs of the default container;
+// messages are localisation keys.
 class ContainerMessageDialogs : public MessageDialogService {
 public:
-    static constexpr const char* Kind = "MessageDialog";
-
     int ShowMessage(const std::string& message, float aliveTimeout) override;
     bool HasDialog(int id) const override;
 };

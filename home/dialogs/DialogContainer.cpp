@@ -2,58 +2,74 @@
 
 #include <algorithm>
 
-#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "foundation/singleton/SingletonSupport.h"
 
 namespace dirudu {
 
-DialogContainer& DialogContainer::Instance() {
-    static DialogContainer s_Instance;
+namespace {
+
+engine::Ref<DialogContainer>& Default() {
+    static engine::Ref<DialogContainer> s_Instance;
     return s_Instance;
 }
 
-void DialogContainer::Prune() const {
-    std::erase_if(m_Dialogs, [](const engine::Ref<BaseDialog>& dialog) { return !dialog || dialog->IsClosed(); });
+}  // namespace
+
+engine::Ref<DialogContainer> DialogContainer::Instance() {
+    if (Default()) return Default();
+    if (!singleton_detail::CanCreate("[DialogContainer]", "DialogContainer")) return {};
+    engine::Ref<engine::SceneObject> object = singleton_detail::CreatePersistentObject(OBJECT_NAME);
+    Default() = object->AddComponent<DialogContainer>();
+    return Default();
 }
 
-engine::Ref<BaseDialog> DialogContainer::Add(const std::string& kind) {
-    if (!m_Root) {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("DialogContainer");
-        if (!root) return {};
-        engine::Object::DontDestroyOnLoad(root);
-        m_Root = root->transform();
-    }
-    engine::Ref<engine::SceneObject> panel = engine::SceneObject::Create(kind);
-    if (!panel) return {};
-    panel->transform()->SetParent(m_Root, false);
-    engine::Ref<BaseDialog> dialog = panel->AddComponent<BaseDialog>();
+int DialogContainer::Add(std::shared_ptr<BaseDialog> dialog) {
+    if (!dialog) return 0;
     dialog->id = m_NextId++;
-    Prune();
-    m_Dialogs.push_back(dialog);
-    return dialog;
+    const int id = dialog->id;
+    if (m_Current) {
+        m_Pending.push_back(std::move(dialog));
+    } else {
+        m_Current = std::move(dialog);
+        m_Current->Show();
+    }
+    return id;
 }
 
-engine::Ref<BaseDialog> DialogContainer::GetDialog(int id) const {
-    Prune();
-    for (const engine::Ref<BaseDialog>& dialog : m_Dialogs)
-        if (dialog->id == id) return dialog;
-    return {};
+void DialogContainer::Close(int id) {
+    if (m_Current && m_Current->id == id) {
+        m_Current->Hide();
+        m_Current = nullptr;
+        ShowNext();
+        return;
+    }
+    std::erase_if(m_Pending, [id](const auto& waiting) { return waiting->id == id; });
 }
 
-engine::Ref<BaseDialog> DialogContainer::GetDialogByLabel(const std::string& kind, const std::string& label) const {
-    Prune();
-    for (const engine::Ref<BaseDialog>& dialog : m_Dialogs)
-        if (dialog->sceneObject()->name() == kind && dialog->label == label) return dialog;
-    return {};
+std::shared_ptr<BaseDialog> DialogContainer::FindById(int id) const {
+    if (m_Current && m_Current->id == id) return m_Current;
+    const auto last = std::find_if(m_Pending.rbegin(), m_Pending.rend(), [id](const auto& d) { return d->id == id; });
+    return last == m_Pending.rend() ? nullptr : *last;
 }
 
-std::vector<engine::Ref<BaseDialog>> DialogContainer::Dialogs(const std::string& kind) const {
-    Prune();
-    std::vector<engine::Ref<BaseDialog>> found;
-    for (const engine::Ref<BaseDialog>& dialog : m_Dialogs)
-        if (dialog->sceneObject()->name() == kind) found.push_back(dialog);
-    return found;
+void DialogContainer::ShowNext() {
+    if (m_Current || m_Pending.empty()) return;
+    m_Current = m_Pending.front();
+    m_Pending.pop_front();
+    m_Current->Show();
+}
+
+void DialogContainer::Update() {
+    if (m_Current && m_Current->Tick(engine::Time::unscaledDeltaTime())) Close(m_Current->id);
+}
+
+void DialogContainer::OnDestroy() {
+    if (m_Current) m_Current->Hide();
+    m_Current = nullptr;
+    m_Pending.clear();
+    if (Default().Get() == this) Default() = nullptr;
 }
 
 }  // namespace dirudu

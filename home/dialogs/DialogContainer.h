@@ -1,38 +1,58 @@
 #pragma once
-#include <string>
-#include <vector>
 
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace dirudu {
 
-// The default dialog container, as far as the home shell uses it: every dialog added is shown at
-// once as a panel under the container's root (kept across scenes), with an id of its own, until it
-// closes. Main thread.
-class DialogContainer {
+// The dialog container: one dialog shown at a time, the others waiting in the order they came.
+// A shown dialog closes itself after its alive time and the next waiting one is shown. The
+// default container lives on its own scene object kept across scene loads. Main thread.
+class DialogContainer : public engine::Behaviour {
 public:
-    static DialogContainer& Instance();
+    static constexpr const char* OBJECT_NAME = "DialogContainer";
 
-    // A new dialog panel named after its kind, given the next id; null without a running host.
-    engine::Ref<BaseDialog> Add(const std::string& kind);
-    // The live dialog of the id, or null.
-    engine::Ref<BaseDialog> GetDialog(int id) const;
-    // The live dialog of the kind and label, or null.
-    engine::Ref<BaseDialog> GetDialogByLabel(const std::string& kind, const std::string& label) const;
-    // The live dialogs of a kind, oldest first.
-    std::vector<engine::Ref<BaseDialog>> Dialogs(const std::string& kind) const;
+    // The default container, made on the first read; nothing without a running host.
+    static engine::Ref<DialogContainer> Instance();
+
+    // Gives the dialog its id and shows it, or queues it behind the shown one; → the id.
+    int Add(std::shared_ptr<BaseDialog> dialog);
+    // Closes the dialog (shown or waiting); the next one is shown.
+    void Close(int id);
+
+    // The shown dialog when its id matches, else the last waiting dialog with that id, as a T.
+    template <class T>
+    std::shared_ptr<T> GetDialog(int id) const {
+        return std::dynamic_pointer_cast<T>(FindById(id));
+    }
+    // The shown or a waiting dialog of that type and label.
+    template <class T>
+    std::shared_ptr<T> GetDialogByLabel(const std::string& label) const {
+        if (auto shown = std::dynamic_pointer_cast<T>(m_Current); shown && shown->label == label) return shown;
+        for (const auto& waiting : m_Pending)
+            if (auto typed = std::dynamic_pointer_cast<T>(waiting); typed && typed->label == label) return typed;
+        return nullptr;
+    }
+
+    const std::shared_ptr<BaseDialog>& current() const { return m_Current; }
+    std::size_t pendingCount() const { return m_Pending.size(); }
+
+    void Update() override;
+
+protected:
+    void OnDestroy() override;
 
 private:
-    DialogContainer() = default;
-    void Prune() const;
+    std::shared_ptr<BaseDialog> FindById(int id) const;
+    void ShowNext();
 
-    mutable std::vector<engine::Ref<BaseDialog>> m_Dialogs;
-    engine::Ref<engine::Transform> m_Root;
+    std::shared_ptr<BaseDialog> m_Current;
+    std::deque<std::shared_ptr<BaseDialog>> m_Pending;
     int m_NextId = 1;
 };
 

@@ -1,20 +1,22 @@
 #include "home/dialogs/TrackingModeMediator.h"
 
-#include "engine/app/Debug.h"
+#include "framework/settings/AppSettings.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTexts.h"
+#include "home/dialogs/MessageDialog.h"
+#include "home/dialogs/MessageDialog_Common.h"
 
 namespace dirudu {
 
-void TrackingModeMediator::ShowSwitchSlamDialog(int mode, const std::string& textKey) {
-    engine::Ref<BaseDialog> dialog = DialogContainer::Instance().Add(Kind);
-    if (!dialog) return;
-    // One note at a time: a new switch replaces the one still shown.
-    for (const engine::Ref<BaseDialog>& shown : DialogContainer::Instance().Dialogs(Kind))
-        if (shown != dialog) shown->Close();
-    dialog->label = std::to_string(mode);
-    dialog->message = DialogTexts::Resolve(textKey, true);
-    dialog->aliveTimeout = SwitchDialogAliveTimeout;
+void TrackingModeMediator::ShowSwitchSlamDialog(int, const std::string& textKey) {
+    engine::Ref<DialogContainer> container = DialogContainer::Instance();
+    if (!container) return;
+    if (auto shown = container->GetDialogByLabel<BaseDialog>(SwitchDialogLabel)) container->Close(shown->id);
+    const std::string text = DialogTexts::Resolve(textKey, true);
+    if (AppSettings::UseCommonDesign())
+        MessageDialog_Common::Builder().SetMessage(text).SetAliveTimeout(SwitchDialogAliveTimeout).SetLabel(SwitchDialogLabel).Create(container);
+    else
+        MessageDialog::Builder().SetMessage(text).SetAliveTimeout(SwitchDialogAliveTimeout).SetLabel(SwitchDialogLabel).Create(container);
 }
 
 }  // namespace dirudu

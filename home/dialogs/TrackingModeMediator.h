@@ -7,11 +7,13 @@ namespace dirudu {
 // tracking mode was switched.
 class TrackingModeMediator {
 public:
-    static constexpr const char* Kind = "TrackingModeSwitchDialog";
+    // The note's label in the dialog container.
+    static constexpr const char* SwitchDialogLabel = "TrackingModeSwitchDialog";
     // Seconds the note stays.
     static constexpr float SwitchDialogAliveTimeout = 2.0f;
 
-    // Shows the note with the localised text of the key; mode is the follow mode switched to.
+    // Shows the note with the localised text of the key, in the design's message dialog; a note
+    // still there is closed first. mode is the follow mode switched to.
     static void ShowSwitchSlamDialog(int mode, const std::string& textKey);
 };
 

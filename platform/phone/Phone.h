@@ -39,6 +39,8 @@ class AppLog;
 class LaunchService;
 class SystemBridges;
 class ProtectSessions;
+class PhoneDialogs;
+class WebService;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -68,6 +70,8 @@ struct PhoneOptions {
   // The glasses' companion application, which owns the companion settings: it starts on the phone's
   // screen like an installed application.
   std::string companionPackageName = "ai.zelvo.dirudu";
+  // The headless browser the web display service runs pages in (Debian's chromium-headless-shell).
+  std::filesystem::path browserBinary = "/usr/bin/chromium-headless-shell";
 };
 
 class Phone {
@@ -129,6 +133,10 @@ class Phone {
   SystemBridges& Bridges() { return *m_Bridges; }
   // The protected-content sessions.
   ProtectSessions& ProtectedContent() { return *m_ProtectSessions; }
+  // The alerts, progress spinners and sheets shown on the phone's screen.
+  PhoneDialogs& Dialogs() { return *m_Dialogs; }
+  // The web display service: pages in a headless browser, one display per page window.
+  WebService& Web() { return *m_Web; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -167,8 +175,10 @@ class Phone {
   std::unique_ptr<LaunchService> m_Launcher;
   std::unique_ptr<SystemBridges> m_Bridges;
   std::unique_ptr<ProtectSessions> m_ProtectSessions;
+  std::unique_ptr<WebService> m_Web;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
+  std::unique_ptr<PhoneDialogs> m_Dialogs;
 
   // Declared last: the threads stop first, before the services they use go away.
   std::unique_ptr<os::Looper> m_Query;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,58 +29,63 @@ protected:
     void Seconds(float seconds) {
         for (float done = 0.0f; done < seconds - 1e-4f; done += 0.1f) m_Host.Step(0.1f);
     }
+    static engine::Ref<DialogContainer> Dialogs() { return DialogContainer::Instance(); }
 
     engine::Host m_Host;
 };
 
-TEST_F(DialogPanelsTest, AMessageDialogIsThereUntilItsTimeIsUp) {
+TEST_F(DialogPanelsTest, TheFrameworksMessageDialogIsThereUntilItsTimeIsUp) {
     MessageDialogService::Register(std::make_shared<ContainerMessageDialogs>());
     const int timed = MessageDialogService::Show("dialog_widget_permission_not_allow_network_problem", 3.0f);
-    const int kept = MessageDialogService::Show("kept", 0.0f);
+    const int waiting = MessageDialogService::Show("kept", 0.0f);
     ASSERT_GT(timed, 0);
-    EXPECT_NE(timed, kept);
+    EXPECT_NE(timed, waiting);
+    EXPECT_TRUE(MessageDialogService::Has(waiting)) << "waiting counts";
     Seconds(2.9f);
     EXPECT_TRUE(MessageDialogService::Has(timed));
     Seconds(0.3f);
     EXPECT_FALSE(MessageDialogService::Has(timed));
-    EXPECT_TRUE(MessageDialogService::Has(kept)) << "no time, no end";
+    EXPECT_TRUE(MessageDialogService::Has(waiting)) << "no time, no end";
     EXPECT_FALSE(MessageDialogService::Has(-1));
 }
 
-TEST_F(DialogPanelsTest, AQuestionIsFoundByItsLabelUntilItIsAnswered) {
+TEST_F(DialogPanelsTest, AQuestionIsFoundByItsLabelUntilItIsAnsweredOnce) {
     int confirmed = 0;
-    engine::Ref<BaseDialog> question = QuestionDialog_Common::Builder()
-                                           .SetTextContent("question_key", "common_confirm", "", true)
-                                           .SetLabel("Hint")
-                                           .SetOnConfirm([&] { ++confirmed; })
-                                           .Create();
+    std::shared_ptr<QuestionDialog_Common> question = QuestionDialog_Common::Builder()
+                                                          .SetTextContent("question_key", "common_confirm", "", true)
+                                                          .SetLabel("Hint")
+                                                          .SetOnConfirm([&] { ++confirmed; })
+                                                          .Create();
     ASSERT_TRUE(question);
     EXPECT_EQ(question->confirmText, "OK");
     EXPECT_EQ(question->message, "question_key") << "a key without a text shows the key";
     EXPECT_TRUE(question->cancelText.empty());
-    EXPECT_EQ(DialogContainer::Instance().GetDialogByLabel(QuestionDialog_Common::Kind, "Hint").Get(), question.Get());
-    EXPECT_FALSE(DialogContainer::Instance().GetDialogByLabel(QuestionDialog_Common::Kind, "Other"));
-    EXPECT_FALSE(DialogContainer::Instance().GetDialogByLabel(RGBCameraErrorAlertDialog::Kind, "Hint")) << "by kind too";
+    EXPECT_EQ(Dialogs()->GetDialogByLabel<QuestionDialog_Common>("Hint"), question);
+    EXPECT_FALSE(Dialogs()->GetDialogByLabel<RGBCameraErrorAlertDialog>("Hint")) << "by type too";
+    Seconds(10.0f);
+    EXPECT_TRUE(question->IsShown()) << "a question waits for its answer";
 
     question->Confirm();
     question->Confirm();
     EXPECT_EQ(confirmed, 1);
-    EXPECT_FALSE(DialogContainer::Instance().GetDialogByLabel(QuestionDialog_Common::Kind, "Hint"));
+    EXPECT_FALSE(question->IsShown());
+    EXPECT_FALSE(Dialogs()->GetDialogByLabel<QuestionDialog_Common>("Hint"));
 }
 
-TEST_F(DialogPanelsTest, TheRgbCameraAlertTellsItsConfirmationAndItsClose) {
+TEST_F(DialogPanelsTest, TheRgbCameraAlertTellsItsConfirmationThenItsCloseOnce) {
     std::vector<std::string> calls;
-    engine::Ref<BaseDialog> alert = RGBCameraErrorAlertDialog::Builder()
-                                        .SetTextContent("content", "common_confirm", true)
-                                        .SetTitle("Title", false)
-                                        .SetIcon("Views/Dialogs/Icons/RGBCameraError")
-                                        .SetOnConfirm([&](bool confirmed) { calls.push_back(confirmed ? "confirm" : "no"); })
-                                        .SetOnClose([&] { calls.push_back("close"); })
-                                        .Create();
+    auto alert = RGBCameraErrorAlertDialog::Builder()
+                     .SetTextContent("content", "common_confirm", true)
+                     .SetTitle("Title", false)
+                     .SetIcon("Views/Dialogs/Icons/RGBCameraError")
+                     .SetOnConfirm([&](bool confirmed) { calls.push_back(confirmed ? "confirm" : "no"); })
+                     .SetOnClose([&] { calls.push_back("close"); })
+                     .Create();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "Title");
     EXPECT_EQ(alert->confirmText, "OK");
     alert->Confirm();
+    alert->Hide();
     EXPECT_EQ(calls, (std::vector<std::string>{"confirm", "close"}));
 }
 
@@ -87,11 +93,13 @@ TEST_F(DialogPanelsTest, ASwitchNoteReplacesTheOneShownAndGoesByItself) {
     TrackingModeMediator::ShowSwitchSlamDialog(2, "tip_tracking_0dof_on");
     m_Host.Step(0.1f);
     TrackingModeMediator::ShowSwitchSlamDialog(0, "tip_tracking_6dof_on");
-    auto notes = DialogContainer::Instance().Dialogs(TrackingModeMediator::Kind);
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0]->message, "tip_tracking_6dof_on");
+    auto note = Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->message, "tip_tracking_6dof_on");
+    EXPECT_TRUE(note->IsShown());
+    EXPECT_EQ(Dialogs()->pendingCount(), 0u);
     Seconds(TrackingModeMediator::SwitchDialogAliveTimeout + 0.2f);
-    EXPECT_TRUE(DialogContainer::Instance().Dialogs(TrackingModeMediator::Kind).empty());
+    EXPECT_FALSE(Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel));
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/HomePauseRelay.h"
 #include "home/shell/main/HomeTracker.h"
-#include "home/shell/main/HomeWindows.h"
 #include "home/shell/main/MainMenuView.h"
 #include "sdk/core/LostTrackingReason.h"
 #include "sdk/core/ZVFrame.h"
@@ -138,7 +137,7 @@ void HomeCenter::CollectAllWhenTrackingFound(std::function<void()> onCollect) {
 engine::Routine HomeCenter::CollectAndShowMainMenu(std::function<void()> onCollect) {
     while (ZVFrame::LostTrackingReason() != LostTrackingReason::NONE) co_await engine::NextFrame{};
     ZVLogger::Info(FormatArg("[HomeCenter] CollectAndShowMainMenu"));
-    HomeWindows::CallCollectAllWidgets(true);
+    WidgetManager::Instance().CollectAllWidgets(true);
     ShowMainMenu();
     co_await engine::WaitForSeconds{CollectDelay};
     if (onCollect) onCollect();
@@ -150,8 +149,8 @@ void HomeCenter::CheckPopUp0DofStableTip() {
         return;
     m_HasKnown0DofStableSetting = DataPersistence::Get<bool>(HasKnown0DofStableSettingKey, false);
     if (m_HasKnown0DofStableSetting) return;
-    if (DialogContainer::Instance().GetDialogByLabel(QuestionDialog_Common::Kind, m_DialogTracking0DofStableSettingTip))
-        return;
+    engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
+    if (dialogs && dialogs->GetDialogByLabel<QuestionDialog_Common>(m_DialogTracking0DofStableSettingTip)) return;
     const engine::Ref<HomeCenter> self(this);
     QuestionDialog_Common::Builder()
         .SetTextContent("dialog_tracking_0dof_stable_setting_entry", "common_confirm", "", true)

@@ -16,7 +16,7 @@
 #include "home/frame/FrameModule.h"
 #include "home/frame/MainMenuModule.h"
 #include "home/shell/main/HomeCenter.h"
-#include "home/shell/main/HomeWindows.h"
+#include "home/shell/WidgetManager.h"
 #include "home/shell/main/SettingsChangeListenMediator.h"
 #include "home/shell/main/ShutdownCommand.h"
 #include "mvc/Facade.h"
@@ -43,7 +43,7 @@ engine::Ref<engine::SceneObject> PlaceUnder(const char* path, const engine::Ref<
 engine::Routine HomeModule::LoadRoutine(const ModuleParameters&) {
     if (engine::Ref<ResourceManager> resources = ResourceManager::Instance()) co_await resources->Initialize();
     co_await DataAnalysisManager::Initialize();
-    HomeWindows::CallInit();
+    WidgetManager::Instance().Init();
     co_await engine::NextFrame{};
 }
 

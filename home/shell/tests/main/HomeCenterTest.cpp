@@ -40,11 +40,15 @@ protected:
         ASSERT_TRUE(tracker->Answer(success));
         Settle(2);
     }
-    std::vector<engine::Ref<BaseDialog>> Hints() const {
-        std::vector<engine::Ref<BaseDialog>> hints;
-        for (const auto& dialog : DialogContainer::Instance().Dialogs(QuestionDialog_Common::Kind))
-            if (dialog->label == HomeCenter::m_DialogTracking0DofStableSettingTip) hints.push_back(dialog);
-        return hints;
+    // The dialogs shown or waiting, the hint shown first: no other dialog comes up here.
+    int Hints() const {
+        engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
+        auto shown = std::dynamic_pointer_cast<QuestionDialog_Common>(dialogs->current());
+        const bool hintShown = shown && shown->label == HomeCenter::m_DialogTracking0DofStableSettingTip;
+        return (hintShown ? 1 : 0) + static_cast<int>(dialogs->pendingCount());
+    }
+    std::shared_ptr<QuestionDialog_Common> Hint() const {
+        return DialogContainer::Instance()->GetDialogByLabel<QuestionDialog_Common>(HomeCenter::m_DialogTracking0DofStableSettingTip);
     }
 
     engine::Ref<HomeCenter> home;
@@ -118,17 +122,17 @@ TEST_F(HomeCenterTest, TheAnswerIsHandledOnTheMainThreadAndMarksTheStoredModeAsT
               "6-0");
     EXPECT_TRUE(WidgetManager::LimitWidgetMaxScaleByDistance());
     EXPECT_TRUE(FOVPhysicalBlock::IsBlockEnabled());
-    const auto notes = DialogContainer::Instance().Dialogs(TrackingModeMediator::Kind);
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0]->message, "tip_tracking_0dof_on");
+    const auto note = DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->message, "tip_tracking_0dof_on");
 
     // The windows are collected once tracking is found again, and the main menu shown.
     home->HideMainMenu();
     Settle(60);
-    EXPECT_TRUE(collections.empty()) << "tracking is still short of features";
+    EXPECT_EQ(Collections(), 0) << "tracking is still short of features";
     ZVFrame::SetLostTrackingReason(LostTrackingReason::NONE);
     Settle(2);
-    EXPECT_EQ(collections, std::vector<std::string>{"immediately"});
+    EXPECT_EQ(Collections(), 1);
     EXPECT_TRUE(home->m_FrameMenu->IsShown());
     EXPECT_FALSE(home->GetIgnoreMenuCommand());
 }
@@ -150,11 +154,11 @@ TEST_F(HomeCenterTest, OnlyLeavingZeroDofCollectsTheWindowsAndTheAnalyticsNameDe
         WidgetManager::LimitWidgetMaxScaleByDistance() = true;
         FOVPhysicalBlock::SetBlockEnabled(true);
         tracker->mode = TrackingType::Tracking0Dof;
-        collections.clear();
+        const int collected = Collections();
         events->clear();
         Switch(c.to);
         Settle(40);
-        EXPECT_EQ(collections.size(), c.collects ? 1u : 0u) << c.intent;
+        EXPECT_EQ(Collections() - collected, c.collects ? 1 : 0) << c.intent;
         ASSERT_EQ(EventNames(), std::vector<std::string>{AnalysisEventConstant::VEZARUVUZER_SWITCH_TO_XDOF_MODE}) << c.intent;
         EXPECT_EQ(events->at(0).bundle.GetValue<std::string>("mode_switch_intent"), c.intent);
         EXPECT_FALSE(WidgetManager::LimitWidgetMaxScaleByDistance()) << c.intent;
@@ -170,9 +174,10 @@ TEST_F(HomeCenterTest, AFailedChangeOnlyWarns) {
     EXPECT_EQ(Log().Count(LogType::Warning, "[HomeCenter] Chang to TRACKING_0DOF mode faild..."), 1);
     EXPECT_EQ(SharedSettings::FollowMode(), 1);
     EXPECT_TRUE(events->empty());
-    EXPECT_TRUE(collections.empty());
+    EXPECT_EQ(Collections(), 0);
     EXPECT_FALSE(WidgetManager::LimitWidgetMaxScaleByDistance());
-    EXPECT_TRUE(DialogContainer::Instance().Dialogs(TrackingModeMediator::Kind).empty()) << "no tip of a failure";
+    EXPECT_FALSE(DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel))
+        << "no tip of a failure";
 }
 
 TEST_F(HomeCenterTest, TheStableZeroDofHintShowsOnceAtATimeUntilItIsConfirmed) {
@@ -182,16 +187,17 @@ TEST_F(HomeCenterTest, TheStableZeroDofHintShowsOnceAtATimeUntilItIsConfirmed) {
     tracker->mode = TrackingType::Tracking0DofStable;
     Switch(HomeSlamMode::TRACKING_0DOF);
     Settle(40);
-    ASSERT_EQ(Hints().size(), 1u);
-    EXPECT_EQ(Hints()[0]->message, "dialog_tracking_0dof_stable_setting_entry");
-    EXPECT_EQ(Hints()[0]->confirmText, "common_confirm");
+    ASSERT_EQ(Hints(), 1);
+    EXPECT_EQ(Hint()->message, "dialog_tracking_0dof_stable_setting_entry");
+    EXPECT_EQ(Hint()->confirmText, "common_confirm");
+    EXPECT_TRUE(Hint()->cancelText.empty());
 
     Switch(HomeSlamMode::TRACKING_0DOF);
     Settle(40);
-    EXPECT_EQ(Hints().size(), 1u) << "not a second one beside the first";
-    Hints()[0]->Confirm();
+    EXPECT_EQ(Hints(), 1) << "not a second one beside the first";
+    Hint()->Confirm();
     Settle(1);
-    EXPECT_TRUE(Hints().empty());
+    EXPECT_EQ(Hints(), 0);
     EXPECT_TRUE(DataPersistence::Get<bool>(HomeCenter::HasKnown0DofStableSettingKey, false));
 
     // A later home centre reads the confirmation back.
@@ -201,7 +207,7 @@ TEST_F(HomeCenterTest, TheStableZeroDofHintShowsOnceAtATimeUntilItIsConfirmed) {
     later->ChangeSlamMode(HomeSlamMode::TRACKING_0DOF, false);
     ASSERT_TRUE(tracker->Answer(true));
     Settle(60);
-    EXPECT_TRUE(Hints().empty());
+    EXPECT_EQ(Hints(), 0);
 }
 
 TEST_F(HomeCenterTest, TheQuitAnalyticsGoOnceWithTheMenuTimeOfTheShownHomePanel) {

@@ -16,7 +16,6 @@
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/HomeTracker.h"
-#include "home/shell/main/HomeWindows.h"
 #include "home/shell/main/Main.h"
 #include "phone/PhoneControl.h"
 #include "sdk/core/ZVFrame.h"
@@ -72,7 +71,7 @@ private:
 };
 
 // The phone and host with the stored state in the test's folder, the shared settings, recorded
-// analytics, a scripted tracker, the SDK's main-thread dispatcher and a recorded window collection.
+// analytics, a scripted tracker and the SDK's main-thread dispatcher.
 class HomeFixture : public SettingsFixture {
 protected:
     void SetUp() override {
@@ -81,7 +80,6 @@ protected:
     }
     void TearDown() override {
         HomeTracker::Replace(nullptr);
-        HomeWindows::Current() = {};
         Main::Hooks::Current() = {};
         Main::ResetFlags();
         WidgetManager::LimitWidgetMaxScaleByDistance() = false;
@@ -101,9 +99,6 @@ protected:
         events = analytics->events;
         DataAnalysisManager::Install(std::move(analytics));
         HomeTracker::Replace(tracker);
-        HomeWindows::Current().CollectAllWidgets = [this](bool immediately) {
-            collections.push_back(immediately ? "immediately" : "animated");
-        };
         ZVFrame::SetLostTrackingReason(LostTrackingReason::NONE);
     }
 
@@ -125,7 +120,8 @@ protected:
 
     std::shared_ptr<ScriptedTracker> tracker = std::make_shared<ScriptedTracker>();
     std::shared_ptr<std::vector<RecordingAnalytics::Sent>> events;
-    std::vector<std::string> collections;
+    // The windows collected by the home centre so far.
+    int Collections() { return Log().Count(engine::LogType::Log, "[HomeCenter] CollectAndShowMainMenu"); }
 };
 
 }  // namespace dirudu::testing

@@ -147,16 +147,17 @@ TEST_F(MainTest, OnlyAMissingRgbCameraShowsTheRgbCameraAlert) {
     ZVSessionManager::OnKernalError.Invoke(ZVPermissionDenyError("no camera permission"));
     ZVSessionManager::OnKernalError.Invoke(ZVUnSupportedHandtrackingCalculationError(
         NativeResult::UnSupportedHandtrackingCalculation, "no hands"));
-    EXPECT_TRUE(DialogContainer::Instance().Dialogs(RGBCameraErrorAlertDialog::Kind).empty());
+    EXPECT_FALSE(DialogContainer::Instance()->current());
     EXPECT_EQ(Log().Count(LogType::Warning, "[Main] Kernel error: no camera permission"), 1);
 
     ZVSessionManager::OnKernalError.Invoke(ZVRGBCameraDeviceNotFindError(NativeResult::RGBCameraDeviceNotFind, "no rgb"));
-    const auto alerts = DialogContainer::Instance().Dialogs(RGBCameraErrorAlertDialog::Kind);
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0]->title, "sdk_rgbcamera_notavailable_tip_title");
-    EXPECT_EQ(alerts[0]->message, "sdk_rgbcamera_notavailable_tip_content");
-    EXPECT_EQ(alerts[0]->confirmText, "dialog_laser_lost_tip_confirm");
-    EXPECT_EQ(alerts[0]->icon, Main::RGBCameraErrorIcon);
+    auto alert = std::dynamic_pointer_cast<RGBCameraErrorAlertDialog>(DialogContainer::Instance()->current());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "sdk_rgbcamera_notavailable_tip_title");
+    EXPECT_EQ(alert->message, "sdk_rgbcamera_notavailable_tip_content");
+    EXPECT_EQ(alert->confirmText, "dialog_laser_lost_tip_confirm");
+    EXPECT_EQ(alert->iconPath, Main::RGBCameraErrorIcon);
+    EXPECT_EQ(DialogContainer::Instance()->pendingCount(), 0u);
 }
 
 TEST_F(MainTest, TheShutdownCommandStartsTheCompanionAndEndsTheProcessOnlyWhenTheAppGoesToTheBackground) {

@@ -1,10 +1,15 @@
 #pragma once
-// android.graphics.Bitmap: RGBA pixels, rows from the top. The one object behind the class, whether
-// the bitmap factory decoded it or the web service made it of a page icon.
+// android.graphics.Bitmap: decoded RGBA pixels, rows from the top. Page icons and pictures decoded from
+// bytes are this one class, so any call that takes a Bitmap takes either.
+#include <span>
+
 #include "imaging/ImageCodec.h"
 #include "phone/ClassRegistry.h"
+#include "phone/JavaValue.h"
 
 namespace phone {
+
+class Phone;
 
 inline constexpr const char* kBitmapClassName = "android.graphics.Bitmap";
 
@@ -17,5 +22,8 @@ class AndroidBitmapObject : public PhoneObject {
  private:
   const imaging::Image m_Image;
 };
+
+// A bitmap of the encoded bytes (PNG or JPEG); null when they do not decode, as on Android.
+JavaValue MakeAndroidBitmap(Phone& phone, std::span<const std::uint8_t> encoded);
 
 }  // namespace phone

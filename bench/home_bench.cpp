@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dirudu/BundleInstall.h"
 #include "app/dirudu/InProcessServices.h"
 #include "app/dirudu/Registrations.h"
 #include "app/dirudu/WindowOpenTools.h"
@@ -26,8 +27,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderThread.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/applist/AppIcons.h"
+#include "framework/applist/AppWindows.h"
+#include "framework/dialogs/MessageDialogService.h"
+#include "framework/modules/ModuleRegistry.h"
 #include "framework/net/CountryService.h"
+#include "framework/settings/ApplicationCloser.h"
 #include "home/shell/WidgetManager.h"
+#include "home/shell/main/Main.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/ShellVideoPlayer.h"
@@ -79,11 +86,13 @@ public:
         Registrations::RegisterAndroid();
         Registrations::RegisterSdk();
         Registrations::RegisterApps();
+        Registrations::RegisterHome();
         engine::HostOptions options;
         options.assetsFolder = (fs::path(DIRUDU_SOURCE_DIR) / "assets").string();
         options.streamingAssetsFolder = options.assetsFolder;
         options.dataFolder = (fs::path(DIRUDU_SOURCE_DIR) / "data").string();
         options.persistentFolder = (m_Folder / "persistent").string();
+        InstallBundles(fs::path(options.dataFolder) / "bundles", fs::path(options.persistentFolder) / "resources");
         m_Host = std::make_unique<engine::Host>(options);
         LoadingScene::InitializeLogSettings();
         zvsim::SimulatorOptions glasses;
@@ -130,6 +139,12 @@ public:
         CountryService::Register(nullptr);
         ShellVideoPlayer::RegisterFactory(nullptr);
         LoadingSceneHooks::Current() = {};
+        ModuleRegistry::Clear();
+        AppWindows::Register(nullptr);
+        AppIcons::Register(nullptr);
+        MessageDialogService::Register(nullptr);
+        ApplicationCloser::Register(nullptr);
+        Main::ResetFlags();
         Glasses().Reset();
         m_Services.Stop();
         m_Phone.reset();

@@ -17,14 +17,24 @@
 #include "apps/media/SplashScreen.h"
 #include "apps/photos/MediaPlayerFactory.h"
 #include "apps/photos/VideoPlayerBase.h"
+#include "apps/share/ShareRegistrations.h"
 #include "framework/android/AndroidServices.h"
+#include "framework/applist/AppIcons.h"
+#include "framework/applist/AppWindows.h"
+#include "framework/dialogs/MessageDialogService.h"
+#include "framework/settings/ApplicationCloser.h"
 #include "framework/input/PointerInput.h"
 #include "framework/net/CountryService.h"
 #include "framework/uikit/LocalizedText.h"
 #include "framework/uikit/SoundEffect.h"
 #include "framework/views/RootView.h"
+#include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/icons/AppIconFactory.h"
+#include "home/icons/AppIconService.h"
+#include "home/shell/main/Main.h"
+#include "home/shell/main/MainScene.h"
+#include "home/shell/main/WidgetManagerWindows.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/ShellVideoPlayer.h"
 #include "home/shell/startup/StartupScenes.h"
@@ -52,6 +62,7 @@
 #include "devtools/DebugSettingPageView.h"
 #include "devtools/TestsAroundZVSDK.h"
 #include "home/shell/statusbar/DeveloperTestHooks.h"
+#include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
 
 namespace dirudu {
@@ -109,6 +120,7 @@ void Registrations::RegisterStartup() {
     FOVPhysicalBlock::RegisterTemplates();
     StartupTemplates::RegisterTemplates();
     MovableWidgetTemplates::Register();
+    MainScene::RegisterTemplates();
     StartupScenes::Register();
     DialogTemplates::Register();
     WebApplication2D::RegisterTemplates();
@@ -116,11 +128,21 @@ void Registrations::RegisterStartup() {
     HomeHUDToast::RegisterTemplate();
     HomeQuestionMenu::RegisterTemplate();
     PhonePanelTemplate::Register();
-    // The status bar, its developer page and the SDK test hooks of its hidden entry.
+    // The status bar with the dialogs and the home centre it asks, its developer page and the SDK
+    // test hooks of its hidden entry.
     StatusBarTemplates::Register();
+    StatusBarHome::Register(std::make_shared<ShellStatusBarHome>());
     DebugSettingPageView::RegisterTemplate();
     TestsAroundZVSDK::RegisterTemplate();
     DeveloperTestHooks::Register(&TestsAroundZVSDK::Init);
+}
+
+void Registrations::RegisterHome() {
+    AppWindows::Register(std::make_shared<WidgetManagerWindows>());
+    AppIcons::Register(std::make_shared<AppIconService>());
+    MessageDialogService::Register(std::make_shared<ContainerMessageDialogs>());
+    ApplicationCloser::Register(&Main::CloseApplication);
+    ShareRegistrations::Register();
 }
 
 }  // namespace dirudu

@@ -74,12 +74,15 @@ SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::p
     return run;
 }
 
-// What the run must log, in this order: the home comes, the window's application starts, the
-// laser's tap reaches it.
+// What the run must log, in this order: the home comes with its modules, the window's
+// application starts on its display, the glasses' sleep notice closes the app.
 const char* const kMilestones[] = {
     "[LoadingScene] Load Main Scene Complete...",
+    "HomeModule: OnLoad",
     "requestLaunchApp:com.example.puzzle",
-    "[Phone] I/LaunchService: touch down at",
+    "[Phone] I/LaunchService: started com.example.puzzle on display 1",
+    "[Main] OnGlassesDisconnect reason:NOTIFY_GOTO_SLEEP",
+    "[Main] Close Application",
 };
 
 // A half of a side-by-side picture shows something when its pixels are not all one colour.
@@ -120,6 +123,13 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
         << run.log.substr(summary);
     EXPECT_GT(frames, 0);
     EXPECT_GT(start, 0);
+
+    // The phone's analytics heard the start, then the quit of the close step.
+    std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::size_t started = events.find("\"vezaruvuzer_application_start\"");
+    ASSERT_NE(started, std::string::npos);
+    EXPECT_NE(events.find("\"vezaruvuzer_application_quit\"", started), std::string::npos);
 
     // What the glasses showed: both eyes' halves carry the scene.
     int pictures = 0;

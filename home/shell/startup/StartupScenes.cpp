@@ -3,10 +3,9 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Templates.h"
-#include "home/icons/IconPageView.h"
+#include "home/shell/main/MainScene.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/StartupTemplates.h"
 
@@ -34,13 +33,7 @@ void BuildLoadingScene(engine::Scene) {
     object->SetActive(true);
 }
 
-void BuildMainScene(engine::Scene) {
-    engine::SceneObject::Create(StartupScenes::MainObjectName);
-    // The home menu's icon page view, with the status bar under it, below the line of sight.
-    engine::Ref<engine::SceneObject> pages = engine::SceneObject::Create(StartupScenes::IconPageViewName);
-    pages->transform()->SetPosition(StartupScenes::IconPageViewPosition);
-    pages->AddComponent<IconPageView>();
-}
+void BuildMainScene(engine::Scene) { MainScene::Build(); }
 
 }  // namespace
 

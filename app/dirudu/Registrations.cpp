@@ -40,6 +40,7 @@
 #include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
+#include "home/shell/features/FeatureWindows.h"
 
 namespace dirudu {
 
@@ -80,6 +81,8 @@ void Registrations::RegisterApps() {
     });
     LoadingSceneHooks::Current().FindSplashScreen = &SplashScreen::FindObject;
     BrowserRegistrations::Register();
+    // The built-in applications' windows and feature modules, and the applications behind them.
+    FeatureWindows::Register();
 }
 
 void Registrations::RegisterStartup() {

@@ -1,0 +1,41 @@
+#include "home/shell/features/FeatureWindows.h"
+
+#include <memory>
+
+#include "framework/modules/ModuleRegistry.h"
+#include "home/icons/rurir/RURirModule.h"
+#include "home/icons/rurir/RURirTemplates.h"
+#include "home/shell/WidgetContentRegistry.h"
+#include "home/shell/features/mrlab/AppDetailWidgetContent.h"
+#include "home/shell/features/mrlab/AppHubModule.h"
+#include "home/shell/features/mrlab/AppHubWidgetContent.h"
+#include "home/shell/features/mrlab/RURirWidgetBottomUI.h"
+#include "home/shell/features/mrlab/RURirWidgetContent.h"
+
+namespace dirudu {
+
+namespace {
+
+template <class Content>
+void RegisterContent(const char* name) {
+    WidgetContentRegistry::Register(name, [](std::shared_ptr<AppInfo> info) { return std::make_shared<Content>(std::move(info)); });
+}
+
+template <class M>
+void RegisterModule(const char* name) {
+    ModuleRegistry::Register(name, [] { return std::make_shared<M>(); });
+}
+
+}  // namespace
+
+void FeatureWindows::Register() {
+    RegisterContent<RURirWidgetContent>("RURirWidgetContent");
+    RegisterContent<AppDetailWidgetContent>("AppDetailWidgetContent");
+    RegisterContent<AppHubWidgetContent>("AppHubWidgetContent");
+    RegisterModule<RURirModule>(RURirModule::NAME);
+    RegisterModule<AppHubModule>(AppHubModule::NAME);
+    RURirTemplates::Register();
+    RURirWidgetBottomUI::RegisterTemplate();
+}
+
+}  // namespace dirudu

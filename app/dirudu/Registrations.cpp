@@ -40,6 +40,7 @@
 #include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
+#include "apps/photos/PhotoRegistrations.h"
 #include "home/shell/features/FeatureWindows.h"
 
 namespace dirudu {
@@ -83,6 +84,7 @@ void Registrations::RegisterApps() {
     BrowserRegistrations::Register();
     // The built-in applications' windows and feature modules, and the applications behind them.
     FeatureWindows::Register();
+    PhotoRegistrations::Register();
 }
 
 void Registrations::RegisterStartup() {

@@ -11,6 +11,9 @@
 #include "home/shell/features/mrlab/AppHubWidgetContent.h"
 #include "home/shell/features/mrlab/RURirWidgetBottomUI.h"
 #include "home/shell/features/mrlab/RURirWidgetContent.h"
+#include "home/shell/features/photo/GalleryWidgetContent.h"
+#include "home/shell/features/photo/PhotoModule.h"
+#include "home/shell/features/photo/PhotoWidgetContent.h"
 
 namespace dirudu {
 
@@ -32,8 +35,11 @@ void FeatureWindows::Register() {
     RegisterContent<RURirWidgetContent>("RURirWidgetContent");
     RegisterContent<AppDetailWidgetContent>("AppDetailWidgetContent");
     RegisterContent<AppHubWidgetContent>("AppHubWidgetContent");
+    RegisterContent<PhotoWidgetContent>("PhotoWidgetContent");
+    RegisterContent<GalleryWidgetContent>("GalleryWidgetContent");
     RegisterModule<RURirModule>(RURirModule::NAME);
     RegisterModule<AppHubModule>(AppHubModule::NAME);
+    RegisterModule<PhotoModule>(PhotoModule::NAME);
     RURirTemplates::Register();
     RURirWidgetBottomUI::RegisterTemplate();
 }

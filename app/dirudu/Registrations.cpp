@@ -40,7 +40,9 @@
 #include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
+#include "apps/media/MediaRegistrations.h"
 #include "apps/photos/PhotoRegistrations.h"
+#include "apps/riding/RidingRegistrations.h"
 #include "home/shell/features/FeatureWindows.h"
 
 namespace dirudu {
@@ -85,6 +87,8 @@ void Registrations::RegisterApps() {
     // The built-in applications' windows and feature modules, and the applications behind them.
     FeatureWindows::Register();
     PhotoRegistrations::Register();
+    RidingRegistrations::Register();
+    MediaRegistrations::Register();
 }
 
 void Registrations::RegisterStartup() {

@@ -11,9 +11,12 @@
 #include "home/shell/features/mrlab/AppHubWidgetContent.h"
 #include "home/shell/features/mrlab/RURirWidgetBottomUI.h"
 #include "home/shell/features/mrlab/RURirWidgetContent.h"
+#include "home/shell/features/live/LiveModule.h"
+#include "home/shell/features/live/LiveWindowWidgetContent.h"
 #include "home/shell/features/photo/GalleryWidgetContent.h"
 #include "home/shell/features/photo/PhotoModule.h"
 #include "home/shell/features/photo/PhotoWidgetContent.h"
+#include "home/shell/features/riding/BicycleWidgetContent.h"
 
 namespace dirudu {
 
@@ -37,9 +40,12 @@ void FeatureWindows::Register() {
     RegisterContent<AppHubWidgetContent>("AppHubWidgetContent");
     RegisterContent<PhotoWidgetContent>("PhotoWidgetContent");
     RegisterContent<GalleryWidgetContent>("GalleryWidgetContent");
+    RegisterContent<BicycleWidgetContent>("BicycleWidgetContent");
+    RegisterContent<LiveWindowWidgetContent>(LiveModule::TVPackage);
     RegisterModule<RURirModule>(RURirModule::NAME);
     RegisterModule<AppHubModule>(AppHubModule::NAME);
     RegisterModule<PhotoModule>(PhotoModule::NAME);
+    RegisterModule<LiveModule>(LiveModule::NAME);
     RURirTemplates::Register();
     RURirWidgetBottomUI::RegisterTemplate();
 }

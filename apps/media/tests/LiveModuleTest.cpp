@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/media/LiveFacade.h"
+#include "apps/media/LiveInfoProxy.h"
+#include "apps/media/LiveWindowViews.h"
+#include "apps/media/MediaRegistrations.h"
+#include "apps/media/VodInfoItem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/events/EventCenter.h"
+#include "framework/modules/ModuleManager.h"
+#include "framework/settings/Constant.h"
+#include "home/shell/features/HomeShellCalls.h"
+#include "home/shell/features/live/LiveMediaCentre.h"
+#include "home/shell/features/live/LiveModule.h"
+#include "home/shell/features/live/LiveWindowWidgetContent.h"
+#include "home/shell/tests/features/FeatureFixture.h"
+#include "mvc/Facade.h"
+
+namespace dirudu {
+namespace {
+
+using engine::Ref;
+
+class RecordingHome : public HomeShellCalls {
+public:
+    std::vector<std::string> Calls;
+    void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
+    void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
+    void CloseAllWidgets() override { Calls.push_back("CloseAllWidgets"); }
+};
+
+class LiveModuleTest : public testing::FeatureFixture {
+protected:
+    void SetUp() override {
+        FeatureFixture::SetUp();
+        MediaRegistrations::Register();
+        HomeShellCalls::Register(m_Home);
+        ModuleManager::Instance()->LoadModule<LiveModule>();
+    }
+    void TearDown() override {
+        if (Ref<ModuleManager> modules = ModuleManager::Instance()) modules->UnloadModule<LiveModule>();
+        LiveWindowViewManager::DeleteAllView();
+        LiveWindowViewManager::DestroyParentOffSetObj();
+        FeatureFixture::TearDown();
+        HomeShellCalls::Register(nullptr);
+        LiveMediaCentre::Register(nullptr);
+        mvc::Facade::RemoveCore(LiveFacade::NAME);
+    }
+    void Start(const std::shared_ptr<AppInfo>& entry) {
+        EventCenter::Instance()->DispatchEvent(Constant::Event_MediaPlayer_Open, {}, entry);
+    }
+    static std::shared_ptr<AppInfo> TvEntry(const char* dataItem) {
+        auto entry = std::make_shared<AppInfo>(Entry(LiveModule::TVPackage, "TV"));
+        if (dataItem != nullptr) entry->jumpOptions = AppInfo::Options{{"dataItem", dataItem}};
+        return entry;
+    }
+    static bool ProgrammeShown() {
+        const Ref<LiveProgramMainView> view = VodViewManager::LiveMainView();
+        return view && view->sceneObject()->activeSelf();
+    }
+
+    std::shared_ptr<RecordingHome> m_Home = std::make_shared<RecordingHome>();
+};
+
+TEST_F(LiveModuleTest, LoadingRegistersTheLiveProxy) {
+    EXPECT_TRUE(LiveFacade::GetInstance()->HasProxy(LiveInfoProxy::NAME));
+    EXPECT_EQ(LogCount("[LiveModule] OnLoad"), 1u);
+}
+
+TEST_F(LiveModuleTest, AnItemInTheJumpOptionsOpensItsFilmBeforeTheHiddenProgrammeViewOnceOnly) {
+    auto entry = TvEntry(R"({"id":"42","videoName":"The Film","genres":["drama"],"videoDurationSecond":5400})");
+    Start(entry);
+    ASSERT_TRUE(VodViewManager::VodView());
+    EXPECT_EQ(VodViewManager::VodView()->m_VodInfoItem.videoName, "The Film");
+    EXPECT_EQ(VodViewManager::VodView()->m_VodInfoItem.videoDurationSecond, 5400);
+    ASSERT_TRUE(VodViewManager::LiveMainView());
+    EXPECT_FALSE(ProgrammeShown()) << "the main view is made and hidden behind the film";
+    EXPECT_FALSE(entry->HasJumpOptions()) << "the options are for one start";
+    EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"HideMainMenu", "CloseAllWidgets"}));
+
+    Start(entry);
+    EXPECT_TRUE(ProgrammeShown()) << "the second start opens the programme view";
+}
+
+TEST_F(LiveModuleTest, WithoutAUsableItemTheProgrammeViewOpens) {
+    struct Case {
+        const char* label;
+        std::shared_ptr<AppInfo> entry;
+    };
+    const Case cases[] = {
+        {"no options", TvEntry(nullptr)},
+        {"not JSON", TvEntry("{not json")},
+        {"not an object", TvEntry("[1, 2]")},
+        {"other options only", std::make_shared<AppInfo>(Entry(LiveModule::TVPackage))},
+        {"no entry", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.entry && std::string(c.label) == "other options only") c.entry->jumpOptions = AppInfo::Options{{"from", "frame"}};
+        Start(c.entry);
+        EXPECT_TRUE(ProgrammeShown()) << c.label;
+        EXPECT_FALSE(VodViewManager::VodView()) << c.label;
+        LiveWindowViewManager::DeleteAllView();
+    }
+    EXPECT_EQ(EventNames().back(), "vezaruvuzer_tv_open");
+}
+
+TEST_F(LiveModuleTest, StartingAScreenShareRemovesEveryMediaView) {
+    Start(TvEntry(R"({"id":"7"})"));
+    Start(TvEntry(nullptr));  // the share listener is replaced, not added twice
+    ASSERT_TRUE(LiveWindowViewManager::ParentOffSetObj());
+    m_Home->Calls.clear();
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Share_Open);
+    EXPECT_FALSE(VodViewManager::VodView());
+    EXPECT_FALSE(VodViewManager::LiveMainView());
+    EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"Accept"}));
+    Step(1);
+    EXPECT_FALSE(LiveWindowViewManager::ParentOffSetObj());
+}
+
+TEST_F(LiveModuleTest, TheLiveWindowSizesItselfAndLendsItsOffsetToTheMediaViews) {
+    Ref<MovableWidget> widget = Open(Entry(LiveModule::TVPackage, "TV"));
+    auto* content = dynamic_cast<LiveWindowWidgetContent*>(widget->widgetContent.get());
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->Size == engine::Vector3(1.134f, 0.714f, 0.168f));
+    ASSERT_TRUE(content->Offset());
+    EXPECT_TRUE(content->Offset()->transform()->parent() == widget->transform());
+    EXPECT_TRUE(content->Offset()->transform()->localPosition() == engine::Vector3(-0.05f, 0.094f, 0));
+    EXPECT_TRUE(LiveWindowViewManager::OffSetObj() == content->Offset());
+}
+
+}  // namespace
+}  // namespace dirudu

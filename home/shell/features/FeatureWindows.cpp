@@ -13,6 +13,8 @@
 #include "home/shell/features/mrlab/RURirWidgetContent.h"
 #include "home/shell/features/live/LiveModule.h"
 #include "home/shell/features/live/LiveWindowWidgetContent.h"
+#include "home/shell/features/magnifier/MagnifierModule.h"
+#include "home/shell/features/magnifier/MagnifierView.h"
 #include "home/shell/features/photo/GalleryWidgetContent.h"
 #include "home/shell/features/photo/PhotoModule.h"
 #include "home/shell/features/photo/PhotoWidgetContent.h"
@@ -46,8 +48,10 @@ void FeatureWindows::Register() {
     RegisterModule<AppHubModule>(AppHubModule::NAME);
     RegisterModule<PhotoModule>(PhotoModule::NAME);
     RegisterModule<LiveModule>(LiveModule::NAME);
+    RegisterModule<MagnifierModule>(MagnifierModule::NAME);
     RURirTemplates::Register();
     RURirWidgetBottomUI::RegisterTemplate();
+    MagnifierView::RegisterTemplate();
 }
 
 }  // namespace dirudu

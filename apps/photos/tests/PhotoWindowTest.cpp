@@ -169,6 +169,26 @@ TEST_F(PhotoWindowTest, AWindowClosedAndOpenedAgainGivesItsGridsAnAnchor) {
     EXPECT_LT((grid->transform()->position() - content->ThumbnailAnchor()->position()).Magnitude(), 1e-4f);
 }
 
+TEST_F(PhotoWindowTest, GridsHangOnTheAnchorAfterACollectFinishesAndFlyBackBesideTheAlbumsOnCollect) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    Ref<engine::Transform> albums = content->MainView()->transform();
+    for (const AlbumInfo& album : Albums(2)) content->OnAlbumClick(albums, album);
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    EventCenter::Instance()->DispatchEvent(MovableWidget::WIDGET_ALL_COLLECT_FINISHED);
+    EXPECT_TRUE(grid->transform()->parent() == content->ThumbnailAnchor());
+    widget->OnCollect(engine::Vector3(0, 0, 2), engine::Quaternion::identity, engine::Vector3::one, true);
+    EXPECT_TRUE(grid->transform()->parent() == albums);
+
+    // Closed, the window listens no more: a later quit writes no second end.
+    WidgetManager::Instance().CloseWidget(widget);
+    EventCenter::Instance()->DispatchEvent(MovableWidget::WIDGET_ALL_COLLECT_FINISHED);
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Application_ReadyToQuit);
+    EXPECT_EQ(std::count_if(Events->begin(), Events->end(),
+                            [](const auto& sent) { return sent.name == "vezaruvuzer_photos_close"; }),
+              1);
+}
+
 TEST_F(PhotoWindowTest, ReadyToQuitWhileOpenWritesTheDurationSinceTheOpen) {
     Open(m_Photos);
     Step(300);  // 3 s

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "android/DeviceInfo.h"
+#include "android/phoneui/DialogInterface.h"
 #include "engine/app/LogType.h"
 #include "engine/core/Behaviour.h"
 #include "framework/android/LaunchExtras.h"
@@ -17,6 +18,13 @@
 namespace dirudu {
 
 class AndroidIntentCallbackProxy;
+}  // namespace dirudu
+
+namespace engine {
+class Texture2D;
+}
+
+namespace dirudu {
 
 // The static facade over the application's Android side: the host activity and its services, the
 // home application's own Android classes (application manager, package-manager extension, intent
@@ -175,6 +183,32 @@ public:
     static void PauseEnginePlayer();
 
     void OnApplicationFocus(bool focused) override;
+
+    // Phone dialogs and sharing, for the person holding the phone: built on the phone's UI thread after
+    // the call has returned, their actions called there too (an action that touches the home space
+    // moves its work to the main thread). Nothing off Android, except as noted. An alert without an
+    // action is refused (logged).
+    static void ShowAlert(const std::string& message, const std::string& title, const std::string& positiveButton,
+                          const std::string& negativeButton, const std::string& neutralButton, AlertAction action);
+    static void ShowAlertInput(const std::string& text, const std::string& message, const std::string& title,
+                               const std::string& positiveButton, const std::string& negativeButton,
+                               AlertInputAction action);
+    static void ShowAlertList(const std::string& title, const std::vector<std::string>& list, AlertListAction action);
+    // One spinner at a time: a new one replaces the one shown, and a hide right after a show hides it.
+    static void ShowProgressDialog(const std::string& message);
+    static void ShowProgressDialog(const std::string& message, const std::string& title);
+    static void HideProgressDialog();
+    static void ShareText(const std::string& text, const std::string& subject, const std::string& chooser);
+    // The picture goes into the phone's gallery to be shared; it is encoded on the calling thread (also
+    // off Android, where nothing else happens).
+    static void ShareImage(const std::string& text, const std::string& subject, const std::string& chooser,
+                           const engine::Ref<engine::Texture2D>& picture);
+    static void SendEmail(const std::string& text, const std::string& subject, const std::string& email);
+    // The store's page of the package: its market address on Android, its web page elsewhere (logged, as
+    // the simulator has no desktop browser to hand it to).
+    static void OpenGooglePlay(const std::string& packageName);
+    // The address OpenGooglePlay opens; the package name is percent-encoded so that it stays one value.
+    static std::string GooglePlayUrl(const std::string& packageName, bool android);
 };
 
 }  // namespace dirudu

@@ -22,6 +22,8 @@ struct State {
     phone::JavaObject intentReceiver;
     phone::JavaObject vibrator;
     phone::JavaObject currentToast;
+    // Written and read on the phone's UI thread only.
+    phone::JavaObject currentProgressDialog;
     phone::JavaObject immersiveRunnable;
     phone::JavaObject lgDisplayManager;
     std::optional<phone::JavaClass> packageManagerExtension;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "android/LaunchManager.h"
+#include "android/web/WebLaunchManager.h"
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/singleton/SingletonSupport.h"
@@ -74,6 +75,7 @@ void Application2DManager::Update() {
 void Application2DManager::OnDestroy() {
     for (const auto& [id, window] : applicationIndexedByName) window->Release();
     LaunchManager::Dispose();
+    WebLaunchManager::Dispose();
     if (s_Instance.Get() == this) s_Instance = nullptr;
 }
 

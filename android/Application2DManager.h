@@ -13,7 +13,8 @@ namespace dirudu {
 // The windows of the Android virtual displays, one per display id, on the scene object
 // "Application2DManager" kept across scene loads. Once a frame, while any window exists (of a phone
 // application or a web page), it ticks the launch service once and then every window; with none it
-// makes no Android call at all. When its object goes it releases every window and the launch manager.
+// makes no Android call at all. When its object goes it releases every window and both launch managers
+// (of phone applications and of web pages).
 // A window stays registered after its display was removed, until CloseDisplay. Main thread.
 class Application2DManager : public engine::Behaviour {
 public:

@@ -5,10 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "app/dirudu/InteractionHomeService.h"
 #include "android/AndroidNativeInterfaceService.h"
 #include "android/LaunchManager.h"
 #include "android/NativeSettingsHelper.h"
 #include "android/SimpleApplication2D.h"
+#include "android/keyboard/InputKeyboardStateTipPanel.h"
+#include "android/web/WebApplication2D.h"
 #include "apps/browser/BrowserRegistrations.h"
 #include "apps/media/MediaCountryService.h"
 #include "apps/media/SplashScreen.h"
@@ -20,6 +23,7 @@
 #include "framework/uikit/LocalizedText.h"
 #include "framework/uikit/SoundEffect.h"
 #include "framework/views/RootView.h"
+#include "home/dialogs/DialogTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/ShellVideoPlayer.h"
@@ -33,6 +37,11 @@
 #include "sdk/input/PointerInputService.h"
 #include "sdk/input/ZVInputSessionPart.h"
 #include "sdk/input/interaction/FOVPhysicalBlock.h"
+#include "sdk/input/interaction/IInputKeyboardStateTip.h"
+#include "sdk/input/interaction/InteractionHome.h"
+#include "sdk/input/interaction/hud/HomeHUDToast.h"
+#include "sdk/input/interaction/hud/HomeQuestionMenu.h"
+#include "sdk/input/interaction/panel/PhonePanelTemplate.h"
 #include "sdk/input/pointer/ZVInputModule.h"
 #include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/phone/ZVDefaultPhoneScreenProvider.h"
@@ -51,6 +60,7 @@ void Registrations::RegisterAndroid() {
     AndroidServices::Register(std::make_shared<AndroidNativeInterfaceService>());
     AndroidServices::Register(std::make_shared<NativeSettings>());
     AndroidServices::Register(std::make_shared<LaunchServiceCheck>());
+    InputKeyboardStateTips::Register(std::make_shared<InputKeyboardStateTipPanel>());
 }
 
 void Registrations::RegisterSdk() {
@@ -63,6 +73,8 @@ void Registrations::RegisterSdk() {
         engine::Ref<ZVInputModule> module = ZVInputModule::Active() ? ZVInputModule::Instance() : engine::Ref<ZVInputModule>();
         return module ? module->sceneObject() : engine::Ref<engine::SceneObject>();
     });
+    // The input's home-space helpers reach the dialogs, the UI kit and the Android facade.
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
 }
 
 void Registrations::RegisterUiKit() {
@@ -103,6 +115,12 @@ void Registrations::RegisterStartup() {
     StartupTemplates::RegisterTemplates();
     MovableWidgetTemplates::Register();
     StartupScenes::Register();
+    DialogTemplates::Register();
+    WebApplication2D::RegisterTemplates();
+    InputKeyboardStateTipPanel::RegisterTemplates();
+    HomeHUDToast::RegisterTemplate();
+    HomeQuestionMenu::RegisterTemplate();
+    PhonePanelTemplate::Register();
 }
 
 }  // namespace dirudu

@@ -1,5 +1,6 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
-//                                     [--script FILE] [--record FILE] [--trigger TEXT]
+//                                     [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]
+//                                     [--wheel]
 // Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
 // the engine host and its renderer (a window, or off-screen with --headless) and the simulated
 // glasses, loads the loading scene, runs N frames (300 by default) and prints a one-line summary
@@ -9,6 +10,10 @@
 // follows a simulator script (phone events, glasses commands, input; see zvsim::SimulatorScript).
 // --record writes what the glasses show as an MP4 file. Headless, the glasses' clock moves one
 // display period a frame, so a scripted run repeats exactly; in a window keys and mouse move the head.
+// --control follows a JSON-lines control file of phone events and "open-window" commands; keys 1
+// to 9 open the first nine phone applications of the app list in windows.
+// --wheel loads the quick-action wheel, which no start-up path loads, once the main scene is up,
+// and makes it available (a long press of the trigger opens it).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +27,19 @@
 
 #include "app/dirudu/InProcessServices.h"
 #include "app/dirudu/Registrations.h"
+#include "app/dirudu/WindowOpenTools.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/shell/startup/LoadingScene.h"
+#include "phone/ControlFile.h"
+#include "home/shell/startup/StartupScenes.h"
+#include "home/shell/wheel/WheelControl.h"
+#include "home/shell/wheel/WheelTemplates.h"
 #include "phone/Phone.h"
+#include "phone/PhoneControl.h"
 #include "sdk/core/config/ZVSdkSettings.h"
 #include "phone/app/ActivityState.h"
 #include "zvapi/HostLink.h"
@@ -73,7 +84,8 @@ void InstallBundles(const std::filesystem::path& from, const std::filesystem::pa
 int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
-                 "              [--script FILE] [--record FILE] [--trigger TEXT]\n");
+                 "              [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]\n"
+                 "              [--wheel]\n");
     return 2;
 }
 
@@ -88,6 +100,8 @@ int main(int argc, char** argv) {
     std::string script;
     std::string record;
     std::optional<std::string> trigger;
+    std::string control;
+    bool wheel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -118,6 +132,10 @@ int main(int argc, char** argv) {
             record = argv[++i];
         } else if (argument == "--trigger" && i + 1 < argc) {
             trigger = argv[++i];
+        } else if (argument == "--control" && i + 1 < argc) {
+            control = argv[++i];
+        } else if (argument == "--wheel") {
+            wheel = true;
         } else {
             return Usage();
         }
@@ -188,11 +206,32 @@ int main(int argc, char** argv) {
     if (!script.empty())
         zvsim::SimulatorScript::Attach(
             host, std::make_shared<zvsim::SimulatorScript>(script, glasses, &simulatedPhone.Control()));
+    // The control file is read at the start of every frame, on the main thread the window manager
+    // needs; phone events go on to the phone.
+    std::unique_ptr<phone::ControlFile> controlFile;
+    if (!control.empty()) {
+        controlFile = std::make_unique<phone::ControlFile>(
+            control,
+            [&simulatedPhone](const std::string& line) {
+                bool opened = false;
+                if (dirudu::WindowOpenTools::ApplyControlLine(line, opened)) return opened;
+                return simulatedPhone.Control().Apply(line);
+            },
+            &simulatedPhone.Log());
+        host.AddSystem("control-file", engine::FramePhase::FrameStart, [&controlFile] { controlFile->ApplyNewLines(); });
+    }
+    dirudu::WindowOpenTools::AttachKeys(host);
     // The network probe asks the services host that the shared settings name.
     dirudu::ServicesHostProbe::SetServicesAddress(dirudu::SharedSettings::Domain());
     dirudu::Registrations::RegisterUiKit();
     // View templates and scenes belong to the running host.
     dirudu::Registrations::RegisterStartup();
+    if (wheel) {
+        dirudu::WheelTemplates::Register();
+        engine::SceneManager::sceneLoaded().Subscribe([](engine::Scene scene, engine::LoadSceneMode) {
+            if (scene.name() == dirudu::StartupScenes::MainSceneName) dirudu::WheelControl::LoadAndEnable();
+        });
+    }
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
     if (!engine::RenderSystem::Configure(renderer))

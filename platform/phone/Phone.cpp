@@ -21,6 +21,7 @@
 #include "phone/app/DeviceState.h"
 #include "phone/app/LocaleSettings.h"
 #include "phone/app/PackageRegistry.h"
+#include "phone/app/PhoneDialogs.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
 #include "phone/app/SystemBridges.h"
@@ -31,6 +32,7 @@
 #include "phone/content/SqliteProvider.h"
 #include "phone/display/LaunchService.h"
 #include "phone/os/Looper.h"
+#include "phone/web/WebService.h"
 
 namespace phone {
 
@@ -70,7 +72,10 @@ class ControlApi final : public PhoneControl {
   bool SetSystemSetting(const std::string& name, const std::string& value) override {
     return m_Phone.Device().SetSystemSetting(name, value);
   }
-  void PressVolumeKey(bool up) override { m_Phone.Device().PressVolumeKey(up); }
+  void PressVolumeKey(bool up) override {
+    // A web page with the focus takes the key, as Android's web view does.
+    if (!m_Phone.Web().PressVolumeKey(up)) m_Phone.Device().PressVolumeKey(up);
+  }
   void SetKeyboardShown(bool shown) override { m_Phone.Device().SetKeyboardShown(shown); }
   bool SetLifecycleState(const std::string& state) override { return m_Phone.Activity().MoveTo(state); }
   void TouchController(const ControllerButtons& buttons) override { m_Phone.Screen().Touch(buttons); }
@@ -118,6 +123,15 @@ class ControlApi final : public PhoneControl {
   }
   bool SetLaunchExtra(const std::string& name, const std::string& value) override {
     return m_Phone.Activity().SetLaunchExtra(name, value);
+  }
+  std::vector<PhoneDialogInfo> Dialogs() const override { return m_Phone.Dialogs().Shown(); }
+  bool PressDialogButton(int which) override { return m_Phone.Dialogs().PressButton(which); }
+  bool PickDialogItem(int index) override { return m_Phone.Dialogs().PickItem(index); }
+  bool TypeDialogText(const std::string& text) override { return m_Phone.Dialogs().TypeText(text); }
+  bool TypeWebText(const std::string& text) override { return m_Phone.Web().TypeText(text); }
+  std::vector<WebPageInfo> WebPages() const override { return m_Phone.Web().Pages(); }
+  bool ScanImage(const std::string& path) override {
+    return !path.empty() && m_Phone.Screen().ScanImage(path);
   }
 
   bool Apply(const std::string& line) override {
@@ -266,6 +280,16 @@ class ControlApi final : public PhoneControl {
       SetUninstallAnswer(j["confirm"].get<bool>());
     } else if (event == "launch_extra") {
       if (!SetLaunchExtra(Text(j, "name"), Text(j, "value"))) return Refuse(line, "\"name\" must not be empty");
+    } else if (event == "dialog_button") {
+      if (!PressDialogButton(IntOf(j, "which"))) return Refuse(line, "no dialog with that button");
+    } else if (event == "dialog_item") {
+      if (!PickDialogItem(IntOf(j, "index"))) return Refuse(line, "no list dialog with that item");
+    } else if (event == "dialog_text") {
+      if (!TypeDialogText(Text(j, "text"))) return Refuse(line, "no dialog with a text field");
+    } else if (event == "web_text") {
+      if (!TypeWebText(Text(j, "text"))) return Refuse(line, "no web page has the focus");
+    } else if (event == "scan_image") {
+      if (!ScanImage(Text(j, "path"))) return Refuse(line, "the picture does not read");
     } else {
       return Refuse(line, "unknown event");
     }
@@ -309,6 +333,8 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_FileLog = std::make_unique<AppLog>(m_Options.dataFolder / "xlog" / "dirudu.xlog", *m_Log);
   m_Launcher = std::make_unique<LaunchService>(*this, m_Options.launchService);
   m_Bridges = std::make_unique<SystemBridges>(*this);
+  m_Dialogs = std::make_unique<PhoneDialogs>(*this);
+  m_Web = std::make_unique<WebService>(*this);
   m_Control = std::make_unique<ControlApi>(*this);
   // Package changes stop a removed app and reach the receivers of the package broadcasts.
   m_Packages->AddListener([this](const std::string& action, const std::string& packageName) {
@@ -333,6 +359,8 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
 }
 
 Phone::~Phone() {
+  // The browser stops with the phone, while the threads its reports go to still run.
+  m_Web->Stop();
   // Threads stop first, so nothing they run sees the services go away.
   m_Main->Quit();
   m_AsyncTask->Quit();
@@ -440,6 +468,8 @@ const ClassRegistry& Phone::Classes() {
     RegisterSystemClasses(r);
     RegisterSystemBridgeClasses(r);
     RegisterProtectSessionClasses(r);
+    RegisterDialogClasses(r);
+    RegisterWebClasses(r);
     return r;
   }();
   return registry;

@@ -39,6 +39,8 @@ class AppLog;
 class LaunchService;
 class SystemBridges;
 class ProtectSessions;
+class PhoneDialogs;
+class WebService;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -65,6 +67,8 @@ struct PhoneOptions {
   std::chrono::milliseconds controlPollInterval{100};
   // Whether the launch service that runs apps in virtual displays is installed.
   bool launchService = true;
+  // The headless browser the web display service runs pages in (Debian's chromium-headless-shell).
+  std::filesystem::path browserBinary = "/usr/bin/chromium-headless-shell";
 };
 
 class Phone {
@@ -126,6 +130,10 @@ class Phone {
   SystemBridges& Bridges() { return *m_Bridges; }
   // The protected-content sessions.
   ProtectSessions& ProtectedContent() { return *m_ProtectSessions; }
+  // The alerts, progress spinners and sheets shown on the phone's screen.
+  PhoneDialogs& Dialogs() { return *m_Dialogs; }
+  // The web display service: pages in a headless browser, one display per page window.
+  WebService& Web() { return *m_Web; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -164,8 +172,10 @@ class Phone {
   std::unique_ptr<LaunchService> m_Launcher;
   std::unique_ptr<SystemBridges> m_Bridges;
   std::unique_ptr<ProtectSessions> m_ProtectSessions;
+  std::unique_ptr<WebService> m_Web;
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
+  std::unique_ptr<PhoneDialogs> m_Dialogs;
 
   // Declared last: the threads stop first, before the services they use go away.
   std::unique_ptr<os::Looper> m_Query;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "phone/app/PackageRegistry.h"
+#include "phone/app/PhoneDialogs.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
 #include "phone/app/SystemBridges.h"
 #include "phone/app/Telephony.h"
 #include "phone/display/LaunchService.h"
+#include "phone/web/WebService.h"
 
 namespace phone {
 
@@ -72,6 +74,15 @@ class PhoneControl {
   // A string extra of the intent that launches the application (its "trigger", ...); an empty name
   // is refused (false). The intent made from then on carries it.
   virtual bool SetLaunchExtra(const std::string& name, const std::string& value) = 0;
+  // The phone's own dialogs: those shown (the top one last), and the user's answers to the top one: a button
+  // (-1 positive, -2 negative, -3 neutral), a list item, the text of its field. False when the top dialog
+  // has no such button, item or field.
+  virtual std::vector<PhoneDialogInfo> Dialogs() const = 0;
+  virtual bool PressDialogButton(int which) = 0;
+  virtual bool PickDialogItem(int index) = 0;
+  virtual bool TypeDialogText(const std::string& text) = 0;
+  // The picture (a PNG or JPEG file) in front of the phone scanner's camera; false for a file that does not read.
+  virtual bool ScanImage(const std::string& path) = 0;
 
   // Applies one line of the control file: a JSON object with "event" and its fields:
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
@@ -96,9 +107,17 @@ class PhoneControl {
   //   {"event":"notification_removed","package":"…","id":3}   {"event":"notification_access","enabled":false}
   //   {"event":"swivel","state":4}
   //   {"event":"launch_extra","name":"trigger","value":"…"}
+  //   {"event":"dialog_button","which":-1}   {"event":"dialog_item","index":0}   {"event":"dialog_text","text":"…"}
+  //   {"event":"web_text","text":"…"}
+  //   {"event":"scan_image","path":"code.png"}   (the scanner's camera sees that picture)
   // A malformed line, or one nested deeper than intake::kMaxJsonDepth, is logged and skipped (false).
   // Numbers are clamped to their field's range (a battery level to 0..100) before they are narrowed.
   virtual bool Apply(const std::string& line) = 0;
+
+  // The web display service: the phone keyboard types into the web page touched last (a line break
+  // presses Enter; false when no page has the focus); the open pages.
+  virtual bool TypeWebText(const std::string& text) = 0;
+  virtual std::vector<WebPageInfo> WebPages() const = 0;
 };
 
 }  // namespace phone

@@ -22,11 +22,17 @@ void RegisterLaunchClasses(ClassRegistry& registry);     // the launch service, 
 void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, system services, views
 void RegisterSystemBridgeClasses(ClassRegistry& registry);  // network, MMS, notifications, gallery, displays, swivel, sounds
 void RegisterProtectSessionClasses(ClassRegistry& registry);  // the protected-content session
+void RegisterDialogClasses(ClassRegistry& registry);  // alert and progress dialogs, Base64, bitmaps from bytes
+void RegisterWebClasses(ClassRegistry& registry);  // the web display service, its displays and page control
 
 
 // Scans the gallery into the media store and adds its provider.
 void StartMediaStore(Phone& phone);
 // Adds a picture file to the media store (once) and tells its observers; false for a file that is no image.
 bool InsertGalleryPicture(Phone& phone, const std::filesystem::path& picture);
+
+class IntentObject;
+// A started share chooser, e-mail or store intent is shown as a sheet on the phone's screen.
+void ShowIntentSheet(Phone& phone, IntentObject& intent);
 
 }  // namespace phone

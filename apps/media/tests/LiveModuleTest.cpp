@@ -31,7 +31,6 @@ public:
     std::vector<std::string> Calls;
     void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
     void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
-    void CloseAllWidgets() override { Calls.push_back("CloseAllWidgets"); }
 };
 
 class LiveModuleTest : public testing::FeatureFixture {
@@ -73,15 +72,17 @@ TEST_F(LiveModuleTest, LoadingRegistersTheLiveProxy) {
 }
 
 TEST_F(LiveModuleTest, AnItemInTheJumpOptionsOpensItsFilmBeforeTheHiddenProgrammeViewOnceOnly) {
+    Ref<MovableWidget> open = Open(Entry("AppHubWidgetContent", "Hub"));
     auto entry = TvEntry(R"({"id":"42","videoName":"The Film","genres":["drama"],"videoDurationSecond":5400})");
     Start(entry);
+    EXPECT_FALSE(open->sceneObject()->activeSelf()) << "every window closes for the media centre";
     ASSERT_TRUE(VodViewManager::VodView());
     EXPECT_EQ(VodViewManager::VodView()->m_VodInfoItem.videoName, "The Film");
     EXPECT_EQ(VodViewManager::VodView()->m_VodInfoItem.videoDurationSecond, 5400);
     ASSERT_TRUE(VodViewManager::LiveMainView());
     EXPECT_FALSE(ProgrammeShown()) << "the main view is made and hidden behind the film";
     EXPECT_FALSE(entry->HasJumpOptions()) << "the options are for one start";
-    EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"HideMainMenu", "CloseAllWidgets"}));
+    EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"HideMainMenu"}));
 
     Start(entry);
     EXPECT_TRUE(ProgrammeShown()) << "the second start opens the programme view";

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,10 @@
 #include "framework/modules/ModuleManager.h"
 #include "framework/settings/Constant.h"
 #include "framework/time/TimeUtility.h"
-#include "home/dialogs/MessageDialogService.h"
+#include "framework/settings/AppSettings.h"
+#include "home/dialogs/BaseDialog.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/DialogTemplates.h"
 #include "home/shell/features/photo/GalleryWidgetContent.h"
 #include "home/shell/features/photo/PhotoModule.h"
 #include "home/shell/features/photo/PhotoSingleViewWidgetBarUI.h"
@@ -35,25 +37,6 @@ namespace {
 
 using engine::Ref;
 
-// The dialog container as the tests see it: every message, and which dialogs are still up.
-class RecordingDialogs : public MessageDialogService {
-public:
-    int ShowMessage(const std::string& message, float aliveTimeout) override {
-        Messages.push_back(message);
-        Timeouts.push_back(aliveTimeout);
-        Up.insert(m_Next);
-        return m_Next++;
-    }
-    bool HasDialog(int id) const override { return Up.count(id) != 0; }
-
-    std::vector<std::string> Messages;
-    std::vector<float> Timeouts;
-    std::set<int> Up;
-
-private:
-    int m_Next = 1;
-};
-
 class PhotoWindowTest : public testing::FeatureFixture {
 protected:
     void SetUp() override {
@@ -64,7 +47,7 @@ protected:
         options.dataFolder = m_Folder;
         m_Phone = std::make_unique<phone::Phone>(options);
         PhotoRegistrations::Register();
-        MessageDialogService::Register(m_Dialogs);
+        DialogTemplates::Register();
         TimeUtility::Init();
         ModuleManager::Instance()->LoadModule<PhotoModule>();
     }
@@ -73,7 +56,6 @@ protected:
         FeatureFixture::TearDown();
         PhotoViewDataManager::ClearDic();
         mvc::Facade::RemoveCore(GalleryModule::NAME);
-        MessageDialogService::Register(nullptr);
         PhotoViews::Register(nullptr);
         m_Phone.reset();
         std::error_code ignored;
@@ -96,7 +78,6 @@ protected:
     const AppInfo m_Photos = Entry("PhotoWidgetContent", "Photos");
     std::filesystem::path m_Folder;
     std::unique_ptr<phone::Phone> m_Phone;
-    std::shared_ptr<RecordingDialogs> m_Dialogs = std::make_shared<RecordingDialogs>();
 };
 
 TEST_F(PhotoWindowTest, OpeningShowsTheAlbumsOfThePhoneGalleryInAWindowOneAndAHalfTimesItsSize) {
@@ -104,7 +85,7 @@ TEST_F(PhotoWindowTest, OpeningShowsTheAlbumsOfThePhoneGalleryInAWindowOneAndAHa
     PhotoWidgetContent* content = Content(widget);
     ASSERT_NE(content, nullptr);
     EXPECT_TRUE(content->Size == engine::Vector3(1.377f, 0.867f, 0.204f));
-    EXPECT_TRUE(widget->transform()->localScale() == engine::Vector3::one * 1.5f);
+    EXPECT_TRUE(widget->transform()->localScale() == engine::Vector3::one * (AppSettings::DefaultScreenScale() * 1.5f));
     EXPECT_TRUE(widget->moveableObject()->enableScale);
     EXPECT_EQ(LogCount("[LoadAlbumListCommand] Execute"), 1u);
     Ref<PhotoGalleryMainView> view = content->MainView().As<PhotoGalleryMainView>();
@@ -132,12 +113,17 @@ TEST_F(PhotoWindowTest, AFourthAlbumIsRefusedWithOneTimedDialogAndClosingAGridAl
     EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 3);
     content->OnAlbumClick(parent, albums[3]);
     content->OnAlbumClick(parent, albums[3]);
-    ASSERT_EQ(m_Dialogs->Messages.size(), 1u) << "a refusal while the dialog is up shows nothing new";
-    EXPECT_NE(m_Dialogs->Messages[0].find('3'), std::string::npos) << m_Dialogs->Messages[0];
-    EXPECT_FLOAT_EQ(m_Dialogs->Timeouts[0], 3.0f);
-    m_Dialogs->Up.clear();
+    Ref<DialogContainer> dialogs = DialogContainer::Instance();
+    ASSERT_TRUE(dialogs->current());
+    EXPECT_EQ(dialogs->pendingCount(), 0u) << "a refusal while the dialog is up shows nothing new";
+    const std::shared_ptr<BaseDialog> shown = dialogs->current();
+    EXPECT_NE(shown->message.find('3'), std::string::npos) << shown->message;
+    EXPECT_FLOAT_EQ(shown->aliveTimeout, 3.0f);
+    dialogs->Close(shown->id);
     content->OnAlbumClick(parent, albums[3]);
-    EXPECT_EQ(m_Dialogs->Messages.size(), 2u) << "once the dialog has gone a refusal shows it again";
+    ASSERT_TRUE(dialogs->current()) << "once the dialog has gone a refusal shows it again";
+    EXPECT_NE(dialogs->current(), shown);
+    dialogs->Close(dialogs->current()->id);
 
     // The grid's own bar closes it; the next album takes the kept grid.
     Ref<PhotoThumbnailListView> last = content->LastThumbnailView().As<PhotoThumbnailListView>();
@@ -147,7 +133,7 @@ TEST_F(PhotoWindowTest, AFourthAlbumIsRefusedWithOneTimedDialogAndClosingAGridAl
     bar->m_CloseBtn->OnClick.Invoke();
     EXPECT_FALSE(last->sceneObject()->activeSelf());
     content->OnAlbumClick(parent, albums[3]);
-    EXPECT_EQ(m_Dialogs->Messages.size(), 2u);
+    EXPECT_FALSE(dialogs->current());
     EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 3);
     EXPECT_TRUE(content->LastThumbnailView() == last) << "the closed grid is reused";
     EXPECT_TRUE(last->sceneObject()->activeSelf());

@@ -48,7 +48,6 @@ public:
     std::vector<std::string> Calls;
     void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
     void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
-    void CloseAllWidgets() override { Calls.push_back("CloseAllWidgets"); }
 };
 
 // What the screen share's facade is told.

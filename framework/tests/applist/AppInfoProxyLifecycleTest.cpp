@@ -379,7 +379,10 @@ TEST_F(AppInfoProxyLifecycleTest, InstallMakesTheIconAndUninstallOrBundleDeletio
     engine::Ref<AppIcon> icon = proxy.GetAppIconByPackageName("mr.game");
     ASSERT_TRUE(icon) << "an installed app that is shown gets its icon";
     engine::Ref<engine::SceneObject> object = icon->sceneObject();
-    ASSERT_TRUE(WidgetManager::Instance().OpenWidget(*game, engine::Vector3(), engine::Quaternion::identity, false));
+    // A mixed-reality application has no window content; the window of a phone entry of the same
+    // package stands in for the window the uninstall closes.
+    const AppInfo window(APPType::Native, "Game", "mr.game", std::vector<std::uint8_t>(), "", 1080, 1920, "");
+    ASSERT_TRUE(WidgetManager::Instance().OpenWidget(window, engine::Vector3(), engine::Quaternion::identity, false));
 
     proxy.OnAppUninstalled("mr.game");
     EXPECT_FALSE(proxy.GetAppIconByPackageName("mr.game"));

@@ -12,7 +12,6 @@ public:
     void SetIgnoreMenuCommand(bool) override {
         ZVLogger::Warning("[HomeShellCalls] SetIgnoreMenuCommand: no home centre registered");
     }
-    void CloseAllWidgets() override { ZVLogger::Warning("[HomeShellCalls] CloseAllWidgets: no window manager registered"); }
 };
 
 std::shared_ptr<HomeShellCalls>& Registered() {

@@ -2,106 +2,245 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/host/Host.h"
+#include "framework/events/EventCenter.h"
+#include "framework/settings/AppFeature.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/MessageDialog.h"
+#include "home/dialogs/SimpleDialog_Common.h"
+#include "home/shell/WidgetContentRegistry.h"
+#include "home/shell/tests/window/WindowFixture.h"
+#include "home/shell/window/WidgetContent.h"
+#include "ui/buttons/MXTweenButton.h"
 
 namespace dirudu {
 namespace {
 
-class WidgetManagerTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        for (const AppInfo* info : {&m_Gallery, &m_Video, &m_News, &m_Weather}) m_Manager.TryDestroyWidget(*info);
+// A built-in content that counts its hooks.
+class CountingContent : public testing::SizedContent {
+public:
+    using SizedContent::SizedContent;
+    void OnClose() override {
+        SizedContent::OnClose();
+        ++Closes;
     }
-    engine::Ref<MovableWidget> Open(const AppInfo& info, const engine::Vector3& position = {}) {
-        return m_Manager.OpenWidget(info, position, engine::Quaternion::identity, false, nullptr);
-    }
-
-    engine::Host m_Host;
-    WidgetManager& m_Manager = WidgetManager::Instance();
-    const AppInfo m_Gallery{APPType::MRWidget, "Gallery", "GalleryWidgetContent", std::vector<std::uint8_t>(), "@Unknown",
-                            0, 0, ""};
-    const AppInfo m_Video{"Video", "VideoPlayer"};
-    // Two web pages of the one browser package.
-    const AppInfo m_News{APPType::WebView, "News", "WebViewWidgetContent", "https://news.example"};
-    const AppInfo m_Weather{APPType::WebView, "Weather", "WebViewWidgetContent", "https://weather.example"};
+    int Closes = 0;
 };
 
-TEST_F(WidgetManagerTest, IsOneManagerForTheProcess) {
-    EXPECT_EQ(&m_Manager, &WidgetManager::Instance());
+class WidgetManagerTest : public testing::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        WidgetContentRegistry::Register("PhotoWidgetContent",
+                                        [](std::shared_ptr<AppInfo> info) { return std::make_shared<CountingContent>(info); });
+        for (const char* name : {MovableWidget::WIDGET_OPENED, MovableWidget::OPENED_WIDGET_REOPEN,
+                                 MovableWidget::WIDGET_ALL_CLOSED})
+            EventCenter::Instance()->AddEventListener(
+                name, EventCenter::Handler([this](const std::any&, const EventCenter::Args& args) {
+                    Raised.push_back(args.eventName);
+                }));
+        // The edition's record is not loaded here.
+        AppSettings::DefaultScreenScale() = 1.0f;
+        Manager.Init();
+    }
+    void TearDown() override {
+        WidgetContentRegistry::Register("PhotoWidgetContent", nullptr);
+        WindowFixture::TearDown();
+    }
+
+    static WidgetManager::Entry Photo(const std::string& label = "Photo") {
+        return std::make_shared<AppInfo>(APPType::MRWidget, label, "PhotoWidgetContent", std::vector<std::uint8_t>(), "",
+                                         0, 0, "");
+    }
+    engine::Ref<MovableWidget> Open(const WidgetManager::Entry& info, const engine::Vector3& at = {0, 0, 2},
+                                    const WidgetManager::OpenCallback& onOpen = nullptr) {
+        return Manager.OpenWidget(info, at, engine::Quaternion::identity, false, onOpen);
+    }
+    std::shared_ptr<BaseDialog> Tip() const {
+        engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
+        return dialogs ? dialogs->current() : nullptr;
+    }
+    int Count(const std::string& name) const { return static_cast<int>(std::count(Raised.begin(), Raised.end(), name)); }
+
+    WidgetManager& Manager = WidgetManager::Instance();
+    std::vector<std::string> Raised;
+};
+
+TEST_F(WidgetManagerTest, TheLimitRefusesFurtherWindowsWithOneTipAndComesBeforeReuse) {
+    struct Case {
+        bool common;
+        bool webEdition;
+        int limit;
+        const char* tipType;
+    };
+    for (const Case& c : {Case{false, false, 3, "classic"}, Case{true, false, 3, "common"}, Case{false, true, 5, "classic"}}) {
+        SCOPED_TRACE(std::string(c.tipType) + " limit " + std::to_string(c.limit));
+        Manager.CloseAllWidgets();
+        if (engine::Ref<DialogContainer> dialogs = DialogContainer::Instance(); dialogs && dialogs->current())
+            dialogs->Close(dialogs->current()->id);
+        AppSettings::UseCommonDesign() = c.common;
+        AppSettings::supportNativeAppConfig() = !c.webEdition;
+        if (c.webEdition) AppSettings::enabledFeatures().insert(AppFeature::WebView);
+        ASSERT_EQ(Manager.MaxOpenedWidgetNumber(), c.limit);
+
+        std::vector<WidgetManager::Entry> entries;
+        for (int i = 0; i < c.limit; ++i) {
+            entries.push_back(Photo("Photo " + std::to_string(i)));
+            ASSERT_TRUE(Open(entries.back()));
+        }
+        EXPECT_FALSE(Tip());
+        EXPECT_FALSE(Open(Photo("one more"))) << "full";
+        std::shared_ptr<BaseDialog> tip = Tip();
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->label, "WidgetManager");
+        EXPECT_NE(tip->message.find(std::to_string(c.limit)), std::string::npos) << tip->message;
+        if (c.common) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<SimpleDialog_Common>(tip));
+            EXPECT_FLOAT_EQ(tip->aliveTimeout, 3.82f);
+            EXPECT_EQ(tip->iconPath, "Views/Dialogs/Icons/AppLimit");
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<MessageDialog>(tip));
+            EXPECT_FLOAT_EQ(tip->aliveTimeout, 3.0f);
+        }
+        EXPECT_FALSE(Open(Photo("and another")));
+        EXPECT_EQ(Tip(), tip);
+        EXPECT_EQ(DialogContainer::Instance()->pendingCount(), 0u) << "no second tip while one shows";
+
+        // A closed window of an entry cannot come back while the others fill the limit.
+        engine::Ref<MovableWidget> last = Manager.GetWidget(entries.back());
+        Manager.CloseWidget(last);
+        ASSERT_TRUE(Open(Photo("newcomer")));
+        EXPECT_FALSE(Open(entries.back()));
+        EXPECT_FALSE(last->sceneObject()->activeSelf());
+    }
 }
 
-TEST_F(WidgetManagerTest, ANewWindowOpensAtThePosePickedUpOnRequestAndIsHandedToTheCallback) {
-    std::vector<engine::Ref<MovableWidget>> opened;
-    const auto turned = engine::Quaternion::Euler(0, 45, 0);
-    auto widget = m_Manager.OpenWidget(m_Gallery, engine::Vector3(0, 1, 2), turned, true,
-                                       [&](engine::Ref<MovableWidget> w) { opened.push_back(w); });
-    ASSERT_TRUE(widget);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].Get(), widget.Get());
-    EXPECT_EQ(widget->appInfo().packageName, "GalleryWidgetContent");
-    EXPECT_TRUE(widget->isPickedUp());
-    EXPECT_FLOAT_EQ(widget->transform()->position().y, 1.0f);
-    EXPECT_FLOAT_EQ(widget->transform()->position().z, 2.0f);
-    EXPECT_TRUE(widget->transform()->rotation() == turned);
-    EXPECT_FALSE(Open(m_Video)->isPickedUp());
-}
-
-TEST_F(WidgetManagerTest, TheSameEntryReusesItsWindowAtTheNewPose) {
-    auto first = Open(m_Gallery, engine::Vector3(0, 1, 2));
+TEST_F(WidgetManagerTest, OpeningAnOpenWindowAgainResetsItInFrontOfTheHeadWithoutTheOpenCallback) {
+    const WidgetManager::Entry photo = Photo();
+    photo->screenDistance = 2.5f;
     int calls = 0;
-    auto again = m_Manager.OpenWidget(m_Gallery, engine::Vector3(3, 0, 0), engine::Quaternion::identity, true,
-                                      [&](engine::Ref<MovableWidget>) { ++calls; });
-    EXPECT_EQ(again.Get(), first.Get());
-    EXPECT_EQ(calls, 1) << "the callback hears of a reused window too";
-    EXPECT_FLOAT_EQ(first->transform()->position().x, 3.0f);
-    EXPECT_FALSE(first->isPickedUp()) << "picking up is for new windows";
+    engine::Ref<MovableWidget> widget = Open(photo, {3, 1, 4}, [&](engine::Ref<MovableWidget>) { ++calls; });
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Count(MovableWidget::WIDGET_OPENED), 1);
+
+    EXPECT_EQ(Open(photo, {9, 9, 9}, [&](engine::Ref<MovableWidget>) { ++calls; }).Get(), widget.Get());
+    EXPECT_EQ(calls, 1) << "no onOpen for a reset";
+    EXPECT_EQ(Count(MovableWidget::OPENED_WIDGET_REOPEN), 1) << "raised at once";
+    EXPECT_EQ(Count(MovableWidget::WIDGET_OPENED), 1);
+    EXPECT_EQ(Manager.CurrentOpenedWidgetCount(), 1);
+    Step(25);
+    EXPECT_NE(widget->transform()->position(), Manager.GetWidgetOpenPose(2.5f, true).position) << "still moving";
+    Step(30);
+    const engine::Vector3 expected = Manager.GetWidgetOpenPose(2.5f, true).position;
+    EXPECT_NEAR((widget->transform()->position() - expected).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR(expected.z, 2.5f, 1e-5f);
+    EXPECT_NEAR(expected.y, -0.2f, 1e-5f) << "0.2 m below the head";
 }
 
-TEST_F(WidgetManagerTest, AnotherEntryGetsItsOwnWindowHungOnItsParent) {
-    auto parent = Open(m_Gallery);
-    auto child = m_Manager.OpenWidget(m_Video, engine::Vector3(), engine::Quaternion::identity, false, nullptr, parent);
-    ASSERT_TRUE(child);
-    EXPECT_NE(child.Get(), parent.Get());
-    EXPECT_EQ(child->parentWidget().Get(), parent.Get());
-    EXPECT_FALSE(parent->parentWidget());
+TEST_F(WidgetManagerTest, EntriesAreWindowsByIdentityAndDestroyByPackageTakesTheLast) {
+    const WidgetManager::Entry first = Photo("First");
+    const WidgetManager::Entry second = Photo("Second");
+    engine::Ref<MovableWidget> a = Open(first);
+    engine::Ref<MovableWidget> b = Open(second);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a.Get(), b.Get()) << "one package, two entries, two windows";
+    EXPECT_EQ(a->sceneObject()->name(), "Widget_First");
+
+    EXPECT_FALSE(Manager.DestroyWidget(a, "")) << "an empty package does nothing";
+    EXPECT_TRUE(Manager.IsWidgetOpened(a));
+    EXPECT_TRUE(Manager.DestroyWidget(nullptr, "PhotoWidgetContent"));
+    EXPECT_FALSE(Manager.GetWidget(second));
+    EXPECT_EQ(Manager.GetWidget(first).Get(), a.Get());
+    Step(1);
+    EXPECT_FALSE(b) << "destroyed";
+    EXPECT_TRUE(a);
+    EXPECT_EQ(Manager.GetOpenedPackageNames(), std::vector<std::string>{"PhotoWidgetContent"});
 }
 
-TEST_F(WidgetManagerTest, WebPagesOfOnePackageGetAWindowPerAddress) {
-    auto news = Open(m_News);
-    auto weather = Open(m_Weather);
-    ASSERT_TRUE(news);
-    ASSERT_TRUE(weather);
-    EXPECT_NE(news.Get(), weather.Get());
-    EXPECT_EQ(weather->appInfo().url, "https://weather.example");
-    EXPECT_EQ(m_Manager.GetWidget(m_News).Get(), news.Get());
-    EXPECT_TRUE(m_Manager.TryDestroyWidget(m_News));
-    EXPECT_EQ(m_Manager.GetWidget(m_Weather).Get(), weather.Get()) << "closing one page leaves the other";
+TEST_F(WidgetManagerTest, ClosingRunsTheContentEveryTimeButRaisesOnlyWhenTheLastOpenWindowGoes) {
+    Manager.CloseAllWidgets();
+    EXPECT_EQ(Count(MovableWidget::WIDGET_ALL_CLOSED), 0) << "nothing with no window";
+
+    engine::Ref<MovableWidget> a = Open(Photo("A"));
+    engine::Ref<MovableWidget> b = Open(Photo("B"));
+    auto* content = dynamic_cast<CountingContent*>(a->widgetContent.get());
+    ASSERT_NE(content, nullptr);
+    Manager.CloseWidget(a);
+    EXPECT_EQ(content->Closes, 1);
+    Manager.CloseWidget(a);
+    EXPECT_EQ(content->Closes, 2) << "a closed window closes its content again";
+    EXPECT_EQ(Count(MovableWidget::WIDGET_ALL_CLOSED), 0);
+
+    Open(Photo("C"));
+    Manager.CloseAllWidgets();
+    EXPECT_EQ(Count(MovableWidget::WIDGET_ALL_CLOSED), 1);
+    EXPECT_EQ(Manager.CurrentOpenedWidgetCount(), 0);
+    EXPECT_FALSE(b->sceneObject()->activeSelf());
 }
 
-TEST_F(WidgetManagerTest, DestroyingForgetsTheWindowAtOnceAndDestroysItByTheEndOfTheFrame) {
-    auto first = Open(m_Gallery);
-    EXPECT_TRUE(m_Manager.TryDestroyWidget(m_Gallery));
-    EXPECT_FALSE(m_Manager.TryDestroyWidget(m_Gallery)) << "forgotten at once";
-    EXPECT_TRUE(first) << "still there in this frame";
-    m_Host.RunFrames(1);
-    EXPECT_FALSE(first);
-    auto reopened = Open(m_Gallery);
-    ASSERT_TRUE(reopened);
-    EXPECT_NE(reopened.Get(), first.Get());
+TEST_F(WidgetManagerTest, ABuiltInEntryNamingNoKnownContentClassOpensNothing) {
+    const auto unknown = std::make_shared<AppInfo>(APPType::MRWidget, "Evil", "System.Diagnostics.Process",
+                                                   std::vector<std::uint8_t>(), "", 0, 0, "");
+    EXPECT_FALSE(Open(unknown));
+    EXPECT_FALSE(Manager.GetWidget(unknown)) << "nothing registered";
+    EXPECT_EQ(Logs->Count(engine::LogType::Error,
+                          "[WidgetManager] no window content class ZELVO.HOME.System.Diagnostics.Process"), 1);
+    EXPECT_EQ(Logs->Count(engine::LogType::Error, "Get widget failed !!"), 1);
+
+    const auto anyCase = std::make_shared<AppInfo>(APPType::MRWidget, "Photo", "photowidgetcontent",
+                                                   std::vector<std::uint8_t>(), "", 0, 0, "");
+    engine::Ref<MovableWidget> widget = Open(anyCase);
+    ASSERT_TRUE(widget) << "the class name is compared without case";
+    EXPECT_TRUE(dynamic_cast<CountingContent*>(widget->widgetContent.get()));
+    EXPECT_FALSE(Open(std::make_shared<AppInfo>(APPType::MRStandalone, "Game", "mr.game", std::vector<std::uint8_t>(),
+                                                "", 0, 0, "")))
+        << "a kind without a content";
 }
 
-TEST_F(WidgetManagerTest, AWindowDestroyedElsewhereCountsAsNone) {
-    auto video = Open(m_Video);
-    engine::Object::DestroyImmediate(video->sceneObject());
-    EXPECT_FALSE(m_Manager.GetWidget(m_Video));
-    EXPECT_FALSE(m_Manager.TryDestroyWidget(m_Video));
-    auto reopened = Open(m_Video);
-    ASSERT_TRUE(reopened) << "a new window in its place";
+TEST_F(WidgetManagerTest, APassingEntryIsFoundAgainByPackageAndAddress) {
+    const AppInfo loader(APPType::MRWidget, "Photo", "PhotoWidgetContent", std::vector<std::uint8_t>(), "", 0, 0, "");
+    engine::Ref<MovableWidget> widget =
+        Manager.OpenWidget(AppInfo(loader), engine::Vector3(0, 0, 3.25f), engine::Quaternion::identity, true);
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(widget->isPickedUp());
+    EXPECT_EQ(Manager.GetWidget(loader).Get(), widget.Get());
+    EXPECT_TRUE(Manager.TryDestroyWidget(loader));
+    EXPECT_FALSE(Manager.GetWidget(loader));
+}
+
+TEST_F(WidgetManagerTest, TheLaserMarksTheNearestWindowAndTheEarlierOneOnATie) {
+    engine::Ref<MovableWidget> left = Open(Photo("L"), {-0.2f, 0, 2});
+    engine::Ref<MovableWidget> right = Open(Photo("R"), {-0.2f, 0, 2});
+    engine::Ref<MovableWidget> far = Open(Photo("F"), {0, 0, 5});
+    const engine::Ray ray(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 1));
+    Manager.UpdateWidgetsPointingAtState(ray, nullptr);
+    EXPECT_TRUE(left->isBeingPointAt()) << "opened first";
+    EXPECT_FALSE(right->isBeingPointAt());
+    EXPECT_FALSE(far->isBeingPointAt());
+    EXPECT_EQ(Manager.GetPointingAtWidget().Get(), left.Get());
+
+    // A part of the window is no obstacle; something nearer is.
+    Manager.UpdateWidgetsPointingAtState(ray, left->m_CloseBtn->sceneObject());
+    EXPECT_TRUE(left->isBeingPointAt());
+    Manager.UpdateWidgetsPointingAtState(ray, Box("Nearer", {0, 0, 1}));
+    EXPECT_FALSE(Manager.GetPointingAtWidget());
+}
+
+TEST_F(WidgetManagerTest, QuitEndsOneDurationPerOpenWindowInOpeningOrder) {
+    Open(std::make_shared<AppInfo>(APPType::MRWidget, "G", "GalleryWidgetContent", std::vector<std::uint8_t>(), "", 0, 0, ""));
+    Open(Photo());
+    Events->clear();
+    EventCenter::Instance()->DispatchEvent(WidgetManager::READY_TO_QUIT);
+    ASSERT_EQ(Events->size(), 2u);
+    EXPECT_EQ((*Events)[0].name, "vezaruvuzer_app_close");
+    EXPECT_EQ((*Events)[0].bundle.GetValue<std::string>("packagename"), "GalleryWidgetContent");
+    EXPECT_EQ((*Events)[1].bundle.GetValue<std::string>("packagename"), "PhotoWidgetContent");
+    EXPECT_FALSE((*Events)[1].bundle.Contains<std::string>("apptype"));
 }
 
 }  // namespace

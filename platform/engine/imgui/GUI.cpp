@@ -28,6 +28,14 @@ struct GUIState : HostService {
     std::vector<Area> areas;
     std::optional<Vector2> pendingClick;
     std::optional<Vector2> click;
+    std::string pendingTyped;
+    std::string typed;
+    bool pendingReturnUp = false;
+    bool returnUp = false;
+    std::string nextControlName;
+    std::string focused;
+    // A click of this pass that met no text field.
+    bool clickMetField = false;
 };
 
 GUIState* State() { return Host::CurrentService<GUIState>(); }
@@ -37,6 +45,12 @@ void Pass() {
     if (!state) return;
     state->click = state->pendingClick;
     state->pendingClick.reset();
+    state->typed.swap(state->pendingTyped);
+    state->pendingTyped.clear();
+    state->returnUp = state->pendingReturnUp;
+    state->pendingReturnUp = false;
+    state->clickMetField = false;
+    const bool clicked = state->click.has_value();
     state->recording.clear();
     std::erase_if(state->handlers, [](const GUIState::Handler& h) { return !h.owner; });
     const auto snapshot = state->handlers;
@@ -49,7 +63,10 @@ void Pass() {
         }
         state->areas.clear();  // an area left open ends with its pass
     }
+    if (clicked && !state->clickMetField) state->focused.clear();
     state->click.reset();
+    state->typed.clear();
+    state->returnUp = false;
     state->drawn.swap(state->recording);
 }
 
@@ -105,6 +122,53 @@ void GUI::Label(const std::string& text) {
     GUIState* state = State();
     if (!state) return;
     state->recording.push_back({ElementKind::Label, NextRect(*state), text});
+}
+
+void GUI::SetNextControlName(const std::string& name) {
+    if (GUIState* state = State()) state->nextControlName = name;
+}
+
+std::string GUI::TextField(const Rect& screenRect, const std::string& text) {
+    GUIState* state = State();
+    if (!state) return text;
+    const std::string name = std::move(state->nextControlName);
+    state->nextControlName.clear();
+    if (state->click && screenRect.Contains(*state->click)) {
+        state->clickMetField = true;
+        state->focused = name;
+        state->click.reset();
+    }
+    std::string result = text;
+    if (!name.empty() && name == state->focused) {
+        for (char c : state->typed) {
+            if (c == '\b') {
+                if (!result.empty()) result.pop_back();
+            } else if (c != '\n' && c != '\r') {
+                result.push_back(c);
+            }
+        }
+        state->typed.clear();
+    }
+    state->recording.push_back({ElementKind::TextField, screenRect, result});
+    return result;
+}
+
+std::string GUI::GetNameOfFocusedControl() {
+    GUIState* state = State();
+    return state ? state->focused : std::string();
+}
+
+bool GUI::IsReturnKeyUp() {
+    GUIState* state = State();
+    return state && state->returnUp;
+}
+
+void GUI::Type(const std::string& characters) {
+    if (Host* host = Host::Current()) host->Service<GUIState>().pendingTyped += characters;
+}
+
+void GUI::ReleaseReturnKey() {
+    if (Host* host = Host::Current()) host->Service<GUIState>().pendingReturnUp = true;
 }
 
 void GUI::Click(const Vector2& screenPosition) {

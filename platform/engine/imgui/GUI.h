@@ -21,7 +21,7 @@ class Behaviour;
 // (GUIRenderer). Main thread only.
 class GUI {
 public:
-    enum class ElementKind { Area, Button, Label };
+    enum class ElementKind { Area, Button, Label, TextField };
     struct Element {
         ElementKind kind;
         Rect rect;
@@ -37,9 +37,22 @@ public:
     static void EndArea();
     static bool Button(const std::string& text);
     static void Label(const std::string& text);
+    // A one-line text field at a screen rectangle, named by SetNextControlName before it; answers
+    // its text with what was typed into it since the last pass while it has the focus. A click
+    // inside a field focuses it; a click elsewhere takes the focus away.
+    static void SetNextControlName(const std::string& name);
+    static std::string TextField(const Rect& screenRect, const std::string& text);
+    // The name of the focused field; empty when none has the focus.
+    static std::string GetNameOfFocusedControl();
+    // The pass's current event is the release of the Return key.
+    static bool IsReturnKeyUp();
 
     // A click at a screen position, seen by the next pass.
     static void Click(const Vector2& screenPosition);
+    // Characters typed, seen by the focused field in the next pass ('\b' removes the last one);
+    // and a release of the Return key, the current event of the next pass.
+    static void Type(const std::string& characters);
+    static void ReleaseReturnKey();
     // What the last pass drew, in order.
     static const std::vector<Element>& drawList();
 
@@ -50,6 +63,7 @@ public:
     static constexpr Color kAreaColor{0.0f, 0.0f, 0.0f, 0.5f};
     static constexpr Color kButtonColor{0.4f, 0.4f, 0.4f, 1.0f};
     static constexpr Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Color kFieldColor{0.15f, 0.15f, 0.15f, 1.0f};
     static constexpr int kFontSize = 14;
     // Labels' text starts this far inside their rectangle.
     static constexpr float kTextPadding = 4.0f;

@@ -46,6 +46,10 @@ void GUIRenderer::CollectOverlay(RenderContext& context, int, int screenHeight) 
                 Label(context, element.rect, element.text, true);
                 break;
             case GUI::ElementKind::Label: Label(context, element.rect, element.text, false); break;
+            case GUI::ElementKind::TextField:
+                Plate(context, element.rect, GUI::kFieldColor);
+                Label(context, element.rect, element.text, false);
+                break;
             }
         }
         // Glyphs rasterised after the atlas was emptied: lay the texts out again with fresh ones.

@@ -211,6 +211,7 @@ void RegisterAppClasses(ClassRegistry& r) {
                 LaunchRecord launch{intent->Package(), 0, intent->Action(), intent->Data(), StringExtras(intent->Extras())};
                 if (launch.packageName.empty()) c.phone().Apps().RecordStart(launch);
                 else c.phone().Apps().Start(launch);
+                if (launch.packageName.empty()) ShowIntentSheet(c.phone(), *intent);
                 c.phone().Log().I("ActivityTaskManager", "START u0 {act=" + intent->Action() +
                                                              (intent->Data().empty() ? "" : " dat=" + intent->Data()) +
                                                              (intent->Package().empty() ? "" : " pkg=" + intent->Package()) +

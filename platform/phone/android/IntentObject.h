@@ -35,12 +35,23 @@ class IntentObject : public PhoneObject {
   }
   ValueMap& Extras() { return m_Extras; }
 
+  // The MIME type of the data (setType).
+  std::string Type() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Type;
+  }
+  void SetType(std::string type) {
+    std::lock_guard lock(m_Mutex);
+    m_Type = std::move(type);
+  }
+
  private:
   mutable std::mutex m_Mutex;
   std::string m_Action;
   std::string m_Data;
   std::string m_Package;
   ValueMap m_Extras;
+  std::string m_Type;
 };
 
 }  // namespace phone

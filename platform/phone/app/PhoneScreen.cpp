@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
+#include "imaging/BarcodeReader.h"
+#include "imaging/ImageCodec.h"
 #include "phone/Phone.h"
 #include "phone/android/BytesObject.h"
 #include "phone/app/ControllerMenu.h"
+#include "phone/app/PhoneDialogs.h"
 #include "phone/app/PixelFont.h"
 #include "phone/os/Looper.h"
 
@@ -69,6 +74,7 @@ JavaObject PhoneScreen::ShowController(Controller kind, JavaObject receiver, std
     m_Views[kind] = view;
     m_Receivers[kind] = receiver;
     m_Shown = kind;
+    m_ScannerShown = false;
     m_PressedButton.clear();
   }
   m_Phone.Log().I("VirtualController", std::string("showing ") + cls + (theme.empty() ? "" : " theme " + theme));
@@ -117,8 +123,10 @@ void PhoneScreen::Touch(const ControllerButtons& buttons) {
 }
 
 void PhoneScreen::TouchAt(float u, float v, bool down) {
+  // The phone's own dialogs lie above everything and take the finger while one is shown.
+  if (m_Phone.Dialogs().TouchAt(u, v, down)) return;
   std::optional<PermissionPrompt> answered;
-  bool grant = false, openDebug = false, homeLong = false, report = false;
+  bool grant = false, openDebug = false, homeLong = false, report = false, scanBack = false;
   std::optional<MenuCall> click;
   ControllerButtons buttons;
   {
@@ -128,6 +136,8 @@ void PhoneScreen::TouchAt(float u, float v, bool down) {
     const std::int64_t now = m_Clock();
     if (OverlayTouchLocked(u, v, edge, answered, grant)) {
       // The prompt or the page has the finger.
+    } else if (m_ScannerShown) {
+      scanBack = edge && kScanBack.Contains(u, v);
     } else if (m_Shown == Controller::Extended &&
                (edge ? ControllerMenu::At(u, v) != nullptr : !m_PressedButton.empty())) {
       if (edge) {
@@ -176,6 +186,7 @@ void PhoneScreen::TouchAt(float u, float v, bool down) {
   if (click) CallExtended(click->method, click->mode ? JavaArgs{JavaValue(static_cast<std::int32_t>(*click->mode))} : JavaArgs{});
   if (homeLong) CallExtended("OnHomeLongPressed", {});
   if (report) Touch(buttons);
+  if (scanBack) ScanBack();
 }
 
 bool PhoneScreen::OverlayTouchLocked(float u, float v, bool down, std::optional<PermissionPrompt>& answered,
@@ -283,6 +294,38 @@ constexpr Rgb kBackground{22, 24, 30}, kArea{48, 54, 66}, kAreaHeld{58, 78, 118}
     kButtonHeld{84, 140, 228}, kFinger{236, 238, 242}, kDisabled{38, 40, 46}, kDisabledText{92, 94, 100},
     kActive{52, 140, 104}, kPanel{12, 14, 18}, kPanelEdge{84, 140, 228};
 
+// The scanner: its camera's picture in the view box (nearest pixels; rows of the picture from the top) and the
+// back button.
+void DrawScanner(std::vector<std::uint8_t>& rgba, int width, int height, const imaging::Image* view) {
+  FillBox(rgba, width, height, {0, 0, 1, 1}, kPanel);
+  LabelIn(rgba, width, height, {0.1f, 0.04f, 0.9f, 0.1f}, "SCAN QR CODE", kFinger);
+  const ControllerLayout::Box& box = PhoneScreen::kScanView;
+  FillBox(rgba, width, height, {box.left - 0.01f, box.top - 0.005f, box.right + 0.01f, box.bottom + 0.005f}, kPanelEdge);
+  FillBox(rgba, width, height, box, kBackground);
+  if (view && view->IsValid() && view->width > 0 && view->height > 0) {
+    const int x0 = static_cast<int>(box.left * static_cast<float>(width));
+    const int x1 = static_cast<int>(box.right * static_cast<float>(width));
+    const int top = static_cast<int>(box.top * static_cast<float>(height));
+    const int bottom = static_cast<int>(box.bottom * static_cast<float>(height));
+    for (int row = top; row < bottom && row < height; ++row) {
+      const int sy = (row - top) * view->height / std::max(1, bottom - top);
+      for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+        const int sx = (x - x0) * view->width / std::max(1, x1 - x0);
+        const std::uint8_t* source = view->pixels.data() + (static_cast<std::size_t>(sy) * view->width + sx) * view->channels;
+        std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(height - 1 - row) * width + x) * 4;
+        p[0] = source[0];
+        p[1] = view->channels >= 3 ? source[1] : source[0];
+        p[2] = view->channels >= 3 ? source[2] : source[0];
+        p[3] = 255;
+      }
+    }
+  } else {
+    LabelIn(rgba, width, height, box, "NO PICTURE", kDisabledText);
+  }
+  FillBox(rgba, width, height, PhoneScreen::kScanBack, kButton);
+  LabelIn(rgba, width, height, PhoneScreen::kScanBack, "BACK", kFinger);
+}
+
 }  // namespace
 
 void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) const {
@@ -293,8 +336,12 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
   std::string pressed;
   std::optional<std::pair<std::string, std::string>> debugPage;
   std::optional<PermissionPrompt> prompt;
+  bool scanner = false;
+  std::shared_ptr<const imaging::Image> scanView;
   {
     std::lock_guard lock(m_Mutex);
+    scanner = m_ScannerShown;
+    scanView = m_ScanView;
     buttons = m_Buttons.value_or(ControllerButtons{});
     shown = m_Shown;
     switches = m_Switches;
@@ -308,6 +355,10 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
     return;
   }
   rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+  if (scanner) {
+    DrawScanner(rgba, width, height, scanView.get());
+    return;
+  }
   const bool extended = shown == Controller::Extended;
   const ControllerLayout::Box& area = extended ? ControllerMenu::kTouchArea : ControllerLayout::kTouchArea;
   FillBox(rgba, width, height, {0, 0, 1, 1}, kBackground);
@@ -375,6 +426,7 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
     LabelIn(rgba, width, height, kPromptDeny, "DENY", kFinger);
     LabelIn(rgba, width, height, kPromptAllow, "ALLOW", kFinger);
   }
+  m_Phone.Dialogs().Draw(width, height, rgba);
 }
 
 std::pair<int, int> PhoneScreen::DisplaySize() const {
@@ -475,9 +527,65 @@ void PhoneScreen::OpenDebugDialog() {
 
 JavaObject PhoneScreen::ShowScanner(JavaObject callback) {
   JavaObject view(m_Phone.Make<PhoneObject>("ai.zelvo.qrcode.ScanFragment"));
-  std::lock_guard lock(m_Mutex);
-  m_ScanCallback = std::move(callback);
+  {
+    std::lock_guard lock(m_Mutex);
+    m_ScanCallback = std::move(callback);
+    m_ScannerShown = true;
+    m_ScanRead = false;
+    m_PressedButton.clear();
+  }
+  m_Phone.Log().I("ScanFragment", "showing the scanner");
+  ReadScanView();
   return view;
+}
+
+bool PhoneScreen::ScannerShown() const {
+  std::lock_guard lock(m_Mutex);
+  return m_ScannerShown;
+}
+
+bool PhoneScreen::ScanImage(const std::filesystem::path& path) {
+  // A camera picture, not a file of any size.
+  constexpr std::uintmax_t kMaxBytes = 32u << 20;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || !std::filesystem::is_regular_file(path, error) || size > kMaxBytes) {
+    m_Phone.Log().W("ScanFragment", "no picture to scan at " + path.string());
+    return false;
+  }
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string why;
+  std::optional<imaging::Image> image = imaging::ImageCodec::Decode(bytes, 3, &why);
+  if (!image) {
+    m_Phone.Log().W("ScanFragment", "the picture " + path.string() + " does not read: " + why);
+    return false;
+  }
+  {
+    std::lock_guard lock(m_Mutex);
+    m_ScanView = std::make_shared<const imaging::Image>(std::move(*image));
+    m_ScanRead = false;
+  }
+  ReadScanView();
+  return true;
+}
+
+void PhoneScreen::ReadScanView() {
+  std::shared_ptr<const imaging::Image> view;
+  {
+    std::lock_guard lock(m_Mutex);
+    if (!m_ScannerShown || m_ScanRead || !m_ScanView) return;
+    m_ScanRead = true;
+    view = m_ScanView;
+  }
+  const std::optional<imaging::BarcodeReader::Result> code =
+      imaging::BarcodeReader::Decode(view->pixels, view->width, view->height, view->channels);
+  if (!code) {
+    m_Phone.Log().I("ScanFragment", "no code in view");
+    return;
+  }
+  m_Phone.Log().I("ScanFragment", "read " + code->text);
+  ScanResult(code->text);
 }
 
 void PhoneScreen::ScanResult(const std::string& text) {
@@ -577,6 +685,9 @@ void PhoneScreen::Clear() {
   m_Receivers.clear();
   m_DebugProvider = JavaObject();
   m_ScanCallback = JavaObject();
+  m_ScannerShown = false;
+  m_ScanView.reset();
+  m_ScanRead = false;
   m_Menu = MenuState{};
   m_Shown = Controller::Sdk;
   m_DebugPage.reset();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -13,6 +14,10 @@
 #include <vector>
 
 #include "phone/JavaObject.h"
+
+namespace imaging {
+struct Image;
+}
 
 namespace phone {
 
@@ -115,9 +120,18 @@ class PhoneScreen {
   // The debug page's texts (the version, then the extra information), or nothing while it is closed.
   std::optional<std::pair<std::string, std::string>> DebugPage() const;
 
+  // The QR-code scanner replaces the controller view until a controller view is shown again. Its camera sees
+  // the picture ScanImage chose: the first code read in it after the scanner opens (or the picture changes) is
+  // reported as the scan's result. A finger on its back button reports going back.
   JavaObject ShowScanner(JavaObject callback);
   void ScanResult(const std::string& text);
   void ScanBack();
+  // The picture (PNG or JPEG file) in front of the scanner's camera; false, with the picture kept, for a file
+  // that does not read.
+  bool ScanImage(const std::filesystem::path& path);
+  bool ScannerShown() const;
+  static constexpr ControllerLayout::Box kScanView{0.1f, 0.14f, 0.9f, 0.64f};
+  static constexpr ControllerLayout::Box kScanBack{0.3f, 0.78f, 0.7f, 0.88f};
 
   // Permissions the user has granted, and how the next dialogs are answered: at once as SetAnswers says (the
   // start), or, after AskOnScreen, by the user on a prompt of the screen (Allow or Deny), one request at a time.
@@ -146,6 +160,8 @@ class PhoneScreen {
   // Under the lock: the finger on the prompt or the debug page; true when one took it.
   bool OverlayTouchLocked(float u, float v, bool down, std::optional<PermissionPrompt>& answered, bool& grant);
   void CallExtended(const std::string& method, JavaArgs args);
+  // Reads the camera's picture once per opening of the scanner or per picture.
+  void ReadScanView();
 
   Phone& m_Phone;
   mutable std::mutex m_Mutex;
@@ -157,6 +173,9 @@ class PhoneScreen {
   std::map<std::string, bool> m_Switches;
   MenuState m_Menu;
   JavaObject m_ScanCallback;
+  bool m_ScannerShown = false;
+  std::shared_ptr<const imaging::Image> m_ScanView;
+  bool m_ScanRead = false;
   std::set<std::string> m_Granted;
   bool m_GrantPermissions = true;
   bool m_GrantScreenCapture = true;

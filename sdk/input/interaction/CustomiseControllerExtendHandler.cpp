@@ -19,9 +19,12 @@
 #include "sdk/core/ZVDeviceSubsystem.h"
 #include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/ZVVirtualDisplayer.h"
 #include "sdk/core/device/ZVDeviceSubsystemExtension.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/interaction/PhoneMenuHome.h"
+#include "sdk/input/interaction/scan/ScanManager.h"
+#include "sdk/input/interaction/scan/ScanPhoneScreenProvider.h"
 
 namespace dirudu {
 
@@ -284,16 +287,23 @@ void CustomiseControllerExtendHandler::OnHomeLongPressed() {
     OnMainThread([](CustomiseControllerExtendHandler& handler) { handler.LogButton("Home_longpress"); });
 }
 
-// The scanners come with the QR-code scan; until then the buttons only log.
+// The phone's screen becomes the QR-code scanner until it answers; the controller view shown
+// again afterwards is a new one.
 void CustomiseControllerExtendHandler::OnClickScan() {
     OnMainThread([](CustomiseControllerExtendHandler&) {
         ZVLogger::Info("OnClickScan .........................................");
+        SetEnablePopupMenu(false);
+        if (const engine::Ref<ZVVirtualDisplayer> displayer = ZVVirtualDisplayer::Inst())
+            displayer->SwitchNativeVirtualDisplayProvider(ZVPhoneScreenProviderBase::Create<ScanPhoneScreenProvider>());
+        s_JavaControllerFragment = {};
     });
 }
 
 void CustomiseControllerExtendHandler::OnClickArScan() {
     OnMainThread([](CustomiseControllerExtendHandler&) {
         ZVLogger::Info("OnClick ar Scan .........................................");
+        if (const engine::Ref<ScanManager> scanner = ScanManager::Instance()) scanner->StartARScan({});
+        else ZVLogger::Warning("[CustomiseControllerExtendHandler] No scan manager in the scene: the AR scan is ignored.");
     });
 }
 

@@ -8,6 +8,7 @@
 #include "framework/applist/AppInfo.h"
 #include "framework/net/CountryService.h"
 #include "framework/settings/Constant.h"
+#include "home/shell/WidgetManager.h"
 #include "home/shell/features/HomeShellCalls.h"
 #include "home/shell/features/live/LiveMediaCentre.h"
 
@@ -65,7 +66,7 @@ void LiveModule::OpenMediaPlayer(const std::any& sender, const EventCenter::Args
             centre->CreateLiveProgramMainView();
         }
     }
-    HomeShellCalls::Get().CloseAllWidgets();
+    WidgetManager::Instance().CloseAllWidgets();
 }
 
 void LiveModule::ShareOpen(const std::any& sender, const EventCenter::Args& args) {

@@ -50,8 +50,8 @@ void PhotoViewWidgetBarUI::OnMoveBtnClick() {
 }
 
 void PhotoViewWidgetBarUI::OnCloseBtnClick() {
-    // A copy: the destroy takes the window and its content away.
-    if (m_MovableWidget) WidgetManager::Instance().TryDestroyWidget(AppInfo(m_MovableWidget->appInfo()));
+    // A copy of the name: the destroy takes the window and its content away.
+    if (m_MovableWidget) WidgetManager::Instance().DestroyWidget(m_MovableWidget, std::string(m_MovableWidget->appInfo().packageName));
 }
 
 void PhotoViewWidgetBarUI::OnCloseBtnHover() {

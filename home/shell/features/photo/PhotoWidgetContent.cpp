@@ -12,7 +12,8 @@
 #include "framework/analytics/DataAnalysisSystem.h"
 #include "framework/settings/Constant.h"
 #include "framework/time/TimeUtility.h"
-#include "home/dialogs/MessageDialogService.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/MessageDialog_Common.h"
 #include "home/shell/features/photo/PhotoViews.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
@@ -112,11 +113,15 @@ void PhotoWidgetContent::OnAlbumClick(const engine::Ref<engine::Transform>& pare
         grid->UpdateContent(info);
         return;
     }
+    engine::Ref<DialogContainer> container = DialogContainer::Instance();
+    if (!container) return;
     // One refusal at a time: the dialog of the last one may still be up or waiting.
-    if (m_ThumbnailViewMaxDialogID >= 0 && MessageDialogService::Has(m_ThumbnailViewMaxDialogID)) return;
+    if (m_ThumbnailViewMaxDialogID >= 0 && container->GetDialog<BaseDialog>(m_ThumbnailViewMaxDialogID)) return;
     const std::string text =
         StringUtility::Format(Localization::GetText("photogallery_album_quantitylimit"), views->ThumbnailMaxCount());
-    m_ThumbnailViewMaxDialogID = MessageDialogService::Show(text, 3.0f);
+    if (std::shared_ptr<MessageDialog_Common> dialog =
+            MessageDialog_Common::Builder().SetMessage(text).SetAliveTimeout(3.0f).Create(container))
+        m_ThumbnailViewMaxDialogID = dialog->id;
 }
 
 void PhotoWidgetContent::OnPickUp() {

@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/tests/support/EngineTestSupport.h"
+#include "framework/settings/AppSettings.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/features/FeatureWindows.h"
 #include "home/shell/tests/window/WindowFixture.h"
@@ -23,6 +24,10 @@ protected:
         // The head is the main camera, where the home finds its centre.
         Head->sceneObject()->SetTag("MainCamera");
         Head->sceneObject()->AddComponent<engine::Camera>();
+        // The edition's record is not loaded here.
+        m_ScreenScale = AppSettings::DefaultScreenScale();
+        AppSettings::DefaultScreenScale() = 1.0f;
+        WidgetManager::Instance().Init();
         // The host's log event is the running host's: listen once it runs.
         m_Log.emplace();
     }
@@ -30,6 +35,7 @@ protected:
         for (const AppInfo& info : m_Opened) WidgetManager::Instance().TryDestroyWidget(info);
         Step(1);
         m_Log.reset();
+        AppSettings::DefaultScreenScale() = m_ScreenScale;
         WindowFixture::TearDown();
     }
 
@@ -52,6 +58,7 @@ protected:
 
 private:
     std::vector<AppInfo> m_Opened;
+    float m_ScreenScale = 1.0f;
 };
 
 }  // namespace dirudu::testing

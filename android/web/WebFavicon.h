@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "phone/JavaObject.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace dirudu {
+
+// A page icon (WebApplication2D::Favicon): an Android bitmap from the web service, or a ready sprite.
+// Main thread.
+class WebFavicon {
+public:
+    static constexpr int ICON_SIZE = 150;
+
+    explicit WebFavicon(phone::JavaObject bitmap) : m_jFavicon(std::move(bitmap)) {}
+    explicit WebFavicon(engine::Ref<engine::Sprite> sprite) : m_IconSprite(std::move(sprite)) {}
+
+    // A bitmap is converted into iconSprite: decoded into its texture when that has the bitmap's size,
+    // else into a new 150 x 150 sprite (the old one destroyed). A sprite is handed over as it is. False,
+    // with iconSprite left alone, for an empty icon.
+    bool Update(engine::Ref<engine::Sprite>& iconSprite);
+
+private:
+    void Convert(engine::Ref<engine::Sprite>& iconSprite);
+
+    phone::JavaObject m_jFavicon;
+    engine::Ref<engine::Sprite> m_IconSprite;
+};
+
+}  // namespace dirudu

@@ -1,0 +1,122 @@
+#include "app/dirudu/InteractionHomeService.h"
+
+#include <exception>
+#include <string>
+
+#include "android/AndroidNativeInterface.h"
+#include "android/bridges/ILGESwivelStateListener.h"
+#include "android/bridges/NativeDisplayManagerHelper.h"
+#include "foundation/logging/ZVLogger.h"
+#include "home/dialogs/MessageDialogService.h"
+#include "sdk/core/ZVDevice.h"
+#include "ui/mask/ScreenMask.h"
+#include "ui/themes/ThemeManager.h"
+#include "ui/tips/ZVDeviceSubsystemExtension.h"
+
+namespace dirudu {
+
+namespace {
+
+class SwivelListener final : public ILGESwivelStateListener {
+public:
+    explicit SwivelListener(std::function<void(int)> listener) : m_Listener(std::move(listener)) {}
+    void OnSwivelStateChanged(int state) override { m_Listener(state); }
+
+private:
+    std::function<void(int)> m_Listener;
+};
+
+}  // namespace
+
+InteractionHomeService::InteractionHomeService() = default;
+
+InteractionHomeService::~InteractionHomeService() {
+    std::lock_guard lock(m_Lock);
+    for (auto& [token, listener] : m_SwivelListeners) {
+        try {
+            NativeDisplayManagerHelper::UnregisterLGESwivelStateListener(listener.get());
+        } catch (const std::exception&) {
+            // The phone went first.
+        }
+    }
+}
+
+int InteractionHomeService::ShowMessageDialog(const MessageDialogRequest& request) {
+    return MessageDialogService::Show(request.message, request.aliveTimeout);
+}
+
+bool InteractionHomeService::IsDialogShown(int dialogId) { return MessageDialogService::Has(dialogId); }
+
+bool InteractionHomeService::SetTheme(const std::string& name) { return ThemeManager::Instance().SetTheme(name); }
+
+std::uint64_t InteractionHomeService::SubscribeThemeChanged(std::function<void()> listener) {
+    return ThemeManager::Instance().OnThemeChanged.Subscribe(std::move(listener));
+}
+
+void InteractionHomeService::UnsubscribeThemeChanged(std::uint64_t token) {
+    ThemeManager::Instance().OnThemeChanged.Unsubscribe(token);
+}
+
+void InteractionHomeService::FadeInScreenMask(float delay) { ScreenMask::FadeIn(delay, nullptr); }
+
+GlassesTemperatureLevel InteractionHomeService::TemperatureLevel() {
+    return home::ZVDeviceSubsystemExtension::GetTemperatureLevelExp(ZVDevice::Subsystem().get());
+}
+
+bool InteractionHomeService::HasLGMultiScreenFeature() { return AndroidNativeInterface::HasLGMultiScreenFeature(); }
+
+int InteractionHomeService::GetSwivelState() {
+    try {
+        return NativeDisplayManagerHelper::GetSwivelState();
+    } catch (const std::exception& error) {
+        ZVLogger::Error(std::string("[InteractionHomeService] GetSwivelState: ") + error.what());
+        return -1;
+    }
+}
+
+SwivelStates InteractionHomeService::SwivelStateValues() {
+    try {
+        return {NativeDisplayManagerHelper::SWIVEL_START(),     NativeDisplayManagerHelper::SWIVEL_SWIVELED(),
+                NativeDisplayManagerHelper::SWIVEL_SWIVELLING(), NativeDisplayManagerHelper::SWIVEL_END(),
+                NativeDisplayManagerHelper::NON_SWIVEL_START(), NativeDisplayManagerHelper::NON_SWIVEL_END()};
+    } catch (const std::exception& error) {
+        ZVLogger::Error(std::string("[InteractionHomeService] SwivelStateValues: ") + error.what());
+        return {};
+    }
+}
+
+int InteractionHomeService::RegisterSwivelStateListener(std::function<void(int)> listener) {
+    if (!listener) return 0;
+    auto adapter = std::make_unique<SwivelListener>(std::move(listener));
+    try {
+        NativeDisplayManagerHelper::RegisterLGESwivelStateListener(adapter.get());
+    } catch (const std::exception& error) {
+        ZVLogger::Error(std::string("[InteractionHomeService] RegisterSwivelStateListener: ") + error.what());
+        return 0;
+    }
+    std::lock_guard lock(m_Lock);
+    const int token = m_NextSwivelToken++;
+    m_SwivelListeners.emplace(token, std::move(adapter));
+    return token;
+}
+
+void InteractionHomeService::UnregisterSwivelStateListener(int token) {
+    std::unique_ptr<ILGESwivelStateListener> listener;
+    {
+        std::lock_guard lock(m_Lock);
+        auto found = m_SwivelListeners.find(token);
+        if (found == m_SwivelListeners.end()) return;
+        listener = std::move(found->second);
+        m_SwivelListeners.erase(found);
+    }
+    try {
+        NativeDisplayManagerHelper::UnregisterLGESwivelStateListener(listener.get());
+    } catch (const std::exception& error) {
+        ZVLogger::Error(std::string("[InteractionHomeService] UnregisterSwivelStateListener: ") + error.what());
+    }
+    // A report already on its way on the phone's thread may still call it.
+    std::lock_guard lock(m_Lock);
+    m_RetiredListeners.push_back(std::move(listener));
+}
+
+}  // namespace dirudu

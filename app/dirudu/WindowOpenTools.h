@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Host;
+}
+
+namespace dirudu {
+
+class AppInfo;
+
+// Simulator tooling until the icon pages open windows: the control command "open-window" and
+// the keys 1 to 9 ask the window manager to open an entry of the app list. Main thread.
+class WindowOpenTools {
+public:
+    static constexpr const char* OPEN_WINDOW = "open-window";
+
+    // Opens the window of the package's entry in the app list in front of the user; false,
+    // logged, when the list is not loaded or has no such entry, or no window opened.
+    static bool OpenPackage(const std::string& packageName);
+    // The first nine phone applications of the app list, in its order.
+    static std::vector<std::shared_ptr<AppInfo>> FirstPhoneApps();
+    // A control line {"event":"open-window","package":"…"}: true when the line is that command
+    // (applied tells whether a window opened); false for any other line.
+    static bool ApplyControlLine(const std::string& line, bool& applied);
+    // Keys 1 to 9 open the first nine phone applications.
+    static void AttachKeys(engine::Host& host);
+};
+
+}  // namespace dirudu

@@ -1,0 +1,113 @@
+#include "app/dirudu/InteractionHomeService.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "android/tests/AndroidTestSupport.h"
+#include "engine/render/Screen.h"
+#include "foundation/dispatch/MainThreadDispatcher.h"
+#include "home/dialogs/MessageDialogService.h"
+#include "phone/PhoneControl.h"
+#include "phone/app/SystemBridges.h"
+#include "sdk/input/interaction/InteractionHome.h"
+#include "sdk/input/interaction/panel/CanvasAdaption.h"
+
+namespace dirudu {
+namespace {
+
+// A default container that keeps what it was given.
+class RecordingDialogs : public MessageDialogService {
+public:
+    int ShowMessage(const std::string& message, float aliveTimeout) override {
+        messages.emplace_back(message, aliveTimeout);
+        return static_cast<int>(messages.size());
+    }
+    bool HasDialog(int id) const override { return id >= 1 && id <= static_cast<int>(messages.size()); }
+    std::vector<std::pair<std::string, float>> messages;
+};
+
+class InteractionHomeServiceTest : public testing::AndroidFixture {
+protected:
+    void StartSwivelPhone() {
+        m_PhoneOptions.systemFeatures.insert(phone::kSwivelFeature);
+        Start();
+    }
+};
+
+TEST_F(InteractionHomeServiceTest, ASwivelPhonesListenerHearsEachStateUntilUnregistered) {
+    StartSwivelPhone();
+    InteractionHomeService service;
+    ASSERT_TRUE(service.HasLGMultiScreenFeature());
+    const SwivelStates states = service.SwivelStateValues();
+    EXPECT_EQ(states.swivelStart, phone::SwivelStates::SWIVEL_START);
+    EXPECT_EQ(states.nonSwivelStart, phone::SwivelStates::NON_SWIVEL_START);
+    EXPECT_EQ(states.swivelSwiveled, phone::SwivelStates::SWIVEL_SWIVELED);
+    std::atomic<int> heard{-1};
+    std::atomic<int> reports{0};
+    const int token = service.RegisterSwivelStateListener([&](int state) {
+        heard = state;
+        ++reports;
+    });
+    ASSERT_NE(token, 0);
+    ASSERT_TRUE(Phone().Control().ChangeSwivel(phone::SwivelStates::SWIVEL_SWIVELED));
+    Phone().Sync();
+    EXPECT_EQ(heard.load(), phone::SwivelStates::SWIVEL_SWIVELED);
+    EXPECT_EQ(service.GetSwivelState(), phone::SwivelStates::SWIVEL_SWIVELED);
+    service.UnregisterSwivelStateListener(token);
+    ASSERT_TRUE(Phone().Control().ChangeSwivel(phone::SwivelStates::SWIVEL_END));
+    Phone().Sync();
+    EXPECT_EQ(reports.load(), 1);
+}
+
+TEST_F(InteractionHomeServiceTest, APhoneWithoutTheFeatureHasNoSwivelState) {
+    Start();
+    InteractionHomeService service;
+    EXPECT_FALSE(service.HasLGMultiScreenFeature());
+    EXPECT_EQ(service.GetSwivelState(), -1);
+}
+
+TEST_F(InteractionHomeServiceTest, MessageDialogsGoToTheDefaultContainer) {
+    Start();
+    InteractionHomeService service;
+    MessageDialogRequest request;
+    request.message = "not supported";
+    request.aliveTimeout = 2.5f;
+    EXPECT_EQ(service.ShowMessageDialog(request), -1) << "no container yet";
+    auto dialogs = std::make_shared<RecordingDialogs>();
+    MessageDialogService::Register(dialogs);
+    const int id = service.ShowMessageDialog(request);
+    EXPECT_TRUE(service.IsDialogShown(id));
+    EXPECT_EQ(dialogs->messages, (std::vector<std::pair<std::string, float>>{{"not supported", 2.5f}}));
+    MessageDialogService::Register(nullptr);
+}
+
+// The phone panel's canvas on a swivel phone, through the registered service.
+TEST_F(InteractionHomeServiceTest, TheCanvasAdaptionCoversTheControlsWhileThePhoneIsSwivelled) {
+    StartSwivelPhone();
+    MainThreadDispatcher::Instance()->Initialize();
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::SetResolution(1080, 2400);
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("PhoneCanvas");
+    object->SetActive(false);
+    engine::Ref<CanvasAdaption> adaption = object->AddComponent<CanvasAdaption>();
+    adaption->m_Mask = engine::SceneObject::Create("Mask");
+    adaption->m_Mask->SetActive(false);
+    object->SetActive(true);
+    Settle();
+    EXPECT_FALSE(adaption->IsInSwivelState());
+    ASSERT_TRUE(Phone().Control().ChangeSwivel(phone::SwivelStates::SWIVEL_START));
+    ASSERT_TRUE(RunUntil([&] { return adaption->IsInSwivelState(); }));
+    EXPECT_TRUE(adaption->m_Mask->activeSelf());
+    ASSERT_TRUE(Phone().Control().ChangeSwivel(phone::SwivelStates::NON_SWIVEL_START));
+    ASSERT_TRUE(RunUntil([&] { return !adaption->IsInSwivelState(); }));
+    EXPECT_FALSE(adaption->m_Mask->activeSelf());
+    engine::Object::DestroyImmediate(object);
+    InteractionHome::Register(nullptr);
+    engine::Screen::SetResolution(width, height);
+}
+
+}  // namespace
+}  // namespace dirudu

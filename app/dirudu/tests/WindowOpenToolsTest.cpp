@@ -1,0 +1,69 @@
+#include "app/dirudu/WindowOpenTools.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/host/Host.h"
+#include "framework/applist/AppInfo.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "framework/modules/FacadeRefer.h"
+#include "home/shell/WidgetManager.h"
+#include "home/shell/window/MovableWidgetTemplates.h"
+#include "mvc/Facade.h"
+
+namespace dirudu {
+namespace {
+
+class WindowOpenToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MovableWidgetTemplates::Register();
+        m_List = std::make_shared<AppInfoProxy>();
+        FacadeRefer::FrameFacade()->RegisterProxy(m_List);
+        for (int i = 0; i < 11; ++i) {
+            const APPType type = i == 2 ? APPType::MRStandalone : APPType::Native;
+            auto entry = std::make_shared<AppInfo>(type, "App " + std::to_string(i), "com.test.app" + std::to_string(i),
+                                                   std::vector<std::uint8_t>(), "", 1080, 1920, "");
+            m_List->Add(entry, false);
+        }
+    }
+    void TearDown() override {
+        WidgetManager::Instance().CloseAllWidgets();
+        FacadeRefer::FrameFacade()->RemoveProxy(AppInfoProxy::NAME);
+    }
+
+    engine::Host m_Host;
+    std::shared_ptr<AppInfoProxy> m_List;
+};
+
+TEST_F(WindowOpenToolsTest, TheControlCommandOpensThePackagesEntryOfTheAppList) {
+    bool opened = false;
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"com.test.app4"})", opened));
+    EXPECT_TRUE(opened);
+    std::shared_ptr<AppInfo> entry = m_List->GetAppInfo("com.test.app4", true);
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(WidgetManager::Instance().IsWidgetOpened(WidgetManager::Instance().GetWidget(entry)))
+        << "the app list's own entry";
+
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"com.none"})", opened));
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window"})", opened));
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(WindowOpenTools::ApplyControlLine(R"({"event":"battery","level":50})", opened))
+        << "other lines go to the phone";
+    EXPECT_FALSE(WindowOpenTools::ApplyControlLine("not json", opened));
+}
+
+TEST_F(WindowOpenToolsTest, TheKeysReachTheFirstNinePhoneAppsInListOrder) {
+    const std::vector<std::shared_ptr<AppInfo>> apps = WindowOpenTools::FirstPhoneApps();
+    ASSERT_EQ(apps.size(), 9u);
+    EXPECT_EQ(apps[0]->packageName, "com.test.app0");
+    EXPECT_EQ(apps[2]->packageName, "com.test.app3") << "only phone applications";
+    EXPECT_EQ(apps[8]->packageName, "com.test.app9");
+}
+
+}  // namespace
+}  // namespace dirudu

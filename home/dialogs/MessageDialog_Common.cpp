@@ -1,0 +1,14 @@
+#include "home/dialogs/MessageDialog_Common.h"
+
+#include "home/dialogs/DialogContainer.h"
+
+namespace dirudu {
+
+std::shared_ptr<MessageDialog_Common> MessageDialog_Common::Builder::Create(engine::Ref<DialogContainer> container) {
+    if (!container) container = DialogContainer::Instance();
+    if (!container) return nullptr;
+    container->Add(m_Dialog);
+    return m_Dialog;
+}
+
+}  // namespace dirudu

@@ -1,0 +1,158 @@
+#pragma once
+// The phone's web display service: web pages shown in off-screen displays for the home space, one
+// display per open page window. Real pages run in one headless browser per phone (BrowserProcess),
+// started on the first open and stopped with the phone; each display is one browser target at the
+// display's size. The browser's frames are decoded on its reader thread and handed to the display's
+// GL texture by the display's update (the home's per-frame call, main thread), as the launch service
+// does. Page reports (start, progress, title, icon, finish) go to the display's page callback and
+// display reports to the service callback, on the phone's binder thread.
+//
+// A browser that is missing, does not start or dies is one error line in the phone's log naming the
+// package; its displays still open, show an error page and report a load as finished; the next open
+// tries to start the browser again. Requests come on any attached thread; the state is locked.
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "phone/JavaObject.h"
+#include "phone/display/DisplayFrame.h"
+#include "phone/display/DisplayTextures.h"
+
+namespace phone {
+
+class Phone;
+class BrowserProcess;
+
+struct WebPageInfo {
+  int id = 0;
+  std::string key;
+  int width = 0;
+  int height = 0;
+  std::string url;
+  std::string title;
+  bool ready = false;      // the browser's target is there (or the error page is shown)
+  bool errorPage = false;
+  std::uint32_t texture = 0;
+  // The texture was handed the newest picture.
+  bool pictureUploaded = false;
+};
+
+class WebService {
+ public:
+  static constexpr const char* kBrowserPackage = "chromium-headless-shell";
+  static constexpr int kMaxDisplaySize = 8192;
+  static constexpr const char* kDefaultSearchEngine = "https://www.bing.com/search?q=";
+
+  explicit WebService(Phone& phone);
+  ~WebService();
+  WebService(const WebService&) = delete;
+  WebService& operator=(const WebService&) = delete;
+
+  // Closes every page and stops the browser; the phone calls it before its threads stop.
+  void Stop();
+
+  // The web launch manager's requests. Open answers the new display's id (0 for a size outside 1 to
+  // kMaxDisplaySize); onDisplayAdded follows once the page can be shown.
+  void SetCallback(JavaObject callback);
+  int Open(const std::string& key, int width, int height);
+  void Close(const std::string& key);
+  // Display pixels; action 0 down, 1 up, 2 move. The touched page gets the keyboard's keys.
+  void Touch(int displayId, int x, int y, int action);
+  // Forgets the callback, closes every page and stops the browser.
+  void Release();
+
+  // One display. Unknown displays answer 0, "" and false and ignore requests.
+  bool Has(int displayId) const;
+  int Width(int displayId) const;
+  int Height(int displayId) const;
+  std::string Name(int displayId) const;
+  // Main thread: the display's texture, made on first use; 0 when no renderer makes textures.
+  std::uint32_t CreateTexture(int displayId);
+  std::uint32_t TextureOf(int displayId) const;
+  // Main thread: hands a new frame of the page to its texture.
+  void Update(int displayId);
+  void Pause(int displayId);
+  void Resume(int displayId);
+  // Loads an address as it is, anything else as a search (WrapUrl), with the mobile or desktop agent.
+  void Search(int displayId, const std::string& query, bool useMobileUserAgent);
+  void SetPageCallback(int displayId, JavaObject callback);
+  bool CanGoBack(int displayId) const;
+  bool CanGoForward(int displayId) const;
+  void GoBack(int displayId);
+  void GoForward(int displayId);
+  void Refresh(int displayId);
+  void SetUseMobileUserAgent(int displayId, bool mobile);
+
+  // What to load for typed text: http, https, about and data addresses as they are, a host name
+  // ("localhost:8080/a", "example.org") over http, anything else as a search of the search engine.
+  std::string WrapUrl(const std::string& text) const;
+  // The address prefix the search text is appended to, URL-encoded.
+  void ChangeSearchEngine(const std::string& searchEngineUrl);
+  void SetVolumeListener(JavaObject listener);
+  // A volume key while a page has the focus (was touched last) goes to the web volume listener;
+  // false when no page or listener takes it.
+  bool PressVolumeKey(bool up);
+  // The phone keyboard's text into the focused page: line breaks press Enter, '\b' Backspace.
+  bool TypeText(const std::string& text);
+
+  // For the control API and tests.
+  std::shared_ptr<const DisplayFrame> Picture(int displayId) const;
+  std::vector<WebPageInfo> Pages() const;
+  // The running browser's process id, 0 when none runs; how often a browser was started.
+  pid_t BrowserPid() const;
+  int BrowserStarts() const;
+  // Waits until the display's picture satisfies the test (checked at each new picture); false on time-out.
+  bool WaitForPicture(int displayId, const std::function<bool(const DisplayFrame&)>& test,
+                      std::chrono::milliseconds timeout);
+
+ private:
+  struct Page;
+
+  std::shared_ptr<Page> Find(int displayId) const;  // the lock is held
+  // Starts the browser when none runs; false when it cannot (logged). The lock is not held.
+  bool EnsureBrowser();
+  void CreateTarget(const std::shared_ptr<Page>& page, std::uint64_t generation);
+  void TargetReady(const std::shared_ptr<Page>& page, std::uint64_t generation);
+  void FailPage(const std::shared_ptr<Page>& page, bool reportAdded);  // the lock is not held
+  void OnEvent(std::uint64_t generation, const nlohmann::json& message);
+  void OnFrame(const std::shared_ptr<Page>& page, const nlohmann::json& params);
+  void OnExit(std::uint64_t generation);
+  void AfterLoad(const std::shared_ptr<Page>& page);
+  void RefreshHistory(const std::shared_ptr<Page>& page);
+  void Navigate(const std::shared_ptr<Page>& page, const std::string& url, bool mobile);
+  bool SendTo(const std::shared_ptr<Page>& page, const std::string& method, const nlohmann::json& params);
+  void Report(JavaObject target, std::string method, std::vector<JavaValue> args);
+  void ReportPage(int displayId, std::string method, std::vector<JavaValue> args);
+  void ReportIcon(int displayId, std::string url, std::vector<std::uint8_t> encoded);
+  void ReportFinishedErrorLoad(int displayId, const std::string& url);
+
+  Phone& m_Phone;
+  mutable std::mutex m_Mutex;
+  std::condition_variable m_PictureChanged;
+  JavaObject m_Callback;
+  JavaObject m_VolumeListener;
+  std::map<int, std::shared_ptr<Page>> m_Pages;
+  std::map<std::string, int> m_Sessions;  // browser session -> display id
+  std::unique_ptr<BrowserProcess> m_Browser;
+  std::uint64_t m_Generation = 0;
+  int m_Starts = 0;
+  bool m_Stopped = false;
+  int m_NextDisplayId = 1;
+  int m_Focused = 0;
+  std::string m_SearchEngine = kDefaultSearchEngine;
+  // Main thread only.
+  DisplayTextures m_Textures;
+};
+
+}  // namespace phone

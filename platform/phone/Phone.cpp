@@ -468,6 +468,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterSystemClasses(r);
     RegisterSystemBridgeClasses(r);
     RegisterProtectSessionClasses(r);
+    RegisterGraphicsClasses(r);
     RegisterDialogClasses(r);
     RegisterWebClasses(r);
     return r;

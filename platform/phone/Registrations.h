@@ -22,9 +22,9 @@ void RegisterLaunchClasses(ClassRegistry& registry);     // the launch service, 
 void RegisterSystemClasses(ClassRegistry& registry);     // Build, Settings, system services, views
 void RegisterSystemBridgeClasses(ClassRegistry& registry);  // network, MMS, notifications, gallery, displays, swivel, sounds
 void RegisterProtectSessionClasses(ClassRegistry& registry);  // the protected-content session
-void RegisterDialogClasses(ClassRegistry& registry);  // alert and progress dialogs, Base64, bitmaps from bytes
+void RegisterGraphicsClasses(ClassRegistry& registry);  // Bitmap and BitmapFactory
+void RegisterDialogClasses(ClassRegistry& registry);  // alert and progress dialogs, Base64, the media store insert
 void RegisterWebClasses(ClassRegistry& registry);  // the web display service, its displays and page control
-
 
 // Scans the gallery into the media store and adds its provider.
 void StartMediaStore(Phone& phone);

@@ -12,7 +12,7 @@
 #include "framework/android/IVolumeKeyListener.h"
 #include "imaging/ImageCodec.h"
 #include "phone/JavaClass.h"
-#include "phone/web/WebBitmap.h"
+#include "phone/android/BitmapObject.h"
 #include "phone/web/WebService.h"
 
 namespace dirudu {
@@ -142,7 +142,7 @@ TEST_F(WebWindowTest, TitleAndIconReachTheContentOnceEachAndTheIconIs150Square) 
     std::shared_ptr<WebApplication2D> window = Window();
     imaging::Image picture{48, 32, 4, std::vector<std::uint8_t>(48 * 32 * 4, 200)};
     auto png = imaging::ImageCodec::EncodePng(picture);
-    phone::JavaObject bitmap(phone::MakeWebBitmap(Phone(), *png).AsRef());
+    phone::JavaObject bitmap(phone::MakeAndroidBitmap(Phone(), *png).AsRef());
     window->OnReceiveTitle("http://a/", "A page");
     window->OnReceiveIcon("http://a/", std::make_shared<WebApplication2D::Favicon>(bitmap));
     EXPECT_EQ(window->GetTitle(), "A page");

@@ -1,6 +1,6 @@
 // Android's own user interface the home application shows on the phone: alert dialogs and their builder,
 // the text field, the progress spinner; the share chooser and e-mail sheets of started intents; and what
-// sharing a picture needs: Base64, decoding bitmaps from bytes and inserting them into the media store.
+// sharing a picture needs: Base64 and inserting a bitmap into the media store.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,6 +11,7 @@
 #include "imaging/ImageCodec.h"
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
+#include "phone/android/BitmapObject.h"
 #include "phone/android/IntentObject.h"
 #include "phone/android/UriObject.h"
 #include "phone/app/PhoneDialogs.h"
@@ -89,17 +90,6 @@ class ProgressDialogObject : public PhoneObject {
   using PhoneObject::PhoneObject;
   std::mutex mutex;
   PhoneDialogInfo info;
-};
-
-// android.graphics.Bitmap: RGBA pixels, rows from the top.
-class AndroidBitmapObject : public PhoneObject {
- public:
-  AndroidBitmapObject(const JavaClassInfo& cls, std::uint64_t id, imaging::Image image)
-      : PhoneObject(cls, id), m_Image(std::move(image)) {}
-  const imaging::Image& Image() const { return m_Image; }
-
- private:
-  const imaging::Image m_Image;
 };
 
 JavaValue SetButton(JavaCall& c, int which) {
@@ -394,23 +384,6 @@ void RegisterDialogClasses(ClassRegistry& r) {
     if (!bytes) throw JavaException("java.lang.IllegalArgumentException", "bad base-64");
     return JavaValue(std::move(*bytes));
   });
-
-  r.Define("android.graphics.Bitmap")
-      .Implements("android.os.Parcelable")
-      .Method("getWidth", "()I", [](JavaCall& c) { return JavaValue(c.Self<AndroidBitmapObject>().Image().width); })
-      .Method("getHeight", "()I", [](JavaCall& c) { return JavaValue(c.Self<AndroidBitmapObject>().Image().height); });
-  // An array that holds no picture decodes to null, as on Android.
-  r.Define("android.graphics.BitmapFactory")
-      .StaticMethod("decodeByteArray", "([BII)Landroid/graphics/Bitmap;", [](JavaCall& c) {
-        if (c.IsNull(0)) throw JavaException::NullPointer("data == null");
-        const JavaBytes& data = c.args()[0].AsBytes();
-        const std::int32_t offset = c.Int(1), length = c.Int(2);
-        if (offset < 0 || length < 0 || static_cast<std::size_t>(offset) + static_cast<std::size_t>(length) > data.size())
-          throw JavaException("java.lang.ArrayIndexOutOfBoundsException", "offset or length out of the array");
-        auto image = imaging::ImageCodec::Decode(std::span<const std::uint8_t>(data.data() + offset, static_cast<std::size_t>(length)), 4);
-        if (!image || !image->IsValid()) return JavaValue();
-        return JavaValue(c.phone().Make<AndroidBitmapObject>("android.graphics.Bitmap", std::move(*image)));
-      });
 
   r.Define("android.provider.MediaStore$Images$Media")
       .StaticMethod("insertImage",

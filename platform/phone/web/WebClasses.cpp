@@ -1,9 +1,9 @@
 // The web display service's Java classes: the home's client of the service, one display, its page
 // control with the static address and volume-key helpers, the interfaces the home implements, and the
-// bitmap of a page icon with the helper that encodes it.
+// helper that encodes a page icon.
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
-#include "phone/web/WebBitmap.h"
+#include "phone/android/BitmapObject.h"
 #include "phone/web/WebService.h"
 
 namespace phone {
@@ -42,23 +42,10 @@ JavaValue Void() { return JavaValue(); }
 
 }  // namespace
 
-JavaValue MakeWebBitmap(Phone& phone, std::span<const std::uint8_t> encoded) {
-  auto image = imaging::ImageCodec::Decode(encoded, 4);
-  if (!image) return JavaValue();
-  return JavaValue(phone.Make<WebBitmapObject>(kBitmapClassName, std::move(*image)));
-}
-
 void RegisterWebClasses(ClassRegistry& r) {
   r.Define(kCallback);
   r.Define(kPresentationCallback);
   r.Define(kVolumeListener);
-
-  r.Define(kBitmapClassName)
-      .Method("getWidth", "()I",
-              [](JavaCall& c) { return JavaValue(static_cast<std::int32_t>(c.Self<WebBitmapObject>().Image().width)); })
-      .Method("getHeight", "()I", [](JavaCall& c) {
-        return JavaValue(static_cast<std::int32_t>(c.Self<WebBitmapObject>().Image().height));
-      });
 
   r.Define(kManager)
       .Constructor("(Landroid/app/Activity;)V",
@@ -177,7 +164,7 @@ void RegisterWebClasses(ClassRegistry& r) {
       });
 
   r.Define(kBitmapHelper).StaticMethod("getBitmapRawData", "(Landroid/graphics/Bitmap;)[B", [](JavaCall& c) {
-    auto bitmap = c.As<WebBitmapObject>(0);
+    auto bitmap = c.As<AndroidBitmapObject>(0);
     if (!bitmap) throw JavaException::NullPointer("bitmap == null");
     auto png = imaging::ImageCodec::EncodePng(bitmap->Image());
     return png ? JavaValue(JavaBytes(png->begin(), png->end())) : JavaValue();

@@ -11,7 +11,7 @@
 #include "phone/os/Looper.h"
 #include "phone/web/BrowserProcess.h"
 #include "phone/web/ScreencastFrame.h"
-#include "phone/web/WebBitmap.h"
+#include "phone/android/BitmapObject.h"
 
 namespace phone {
 
@@ -215,7 +215,7 @@ void WebService::ReportIcon(int displayId, std::string url, std::vector<std::uin
       if (auto page = Find(displayId)) callback = page->callback;
     }
     if (callback.IsNull()) return;
-    JavaValue bitmap = MakeWebBitmap(m_Phone, encoded);
+    JavaValue bitmap = MakeAndroidBitmap(m_Phone, encoded);
     if (bitmap.IsNull()) {
       m_Phone.Log().W(kTag, "the icon of " + url + " does not decode");
       return;

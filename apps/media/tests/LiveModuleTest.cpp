@@ -20,6 +20,7 @@
 #include "home/shell/features/live/LiveWindowWidgetContent.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
+#include "sdk/input/interaction/panel/HomeVirtualController.h"
 
 namespace dirudu {
 namespace {
@@ -73,9 +74,16 @@ TEST_F(LiveModuleTest, LoadingRegistersTheLiveProxy) {
 
 TEST_F(LiveModuleTest, AnItemInTheJumpOptionsOpensItsFilmBeforeTheHiddenProgrammeViewOnceOnly) {
     Ref<MovableWidget> open = Open(Entry("AppHubWidgetContent", "Hub"));
+    // The phone's controller screen, with its mask over the normal buttons off.
+    Ref<HomeVirtualController> controller =
+        engine::SceneObject::Create("HomeVirtualController")->AddComponent<HomeVirtualController>();
+    controller->m_NormalBtnsMask = engine::SceneObject::Create("NormalBtnsMask", controller->transform());
+    controller->m_NormalBtnsMask->SetActive(false);
     auto entry = TvEntry(R"({"id":"42","videoName":"The Film","genres":["drama"],"videoDurationSecond":5400})");
     Start(entry);
     EXPECT_FALSE(open->sceneObject()->activeSelf()) << "every window closes for the media centre";
+    EXPECT_TRUE(controller->m_NormalBtnsMask->activeSelf()) << "the controller's normal buttons are masked";
+    engine::Object::DestroyImmediate(controller->sceneObject());
     ASSERT_TRUE(VodViewManager::VodView());
     EXPECT_EQ(VodViewManager::VodView()->m_VodInfoItem.videoName, "The Film");
     EXPECT_EQ(VodViewManager::VodView()->m_VodInfoItem.videoDurationSecond, 5400);

@@ -11,6 +11,7 @@
 #include "home/shell/WidgetManager.h"
 #include "home/shell/features/HomeShellCalls.h"
 #include "home/shell/features/live/LiveMediaCentre.h"
+#include "sdk/input/interaction/panel/HomeVirtualController.h"
 
 namespace dirudu {
 
@@ -66,6 +67,9 @@ void LiveModule::OpenMediaPlayer(const std::any& sender, const EventCenter::Args
             centre->CreateLiveProgramMainView();
         }
     }
+    // The phone's controller screen keeps only the media buttons usable while the media centre is up.
+    if (engine::Ref<HomeVirtualController> controller = engine::Object::FindObjectOfType<HomeVirtualController>())
+        controller->SwitchNormalBtnsMask(true);
     WidgetManager::Instance().CloseAllWidgets();
 }
 

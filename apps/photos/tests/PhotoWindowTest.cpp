@@ -21,6 +21,7 @@
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTemplates.h"
+#include "home/shell/collection/WidgetCollectHelper.h"
 #include "home/shell/features/photo/GalleryWidgetContent.h"
 #include "home/shell/features/photo/PhotoModule.h"
 #include "home/shell/features/photo/PhotoSingleViewWidgetBarUI.h"
@@ -173,6 +174,21 @@ TEST_F(PhotoWindowTest, GridsHangOnTheAnchorAfterACollectFinishesAndFlyBackBesid
     EXPECT_EQ(std::count_if(Events->begin(), Events->end(),
                             [](const auto& sent) { return sent.name == "vezaruvuzer_photos_close"; }),
               1);
+}
+
+TEST_F(PhotoWindowTest, LeavingTheTheatreHangsTheGridsOnTheAnchorWithoutTheLocationTip) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    for (const AlbumInfo& album : Albums(2)) content->OnAlbumClick(content->MainView()->transform(), album);
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    ASSERT_TRUE(grid);
+    ASSERT_FALSE(grid->transform()->parent() == content->ThumbnailAnchor());
+    Ref<MovableWidget> main = Open(Entry("AppHubWidgetContent", "Hub"), engine::Vector3(1.5f, 0, 2));
+    Ref<WidgetCollectHelper> helper = WidgetManager::Instance().GetWidgetCollectHelper();
+    helper->EnterTheaterLayout(main);
+    helper->RemoveOtherWidgetsFromTheaterWidget();
+    EXPECT_TRUE(grid->transform()->parent() == content->ThumbnailAnchor());
+    EXPECT_FALSE(DialogContainer::Instance()->current()) << "outside zero-degree tracking a photo window does not count";
 }
 
 TEST_F(PhotoWindowTest, ReadyToQuitWhileOpenWritesTheDurationSinceTheOpen) {

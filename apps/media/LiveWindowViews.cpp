@@ -1,17 +1,26 @@
 #include "apps/media/LiveWindowViews.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/analytics/DataAnalysisSystem.h"
 #include "framework/utilities/CacheTransform.h"
+#include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 
 namespace dirudu {
 
 namespace {
 
 constexpr float kVodDistance = 5.0f;
+constexpr int kLowestSystemFps = 30;
+
+// The engine's frame rate from before the media centre raised it.
+int& SystemFps() {
+    static int s_SystemFps = 0;
+    return s_SystemFps;
+}
 
 engine::Ref<engine::SceneObject>& Root() {
     static engine::Ref<engine::SceneObject> s_Root;
@@ -46,12 +55,28 @@ void LiveWindowViewManager::CreateMainView() {
 }
 
 void LiveWindowViewManager::CreateLiveProgramMainView() {
+    // Tracking changes, window take-back and calibration would pull the media views away from the wearer.
+    CustomiseControllerExtendHandler::SetEnable0DOF(false);
+    CustomiseControllerExtendHandler::SetEnableTakeBack(false);
+    CustomiseControllerExtendHandler::SetEnableCalibration(false);
+    SetLiveMediaFPS();
     CreateMainView();
     VodViewManager::LiveMainView()->SetObjState(true, CacheTransform::headCenter());
     if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) analytics->LogStartEvent(EVENT_TV_OPEN);
 }
 
+void LiveWindowViewManager::SetLiveMediaFPS() {
+    SystemFps() = engine::Application::targetFrameRate();
+    engine::Application::SetTargetFrameRate(TARGET_FPS);
+}
+
+void LiveWindowViewManager::ResetSystemFPS() {
+    if (SystemFps() < kLowestSystemFps) SystemFps() = kLowestSystemFps;
+    engine::Application::SetTargetFrameRate(SystemFps());
+}
+
 void LiveWindowViewManager::DeleteAllView() {
+    ResetSystemFPS();
     if (VodViewManager::LiveMainView()) engine::Object::Destroy(VodViewManager::LiveMainView()->sceneObject());
     if (VodViewManager::VodView()) engine::Object::Destroy(VodViewManager::VodView()->sceneObject());
     VodViewManager::LiveMainView() = {};

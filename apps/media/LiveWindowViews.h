@@ -31,6 +31,8 @@ class LiveWindowViewManager {
 public:
     static constexpr const char* ROOT_NAME = "LiveWindowRoot";
     static constexpr const char* EVENT_TV_OPEN = "vezaruvuzer_tv_open";
+    // The engine's frame rate while the media centre is open.
+    static constexpr int TARGET_FPS = 60;
 
     // The window object the media views attach to.
     static engine::Ref<engine::SceneObject>& OffSetObj();
@@ -39,10 +41,14 @@ public:
     static engine::Ref<engine::SceneObject> CreatLiveWindowRoot();
     // The media root and the programme main view.
     static void CreateMainView();
-    // The main view, shown before the head, with the TV duration analytics started.
+    // The main view, shown before the head, with the TV duration analytics started; the
+    // controller's tracking, take-back and calibration buttons go off and the frame rate goes up.
     static void CreateLiveProgramMainView();
-    // Closes every media window.
+    // Closes every media window and gives back the frame rate from before, at least 30.
     static void DeleteAllView();
+    // Saves the engine's frame rate and sets the media rate / restores the saved one, at least 30.
+    static void SetLiveMediaFPS();
+    static void ResetSystemFPS();
     static void DestroyParentOffSetObj();
 };
 

@@ -9,6 +9,7 @@
 #include "apps/media/LiveWindowViews.h"
 #include "apps/media/MediaRegistrations.h"
 #include "apps/media/VodInfoItem.h"
+#include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/events/EventCenter.h"
@@ -20,6 +21,7 @@
 #include "home/shell/features/live/LiveWindowWidgetContent.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
+#include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "sdk/input/interaction/panel/HomeVirtualController.h"
 
 namespace dirudu {
@@ -41,11 +43,14 @@ protected:
         MediaRegistrations::Register();
         HomeShellCalls::Register(m_Home);
         ModuleManager::Instance()->LoadModule<LiveModule>();
+        m_FrameRate = engine::Application::targetFrameRate();
     }
     void TearDown() override {
         if (Ref<ModuleManager> modules = ModuleManager::Instance()) modules->UnloadModule<LiveModule>();
         LiveWindowViewManager::DeleteAllView();
         LiveWindowViewManager::DestroyParentOffSetObj();
+        engine::Application::SetTargetFrameRate(m_FrameRate);
+        CustomiseControllerExtendHandler::ResetSwitches();
         FeatureFixture::TearDown();
         HomeShellCalls::Register(nullptr);
         LiveMediaCentre::Register(nullptr);
@@ -65,6 +70,7 @@ protected:
     }
 
     std::shared_ptr<RecordingHome> m_Home = std::make_shared<RecordingHome>();
+    int m_FrameRate = 0;
 };
 
 TEST_F(LiveModuleTest, LoadingRegistersTheLiveProxy) {
@@ -129,6 +135,25 @@ TEST_F(LiveModuleTest, StartingAScreenShareRemovesEveryMediaView) {
     EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"Accept"}));
     Step(1);
     EXPECT_FALSE(LiveWindowViewManager::ParentOffSetObj());
+}
+
+TEST_F(LiveModuleTest, TheProgrammeViewRunsAtSixtyFramesWithoutTheControllersTrackingButtonsAndClosingGivesTheRateBack) {
+    struct Case {
+        int before;
+        int after;
+    };
+    for (const Case c : {Case{20, 30}, Case{45, 45}}) {
+        engine::Application::SetTargetFrameRate(c.before);
+        Start(TvEntry(nullptr));
+        EXPECT_EQ(engine::Application::targetFrameRate(), 60) << c.before;
+        EXPECT_FALSE(CustomiseControllerExtendHandler::Enable0DOF());
+        EXPECT_FALSE(CustomiseControllerExtendHandler::EnableTakeBack());
+        EXPECT_FALSE(CustomiseControllerExtendHandler::EnableCalibration());
+        EXPECT_TRUE(CustomiseControllerExtendHandler::Enable3DOF()) << "the other buttons stay";
+        EventCenter::Instance()->DispatchEvent(Constant::Event_Share_Open);
+        EXPECT_EQ(engine::Application::targetFrameRate(), c.after) << c.before;
+        CustomiseControllerExtendHandler::ResetSwitches();
+    }
 }
 
 TEST_F(LiveModuleTest, TheLiveWindowSizesItselfAndLendsItsOffsetToTheMediaViews) {

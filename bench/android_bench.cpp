@@ -2,17 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <random>
-#include <string>
 
 #include "android/Application2DManager.h"
 #include "android/LaunchManager.h"
 #include "android/SimpleApplication2D.h"
-#include "engine/host/Host.h"
-#include "engine/render/RenderSystem.h"
-#include "framework/events/CallbackUtil.h"
-#include "phone/Phone.h"
+#include "PhoneBenchWorld.h"
 
 namespace {
 
@@ -21,22 +15,11 @@ namespace {
 // as the main thread spends them. The picture is drawn on the phone's UI thread and uploaded on the
 // render thread, both outside the measure. Goal: at most 200 microseconds.
 void BM_ThreeWindowsFrame(benchmark::State& state) {
-    std::random_device random;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("android-bench-" + std::to_string(random()));
-    phone::PhoneOptions phoneOptions;
-    phoneOptions.dataFolder = folder / "phone";
     {
-        phone::Phone phone(phoneOptions);
-        engine::HostOptions hostOptions;
-        hostOptions.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
-        hostOptions.persistentFolder = (folder / "persistent").string();
-        engine::Host host(hostOptions);
-        if (!engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64})) {
-            state.SkipWithError("OpenGL ES is not available");
-            return;
-        }
-        dirudu::CallbackUtil::Init();
+        bench::PhoneBenchWorld world("android-bench");
+        if (!world.Start(state)) return;
+        phone::Phone& phone = world.Phone();
+        engine::Host& host = world.Host();
         dirudu::SimpleApplication2D::RegisterTemplates();
         dirudu::LaunchManager& launcher = dirudu::LaunchManager::Instance();
         launcher.requestLaunchApp("com.example.puzzle", 1080, 1920);
@@ -68,8 +51,6 @@ void BM_ThreeWindowsFrame(benchmark::State& state) {
         }
         state.counters["us_per_frame"] = benchmark::Counter(seconds * 1e6 / static_cast<double>(state.iterations()));
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_ThreeWindowsFrame)->Unit(benchmark::kMillisecond);
 

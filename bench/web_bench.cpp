@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "android/Application2DManager.h"
@@ -14,20 +13,14 @@
 #include "android/web/WebLaunchManager.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
-#include "framework/events/CallbackUtil.h"
 #include "framework/events/EventCenter.h"
 #include "imaging/ImageCodec.h"
-#include "phone/Phone.h"
 #include "phone/display/DisplayTextures.h"
 #include "phone/web/ScreencastFrame.h"
 #include "phone/web/WebService.h"
+#include "PhoneBenchWorld.h"
 
 namespace {
-
-std::filesystem::path Folder(const char* name) {
-    std::random_device random;
-    return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(random()));
-}
 
 std::string Base64(const std::vector<std::uint8_t>& bytes) {
     static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -94,20 +87,11 @@ BENCHMARK(BM_ScreencastFrameDecode)->Unit(benchmark::kMillisecond);
 // window manager's step on the main thread, which ticks the launch service and hands the web
 // display's newest frame to its texture. Goal: at most 50 microseconds a window.
 void BM_WebWindowFrame(benchmark::State& state) {
-    const std::filesystem::path folder = Folder("web-bench");
-    phone::PhoneOptions phoneOptions;
-    phoneOptions.dataFolder = folder / "phone";
     {
-        phone::Phone phone(phoneOptions);
-        engine::HostOptions hostOptions;
-        hostOptions.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
-        hostOptions.persistentFolder = (folder / "persistent").string();
-        engine::Host host(hostOptions);
-        if (!engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64})) {
-            state.SkipWithError("OpenGL ES is not available");
-            return;
-        }
-        dirudu::CallbackUtil::Init();
+        bench::PhoneBenchWorld world("web-bench");
+        if (!world.Start(state)) return;
+        phone::Phone& phone = world.Phone();
+        engine::Host& host = world.Host();
         dirudu::WebApplication2D::RegisterTemplates();
         std::shared_ptr<dirudu::IDisplayProxy> display;
         dirudu::EventCenter::Instance()->AddEventListener(
@@ -143,8 +127,6 @@ void BM_WebWindowFrame(benchmark::State& state) {
         state.counters["us_per_frame"] = benchmark::Counter(seconds * 1e6 / static_cast<double>(state.iterations()));
         dirudu::WebLaunchManager::Dispose();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_WebWindowFrame)->Unit(benchmark::kMillisecond);
 

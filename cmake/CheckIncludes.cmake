@@ -1,8 +1,7 @@
-# cmake -DROOT=<source tree> [-DBACK_LINKS=<from>to;...] -P cmake/CheckIncludes.cmake
+# cmake -DROOT=<source tree> -P cmake/CheckIncludes.cmake
 #
 # Fails, listing each offending line, when a file of a code folder (its tests included)
-# includes a file of a folder that ranks higher (cmake/DiruduLayers.cmake), unless the pair is
-# a listed back-link. Included paths are resolved the way the compiler finds them: beside the
+# includes a file of a folder that ranks higher (cmake/DiruduLayers.cmake). Included paths are resolved the way the compiler finds them: beside the
 # including file, from the source root, then from platform/. Paths that resolve to no file of
 # the tree (system and third-party headers) are not ranked.
 cmake_minimum_required(VERSION 3.25)
@@ -10,10 +9,6 @@ if(NOT ROOT)
   message(FATAL_ERROR "CheckIncludes: pass -DROOT=<source tree>")
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/DiruduLayers.cmake)
-# A fixture tree names its own back-links, so it does not change as the real list empties.
-if(DEFINED BACK_LINKS)
-  set(DIRUDU_LAYER_BACK_LINKS ${BACK_LINKS})
-endif()
 
 # The rank of a file: its folder's; a file outside tests/ of a folder with a library rank of its
 # own takes that rank.
@@ -77,10 +72,7 @@ foreach(source IN LISTS sources)
     if(target_rank LESS_EQUAL rank)
       continue()
     endif()
-    dirudu_layer_is_back_link(allowed "${folder}" "${target_folder}")
-    if(NOT allowed)
-      list(APPEND violations "${relative} (${folder}, rank ${rank}) includes ${target_relative} (${target_folder}, rank ${target_rank})")
-    endif()
+    list(APPEND violations "${relative} (${folder}, rank ${rank}) includes ${target_relative} (${target_folder}, rank ${target_rank})")
   endforeach()
 endforeach()
 

@@ -30,14 +30,6 @@ set(DIRUDU_LAYER_LIBRARY_RANKS
   app/dirudu-services:0
 )
 
-# from>to: links and includes that still run upwards, each until the interface it needs moves
-# down into the lower folder. Moving one deletes its entry; new entries are not added.
-set(DIRUDU_LAYER_BACK_LINKS
-  framework>home/dialogs
-  framework>home/shell
-  framework>home/icons
-)
-
 # dirudu_layer_folder_rank(<out> <folder>): the rank of a code folder, or -1 when it ranks nowhere.
 function(dirudu_layer_folder_rank out folder)
   set(best_length -1)
@@ -106,15 +98,6 @@ function(dirudu_layer_code_folder out path)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# dirudu_layer_is_back_link(<out> <from folder> <to folder>)
-function(dirudu_layer_is_back_link out from to)
-  if("${from}>${to}" IN_LIST DIRUDU_LAYER_BACK_LINKS)
-    set(${out} TRUE PARENT_SCOPE)
-  else()
-    set(${out} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
 # dirudu_layer_target(<target> <folder> <LIBRARY|TESTS|EXECUTABLE>): records a target of a code
 # folder for the link check.
 function(dirudu_layer_target target folder kind)
@@ -149,7 +132,7 @@ function(dirudu_layer_link_names out item)
 endfunction()
 
 # Stops the configure step at the first recorded target that links a target of a higher rank,
-# with one line naming both, unless the pair of folders is a listed back-link.
+# with one line naming both.
 function(dirudu_check_layer_links)
   get_property(targets GLOBAL PROPERTY DIRUDU_LAYER_TARGETS)
   foreach(target IN LISTS targets)
@@ -171,12 +154,9 @@ function(dirudu_check_layer_links)
           continue()
         endif()
         get_property(dependency_folder GLOBAL PROPERTY DIRUDU_LAYER_FOLDER_${dependency})
-        dirudu_layer_is_back_link(allowed "${folder}" "${dependency_folder}")
-        if(NOT allowed)
-          # The leading space keeps CMake from breaking the line.
-          message(FATAL_ERROR " Layers: ${target} (${folder}, rank ${rank}) links ${dependency} "
-                              "(${dependency_folder}, rank ${dependency_rank}), which ranks higher")
-        endif()
+        # The leading space keeps CMake from breaking the line.
+        message(FATAL_ERROR " Layers: ${target} (${folder}, rank ${rank}) links ${dependency} "
+                            "(${dependency_folder}, rank ${dependency_rank}), which ranks higher")
       endforeach()
     endforeach()
   endforeach()

@@ -7,7 +7,7 @@
 #include "android/bridges/ILGESwivelStateListener.h"
 #include "android/bridges/NativeDisplayManagerHelper.h"
 #include "foundation/logging/ZVLogger.h"
-#include "home/dialogs/MessageDialogService.h"
+#include "framework/dialogs/MessageDialogService.h"
 #include "sdk/core/ZVDevice.h"
 #include "ui/mask/ScreenMask.h"
 #include "ui/themes/ThemeManager.h"

@@ -17,14 +17,24 @@
 #include "apps/media/SplashScreen.h"
 #include "apps/photos/MediaPlayerFactory.h"
 #include "apps/photos/VideoPlayerBase.h"
+#include "apps/share/ShareRegistrations.h"
 #include "framework/android/AndroidServices.h"
+#include "framework/applist/AppIcons.h"
+#include "framework/applist/AppWindows.h"
+#include "framework/dialogs/MessageDialogService.h"
+#include "framework/settings/ApplicationCloser.h"
 #include "framework/input/PointerInput.h"
 #include "framework/net/CountryService.h"
 #include "framework/uikit/LocalizedText.h"
 #include "framework/uikit/SoundEffect.h"
 #include "framework/views/RootView.h"
+#include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/icons/AppIconFactory.h"
+#include "home/icons/AppIconService.h"
+#include "home/shell/main/Main.h"
+#include "home/shell/main/MainScene.h"
+#include "home/shell/main/WidgetManagerWindows.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/ShellVideoPlayer.h"
 #include "home/shell/startup/StartupScenes.h"
@@ -114,6 +124,7 @@ void Registrations::RegisterStartup() {
     FOVPhysicalBlock::RegisterTemplates();
     StartupTemplates::RegisterTemplates();
     MovableWidgetTemplates::Register();
+    MainScene::RegisterTemplates();
     StartupScenes::Register();
     DialogTemplates::Register();
     WebApplication2D::RegisterTemplates();
@@ -121,6 +132,14 @@ void Registrations::RegisterStartup() {
     HomeHUDToast::RegisterTemplate();
     HomeQuestionMenu::RegisterTemplate();
     PhonePanelTemplate::Register();
+}
+
+void Registrations::RegisterHome() {
+    AppWindows::Register(std::make_shared<WidgetManagerWindows>());
+    AppIcons::Register(std::make_shared<AppIconService>());
+    MessageDialogService::Register(std::make_shared<ContainerMessageDialogs>());
+    ApplicationCloser::Register(&Main::CloseApplication);
+    ShareRegistrations::Register();
 }
 
 }  // namespace dirudu

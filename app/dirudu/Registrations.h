@@ -20,6 +20,9 @@ public:
     static void RegisterApps();
     // The view templates and the two scenes of the start-up. Needs the running host.
     static void RegisterStartup();
+    // What the framework asks of the home (its windows, icons and message dialogs, the close
+    // step) and the modules of apps/ the home loads by name.
+    static void RegisterHome();
 };
 
 }  // namespace dirudu

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/dirudu/BundleInstall.h"
 #include "app/dirudu/InProcessServices.h"
 #include "app/dirudu/Registrations.h"
 #include "app/dirudu/WindowOpenTools.h"
@@ -56,29 +57,6 @@ std::string PersistentFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dirudu";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dirudu";
     return (std::filesystem::temp_directory_path() / "dirudu").string();
-}
-
-// Copies the shipped asset bundles (<data>/bundles, packed by the build) into the resources folder
-// the app opens them from, replacing copies older than the shipped files. Each file goes through a
-// temporary name, so an interrupted copy never leaves half a bundle.
-void InstallBundles(const std::filesystem::path& from, const std::filesystem::path& to) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::is_directory(from, error)) return;
-    for (auto it = fs::recursive_directory_iterator(from, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        // Skips what a packing run is still writing.
-        if (!it->is_regular_file() || it->path().filename().string().find(".tmp-") != std::string::npos) continue;
-        const fs::path target = to / fs::relative(it->path(), from);
-        std::error_code missing;
-        if (fs::exists(target, missing) && fs::last_write_time(target, missing) >= it->last_write_time(missing)) continue;
-        fs::create_directories(target.parent_path(), error);
-        const fs::path temporary = target.string() + ".copy";
-        if (!error) fs::copy_file(it->path(), temporary, fs::copy_options::overwrite_existing, error);
-        if (!error) fs::rename(temporary, target, error);
-        if (error) break;
-    }
-    if (error) std::fprintf(stderr, "dirudu: could not install the bundles of %s: %s\n", from.c_str(), error.message().c_str());
 }
 
 int Usage() {
@@ -159,13 +137,14 @@ int main(int argc, char** argv) {
     // The app's packed assets are its streaming assets, as on the phone.
     options.streamingAssetsFolder = options.assetsFolder;
     options.persistentFolder = PersistentFolder();
-    InstallBundles(std::filesystem::path(data) / "bundles", std::filesystem::path(options.persistentFolder) / "resources");
+    dirudu::InstallBundles(std::filesystem::path(data) / "bundles", std::filesystem::path(options.persistentFolder) / "resources");
     options.clock = engine::ClockMode::Real;
     options.logToConsole = true;
     options.recordFrameTimes = true;
     dirudu::Registrations::RegisterAndroid();
     dirudu::Registrations::RegisterSdk();
     dirudu::Registrations::RegisterApps();
+    dirudu::Registrations::RegisterHome();
     // The simulated phone starts before the host and stops after it, so the settings read
     // the companion's rows instead of failing over to defaults.
     phone::PhoneOptions phoneOptions;

@@ -1,5 +1,7 @@
 #include "framework/applist/AppInfo.h"
 
+#include "framework/applist/AppIcons.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -21,7 +23,6 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/utilities/TextureUtility.h"
-#include "home/icons/AppIconUtility.h"
 #include "phone/JavaClass.h"
 
 namespace dirudu {
@@ -440,7 +441,7 @@ void AppInfo::LoadWebViewTexture(TextureCallback callback) {
         callback(m_CachedRecommendTexture);
         return;
     }
-    AppIconUtility::LoadIconTexture(*this, [this, callback = std::move(callback)](const SharedTexture& texture) {
+    AppIcons::LoadIconTexture(*this, [this, callback = std::move(callback)](const SharedTexture& texture) {
         if (!texture) return;
         m_CachedRecommendTexture = texture;
         callback(texture);

@@ -12,6 +12,8 @@
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "framework/analytics/AnalysisEventConstant.h"
 #include "framework/analytics/DataAnalysisManager.h"
+#include "framework/applist/AppIcons.h"
+#include "framework/applist/AppWindows.h"
 #include "framework/applist/filters/AppInfoInstalledFilter.h"
 #include "framework/applist/filters/FilterChain.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
@@ -23,10 +25,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/resources/ResourceManager.h"
-#include "home/dialogs/MessageDialogService.h"
-#include "home/icons/AppIcon.h"
-#include "home/icons/AppIconFactory.h"
-#include "home/shell/WidgetManager.h"
+#include "framework/dialogs/MessageDialogService.h"
 #include "sdk/core/ZVDevice.h"
 
 namespace dirudu {
@@ -66,8 +65,6 @@ AppInfoProxy::AppInfoProxy() : mvc::Proxy(NAME), m_Life(std::make_shared<int>(0)
 AppInfoProxy::~AppInfoProxy() {
     // The routines on the shared components and the parked icons outlive nothing of this proxy.
     m_Life.reset();
-    for (auto& [name, icon] : m_ManagedIcons)
-        if (icon) icon->textureSource -= IconTextureSource::Callback(this, &AppInfoProxy::GetTextureByPackageName);
     if (m_PermissionRoutine.IsRunning())
         if (engine::Ref<CallbackUtil> host = CallbackUtil::Instance()) host->StopCoroutine(m_PermissionRoutine);
 }
@@ -121,9 +118,9 @@ std::string AppInfoProxy::AppInfoConfigPath() {
     return path;
 }
 
-engine::Ref<AppIcon> AppInfoProxy::GetAppIconByPackageName(const std::string& packageName) const {
+engine::Ref<engine::Behaviour> AppInfoProxy::GetAppIconByPackageName(const std::string& packageName) const {
     auto it = m_ManagedIcons.find(packageName);
-    return it == m_ManagedIcons.end() ? engine::Ref<AppIcon>() : it->second;
+    return it == m_ManagedIcons.end() ? engine::Ref<engine::Behaviour>() : it->second;
 }
 
 SharedTexture AppInfoProxy::GetTextureByPackageName(const std::string& packageName) {
@@ -131,7 +128,7 @@ SharedTexture AppInfoProxy::GetTextureByPackageName(const std::string& packageNa
     return entry ? entry->GetAndroidIconTexture() : SharedTexture();
 }
 
-engine::Ref<AppIcon> AppInfoProxy::AddIcon(const Entry& appInfo) {
+engine::Ref<engine::Behaviour> AppInfoProxy::AddIcon(const Entry& appInfo) {
     if (!appInfo) return {};
     if (!m_IconsTempRoot) {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("tempIconsRoot");
@@ -142,16 +139,18 @@ engine::Ref<AppIcon> AppInfoProxy::AddIcon(const Entry& appInfo) {
         root->SetActive(false);
         m_IconsTempRoot = root->transform();
     }
-    if (engine::Ref<AppIcon> existing = GetAppIconByPackageName(appInfo->packageName)) return existing;
-    engine::Ref<AppIcon> icon = AppIconFactory::CreateAppIcon(*appInfo);
+    if (engine::Ref<engine::Behaviour> existing = GetAppIconByPackageName(appInfo->packageName)) return existing;
+    // The parked icons may outlive the proxy; then they get no picture from it.
+    std::weak_ptr<int> life = m_Life;
+    engine::Ref<engine::Behaviour> icon = AppIcons::CreateIcon(appInfo, [this, life](const std::string& packageName) {
+        return life.expired() ? SharedTexture() : GetTextureByPackageName(packageName);
+    });
     if (!icon) {
         ZVLogger::Warning(FormatArg("[AppInfoProxy] AddIcon: no icon for " + appInfo->ToString()));
         return {};
     }
-    icon->textureSource += IconTextureSource::Callback(this, &AppInfoProxy::GetTextureByPackageName);
-    icon->Init(appInfo);
     icon->transform()->SetParent(m_IconsTempRoot);
-    icon->SetInteractable(false);
+    AppIcons::SetInteractable(icon, false);
     m_ManagedIcons[appInfo->packageName] = icon;
     return icon;
 }
@@ -159,7 +158,7 @@ engine::Ref<AppIcon> AppInfoProxy::AddIcon(const Entry& appInfo) {
 bool AppInfoProxy::RemoveAppIconByPackageName(const std::string& packageName, bool destroy) {
     auto it = m_ManagedIcons.find(packageName);
     if (it == m_ManagedIcons.end()) return false;
-    engine::Ref<AppIcon> icon = it->second;
+    engine::Ref<engine::Behaviour> icon = it->second;
     m_ManagedIcons.erase(it);
     if (destroy && icon) engine::Object::Destroy(icon);
     return true;
@@ -168,7 +167,7 @@ bool AppInfoProxy::RemoveAppIconByPackageName(const std::string& packageName, bo
 void AppInfoProxy::DestroyIconObject(const std::string& packageName) {
     auto it = m_ManagedIcons.find(packageName);
     if (it == m_ManagedIcons.end()) return;
-    engine::Ref<AppIcon> icon = it->second;
+    engine::Ref<engine::Behaviour> icon = it->second;
     m_ManagedIcons.erase(it);
     if (icon) engine::Object::Destroy(icon->sceneObject());
 }
@@ -283,7 +282,7 @@ void AppInfoProxy::OnAppUninstalled(const std::string& packageName) {
     Entry entry = Find(m_AllPackages, packageName);
     if (!entry) return;
     Raise(EVENT_DELETE_APP_ICON, entry);
-    WidgetManager::Instance().TryDestroyWidget(*entry);
+    AppWindows::Destroy(*entry);
     auto& drawer = StoragedAppInfoDrawer;
     if (entry->appType() == APPType::MRStandalone || entry->appType() == APPType::MRWidget) {
         std::erase(drawer.userHideMRApps, entry);

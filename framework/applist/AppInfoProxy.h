@@ -16,12 +16,12 @@
 #include "mvc/Proxy.h"
 
 namespace engine {
+class Behaviour;
 class Transform;
-}
+}  // namespace engine
 
 namespace dirudu {
 
-class AppIcon;
 class NetworkStateSimpleDetector;
 struct PackageInfo;
 
@@ -78,7 +78,7 @@ public:
     // "AppInfoConfig.xml" in the external resource folder, without any "file://".
     static std::string AppInfoConfigPath();
     // The icon registered for the package, or null.
-    engine::Ref<AppIcon> GetAppIconByPackageName(const std::string& packageName) const;
+    engine::Ref<engine::Behaviour> GetAppIconByPackageName(const std::string& packageName) const;
     // The Android icon of the all-apps entry; none when the package is not there.
     SharedTexture GetTextureByPackageName(const std::string& packageName);
 
@@ -106,7 +106,7 @@ public:
     void GenerateWebBookmarkList();
     // The entry's icon, made on first request and parked, not interactable, under a hidden root
     // kept across scene changes; null for kinds the icon factory makes no icon of.
-    engine::Ref<AppIcon> AddIcon(const Entry& appInfo);
+    engine::Ref<engine::Behaviour> AddIcon(const Entry& appInfo);
     // Unregisters the package's icon and, with destroy, destroys the icon component (not its
     // object); false when the package has none.
     bool RemoveAppIconByPackageName(const std::string& packageName, bool destroy);
@@ -188,7 +188,7 @@ private:
     // Index of the filler group in the layout's group list.
     std::optional<std::size_t> m_TempGroup;
     EntryMap m_ManagedPackages;
-    std::map<std::string, engine::Ref<AppIcon>> m_ManagedIcons;
+    std::map<std::string, engine::Ref<engine::Behaviour>> m_ManagedIcons;
     std::vector<Entry> m_WebBookmarkList;
     engine::Ref<engine::Transform> m_IconsTempRoot;
     // Expires with the proxy, so that its routines on the shared components end instead of

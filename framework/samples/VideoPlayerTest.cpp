@@ -3,13 +3,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "framework/applist/AppInfo.h"
-#include "home/shell/WidgetManager.h"
+#include "framework/applist/AppWindows.h"
 
 namespace dirudu {
 
 void VideoPlayerTest::Start() {
     const AppInfo info(APPType::MRWidget, "Video Player", kPackageName, {}, "@Unknown", 0, 0, "");
-    WidgetManager::Instance().OpenWidget(info, engine::Vector3(0.0f, 0.0f, 3.25f), engine::Quaternion::identity, true);
+    AppWindows::Open(info, engine::Vector3(0.0f, 0.0f, 3.25f), engine::Quaternion::identity, true);
 }
 
 }  // namespace dirudu

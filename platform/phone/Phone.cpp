@@ -124,6 +124,7 @@ class ControlApi final : public PhoneControl {
   bool SetLaunchExtra(const std::string& name, const std::string& value) override {
     return m_Phone.Activity().SetLaunchExtra(name, value);
   }
+  std::vector<std::string> SentBroadcasts() const override { return m_Phone.Broadcast().Sent(); }
   std::vector<PhoneDialogInfo> Dialogs() const override { return m_Phone.Dialogs().Shown(); }
   bool PressDialogButton(int which) override { return m_Phone.Dialogs().PressButton(which); }
   bool PickDialogItem(int index) override { return m_Phone.Dialogs().PickItem(index); }

@@ -67,6 +67,9 @@ struct PhoneOptions {
   std::chrono::milliseconds controlPollInterval{100};
   // Whether the launch service that runs apps in virtual displays is installed.
   bool launchService = true;
+  // The glasses' companion application, which owns the companion settings: it starts on the phone's
+  // screen like an installed application.
+  std::string companionPackageName = "ai.zelvo.dirudu";
   // The headless browser the web display service runs pages in (Debian's chromium-headless-shell).
   std::filesystem::path browserBinary = "/usr/bin/chromium-headless-shell";
 };

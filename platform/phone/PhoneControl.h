@@ -74,6 +74,8 @@ class PhoneControl {
   // A string extra of the intent that launches the application (its "trigger", ...); an empty name
   // is refused (false). The intent made from then on carries it.
   virtual bool SetLaunchExtra(const std::string& name, const std::string& value) = 0;
+  // Every broadcast the application sent so far, by action, in order ("ai.zelvo.dirudu.space.CLICK_QUIT", ...).
+  virtual std::vector<std::string> SentBroadcasts() const = 0;
   // The phone's own dialogs: those shown (the top one last), and the user's answers to the top one: a button
   // (-1 positive, -2 negative, -3 neutral), a list item, the text of its field. False when the top dialog
   // has no such button, item or field.

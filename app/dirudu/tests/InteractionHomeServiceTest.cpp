@@ -8,7 +8,7 @@
 #include "android/tests/AndroidTestSupport.h"
 #include "engine/render/Screen.h"
 #include "foundation/dispatch/MainThreadDispatcher.h"
-#include "home/dialogs/MessageDialogService.h"
+#include "framework/dialogs/MessageDialogService.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/SystemBridges.h"
 #include "sdk/input/interaction/InteractionHome.h"

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu/BundleInstall.h"
 #include "app/dirudu/InProcessServices.h"
 #include "app/dirudu/Registrations.h"
 #include "engine/host/Host.h"
@@ -19,7 +20,18 @@
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/tests/support/TempFolder.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "framework/applist/AppIcons.h"
+#include "framework/applist/AppWindows.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/dialogs/MessageDialogService.h"
+#include "framework/modules/ModuleManager.h"
+#include "framework/modules/ModuleRegistry.h"
 #include "framework/net/CountryService.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/settings/ApplicationCloser.h"
+#include "home/shell/AppStartProxy.h"
+#include "home/shell/main/HomeCenter.h"
+#include "home/shell/main/Main.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
@@ -61,11 +73,15 @@ protected:
         Registrations::RegisterAndroid();
         Registrations::RegisterSdk();
         Registrations::RegisterApps();
+        Registrations::RegisterHome();
         engine::HostOptions options;
         options.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
         options.streamingAssetsFolder = options.assetsFolder;
         options.dataFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "data").string();
         options.persistentFolder = (m_Folder.path / "persistent").string();
+        // As the simulator does before its first frame.
+        InstallBundles(std::filesystem::path(options.dataFolder) / "bundles",
+                       std::filesystem::path(options.persistentFolder) / "resources");
         m_Host = std::make_unique<engine::Host>(options);
         m_Logs = std::make_unique<testing::LogCapture>();
         LoadingScene::InitializeLogSettings();
@@ -91,6 +107,12 @@ protected:
         CountryService::Register(nullptr);
         ShellVideoPlayer::RegisterFactory(nullptr);
         LoadingSceneHooks::Current() = {};
+        ModuleRegistry::Clear();
+        AppWindows::Register(nullptr);
+        AppIcons::Register(nullptr);
+        MessageDialogService::Register(nullptr);
+        ApplicationCloser::Register(nullptr);
+        Main::ResetFlags();
         Glasses().Reset();
         m_Services.Stop();
         m_Phone.reset();
@@ -152,6 +174,26 @@ TEST_F(StartupRunTest, TheLoadingSceneBringsUpTheSdkAndTheServicesAndEndsInTheMa
     EXPECT_EQ(ZVFrame::SessionStatus(), SessionState::Running);
     EXPECT_TRUE(ZVFrame::ZVRenderer() && ZVFrame::ZVRenderer()->IsRunning());
     EXPECT_TRUE(engine::SceneManager::GetActiveScene().GetRootObjects().size() >= 1);
+
+    // The main scene builds the home: the application-start and home modules, the home modules
+    // registered by name, and the shipped bundles opened, so that the configuration answers.
+    ASSERT_TRUE(engine::testing::RunFramesUntil(
+        *m_Host, [&] { return m_Logs->Count(engine::LogType::Log, "HomeModule: OnLoad") == 1; }, std::chrono::seconds(60)));
+    EXPECT_EQ(m_Logs->Count(engine::LogType::Log, "[Main] AppStartModule: OnLoad"), 1);
+    EXPECT_TRUE(AppStartProxy::MainMenuInitialized());
+    engine::Ref<ModuleManager> modules = ModuleManager::Instance();
+    for (const char* name : {"AppStartModule", "ServiceModule", "HomeModule", "FrameModule", "ScreenShareModule",
+                             "ThirdObserverModule", "ImuCalibrationModule"})
+        EXPECT_TRUE(modules->HasModule(name)) << name;
+    EXPECT_TRUE(engine::Object::FindObjectOfType<HomeCenter>());
+    engine::Ref<ResourceManager> resources = ResourceManager::Instance();
+    ASSERT_TRUE(resources && resources->inited());
+    engine::Ref<ConfigManager> config = ConfigManager::Instance();
+    ASSERT_TRUE(config);
+    config->StartCoroutine(config->Initialize());
+    ASSERT_TRUE(engine::testing::RunFramesUntil(
+        *m_Host, [] { return !ConfigManager::GetString("name", "").empty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(ConfigManager::GetString("name"), "Dirudu") << "from the shipped bundle in the resources folder";
 }
 
 }  // namespace

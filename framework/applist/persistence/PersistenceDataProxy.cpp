@@ -8,8 +8,7 @@
 #include "framework/input/PointerInput.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/settings/AppSettings.h"
-#include "home/icons/AppIcon.h"
-#include "home/icons/IconGroupMediator.h"
+#include "framework/applist/AppIcons.h"
 
 namespace dirudu {
 namespace {
@@ -128,14 +127,14 @@ void PersistenceDataProxy::DeleteWebView(const std::string& packageName) {
     }
 }
 
-bool PersistenceDataProxy::IsEditorMode() { return IconGroupMediator::m_IsIconEditorMode; }
+bool PersistenceDataProxy::IsEditorMode() { return AppIcons::IsIconEditorMode(); }
 
 bool PersistenceDataProxy::IsAnythingDragged() { return PointerInput::IsAnyObjectPickedUp(); }
 
 bool PersistenceDataProxy::IsPressingIcon() {
     engine::Ref<engine::SceneObject> target = PointerInput::CurrentRaycastTarget();
     if (!target || !PointerInput::IsTriggerHeld()) return false;
-    return static_cast<bool>(target->GetComponent<AppIcon>());
+    return AppIcons::IsIcon(target);
 }
 
 }  // namespace dirudu

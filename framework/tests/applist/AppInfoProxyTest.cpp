@@ -10,7 +10,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
-#include "home/dialogs/MessageDialogService.h"
+#include "framework/dialogs/MessageDialogService.h"
 #include "framework/tests/settings/GlassesDoubles.h"
 
 namespace dirudu {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../settings/SettingsTestSupport.h"
+#include "AppListDoubles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "framework/applist/AppInfo.h"
@@ -298,7 +299,7 @@ TEST_F(AppInfoTest, IconPartsComeFromTheAtlasGroupsOrCoverTheWholeImage) {
 TEST_F(AppInfoTest, WebAndRecommendSpritesShareOneCache) {
     Start(false);
     CallbackUtil::Init();
-    // A web page without icon address or page address gets the default web picture.
+    testing::RegisteredIcons icons;
     AppInfo web(APPType::WebView, "Site", "web.site", std::string());
     AppInfo::IconSprite fromWeb;
     web.LoadWebViewSprite([&](const AppInfo::IconSprite& sprite) { fromWeb = sprite; });
@@ -333,6 +334,7 @@ TEST_F(AppInfoTest, WebAndRecommendSpritesShareOneCache) {
     Settle();
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(bundle.m_CachedRecommendSprite);
+    EXPECT_EQ(icons.icons->loads, 2) << "the cached pictures are not loaded again";
 }
 
 TEST_F(AppInfoTest, LocalizationLabelTakesOnlyANonEmptyAnswer) {

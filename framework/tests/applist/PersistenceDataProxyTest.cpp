@@ -10,8 +10,7 @@
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
 #include "engine/core/SceneObject.h"
-#include "home/icons/AppIcon.h"
-#include "home/icons/IconGroupMediator.h"
+#include "AppListDoubles.h"
 
 namespace dirudu {
 namespace {
@@ -116,10 +115,12 @@ TEST_F(PersistenceDataProxyTest, MissingRecordsReadAsTheirDefaultsWithoutWriting
 }
 
 TEST_F(PersistenceDataProxyTest, InteractionQueriesAskTheirOwners) {
+    EXPECT_FALSE(PersistenceDataProxy::IsEditorMode()) << "no icons registered";
+    testing::RegisteredIcons icons;
     EXPECT_FALSE(PersistenceDataProxy::IsEditorMode());
-    IconGroupMediator::m_IsIconEditorMode = true;
+    icons.icons->editorMode = true;
     EXPECT_TRUE(PersistenceDataProxy::IsEditorMode());
-    IconGroupMediator::m_IsIconEditorMode = false;
+    icons.icons->editorMode = false;
     auto input = std::make_shared<FakePointerInput>();
     PointerInput::Register(input);
     EXPECT_FALSE(PersistenceDataProxy::IsAnythingDragged());
@@ -128,7 +129,6 @@ TEST_F(PersistenceDataProxyTest, InteractionQueriesAskTheirOwners) {
     input->pickedUp = false;
 
     engine::Ref<engine::SceneObject> icon = engine::SceneObject::Create("icon");
-    icon->AddComponent<AppIcon>();
     engine::Ref<engine::SceneObject> plain = engine::SceneObject::Create("plain");
     struct Case {
         engine::Ref<engine::SceneObject> target;

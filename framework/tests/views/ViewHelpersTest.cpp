@@ -13,7 +13,7 @@
 #include "framework/views/MaskArea.h"
 #include "framework/views/ModuleLoader.h"
 #include "framework/views/ReferenceCollector.h"
-#include "home/shell/WidgetManager.h"
+#include "framework/tests/applist/AppListDoubles.h"
 #include "sdk/core/ZVSessionManager.h"
 
 namespace dirudu {
@@ -127,21 +127,18 @@ TEST_F(ViewHelpersTest, ModuleLoaderOpensItsWindowAQuarterMetreAheadOnTheWorldZA
     auto place = engine::SceneObject::Create("Place");
     const auto rotation = engine::Quaternion::Euler(0, 90, 0);
     place->transform()->SetPositionAndRotation(engine::Vector3(1, 1, 1), rotation);
+    testing::RegisteredWindows windows;
     auto loader = place->AddComponent<ModuleLoader>();
     EXPECT_EQ(loader->appType, APPType::MRWidget);
     m_Host.RunFrames(1);
 
-    AppInfo entry("Gallery", "GalleryWidgetContent");
-    engine::Ref<MovableWidget> widget = WidgetManager::Instance().GetWidget(entry);
-    ASSERT_TRUE(widget);
-    EXPECT_EQ(widget->appInfo().appType(), APPType::MRWidget);
-    EXPECT_EQ(widget->appInfo().label, "Gallery");
-    EXPECT_TRUE(widget->isPickedUp());
-    EXPECT_FALSE(widget->parentWidget());
-    EXPECT_FLOAT_EQ(widget->transform()->position().x, 1.0f) << "along the world axis, not the object's forward";
-    EXPECT_FLOAT_EQ(widget->transform()->position().z, 1.25f);
-    EXPECT_TRUE(widget->transform()->rotation() == rotation);
-    EXPECT_TRUE(WidgetManager::Instance().TryDestroyWidget(entry));
+    ASSERT_EQ(windows.windows->opened.size(), 1u);
+    const testing::RecordingWindows::Opened& opened = windows.windows->opened[0];
+    EXPECT_EQ(opened.packageName, "GalleryWidgetContent");
+    EXPECT_TRUE(opened.autoPickUp);
+    EXPECT_FLOAT_EQ(opened.position.x, 1.0f) << "along the world axis, not the object's forward";
+    EXPECT_FLOAT_EQ(opened.position.z, 1.25f);
+    EXPECT_TRUE(opened.rotation == rotation);
 }
 
 }  // namespace

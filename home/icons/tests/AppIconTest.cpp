@@ -16,6 +16,8 @@
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/AppIconFactory.h"
+#include "home/icons/AppIconService.h"
+#include "framework/applist/AppIcons.h"
 #include "home/icons/AppIconUtility.h"
 #include "home/icons/IconGroupMediator.h"
 #include "engine/tests/support/NoiseImage.h"
@@ -28,6 +30,8 @@ using engine::LogType;
 class AppIconTest : public testing::SettingsFixture {
 protected:
     void StartAll() {
+        // Web pictures reach the icons through the application list, as in the application.
+        AppIcons::Register(std::make_shared<AppIconService>());
         Start();
         CallbackUtil::Init();
         m_Png = engine::testing::NoisePng(40, 11);
@@ -38,6 +42,7 @@ protected:
     }
     void TearDown() override {
         m_Server.Stop();
+        AppIcons::Register(nullptr);
         IconGroupMediator::m_IsIconEditorMode = false;
         SettingsFixture::TearDown();
     }

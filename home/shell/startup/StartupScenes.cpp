@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Templates.h"
+#include "home/shell/main/MainScene.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/StartupTemplates.h"
 
@@ -32,7 +33,7 @@ void BuildLoadingScene(engine::Scene) {
     object->SetActive(true);
 }
 
-void BuildMainScene(engine::Scene) { engine::SceneObject::Create(StartupScenes::MainObjectName); }
+void BuildMainScene(engine::Scene) { MainScene::Build(); }
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 namespace dirudu {
 
 // The application's two scenes, in build order: the loading scene (index 0), with the SDK's
-// objects and the start-up component, and the main scene (index 1), for now one empty root
-// object that the home fills. Registrations belong to the running host; register the templates
-// of StartupTemplates first.
+// objects and the start-up component, and the main scene (index 1), the home centre and the main
+// object (MainScene). Registrations belong to the running host; register the templates of
+// StartupTemplates and MainScene first.
 class StartupScenes {
 public:
     static constexpr const char* LoadingSceneName = "LoadingScene";

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "phone/Phone.h"
+#include "phone/app/PanePaint.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/PixelFont.h"
 #include "phone/os/Looper.h"
@@ -27,41 +28,14 @@ Box ItemBox(std::size_t index) {
   return {0.08f, top, 0.92f, top + kItemHeight * 0.9f};
 }
 
-struct Rgb {
-  std::uint8_t r, g, b;
-};
+using Rgb = PaneColour;
 constexpr Rgb kPanelColour{12, 14, 18}, kEdge{84, 140, 228}, kButton{64, 70, 84}, kText{236, 238, 242},
     kFieldColour{38, 42, 52};
-
-void Fill(std::vector<std::uint8_t>& rgba, int width, int height, const Box& box, Rgb colour) {
-  const int x0 = static_cast<int>(box.left * static_cast<float>(width));
-  const int x1 = static_cast<int>(box.right * static_cast<float>(width));
-  const int y0 = static_cast<int>((1 - box.bottom) * static_cast<float>(height));
-  const int y1 = static_cast<int>((1 - box.top) * static_cast<float>(height));
-  for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
-      std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-      p[0] = colour.r;
-      p[1] = colour.g;
-      p[2] = colour.b;
-      p[3] = 255;
-    }
-}
 
 void Text(std::vector<std::uint8_t>& rgba, int width, int height, const Box& box, const std::string& text, int scale) {
   const std::size_t columns = static_cast<std::size_t>(std::max(
       4, static_cast<int>((box.right - box.left) * static_cast<float>(width)) / (PixelFont::kAdvance * scale) - 1));
-  std::string wrapped;
-  std::size_t column = 0;
-  for (char c : text) {
-    if (c == '\n' || column == columns) {
-      wrapped += '\n';
-      column = 0;
-      if (c == '\n') continue;
-    }
-    wrapped += c;
-    ++column;
-  }
+  const std::string wrapped = WrapPaneText(text, columns);
   PixelFont::Draw(rgba, width, height, static_cast<int>(box.left * static_cast<float>(width)) + scale,
                   static_cast<int>(box.top * static_cast<float>(height)) + scale, scale, wrapped, {kText.r, kText.g, kText.b});
 }
@@ -186,8 +160,8 @@ void PhoneDialogs::Draw(int width, int height, std::vector<std::uint8_t>& rgba) 
   if (!top || width < 1 || height < 1 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return;
   const int scale = std::max(1, width / 180);
-  Fill(rgba, width, height, {kPanel.left - 0.005f, kPanel.top - 0.003f, kPanel.right + 0.005f, kPanel.bottom + 0.003f}, kEdge);
-  Fill(rgba, width, height, kPanel, kPanelColour);
+  FillPaneBox(rgba, width, height, {kPanel.left - 0.005f, kPanel.top - 0.003f, kPanel.right + 0.005f, kPanel.bottom + 0.003f}, kEdge);
+  FillPaneBox(rgba, width, height, kPanel, kPanelColour);
   const float line = static_cast<float>(PixelFont::kLineHeight * scale) / static_cast<float>(height);
   Text(rgba, width, height, {0.09f, 0.30f, 0.91f, 0.30f + line * 2}, top->title, scale);
   if (top->kind == PhoneDialogInfo::Kind::Progress) {
@@ -196,16 +170,16 @@ void PhoneDialogs::Draw(int width, int height, std::vector<std::uint8_t>& rgba) 
   }
   Text(rgba, width, height, {0.09f, 0.34f, 0.91f, 0.43f}, top->message, scale);
   if (top->field) {
-    Fill(rgba, width, height, kField, kFieldColour);
+    FillPaneBox(rgba, width, height, kField, kFieldColour);
     Text(rgba, width, height, kField, *top->field + "_", scale);
   }
   for (std::size_t i = 0; i < std::min(top->items.size(), kMaxItems); ++i) {
-    Fill(rgba, width, height, ItemBox(i), kButton);
+    FillPaneBox(rgba, width, height, ItemBox(i), kButton);
     Text(rgba, width, height, ItemBox(i), top->items[i], scale);
   }
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
     if (top->buttons[i].empty()) continue;
-    Fill(rgba, width, height, kButtons[i], kButton);
+    FillPaneBox(rgba, width, height, kButtons[i], kButton);
     Text(rgba, width, height, kButtons[i], top->buttons[i], scale);
   }
 }

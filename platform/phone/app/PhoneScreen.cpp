@@ -11,6 +11,7 @@
 #include "phone/Phone.h"
 #include "phone/android/BytesObject.h"
 #include "phone/app/ControllerMenu.h"
+#include "phone/app/PanePaint.h"
 #include "phone/app/PhoneDialogs.h"
 #include "phone/app/PixelFont.h"
 #include "phone/os/Looper.h"
@@ -221,25 +222,7 @@ void PhoneScreen::CallExtended(const std::string& method, JavaArgs args) {
 
 namespace {
 
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-void FillBox(std::vector<std::uint8_t>& rgba, int width, int height, const ControllerLayout::Box& box, Rgb colour) {
-  // Rows run from the bottom: the box's top is the picture's upper rows.
-  const int x0 = static_cast<int>(box.left * static_cast<float>(width));
-  const int x1 = static_cast<int>(box.right * static_cast<float>(width));
-  const int y0 = static_cast<int>((1 - box.bottom) * static_cast<float>(height));
-  const int y1 = static_cast<int>((1 - box.top) * static_cast<float>(height));
-  for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
-      std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-      p[0] = colour.r;
-      p[1] = colour.g;
-      p[2] = colour.b;
-      p[3] = 255;
-    }
-}
+using Rgb = PaneColour;
 
 // The largest scale at which `columns` characters fit the box.
 int ScaleFor(int width, int height, const ControllerLayout::Box& box, int columns) {
@@ -258,23 +241,6 @@ void LabelIn(std::vector<std::uint8_t>& rgba, int width, int height, const Contr
   const int x = static_cast<int>(box.left * static_cast<float>(width) + (boxWidth - PixelFont::Width(text, scale)) / 2);
   const int y = static_cast<int>(box.top * static_cast<float>(height) + (boxHeight - PixelFont::kGlyphHeight * scale) / 2);
   PixelFont::Draw(rgba, width, height, x, y, scale, text, {colour.r, colour.g, colour.b});
-}
-
-// Breaks lines longer than `columns` characters.
-std::string Wrap(const std::string& text, std::size_t columns) {
-  std::string out;
-  std::size_t column = 0;
-  for (char c : text) {
-    if (c == '\n' || column == columns) {
-      out += '\n';
-      column = 0;
-      if (c == '\n') continue;
-    }
-    if (c == '\0') continue;
-    out += c;
-    ++column;
-  }
-  return out;
 }
 
 // "Allow RECORD_AUDIO?": the permissions without Android's prefix.
@@ -297,11 +263,11 @@ constexpr Rgb kBackground{22, 24, 30}, kArea{48, 54, 66}, kAreaHeld{58, 78, 118}
 // The scanner: its camera's picture in the view box (nearest pixels; rows of the picture from the top) and the
 // back button.
 void DrawScanner(std::vector<std::uint8_t>& rgba, int width, int height, const imaging::Image* view) {
-  FillBox(rgba, width, height, {0, 0, 1, 1}, kPanel);
+  FillPaneBox(rgba, width, height, {0, 0, 1, 1}, kPanel);
   LabelIn(rgba, width, height, {0.1f, 0.04f, 0.9f, 0.1f}, "SCAN QR CODE", kFinger);
   const ControllerLayout::Box& box = PhoneScreen::kScanView;
-  FillBox(rgba, width, height, {box.left - 0.01f, box.top - 0.005f, box.right + 0.01f, box.bottom + 0.005f}, kPanelEdge);
-  FillBox(rgba, width, height, box, kBackground);
+  FillPaneBox(rgba, width, height, {box.left - 0.01f, box.top - 0.005f, box.right + 0.01f, box.bottom + 0.005f}, kPanelEdge);
+  FillPaneBox(rgba, width, height, box, kBackground);
   if (view && view->IsValid() && view->width > 0 && view->height > 0) {
     const int x0 = static_cast<int>(box.left * static_cast<float>(width));
     const int x1 = static_cast<int>(box.right * static_cast<float>(width));
@@ -322,7 +288,7 @@ void DrawScanner(std::vector<std::uint8_t>& rgba, int width, int height, const i
   } else {
     LabelIn(rgba, width, height, box, "NO PICTURE", kDisabledText);
   }
-  FillBox(rgba, width, height, PhoneScreen::kScanBack, kButton);
+  FillPaneBox(rgba, width, height, PhoneScreen::kScanBack, kButton);
   LabelIn(rgba, width, height, PhoneScreen::kScanBack, "BACK", kFinger);
 }
 
@@ -361,11 +327,11 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
   }
   const bool extended = shown == Controller::Extended;
   const ControllerLayout::Box& area = extended ? ControllerMenu::kTouchArea : ControllerLayout::kTouchArea;
-  FillBox(rgba, width, height, {0, 0, 1, 1}, kBackground);
-  FillBox(rgba, width, height, area, buttons.touch ? kAreaHeld : kArea);
-  FillBox(rgba, width, height, ControllerLayout::kApp, buttons.app ? kButtonHeld : kButton);
-  FillBox(rgba, width, height, ControllerLayout::kTouch, buttons.touch ? kButtonHeld : kButton);
-  FillBox(rgba, width, height, ControllerLayout::kHome, buttons.home ? kButtonHeld : kButton);
+  FillPaneBox(rgba, width, height, {0, 0, 1, 1}, kBackground);
+  FillPaneBox(rgba, width, height, area, buttons.touch ? kAreaHeld : kArea);
+  FillPaneBox(rgba, width, height, ControllerLayout::kApp, buttons.app ? kButtonHeld : kButton);
+  FillPaneBox(rgba, width, height, ControllerLayout::kTouch, buttons.touch ? kButtonHeld : kButton);
+  FillPaneBox(rgba, width, height, ControllerLayout::kHome, buttons.home ? kButtonHeld : kButton);
   const int buttonScale = ScaleFor(width, height, ControllerLayout::kApp, 6);
   LabelIn(rgba, width, height, ControllerLayout::kApp, "APP", kFinger, buttonScale);
   LabelIn(rgba, width, height, ControllerLayout::kTouch, "TOUCH", kFinger, buttonScale);
@@ -375,7 +341,7 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
     const float v = area.top + (1 - buttons.y) / 2 * (area.bottom - area.top);
     const float half = 0.02f;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    FillBox(rgba, width, height, {u - half, v - half * aspect, u + half, v + half * aspect}, kFinger);
+    FillPaneBox(rgba, width, height, {u - half, v - half * aspect, u + half, v + half * aspect}, kFinger);
   }
   if (extended) {
     const auto switchOn = [&switches](const std::string& name) {
@@ -390,7 +356,7 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
                        : pressed == button.id                   ? kButtonHeld
                        : ControllerMenu::Active(button, menu)   ? kActive
                                                                 : kButton;
-      FillBox(rgba, width, height, button.box, fill);
+      FillPaneBox(rgba, width, height, button.box, fill);
       const std::string label = std::string(button.id) == "Record" && menu.recording ? "STOP" : button.label;
       LabelIn(rgba, width, height, button.box, label, enabled ? kFinger : kDisabledText,
               std::string(button.id) == "Logo" ? 0 : menuScale);
@@ -400,29 +366,29 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
   const int scale = std::max(1, width / 180);
   if (debugPage) {
     const ControllerLayout::Box panel{0.04f, 0.18f, 0.96f, 0.82f};
-    FillBox(rgba, width, height, {panel.left - 0.005f, panel.top - 0.003f, panel.right + 0.005f, panel.bottom + 0.003f},
+    FillPaneBox(rgba, width, height, {panel.left - 0.005f, panel.top - 0.003f, panel.right + 0.005f, panel.bottom + 0.003f},
             kPanelEdge);
-    FillBox(rgba, width, height, panel, kPanel);
+    FillPaneBox(rgba, width, height, panel, kPanel);
     const int left = static_cast<int>(panel.left * static_cast<float>(width)) + 4 * scale;
     const std::size_t columns = static_cast<std::size_t>(
         std::max(8, static_cast<int>((panel.right - panel.left) * static_cast<float>(width)) / (PixelFont::kAdvance * scale) - 2));
-    const std::string text = "DEBUG\n\n" + Wrap(debugPage->first, columns) + "\n\n" + Wrap(debugPage->second, columns) +
+    const std::string text = "DEBUG\n\n" + WrapPaneText(debugPage->first, columns) + "\n\n" + WrapPaneText(debugPage->second, columns) +
                              "\n\nTAP TO CLOSE";
     PixelFont::Draw(rgba, width, height, left, static_cast<int>(panel.top * static_cast<float>(height)) + 4 * scale, scale,
                     text, {kFinger.r, kFinger.g, kFinger.b});
   }
   if (prompt) {
     const ControllerLayout::Box panel{0.08f, 0.35f, 0.92f, 0.62f};
-    FillBox(rgba, width, height, {panel.left - 0.005f, panel.top - 0.003f, panel.right + 0.005f, panel.bottom + 0.003f},
+    FillPaneBox(rgba, width, height, {panel.left - 0.005f, panel.top - 0.003f, panel.right + 0.005f, panel.bottom + 0.003f},
             kPanelEdge);
-    FillBox(rgba, width, height, panel, kPanel);
+    FillPaneBox(rgba, width, height, panel, kPanel);
     const std::size_t columns = static_cast<std::size_t>(
         std::max(8, static_cast<int>((panel.right - panel.left) * static_cast<float>(width)) / (PixelFont::kAdvance * scale) - 2));
     PixelFont::Draw(rgba, width, height, static_cast<int>(panel.left * static_cast<float>(width)) + 4 * scale,
                     static_cast<int>(panel.top * static_cast<float>(height)) + 4 * scale, scale,
-                    Wrap(QuestionOf(prompt->screenCapture, prompt->names), columns), {kFinger.r, kFinger.g, kFinger.b});
-    FillBox(rgba, width, height, kPromptDeny, kButton);
-    FillBox(rgba, width, height, kPromptAllow, kButtonHeld);
+                    WrapPaneText(QuestionOf(prompt->screenCapture, prompt->names), columns), {kFinger.r, kFinger.g, kFinger.b});
+    FillPaneBox(rgba, width, height, kPromptDeny, kButton);
+    FillPaneBox(rgba, width, height, kPromptAllow, kButtonHeld);
     LabelIn(rgba, width, height, kPromptDeny, "DENY", kFinger);
     LabelIn(rgba, width, height, kPromptAllow, "ALLOW", kFinger);
   }

@@ -10,7 +10,8 @@ RunningApps::RunningApps(Phone& phone) : m_Phone(phone) {}
 
 void RunningApps::Start(LaunchRecord launch) {
   auto record = m_Phone.Packages().Find(launch.packageName);
-  if (!record || !record->launcher)
+  const bool companion = launch.packageName == m_Phone.Options().companionPackageName;
+  if (!companion && (!record || !record->launcher))
     throw JavaException("android.content.ActivityNotFoundException",
                         "Unable to find explicit activity class for package " + launch.packageName);
   if (launch.display != 0)

@@ -31,7 +31,8 @@ class RunningApps {
   explicit RunningApps(Phone& phone);
 
   // Starts the package on the display (or brings it back there) with the record's extras. Throws
-  // ActivityNotFoundException for a package that is not installed or has no launcher entry, and
+  // ActivityNotFoundException for a package that is not installed or has no launcher entry (the
+  // companion application always has one), and
   // IllegalArgumentException for a display the phone does not have.
   void Start(LaunchRecord launch);
   // Records an intent start that runs no simulated app (a view intent).

@@ -194,6 +194,32 @@ TEST_F(HomeAppTest, TheApplicationManagerStartsAppsWithStringExtras) {
   EXPECT_EQ(phone().Apps().Running(), std::vector<std::string>{"com.example.notes"});
 }
 
+TEST_F(HomeAppTest, TheCompanionStartAndTheQuitBroadcastsAreRecordedForTheControlApi) {
+  JavaObject manager = JavaObject::New("ai.zelvo.dirudu.ApplicationManager", Activity());
+  manager.Call("StartAppWithArgs", "ai.zelvo.dirudu", 0, JavaObject::New("java.util.HashMap"));
+  auto launches = phone().Control().Launches();
+  ASSERT_EQ(launches.size(), 1u) << "the companion application is there without a package entry";
+  EXPECT_EQ(launches[0].packageName, "ai.zelvo.dirudu");
+  EXPECT_EQ(launches[0].display, 0);
+  EXPECT_EQ(phone().Apps().Foreground(0)->packageName, "ai.zelvo.dirudu");
+
+  for (const char* action : {"ai.zelvo.dirudu.space.CLICK_QUIT", "other.action"}) {
+    JavaObject intent = JavaObject::New("android.content.Intent");
+    intent.Call<JavaObject>("setAction", action);
+    Activity().Call("sendBroadcast", intent);
+  }
+  EXPECT_EQ(phone().Control().SentBroadcasts(),
+            (std::vector<std::string>{"ai.zelvo.dirudu.space.CLICK_QUIT", "other.action"}));
+
+  JavaObject intent = JavaObject::New("android.content.Intent");
+  intent.Call<JavaObject>("setAction", "ai.zelvo.dirudu.display_switch_2d");
+  Activity().Call("startActivity", intent);
+  launches = phone().Control().Launches();
+  ASSERT_EQ(launches.size(), 2u);
+  EXPECT_EQ(launches[1].action, "ai.zelvo.dirudu.display_switch_2d");
+  EXPECT_TRUE(launches[1].packageName.empty()) << "an intent without a package starts nothing";
+}
+
 TEST_F(HomeAppTest, UninstallRemovesThePackageOnlyWhenTheUserConfirms) {
   auto receiver = Receiver("package");
   JavaObject manager = JavaObject::New("ai.zelvo.dirudu.ApplicationManager", Activity());

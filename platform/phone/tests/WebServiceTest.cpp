@@ -36,8 +36,8 @@ class PageServer {
                            "text/html");
     });
     m_Server.Get("/form", [](const httplib::Request&, httplib::Response& response) {
-      response.set_content("<html><head><title>Form</title></head><body style=\"margin:0\"><form action=\"/typed\">"
-                           "<input name=\"q\" autofocus style=\"width:320px;height:240px\"></form></body></html>",
+      response.set_content("<html><head><title>Form</title></head><body style=\"margin:0;background:#147838\"><form action=\"/typed\">"
+                           "<input name=\"q\" autofocus style=\"width:200px;height:150px\"></form></body></html>",
                            "text/html");
     });
     m_Server.Get("/typed", [](const httplib::Request&, httplib::Response& response) {
@@ -223,7 +223,7 @@ TEST_F(WebServiceTest, TwoDisplaysAreTwoTargetsOfOneBrowser) {
   EXPECT_TRUE(m_Manager.Call<JavaObject>("getDisplayProxy", one.Call<std::int32_t>("getDisplayId")).IsNull());
 }
 
-// A form whose field fills the page: the phone keyboard's text goes into the touched page and its
+// A form whose field covers the touched point: the phone keyboard's text goes into the touched page and its
 // line break submits the form.
 TEST_F(WebServiceTest, TheTouchedPageTakesTheKeyboardsTextAndTheVolumeKeys) {
   PageServer server;
@@ -241,7 +241,10 @@ TEST_F(WebServiceTest, TheTouchedPageTakesTheKeyboardsTextAndTheVolumeKeys) {
   ASSERT_TRUE(activityVolume->WaitFor(1)) << "without a focused page the activity hears the key";
 
   display.Call("search", server.Url("/form"), false);
-  ASSERT_TRUE(WaitUntil(*pages, Has("onReceivedTitle")));
+  // Touch once the page shows: the browser drops input sent before its first paint.
+  ASSERT_TRUE(phone().Web().WaitForPicture(
+      id, [](const DisplayFrame& f) { return Near(f, f.width - 4, f.height - 4, 0x14, 0x78, 0x38); },
+      std::chrono::seconds(10)));
   m_Manager.Call("touch", id, 100, 100, 0);
   m_Manager.Call("touch", id, 100, 100, 1);
   EXPECT_TRUE(control.Apply(R"({"event":"web_text","text":"hi there\n"})"));

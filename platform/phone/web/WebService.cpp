@@ -675,23 +675,23 @@ bool WebService::TypeText(const std::string& text) {
     SendTo(page, "Input.dispatchKeyEvent",
            {{"type", "keyUp"}, {"key", name}, {"code", name}, {"windowsVirtualKeyCode", code}});
   };
-  std::string run;
-  auto flush = [&] {
-    if (!run.empty()) SendTo(page, "Input.insertText", {{"text", run}});
-    run.clear();
-  };
-  for (char c : text) {
+  // Characters go as char events, through the same input queue as the keys: inserted text takes
+  // another way into the page and can arrive after an Enter sent behind it.
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
     if (c == '\n' || c == '\b') {
-      flush();
       if (c == '\n')
         key("Enter", 13, "\r");
       else
         key("Backspace", 8, nullptr);
-    } else {
-      run.push_back(c);
+      ++i;
+      continue;
     }
+    std::size_t length = 1;  // one UTF-8 sequence: its lead byte and the continuation bytes after it
+    while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
+    SendTo(page, "Input.dispatchKeyEvent", {{"type", "char"}, {"text", text.substr(i, length)}});
+    i += length;
   }
-  flush();
   return true;
 }
 

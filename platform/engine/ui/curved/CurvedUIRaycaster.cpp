@@ -133,46 +133,37 @@ void LocalRay(const Transform& transform, const Ray& ray, Vector3& origin, Vecto
 
 bool CurvedUIRaycaster::RaycastToCyllinderCanvas(const Ray& ray, Vector2& o_positionOnCanvas, bool outputInCanvasSpace,
                                                  CurvedUIHit& hit) const {
-    Frame f;
-    if (!Prepare(f)) return false;
-    LocalRay(*transform(), ray, f.origin, f.direction);
-    const float cx = f.rect.Center().x, r = f.rect.width / std::fabs(f.angle), s = f.sign;
-    // The axis is upright through (cx, -s r).
-    const float ox = f.origin.x - cx, oz = f.origin.z + s * r;
-    float t[2];
-    if (!Roots(f.direction.x * f.direction.x + f.direction.z * f.direction.z,
-               2.0f * (ox * f.direction.x + oz * f.direction.z), ox * ox + oz * oz - r * r, t[0], t[1]))
-        return false;
-    for (float root : t) {
-        if (root < 0.0f) continue;
-        const Vector3 p = f.origin + f.direction * root;
-        const float theta = std::atan2(p.x - cx, s * (p.z + s * r));
-        if (std::fabs(theta) > std::fabs(f.angle) / 2.0f) continue;
-        const Vector2 flat(cx + theta * r, p.y);
-        const Vector3 normal = Vector3(-std::sin(theta), 0, -std::cos(theta)) * s;
-        if (Finish(f, flat, p, normal, o_positionOnCanvas, outputInCanvasSpace, hit)) return true;
-    }
-    return false;
+    return RaycastToCylinder(0, ray, o_positionOnCanvas, outputInCanvasSpace, hit);
 }
 
 bool CurvedUIRaycaster::RaycastToCyllinderVerticalCanvas(const Ray& ray, Vector2& o_positionOnCanvas,
                                                          bool outputInCanvasSpace, CurvedUIHit& hit) const {
+    return RaycastToCylinder(1, ray, o_positionOnCanvas, outputInCanvasSpace, hit);
+}
+
+bool CurvedUIRaycaster::RaycastToCylinder(int bentAxis, const Ray& ray, Vector2& o_positionOnCanvas,
+                                          bool outputInCanvasSpace, CurvedUIHit& hit) const {
     Frame f;
     if (!Prepare(f)) return false;
     LocalRay(*transform(), ray, f.origin, f.direction);
-    const float cy = f.rect.Center().y, r = f.rect.height / std::fabs(f.angle), s = f.sign;
-    const float oy = f.origin.y - cy, oz = f.origin.z + s * r;
+    const int a = bentAxis;  // x for the upright cylinder, y for the level one
+    const float centre = f.rect.Center()[a], extent = a == 0 ? f.rect.width : f.rect.height;
+    const float r = extent / std::fabs(f.angle), s = f.sign;
+    // The axis runs through (centre, -s r) across the bent direction.
+    const float oa = f.origin[a] - centre, oz = f.origin.z + s * r;
     float t[2];
-    if (!Roots(f.direction.y * f.direction.y + f.direction.z * f.direction.z,
-               2.0f * (oy * f.direction.y + oz * f.direction.z), oy * oy + oz * oz - r * r, t[0], t[1]))
+    if (!Roots(f.direction[a] * f.direction[a] + f.direction.z * f.direction.z,
+               2.0f * (oa * f.direction[a] + oz * f.direction.z), oa * oa + oz * oz - r * r, t[0], t[1]))
         return false;
     for (float root : t) {
         if (root < 0.0f) continue;
         const Vector3 p = f.origin + f.direction * root;
-        const float theta = std::atan2(p.y - cy, s * (p.z + s * r));
+        const float theta = std::atan2(p[a] - centre, s * (p.z + s * r));
         if (std::fabs(theta) > std::fabs(f.angle) / 2.0f) continue;
-        const Vector2 flat(p.x, cy + theta * r);
-        const Vector3 normal = Vector3(0, -std::sin(theta), -std::cos(theta)) * s;
+        Vector2 flat(p.x, p.y);
+        flat[a] = centre + theta * r;
+        Vector3 normal(0, 0, -std::cos(theta) * s);
+        normal[a] = -std::sin(theta) * s;
         if (Finish(f, flat, p, normal, o_positionOnCanvas, outputInCanvasSpace, hit)) return true;
     }
     return false;

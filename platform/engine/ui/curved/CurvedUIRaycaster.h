@@ -51,6 +51,9 @@ public:
 private:
     struct Frame;
     bool Prepare(Frame& frame) const;
+    // Both cylinders: the canvas's x (0) or y (1) wraps the cylinder.
+    bool RaycastToCylinder(int bentAxis, const Ray& ray, Vector2& o_positionOnCanvas, bool outputInCanvasSpace,
+                           CurvedUIHit& hit) const;
     bool Finish(const Frame& frame, const Vector2& flat, const Vector3& localPoint, const Vector3& localNormal,
                 Vector2& o_positionOnCanvas, bool outputInCanvasSpace, CurvedUIHit& hit) const;
 };

@@ -1,4 +1,3 @@
 #pragma once
 
-// A listed back-link: not reported.
-#include "ui/Text.h"
+// Includes nothing of the tree.

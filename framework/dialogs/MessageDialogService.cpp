@@ -1,4 +1,4 @@
-#include "home/dialogs/MessageDialogService.h"
+#include "framework/dialogs/MessageDialogService.h"
 
 #include "engine/app/Debug.h"
 

@@ -4,8 +4,9 @@
 
 namespace dirudu {
 
-// The default dialog container's common message dialogs, as lower layers reach them: the dialog
-// system registers its container at start-up. Without one, calls are logged and ignored. Main thread.
+// What lower layers ask of the dialogs: a timed message dialog in the default container and whether
+// a dialog is still there. The dialogs register theirs at start-up; without one, calls are logged
+// and ignored. Main thread.
 class MessageDialogService {
 public:
     virtual ~MessageDialogService() = default;

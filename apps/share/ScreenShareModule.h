@@ -1,0 +1,16 @@
+#pragma once
+#include "framework/modules/Module.h"
+
+namespace dirudu {
+
+// The screen share's feature module, loaded by the home module; for now it loads and logs.
+class ScreenShareModule : public Module {
+public:
+    static constexpr const char* NAME = "ScreenShareModule";
+
+protected:
+    void OnLoad() override;
+    void OnUnload() override;
+};
+
+}  // namespace dirudu

@@ -1,0 +1,18 @@
+#include "apps/share/ShareRegistrations.h"
+
+#include <memory>
+
+#include "apps/share/ScreenShareModule.h"
+#include "apps/share/ServiceModule.h"
+#include "apps/share/ThirdObserverModule.h"
+#include "framework/modules/ModuleRegistry.h"
+
+namespace dirudu {
+
+void ShareRegistrations::Register() {
+    ModuleRegistry::Register(ServiceModule::NAME, [] { return std::make_shared<ServiceModule>(); });
+    ModuleRegistry::Register(ScreenShareModule::NAME, [] { return std::make_shared<ScreenShareModule>(); });
+    ModuleRegistry::Register(ThirdObserverModule::NAME, [] { return std::make_shared<ThirdObserverModule>(); });
+}
+
+}  // namespace dirudu

@@ -1,0 +1,51 @@
+#include "home/dialogs/QuestionDialog_Common.h"
+
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/DialogTexts.h"
+
+namespace dirudu {
+
+void QuestionDialog_Common::Confirm() {
+    if (m_Answered) return;
+    m_Answered = true;
+    if (onConfirm) onConfirm();
+    if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+}
+
+void QuestionDialog_Common::Cancel() {
+    if (m_Answered) return;
+    m_Answered = true;
+    if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+}
+
+QuestionDialog_Common::Builder::Builder() : m_Dialog(std::make_shared<QuestionDialog_Common>()) {
+    m_Dialog->aliveTimeout = 0.0f;
+}
+
+QuestionDialog_Common::Builder& QuestionDialog_Common::Builder::SetTextContent(const std::string& content,
+                                                                               const std::string& confirm,
+                                                                               const std::string& cancel, bool isKey) {
+    m_Dialog->message = DialogTexts::Resolve(content, isKey);
+    m_Dialog->confirmText = DialogTexts::Resolve(confirm, isKey);
+    m_Dialog->cancelText = DialogTexts::Resolve(cancel, isKey);
+    return *this;
+}
+
+QuestionDialog_Common::Builder& QuestionDialog_Common::Builder::SetOnConfirm(std::function<void()> onConfirm) {
+    m_Dialog->onConfirm = std::move(onConfirm);
+    return *this;
+}
+
+QuestionDialog_Common::Builder& QuestionDialog_Common::Builder::SetLabel(const std::string& label) {
+    m_Dialog->label = label;
+    return *this;
+}
+
+std::shared_ptr<QuestionDialog_Common> QuestionDialog_Common::Builder::Create() {
+    engine::Ref<DialogContainer> container = DialogContainer::Instance();
+    if (!container) return nullptr;
+    container->Add(m_Dialog);
+    return m_Dialog;
+}
+
+}  // namespace dirudu

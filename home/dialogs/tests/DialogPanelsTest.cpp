@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/host/Host.h"
+#include "framework/dialogs/MessageDialogService.h"
+#include "framework/uikit/LocalizedText.h"
+#include "home/dialogs/ContainerMessageDialogs.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/QuestionDialog_Common.h"
+#include "home/dialogs/RGBCameraErrorAlertDialog.h"
+#include "home/dialogs/TrackingModeMediator.h"
+
+namespace dirudu {
+namespace {
+
+// Frames of 0.1 s on the manual clock, texts by key from a small table.
+class DialogPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalizedText::Register([](const std::string& key) { return key == "common_confirm" ? std::string("OK") : std::string(); });
+    }
+    void TearDown() override {
+        LocalizedText::Register(nullptr);
+        MessageDialogService::Register(nullptr);
+    }
+    void Seconds(float seconds) {
+        for (float done = 0.0f; done < seconds - 1e-4f; done += 0.1f) m_Host.Step(0.1f);
+    }
+    static engine::Ref<DialogContainer> Dialogs() { return DialogContainer::Instance(); }
+
+    engine::Host m_Host;
+};
+
+TEST_F(DialogPanelsTest, TheFrameworksMessageDialogIsThereUntilItsTimeIsUp) {
+    MessageDialogService::Register(std::make_shared<ContainerMessageDialogs>());
+    const int timed = MessageDialogService::Show("dialog_widget_permission_not_allow_network_problem", 3.0f);
+    const int waiting = MessageDialogService::Show("kept", 0.0f);
+    ASSERT_GT(timed, 0);
+    EXPECT_NE(timed, waiting);
+    EXPECT_TRUE(MessageDialogService::Has(waiting)) << "waiting counts";
+    Seconds(2.9f);
+    EXPECT_TRUE(MessageDialogService::Has(timed));
+    Seconds(0.3f);
+    EXPECT_FALSE(MessageDialogService::Has(timed));
+    EXPECT_TRUE(MessageDialogService::Has(waiting)) << "no time, no end";
+    EXPECT_FALSE(MessageDialogService::Has(-1));
+}
+
+TEST_F(DialogPanelsTest, AQuestionIsFoundByItsLabelUntilItIsAnsweredOnce) {
+    int confirmed = 0;
+    std::shared_ptr<QuestionDialog_Common> question = QuestionDialog_Common::Builder()
+                                                          .SetTextContent("question_key", "common_confirm", "", true)
+                                                          .SetLabel("Hint")
+                                                          .SetOnConfirm([&] { ++confirmed; })
+                                                          .Create();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->confirmText, "OK");
+    EXPECT_EQ(question->message, "question_key") << "a key without a text shows the key";
+    EXPECT_TRUE(question->cancelText.empty());
+    EXPECT_EQ(Dialogs()->GetDialogByLabel<QuestionDialog_Common>("Hint"), question);
+    EXPECT_FALSE(Dialogs()->GetDialogByLabel<RGBCameraErrorAlertDialog>("Hint")) << "by type too";
+    Seconds(10.0f);
+    EXPECT_TRUE(question->IsShown()) << "a question waits for its answer";
+
+    question->Confirm();
+    question->Confirm();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(question->IsShown());
+    EXPECT_FALSE(Dialogs()->GetDialogByLabel<QuestionDialog_Common>("Hint"));
+}
+
+TEST_F(DialogPanelsTest, TheRgbCameraAlertTellsItsConfirmationThenItsCloseOnce) {
+    std::vector<std::string> calls;
+    auto alert = RGBCameraErrorAlertDialog::Builder()
+                     .SetTextContent("content", "common_confirm", true)
+                     .SetTitle("Title", false)
+                     .SetIcon("Views/Dialogs/Icons/RGBCameraError")
+                     .SetOnConfirm([&](bool confirmed) { calls.push_back(confirmed ? "confirm" : "no"); })
+                     .SetOnClose([&] { calls.push_back("close"); })
+                     .Create();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Title");
+    EXPECT_EQ(alert->confirmText, "OK");
+    alert->Confirm();
+    alert->Hide();
+    EXPECT_EQ(calls, (std::vector<std::string>{"confirm", "close"}));
+}
+
+TEST_F(DialogPanelsTest, ASwitchNoteReplacesTheOneShownAndGoesByItself) {
+    TrackingModeMediator::ShowSwitchSlamDialog(2, "tip_tracking_0dof_on");
+    m_Host.Step(0.1f);
+    TrackingModeMediator::ShowSwitchSlamDialog(0, "tip_tracking_6dof_on");
+    auto note = Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->message, "tip_tracking_6dof_on");
+    EXPECT_TRUE(note->IsShown());
+    EXPECT_EQ(Dialogs()->pendingCount(), 0u);
+    Seconds(TrackingModeMediator::SwitchDialogAliveTimeout + 0.2f);
+    EXPECT_FALSE(Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel));
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -1,0 +1,39 @@
+#include "home/shell/main/MainScene.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/templates/Templates.h"
+#include "home/shell/main/HomeCenter.h"
+#include "home/shell/main/HomeModule.h"
+#include "home/shell/main/Main.h"
+#include "home/shell/main/MainMenuView.h"
+#include "home/shell/startup/StartupScenes.h"
+#include "ui/views/follow/CameraSmoothFollow.h"
+
+namespace dirudu {
+
+void MainScene::Build() {
+    engine::Ref<engine::SceneObject> homeObject = engine::SceneObject::Create(HomeCenterObjectName);
+    engine::Ref<HomeCenter> home = homeObject->AddComponent<HomeCenter>();
+    engine::Ref<engine::SceneObject> menuObject = engine::SceneObject::Create("MainMenuView", homeObject->transform());
+    home->m_HomeMenu = menuObject->AddComponent<MainMenuView>();
+    home->m_HomeMenu->menuPanel = menuObject->transform();
+    // The home panel is the frame module's, made by the loading scene and kept across scenes; the
+    // home centre takes it up when it starts.
+    engine::SceneObject::Create(StartupScenes::MainObjectName)->AddComponent<Main>();
+}
+
+void MainScene::RegisterTemplates() {
+    engine::Templates::Register(HomeModule::HomeSettingsPanelTemplate, [] {
+        engine::Ref<engine::SceneObject> panel = engine::SceneObject::Create("HomeSettingsPanel");
+        panel->AddComponent<CameraSmoothFollow>();
+        engine::SceneObject::Create("Panel", panel->transform());
+        return panel;
+    });
+    engine::Templates::Register(HomeModule::ScanViewTemplate, [] {
+        engine::Ref<engine::SceneObject> view = engine::SceneObject::Create("ScanView");
+        engine::SceneObject::Create("Panel", view->transform());
+        return view;
+    });
+}
+
+}  // namespace dirudu

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/modules/ModuleManager.h"
+#include "framework/modules/ModuleRegistry.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/SettingsManager.h"
+#include "home/shell/AppStartProxy.h"
+#include "home/shell/main/HomeCenter.h"
+#include "home/shell/main/HomeModule.h"
+#include "home/shell/main/MainScene.h"
+#include "home/shell/main/SettingsChangeListenMediator.h"
+#include "home/shell/tests/main/HomeFixture.h"
+#include "mvc/Facade.h"
+#include "ui/views/follow/CameraSmoothFollow.h"
+
+namespace dirudu {
+namespace {
+
+using engine::LogType;
+
+// Modules of higher layers, as the registry makes them by name; a module's name is its class's.
+#define DIRUDU_NAMED_MODULE(Name)            \
+    class Name : public Module {             \
+    protected:                               \
+        void OnLoad() override {}            \
+        void OnUnload() override {}          \
+    };
+DIRUDU_NAMED_MODULE(ServiceModule)
+DIRUDU_NAMED_MODULE(TakePictureModule)
+DIRUDU_NAMED_MODULE(VideoRecordModule)
+DIRUDU_NAMED_MODULE(MagnifierModule)
+DIRUDU_NAMED_MODULE(WebViewModule)
+DIRUDU_NAMED_MODULE(PhotoModule)
+DIRUDU_NAMED_MODULE(BicycleModule)
+DIRUDU_NAMED_MODULE(ScreenShareModule)
+DIRUDU_NAMED_MODULE(ThirdObserverModule)
+#undef DIRUDU_NAMED_MODULE
+
+template <class T>
+ModuleManager::ModuleFactory Make() {
+    return [] { return std::make_shared<T>(); };
+}
+
+const std::vector<std::pair<std::string, ModuleManager::ModuleFactory>>& NamedFactories() {
+    static const std::vector<std::pair<std::string, ModuleManager::ModuleFactory>> s_Factories{
+        {"ServiceModule", Make<ServiceModule>()},       {"TakePictureModule", Make<TakePictureModule>()},
+        {"VideoRecordModule", Make<VideoRecordModule>()}, {"MagnifierModule", Make<MagnifierModule>()},
+        {"WebViewModule", Make<WebViewModule>()},       {"PhotoModule", Make<PhotoModule>()},
+        {"BicycleModule", Make<BicycleModule>()},       {"ScreenShareModule", Make<ScreenShareModule>()},
+        {"ThirdObserverModule", Make<ThirdObserverModule>()}};
+    return s_Factories;
+}
+
+
+// The main scene built on the running phone with the modules of higher layers registered by name,
+// every completed load recorded in order.
+class HomeModulesTest : public testing::HomeFixture {
+protected:
+    void TearDown() override {
+        AppSettings::UseCommonDesign() = m_CommonDesign;
+        AppStartProxy::MainMenuInitialized() = false;
+        ModuleRegistry::Clear();
+        for (const char* key : {"AppStartModule", "HomeModule", "FrameModule"})
+            if (mvc::Facade::HasCore(key)) mvc::Facade::RemoveCore(key);
+        HomeFixture::TearDown();
+    }
+    void StartTheHome(bool commonDesign) {
+        StartHome();
+        // The settings are read first, as the loading scene does, so that the design stays the test's.
+        SettingsManager::Instance()->Init();
+        m_CommonDesign = AppSettings::UseCommonDesign();
+        AppSettings::UseCommonDesign() = commonDesign;
+        MainScene::RegisterTemplates();
+        for (const auto& [name, factory] : NamedFactories())
+            if (name != missing) ModuleRegistry::Register(name, factory);
+        ModuleManager::Instance()->OnLoadEvent.Subscribe(
+            [this](engine::Object*, const std::shared_ptr<Module>& module) { loads.push_back(module->Name()); });
+        MainScene::Build();
+        ASSERT_TRUE(RunUntil([&] { return !loads.empty() && loads.back() == "HomeModule"; }));
+    }
+    engine::Ref<engine::Transform> HomeChild(const std::string& name) {
+        engine::Ref<HomeCenter> home = HomeCenter::Instance();
+        for (int i = 0; i < home->transform()->childCount(); ++i)
+            if (home->transform()->GetChild(i)->sceneObject()->name() == name) return home->transform()->GetChild(i);
+        return {};
+    }
+
+    std::vector<std::string> loads;
+    std::string missing;
+    bool m_CommonDesign = false;
+};
+
+std::vector<std::string> ExpectedOrder(bool webView, const std::string& missing) {
+    std::vector<std::string> order{"FrameModule",       "ServiceModule",      "AppStartModule",     "TutorialModule",
+                                   "MainMenuModule",    "TakePictureModule",  "VideoRecordModule",  "NotificationModule",
+                                   "DialogModule",      "MagnifierModule",    "WebViewModule",      "PhotoModule",
+                                   "BicycleModule",     "ScreenShareModule",  "ImuCalibrationModule", "ThirdObserverModule",
+                                   "HomeModule"};
+    if (!webView) std::erase(order, "WebViewModule");
+    std::erase(order, missing);
+    return order;
+}
+
+class HomeModulesDesignTest : public HomeModulesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HomeModulesDesignTest, TheHomeLoadsItsModulesInOrderAndPlacesTheSettingsPanelOnlyInTheCommonDesign) {
+    const bool common = GetParam();
+    StartTheHome(common);
+    const bool webView = AppSettings::HasFeature(AppFeature::WebView);
+    if (common) {
+        EXPECT_TRUE(webView) << "the common design has the web view";
+    }
+    EXPECT_EQ(loads, ExpectedOrder(webView, missing));
+    EXPECT_TRUE(AppStartProxy::MainMenuInitialized());
+    EXPECT_EQ(Log().Count(LogType::Log, "[Main] AppStartModule: OnLoad"), 1);
+    EXPECT_EQ(Log().Count(LogType::Log, "[HomeModule] OnLoad"), 1);
+    EXPECT_EQ(Log().Count(LogType::Log, "--------------------- Dirudu start ----------------------"), 1);
+    EXPECT_TRUE(mvc::Facade::GetInstance("HomeModule")->HasCommand(HomeModule::Command_HomeModule_Shutdown));
+    EXPECT_TRUE(HomeCenter::Instance()->GetComponent<SettingsChangeListenMediator>());
+    EXPECT_TRUE(HomeChild("ScanView"));
+    engine::Ref<engine::Transform> panel = HomeChild("HomeSettingsPanel");
+    EXPECT_EQ(static_cast<bool>(panel), common);
+    if (panel) {
+        EXPECT_FLOAT_EQ(panel->sceneObject()->GetComponent<CameraSmoothFollow>()->defaultDistance, 1.5f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, HomeModulesDesignTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Common" : "Classic"; });
+
+TEST_F(HomeModulesTest, AModuleNameWithoutARegisteredModuleIsLoggedAndSkipped) {
+    missing = "BicycleModule";
+    StartTheHome(false);
+    EXPECT_EQ(loads, ExpectedOrder(AppSettings::HasFeature(AppFeature::WebView), missing));
+    EXPECT_EQ(Log().Count(LogType::Error, "[ModuleRegistry] no module named BicycleModule"), 1);
+}
+
+}  // namespace
+}  // namespace dirudu

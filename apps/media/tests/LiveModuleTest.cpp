@@ -19,6 +19,9 @@
 #include "home/shell/features/live/LiveMediaCentre.h"
 #include "home/shell/features/live/LiveModule.h"
 #include "home/shell/features/live/LiveWindowWidgetContent.h"
+#include "home/frame/FrameViewMenu.h"
+#include "home/shell/main/HomeCenter.h"
+#include "home/shell/main/MainMenuView.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
@@ -154,6 +157,21 @@ TEST_F(LiveModuleTest, TheProgrammeViewRunsAtSixtyFramesWithoutTheControllersTra
         EXPECT_EQ(engine::Application::targetFrameRate(), c.after) << c.before;
         CustomiseControllerExtendHandler::ResetSwitches();
     }
+}
+
+TEST_F(LiveModuleTest, TheHomeCentresMenusIgnoreCommandsWhileTheMediaCentreIsUpUntilAShareStarts) {
+    HomeShellCalls::Register(nullptr);
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("HomeCenter");
+    Ref<HomeCenter> home = object->AddComponent<HomeCenter>();
+    home->m_HomeMenu = engine::SceneObject::Create("MainMenuView", object->transform())->AddComponent<MainMenuView>();
+    home->m_FrameMenu = engine::SceneObject::Create("FrameViewMenu")->AddComponent<FrameViewMenu>();
+    Start(TvEntry(nullptr));
+    EXPECT_TRUE(home->m_HomeMenu->IgnoreMenuCommand);
+    EXPECT_TRUE(home->m_FrameMenu->IgnoreMenuCommand);
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Share_Open);
+    EXPECT_FALSE(home->GetIgnoreMenuCommand());
+    engine::Object::DestroyImmediate(home->m_FrameMenu->sceneObject());
+    engine::Object::DestroyImmediate(object);
 }
 
 TEST_F(LiveModuleTest, TheLiveWindowSizesItselfAndLendsItsOffsetToTheMediaViews) {

@@ -14,11 +14,13 @@
 #include "engine/core/Transform.h"
 #include "framework/events/EventCenter.h"
 #include "framework/modules/ModuleManager.h"
+#include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/Constant.h"
 #include "home/shell/features/HomeShellCalls.h"
 #include "home/shell/features/live/LiveMediaCentre.h"
 #include "home/shell/features/live/LiveModule.h"
 #include "home/shell/features/live/LiveWindowWidgetContent.h"
+#include "home/frame/FrameModule.h"
 #include "home/frame/FrameViewMenu.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainMenuView.h"
@@ -79,6 +81,20 @@ protected:
 TEST_F(LiveModuleTest, LoadingRegistersTheLiveProxy) {
     EXPECT_TRUE(LiveFacade::GetInstance()->HasProxy(LiveInfoProxy::NAME));
     EXPECT_EQ(LogCount("[LiveModule] OnLoad"), 1u);
+}
+
+TEST_F(LiveModuleTest, TheHomeFramesModuleLoadsTheLiveModuleOnce) {
+    Ref<ModuleManager> modules = ModuleManager::Instance();
+    modules->UnloadModule<LiveModule>();
+    ASSERT_FALSE(modules->HasModule(LiveModule::NAME));
+    const std::size_t loads = LogCount("[LiveModule] OnLoad");
+    modules->LoadModule<FrameModule>();
+    EXPECT_TRUE(modules->HasModule(LiveModule::NAME));
+    ModuleRegistry::Load(LiveModule::NAME);  // as the icon pages ask for it too
+    EXPECT_EQ(LogCount("[LiveModule] OnLoad"), loads + 1);
+    Start(TvEntry(nullptr));
+    EXPECT_TRUE(ProgrammeShown()) << "the loaded module hears the media centre's start";
+    modules->UnloadModule<FrameModule>();
 }
 
 TEST_F(LiveModuleTest, AnItemInTheJumpOptionsOpensItsFilmBeforeTheHiddenProgrammeViewOnceOnly) {

@@ -132,6 +132,9 @@ void Registrations::RegisterStartup() {
     HomeHUDToast::RegisterTemplate();
     HomeQuestionMenu::RegisterTemplate();
     PhonePanelTemplate::Register();
+    FeatureWindows::RegisterTemplates();
+    PhotoRegistrations::RegisterTemplates();
+    RidingRegistrations::RegisterTemplates();
 }
 
 void Registrations::RegisterHome() {

@@ -37,7 +37,7 @@ engine::Ref<Bar> MakeBar(const engine::Ref<engine::Transform>& parent, const eng
     return bar;
 }
 
-void RegisterTemplates() {
+void RegisterViewTemplates() {
     engine::Templates::Register(PhotoGalleryMainView::TEMPLATE, [] {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("PhotoGalleryMainView");
         root->AddComponent<PhotoGalleryMainView>();
@@ -73,7 +73,8 @@ void PhotoRegistrations::Register() {
     WidgetContentRegistry::Register(VideoPlayerWidgetContent::NAME, [](std::shared_ptr<AppInfo> info) {
         return std::make_shared<VideoPlayerWidgetContent>(std::move(info));
     });
-    RegisterTemplates();
 }
+
+void PhotoRegistrations::RegisterTemplates() { RegisterViewTemplates(); }
 
 }  // namespace dirudu

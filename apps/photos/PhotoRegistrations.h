@@ -3,10 +3,12 @@
 namespace dirudu {
 
 // The photo application's part in the home: its views behind the photo window, its modules by
-// name, the video player's window content and the templates of its views.
+// name and the video player's window content; and the templates of its views, registered once
+// the host runs.
 class PhotoRegistrations {
 public:
     static void Register();
+    static void RegisterTemplates();
 };
 
 }  // namespace dirudu

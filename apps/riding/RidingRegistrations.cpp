@@ -14,6 +14,9 @@ namespace dirudu {
 void RidingRegistrations::Register() {
     ModuleRegistry::Register(BicycleModule::NAME, [] { return std::make_shared<BicycleModule>(); });
     RidingApp::Register(std::make_shared<RidingAppService>());
+}
+
+void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(RidingApp::BICYCLE_PARENT, [] {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("BicycleParent");
         root->SetActive(false);

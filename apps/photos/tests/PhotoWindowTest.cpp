@@ -48,6 +48,7 @@ protected:
         options.dataFolder = m_Folder;
         m_Phone = std::make_unique<phone::Phone>(options);
         PhotoRegistrations::Register();
+        PhotoRegistrations::RegisterTemplates();
         DialogTemplates::Register();
         TimeUtility::Init();
         ModuleManager::Instance()->LoadModule<PhotoModule>();

@@ -66,6 +66,7 @@ protected:
     void SetUp() override {
         FeatureFixture::SetUp();
         RidingRegistrations::Register();
+        RidingRegistrations::RegisterTemplates();
         RidingShareChannel::Register(m_Channel);
         HomeShellCalls::Register(m_Home);
         FacadeRefer::ScreenShareFacade()->RegisterMediator(m_Share);

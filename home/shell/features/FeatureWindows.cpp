@@ -49,6 +49,9 @@ void FeatureWindows::Register() {
     RegisterModule<PhotoModule>(PhotoModule::NAME);
     RegisterModule<LiveModule>(LiveModule::NAME);
     RegisterModule<MagnifierModule>(MagnifierModule::NAME);
+}
+
+void FeatureWindows::RegisterTemplates() {
     RURirTemplates::Register();
     RURirWidgetBottomUI::RegisterTemplate();
     MagnifierView::RegisterTemplate();

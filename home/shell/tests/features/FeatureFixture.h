@@ -21,6 +21,7 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         FeatureWindows::Register();
+        FeatureWindows::RegisterTemplates();
         // The head is the main camera, where the home finds its centre.
         Head->sceneObject()->SetTag("MainCamera");
         Head->sceneObject()->AddComponent<engine::Camera>();

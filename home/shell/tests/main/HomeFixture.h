@@ -80,7 +80,6 @@ protected:
     }
     void TearDown() override {
         HomeTracker::Replace(nullptr);
-        Main::Hooks::Current() = {};
         Main::ResetFlags();
         WidgetManager::LimitWidgetMaxScaleByDistance() = false;
         FOVPhysicalBlock::SetBlockEnabled(false);

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "android/web/WebLaunchManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
@@ -24,6 +25,7 @@
 #include "mvc/Notification.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/AppLog.h"
+#include "phone/web/WebService.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/errors/ZVInternalError.h"
@@ -40,6 +42,8 @@ class MainTest : public testing::HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        // Web pages open on the error page at once, without a browser.
+        m_PhoneOptions.browserBinary = m_Folder / "no-browser";
         StartHome();
         LoadingScene::InitializeLogSettings();
         EventCenter::Instance()->AddEventListener(Constant::Event_Application_ReadyToQuit,
@@ -53,6 +57,7 @@ protected:
         ASSERT_TRUE(main);
     }
     void TearDown() override {
+        WebLaunchManager::Dispose();
         LoadingScene::FinishLogSettings();
         ZVDevice::Reset();
         ZVSessionManager::Instance().Reset();
@@ -100,6 +105,24 @@ TEST_F(MainTest, ShutdownTwiceBroadcastsClosesAndQuitsOnceAndTheLogReachesItsFil
     EXPECT_TRUE(LaunchActions().empty());
     EXPECT_FALSE(Phone().Activity().Killed());
     EXPECT_TRUE(Host().hasQuit()) << "the engine was asked to quit";
+}
+
+TEST_F(MainTest, TheCloseStepReleasesTheWebPagesAfterItsListenersSawThem) {
+    WebLaunchManager::Instance().OpenWebView("page.one", 320, 240);
+    ASSERT_EQ(Phone().Web().Pages().size(), 1u);
+    std::size_t pagesAtReadyToQuit = 0;
+    EventCenter::Instance()->AddEventListener(Constant::Event_Application_ReadyToQuit,
+                                              EventCenter::Handler([&](const std::any&, const EventCenter::Args&) {
+                                                  pagesAtReadyToQuit = Phone().Web().Pages().size();
+                                              }));
+    Raise(Constant::Event_Shutdown);
+    EXPECT_EQ(pagesAtReadyToQuit, 1u) << "the windows' listeners still find their pages";
+    EXPECT_TRUE(Phone().Web().Pages().empty());
+    EXPECT_FALSE(WebLaunchManager::HasInstance());
+
+    engine::Object::Destroy(main->sceneObject());
+    Settle(1);
+    EXPECT_EQ(Log().Count(LogType::Log, "[WebLaunchManager] Dispose"), 1);
 }
 
 TEST_F(MainTest, MirrorModeClosesReleasesStartsTheTwoDimensionalDisplayAndEndsTheProcess) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -148,6 +149,24 @@ TEST_F(MainTest, DestroyingTheMainObjectClosesOnce) {
     EXPECT_FALSE(Main::IsShutdowning()) << "a shutdown may still come";
     Main::CloseApplication();
     EXPECT_EQ(readyToQuit, 1);
+}
+
+TEST_F(MainTest, TheCloseStepRunsOnceWhenTwoThreadsReachItTogether) {
+    // The activity's destroy callback may close beside another way of ending.
+    for (int round = 1; round <= 8; ++round) {
+        Main::ResetFlags();
+        std::atomic<bool> go{false};
+        const auto close = [&go] {
+            while (!go.load()) std::this_thread::yield();
+            Main::CloseApplication();
+        };
+        std::thread first(close);
+        std::thread second(close);
+        go = true;
+        first.join();
+        second.join();
+        EXPECT_EQ(readyToQuit, round);
+    }
 }
 
 TEST_F(MainTest, TheLossOfTheGlassesClosesOnTheMainThreadAndStopsTheOtherWays) {

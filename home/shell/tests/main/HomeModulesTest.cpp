@@ -65,10 +65,7 @@ class HomeModulesTest : public testing::HomeFixture {
 protected:
     void TearDown() override {
         AppSettings::UseCommonDesign() = m_CommonDesign;
-        AppStartProxy::MainMenuInitialized() = false;
         ModuleRegistry::Clear();
-        for (const char* key : {"AppStartModule", "HomeModule", "FrameModule"})
-            if (mvc::Facade::HasCore(key)) mvc::Facade::RemoveCore(key);
         HomeFixture::TearDown();
     }
     void StartTheHome(bool commonDesign) {

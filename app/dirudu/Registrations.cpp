@@ -59,6 +59,10 @@
 #include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
+#include "apps/media/MediaRegistrations.h"
+#include "apps/photos/PhotoRegistrations.h"
+#include "apps/riding/RidingRegistrations.h"
+#include "home/shell/features/FeatureWindows.h"
 
 namespace dirudu {
 
@@ -102,6 +106,11 @@ void Registrations::RegisterApps() {
     });
     LoadingSceneHooks::Current().FindSplashScreen = &SplashScreen::FindObject;
     BrowserRegistrations::Register();
+    // The built-in applications' windows and feature modules, and the applications behind them.
+    FeatureWindows::Register();
+    PhotoRegistrations::Register();
+    RidingRegistrations::Register();
+    MediaRegistrations::Register();
 }
 
 void Registrations::RegisterStartup() {
@@ -123,6 +132,9 @@ void Registrations::RegisterStartup() {
     HomeHUDToast::RegisterTemplate();
     HomeQuestionMenu::RegisterTemplate();
     PhonePanelTemplate::Register();
+    FeatureWindows::RegisterTemplates();
+    PhotoRegistrations::RegisterTemplates();
+    RidingRegistrations::RegisterTemplates();
 }
 
 void Registrations::RegisterHome() {

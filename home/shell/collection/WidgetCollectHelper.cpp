@@ -18,6 +18,7 @@
 #include "home/dialogs/MessageDialog.h"
 #include "home/shell/OpenedWidgetList.h"
 #include "home/shell/WidgetManager.h"
+#include "home/shell/features/photo/PhotoWidgetContent.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetContent.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -413,6 +414,7 @@ void WidgetCollectHelper::RemoveOtherWidgetsFromTheaterWidget() {
         if (!widget || widget.Get() == m_CurrentMainWidget.Get()) continue;
         // Back under the home space, where the window stands now.
         widget->transform()->SetParent(nullptr, true);
+        if (auto* photo = dynamic_cast<PhotoWidgetContent*>(widget->widgetContent.get())) photo->DisAttachAll();
         if (!IsPhotoWidgetContent(widget) || IsInSlam0Dof()) counted = true;
     }
     RestoreRemovedBodies();

@@ -21,6 +21,8 @@
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/tests/support/TempFolder.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/android/AndroidServices.h"
 #include "framework/applist/AppIcons.h"
 #include "framework/applist/AppWindows.h"
 #include "framework/config/ConfigManager.h"
@@ -115,6 +117,11 @@ protected:
         AppIcons::Register(nullptr);
         MessageDialogService::Register(nullptr);
         ApplicationCloser::Register(nullptr);
+        // Back to the stand-ins, so that later tests in this process do not reach the stopped phone.
+        AndroidServices::Register(std::shared_ptr<IAndroidNativeInterface>());
+        AndroidServices::Register(std::shared_ptr<INativeSettings>());
+        AndroidServices::Register(std::shared_ptr<ILaunchServiceCheck>());
+        DataAnalysisManager::Reset();
         Main::ResetFlags();
         Glasses().Reset();
         m_Services.Stop();

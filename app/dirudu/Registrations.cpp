@@ -59,6 +59,10 @@
 #include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
+#include "apps/media/MediaRegistrations.h"
+#include "apps/photos/PhotoRegistrations.h"
+#include "apps/riding/RidingRegistrations.h"
+#include "home/shell/features/FeatureWindows.h"
 #include "devtools/DebugSettingPageView.h"
 #include "devtools/TestsAroundZVSDK.h"
 #include "home/shell/statusbar/DeveloperTestHooks.h"
@@ -107,6 +111,11 @@ void Registrations::RegisterApps() {
     });
     LoadingSceneHooks::Current().FindSplashScreen = &SplashScreen::FindObject;
     BrowserRegistrations::Register();
+    // The built-in applications' windows and feature modules, and the applications behind them.
+    FeatureWindows::Register();
+    PhotoRegistrations::Register();
+    RidingRegistrations::Register();
+    MediaRegistrations::Register();
 }
 
 void Registrations::RegisterStartup() {
@@ -128,6 +137,9 @@ void Registrations::RegisterStartup() {
     HomeHUDToast::RegisterTemplate();
     HomeQuestionMenu::RegisterTemplate();
     PhonePanelTemplate::Register();
+    FeatureWindows::RegisterTemplates();
+    PhotoRegistrations::RegisterTemplates();
+    RidingRegistrations::RegisterTemplates();
     // The status bar with the dialogs and the home centre it asks, its developer page and the SDK
     // test hooks of its hidden entry.
     StatusBarTemplates::Register();

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/utilities/CacheTransform.h"
+#include "home/dialogs/DialogContainer.h"
 #include "sdk/core/notices/NoticeViews.h"
 
 namespace dirudu {
@@ -43,6 +44,13 @@ bool BaseDialog::Tick(float seconds) {
     if (!m_Panel) return false;
     m_ShownSeconds += seconds;
     return aliveTimeout > 0.0f && m_ShownSeconds >= aliveTimeout;
+}
+
+bool AddToDialogContainer(const std::shared_ptr<BaseDialog>& dialog, engine::Ref<DialogContainer> container) {
+    if (!container) container = DialogContainer::Instance();
+    if (!container) return false;
+    container->Add(dialog);
+    return true;
 }
 
 }  // namespace dirudu

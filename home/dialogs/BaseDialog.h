@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 
@@ -47,6 +49,39 @@ protected:
 private:
     engine::Ref<engine::SceneObject> m_Panel;
     float m_ShownSeconds = 0.0f;
+};
+
+class DialogContainer;
+
+// Adds the dialog to the container (the default one when none is given), which shows it when it
+// may; false without a container.
+bool AddToDialogContainer(const std::shared_ptr<BaseDialog>& dialog, engine::Ref<DialogContainer> container);
+
+// The builder the timed dialogs share: each setter returns the dialog's own builder, so that a
+// builder's own setters chain with these.
+template <class TDialog, class TBuilder>
+class TimedDialogBuilder {
+public:
+    TBuilder& SetMessage(std::string text) {
+        m_Dialog->message = std::move(text);
+        return Self();
+    }
+    TBuilder& SetAliveTimeout(float seconds) {
+        m_Dialog->aliveTimeout = seconds;
+        return Self();
+    }
+    TBuilder& SetLabel(std::string label) {
+        m_Dialog->label = std::move(label);
+        return Self();
+    }
+    // The dialog once a container took it; null without a container.
+    std::shared_ptr<TDialog> Create(engine::Ref<DialogContainer> container = nullptr) {
+        return AddToDialogContainer(m_Dialog, std::move(container)) ? m_Dialog : nullptr;
+    }
+
+protected:
+    TBuilder& Self() { return static_cast<TBuilder&>(*this); }
+    std::shared_ptr<TDialog> m_Dialog = std::make_shared<TDialog>();
 };
 
 }  // namespace dirudu

@@ -1,40 +1,15 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 
 namespace dirudu {
 
-class DialogContainer;
-
 // The common design's timed message dialog.
 class MessageDialog_Common : public BaseDialog {
 public:
-    class Builder {
-    public:
-        Builder() : m_Dialog(std::make_shared<MessageDialog_Common>()) {}
-        Builder& SetMessage(std::string text) {
-            m_Dialog->message = std::move(text);
-            return *this;
-        }
-        Builder& SetAliveTimeout(float seconds) {
-            m_Dialog->aliveTimeout = seconds;
-            return *this;
-        }
-        Builder& SetLabel(std::string label) {
-            m_Dialog->label = std::move(label);
-            return *this;
-        }
-        // Adds the dialog to the container (the default one when none is given), which shows it
-        // when it may; nothing without a container.
-        std::shared_ptr<MessageDialog_Common> Create(engine::Ref<DialogContainer> container = nullptr);
-
-    private:
-        std::shared_ptr<MessageDialog_Common> m_Dialog;
-    };
+    class Builder;
 };
+
+class MessageDialog_Common::Builder : public TimedDialogBuilder<MessageDialog_Common, MessageDialog_Common::Builder> {};
 
 }  // namespace dirudu

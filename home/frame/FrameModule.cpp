@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/modules/ModuleRegistry.h"
 #include "home/frame/FrameMediator.h"
 #include "home/frame/FrameViewMenu.h"
 #include "mvc/Facade.h"
@@ -21,6 +22,9 @@ void FrameModule::OnLoad() {
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
     if (!facade->HasProxy(AppInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<AppInfoProxy>());
     facade->RegisterMediator(std::make_shared<FrameMediator>(m_View));
+    // The live-television module waits for the media centre's start from the start-up on; the
+    // module manager keeps it to one.
+    ModuleRegistry::Load(LiveModuleName);
 }
 
 void FrameModule::OnUnload() {

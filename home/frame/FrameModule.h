@@ -10,10 +10,12 @@ class FrameViewMenu;
 // The home frame's module, as far as the start-up needs it: it registers the application-list
 // model with its facade (which starts the widget region permission check), makes the home
 // panel, kept across scenes and hidden, and the mediator that refreshes it once the home is
-// initialised. Unloading takes all three away.
+// initialised, and loads the live-television module of the home shell by name. Unloading takes
+// the first three away.
 class FrameModule : public Module {
 public:
     static constexpr const char* ViewName = "FrameViewMenu";
+    static constexpr const char* LiveModuleName = "LiveModule";
 
     engine::Ref<FrameViewMenu> View() const { return m_View; }
 

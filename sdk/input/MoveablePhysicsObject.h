@@ -72,6 +72,8 @@ public:
     engine::Quaternion ControlRotation() const;
     const engine::Quaternion& InverseControllerOrientation() const { return m_InverseControllerOrientation; }
     float ControlZDistance() const { return m_ControlZDistance; }
+    // Moves the carried object's control point to this distance from the controller.
+    void SetControlZDistance(float distance) { m_ControlZDistance = distance; }
     const engine::Vector3& ControlTransformPosition() const { return m_ControlTransformPosition; }
     float ControlTension() const { return m_ControlTension; }
 

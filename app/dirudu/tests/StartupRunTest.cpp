@@ -17,9 +17,12 @@
 #include "engine/render/RenderThread.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/templates/Templates.h"
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/tests/support/TempFolder.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/android/AndroidServices.h"
 #include "framework/applist/AppIcons.h"
 #include "framework/applist/AppWindows.h"
 #include "framework/config/ConfigManager.h"
@@ -28,8 +31,10 @@
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/net/CountryService.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/settings/AppSettings.h"
 #include "framework/settings/ApplicationCloser.h"
 #include "home/shell/AppStartProxy.h"
+#include "home/shell/features/magnifier/MagnifierView.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/Main.h"
 #include "framework/settings/SharedSettings.h"
@@ -112,6 +117,11 @@ protected:
         AppIcons::Register(nullptr);
         MessageDialogService::Register(nullptr);
         ApplicationCloser::Register(nullptr);
+        // Back to the stand-ins, so that later tests in this process do not reach the stopped phone.
+        AndroidServices::Register(std::shared_ptr<IAndroidNativeInterface>());
+        AndroidServices::Register(std::shared_ptr<INativeSettings>());
+        AndroidServices::Register(std::shared_ptr<ILaunchServiceCheck>());
+        DataAnalysisManager::Reset();
         Main::ResetFlags();
         Glasses().Reset();
         m_Services.Stop();
@@ -186,6 +196,14 @@ TEST_F(StartupRunTest, TheLoadingSceneBringsUpTheSdkAndTheServicesAndEndsInTheMa
                              "ThirdObserverModule", "ImuCalibrationModule"})
         EXPECT_TRUE(modules->HasModule(name)) << name;
     EXPECT_TRUE(engine::Object::FindObjectOfType<HomeCenter>());
+    // The built-in applications' modules, by the names the home and its frame load.
+    for (const char* name : {"TakePictureModule", "VideoRecordModule", "MagnifierModule", "BicycleModule", "LiveModule"})
+        EXPECT_TRUE(modules->HasModule(name)) << name;
+    EXPECT_EQ(modules->HasModule("PhotoModule"), AppSettings::HasFeature(AppFeature::Photo));
+    EXPECT_TRUE(engine::Object::FindObjectOfType<MagnifierView>(true)) << "the lens, switched off";
+    for (const char* path : {"UIMRLab", "UIMRLabDetailPanel", "RURirWidgetBottomUI", "Photo/PhotoGalleryMainView",
+                             "BicyclePrefabs/BicycleParent"})
+        EXPECT_TRUE(engine::Templates::Exists(path)) << path;
     engine::Ref<ResourceManager> resources = ResourceManager::Instance();
     ASSERT_TRUE(resources && resources->inited());
     engine::Ref<ConfigManager> config = ConfigManager::Instance();

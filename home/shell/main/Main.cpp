@@ -1,6 +1,7 @@
 #include "home/shell/main/Main.h"
 
 #include "android/AndroidNativeInterface.h"
+#include "android/web/WebLaunchManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/time/Time.h"
@@ -48,11 +49,6 @@ void FlushFileLog() {
 
 std::atomic<bool> Main::s_IsAppClosed{false};
 std::atomic<bool> Main::s_IsShutdowning{false};
-
-Main::Hooks& Main::Hooks::Current() {
-    static Hooks s_Hooks;
-    return s_Hooks;
-}
 
 void Main::ResetFlags() {
     s_IsAppClosed = false;
@@ -114,7 +110,11 @@ void Main::CloseApplication() {
     phone::ScopedJavaThread attached;
     FlushFileLog();
     if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(Constant::Event_Application_ReadyToQuit);
-    if (Hooks::Current().DisposeWebLaunchManager) Hooks::Current().DisposeWebLaunchManager();
+    try {
+        WebLaunchManager::Dispose();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[Main] The web launch manager could not be disposed: ") + error.what());
+    }
     StopLaunchService();
     if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) {
         const Bundle time = AnalysisTools::BuildTimeStampParam();

@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -24,13 +23,6 @@ public:
     static constexpr const char* MirrorModeIntentAction = "ai.zelvo.dirudu.display_switch_2d";
     static constexpr const char* RecenteredSound = "Function_Find_laser.wav";
     static constexpr const char* RGBCameraErrorIcon = "Views/Dialogs/Icons/RGBCameraError";
-
-    // What the close step reaches of layers that are not built yet: the web launch manager's
-    // disposal. Skipped while unset.
-    struct Hooks {
-        std::function<void()> DisposeWebLaunchManager;
-        static Hooks& Current();
-    };
 
     // The close step: flushes the file log, raises "Event_Application_ReadyToQuit", disposes the
     // web launch and launch services, sends the quit analytics and flushes the log again, so that

@@ -14,9 +14,11 @@
 #include "framework/persistence/LocalFilePersistence.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
+#include "home/shell/AppStartProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/HomeTracker.h"
 #include "home/shell/main/Main.h"
+#include "mvc/Facade.h"
 #include "phone/PhoneControl.h"
 #include "sdk/core/ZVFrame.h"
 #include "sdk/core/threading/MainThreadDispather.h"
@@ -80,8 +82,11 @@ protected:
     }
     void TearDown() override {
         HomeTracker::Replace(nullptr);
-        Main::Hooks::Current() = {};
         Main::ResetFlags();
+        // The module facades are process-wide: a home built by a later test registers anew.
+        AppStartProxy::MainMenuInitialized() = false;
+        for (const char* key : {"AppStartModule", "HomeModule", "FrameModule"})
+            if (mvc::Facade::HasCore(key)) mvc::Facade::RemoveCore(key);
         WidgetManager::LimitWidgetMaxScaleByDistance() = false;
         FOVPhysicalBlock::SetBlockEnabled(false);
         ZVFrame::SetLostTrackingReason(LostTrackingReason::NONE);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "android/web/WebLaunchManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
@@ -24,6 +26,7 @@
 #include "mvc/Notification.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/AppLog.h"
+#include "phone/web/WebService.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/errors/ZVInternalError.h"
@@ -40,6 +43,8 @@ class MainTest : public testing::HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        // Web pages open on the error page at once, without a browser.
+        m_PhoneOptions.browserBinary = m_Folder / "no-browser";
         StartHome();
         LoadingScene::InitializeLogSettings();
         EventCenter::Instance()->AddEventListener(Constant::Event_Application_ReadyToQuit,
@@ -53,6 +58,7 @@ protected:
         ASSERT_TRUE(main);
     }
     void TearDown() override {
+        WebLaunchManager::Dispose();
         LoadingScene::FinishLogSettings();
         ZVDevice::Reset();
         ZVSessionManager::Instance().Reset();
@@ -102,6 +108,24 @@ TEST_F(MainTest, ShutdownTwiceBroadcastsClosesAndQuitsOnceAndTheLogReachesItsFil
     EXPECT_TRUE(Host().hasQuit()) << "the engine was asked to quit";
 }
 
+TEST_F(MainTest, TheCloseStepReleasesTheWebPagesAfterItsListenersSawThem) {
+    WebLaunchManager::Instance().OpenWebView("page.one", 320, 240);
+    ASSERT_EQ(Phone().Web().Pages().size(), 1u);
+    std::size_t pagesAtReadyToQuit = 0;
+    EventCenter::Instance()->AddEventListener(Constant::Event_Application_ReadyToQuit,
+                                              EventCenter::Handler([&](const std::any&, const EventCenter::Args&) {
+                                                  pagesAtReadyToQuit = Phone().Web().Pages().size();
+                                              }));
+    Raise(Constant::Event_Shutdown);
+    EXPECT_EQ(pagesAtReadyToQuit, 1u) << "the windows' listeners still find their pages";
+    EXPECT_TRUE(Phone().Web().Pages().empty());
+    EXPECT_FALSE(WebLaunchManager::HasInstance());
+
+    engine::Object::Destroy(main->sceneObject());
+    Settle(1);
+    EXPECT_EQ(Log().Count(LogType::Log, "[WebLaunchManager] Dispose"), 1);
+}
+
 TEST_F(MainTest, MirrorModeClosesReleasesStartsTheTwoDimensionalDisplayAndEndsTheProcess) {
     Raise(Constant::Event_SwithToMirrorMode);
     const std::vector<std::string> names = EventNames();
@@ -125,6 +149,24 @@ TEST_F(MainTest, DestroyingTheMainObjectClosesOnce) {
     EXPECT_FALSE(Main::IsShutdowning()) << "a shutdown may still come";
     Main::CloseApplication();
     EXPECT_EQ(readyToQuit, 1);
+}
+
+TEST_F(MainTest, TheCloseStepRunsOnceWhenTwoThreadsReachItTogether) {
+    // The activity's destroy callback may close beside another way of ending.
+    for (int round = 1; round <= 8; ++round) {
+        Main::ResetFlags();
+        std::atomic<bool> go{false};
+        const auto close = [&go] {
+            while (!go.load()) std::this_thread::yield();
+            Main::CloseApplication();
+        };
+        std::thread first(close);
+        std::thread second(close);
+        go = true;
+        first.join();
+        second.join();
+        EXPECT_EQ(readyToQuit, round);
+    }
 }
 
 TEST_F(MainTest, TheLossOfTheGlassesClosesOnTheMainThreadAndStopsTheOtherWays) {

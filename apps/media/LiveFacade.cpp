@@ -1,0 +1,7 @@
+#include "apps/media/LiveFacade.h"
+
+namespace dirudu {
+
+std::shared_ptr<LiveFacade> LiveFacade::GetInstance() { return mvc::Facade::GetInstanceAs<LiveFacade>(NAME); }
+
+}  // namespace dirudu

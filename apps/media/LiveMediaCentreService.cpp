@@ -1,0 +1,40 @@
+#include "apps/media/LiveMediaCentreService.h"
+
+#include <memory>
+
+#include "apps/media/LiveFacade.h"
+#include "apps/media/LiveInfoProxy.h"
+#include "apps/media/LiveWindowViews.h"
+#include "engine/core/SceneObject.h"
+
+namespace dirudu {
+
+void LiveMediaCentreService::RegisterLiveInfoProxy() {
+    if (std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance()) facade->RegisterProxy(std::make_shared<LiveInfoProxy>());
+}
+
+bool LiveMediaCentreService::HasMainView() const { return static_cast<bool>(VodViewManager::LiveMainView()); }
+
+void LiveMediaCentreService::CreateHiddenMainView() {
+    LiveWindowViewManager::CreateMainView();
+    VodViewManager::LiveMainView()->SetObjState(false, nullptr);
+}
+
+bool LiveMediaCentreService::OpenVodWindow(const std::string& dataItem) {
+    const std::optional<VodInfoItem> item = VodInfoItem::FromJson(dataItem);
+    if (!item) return false;
+    VodViewManager::CreateVodWindowView(*item);
+    return true;
+}
+
+void LiveMediaCentreService::CreateLiveProgramMainView() { LiveWindowViewManager::CreateLiveProgramMainView(); }
+
+void LiveMediaCentreService::DeleteAllView() { LiveWindowViewManager::DeleteAllView(); }
+
+void LiveMediaCentreService::DestroyParentOffsetObject() { LiveWindowViewManager::DestroyParentOffSetObj(); }
+
+void LiveMediaCentreService::SetOffsetObject(const engine::Ref<engine::SceneObject>& offset) {
+    LiveWindowViewManager::OffSetObj() = offset;
+}
+
+}  // namespace dirudu

@@ -1,0 +1,12 @@
+#include "apps/photos/CaptureModules.h"
+
+#include "foundation/logging/ZVLogger.h"
+
+namespace dirudu {
+
+void TakePictureModule::OnLoad() { ZVLogger::Info("[TakePictureModule] OnLoad"); }
+void TakePictureModule::OnUnload() { ZVLogger::Info("[TakePictureModule] OnUnload"); }
+void VideoRecordModule::OnLoad() { ZVLogger::Info("[VideoRecordModule] OnLoad"); }
+void VideoRecordModule::OnUnload() { ZVLogger::Info("[VideoRecordModule] OnUnload"); }
+
+}  // namespace dirudu

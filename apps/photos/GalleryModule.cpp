@@ -1,0 +1,57 @@
+#include "apps/photos/GalleryModule.h"
+
+#include "apps/photos/GalleryDataProvider.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/templates/Templates.h"
+#include "foundation/logging/ZVLogger.h"
+#include "home/shell/window/MovableWidget.h"
+#include "mvc/Facade.h"
+#include "mvc/SimpleCommand.h"
+
+namespace dirudu {
+
+namespace {
+
+// Finds the gallery's view when the notification arrives, so a wall that went meanwhile is skipped.
+class RefreshPhotosCommand : public mvc::SimpleCommand {
+public:
+    void Execute(const mvc::Notification&) override {
+        if (engine::Ref<GalleryView> view = engine::Object::FindObjectOfType<GalleryView>()) view->ReloadPhotos();
+    }
+};
+
+}  // namespace
+
+void GalleryView::ReloadPhotos() {
+    m_Photos.clear();
+    for (const AlbumInfo& album : GalleryDataProvider().QueryAlbums())
+        m_Photos.insert(m_Photos.end(), album.photos.begin(), album.photos.end());
+    ++m_Reloads;
+}
+
+void GalleryModule::Load(const ModuleParameters& parameters) {
+    if (!parameters.empty())
+        if (const auto* widget = std::any_cast<engine::Ref<MovableWidget>>(&parameters.front())) m_Widget = *widget;
+}
+
+void GalleryModule::OnLoad() {
+    ZVLogger::Info("[GalleryModule] OnLoad");
+    mvc::Facade::GetInstance(NAME)->RegisterCommand<RefreshPhotosCommand>(EVENT_REFRESH_PHOTOS);
+    engine::Ref<engine::Transform> offset = m_Widget ? m_Widget->transform()->Find("Offset") : engine::Ref<engine::Transform>();
+    if (!offset) {
+        ZVLogger::Error("[GalleryModule] no window \"Offset\" to hang the gallery on");
+        return;
+    }
+    engine::Ref<engine::SceneObject> view = engine::Templates::Instantiate(GalleryView::TEMPLATE, offset);
+    if (!view) return;
+    view->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.1f));
+    m_View = view->GetComponent<GalleryView>();
+}
+
+void GalleryModule::OnUnload() {
+    ZVLogger::Info("[GalleryModule] OnUnload");
+    mvc::Facade::RemoveCore(NAME);
+}
+
+}  // namespace dirudu

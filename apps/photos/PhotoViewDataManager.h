@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "home/shell/features/photo/PhotoViewParts.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace dirudu {
+
+// The book of the photo application's open album grids (at most 3) and single photos (at most
+// 9). A closed grid is hidden and kept for the next album instead of being rebuilt. Main thread.
+class PhotoViewDataManager {
+public:
+    static constexpr int m_ThumbnailMaxCount = 3;
+    static constexpr int m_SingleMaxCount = 9;
+    // Where collected grids line up beside the album view, in its space, and how far apart.
+    static const engine::Vector3 COLLECT_START;
+    static constexpr float COLLECT_SPACING = 0.55f;
+
+    static bool IsCanCreateThumbnailView();
+    static bool IsCanCreateSingleView();
+    // A recycled grid, or none.
+    static engine::Ref<PhotoThumbnailListViewBase> GetThumbnailView();
+    static void AddPhotoThumbnailListView(const engine::Ref<PhotoThumbnailListViewBase>& view);
+    // Hides the grid and keeps it for reuse.
+    static void RemovePhotoThumbnailListView(const engine::Ref<PhotoThumbnailListViewBase>& view);
+    static void AddPhotoSingleListView(const engine::Ref<PhotoSingleListViewBase>& view);
+    static void RemovePhotoSingleListView(const engine::Ref<PhotoSingleListViewBase>& view);
+    static void RemoveAllPhotoThumbnailListView();
+    static void RemoveAllPhotoSingleListView();
+    // Forgets every view, the kept ones included.
+    static void ClearDic();
+    // The album view the grids attach to when collected.
+    static void SetAttachParent(const engine::Ref<engine::Transform>& parent);
+    static void CollectAndAttachAll();
+    static void DisAttachAll(const engine::Ref<engine::Transform>& parent);
+
+    static int ThumbnailCount();
+    static int SingleCount();
+    static int RecycledCount();
+};
+
+}  // namespace dirudu

@@ -1,0 +1,58 @@
+#include "apps/photos/PhotoViewsService.h"
+
+#include "apps/photos/LoadAlbumListCommand.h"
+#include "apps/photos/PhotoFacade.h"
+#include "apps/photos/PhotoGalleryMainView.h"
+#include "apps/photos/PhotoInfoProxy.h"
+#include "apps/photos/PhotoThumbnailListView.h"
+#include "apps/photos/PhotoViewDataManager.h"
+#include "engine/core/Transform.h"
+
+namespace dirudu {
+
+std::shared_ptr<mvc::Facade> PhotoViewsService::Facade() { return PhotoFacade::GetInstance(); }
+
+void PhotoViewsService::RegisterModuleParts(const std::shared_ptr<mvc::Facade>& facade) {
+    const auto photos = std::dynamic_pointer_cast<PhotoFacade>(facade);
+    if (!photos) return;
+    photos->RegisterCommand<LoadAlbumListCommand>(LoadAlbumListCommand::NAME);
+    photos->RegisterProxy(std::make_shared<PhotoInfoProxy>(photos->GetGalleryDataProvider()));
+}
+
+void PhotoViewsService::DestroyPhotoTextureLoader() {
+    if (std::shared_ptr<PhotoFacade> photos = PhotoFacade::GetInstance()) photos->DestroyPhotoTextureLoader();
+}
+
+engine::Ref<PhotoGalleryMainViewBase> PhotoViewsService::CreateGalleryMainView(const engine::Ref<MovableWidget>& widget,
+                                                                               const engine::Ref<engine::Transform>& parent) {
+    engine::Ref<PhotoGalleryMainView> view = PhotoGalleryMainView::Create(widget, parent);
+    if (view) PhotoViewDataManager::SetAttachParent(view->transform());
+    return view;
+}
+
+engine::Ref<PhotoThumbnailListViewBase> PhotoViewsService::CreateThumbnailView(const engine::Ref<engine::Transform>& anchor,
+                                                                               const engine::Ref<engine::Transform>& parent) {
+    return PhotoThumbnailListView::Create(anchor, parent);
+}
+
+int PhotoViewsService::ThumbnailMaxCount() const { return PhotoViewDataManager::m_ThumbnailMaxCount; }
+bool PhotoViewsService::IsCanCreateThumbnailView() const { return PhotoViewDataManager::IsCanCreateThumbnailView(); }
+engine::Ref<PhotoThumbnailListViewBase> PhotoViewsService::GetThumbnailView() { return PhotoViewDataManager::GetThumbnailView(); }
+void PhotoViewsService::AddPhotoThumbnailListView(const engine::Ref<PhotoThumbnailListViewBase>& view) {
+    PhotoViewDataManager::AddPhotoThumbnailListView(view);
+}
+void PhotoViewsService::RemovePhotoThumbnailListView(const engine::Ref<PhotoThumbnailListViewBase>& view) {
+    PhotoViewDataManager::RemovePhotoThumbnailListView(view);
+}
+void PhotoViewsService::RemovePhotoSingleListView(const engine::Ref<PhotoSingleListViewBase>& view) {
+    PhotoViewDataManager::RemovePhotoSingleListView(view);
+}
+void PhotoViewsService::RemoveAllPhotoThumbnailListView() { PhotoViewDataManager::RemoveAllPhotoThumbnailListView(); }
+void PhotoViewsService::RemoveAllPhotoSingleListView() { PhotoViewDataManager::RemoveAllPhotoSingleListView(); }
+void PhotoViewsService::ClearDic() { PhotoViewDataManager::ClearDic(); }
+void PhotoViewsService::CollectAndAttachAll() { PhotoViewDataManager::CollectAndAttachAll(); }
+void PhotoViewsService::DisAttachAll(const engine::Ref<engine::Transform>& parent) {
+    PhotoViewDataManager::DisAttachAll(parent);
+}
+
+}  // namespace dirudu

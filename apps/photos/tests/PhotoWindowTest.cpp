@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "apps/photos/GalleryModule.h"
+#include "apps/photos/PhotoGalleryMainView.h"
+#include "apps/photos/PhotoRegistrations.h"
+#include "apps/photos/PhotoThumbnailListView.h"
+#include "apps/photos/PhotoViewDataManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/events/EventCenter.h"
+#include "framework/modules/ModuleManager.h"
+#include "framework/settings/Constant.h"
+#include "framework/time/TimeUtility.h"
+#include "framework/settings/AppSettings.h"
+#include "home/dialogs/BaseDialog.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/DialogTemplates.h"
+#include "home/shell/collection/WidgetCollectHelper.h"
+#include "home/shell/features/photo/GalleryWidgetContent.h"
+#include "home/shell/features/photo/PhotoModule.h"
+#include "home/shell/features/photo/PhotoSingleViewWidgetBarUI.h"
+#include "home/shell/features/photo/PhotoViewWidgetBarUI.h"
+#include "home/shell/features/photo/PhotoViews.h"
+#include "home/shell/features/photo/PhotoWidgetContent.h"
+#include "home/shell/tests/features/FeatureFixture.h"
+#include "mvc/Facade.h"
+#include "phone/Phone.h"
+#include "ui/buttons/MXTweenButton.h"
+
+namespace dirudu {
+namespace {
+
+using engine::Ref;
+
+class PhotoWindowTest : public testing::FeatureFixture {
+protected:
+    void SetUp() override {
+        FeatureFixture::SetUp();
+        std::random_device random;
+        m_Folder = std::filesystem::temp_directory_path() / ("photo-window-" + std::to_string(random()));
+        phone::PhoneOptions options;
+        options.dataFolder = m_Folder;
+        m_Phone = std::make_unique<phone::Phone>(options);
+        PhotoRegistrations::Register();
+        PhotoRegistrations::RegisterTemplates();
+        DialogTemplates::Register();
+        TimeUtility::Init();
+        ModuleManager::Instance()->LoadModule<PhotoModule>();
+    }
+    void TearDown() override {
+        if (Ref<ModuleManager> modules = ModuleManager::Instance()) modules->UnloadModule<PhotoModule>();
+        FeatureFixture::TearDown();
+        PhotoViewDataManager::ClearDic();
+        mvc::Facade::RemoveCore(GalleryModule::NAME);
+        PhotoViews::Register(nullptr);
+        m_Phone.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
+    }
+    static PhotoWidgetContent* Content(const Ref<MovableWidget>& widget) {
+        return dynamic_cast<PhotoWidgetContent*>(widget->widgetContent.get());
+    }
+    static std::vector<AlbumInfo> Albums(int count) {
+        std::vector<AlbumInfo> albums;
+        for (int i = 0; i < count; ++i) albums.push_back(AlbumInfo{i + 1, "Album " + std::to_string(i), {"a.jpg", "b.jpg"}});
+        return albums;
+    }
+    bool Sent(const std::string& name) const {
+        for (const auto& sent : *Events)
+            if (sent.name == name) return true;
+        return false;
+    }
+
+    const AppInfo m_Photos = Entry("PhotoWidgetContent", "Photos");
+    std::filesystem::path m_Folder;
+    std::unique_ptr<phone::Phone> m_Phone;
+};
+
+TEST_F(PhotoWindowTest, OpeningShowsTheAlbumsOfThePhoneGalleryInAWindowOneAndAHalfTimesItsSize) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->Size == engine::Vector3(1.377f, 0.867f, 0.204f));
+    EXPECT_TRUE(widget->transform()->localScale() == engine::Vector3::one * (AppSettings::DefaultScreenScale() * 1.5f));
+    EXPECT_TRUE(widget->moveableObject()->enableScale);
+    EXPECT_EQ(LogCount("[LoadAlbumListCommand] Execute"), 1u);
+    Ref<PhotoGalleryMainView> view = content->MainView().As<PhotoGalleryMainView>();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Albums().size(), 1u);
+    EXPECT_EQ(view->Albums()[0].name, "gallery");
+    EXPECT_EQ(view->Albums()[0].Count(), 4);
+    EXPECT_TRUE(Sent("vezaruvuzer_photos_start"));
+    ASSERT_TRUE(content->ThumbnailAnchor());
+    EXPECT_TRUE(content->ThumbnailAnchor()->parent() == widget->transform()->parent()) << "a sibling of the window";
+
+    view->ClickAlbum(0);
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->ThumbnailCount(), 4);
+    EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 1);
+}
+
+TEST_F(PhotoWindowTest, AFourthAlbumIsRefusedWithOneTimedDialogAndClosingAGridAllowsTheNext) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    Ref<engine::Transform> parent = content->MainView()->transform();
+    const std::vector<AlbumInfo> albums = Albums(4);
+    for (int i = 0; i < 3; ++i) content->OnAlbumClick(parent, albums[i]);
+    EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 3);
+    content->OnAlbumClick(parent, albums[3]);
+    content->OnAlbumClick(parent, albums[3]);
+    Ref<DialogContainer> dialogs = DialogContainer::Instance();
+    ASSERT_TRUE(dialogs->current());
+    EXPECT_EQ(dialogs->pendingCount(), 0u) << "a refusal while the dialog is up shows nothing new";
+    const std::shared_ptr<BaseDialog> shown = dialogs->current();
+    EXPECT_NE(shown->message.find('3'), std::string::npos) << shown->message;
+    EXPECT_FLOAT_EQ(shown->aliveTimeout, 3.0f);
+    dialogs->Close(shown->id);
+    content->OnAlbumClick(parent, albums[3]);
+    ASSERT_TRUE(dialogs->current()) << "once the dialog has gone a refusal shows it again";
+    EXPECT_NE(dialogs->current(), shown);
+    dialogs->Close(dialogs->current()->id);
+
+    // The grid's own bar closes it; the next album takes the kept grid.
+    Ref<PhotoThumbnailListView> last = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    Ref<PhotoThumbnailWidgetBarUI> bar = last->sceneObject()->GetComponentInChildren<PhotoThumbnailWidgetBarUI>(true);
+    ASSERT_TRUE(bar);
+    Step(1);  // the bar wires its buttons when it starts
+    bar->m_CloseBtn->OnClick.Invoke();
+    EXPECT_FALSE(last->sceneObject()->activeSelf());
+    content->OnAlbumClick(parent, albums[3]);
+    EXPECT_FALSE(dialogs->current());
+    EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 3);
+    EXPECT_TRUE(content->LastThumbnailView() == last) << "the closed grid is reused";
+    EXPECT_TRUE(last->sceneObject()->activeSelf());
+    EXPECT_EQ(last->Album().name, "Album 3");
+}
+
+TEST_F(PhotoWindowTest, AWindowClosedAndOpenedAgainGivesItsGridsAnAnchor) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    WidgetManager::Instance().CloseWidget(widget);
+    Step(1);
+    EXPECT_FALSE(content->ThumbnailAnchor()) << "the anchor goes with the close";
+    EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 0);
+    Open(m_Photos);
+    ASSERT_TRUE(content->ThumbnailAnchor());
+    content->OnAlbumClick(content->MainView()->transform(), Albums(1)[0]);
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    ASSERT_TRUE(grid);
+    EXPECT_LT((grid->transform()->position() - content->ThumbnailAnchor()->position()).Magnitude(), 1e-4f);
+}
+
+TEST_F(PhotoWindowTest, GridsHangOnTheAnchorAfterACollectFinishesAndFlyBackBesideTheAlbumsOnCollect) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    Ref<engine::Transform> albums = content->MainView()->transform();
+    for (const AlbumInfo& album : Albums(2)) content->OnAlbumClick(albums, album);
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    EventCenter::Instance()->DispatchEvent(MovableWidget::WIDGET_ALL_COLLECT_FINISHED);
+    EXPECT_TRUE(grid->transform()->parent() == content->ThumbnailAnchor());
+    widget->OnCollect(engine::Vector3(0, 0, 2), engine::Quaternion::identity, engine::Vector3::one, true);
+    EXPECT_TRUE(grid->transform()->parent() == albums);
+
+    // Closed, the window listens no more: a later quit writes no second end.
+    WidgetManager::Instance().CloseWidget(widget);
+    EventCenter::Instance()->DispatchEvent(MovableWidget::WIDGET_ALL_COLLECT_FINISHED);
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Application_ReadyToQuit);
+    EXPECT_EQ(std::count_if(Events->begin(), Events->end(),
+                            [](const auto& sent) { return sent.name == "vezaruvuzer_photos_close"; }),
+              1);
+}
+
+TEST_F(PhotoWindowTest, LeavingTheTheatreHangsTheGridsOnTheAnchorWithoutTheLocationTip) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    for (const AlbumInfo& album : Albums(2)) content->OnAlbumClick(content->MainView()->transform(), album);
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    ASSERT_TRUE(grid);
+    ASSERT_FALSE(grid->transform()->parent() == content->ThumbnailAnchor());
+    Ref<MovableWidget> main = Open(Entry("AppHubWidgetContent", "Hub"), engine::Vector3(1.5f, 0, 2));
+    Ref<WidgetCollectHelper> helper = WidgetManager::Instance().GetWidgetCollectHelper();
+    helper->EnterTheaterLayout(main);
+    helper->RemoveOtherWidgetsFromTheaterWidget();
+    EXPECT_TRUE(grid->transform()->parent() == content->ThumbnailAnchor());
+    EXPECT_FALSE(DialogContainer::Instance()->current()) << "outside zero-degree tracking a photo window does not count";
+}
+
+TEST_F(PhotoWindowTest, ReadyToQuitWhileOpenWritesTheDurationSinceTheOpen) {
+    Open(m_Photos);
+    Step(300);  // 3 s
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Application_ReadyToQuit);
+    const auto close = std::find_if(Events->begin(), Events->end(),
+                                    [](const auto& sent) { return sent.name == "vezaruvuzer_photos_close"; });
+    ASSERT_NE(close, Events->end());
+    EXPECT_EQ(close->bundle.GetValue<std::int64_t>("duration"), 3);
+}
+
+TEST_F(PhotoWindowTest, TheBarsCloseButtonClosesTheWindowThroughTheDestroyPath) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    Ref<PhotoViewWidgetBarUI> bar = widget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI).As<PhotoViewWidgetBarUI>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->m_CloseBtn);
+    bar->m_CloseBtn->OnClick.Invoke();
+    EXPECT_FALSE(WidgetManager::Instance().GetWidget(m_Photos));
+    Step(1);
+    EXPECT_FALSE(widget);
+}
+
+TEST_F(PhotoWindowTest, TheGalleryWindowHangsTheWallUnderItsOffsetAndRereadsThePhotosOnEveryOpen) {
+    const AppInfo gallery = Entry("GalleryWidgetContent", "Gallery");
+    Ref<MovableWidget> widget = Open(gallery);
+    EXPECT_TRUE(widget->widgetContent->Size == engine::Vector3(1.6f, 1.1f, 0.15f));
+    Ref<engine::Transform> offset = widget->transform()->Find("Offset");
+    ASSERT_TRUE(offset);
+    EXPECT_FLOAT_EQ(offset->localPosition().z, -0.075f);
+    Ref<GalleryView> view = offset->sceneObject()->GetComponentInChildren<GalleryView>();
+    ASSERT_TRUE(view);
+    EXPECT_FLOAT_EQ(view->transform()->localPosition().z, 0.1f);
+    EXPECT_EQ(view->Reloads(), 1);
+    EXPECT_EQ(view->Photos().size(), 4u);
+    WidgetManager::Instance().CloseWidget(widget);
+    Open(gallery);
+    EXPECT_EQ(view->Reloads(), 2);
+    EXPECT_EQ(LogCount("[GalleryModule] OnLoad"), 1u);
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -75,12 +75,16 @@ SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::p
 }
 
 // What the run must log, in this order: the home comes with its modules, the window's
-// application starts on its display, the glasses' sleep notice closes the app.
+// application starts on its display, the companion application's follow mode takes the home to
+// 3DoF, the glasses' sleep notice closes the app.
 const char* const kMilestones[] = {
     "[LoadingScene] Load Main Scene Complete...",
     "HomeModule: OnLoad",
     "requestLaunchApp:com.example.puzzle",
     "[Phone] I/LaunchService: started com.example.puzzle on display 1",
+    "[SettingsChangeListenMediator] Instance_PropertyChanged: followMode = 1",
+    "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_3DOF",
+    "[HomeCenter] Current HMD Tracking Mode: Tracking3Dof",
     "[Main] OnGlassesDisconnect reason:NOTIFY_GOTO_SLEEP",
     "[Main] Close Application",
 };

@@ -28,6 +28,7 @@
 #include "home/shell/NativeAppWidgetContent.h"
 #include "home/shell/WidgetContentRegistry.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
+#include "home/shell/main/HomeCenter.h"
 #include "home/shell/window/WidgetContent.h"
 #include "sdk/core/SingleTon.h"
 #include "sdk/input/ZVEventCenter.h"
@@ -119,6 +120,12 @@ WidgetManager& WidgetManager::Instance() {
     WidgetManager& manager = SingleTon<WidgetManager>::Instance();
     manager.FollowRun();
     return manager;
+}
+
+engine::Ref<engine::Transform> WidgetManager::WindowsParent() {
+    // Looked up, not created: without a main scene there is no home centre to make.
+    if (engine::Ref<HomeCenter> centre = engine::Object::FindObjectOfType<HomeCenter>()) return centre->transform();
+    return {};
 }
 
 void WidgetManager::FollowRun() {
@@ -232,7 +239,7 @@ engine::Ref<MovableWidget> WidgetManager::CreateWidget(const Entry& info, bool b
     std::shared_ptr<WidgetContent> content = MakeContent(info, contentClass);
     if (!content) return {};
     const char* templatePath = AppSettings::UseCommonDesign() ? "MovableWidget_common" : "MovableWidget";
-    engine::Ref<engine::Transform> parent = parentWidget ? parentWidget->transform() : engine::Ref<engine::Transform>();
+    engine::Ref<engine::Transform> parent = parentWidget ? parentWidget->transform() : WindowsParent();
     engine::Ref<engine::SceneObject> object;
     if (engine::Templates::Exists(templatePath))
         object = engine::Templates::Instantiate(templatePath, parent);

@@ -61,6 +61,10 @@ public:
     // run starts with none.
     static WidgetManager& Instance();
 
+    // Where windows without a parent window live: the home centre's object once the main scene has
+    // one, else the scene root.
+    static engine::Ref<engine::Transform> WindowsParent();
+
     // Once: the per-frame pointing step, the quit listener and the collection helper.
     void Init();
     bool Inited() const { return m_Inited; }

@@ -412,8 +412,8 @@ void WidgetCollectHelper::RemoveOtherWidgetsFromTheaterWidget() {
     bool counted = false;
     for (const auto& widget : OpenWidgets()) {
         if (!widget || widget.Get() == m_CurrentMainWidget.Get()) continue;
-        // Back under the home space, where the window stands now.
-        widget->transform()->SetParent(nullptr, true);
+        // Back under the home centre, where the window stands now.
+        widget->transform()->SetParent(WidgetManager::WindowsParent(), true);
         if (auto* photo = dynamic_cast<PhotoWidgetContent*>(widget->widgetContent.get())) photo->DisAttachAll();
         if (!IsPhotoWidgetContent(widget) || IsInSlam0Dof()) counted = true;
     }

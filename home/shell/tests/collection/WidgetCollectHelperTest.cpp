@@ -13,6 +13,7 @@
 #include "home/dialogs/DialogContainer.h"
 #include "home/shell/WidgetContentRegistry.h"
 #include "home/shell/WidgetManager.h"
+#include "home/shell/main/HomeCenter.h"
 #include "home/shell/tests/window/WindowFixture.h"
 #include "home/shell/window/IWidgetLayoutTarget.h"
 #include "ui/localization/Localization.h"
@@ -198,10 +199,14 @@ TEST_F(WidgetCollectHelperTest, HitAvoidanceMovesEveryWindowInFrontBackTogetherA
 }
 
 TEST_F(WidgetCollectHelperTest, TheTheatreHangsTheOthersBelowTheMainWindowAndGivesTheirBodiesBack) {
+    // The main scene's home centre, which holds the windows.
+    const engine::Ref<engine::Transform> centre =
+        engine::SceneObject::Create("HomeCenter")->AddComponent<HomeCenter>()->transform();
     engine::Ref<MovableWidget> main = Open("GalleryWidgetContent", {0, 0, 2});
     engine::Ref<MovableWidget> a = Open("GalleryWidgetContent", {-1, 0, 2});
     engine::Ref<MovableWidget> b = Open("GalleryWidgetContent", {1, 0, 2});
     for (const auto& w : {a, b}) w->sceneObject()->AddComponent<engine::Rigidbody>()->SetMass(2.0f);
+    EXPECT_EQ(a->transform()->parent().Get(), centre.Get()) << "a window opens under the home centre";
     Helper->EnterTheaterLayout(main);
     Step(60);
     EXPECT_NEAR(main->transform()->localScale().x, 5.64f, 1e-4f);
@@ -217,7 +222,7 @@ TEST_F(WidgetCollectHelperTest, TheTheatreHangsTheOthersBelowTheMainWindowAndGiv
 
     Helper->RemoveOtherWidgetsFromTheaterWidget();
     for (const auto& w : {a, b}) {
-        EXPECT_FALSE(w->transform()->parent());
+        EXPECT_EQ(w->transform()->parent().Get(), centre.Get()) << "back under the home centre";
         ASSERT_TRUE(w->GetComponent<engine::Rigidbody>()) << "its body is back";
         EXPECT_FLOAT_EQ(w->GetComponent<engine::Rigidbody>()->mass(), 2.0f);
         EXPECT_NEAR(w->transform()->lossyScale().x, 2.25f, 1e-3f) << "keeps the theatre's place and scale";

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/dirudu-services/HardenedServer.h"
+#include "app/dirudu-services/SuggestRoute.h"
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
 #include "intake/Utf8.h"
@@ -179,7 +180,7 @@ bool ServicesServer::Impl::Refuse(const httplib::Request& request, httplib::Resp
         const auto given = BearerTokenOf(request.get_header_value("Authorization"));
         if (!given || !SameSecret(*given, token))
             return refuse(401, EnvelopeError(401, given ? "invalid access token" : "missing access token"));
-    } else if (request.get_header_value(kHeaderName) != kHeaderValue) {
+    } else if (!(routed && route.Options.Public) && request.get_header_value(kHeaderName) != kHeaderValue) {
         return refuse(400, ErrorBody("missing or wrong header Application"));
     }
     if (!routed) return refuse(404, ErrorBody("no such endpoint: " + request.path));
@@ -310,8 +311,13 @@ void ServicesServer::SetBearerToken(std::string token) {
 }
 
 void ServicesServer::AddRoute(const std::string& method, const std::string& path, Handler handler) {
+    AddRoute(method, path, std::move(handler), RouteOptions{});
+}
+
+void ServicesServer::AddRoute(const std::string& method, const std::string& path, Handler handler,
+                              const RouteOptions& options) {
     std::lock_guard lock(m_Impl->RoutesMutex);
-    m_Impl->Routes[{Upper(method), path}] = Route{{}, {}, std::move(handler)};
+    m_Impl->Routes[{Upper(method), path}] = Route{{}, options, std::move(handler)};
 }
 
 bool ServicesServer::LoadRoutes(std::string* error) {
@@ -359,6 +365,11 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         entries.push_back({entry["method"], entry["path"], fixture, options});
     }
     for (const auto& entry : entries) AddRoute(entry.Method, entry.Path, entry.Fixture, entry.Options);
+    const fs::path phrases = fs::path(m_Impl->FixtureFolder) / SuggestRoute::kPhrasesFile;
+    if (fs::exists(phrases)) {
+        std::string reason;
+        if (!SuggestRoute::Add(*this, phrases.string(), reason)) return fail(reason);
+    }
     return true;
 }
 

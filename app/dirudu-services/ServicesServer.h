@@ -40,6 +40,8 @@ struct RouteOptions {
     // none is given).
     std::string Select;
     std::string MissFixture;
+    // A public service's route (the search suggestions): no "Application" header is asked for.
+    bool Public = false;
 };
 
 // The loopback stand-in for the maker's HTTP services: answers each routed method and path
@@ -72,7 +74,9 @@ public:
     void AddRoute(const std::string& method, const std::string& path, const std::string& fixture,
                   const RouteOptions& options);
     void AddRoute(const std::string& method, const std::string& path, Handler handler);
-    // Adds the routes listed in the fixture folder's routes.json ({"routes":[{"method","path",
+    void AddRoute(const std::string& method, const std::string& path, Handler handler, const RouteOptions& options);
+    // Adds the routes listed in the fixture folder's routes.json, and the search suggestions
+    // (SuggestRoute) when the folder holds their phrases ({"routes":[{"method","path",
     // "fixture","contentType"?,"auth"?:"bearer","select"?,"missFixture"?}]}); false with the
     // reason in `error` when the file is unreadable.
     bool LoadRoutes(std::string* error = nullptr);

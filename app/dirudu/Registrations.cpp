@@ -63,6 +63,11 @@
 #include "apps/photos/PhotoRegistrations.h"
 #include "apps/riding/RidingRegistrations.h"
 #include "home/shell/features/FeatureWindows.h"
+#include "devtools/DebugSettingPageView.h"
+#include "devtools/TestsAroundZVSDK.h"
+#include "home/shell/statusbar/DeveloperTestHooks.h"
+#include "home/shell/statusbar/ShellStatusBarHome.h"
+#include "home/shell/statusbar/StatusBarTemplates.h"
 
 namespace dirudu {
 
@@ -135,6 +140,13 @@ void Registrations::RegisterStartup() {
     FeatureWindows::RegisterTemplates();
     PhotoRegistrations::RegisterTemplates();
     RidingRegistrations::RegisterTemplates();
+    // The status bar with the dialogs and the home centre it asks, its developer page and the SDK
+    // test hooks of its hidden entry.
+    StatusBarTemplates::Register();
+    StatusBarHome::Register(std::make_shared<ShellStatusBarHome>());
+    DebugSettingPageView::RegisterTemplate();
+    TestsAroundZVSDK::RegisterTemplate();
+    DeveloperTestHooks::Register(&TestsAroundZVSDK::Init);
 }
 
 void Registrations::RegisterHome() {

@@ -1,11 +1,18 @@
 #include "app/dirudu/WindowOpenTools.h"
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/routine/Routine.h"
 #include "foundation/logging/ZVLogger.h"
+#include "foundation/routines/AsyncCoroutineRunner.h"
+#include "framework/applist/filters/AppInfoInstalledFilter.h"
+#include "framework/applist/filters/FilterChain.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/modules/FacadeRefer.h"
@@ -32,11 +39,49 @@ bool Open(const std::shared_ptr<AppInfo>& entry) {
     return static_cast<bool>(manager.OpenWidget(entry, pose.position, pose.rotation, false));
 }
 
+// The list this tooling filled from the phone's packages, and the packages asked for meanwhile.
+std::weak_ptr<AppInfoProxy>& FilledList() {
+    static std::weak_ptr<AppInfoProxy> list;
+    return list;
+}
+std::vector<std::string>& Waiting() {
+    static std::vector<std::string> packages;
+    return packages;
+}
+
+// The installed packages into the list, as the home frame hands them over on the device; then
+// the windows asked for meanwhile open.
+engine::Routine FillList(std::shared_ptr<AppInfoProxy> list) {
+    AppInfoInstalledFilter installed;
+    std::vector<IAppInfoFilter*> chain{&installed};
+    AppInfoList entries;
+    co_await RunFilterChain(chain, AppInfoList(), [&entries](AppInfoList output) { entries = std::move(output); });
+    for (const std::shared_ptr<AppInfo>& entry : entries)
+        if (entry) list->Add(entry, false);
+    std::vector<std::string> waiting;
+    waiting.swap(Waiting());
+    for (const std::string& packageName : waiting) WindowOpenTools::OpenPackage(packageName);
+}
+
 }  // namespace
 
 bool WindowOpenTools::OpenPackage(const std::string& packageName) {
     std::shared_ptr<AppInfoProxy> list = AppList();
     std::shared_ptr<AppInfo> entry = list ? list->GetAppInfo(packageName, true) : nullptr;
+    // On the device the home frame fills the list; until it does here, the first window asked
+    // of an empty list fills it once.
+    if (!entry && list && list->AllPackages().empty() && FilledList().lock() != list) {
+        FilledList() = list;
+        Waiting() = {packageName};
+        ZVLogger::Info("[WindowOpenTools] the app list is filled first, then " + packageName + " opens");
+        if (AsyncCoroutineRunner::Run(FillList(list))) return true;
+        Waiting().clear();
+        return false;
+    }
+    if (list && FilledList().lock() == list && !Waiting().empty()) {
+        Waiting().push_back(packageName);
+        return true;
+    }
     if (!entry) {
         ZVLogger::Warning("[WindowOpenTools] no app list entry for " + packageName);
         return false;

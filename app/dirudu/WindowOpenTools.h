@@ -19,7 +19,8 @@ public:
     static constexpr const char* OPEN_WINDOW = "open-window";
 
     // Opens the window of the package's entry in the app list in front of the user; false,
-    // logged, when the list is not loaded or has no such entry, or no window opened.
+    // logged, when there is no list or it has no such entry, or no window opened. An empty list is
+    // first filled with the phone's installed packages and the window opens once they are in (true).
     static bool OpenPackage(const std::string& packageName);
     // The first nine phone applications of the app list, in its order.
     static std::vector<std::shared_ptr<AppInfo>> FirstPhoneApps();

@@ -12,9 +12,15 @@
 // display period a frame, so a scripted run repeats exactly; in a window keys and mouse move the head.
 // --control follows a JSON-lines control file of phone events and "open-window" commands; keys 1
 // to 9 open the first nine phone applications of the app list in windows.
+// The phone's log lines are echoed to the console as "[Phone] I/Tag: message".
 // --wheel loads the quick-action wheel, which no start-up path loads, once the main scene is up,
 // and makes it available (a long press of the trigger opens it).
+// A run with a script and no --frames lasts until the app quits: the script carries the frames.
+// The summary ends with ", start … ms", from process start to the end of the main scene's first
+// frame, when the main scene came.
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +30,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <time.h>
+#include <unistd.h>
 
 #include "app/dirudu/BundleInstall.h"
 #include "app/dirudu/InProcessServices.h"
@@ -53,6 +62,39 @@
 
 namespace {
 
+// The earliest moment the program's own code sees, for when the kernel's record of the process
+// start cannot be read.
+const std::chrono::steady_clock::time_point g_CodeStart = std::chrono::steady_clock::now();
+
+// Milliseconds since the process started: the kernel's start time of the process (field 22 of
+// /proc/self/stat, in clock ticks since boot) against the boot-time clock, so the loader's work
+// counts too.
+double MillisecondsSinceProcessStart() {
+    const double sinceCode =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_CodeStart).count();
+    std::FILE* stat = std::fopen("/proc/self/stat", "r");
+    if (!stat) return sinceCode;
+    char buffer[1024] = {};
+    const std::size_t read = std::fread(buffer, 1, sizeof(buffer) - 1, stat);
+    std::fclose(stat);
+    // The command name may hold spaces and brackets: the fields go on after its last ')'.
+    const std::string text(buffer, read);
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) return sinceCode;
+    unsigned long long startTicks = 0;
+    if (std::sscanf(text.c_str() + close + 1,
+                    " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                    &startTicks) != 1)
+        return sinceCode;
+    timespec boot{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (startTicks == 0 || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return sinceCode;
+    const double since = (static_cast<double>(boot.tv_sec) + boot.tv_nsec * 1e-9 -
+                          static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond)) * 1000.0;
+    // The tick is coarse (10 ms): never below what the code itself has seen.
+    return std::max(since, sinceCode);
+}
+
 std::string PersistentFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dirudu";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dirudu";
@@ -72,6 +114,7 @@ int Usage() {
 int main(int argc, char** argv) {
     bool headless = false;
     int frames = 300;
+    bool framesGiven = false;
     std::string data = "data";
     std::string capture;
     int captureEvery = 1;
@@ -92,6 +135,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             frames = static_cast<int>(value);
+            framesGiven = true;
         } else if (argument == "--data" && i + 1 < argc) {
             data = argv[++i];
         } else if (argument == "--capture" && i + 1 < argc) {
@@ -182,9 +226,19 @@ int main(int argc, char** argv) {
     zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
     zvsim::DesktopHeadControl::Attach(host, glasses);
-    if (!script.empty())
-        zvsim::SimulatorScript::Attach(
-            host, std::make_shared<zvsim::SimulatorScript>(script, glasses, &simulatedPhone.Control()));
+    // The phone's log joins the console, so a run reads as one story.
+    host.AddSystem("phone-log", engine::FramePhase::EndOfFrame, [&simulatedPhone, echoed = std::size_t{0}]() mutable {
+        for (const std::string& line : simulatedPhone.Log().LinesFrom(echoed)) {
+            std::fprintf(stderr, "[Phone] %s\n", line.c_str());
+            ++echoed;
+        }
+    });
+    if (!script.empty()) {
+        auto simulatorScript = std::make_shared<zvsim::SimulatorScript>(script, glasses, &simulatedPhone.Control());
+        // The app's own control commands ("open-window") are taken before the phone sees the line.
+        simulatorScript->SetEventHandler(&dirudu::WindowOpenTools::ApplyControlLine);
+        zvsim::SimulatorScript::Attach(host, simulatorScript);
+    }
     // The control file is read at the start of every frame, on the main thread the window manager
     // needs; phone events go on to the phone.
     std::unique_ptr<phone::ControlFile> controlFile;
@@ -221,8 +275,18 @@ int main(int argc, char** argv) {
     if (!capture.empty() && !zvsim::CaptureFrames(host, renderSystem, glasses, capture, captureEvery)) return 1;
     if (!record.empty() && !glasses.sink().StartRecording(record, glasses.profile().refreshRate)) return 1;
 
+    // The end of the main scene's first frame.
+    double startMs = -1.0;
+    bool mainSceneLoaded = false;
+    engine::SceneManager::sceneLoaded().Subscribe([&mainSceneLoaded](engine::Scene scene, engine::LoadSceneMode) {
+        if (scene.name() == dirudu::StartupScenes::MainSceneName) mainSceneLoaded = true;
+    });
+    host.AddSystem("start-figure", engine::FramePhase::EndOfFrame, [&mainSceneLoaded, &startMs] {
+        if (mainSceneLoaded && startMs < 0.0) startMs = MillisecondsSinceProcessStart();
+    });
+
     engine::SceneManager::LoadScene(0);
-    const int run = host.Run(frames);
+    const int run = host.Run(script.empty() || framesGiven ? frames : -1);
     if (!record.empty()) {
         // The frames still queued for the render thread go into the file too.
         renderSystem.renderThread().WaitIdle();
@@ -240,6 +304,9 @@ int main(int argc, char** argv) {
         const std::size_t index = std::min(times.size() - 1, (times.size() * 99 + 99) / 100 - 1);
         p99 = times[index];
     }
-    std::printf("dirudu: %d frames, frame CPU time mean %.3f ms, p99 %.3f ms\n", run, mean * 1000.0, p99 * 1000.0);
+    std::string start;
+    if (startMs >= 0.0) start = ", start " + std::to_string(static_cast<long long>(std::llround(startMs))) + " ms";
+    std::printf("dirudu: %d frames, frame CPU time mean %.3f ms, p99 %.3f ms%s\n", run, mean * 1000.0, p99 * 1000.0,
+                start.c_str());
     return 0;
 }

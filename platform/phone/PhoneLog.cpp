@@ -51,6 +51,12 @@ std::vector<std::string> PhoneLog::Lines() const {
   return m_Lines;
 }
 
+std::vector<std::string> PhoneLog::LinesFrom(std::size_t first) const {
+  std::lock_guard lock(m_Mutex);
+  if (first >= m_Lines.size()) return {};
+  return {m_Lines.begin() + static_cast<std::ptrdiff_t>(first), m_Lines.end()};
+}
+
 bool PhoneLog::Contains(std::string_view text) const {
   std::lock_guard lock(m_Mutex);
   for (const auto& line : m_Lines)

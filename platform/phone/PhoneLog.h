@@ -23,6 +23,8 @@ class PhoneLog {
 
   // Lines written so far ("I/Tag: message"), for tests and the simulator's console.
   std::vector<std::string> Lines() const;
+  // The lines from the first'th on (none when there are no more).
+  std::vector<std::string> LinesFrom(std::size_t first) const;
   bool Contains(std::string_view text) const;
 
  private:

@@ -51,6 +51,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
     m_Callbacks->WaitIdle();
     m_Sensors->Reset(options);
     m_Sink->Clear();
+    m_PoseLatency.Clear();
     m_Trackables->Clear();
     m_HandTracking->Reset();
     m_Monitor.ClearFailures();

@@ -13,6 +13,7 @@
 #include "engine/math/Pose.h"
 #include "zvapi/ApiMonitor.h"
 #include "zvapi/GlassesProfile.h"
+#include "zvapi/PoseLatency.h"
 #include "zvapi/zv_api.h"
 
 namespace zvsim {
@@ -143,6 +144,8 @@ public:
     void WaitForCallbacks();
 
     RenderSink& sink() { return *m_Sink; }
+    // From each head pose reported to the submit of the frame rendered with it.
+    PoseLatency& poseLatency() { return m_PoseLatency; }
     // The enterprise extras: version and status texts, display mode, light, duty, sensors, IPD.
     SimEnterprise& enterprise() { return *m_Enterprise; }
     // The compositor's layers, viewports and frames.
@@ -173,6 +176,7 @@ private:
     std::atomic<std::int64_t> m_SteadyStart{0};
     std::atomic<std::uint64_t> m_FramePeriod{16'666'666};
     std::unique_ptr<RenderSink> m_Sink;
+    PoseLatency m_PoseLatency;
     std::unique_ptr<SimEnterprise> m_Enterprise;
     std::unique_ptr<SimSwapchain> m_Swapchain;
     std::unique_ptr<SimTrackables> m_Trackables;

@@ -11,6 +11,7 @@
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/RGBCameraErrorAlertDialog.h"
+#include "home/dialogs/ShutdownDialog.h"
 #include "home/dialogs/TrackingModeMediator.h"
 
 namespace dirudu {
@@ -70,6 +71,26 @@ TEST_F(DialogPanelsTest, AQuestionIsFoundByItsLabelUntilItIsAnsweredOnce) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(question->IsShown());
     EXPECT_FALSE(Dialogs()->GetDialogByLabel<QuestionDialog_Common>("Hint"));
+}
+
+TEST_F(DialogPanelsTest, TheShutdownQuestionExitsOnceOrIsCancelled) {
+    int exits = 0;
+    std::shared_ptr<ShutdownDialog> exit = ShutdownDialog::Builder().SetOnExit([&] { ++exits; }).Create();
+    ASSERT_TRUE(exit);
+    Seconds(10.0f);
+    EXPECT_TRUE(exit->IsShown()) << "it waits for its answer";
+    exit->Exit();
+    exit->Exit();
+    exit->Cancel();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(Dialogs()->GetDialog<ShutdownDialog>(exit->id));
+
+    std::shared_ptr<ShutdownDialog> cancelled = ShutdownDialog::Builder().SetOnExit([&] { ++exits; }).Create();
+    ASSERT_TRUE(cancelled);
+    cancelled->Cancel();
+    cancelled->Exit();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(Dialogs()->GetDialog<ShutdownDialog>(cancelled->id));
 }
 
 TEST_F(DialogPanelsTest, TheRgbCameraAlertTellsItsConfirmationThenItsCloseOnce) {

@@ -1,7 +1,9 @@
 #include "home/shell/main/MainScene.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "home/icons/IconPageView.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/HomeModule.h"
 #include "home/shell/main/Main.h"
@@ -17,6 +19,10 @@ void MainScene::Build() {
     engine::Ref<engine::SceneObject> menuObject = engine::SceneObject::Create("MainMenuView", homeObject->transform());
     home->m_HomeMenu = menuObject->AddComponent<MainMenuView>();
     home->m_HomeMenu->menuPanel = menuObject->transform();
+    // The home menu's icon page view, with the status bar under it, below the line of sight.
+    engine::Ref<engine::SceneObject> pages = engine::SceneObject::Create(IconPageViewName, menuObject->transform());
+    pages->transform()->SetLocalPosition(IconPageViewPosition);
+    pages->AddComponent<IconPageView>();
     // The home panel is the frame module's, made by the loading scene and kept across scenes; the
     // home centre takes it up when it starts.
     engine::SceneObject::Create(StartupScenes::MainObjectName)->AddComponent<Main>();

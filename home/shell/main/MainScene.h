@@ -1,14 +1,20 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+
 namespace dirudu {
 
-// The main scene's content: the home centre's object (the home centre, the main menu view and
-// the settings listener's place; the parent of the windows and home panels) and the main object,
+// The main scene's content: the home centre's object (the home centre, the main menu view with
+// the icon page view that carries the status bar, and the settings listener's place; the parent
+// of the windows and home panels) and the main object,
 // whose start builds the home. Also the two home-level panel templates the home module places.
 // Registrations belong to the running host.
 class MainScene {
 public:
     static constexpr const char* HomeCenterObjectName = "HomeCenter";
+    static constexpr const char* IconPageViewName = "IconPageView";
+    // Under the main menu view, metres: the bar's 1.4 m lie 2.5 m ahead, a little below the eyes.
+    static constexpr engine::Vector3 IconPageViewPosition{0.0f, -0.3f, 2.5f};
 
     // Builds the content into the scene being loaded.
     static void Build();

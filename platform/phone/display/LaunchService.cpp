@@ -11,6 +11,9 @@ namespace phone {
 
 namespace {
 constexpr const char* kTag = "LaunchService";
+// Android's motion actions.
+constexpr int kTouchDown = 0;
+constexpr int kTouchUp = 1;
 
 std::string Size(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 }  // namespace
@@ -177,8 +180,14 @@ JavaObject LaunchService::Callback() const {
 
 void LaunchService::Touch(int displayId, int x, int y, int action) {
   if (auto display = Display(displayId))
-    OnUiThread([display, x, y, action] {
-      if (!display->Removed()) display->Touch(x, y, action);
+    OnUiThread([this, display, x, y, action] {
+      if (display->Removed()) return;
+      // Presses and lifts, not every move, so that a run's log shows each tap.
+      if (action == kTouchDown || action == kTouchUp)
+        m_Phone.Log().I(kTag, std::string(action == kTouchDown ? "touch down" : "touch up") + " at " +
+                                  std::to_string(x) + "," + std::to_string(y) + " on display " +
+                                  std::to_string(display->Id()) + " of " + display->PackageName());
+      display->Touch(x, y, action);
     });
 }
 

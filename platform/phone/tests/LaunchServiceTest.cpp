@@ -140,11 +140,15 @@ TEST_F(LaunchServiceTest, AppsAnswerTouchesAndBackClosesThemFromTheirRootScreen)
   Tap(1, 540, 960);
   EXPECT_NE(PixelAt(1, 540, 960), kWhite) << "the paint app marks the touch";
   EXPECT_EQ(PixelAt(1, 100, 100), kWhite);
-  // A stroke inks the way between its points.
+  // A stroke inks the way between its points; the log has its press and lift, not its moves.
+  const std::size_t logged = phone().Log().Lines().size();
   m_Manager.Call("touch", 1, 100, 1500, SimulatedApp::kActionDown);
   m_Manager.Call("touch", 1, 900, 1500, SimulatedApp::kActionMove);
   m_Manager.Call("touch", 1, 900, 1500, SimulatedApp::kActionUp);
   EXPECT_NE(PixelAt(1, 500, 1500), kWhite);
+  EXPECT_EQ(phone().Log().LinesFrom(logged),
+            (std::vector<std::string>{"I/LaunchService: touch down at 100,1500 on display 1 of com.example.puzzle",
+                                      "I/LaunchService: touch up at 900,1500 on display 1 of com.example.puzzle"}));
 
   // The list scrolls; a tap opens a row, and back returns to the list before it closes the app.
   const auto list = Picture(2);

@@ -56,6 +56,7 @@ ZVResult Submit(zvsim::Simulator& sim, std::unique_lock<std::mutex>& lock, zvsim
                 int paneWidth, int paneHeight) {
     frame.thread = std::this_thread::get_id();
     lock.unlock();
+    sim.poseLatency().Submitted(frame.presentTime, sim.FramePeriod());
     sim.sink().Submit(frame, paneWidth, paneHeight);
     return ZV_SUCCESS;
 }

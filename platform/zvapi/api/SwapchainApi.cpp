@@ -407,6 +407,7 @@ ZVResult ZVFrameSubmit(uint64_t rendering_handle, uint64_t frame_handle) {
     frame.thread = std::this_thread::get_id();
     // Compositing takes a while: outside the simulator's lock.
     lock.unlock();
+    sim.poseLatency().Submitted(frame.presentTime, sim.FramePeriod());
     sim.sink().Submit(std::move(frame), paneWidth, paneHeight);
     return ZV_SUCCESS;
 }

@@ -218,6 +218,7 @@ ZVResult ZVHeadTrackingAcquireTrackingPose(uint64_t tracking_handle, uint64_t he
     pose.tracking = tracking_handle;
     SampleHead(s, *tracking, time_nanos, pose.matrix, pose.reason);
     *tracking_pose_handle = s.trackingPoses.Add(pose);
+    sim.poseLatency().Reported(time_nanos);
     return ZV_SUCCESS;
 }
 

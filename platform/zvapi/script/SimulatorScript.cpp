@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/video/VideoPlayer.h"
 #include "phone/ControlFile.h"
 #include "phone/PhoneControl.h"
 #include "zvapi/SimTrackables.h"
@@ -91,6 +92,7 @@ int SimulatorScript::RunFrame(int frame) {
         m_Pending.erase(m_Pending.begin());
         if (Apply(line)) ++applied;
     }
+    if (m_SkipVideos) SkipReadyVideos();
     return applied;
 }
 
@@ -118,12 +120,14 @@ bool SimulatorScript::Apply(const std::string& text) {
         const json line = intake::ParseJson(text);
         if (!line.is_object()) throw BadLine("a line is a JSON object");
         if (line.contains("event")) {
+            if (bool applied = false; m_EventHandler && m_EventHandler(text, applied)) return applied;
             if (!m_Phone) throw BadLine("no phone runs");
             return m_Phone->Apply(text);
         }
         if (line.contains("glasses")) return ApplyGlasses(line.at("glasses").get<std::string>(), line);
         if (line.contains("input")) return ApplyInput(line.at("input").get<std::string>(), line);
-        throw BadLine("a line needs \"event\", \"glasses\" or \"input\"");
+        if (line.contains("video")) return ApplyVideo(line.at("video").get<std::string>());
+        throw BadLine("a line needs \"event\", \"glasses\", \"input\" or \"video\"");
     } catch (const std::exception& error) {
         engine::Debug::LogError("[SimulatorScript] skipped a malformed line: " + std::string(error.what()) + ": " + text);
         return false;
@@ -270,6 +274,22 @@ bool SimulatorScript::ApplyInput(const std::string& command, const json& line) {
         throw BadLine("unknown input '" + command + "'");
     }
     return true;
+}
+
+bool SimulatorScript::ApplyVideo(const std::string& command) {
+    if (command != "skip") throw BadLine("unknown video command '" + command + "'");
+    m_SkipVideos = true;
+    SkipReadyVideos();
+    return true;
+}
+
+void SimulatorScript::SkipReadyVideos() {
+    // Only a prepared player knows where its end is; looping players have none.
+    for (const engine::Ref<engine::VideoPlayer>& player : engine::Object::FindObjectsOfType<engine::VideoPlayer>(true)) {
+        if (!player || !player->isPrepared() || player->isLooping() || player->lengthMs() <= 0.0) continue;
+        if (!m_SkippedVideos.insert(player->GetInstanceID()).second) continue;
+        player->Seek(player->lengthMs());
+    }
 }
 
 void SimulatorScript::Attach(engine::Host& host, std::shared_ptr<SimulatorScript> script) {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,8 @@ class Simulator;
 //   {"input":"button","button":1,"down":true}       mouse button 0, 1 or 2
 //   {"input":"mouse","dx":12,"dy":-4}               mouse movement in pixels (y down)
 //   {"input":"scroll","notches":1}
+//   {"video":"skip"}                                from this frame on, every video that is not looping
+//                                                   jumps to its end as soon as it is ready
 class SimulatorScript {
 public:
     // phone: where phone events go; nullptr refuses them.
@@ -76,14 +80,24 @@ public:
     bool Apply(const std::string& line);
     // Runs RunFrame at the start of every frame of the host (before its input step).
     static void Attach(engine::Host& host, std::shared_ptr<SimulatorScript> script);
+    // Event lines go here first (the app's own control commands); a line it does not take
+    // (false) goes on to the phone.
+    using EventHandler = std::function<bool(const std::string& line, bool& applied)>;
+    void SetEventHandler(EventHandler handler) { m_EventHandler = std::move(handler); }
 
 private:
     bool Read(const std::string& line);
     bool ApplyGlasses(const std::string& command, const nlohmann::json& line);
     bool ApplyInput(const std::string& command, const nlohmann::json& line);
+    bool ApplyVideo(const std::string& command);
+    void SkipReadyVideos();
 
     Simulator& m_Simulator;
     phone::PhoneControl* m_Phone;
+    EventHandler m_EventHandler;
+    bool m_SkipVideos = false;
+    // The players already sent to their end, by instance id.
+    std::set<int> m_SkippedVideos;
     std::unique_ptr<phone::ControlFile> m_File;
     // By frame, in file order within a frame.
     std::multimap<int, std::string> m_Pending;

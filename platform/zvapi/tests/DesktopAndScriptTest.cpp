@@ -3,7 +3,9 @@
 
 #include "SimulatorTestSupport.h"
 #include "engine/host/Host.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/tests/support/TempFolder.h"
 #include "phone/Phone.h"
@@ -160,6 +162,7 @@ TEST_F(ScriptTest, MalformedLinesAreSkippedWithAReason) {
         R"({"event":"battery","level":50})",  // no phone
         R"({"input":"key","key":"hyper","down":true})",
         R"({"input":"button","button":3,"down":true})",
+        R"({"video":"rewind"})",
     };
     for (const char* line : bad) {
         engine::testing::LogCapture log;
@@ -192,6 +195,48 @@ TEST_F(ScriptTest, OneFileDrivesThePhoneTheGlassesAndTheInput) {
     EXPECT_GT(sim().LivePose().position.y, 0);
     host.RunFrames(1);
     EXPECT_EQ(script->pendingCount(), 0u);
+}
+
+TEST_F(ScriptTest, EventLinesTheAppTakesDoNotReachThePhone) {
+    SimulatorScript script(File(), sim(), nullptr);
+    std::vector<std::string> taken;
+    script.SetEventHandler([&taken](const std::string& line, bool& applied) {
+        if (line.find("open-window") == std::string::npos) return false;
+        taken.push_back(line);
+        applied = line.find("known") != std::string::npos;
+        return true;
+    });
+    EXPECT_TRUE(script.Apply(R"({"event":"open-window","package":"known"})"));
+    EXPECT_FALSE(script.Apply(R"({"event":"open-window","package":"other"})"));
+    EXPECT_EQ(taken.size(), 2u);
+    engine::testing::LogCapture log;
+    EXPECT_FALSE(script.Apply(R"({"event":"battery","level":50})"));  // on to the phone, and none runs
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no phone runs"));
+}
+
+TEST_F(ScriptTest, SkippingVideosSendsEachToItsEndOnceItIsReady) {
+    engine::Host host;
+    SimulatorScript script(File(), sim(), nullptr);
+    // Asked for before any player is ready: it holds for the players that come.
+    EXPECT_TRUE(script.Apply(R"({"video":"skip"})"));
+    const auto player = [](bool looping) {
+        engine::Ref<engine::VideoPlayer> video = engine::SceneObject::Create("Video")->AddComponent<engine::VideoPlayer>();
+        video->SetPlayOnAwake(false);
+        video->SetIsLooping(looping);
+        video->SetUrl(std::string(DIRUDU_SOURCE_DIR) + "/data/video/sample.mp4");
+        video->Prepare();
+        return video;
+    };
+    engine::Ref<engine::VideoPlayer> once = player(false), looping = player(true);
+    ASSERT_TRUE(engine::testing::RunFramesUntil(host, [&] { return once->isPrepared() && looping->isPrepared(); }));
+    ASSERT_GT(once->lengthMs(), 0.0);
+    script.RunFrame(1);
+    EXPECT_DOUBLE_EQ(once->timeMs(), once->lengthMs());
+    EXPECT_DOUBLE_EQ(looping->timeMs(), 0.0) << "a looping video has no end to skip to";
+    // Sent once: a player taken back to its start afterwards plays from there.
+    once->Seek(0.0);
+    script.RunFrame(2);
+    EXPECT_DOUBLE_EQ(once->timeMs(), 0.0);
 }
 
 TEST_F(ScriptTest, TheGlassesClockFollowsTheHostsFrames) {

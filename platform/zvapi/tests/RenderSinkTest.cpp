@@ -206,6 +206,22 @@ TEST_F(RenderSinkTest, AFrameNamingAnUnknownTextureIsKeptButNotShown) {
     EXPECT_EQ(sim().sink().compositedCount(), 0u);
 }
 
+TEST_F(RenderSinkTest, FramesWhosePoseTheGlassesReportedAreTimedFromThatReport) {
+    uint64_t tracking = 0, head = 0, pose = 0;
+    ASSERT_EQ(ZVTrackingCreate(&tracking), ZV_SUCCESS);
+    ASSERT_EQ(ZVTrackingStart(tracking), ZV_SUCCESS);
+    ASSERT_EQ(ZVHeadTrackingCreate(tracking, &head), ZV_SUCCESS);
+    // Poses for the present times of the first two frames of three.
+    for (uint64_t present : {Simulator::kClockStart, Simulator::kClockStart + 1000}) {
+        ASSERT_EQ(ZVHeadTrackingAcquireTrackingPose(tracking, head, present, &pose), ZV_SUCCESS);
+        ASSERT_EQ(ZVTrackingPoseDestroy(tracking, pose), ZV_SUCCESS);
+    }
+    SubmitFrames(3, Pointer(m_LeftTexture), Pointer(m_RightTexture));
+    EXPECT_EQ(sim().poseLatency().Summary().frames, 2u);
+    sim().Reset();
+    EXPECT_EQ(sim().poseLatency().Summary().frames, 0u);
+}
+
 TEST_F(RenderSinkTest, OnlyARunningRenderingShowsFrames) {
     uint64_t frame = 0;
     ASSERT_EQ(ZVFrameCreate(m_Rendering, &frame), ZV_SUCCESS);

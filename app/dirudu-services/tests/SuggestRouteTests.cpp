@@ -1,0 +1,61 @@
+#include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/SuggestRoute.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace dirudu {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SuggestRouteTest, CompletionsStartWithTheQueryCaseAsideAndAreCapped) {
+    std::vector<std::string> phrases;
+    for (int i = 0; i < 12; ++i) phrases.push_back("news " + std::to_string(i));
+    phrases.push_back("YouTube");
+    EXPECT_EQ(SuggestRoute::Complete(phrases, "you"), std::vector<std::string>{"YouTube"});
+    EXPECT_EQ(SuggestRoute::Complete(phrases, "news").size(), static_cast<std::size_t>(SuggestRoute::kMaxSuggestions));
+    EXPECT_TRUE(SuggestRoute::Complete(phrases, "youtube music").empty()) << "a longer query matches no shorter phrase";
+}
+
+// The shipped services answer the suggestions without the maker's header; their other routes
+// still ask for it.
+TEST(SuggestRouteTest, TheShippedServicesAnswerSuggestionsAsAPublicServiceDoes) {
+    ServicesServer server;
+    std::string error;
+    ASSERT_TRUE(server.LoadRoutes(&error)) << error;
+    ASSERT_TRUE(server.Start());
+    httplib::Client client(server.GetBaseUrl());
+    const auto answered = client.Get("/complete/search?client=chrome&q=youtube%20t");
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->status, 200);
+    const nlohmann::json answer = nlohmann::json::parse(answered->body);
+    ASSERT_TRUE(answer.is_array());
+    ASSERT_EQ(answer.size(), 4u);
+    EXPECT_EQ(answer[0], "youtube t");
+    EXPECT_EQ(answer[1], (nlohmann::json{"youtube tv"}));
+    const auto bare = client.Get("/v1/checkip");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->status, 400);
+    server.Stop();
+}
+
+TEST(SuggestRouteTest, APhrasesFileThatIsNotAListOfStringsFailsTheRoutes) {
+    const fs::path folder = fs::temp_directory_path() / "suggest-route-bad";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "suggest");
+    std::ofstream(folder / "routes.json") << R"({"routes": []})";
+    std::ofstream(folder / SuggestRoute::kPhrasesFile) << R"(["a", 3])";
+    ServicesServer server(folder.string());
+    std::string error;
+    EXPECT_FALSE(server.LoadRoutes(&error));
+    EXPECT_NE(error.find("not an array of strings"), std::string::npos) << error;
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace dirudu

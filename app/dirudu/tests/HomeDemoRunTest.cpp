@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/tests/support/TempFolder.h"
+#include "imaging/ImageCodec.h"
+
+extern char** environ;
+
+namespace dirudu {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SimulatorRun {
+    int exitCode = -1;
+    std::string log;
+};
+
+// Runs the simulator as `make run` runs it without a display, from the source folder, with its
+// persistent data in a fresh folder; its standard output and error go into one log.
+SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::path& folder) {
+    SimulatorRun run;
+    const fs::path logFile = folder / "run.log";
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::string(*entry).rfind("XDG_DATA_HOME=", 0) != 0) environment.emplace_back(*entry);
+    environment.push_back("XDG_DATA_HOME=" + (folder / "data-home").string());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argv = {DIRUDU_EXECUTABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> args;
+    for (std::string& argument : argv) args.push_back(argument.data());
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, DIRUDU_SOURCE_DIR);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    // A run that hangs is ended, and fails, rather than holding the suite.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    std::ifstream in(logFile);
+    run.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+// What the run must log, in this order: the home comes with its modules, the window's
+// application starts on its display, the glasses' sleep notice closes the app.
+const char* const kMilestones[] = {
+    "[LoadingScene] Load Main Scene Complete...",
+    "HomeModule: OnLoad",
+    "requestLaunchApp:com.example.puzzle",
+    "[Phone] I/LaunchService: started com.example.puzzle on display 1",
+    "[Main] OnGlassesDisconnect reason:NOTIFY_GOTO_SLEEP",
+    "[Main] Close Application",
+};
+
+// A half of a side-by-side picture shows something when its pixels are not all one colour.
+bool ShowsSomething(const imaging::Image& image, int fromX, int toX) {
+    const std::uint8_t* first = image.pixels.data() + static_cast<std::size_t>(fromX) * 4;
+    for (int y = 0; y < image.height; y += 4)
+        for (int x = fromX; x < toX; x += 4) {
+            const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            for (int c = 0; c < 3; ++c)
+                if (pixel[c] != first[c]) return true;
+        }
+    return false;
+}
+
+TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
+    engine::testing::TempFolder folder;
+    const fs::path captures = folder.path / "captures";
+    const SimulatorRun run = RunSimulator({"--headless", "--script", "data/demo/home.jsonl", "--capture", captures.string(),
+                                  "--capture-every", "30"},
+                                 folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+
+    // The milestones, in this order.
+    std::size_t at = 0;
+    for (const char* milestone : kMilestones) {
+        const std::size_t found = run.log.find(milestone, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
+        at = found + 1;
+    }
+    const std::size_t summary = run.log.rfind("dirudu: ");
+    ASSERT_NE(summary, std::string::npos) << "no summary line";
+    int frames = 0, start = 0;
+    double mean = 0, p99 = 0;
+    char end = 0;
+    EXPECT_EQ(std::sscanf(run.log.c_str() + summary, "dirudu: %d frames, frame CPU time mean %lf ms, p99 %lf ms, start %d m%c",
+                          &frames, &mean, &p99, &start, &end),
+              5)
+        << run.log.substr(summary);
+    EXPECT_GT(frames, 0);
+    EXPECT_GT(start, 0);
+
+    // The phone's analytics heard the start, then the quit of the close step.
+    std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::size_t started = events.find("\"vezaruvuzer_application_start\"");
+    ASSERT_NE(started, std::string::npos);
+    EXPECT_NE(events.find("\"vezaruvuzer_application_quit\"", started), std::string::npos);
+
+    // What the glasses showed: both eyes' halves carry the scene.
+    int pictures = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(captures)) {
+        if (entry.path().filename().string().rfind("glasses_", 0) != 0) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::optional<imaging::Image> image = imaging::ImageCodec::Decode(bytes);
+        ASSERT_TRUE(image) << entry.path();
+        // The Kestrel's two 1920 x 1080 displays side by side.
+        EXPECT_EQ(image->width, 3840) << entry.path();
+        EXPECT_EQ(image->height, 1080) << entry.path();
+        EXPECT_TRUE(ShowsSomething(*image, 0, image->width / 2)) << "left half of " << entry.path();
+        EXPECT_TRUE(ShowsSomething(*image, image->width / 2, image->width)) << "right half of " << entry.path();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 10);
+}
+
+}  // namespace
+}  // namespace dirudu

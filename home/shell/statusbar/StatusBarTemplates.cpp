@@ -1,0 +1,275 @@
+#include "home/shell/statusbar/StatusBarTemplates.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
+#include "home/shell/statusbar/BrightnessChangeMediator.h"
+#include "home/shell/statusbar/BrightnessMediator.h"
+#include "home/shell/statusbar/BrightnessView.h"
+#include "home/shell/statusbar/HomeSearchBar.h"
+#include "home/shell/statusbar/HomeStatusBarV2.h"
+#include "home/shell/statusbar/StatusBarButtonStateTransition.h"
+#include "home/shell/statusbar/SuggestQueryListView.h"
+#include "home/shell/statusbar/VolumeChangeMediator.h"
+#include "home/shell/statusbar/VolumeMediator.h"
+#include "home/shell/statusbar/VolumeView.h"
+#include "home/shell/statusbar/WorldFollowModeToggleV2.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "ui/selection/RowToggleGroupUI.h"
+#include "ui/sliders/CustomSlider.h"
+#include "ui/sliders/SliderDragTrigger.h"
+
+namespace dirudu {
+
+namespace {
+
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+struct Look {
+    Color background;
+    Color icon;
+    Color text;
+};
+
+Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
+    Ref<engine::RectTransform> rect = SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                           const Color& colour) {
+    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                         int fontSize, const Color& colour) {
+    Ref<engine::Text> text = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(colour);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    return text;
+}
+
+// A level sprite: a bar of `filled` of `count` columns, so that each level reads apart.
+Ref<engine::Sprite> LevelSprite(int filled, int count) {
+    Ref<engine::Texture2D> texture = engine::Object::New<engine::Texture2D>(count, 1);
+    std::vector<Color> pixels(static_cast<std::size_t>(count), Color(1, 1, 1, 0.25f));
+    for (int i = 0; i < filled && i < count; ++i) pixels[static_cast<std::size_t>(i)] = Color(1, 1, 1, 1);
+    texture->SetPixels(pixels);
+    texture->Apply();
+    return engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(count), 1));
+}
+
+std::vector<Ref<engine::Sprite>> LevelSprites(int count) {
+    std::vector<Ref<engine::Sprite>> sprites;
+    for (int level = 0; level < count; ++level) sprites.push_back(LevelSprite(level + 1, count));
+    return sprites;
+}
+
+// A bar button: pointable face, icon that lifts on hover, and optionally the "grayMask" lock.
+Ref<engine::Button> BarButton(const std::string& name, const Ref<Transform>& parent, Vector2 position, const Look& look,
+                              bool lockable, std::function<void()> onClick) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {64, 64}, Color(1, 1, 1, 0.02f));
+    Ref<SceneObject> object = face->sceneObject();
+    Ref<ARInteractiveItem> item = object->AddComponent<ARInteractiveItem>();
+    Ref<engine::Button> button = object->AddComponent<engine::Button>();
+    button->onClick().AddPersistentListener(std::move(onClick));
+    Ref<engine::Image> icon = ImageAt("Icon", object->transform(), {0, 0}, {36, 36}, look.icon);
+    icon->SetRaycastTarget(false);
+    if (lockable) {
+        Ref<engine::Image> mask = ImageAt(HomeStatusBarV2::m_GrayMaskName, object->transform(), {0, 0}, {64, 64},
+                                          Color(0.3f, 0.3f, 0.3f, 0.6f));
+        mask->SetRaycastTarget(false);
+        mask->sceneObject()->SetActive(false);
+    }
+    Ref<StatusBarButtonStateTransition> transition = object->AddComponent<StatusBarButtonStateTransition>();
+    transition->m_InteractiveItem = item;
+    transition->m_IconGo = icon->sceneObject();
+    return button;
+}
+
+// A volume or brightness control: icon, slider with fill and its touch-pad drag.
+template <class View>
+Ref<View> AdjustControl(const std::string& name, const Ref<Transform>& parent, Vector2 position, const Look& look) {
+    Ref<engine::RectTransform> rect = Rect(name, parent, position, {260, 64});
+    Ref<View> view = rect->sceneObject()->AddComponent<View>();
+    Ref<engine::Image> icon = ImageAt("Icon", rect, {-100, 0}, {48, 48}, look.icon);
+    view->m_IconInteractive = icon->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::Image> track = ImageAt("Slider", rect, {30, 0}, {180, 16}, Color(1, 1, 1, 0.2f));
+    view->m_SliderInteractive = track->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::Image> fill = ImageAt("Fill", track->transform(), {0, 0}, {180, 16}, look.icon);
+    fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    Ref<CustomSlider> slider = track->sceneObject()->AddComponent<CustomSlider>();
+    slider->m_Fill = fill;
+    view->m_Slider = slider;
+    Ref<SliderDragTrigger> drag = track->sceneObject()->AddComponent<SliderDragTrigger>();
+    drag->m_Slider = slider;
+    view->m_SliderDragTrigger = drag;
+    return view;
+}
+
+// A key tip: a level bar above the bar, hidden until a key changes the level.
+Ref<CustomSlider> TipBar(const std::string& name, const Ref<Transform>& parent, Vector2 position, const Look& look) {
+    Ref<engine::Image> back = ImageAt(name, parent, position, {300, 20}, Color(0, 0, 0, 0.6f));
+    back->SetRaycastTarget(false);
+    Ref<engine::Image> fill = ImageAt("Fill", back->transform(), {0, 0}, {300, 20}, look.icon);
+    fill->SetRaycastTarget(false);
+    fill->SetType(engine::Image::Type::Filled);
+    Ref<CustomSlider> bar = back->sceneObject()->AddComponent<CustomSlider>();
+    bar->m_Fill = fill;
+    return bar;
+}
+
+void FollowModeRow(const Ref<Transform>& parent, Vector2 position, const Look& look) {
+    Ref<engine::RectTransform> rect = Rect("WorldFollowModeToggle", parent, position, {240, 64});
+    Ref<SceneObject> row = rect->sceneObject();
+    Ref<engine::ToggleGroup> group = row->AddComponent<engine::ToggleGroup>();
+    Ref<RowToggleGroupUI> rowUi = row->AddComponent<RowToggleGroupUI>();
+    std::vector<Ref<engine::Toggle>> toggles;
+    const char* names[] = {"6dof", "3dof", "0dof"};
+    for (int i = 0; i < 3; ++i) {
+        Ref<engine::Image> face = ImageAt(names[i], rect, {-80.0f + 80.0f * static_cast<float>(i), 0}, {64, 48},
+                                          Color(1, 1, 1, 0.1f));
+        Ref<engine::Toggle> toggle = face->sceneObject()->AddComponent<engine::Toggle>();
+        Ref<engine::Image> check = ImageAt("Checkmark", face->transform(), {0, 0}, {56, 40}, look.icon);
+        check->SetRaycastTarget(false);
+        toggle->SetGraphic(check);
+        toggle->SetGroup(group);
+        toggles.push_back(toggle);
+    }
+    Ref<engine::Text> hint = TextAt("Hint", rect, {0, 50}, {240, 30}, 20, look.text);
+    Ref<WorldFollowModeToggleV2> follow = row->AddComponent<WorldFollowModeToggleV2>();
+    follow->m_ToggleGroupUI = rowUi;
+    follow->m_6dofToggle = toggles[0];
+    follow->m_3dofToggle = toggles[1];
+    follow->m_0dofToggle = toggles[2];
+    follow->m_ToggleModeTxt = hint;
+}
+
+void SearchBar(const Ref<Transform>& parent, Vector2 position, const Look& look) {
+    Ref<engine::Image> field = ImageAt("HomeSearchBar", parent, position, {520, 56}, Color(1, 1, 1, 0.12f));
+    Ref<SceneObject> object = field->sceneObject();
+    Ref<engine::Text> text = TextAt("Text", field->transform(), {0, 0}, {490, 50}, 24, look.text);
+    Ref<engine::Text> placeholder = TextAt("Placeholder", field->transform(), {0, 0}, {490, 50}, 24,
+                                           Color(look.text.r, look.text.g, look.text.b, 0.5f));
+    Ref<engine::InputField> input = object->AddComponent<engine::InputField>();
+    input->SetTextComponent(text);
+    input->SetPlaceholder(placeholder);
+    Ref<HomeSearchBar> bar = object->AddComponent<HomeSearchBar>();
+    bar->m_InputField = input;
+    bar->m_Interactive = object->AddComponent<ARInteractiveItem>();
+    Ref<engine::RectTransform> list = Rect("SuggestQueryList", field->transform(), {0, -40}, {520, 0});
+    Ref<engine::RectTransform> content = Rect("Content", list, {0, 0}, {520, 0});
+    Ref<SuggestQueryListView> suggestions = list->sceneObject()->AddComponent<SuggestQueryListView>();
+    suggestions->m_Content = content;
+    suggestions->m_ItemBase = StatusBarTemplates::SUGGEST_ITEM;
+}
+
+Ref<SceneObject> Build(const char* name, const Look& look) {
+    Ref<SceneObject> root = SceneObject::Create(name);
+    Ref<engine::RectTransform> space = root->AddComponent<engine::RectTransform>();
+    space->SetSizeDelta({1400, 90});
+    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    root->AddComponent<engine::GraphicRaycaster>();
+    root->transform()->SetLocalScale(Vector3::one * 0.001f);
+    ImageAt("Background", space, {0, 0}, {1400, 90}, look.background)->SetRaycastTarget(false);
+
+    Ref<HomeStatusBarV2> bar = root->AddComponent<HomeStatusBarV2>();
+    const Ref<HomeStatusBarV2> target = bar;
+    const auto call = [target](void (HomeStatusBarV2::*operation)()) {
+        return [target, operation] {
+            if (target) (target.Get()->*operation)();
+        };
+    };
+    bar->m_TimeText = TextAt("Time", space, {-620, 12}, {140, 40}, 32, look.text);
+    bar->m_DateText = TextAt("Date", space, {-620, -24}, {140, 30}, 18, look.text);
+    bar->m_DayOfWeekText = TextAt("DayOfWeek", space, {-480, -24}, {140, 30}, 18, look.text);
+    bar->m_WifiSignalLevelImg = ImageAt("Wifi", space, {-480, 14}, {36, 24}, look.icon);
+    bar->m_WifiSignalSprites = LevelSprites(4);
+    bar->m_CellLevelImg = ImageAt("Cell", space, {-430, 14}, {36, 24}, look.icon);
+    bar->m_CellLevelSprites = LevelSprites(5);
+    bar->m_CellArrow = ImageAt("CellArrow", bar->m_CellLevelImg->transform(), {24, 0}, {10, 20}, look.icon);
+    bar->m_BatteryLevelImg = ImageAt("Battery", space, {-370, 14}, {44, 22}, look.icon);
+    bar->m_BatteryLevelSprites = LevelSprites(4);
+    bar->m_BatteryLevelText = TextAt("BatteryText", space, {-310, 14}, {70, 30}, 20, look.text);
+
+    BarButton("Exit", space, {640, 0}, look, false, call(&HomeStatusBarV2::OnClickCloseButton));
+    BarButton("Help", space, {570, 0}, look, false, call(&HomeStatusBarV2::OnClickHelpButton));
+    BarButton("Plus", space, {500, 0}, look, false, call(&HomeStatusBarV2::OnClickPlusButton));
+    BarButton("Mirror", space, {430, 0}, look, false, call(&HomeStatusBarV2::OnClickSwitchToMirrorButton));
+    bar->m_SnapshotBtn = BarButton("Snapshot", space, {360, 0}, look, true, call(&HomeStatusBarV2::OnClickSnapShotButton));
+    bar->m_RecordScreenBtn =
+        BarButton("Record", space, {290, 0}, look, true, call(&HomeStatusBarV2::OnClickRecordScreenBtn));
+    bar->m_StopRecordScreenBtn =
+        BarButton("StopRecord", space, {290, 0}, look, false, call(&HomeStatusBarV2::OnClickStopRecordScreenBtn));
+    bar->m_StopImage = bar->m_StopRecordScreenBtn->transform()->Find("Icon")->sceneObject()->GetComponent<engine::Image>();
+    ImageAt(HomeStatusBarV2::m_GrayMaskName, bar->m_StopImage->transform(), {0, 0}, {36, 36}, Color(0.3f, 0.3f, 0.3f, 0.6f))
+        ->sceneObject()
+        ->SetActive(false);
+    bar->m_StopRecordScreenBtn->sceneObject()->SetActive(false);
+    bar->m_CollectBtnGo =
+        BarButton("Collect", space, {220, 0}, look, false, call(&HomeStatusBarV2::OnClickCollectButton))->sceneObject();
+    bar->m_CollectBtnGo->SetActive(false);
+    bar->m_ImuCalibrationBtn = BarButton("ImuCalibration", space, {150, 0}, look, false,
+                                         call(&HomeStatusBarV2::OnClickImuCalibrateButton));
+    bar->m_ImuCalibrationBtn->sceneObject()->SetActive(false);
+
+    Ref<VolumeView> volume = AdjustControl<VolumeView>("Volume", space, {-140, 0}, look);
+    volume->m_IconImage = volume->m_IconInteractive->sceneObject()->GetComponent<engine::Image>();
+    volume->m_IconVolume = LevelSprite(2, 2);
+    volume->m_IconNoVolume = LevelSprite(0, 2);
+    volume->sceneObject()->AddComponent<VolumeMediator>()->m_View = volume;
+    Ref<BrightnessView> brightness = AdjustControl<BrightnessView>("Brightness", space, {-140 + 280, 0}, look);
+    brightness->sceneObject()->AddComponent<BrightnessMediator>()->m_View = brightness;
+    Ref<SceneObject> tips = Rect("Tips", space, {0, 90}, {300, 40})->sceneObject();
+    tips->AddComponent<VolumeChangeMediator>()->m_VolumeBar = TipBar("VolumeTip", tips->transform(), {0, 0}, look);
+    tips->AddComponent<BrightnessChangeMediator>()->m_BrightnessBar = TipBar("BrightnessTip", tips->transform(), {0, 0}, look);
+
+    FollowModeRow(space, {-140 + 560 - 860, -90}, look);
+    SearchBar(space, {200, -90}, look);
+    return root;
+}
+
+}  // namespace
+
+void StatusBarTemplates::Register() {
+    engine::Templates::Register(COMMON, [] {
+        return Build(COMMON, Look{Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.95f, 0.97f, 1), Color(1, 1, 1, 1)});
+    });
+    engine::Templates::Register(V3, [] {
+        return Build(V3, Look{Color(0.05f, 0.12f, 0.2f, 0.7f), Color(0.6f, 0.85f, 1.0f, 1), Color(0.9f, 0.95f, 1, 1)});
+    });
+    engine::Templates::Register(SUGGEST_ITEM, [] {
+        Ref<engine::RectTransform> item = Rect("SuggestQueryItem", nullptr, {0, 0}, {520, 40});
+        item->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.5f));
+        TextAt(SuggestQueryListView::ITEM_TEXT_NAME, item, {0, 0}, {500, 36}, 22, Color(1, 1, 1, 1));
+        return item->sceneObject();
+    });
+}
+
+}  // namespace dirudu

@@ -78,6 +78,8 @@ protected:
         if (commonDesign) AppSettings::enabledFeatures().insert(AppFeature::WebView);
         else AppSettings::enabledFeatures().erase(AppFeature::WebView);
         MainScene::RegisterTemplates();
+        // Only the test's modules: the registry is process-wide.
+        ModuleRegistry::Clear();
         for (const auto& [name, factory] : NamedFactories())
             if (name != missing) ModuleRegistry::Register(name, factory);
         ModuleManager::Instance()->OnLoadEvent.Subscribe(

@@ -34,6 +34,7 @@
 #include "home/icons/AppIconService.h"
 #include "home/shell/main/Main.h"
 #include "home/shell/main/MainScene.h"
+#include "home/shell/main/ShellPhoneMenuHome.h"
 #include "home/shell/main/WidgetManagerWindows.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/ShellVideoPlayer.h"
@@ -49,6 +50,7 @@
 #include "sdk/input/interaction/FOVPhysicalBlock.h"
 #include "sdk/input/interaction/IInputKeyboardStateTip.h"
 #include "sdk/input/interaction/InteractionHome.h"
+#include "sdk/input/interaction/PhoneMenuHome.h"
 #include "sdk/input/interaction/hud/HomeHUDToast.h"
 #include "sdk/input/interaction/hud/HomeQuestionMenu.h"
 #include "sdk/input/interaction/panel/PhonePanelTemplate.h"
@@ -68,6 +70,8 @@
 #include "home/shell/statusbar/DeveloperTestHooks.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
+#include "home/shell/wheel/ShellWheelHome.h"
+#include "home/shell/wheel/WheelHome.h"
 
 namespace dirudu {
 
@@ -155,6 +159,9 @@ void Registrations::RegisterHome() {
     MessageDialogService::Register(std::make_shared<ContainerMessageDialogs>());
     ApplicationCloser::Register(&Main::CloseApplication);
     ShareRegistrations::Register();
+    // The phone menu's and the quick-action wheel's calls into the home space.
+    PhoneMenuHome::Register(std::make_shared<ShellPhoneMenuHome>());
+    WheelHome::Register(std::make_shared<ShellWheelHome>());
 }
 
 }  // namespace dirudu

@@ -28,25 +28,16 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderThread.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/applist/AppIcons.h"
 #include "framework/applist/AppInfoProxy.h"
-#include "framework/applist/AppWindows.h"
-#include "framework/dialogs/MessageDialogService.h"
 #include "framework/modules/FacadeRefer.h"
-#include "framework/modules/ModuleRegistry.h"
-#include "framework/net/CountryService.h"
-#include "framework/settings/ApplicationCloser.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/Main.h"
 #include "mvc/Facade.h"
 #include "home/shell/startup/LoadingScene.h"
-#include "home/shell/startup/LoadingSceneHooks.h"
-#include "home/shell/startup/ShellVideoPlayer.h"
 #include "home/shell/startup/StartupScenes.h"
 #include "phone/Phone.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVSessionManager.h"
-#include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/input/ZVInput.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/PhoneLink.h"
@@ -143,15 +134,7 @@ public:
         ZVInput::Reset();
         ZVDevice::Reset();
         ZVSessionManager::Instance().Reset();
-        PhoneScreenProviders::RegisterDefault(nullptr);
-        CountryService::Register(nullptr);
-        ShellVideoPlayer::RegisterFactory(nullptr);
-        LoadingSceneHooks::Current() = {};
-        ModuleRegistry::Clear();
-        AppWindows::Register(nullptr);
-        AppIcons::Register(nullptr);
-        MessageDialogService::Register(nullptr);
-        ApplicationCloser::Register(nullptr);
+        Registrations::Unregister();
         Main::ResetFlags();
         Glasses().Reset();
         m_Services.Stop();

@@ -24,6 +24,7 @@
 #include "framework/dialogs/MessageDialogService.h"
 #include "framework/settings/ApplicationCloser.h"
 #include "framework/input/PointerInput.h"
+#include "framework/modules/ModuleRegistry.h"
 #include "framework/net/CountryService.h"
 #include "framework/uikit/LocalizedText.h"
 #include "framework/uikit/SoundEffect.h"
@@ -69,6 +70,7 @@
 #include "devtools/TestsAroundZVSDK.h"
 #include "home/shell/statusbar/DeveloperTestHooks.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
+#include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
 #include "home/shell/wheel/ShellWheelHome.h"
 #include "home/shell/wheel/WheelHome.h"
@@ -162,6 +164,21 @@ void Registrations::RegisterHome() {
     // The phone menu's and the quick-action wheel's calls into the home space.
     PhoneMenuHome::Register(std::make_shared<ShellPhoneMenuHome>());
     WheelHome::Register(std::make_shared<ShellWheelHome>());
+}
+
+void Registrations::Unregister() {
+    PhoneScreenProviders::RegisterDefault(nullptr);
+    CountryService::Register(nullptr);
+    ShellVideoPlayer::RegisterFactory(nullptr);
+    LoadingSceneHooks::Current() = {};
+    ModuleRegistry::Clear();
+    AppWindows::Register(nullptr);
+    AppIcons::Register(nullptr);
+    MessageDialogService::Register(nullptr);
+    ApplicationCloser::Register(nullptr);
+    StatusBarHome::Register(nullptr);
+    PhoneMenuHome::Register(nullptr);
+    WheelHome::Register(nullptr);
 }
 
 }  // namespace dirudu

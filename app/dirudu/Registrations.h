@@ -23,6 +23,11 @@ public:
     // What the framework asks of the home (its windows, icons and message dialogs, the close
     // step) and the modules of apps/ the home loads by name.
     static void RegisterHome();
+
+    // Takes back what a stopped host's services must not leave to the next host of the process:
+    // the phone screen provider, the country service, the opening video's player, the loading
+    // scene's hooks, the modules by name and the home's services.
+    static void Unregister();
 };
 
 }  // namespace dirudu

@@ -23,24 +23,16 @@
 #include "foundation/tests/support/LogCapture.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/android/AndroidServices.h"
-#include "framework/applist/AppIcons.h"
-#include "framework/applist/AppWindows.h"
 #include "framework/config/ConfigManager.h"
-#include "framework/dialogs/MessageDialogService.h"
 #include "framework/modules/ModuleManager.h"
-#include "framework/modules/ModuleRegistry.h"
-#include "framework/net/CountryService.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/settings/AppSettings.h"
-#include "framework/settings/ApplicationCloser.h"
 #include "home/shell/AppStartProxy.h"
 #include "home/shell/features/magnifier/MagnifierView.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/Main.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/shell/startup/LoadingScene.h"
-#include "home/shell/startup/LoadingSceneHooks.h"
-#include "home/shell/startup/ShellVideoPlayer.h"
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/AccountService.h"
@@ -48,7 +40,6 @@
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVFrame.h"
 #include "sdk/core/ZVSessionManager.h"
-#include "sdk/core/display/PhoneScreenProviders.h"
 #include "sdk/core/tests/support/DisplayDoubles.h"
 #include "sdk/input/ZVInput.h"
 #include "zvapi/HostLink.h"
@@ -108,15 +99,7 @@ protected:
         ZVInput::Reset();
         ZVDevice::Reset();
         ZVSessionManager::Instance().Reset();
-        PhoneScreenProviders::RegisterDefault(nullptr);
-        CountryService::Register(nullptr);
-        ShellVideoPlayer::RegisterFactory(nullptr);
-        LoadingSceneHooks::Current() = {};
-        ModuleRegistry::Clear();
-        AppWindows::Register(nullptr);
-        AppIcons::Register(nullptr);
-        MessageDialogService::Register(nullptr);
-        ApplicationCloser::Register(nullptr);
+        Registrations::Unregister();
         // Back to the stand-ins, so that later tests in this process do not reach the stopped phone.
         AndroidServices::Register(std::shared_ptr<IAndroidNativeInterface>());
         AndroidServices::Register(std::shared_ptr<INativeSettings>());

@@ -37,7 +37,8 @@ class PageServer {
     });
     m_Server.Get("/form", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("<html><head><title>Form</title></head><body style=\"margin:0;background:#147838\"><form action=\"/typed\">"
-                           "<input name=\"q\" autofocus style=\"width:200px;height:150px\"></form></body></html>",
+                           "<input name=\"q\" autofocus style=\"width:200px;height:150px\"></form>"
+                           "<style>input:focus{background:#2050d0}</style></body></html>",
                            "text/html");
     });
     m_Server.Get("/typed", [](const httplib::Request&, httplib::Response& response) {
@@ -247,6 +248,9 @@ TEST_F(WebServiceTest, TheTouchedPageTakesTheKeyboardsTextAndTheVolumeKeys) {
       std::chrono::seconds(10)));
   m_Manager.Call("touch", id, 100, 100, 0);
   m_Manager.Call("touch", id, 100, 100, 1);
+  // Type once the field shows its focus: keys that come before it go nowhere.
+  ASSERT_TRUE(phone().Web().WaitForPicture(
+      id, [](const DisplayFrame& f) { return Near(f, 100, 100, 0x20, 0x50, 0xd0); }, std::chrono::seconds(10)));
   EXPECT_TRUE(control.Apply(R"({"event":"web_text","text":"hi there\n"})"));
   EXPECT_TRUE(WaitUntil(*pages, Has("onPageFinished", server.Url("/typed?q=hi+there"))));
 

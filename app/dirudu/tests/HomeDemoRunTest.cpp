@@ -82,6 +82,11 @@ const char* const kMilestones[] = {
     "HomeModule: OnLoad",
     "requestLaunchApp:com.example.puzzle",
     "[Phone] I/LaunchService: started com.example.puzzle on display 1",
+    // The laser's tap on the window reaches the application.
+    "[Phone] I/LaunchService: touch down at",
+    "[Phone] I/LaunchService: touch up at",
+    // Carried by its move button and dropped, the window reports where it now stands.
+    "[Save Analysis Data] com.example.puzzle",
     "[SettingsChangeListenMediator] Instance_PropertyChanged: followMode = 1",
     "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_3DOF",
     "[HomeCenter] Current HMD Tracking Mode: Tracking3Dof",

@@ -30,6 +30,7 @@
 #include "home/shell/statusbar/VolumeView.h"
 #include "home/shell/statusbar/WorldFollowModeToggleV2.h"
 #include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/selection/RowToggleGroupUI.h"
 #include "ui/sliders/CustomSlider.h"
 #include "ui/sliders/SliderDragTrigger.h"
@@ -196,6 +197,8 @@ Ref<SceneObject> Build(const char* name, const Look& look) {
     space->SetSizeDelta({1400, 90});
     root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     root->AddComponent<engine::GraphicRaycaster>();
+    // The laser reaches the bar's buttons.
+    root->AddComponent<CanvasRaycastTarget>();
     root->transform()->SetLocalScale(Vector3::one * 0.001f);
     ImageAt("Background", space, {0, 0}, {1400, 90}, look.background)->SetRaycastTarget(false);
 

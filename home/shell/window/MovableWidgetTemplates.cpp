@@ -24,6 +24,7 @@
 #include "home/shell/window/WidgetMoveTipMask.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/selection/SelectBoxUI.h"
 #include "ui/tips/MoveGuideTip.h"
@@ -123,6 +124,8 @@ Ref<SceneObject> Build(const char* name) {
     space->AddComponent<engine::RectTransform>()->SetSizeDelta({size.x * 1000, size.y * 1000});
     space->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     space->AddComponent<engine::GraphicRaycaster>();
+    // The laser reaches the bar's buttons.
+    space->AddComponent<CanvasRaycastTarget>();
     space->transform()->SetLocalScale(Vector3::one * 0.001f);
     const Ref<Transform> spaceTransform = space->transform();
 

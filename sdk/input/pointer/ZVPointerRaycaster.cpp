@@ -104,7 +104,9 @@ void ZVPointerRaycaster::Raycast(const engine::Ray& ray, float distance, std::ve
 
 void ZVPointerRaycaster::PhysicsRaycast(const engine::Ray& ray, float distance,
                                         std::vector<engine::RaycastResult>& raycastResults) {
-    const int count = engine::Physics::RaycastNonAlloc(ray, std::span<engine::RaycastHit>(s_Hits), distance, raycastMask());
+    // Open windows and focus areas are pass-through triggers: the pointer reaches what lies inside them.
+    const int count = engine::Physics::RaycastNonAlloc(ray, std::span<engine::RaycastHit>(s_Hits), distance, raycastMask(),
+                                                       engine::QueryTriggerInteraction::Ignore);
     const engine::Vector2 center = ScreenCenter();
     for (int i = 0; i < count; ++i) {
         const engine::RaycastHit& hit = s_Hits[static_cast<std::size_t>(i)];

@@ -92,6 +92,24 @@ TEST_F(MovableWidgetTest, TheClassicMoveButtonPicksUpOnClickAndPickUpAndDropSwit
     EXPECT_EQ(Logs->CountStartingWith(engine::LogType::Log, "[Save Analysis Data] pkg.window, 2.0"), 1);
 }
 
+TEST_F(MovableWidgetTest, TheLaserReachesTheBarsButtonsAndATapOnTheMoveButtonPicksTheWindowUp) {
+    Ref<MovableWidget> widget = OpenWindow(false);
+    for (const Ref<MXTweenButton>& button : {widget->m_MoveBtn, widget->m_ResetBtn, widget->m_CloseBtn}) {
+        Rig.right->transform()->SetRotation(engine::Quaternion::LookRotation(button->transform()->position()));
+        Step(1);
+        const engine::RaycastResult hit = Rig.right->FirstRaycastResult();
+        ASSERT_TRUE(hit.isValid()) << button->sceneObject()->name();
+        EXPECT_EQ(hit.gameObject->GetComponentInParent<MXTweenButton>().Get(), button.Get()) << hit.gameObject->name();
+    }
+    Rig.right->transform()->SetRotation(engine::Quaternion::LookRotation(widget->m_MoveBtn->transform()->position()));
+    Step(1);
+    Trigger(true);
+    Step(5);
+    Trigger(false);
+    Step(2);
+    EXPECT_TRUE(widget->isPickedUp());
+}
+
 TEST_F(MovableWidgetTest, AnchorsSitAtAThousandTimesTheHalfExtentsAndTheBarFollowsTheWidth) {
     Ref<MovableWidget> widget = OpenWindow(false);
     widget->widgetContent->SetSize({2.0f, 1.0f, 0.1f});

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tests/ui/UITestSupport.h"
 #include "engine/ui/Canvas.h"
@@ -91,6 +93,21 @@ TEST_F(ZVPointerRaycasterTest, TheMaskTypeDecidesWhichLayersAreHit) {
         Rig.right->Raycast();
         EXPECT_EQ(Rig.right->FirstRaycastResult().isValid(), c.hit) << static_cast<int>(c.type) << " " << c.mask;
     }
+}
+
+TEST_F(ZVPointerRaycasterTest, TriggerCollidersLetTheRayThroughToWhatLiesInside) {
+    // An open window: its body is a trigger box around the application's screen.
+    Ref<SceneObject> window = Box("Window", {0, 0, 2});
+    window->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    Ref<SceneObject> screen = Box("Screen", {0, 0, 2});
+    screen->transform()->SetLocalScale({0.5f, 0.5f, 0.01f});
+    for (bool globalHitsTriggers : {true, false}) {
+        engine::Physics::SetQueriesHitTriggers(globalHitsTriggers);
+        EXPECT_EQ(Hits(Rig.right), std::vector<std::string>{"Screen"}) << globalHitsTriggers;
+    }
+    engine::Physics::SetQueriesHitTriggers(true);
+    window->GetComponent<engine::BoxCollider>()->SetIsTrigger(false);  // a held window is solid
+    EXPECT_EQ(Hits(Rig.right), (std::vector<std::string>{"Window", "Screen"}));
 }
 
 TEST_F(ZVPointerRaycasterTest, CanvasGraphicsAreHitFromTheFrontOnceDrawn) {

@@ -89,6 +89,7 @@ const char* const kMilestones[] = {
     "[Save Analysis Data] com.example.puzzle",
     "[SettingsChangeListenMediator] Instance_PropertyChanged: followMode = 1",
     "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_3DOF",
+    // Named every 6 s: the script leaves more than that between the change and the quit.
     "[HomeCenter] Current HMD Tracking Mode: Tracking3Dof",
     "[Main] OnGlassesDisconnect reason:NOTIFY_GOTO_SLEEP",
     "[Main] Close Application",

@@ -410,10 +410,11 @@ void WidgetCollectHelper::RemoveOtherWidgetsFromTheaterWidget() {
     ReleaseDeselectHandler();
     SetWidgetMinScale(m_CurrentMainWidget, m_OtherWidgetMinScale);
     bool counted = false;
+    const engine::Ref<engine::Transform> home = WidgetManager::WindowsParent();
     for (const auto& widget : OpenWidgets()) {
         if (!widget || widget.Get() == m_CurrentMainWidget.Get()) continue;
         // Back under the home centre, where the window stands now.
-        widget->transform()->SetParent(WidgetManager::WindowsParent(), true);
+        widget->transform()->SetParent(home, true);
         if (auto* photo = dynamic_cast<PhotoWidgetContent*>(widget->widgetContent.get())) photo->DisAttachAll();
         if (!IsPhotoWidgetContent(widget) || IsInSlam0Dof()) counted = true;
     }

@@ -10,6 +10,7 @@
 #include "framework/analytics/Bundle.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/analytics/DataAnalysisSystem.h"
+#include "home/shell/tests/RecordingAnalytics.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
 #include "framework/settings/SharedSettings.h"
@@ -25,22 +26,6 @@
 #include "sdk/input/interaction/FOVPhysicalBlock.h"
 
 namespace dirudu::testing {
-
-// Every analytics event with its values, in order.
-class RecordingAnalytics : public DataAnalysisSystem {
-public:
-    struct Sent {
-        std::string name;
-        Bundle bundle;
-    };
-    using DataAnalysisSystem::LogEvent;
-    void LogEvent(const std::string& name, const Bundle* bundle) override {
-        events->push_back({name, bundle ? *bundle : Bundle()});
-    }
-    void LogEvent(const std::string& name) override { events->push_back({name, Bundle()}); }
-
-    std::shared_ptr<std::vector<Sent>> events = std::make_shared<std::vector<Sent>>();
-};
 
 // A tracker in the test's hands: it records the changes asked of it and answers them when told,
 // from a thread of its own as the SDK's worker does.
@@ -101,7 +86,7 @@ protected:
         ASSERT_TRUE(SharedSettings::Instance());
         MainThreadDispather::Initialize();
         auto analytics = std::make_unique<RecordingAnalytics>();
-        events = analytics->events;
+        events = analytics->Events;
         DataAnalysisManager::Install(std::move(analytics));
         HomeTracker::Replace(tracker);
         ZVFrame::SetLostTrackingReason(LostTrackingReason::NONE);

@@ -10,6 +10,7 @@
 #include "framework/analytics/Bundle.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/analytics/DataAnalysisSystem.h"
+#include "home/shell/tests/RecordingAnalytics.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/settings/AppSettings.h"
 #include "home/shell/WidgetManager.h"
@@ -21,22 +22,6 @@
 #include "sdk/input/tests/pointer/PointerFixture.h"
 
 namespace dirudu::testing {
-
-// The analytics back end as the tests read it: every event with its parameters.
-class RecordingAnalytics : public DataAnalysisSystem {
-public:
-    struct Sent {
-        std::string name;
-        Bundle bundle;
-    };
-    using DataAnalysisSystem::LogEvent;
-    void LogEvent(const std::string& name, const Bundle* bundle) override {
-        Events->push_back({name, bundle ? *bundle : Bundle()});
-    }
-    void LogEvent(const std::string& name) override { Events->push_back({name, Bundle()}); }
-
-    std::shared_ptr<std::vector<Sent>> Events = std::make_shared<std::vector<Sent>>();
-};
 
 // A content that sizes its window in Init, as contents do.
 class SizedContent : public WidgetContent {

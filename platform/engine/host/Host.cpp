@@ -130,7 +130,7 @@ double Host::RealSeconds() const {
 int Host::RunFrames(int count) {
     int frames = 0;
     for (; frames < count && !m_Quit && m_World; ++frames) {
-        if (m_Options.clock == ClockMode::Manual) {
+        if (m_Options.clock != ClockMode::Real) {
             Frame(m_Options.manualStep);
         } else {
             const auto now = std::chrono::steady_clock::now();
@@ -156,11 +156,15 @@ int Host::Run(int maxFrames) {
             Frame(m_Options.manualStep);
         } else {
             const auto frameStart = std::chrono::steady_clock::now();
-            double delta = std::chrono::duration<double>(frameStart - m_LastFrameStart).count();
-            if (m_FirstRealFrame) delta = m_Options.manualStep;
-            m_FirstRealFrame = false;
-            m_LastFrameStart = frameStart;
-            Frame(delta);
+            if (m_Options.clock == ClockMode::Paced) {
+                Frame(m_Options.manualStep);
+            } else {
+                double delta = std::chrono::duration<double>(frameStart - m_LastFrameStart).count();
+                if (m_FirstRealFrame) delta = m_Options.manualStep;
+                m_FirstRealFrame = false;
+                m_LastFrameStart = frameStart;
+                Frame(delta);
+            }
             const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double>(1.0 / fps)));
@@ -178,7 +182,7 @@ void Host::Frame(double unscaledDelta) {
     m_InFrame = true;
     const auto cpuStart = std::chrono::steady_clock::now();
     double realtime;
-    if (m_Options.clock == ClockMode::Manual) {
+    if (m_Options.clock != ClockMode::Real) {
         m_ManualRealtime += unscaledDelta > 0.0 ? unscaledDelta : 0.0;
         realtime = m_ManualRealtime;
     } else {

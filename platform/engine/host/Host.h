@@ -17,7 +17,11 @@ namespace detail {
 class World;
 }
 
-enum class ClockMode { Manual, Real };
+// Manual: every frame is manualStep long and Run does not wait. Real: frames are as long as they
+// take, paced to the target frame rate in Run. Paced: every frame is manualStep long, as in
+// manual, while Run waits as in real, so what counts frames and what counts seconds agree however
+// slow the machine is.
+enum class ClockMode { Manual, Real, Paced };
 
 struct HostOptions {
     std::string dataFolder = "data";
@@ -65,12 +69,12 @@ public:
 
     const HostOptions& options() const { return m_Options; }
 
-    // Runs frames with the configured clock (manual: manualStep each; real: measured, unpaced).
+    // Runs frames with the configured clock (manual and paced: manualStep each; real: measured), unpaced.
     // Stops early once the application quits. Returns the frames run.
     int RunFrames(int count);
     // One frame of the given length (the manual clock's single step).
     void Step(float deltaSeconds);
-    // Runs until Quit (or maxFrames when >= 0), pacing the real clock to the target frame rate.
+    // Runs until Quit (or maxFrames when >= 0), pacing the real and paced clocks to the target frame rate.
     int Run(int maxFrames = -1);
 
     // Sends OnApplicationPause/OnApplicationFocus to the active behaviours.

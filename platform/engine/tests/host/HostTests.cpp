@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
@@ -219,6 +221,27 @@ TEST(Host, RealClockRunsUntilQuit) {
     });
     EXPECT_EQ(host.Run(), 5);
     EXPECT_GT(Time::realtimeSinceStartup(), 0.0f);
+}
+
+TEST(Host, PacedClockCountsFramesNotTheirLengthAndWaitsForTheFrameRate) {
+    HostOptions options;
+    options.clock = ClockMode::Paced;
+    Host host(options);
+    Application::SetTargetFrameRate(100);
+    std::vector<float> deltas;
+    host.AddSystem("slow", FramePhase::Update, [&] {
+        deltas.push_back(Time::unscaledDeltaTime());
+        // A frame far longer than its step still counts as one step.
+        if (deltas.size() == 2) std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        if (deltas.size() == 4) Application::Quit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(host.Run(), 4);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (float delta : deltas) EXPECT_FLOAT_EQ(delta, options.manualStep);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 4 * options.manualStep);
+    // Three frames waited for their 10 ms at least, the slow one ran its 60 ms.
+    EXPECT_GE(elapsed, 0.09);
 }
 
 TEST(Host, ExceptionInSystemOrPostIsLogged) {

@@ -47,6 +47,9 @@ void OverlayBase::Update() {
     if (!m_IsDirty || m_ViewPorts.empty()) return;
     DestroyViewPort();
     CreateViewport();
+    // The frame's list names the new viewports at once: when the manager has passed already this
+    // frame, it would otherwise go out naming the destroyed ones and show nothing of the layer.
+    if (!m_ViewPorts.empty() && ZVSwapChainManager::Instance().IsReady()) UpdateViewPort();
     m_IsDirty = false;
 }
 

@@ -111,9 +111,26 @@ TEST_F(OverlaysTest, DuringATrackingModeChangeTheEyeLayersShowTheTipsPictures) {
     };
     engine::Ref<engine::RenderTexture> left = filled(engine::Color(1, 0, 0, 1));
     engine::Ref<engine::RenderTexture> right = filled(engine::Color(0, 0, 1, 1));
+    // Each change rebuilds the eye layers' viewports; no frame may go out without them.
+    const auto lastSequence = [&] {
+        DrainRenderThread();
+        return Frames().empty() ? std::uint64_t{0} : Frames().back().sequence;
+    };
+    const auto everyFrameShowsBothEyesAfter = [&](std::uint64_t last) {
+        DrainRenderThread();
+        int after = 0;
+        for (const zvsim::SubmittedFrame& frame : Frames()) {
+            if (frame.sequence <= last) continue;
+            ++after;
+            EXPECT_EQ(frame.viewports.size(), 2u) << "frame " << frame.sequence;
+        }
+        EXPECT_GT(after, 0);
+    };
+    std::uint64_t changed = lastSequence();
     Manager().TrackingLostListener()->OnTrackStateChanged.Invoke(true, left, right);
     RunFramesInStep(2);
     EXPECT_FALSE(Tracker->leftCamera->targetTexture());
+    everyFrameShowsBothEyesAfter(changed);
     zvsim::Picture pane;
     DrainRenderThread();
     ASSERT_TRUE(Sim().sink().LastPicture(pane));
@@ -125,9 +142,11 @@ TEST_F(OverlaysTest, DuringATrackingModeChangeTheEyeLayersShowTheTipsPictures) {
     EXPECT_EQ(at(48, 8), engine::Color32(0, 0, 255, 255));
     EXPECT_EQ(Frames().back().viewports[0].reprojection, ZV_REPROJECTION_TYPE_NONE);
 
+    changed = lastSequence();
     Manager().TrackingLostListener()->OnTrackStateChanged.Invoke(false, nullptr, nullptr);
     RunFramesInStep(2);
     EXPECT_TRUE(Tracker->leftCamera->targetTexture());
+    everyFrameShowsBothEyesAfter(changed);
     EXPECT_EQ(Frames().back().viewports[0].reprojection, ZV_REPROJECTION_TYPE_FULL);
 }
 

@@ -8,8 +8,8 @@
 // Nth frame (every frame by default) as PNG into DIR: the engine's screen until the glasses show
 // frames, then the glasses' pane. --script
 // follows a simulator script (phone events, glasses commands, input; see zvsim::SimulatorScript).
-// --record writes what the glasses show as an MP4 file. Headless, the glasses' clock moves one
-// display period a frame, so a scripted run repeats exactly; in a window keys and mouse move the head.
+// --record writes what the glasses show as an MP4 file. Headless, the app's and the glasses' clocks
+// move one display period a frame, so a scripted run repeats exactly; in a window keys and mouse move the head.
 // --control follows a JSON-lines control file of phone events and "open-window" commands; keys 1
 // to 9 open the first nine phone applications of the app list in windows.
 // The phone's log lines are echoed to the console as "[Phone] I/Tag: message".
@@ -182,7 +182,9 @@ int main(int argc, char** argv) {
     options.streamingAssetsFolder = options.assetsFolder;
     options.persistentFolder = PersistentFolder();
     dirudu::InstallBundles(std::filesystem::path(data) / "bundles", std::filesystem::path(options.persistentFolder) / "resources");
-    options.clock = engine::ClockMode::Real;
+    // Headless, frames are a display period long like the glasses' clock, so the script's frames and the
+    // app's seconds agree however long a frame takes.
+    options.clock = headless ? engine::ClockMode::Paced : engine::ClockMode::Real;
     options.logToConsole = true;
     options.recordFrameTimes = true;
     dirudu::Registrations::RegisterAndroid();

@@ -6,11 +6,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/utilities/CacheTransform.h"
 #include "home/dialogs/DialogContainer.h"
 #include "sdk/core/notices/NoticeViews.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
 
 namespace dirudu {
 
@@ -19,8 +22,12 @@ BaseDialog::~BaseDialog() { Hide(); }
 void BaseDialog::Show() {
     if (m_Panel) return;
     m_ShownSeconds = 0.0f;
+    const std::vector<Answer> answers = Answers();
     const float width = PanelWidth();
-    const float height = iconPath.empty() ? 160.0f : 260.0f;
+    const float buttonsHeight = answers.empty() ? 0.0f : 90.0f;
+    const float height = (iconPath.empty() ? 160.0f : 260.0f) + buttonsHeight;
+    // The message and icon sit above the row of buttons.
+    const float top = buttonsHeight / 2.0f;
     engine::Ref<engine::Transform> head = CacheTransform::headCenter();
     m_Panel = notices::WorldCanvas("Dialog_" + (label.empty() ? std::to_string(id) : label), head,
                                    engine::Vector2(width, height));
@@ -29,10 +36,28 @@ void BaseDialog::Show() {
                    engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
     if (!iconPath.empty() && engine::Templates::Exists(iconPath)) {
         engine::Ref<engine::SceneObject> icon = engine::Templates::Instantiate(iconPath, m_Panel->transform());
-        if (icon) icon->transform()->SetLocalPosition(engine::Vector3(0.0f, 55.0f, 0.0f));
+        if (icon) icon->transform()->SetLocalPosition(engine::Vector3(0.0f, top + 55.0f, 0.0f));
     }
-    notices::Label("Message", m_Panel->transform(), engine::Vector2(0, iconPath.empty() ? 0.0f : -60.0f),
-                   engine::Vector2(width - 40.0f, 120.0f), 28, message);
+    notices::Label("Message", m_Panel->transform(), engine::Vector2(0, top + (iconPath.empty() ? 0.0f : -60.0f)),
+                   engine::Vector2(width - 40.0f, 120.0f), 28, message)
+        ->SetRaycastTarget(false);
+    if (answers.empty()) return;
+    // Only a panel with answers takes the laser, so a passing tip never catches it.
+    m_Panel->AddComponent<engine::GraphicRaycaster>();
+    m_Panel->AddComponent<CanvasRaycastTarget>();
+    constexpr float buttonWidth = 200.0f, gap = 40.0f;
+    const float rowWidth = static_cast<float>(answers.size()) * buttonWidth + static_cast<float>(answers.size() - 1) * gap;
+    float x = -rowWidth / 2.0f + buttonWidth / 2.0f;
+    for (const Answer& answer : answers) {
+        engine::Ref<engine::Button> button = notices::TextButton(answer.name, m_Panel->transform(),
+                                                                 engine::Vector2(x, -height / 2.0f + 50.0f),
+                                                                 engine::Vector2(buttonWidth, 60.0f), answer.text);
+        // The panel can outlive its dialog until the end of the frame.
+        button->onClick().AddPersistentListener([self = weak_from_this(), press = answer.onPress] {
+            if (std::shared_ptr<BaseDialog> dialog = self.lock()) press(*dialog);
+        });
+        x += buttonWidth + gap;
+    }
 }
 
 void BaseDialog::Hide() {

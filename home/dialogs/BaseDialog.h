@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -13,8 +15,9 @@ class SceneObject;
 namespace dirudu {
 
 // One timed dialog of the dialog container: a panel locked to the head with its message (and an
-// icon template), shown while it is current and closed by itself after its alive time. Main thread.
-class BaseDialog {
+// icon template) and the answers it offers as buttons the laser presses, shown while it is current
+// and closed by itself after its alive time. Main thread. Dialogs are held by shared pointers.
+class BaseDialog : public std::enable_shared_from_this<BaseDialog> {
 public:
     static constexpr float DEFAULT_ALIVE_TIMEOUT = 5.0f;
     // Metres in front of the head centre.
@@ -43,8 +46,17 @@ public:
     bool Tick(float seconds);
 
 protected:
+    // One answer on the panel: the button object's name, its text and what pressing it does.
+    struct Answer {
+        std::string name;
+        std::string text;
+        std::function<void(BaseDialog&)> onPress;
+    };
+
     // The panel's width in millimetres.
     virtual float PanelWidth() const { return 600.0f; }
+    // The answers, left to right; a dialog that only tells offers none.
+    virtual std::vector<Answer> Answers() { return {}; }
 
 private:
     engine::Ref<engine::SceneObject> m_Panel;

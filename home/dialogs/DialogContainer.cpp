@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 #include "foundation/singleton/SingletonSupport.h"
@@ -33,7 +34,7 @@ int DialogContainer::Add(std::shared_ptr<BaseDialog> dialog) {
         m_Pending.push_back(std::move(dialog));
     } else {
         m_Current = std::move(dialog);
-        m_Current->Show();
+        ShowCurrent();
     }
     return id;
 }
@@ -58,6 +59,14 @@ void DialogContainer::ShowNext() {
     if (m_Current || m_Pending.empty()) return;
     m_Current = m_Pending.front();
     m_Pending.pop_front();
+    ShowCurrent();
+}
+
+void DialogContainer::ShowCurrent() {
+    // What the user was told, in the log.
+    engine::Debug::Log("[DialogContainer] Show dialog " + std::to_string(m_Current->id) +
+                       (m_Current->label.empty() ? std::string() : " (" + m_Current->label + ")") + ": " +
+                       m_Current->message);
     m_Current->Show();
 }
 

@@ -50,6 +50,7 @@ protected:
 private:
     std::shared_ptr<BaseDialog> FindById(int id) const;
     void ShowNext();
+    void ShowCurrent();
 
     std::shared_ptr<BaseDialog> m_Current;
     std::deque<std::shared_ptr<BaseDialog>> m_Pending;

@@ -1,6 +1,7 @@
 #include "home/dialogs/QuestionDialog_Common.h"
 
 #include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/DialogSounds.h"
 #include "home/dialogs/DialogTexts.h"
 
 namespace dirudu {
@@ -10,12 +11,24 @@ void QuestionDialog_Common::Confirm() {
     m_Answered = true;
     if (onConfirm) onConfirm();
     if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+    DialogSounds::PlayConfirm();
 }
 
 void QuestionDialog_Common::Cancel() {
     if (m_Answered) return;
     m_Answered = true;
     if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+    DialogSounds::PlayCancel();
+}
+
+std::vector<BaseDialog::Answer> QuestionDialog_Common::Answers() {
+    std::vector<Answer> answers{
+        {CONFIRM_BUTTON, confirmText, [](BaseDialog& dialog) { static_cast<QuestionDialog_Common&>(dialog).Confirm(); }}};
+    // No cancel text, no cancel button.
+    if (!cancelText.empty())
+        answers.push_back(
+            {CANCEL_BUTTON, cancelText, [](BaseDialog& dialog) { static_cast<QuestionDialog_Common&>(dialog).Cancel(); }});
+    return answers;
 }
 
 QuestionDialog_Common::Builder::Builder() : m_Dialog(std::make_shared<QuestionDialog_Common>()) {

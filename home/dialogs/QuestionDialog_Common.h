@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "home/dialogs/BaseDialog.h"
 
@@ -15,8 +16,11 @@ public:
     std::string cancelText;
     std::function<void()> onConfirm;
 
-    // The user's answers: each closes the dialog, confirming after its callback; later answers
-    // do nothing.
+    static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
+    static constexpr const char* CANCEL_BUTTON = "CancelButton";
+
+    // The user's answers, as buttons on the panel: each closes the dialog, confirming after its
+    // callback, and plays its sound; later answers do nothing.
     void Confirm();
     void Cancel();
 
@@ -33,6 +37,9 @@ public:
     private:
         std::shared_ptr<QuestionDialog_Common> m_Dialog;
     };
+
+protected:
+    std::vector<Answer> Answers() override;
 
 private:
     bool m_Answered = false;

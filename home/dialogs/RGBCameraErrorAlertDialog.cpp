@@ -20,6 +20,11 @@ void RGBCameraErrorAlertDialog::Hide() {
     if (onClose) onClose();
 }
 
+std::vector<BaseDialog::Answer> RGBCameraErrorAlertDialog::Answers() {
+    return {{CONFIRM_BUTTON, confirmText,
+             [](BaseDialog& dialog) { static_cast<RGBCameraErrorAlertDialog&>(dialog).Confirm(); }}};
+}
+
 using Builder = RGBCameraErrorAlertDialog::Builder;
 
 Builder::Builder() : m_Dialog(std::make_shared<RGBCameraErrorAlertDialog>()) { m_Dialog->aliveTimeout = 0.0f; }

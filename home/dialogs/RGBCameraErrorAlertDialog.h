@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "home/dialogs/BaseDialog.h"
 
@@ -17,7 +18,9 @@ public:
     // Once, when the shown alert closes.
     std::function<void()> onClose;
 
-    // Confirms, then closes the alert; later calls do nothing.
+    static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
+
+    // Confirms, then closes the alert; later calls do nothing. The panel's button does it.
     void Confirm();
     void Hide() override;
 
@@ -36,6 +39,9 @@ public:
     private:
         std::shared_ptr<RGBCameraErrorAlertDialog> m_Dialog;
     };
+
+protected:
+    std::vector<Answer> Answers() override;
 
 private:
     bool m_Confirmed = false;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "home/dialogs/BaseDialog.h"
 
@@ -12,18 +13,24 @@ class ShutdownDialog : public BaseDialog {
 public:
     // Its rank among the dialogs; the container shows dialogs in the order they come.
     static constexpr int PRIORITY = 7;
+    static constexpr const char* MESSAGE_KEY = "dialog_shutdown_message";
+    static constexpr const char* EXIT_BUTTON = "ExitButton";
+    static constexpr const char* CANCEL_BUTTON = "CancelButton";
 
     std::function<void()> onExit;
+    std::function<void()> onCancel;
 
-    // The exit button: the exit action, then the dialog closes. Cancel only closes it. Either
-    // answers once; later answers do nothing.
+    // The exit button: the exit action and the confirm sound; the dialog stays, since the action
+    // shuts the application down.
     void Exit();
+    // The cancel button: the cancel action, the dialog closes and the cancel sound plays; once.
     void Cancel();
 
     class Builder {
     public:
         Builder();
         Builder& SetOnExit(std::function<void()> onExit);
+        Builder& SetOnCancel(std::function<void()> onCancel);
         // Adds the dialog to the default container, which shows it when it may; null without one.
         std::shared_ptr<ShutdownDialog> Create();
 
@@ -31,8 +38,11 @@ public:
         std::shared_ptr<ShutdownDialog> m_Dialog;
     };
 
+protected:
+    std::vector<Answer> Answers() override;
+
 private:
-    bool m_Answered = false;
+    bool m_Cancelled = false;
 };
 
 }  // namespace dirudu

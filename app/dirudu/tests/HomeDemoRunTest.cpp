@@ -75,8 +75,9 @@ SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::p
 }
 
 // What the run must log, in this order: the home comes with its modules, the window's
-// application starts on its display, the companion application's follow mode takes the home to
-// 3DoF, the glasses' sleep notice closes the app.
+// application starts on its display and takes the laser's tap, the window is carried and dropped,
+// the status bar's follow-mode toggle takes the home to 3DoF with its tip, the companion
+// application's follow mode brings 6DoF back, and the shut-down question's exit button closes the app.
 const char* const kMilestones[] = {
     "[LoadingScene] Load Main Scene Complete...",
     "HomeModule: OnLoad",
@@ -87,12 +88,27 @@ const char* const kMilestones[] = {
     "[Phone] I/LaunchService: touch up at",
     // Carried by its move button and dropped, the window reports where it now stands.
     "[Save Analysis Data] com.example.puzzle",
-    "[SettingsChangeListenMediator] Instance_PropertyChanged: followMode = 1",
     "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_3DOF",
-    // Named every 6 s: the script leaves more than that between the change and the quit.
+    "(TrackingModeSwitchDialog): Switched to 3DoF tracking",
+    // Named every 6 s: the script leaves more than that between the change and the next.
     "[HomeCenter] Current HMD Tracking Mode: Tracking3Dof",
-    "[Main] OnGlassesDisconnect reason:NOTIFY_GOTO_SLEEP",
+    "[SettingsChangeListenMediator] Instance_PropertyChanged: followMode = 0",
+    "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_6DOF",
+    // The status bar's exit button asks first.
+    ": Leave Dirudu?",
+    "[Main] ShutdownApp: SendBroadcast ai.zelvo.dirudu.space.CLICK_QUIT",
     "[Main] Close Application",
+};
+
+// What the phone's analytics must hear, in this order: the start, the window opened, carried and
+// dropped, the status bar's collect, the toggle's mode change and the quit of the close step.
+const char* const kAnalytics[] = {
+    "\"vezaruvuzer_application_start\"",
+    "\"vezaruvuzer_app_open\"",
+    "\"vezaruvuzer_app_adjusting_close\"",
+    "\"vezaruvuzer_home_collect_click\"",
+    "\"vezaruvuzer_switch_to_xdof_mode\"",
+    "\"vezaruvuzer_application_quit\"",
 };
 
 // A half of a side-by-side picture shows something when its pixels are not all one colour.
@@ -134,12 +150,14 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     EXPECT_GT(frames, 0);
     EXPECT_GT(start, 0);
 
-    // The phone's analytics heard the start, then the quit of the close step.
     std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
     const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-    const std::size_t started = events.find("\"vezaruvuzer_application_start\"");
-    ASSERT_NE(started, std::string::npos);
-    EXPECT_NE(events.find("\"vezaruvuzer_application_quit\"", started), std::string::npos);
+    at = 0;
+    for (const char* event : kAnalytics) {
+        const std::size_t found = events.find(event, at);
+        ASSERT_NE(found, std::string::npos) << "analytics missing, or out of order: " << event;
+        at = found + 1;
+    }
 
     // What the glasses showed: both eyes' halves carry the scene.
     int pictures = 0;

@@ -73,24 +73,24 @@ TEST_F(DialogPanelsTest, AQuestionIsFoundByItsLabelUntilItIsAnsweredOnce) {
     EXPECT_FALSE(Dialogs()->GetDialogByLabel<QuestionDialog_Common>("Hint"));
 }
 
-TEST_F(DialogPanelsTest, TheShutdownQuestionExitsOnceOrIsCancelled) {
-    int exits = 0;
-    std::shared_ptr<ShutdownDialog> exit = ShutdownDialog::Builder().SetOnExit([&] { ++exits; }).Create();
-    ASSERT_TRUE(exit);
+TEST_F(DialogPanelsTest, TheShutdownQuestionStaysAfterItsExitAndGoesOnItsCancel) {
+    int exits = 0, cancels = 0;
+    std::shared_ptr<ShutdownDialog> shutdown =
+        ShutdownDialog::Builder().SetOnExit([&] { ++exits; }).SetOnCancel([&] { ++cancels; }).Create();
+    ASSERT_TRUE(shutdown);
     Seconds(10.0f);
-    EXPECT_TRUE(exit->IsShown()) << "it waits for its answer";
-    exit->Exit();
-    exit->Exit();
-    exit->Cancel();
+    EXPECT_TRUE(shutdown->IsShown()) << "it waits for its answer";
+    // The exit action shuts the application down; until then the question stays.
+    shutdown->Exit();
     EXPECT_EQ(exits, 1);
-    EXPECT_FALSE(Dialogs()->GetDialog<ShutdownDialog>(exit->id));
+    EXPECT_TRUE(shutdown->IsShown());
+    EXPECT_EQ(Dialogs()->GetDialog<ShutdownDialog>(shutdown->id), shutdown);
 
-    std::shared_ptr<ShutdownDialog> cancelled = ShutdownDialog::Builder().SetOnExit([&] { ++exits; }).Create();
-    ASSERT_TRUE(cancelled);
-    cancelled->Cancel();
-    cancelled->Exit();
-    EXPECT_EQ(exits, 1);
-    EXPECT_FALSE(Dialogs()->GetDialog<ShutdownDialog>(cancelled->id));
+    shutdown->Cancel();
+    shutdown->Cancel();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(shutdown->IsShown());
+    EXPECT_FALSE(Dialogs()->GetDialog<ShutdownDialog>(shutdown->id));
 }
 
 TEST_F(DialogPanelsTest, TheRgbCameraAlertTellsItsConfirmationThenItsCloseOnce) {

@@ -247,7 +247,9 @@ Ref<SceneObject> Build(const char* name, const Look& look) {
     volume->m_IconVolume = LevelSprite(2, 2);
     volume->m_IconNoVolume = LevelSprite(0, 2);
     volume->sceneObject()->AddComponent<VolumeMediator>()->m_View = volume;
-    Ref<BrightnessView> brightness = AdjustControl<BrightnessView>("Brightness", space, {-140 + 280, 0}, look);
+    // Below the volume, between the follow-mode row and the search bar: beside it, it would lie over
+    // the collect and calibration buttons.
+    Ref<BrightnessView> brightness = AdjustControl<BrightnessView>("Brightness", space, {-190, -90}, look);
     brightness->sceneObject()->AddComponent<BrightnessMediator>()->m_View = brightness;
     Ref<SceneObject> tips = Rect("Tips", space, {0, 90}, {300, 40})->sceneObject();
     tips->AddComponent<VolumeChangeMediator>()->m_VolumeBar = TipBar("VolumeTip", tips->transform(), {0, 0}, look);

@@ -31,6 +31,8 @@ TEST(ShellStatusBarHomeTest, TheBarsDialogsOpenInTheContainerAndAnswerItsCallbac
 
     dialogs->GetDialog<ShutdownDialog>(shutdown)->Exit();
     EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(home.IsDialogOpen(shutdown)) << "it stays while the application shuts down";
+    dialogs->GetDialog<ShutdownDialog>(shutdown)->Cancel();
     EXPECT_FALSE(home.IsDialogOpen(shutdown));
     const std::shared_ptr<QuestionDialog_Common> shown = dialogs->GetDialog<QuestionDialog_Common>(question);
     ASSERT_TRUE(shown);

@@ -20,6 +20,9 @@ namespace dirudu {
 class BaseDialog : public std::enable_shared_from_this<BaseDialog> {
 public:
     static constexpr float DEFAULT_ALIVE_TIMEOUT = 5.0f;
+    // Dialogs are ranked by these numbers (0 to 8); one that sets nothing has 0.
+    static constexpr int PRIORITY_0 = 0;
+    static constexpr int PRIORITY_7 = 7;
     // Metres in front of the head centre.
     static constexpr float PANEL_DISTANCE = 1.5f;
 
@@ -33,6 +36,7 @@ public:
     // A view template path ("Views/Dialogs/Icons/…"), or empty.
     std::string iconPath;
 
+    virtual int Priority() const { return PRIORITY_0; }
     bool IsShown() const { return static_cast<bool>(m_Panel); }
     // The panel while shown.
     engine::Ref<engine::SceneObject> panel() const { return m_Panel; }

@@ -1,7 +1,5 @@
 #include "home/dialogs/DialogContainer.h"
 
-#include <algorithm>
-
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
@@ -30,12 +28,8 @@ int DialogContainer::Add(std::shared_ptr<BaseDialog> dialog) {
     if (!dialog) return 0;
     dialog->id = m_NextId++;
     const int id = dialog->id;
-    if (m_Current) {
-        m_Pending.push_back(std::move(dialog));
-    } else {
-        m_Current = std::move(dialog);
-        ShowCurrent();
-    }
+    m_Pending.Enqueue(std::move(dialog));
+    Next();
     return id;
 }
 
@@ -43,23 +37,30 @@ void DialogContainer::Close(int id) {
     if (m_Current && m_Current->id == id) {
         m_Current->Hide();
         m_Current = nullptr;
-        ShowNext();
+        Next();
         return;
     }
-    std::erase_if(m_Pending, [id](const auto& waiting) { return waiting->id == id; });
+    if (std::shared_ptr<BaseDialog> waiting = FindById(id)) m_Pending.Remove(waiting);
 }
 
 std::shared_ptr<BaseDialog> DialogContainer::FindById(int id) const {
     if (m_Current && m_Current->id == id) return m_Current;
-    const auto last = std::find_if(m_Pending.rbegin(), m_Pending.rend(), [id](const auto& d) { return d->id == id; });
-    return last == m_Pending.rend() ? nullptr : *last;
+    std::shared_ptr<BaseDialog> last;
+    m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
+        if (waiting->id == id) last = waiting;
+    });
+    return last;
 }
 
-void DialogContainer::ShowNext() {
-    if (m_Current || m_Pending.empty()) return;
-    m_Current = m_Pending.front();
-    m_Pending.pop_front();
-    ShowCurrent();
+void DialogContainer::Next() {
+    if (m_Pending.Count() == 0) return;
+    if (!m_Current) {
+        m_Current = m_Pending.Dequeue();
+        ShowCurrent();
+        return;
+    }
+    // Closing the shown dialog comes back here and shows the head.
+    if (m_Pending.Peek()->Priority() > m_Current->Priority()) Close(m_Current->id);
 }
 
 void DialogContainer::ShowCurrent() {
@@ -77,7 +78,7 @@ void DialogContainer::Update() {
 void DialogContainer::OnDestroy() {
     if (m_Current) m_Current->Hide();
     m_Current = nullptr;
-    m_Pending.clear();
+    while (m_Pending.Count() > 0) m_Pending.Dequeue();
     if (Default().Get() == this) Default() = nullptr;
 }
 

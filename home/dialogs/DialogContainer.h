@@ -1,18 +1,20 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "foundation/collections/PriorityQueue.h"
 #include "home/dialogs/BaseDialog.h"
 
 namespace dirudu {
 
-// The dialog container: one dialog shown at a time, the others waiting in the order they came.
-// A shown dialog closes itself after its alive time and the next waiting one is shown. The
-// default container lives on its own scene object kept across scene loads. Main thread.
+// The dialog container: one dialog shown at a time, the others waiting by priority, the smallest
+// number first (equal numbers leave in heap order). A dialog of a greater number than the shown
+// one, added while nothing of a smaller or equal number waits, takes its place. A shown dialog
+// closes itself after its alive time and the next waiting one is shown. The default container
+// lives on its own scene object kept across scene loads. Main thread.
 class DialogContainer : public engine::Behaviour {
 public:
     static constexpr const char* OBJECT_NAME = "DialogContainer";
@@ -20,7 +22,7 @@ public:
     // The default container, made on the first read; nothing without a running host.
     static engine::Ref<DialogContainer> Instance();
 
-    // Gives the dialog its id and shows it, or queues it behind the shown one; → the id.
+    // Gives the dialog its id and queues it, then shows the head when it may; → the id.
     int Add(std::shared_ptr<BaseDialog> dialog);
     // Closes the dialog (shown or waiting); the next one is shown.
     void Close(int id);
@@ -30,17 +32,21 @@ public:
     std::shared_ptr<T> GetDialog(int id) const {
         return std::dynamic_pointer_cast<T>(FindById(id));
     }
-    // The shown or a waiting dialog of that type and label.
+    // The shown dialog of that type and label, else the last waiting one (in the queue's storage
+    // order); a dialog without a label never matches.
     template <class T>
     std::shared_ptr<T> GetDialogByLabel(const std::string& label) const {
+        if (label.empty()) return nullptr;
         if (auto shown = std::dynamic_pointer_cast<T>(m_Current); shown && shown->label == label) return shown;
-        for (const auto& waiting : m_Pending)
-            if (auto typed = std::dynamic_pointer_cast<T>(waiting); typed && typed->label == label) return typed;
-        return nullptr;
+        std::shared_ptr<T> found;
+        m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
+            if (auto typed = std::dynamic_pointer_cast<T>(waiting); typed && typed->label == label) found = typed;
+        });
+        return found;
     }
 
     const std::shared_ptr<BaseDialog>& current() const { return m_Current; }
-    std::size_t pendingCount() const { return m_Pending.size(); }
+    std::size_t pendingCount() const { return static_cast<std::size_t>(m_Pending.Count()); }
 
     void Update() override;
 
@@ -48,12 +54,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct ByPriority {
+        bool operator()(const std::shared_ptr<BaseDialog>& a, const std::shared_ptr<BaseDialog>& b) const {
+            return a->Priority() < b->Priority();
+        }
+    };
+
     std::shared_ptr<BaseDialog> FindById(int id) const;
-    void ShowNext();
+    // Shows the head when nothing is shown, or in place of a shown dialog of a smaller number.
+    void Next();
     void ShowCurrent();
 
     std::shared_ptr<BaseDialog> m_Current;
-    std::deque<std::shared_ptr<BaseDialog>> m_Pending;
+    PriorityQueue<std::shared_ptr<BaseDialog>, ByPriority> m_Pending;
     int m_NextId = 1;
 };
 

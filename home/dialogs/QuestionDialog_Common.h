@@ -11,6 +11,8 @@ namespace dirudu {
 // The common design's confirm question; it stays until it is answered.
 class QuestionDialog_Common : public BaseDialog {
 public:
+    int Priority() const override { return PRIORITY_7; }
+
     std::string confirmText;
     // Empty: no cancel button.
     std::string cancelText;

@@ -11,11 +11,11 @@ namespace dirudu {
 // The question whether to shut the home down; it stays until it is answered.
 class ShutdownDialog : public BaseDialog {
 public:
-    // Its rank among the dialogs; the container shows dialogs in the order they come.
-    static constexpr int PRIORITY = 7;
     static constexpr const char* MESSAGE_KEY = "dialog_shutdown_message";
     static constexpr const char* EXIT_BUTTON = "ExitButton";
     static constexpr const char* CANCEL_BUTTON = "CancelButton";
+
+    int Priority() const override { return PRIORITY_7; }
 
     std::function<void()> onExit;
     std::function<void()> onCancel;

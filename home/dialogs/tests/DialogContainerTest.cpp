@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
@@ -50,6 +52,44 @@ TEST_F(DialogContainerTest, DialogsShowOneAtATimeForTheirAliveTimeInTheOrderThey
     Seconds(2.05f);
     EXPECT_EQ(dialogs->current(), third);
     EXPECT_EQ(dialogs->pendingCount(), 0u);
+}
+
+// A dialog of a chosen rank, kept until it is closed.
+struct RankedDialog : BaseDialog {
+    explicit RankedDialog(int rank) : rank(rank) { aliveTimeout = 0.0f; }
+    int Priority() const override { return rank; }
+    int rank;
+};
+
+TEST_F(DialogContainerTest, AGreaterNumberTakesTheShownPlaceUnlessASmallerOrEqualOneWaits) {
+    engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
+    const auto add = [&](int rank) {
+        auto dialog = std::make_shared<RankedDialog>(rank);
+        dialogs->Add(dialog);
+        return dialog;
+    };
+    // A question over a message: the message goes.
+    auto message = add(0);
+    auto question = add(7);
+    EXPECT_EQ(dialogs->current(), question);
+    EXPECT_FALSE(message->IsShown());
+    EXPECT_EQ(dialogs->pendingCount(), 0u) << "a dialog that gave way is not queued again";
+    // A message under a question waits for it.
+    auto waiting = add(0);
+    EXPECT_EQ(dialogs->current(), question);
+    dialogs->Close(question->id);
+    EXPECT_EQ(dialogs->current(), waiting);
+    dialogs->Close(waiting->id);
+
+    // With a smaller number waiting, a greater one does not push in.
+    auto shown = add(3);
+    auto small = add(0);
+    auto great = add(7);
+    EXPECT_EQ(dialogs->current(), shown);
+    dialogs->Close(shown->id);
+    EXPECT_EQ(dialogs->current(), small);
+    dialogs->Close(small->id);
+    EXPECT_EQ(dialogs->current(), great);
 }
 
 TEST_F(DialogContainerTest, APanelHoldsTheTextAndTheIconTemplate) {

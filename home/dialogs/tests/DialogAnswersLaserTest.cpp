@@ -25,13 +25,7 @@ protected:
         ASSERT_TRUE(dialog->IsShown());
         Ref<engine::Transform> button = dialog->panel()->transform()->Find(name);
         ASSERT_TRUE(button) << name;
-        Rig.right->transform()->SetRotation(engine::Quaternion::LookRotation(button->position()));
-        Frames(2, 0.01f);
-        const engine::RaycastResult hit = Rig.right->FirstRaycastResult();
-        ASSERT_TRUE(hit.isValid()) << name;
-        ASSERT_EQ(hit.gameObject->GetComponentInParent<engine::Button>().Get(),
-                  button->sceneObject()->GetComponent<engine::Button>().Get())
-            << name << " hit " << hit.gameObject->name();
+        ASSERT_TRUE(AimRightLaserAtButton(button)) << name;
         Trigger(true);
         Frames(2, 0.01f);
         Trigger(false);

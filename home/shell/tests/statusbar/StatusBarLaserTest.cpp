@@ -22,13 +22,7 @@ TEST_F(StatusBarLaserTest, TheLaserReachesTheBarsButtons) {
     for (const char* name : {"Exit", "Help", "Mirror"}) {
         Ref<engine::Transform> button = bar->transform()->Find(name);
         ASSERT_TRUE(button) << name;
-        Rig.right->transform()->SetRotation(engine::Quaternion::LookRotation(button->position()));
-        Frames(1, 0.01f);
-        const engine::RaycastResult hit = Rig.right->FirstRaycastResult();
-        ASSERT_TRUE(hit.isValid()) << name;
-        EXPECT_EQ(hit.gameObject->GetComponentInParent<engine::Button>().Get(),
-                  button->sceneObject()->GetComponent<engine::Button>().Get())
-            << name << " hit " << hit.gameObject->name();
+        EXPECT_TRUE(AimRightLaserAtButton(button)) << name;
     }
 }
 

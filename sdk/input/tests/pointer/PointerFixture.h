@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/controls/Button.h"
 #include "sdk/input/ZVEventCenter.h"
 #include "sdk/input/pointer/ZVInputModule.h"
 #include "sdk/input/tests/support/InputFixture.h"
@@ -46,6 +47,19 @@ protected:
     }
 
     void Trigger(bool held) { Scripted->Held[0] = held ? ControllerButton::TRIGGER : NoButton; }
+
+    // Turns the right laser (at the origin) onto the target and names what it hits first, or why
+    // that is not the target's button.
+    ::testing::AssertionResult AimRightLaserAtButton(const engine::Ref<engine::Transform>& target) {
+        Rig.right->transform()->SetRotation(engine::Quaternion::LookRotation(target->position()));
+        Frames(2, 0.01f);
+        const engine::RaycastResult hit = Rig.right->FirstRaycastResult();
+        if (!hit.isValid()) return ::testing::AssertionFailure() << "the laser hits nothing";
+        if (hit.gameObject->GetComponentInParent<engine::Button>().Get() !=
+            target->sceneObject()->GetComponent<engine::Button>().Get())
+            return ::testing::AssertionFailure() << "the laser hits " << hit.gameObject->name();
+        return ::testing::AssertionSuccess();
+    }
 
     PointerRig Rig;
     engine::Ref<engine::Transform> Head;

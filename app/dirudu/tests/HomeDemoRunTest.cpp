@@ -78,6 +78,8 @@ SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::p
 // application starts on its display and takes the laser's tap, the window is carried and dropped,
 // the status bar's follow-mode toggle takes the home to 3DoF with its tip, the companion
 // application's follow mode brings 6DoF back, and the shut-down question's exit button closes the app.
+// The mode change recentres the controller on the way it points then (the 3DoF toggle), so the
+// script aims its later presses from there.
 const char* const kMilestones[] = {
     "[LoadingScene] Load Main Scene Complete...",
     "HomeModule: OnLoad",

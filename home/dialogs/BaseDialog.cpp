@@ -65,6 +65,10 @@ void BaseDialog::Hide() {
     m_Panel = nullptr;
 }
 
+void BaseDialog::Close() {
+    if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+}
+
 bool BaseDialog::Tick(float seconds) {
     if (!m_Panel) return false;
     m_ShownSeconds += seconds;

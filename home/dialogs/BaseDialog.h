@@ -46,6 +46,8 @@ public:
     virtual void Show();
     // Destroys the panel.
     virtual void Hide();
+    // Asks the default container to close it, shown or waiting.
+    void Close();
     // Counts the shown time; true once the alive time is over.
     bool Tick(float seconds);
 

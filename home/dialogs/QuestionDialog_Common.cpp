@@ -10,14 +10,14 @@ void QuestionDialog_Common::Confirm() {
     if (m_Answered) return;
     m_Answered = true;
     if (onConfirm) onConfirm();
-    if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+    Close();
     DialogSounds::PlayConfirm();
 }
 
 void QuestionDialog_Common::Cancel() {
     if (m_Answered) return;
     m_Answered = true;
-    if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+    Close();
     DialogSounds::PlayCancel();
 }
 
@@ -55,10 +55,7 @@ QuestionDialog_Common::Builder& QuestionDialog_Common::Builder::SetLabel(const s
 }
 
 std::shared_ptr<QuestionDialog_Common> QuestionDialog_Common::Builder::Create() {
-    engine::Ref<DialogContainer> container = DialogContainer::Instance();
-    if (!container) return nullptr;
-    container->Add(m_Dialog);
-    return m_Dialog;
+    return AddToDialogContainer(m_Dialog, nullptr) ? m_Dialog : nullptr;
 }
 
 }  // namespace dirudu

@@ -9,7 +9,7 @@ void RGBCameraErrorAlertDialog::Confirm() {
     if (m_Confirmed) return;
     m_Confirmed = true;
     if (onConfirm) onConfirm(true);
-    if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+    Close();
 }
 
 void RGBCameraErrorAlertDialog::Hide() {
@@ -56,10 +56,7 @@ Builder& Builder::SetOnClose(std::function<void()> onClose) {
 }
 
 std::shared_ptr<RGBCameraErrorAlertDialog> Builder::Create() {
-    engine::Ref<DialogContainer> container = DialogContainer::Instance();
-    if (!container) return nullptr;
-    container->Add(m_Dialog);
-    return m_Dialog;
+    return AddToDialogContainer(m_Dialog, nullptr) ? m_Dialog : nullptr;
 }
 
 }  // namespace dirudu

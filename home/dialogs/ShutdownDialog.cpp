@@ -15,7 +15,7 @@ void ShutdownDialog::Cancel() {
     if (m_Cancelled) return;
     m_Cancelled = true;
     if (onCancel) onCancel();
-    if (engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->Close(id);
+    Close();
     DialogSounds::PlayCancel();
 }
 
@@ -42,10 +42,7 @@ ShutdownDialog::Builder& ShutdownDialog::Builder::SetOnCancel(std::function<void
 }
 
 std::shared_ptr<ShutdownDialog> ShutdownDialog::Builder::Create() {
-    engine::Ref<DialogContainer> container = DialogContainer::Instance();
-    if (!container) return nullptr;
-    container->Add(m_Dialog);
-    return m_Dialog;
+    return AddToDialogContainer(m_Dialog, nullptr) ? m_Dialog : nullptr;
 }
 
 }  // namespace dirudu

@@ -127,20 +127,18 @@ double Host::RealSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
 }
 
+double Host::NextFrameLength(std::chrono::steady_clock::time_point frameStart) {
+    if (m_Options.clock != ClockMode::Real) return m_Options.manualStep;
+    const double delta = m_FirstRealFrame ? m_Options.manualStep
+                                          : std::chrono::duration<double>(frameStart - m_LastFrameStart).count();
+    m_FirstRealFrame = false;
+    m_LastFrameStart = frameStart;
+    return delta;
+}
+
 int Host::RunFrames(int count) {
     int frames = 0;
-    for (; frames < count && !m_Quit && m_World; ++frames) {
-        if (m_Options.clock != ClockMode::Real) {
-            Frame(m_Options.manualStep);
-        } else {
-            const auto now = std::chrono::steady_clock::now();
-            double delta = std::chrono::duration<double>(now - m_LastFrameStart).count();
-            if (m_FirstRealFrame) delta = m_Options.manualStep;
-            m_FirstRealFrame = false;
-            m_LastFrameStart = now;
-            Frame(delta);
-        }
-    }
+    for (; frames < count && !m_Quit && m_World; ++frames) Frame(NextFrameLength(std::chrono::steady_clock::now()));
     return frames;
 }
 
@@ -152,19 +150,9 @@ void Host::Step(float deltaSeconds) {
 int Host::Run(int maxFrames) {
     int frames = 0;
     while (!m_Quit && m_World && (maxFrames < 0 || frames < maxFrames)) {
-        if (m_Options.clock == ClockMode::Manual) {
-            Frame(m_Options.manualStep);
-        } else {
-            const auto frameStart = std::chrono::steady_clock::now();
-            if (m_Options.clock == ClockMode::Paced) {
-                Frame(m_Options.manualStep);
-            } else {
-                double delta = std::chrono::duration<double>(frameStart - m_LastFrameStart).count();
-                if (m_FirstRealFrame) delta = m_Options.manualStep;
-                m_FirstRealFrame = false;
-                m_LastFrameStart = frameStart;
-                Frame(delta);
-            }
+        const auto frameStart = std::chrono::steady_clock::now();
+        Frame(NextFrameLength(frameStart));
+        if (m_Options.clock != ClockMode::Manual) {
             const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                            std::chrono::duration<double>(1.0 / fps)));

@@ -116,6 +116,8 @@ private:
     HostService* FindService(TypeId type) const;
     void AddService(TypeId type, std::unique_ptr<HostService> service);
     double RealSeconds() const;
+    // The coming frame's length: the manual step, or on the real clock the time since the last frame.
+    double NextFrameLength(std::chrono::steady_clock::time_point frameStart);
 
     static Host* s_Current;
 

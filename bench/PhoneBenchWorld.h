@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "framework/events/CallbackUtil.h"
 #include "phone/Phone.h"
+#include <DiruduSourceDir.h>
 
 namespace bench {
 

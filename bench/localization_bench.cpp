@@ -12,6 +12,7 @@
 #include "ui/localization/LanguageKey.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/TextLocalizationTarget.h"
+#include <DiruduSourceDir.h>
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "phone/web/ScreencastFrame.h"
 #include "phone/web/WebService.h"
 #include "PhoneBenchWorld.h"
+#include <DiruduSourceDir.h>
 
 namespace {
 

@@ -18,18 +18,22 @@ set(DIRUDU_COMMON_PCH <string> <vector> <memory> <functional> <unordered_map> <m
 
 # One precompiled header for all libraries and one for all test executables. Every target is built
 # with the same flags, and a copy per target cost 165 MB of disk apiece in the sanitizer build.
+# The source folder's path lives in one generated header, not on every command line, so that
+# only the files that read it differ between checkouts and the compiler cache serves the rest.
+set(DIRUDU_GENERATED_INCLUDE "${CMAKE_BINARY_DIR}/generated")
+file(CONFIGURE OUTPUT "${DIRUDU_GENERATED_INCLUDE}/DiruduSourceDir.h"
+     CONTENT "#pragma once\n#define DIRUDU_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\"\n")
+
 set(DIRUDU_PCH_SOURCE "${CMAKE_BINARY_DIR}/dirudu_pch_owner.cpp")
 file(WRITE "${DIRUDU_PCH_SOURCE}" "int main() { return 0; }\n")
 add_library(dirudu_pch OBJECT "${DIRUDU_PCH_SOURCE}")
 target_compile_options(dirudu_pch PRIVATE ${DIRUDU_WARNINGS})
-target_compile_definitions(dirudu_pch PRIVATE DIRUDU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 target_link_libraries(dirudu_pch PRIVATE nlohmann_json::nlohmann_json Threads::Threads)
 target_precompile_headers(dirudu_pch PRIVATE ${DIRUDU_COMMON_PCH})
 if(DIRUDU_TESTS)
   # An executable, so that it is compiled position-independent the way the test executables are.
   add_executable(dirudu_test_pch "${DIRUDU_PCH_SOURCE}")
   target_compile_options(dirudu_test_pch PRIVATE ${DIRUDU_WARNINGS})
-  target_compile_definitions(dirudu_test_pch PRIVATE DIRUDU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(dirudu_test_pch PRIVATE nlohmann_json::nlohmann_json Threads::Threads
                         GTest::gmock)
   target_precompile_headers(dirudu_test_pch PRIVATE ${DIRUDU_COMMON_PCH} <gtest/gtest.h> <gmock/gmock.h>)
@@ -65,7 +69,8 @@ function(dirudu_library name)
   endif()
 
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform
+                             ${DIRUDU_GENERATED_INCLUDE})
   target_compile_options(${target} PRIVATE ${DIRUDU_WARNINGS})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} nlohmann_json::nlohmann_json Threads::Threads)
   if(ARG_PCH)
@@ -73,7 +78,6 @@ function(dirudu_library name)
   else()
     target_precompile_headers(${target} REUSE_FROM dirudu_pch)
   endif()
-  target_compile_definitions(${target} PUBLIC DIRUDU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(DIRUDU_LAST_TARGET ${target} PARENT_SCOPE)
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   dirudu_layer_target(${target} "${folder}" LIBRARY)

@@ -17,6 +17,7 @@
 #include "framework/events/CallbackUtil.h"
 #include "phone/Phone.h"
 #include "phone/PhoneLog.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu::testing {
 

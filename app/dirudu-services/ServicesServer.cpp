@@ -19,6 +19,7 @@
 #include <optional>
 #include <thread>
 #include <vector>
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 

@@ -34,7 +34,11 @@
 #include "phone/os/Looper.h"
 #include "phone/web/WebService.h"
 
+#include <DiruduSourceDir.h>
+
 namespace phone {
+
+std::filesystem::path DefaultAssetsFolder() { return std::filesystem::path(DIRUDU_SOURCE_DIR) / "data" / "phone"; }
 
 namespace {
 

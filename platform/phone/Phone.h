@@ -45,12 +45,15 @@ class WebService;
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
 
+// data/phone of the source tree.
+std::filesystem::path DefaultAssetsFolder();
+
 struct PhoneOptions {
   // Where the phone writes its databases, analytics, log and state; created when missing.
   std::filesystem::path dataFolder;
   // The embedded default phone: packages.json, icons/, gallery/, companion_settings.json, account.json,
   // configuration.json.
-  std::filesystem::path assetsFolder = std::filesystem::path(DIRUDU_SOURCE_DIR) / "data" / "phone";
+  std::filesystem::path assetsFolder = DefaultAssetsFolder();
   // The application's own package and its launch intent's string extras.
   std::string packageName = "ai.zelvo.dirudu.space";
   std::map<std::string, std::string> launchExtras = {{"trigger", "launcher"}};

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "intake/JsonDepth.h"
+#include <DiruduSourceDir.h>
 
 namespace zvsim {
 

@@ -8,6 +8,7 @@
 #include "intake/RegularFile.h"
 #include "intake/JsonDepth.h"
 #include "zvapi/NativePose.h"
+#include <DiruduSourceDir.h>
 
 namespace zvsim {
 

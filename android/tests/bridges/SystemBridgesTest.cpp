@@ -20,6 +20,7 @@
 #include "phone/JavaProxy.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/SystemBridges.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

@@ -17,6 +17,7 @@
 
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
+#include <DiruduSourceDir.h>
 
 extern char** environ;
 

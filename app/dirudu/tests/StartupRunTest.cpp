@@ -46,6 +46,7 @@
 #include "zvapi/PhoneLink.h"
 #include "zvapi/Simulator.h"
 #include "zvapi/sink/RenderSink.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/video/VideoPlayer.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

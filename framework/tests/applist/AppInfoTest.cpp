@@ -12,6 +12,7 @@
 #include "framework/events/CallbackUtil.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

@@ -19,6 +19,7 @@
 #include "engine/tests/support/EngineTestSupport.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/resources/ResourceManager.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu::testing {
 

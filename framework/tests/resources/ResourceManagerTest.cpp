@@ -20,6 +20,7 @@
 #include "framework/settings/Constant.h"
 #include "ui/bundles/AssetBundleManager.h"
 #include "ui/bundles/AssetBundleRepository.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

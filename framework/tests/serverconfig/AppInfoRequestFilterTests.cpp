@@ -25,6 +25,7 @@
 #include "sdk/core/ZVDevice.h"
 #include "framework/uikit/LocalizedText.h"
 #include "framework/tests/settings/GlassesDoubles.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

@@ -16,6 +16,7 @@
 #include "framework/settings/ApplicationCloser.h"
 #include "phone/Phone.h"
 #include "sdk/core/ZVDevice.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu::testing {
 

@@ -14,6 +14,7 @@
 #include "zvapi/HostLink.h"
 #include "zvapi/desktop/DesktopHeadControl.h"
 #include "zvapi/script/SimulatorScript.h"
+#include <DiruduSourceDir.h>
 
 namespace zvsim::testing {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "ui/audio/AudioManagerSetting.h"
 #include "ui/tests/audio/AudioTestSupport.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

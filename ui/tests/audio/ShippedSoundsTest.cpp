@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/host/Host.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

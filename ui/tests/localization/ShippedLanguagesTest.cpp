@@ -10,6 +10,7 @@
 #include "ui/localization/LanguageKey.h"
 #include "ui/localization/LanguageType.h"
 #include "ui/localization/Localization.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

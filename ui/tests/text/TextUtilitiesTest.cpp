@@ -10,6 +10,7 @@
 #include "engine/ui/text/TextGenerator.h"
 #include "ui/text/SetRenderQueueForTextMesh.h"
 #include "ui/text/UITextExtension.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/tests/support/TempFolder.h"
 #include "ui/themes/DiruduThemeData.h"
 #include "ui/themes/ThemeManager.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/tests/video/MediaWriter.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
+#include <DiruduSourceDir.h>
 
 namespace engine {
 namespace {

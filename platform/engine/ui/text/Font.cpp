@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/ui/text/FontFace.h"
 #include "intake/JsonDepth.h"
+#include <DiruduSourceDir.h>
 
 namespace engine {
 

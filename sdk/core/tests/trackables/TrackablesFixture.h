@@ -10,6 +10,7 @@
 #include "sdk/core/trackables/NativeConfigration.h"
 #include "sdk/core/trackables/ZVTrackingImageDatabase.h"
 #include "zvapi/SimTrackables.h"
+#include <DiruduSourceDir.h>
 
 namespace dirudu::testing {
 

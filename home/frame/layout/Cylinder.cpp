@@ -26,7 +26,8 @@ bool Cylinder::Raycast(const engine::Ray& ray, float distance, engine::RaycastHi
     if (length <= 0.000001) return false;
     Vec direction = Of(ray.direction);
     const double directionLength = std::sqrt(Dot(direction, direction));
-    if (directionLength <= 0.0) return false;
+    if (!(directionLength > 0.0) || !std::isfinite(directionLength) || !std::isfinite(Dot(Of(ray.origin), Of(ray.origin))))
+        return false;
     direction = direction * (1.0 / directionLength);
     const Vec unitAxis = axis * (1.0 / length);
 

@@ -244,7 +244,7 @@ engine::Ref<engine::Transform> FrameCircleLayout::GetRootTransform() const {
 }
 
 bool FrameCircleLayout::HorizontalRotate(float x, bool /*ignoreBoundary*/) {
-    if (mLayoutRoot) mLayoutRoot->transform()->Rotate(engine::Vector3::up, x, engine::Space::Self);
+    if (mLayoutRoot && std::isfinite(x)) mLayoutRoot->transform()->Rotate(engine::Vector3::up, x, engine::Space::Self);
     return true;
 }
 

@@ -206,6 +206,7 @@ unsigned FrameInfiniteCircleLayout::RaycastBoundary(const engine::Ray& ray, floa
 }
 
 void FrameInfiniteCircleLayout::MoveVisibleRegion(float x) {
+    if (!std::isfinite(x)) return;
     const float amount = std::abs(x) * kScrollPerUnit;
     if (x > 0.0f) {
         if (mDrawerCenter - mDrawerLength / 2.0f > -mLeftBorder)
@@ -257,6 +258,8 @@ engine::Ref<engine::Transform> FrameInfiniteCircleLayout::GetRootTransform() con
 }
 
 bool FrameInfiniteCircleLayout::HorizontalRotate(float x, bool ignoreBoundary) {
+    // A broken amount would leave the drawer centre broken for good, hiding the whole wall.
+    if (!std::isfinite(x)) return false;
     const float amount = std::abs(x) * kScrollPerUnit;
     if (x > 0.0f) {
         mDrawerCenter -= amount;

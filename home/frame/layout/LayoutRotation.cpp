@@ -48,7 +48,8 @@ bool LayoutRotation::CheckRayIntersect() const {
 void LayoutRotation::OnDragRotation(const engine::Vector2& delta) {
     const float dt = engine::Time::unscaledDeltaTime();
     m_IsRotation = true;
-    const float amount = delta.x * m_AnimScalar;
+    // A touch delta that is not a number turns nothing.
+    const float amount = std::isfinite(delta.x) ? delta.x * m_AnimScalar : 0.0f;
     if (m_FrameLayout->HorizontalRotate(amount, true)) {
         // A frame without time gives no speed to follow.
         if (dt > 0.0f)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "home/frame/layout/Cylinder.h"
 
 namespace dirudu {
@@ -36,6 +38,7 @@ TEST(CylinderTest, RaysMeetTheClosedSolidAtTheFirstSurfacePointAhead) {
         {"just within the distance", kUpright, {0, 0, -5}, {0, 0, 1}, 4.0f, true, {0, 0, -1}},
         {"coincident end points", Cylinder({1, 1, 1}, {1, 1, 1}, 5), {0, 0, -5}, {0, 0, 1}, 100, false, {}},
         {"an axis of 0.000001", Cylinder({0, 0, 0}, {0, 0.000001f, 0}, 5), {0, 0, -5}, {0, 0, 1}, 100, false, {}},
+        {"a direction that is not a number", kUpright, {0, 0, -5}, {std::nanf(""), 0, 1}, 100, false, {}},
         {"a tilted axis", Cylinder({-2, -2, 0}, {2, 2, 0}, 0.5f), {0, 0, -5}, {0, 0, 1}, 100, true, {0, 0, -0.5f}},
     };
     for (const CylinderCase& c : cases) {

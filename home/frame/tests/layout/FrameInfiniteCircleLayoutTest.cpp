@@ -180,7 +180,8 @@ TEST_F(FrameInfiniteCircleLayoutTest, TheDrawerHidesWhatLiesBeyond135DegreesUnti
     Frame();
     EXPECT_TRUE(far->activeSelf());
     EXPECT_TRUE(ahead->activeSelf());
-    EXPECT_FALSE(held->activeSelf() && held->transform()->localPosition() == behind.position)
+    EXPECT_TRUE(held->activeSelf());
+    EXPECT_GT(engine::Vector3::Distance(held->transform()->localPosition(), behind.position), 1.0f)
         << "the held frame moves with the canvas";
 }
 
@@ -196,6 +197,8 @@ TEST_F(FrameInfiniteCircleLayoutTest, ScrollingPastABorderReportsItAndSpringsBac
     EXPECT_NEAR(Layout().DrawerCenter(), -left, 1e-4f);
 
     Layout().Recenter();
+    EXPECT_FALSE(Layout().HorizontalRotate(std::nanf(""), true));
+    EXPECT_FLOAT_EQ(Layout().DrawerCenter(), 0.0f) << "a broken amount is refused";
     EXPECT_FALSE(Layout().HorizontalRotate(-300.0f, false));
     EXPECT_NEAR(Layout().DrawerCenter(), Layout().RightBorder(), 1e-5f) << "without the flag it stops at the border";
     Layout().SpringBack();
@@ -216,6 +219,7 @@ TEST_F(FrameInfiniteCircleLayoutTest, MovingTheVisibleRegionStaysWithinTheBorder
         {0.0f, -10.0f, 0.4f},      // to the right
         {0.0f, -1000.0f, right},   // not past the right end
         {3.0f, -10.0f, 3.0f},      // the drawer's right edge already shows the canvas end
+        {1.0f, std::nanf(""), 1.0f},
     };
     for (const MoveCase& c : cases) {
         Layout().Recenter();

@@ -1,6 +1,7 @@
 // The home frame's wall of slots. The late-update pass over 60 frames and 23 x 9 placeholders in
-// edit mode while the wall turns (goal 100 us a frame, no allocation), against a baseline that
-// only writes the same poses; FindIdleSlot for a 1x1 block on a wall whose 40 middle slots of
+// edit mode while the wall turns within its borders, and while it is dragged far past them so
+// that frames are switched off and on (goal 100 us a frame, no allocation), against a baseline
+// that only writes the same poses; FindIdleSlot for a 1x1 block on a wall whose 40 middle slots of
 // the middle row (or of all three searched rows) are busy (goal 20 us a search), against a
 // baseline that reads every slot's state once.
 // The allocation counter replaces the global operator new with malloc; GCC takes the standard
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -70,20 +72,30 @@ void BM_LateUpdatePass(benchmark::State& state) {
     engine::Host host;
     BusyWall wall;
     host.Step(1.0f / 60.0f);
-    float step = -2.0f;
+    const bool pastTheEnds = state.range(0) != 0;
+    float step = pastTheEnds ? -5.0f : -2.0f;
     g_Allocations = 0;
     g_Counting = true;
     for (auto _ : state) {
-        // The wall turns back and forth over its whole length, so frames leave and enter the drawer.
-        if (!wall.layout->HorizontalRotate(step, false)) step = -step;
+        if (pastTheEnds) {
+            // Dragged 10 m past either end and back, 0.2 m a frame, so frames leave and enter the
+            // drawer and are switched off and on.
+            wall.layout->HorizontalRotate(step, true);
+            if (std::abs(wall.layout->DrawerCenter()) > 10.0f) step = -step;
+        } else if (!wall.layout->HorizontalRotate(step, false)) {
+            // Turned back and forth between its borders, where the whole canvas stays in the drawer.
+            step = -step;
+        }
         wall.layout->LateUpdate(1.0f / 60.0f);
     }
     g_Counting = false;
     state.counters["frames"] = wall.frames;
     state.counters["entries"] = static_cast<double>(wall.layout->Children().size());
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(g_Allocations.load()));
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_LateUpdatePass)->Unit(benchmark::kMicrosecond);
+// Arg 0: turned within the borders; arg 1: dragged far past them.
+BENCHMARK(BM_LateUpdatePass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same objects given precomputed poses, without the layout's mapping or drawer tests.
 void BM_LateUpdateBaselinePosesOnly(benchmark::State& state) {

@@ -133,9 +133,10 @@ bool FrameInfiniteCircleLayout::GetPose(const engine::Vector2& canvasPos, bool i
     if (std::abs(offset) > (ignoreBoundary ? mCircleLength : mDrawerLength) / 2.0f) return false;
     const float halfDrawer = mDrawerLength / 2.0f, halfAngle = mConfig.viewAngle / 2.0f;
     const float theta = Remap(offset, -halfDrawer, halfDrawer, -halfAngle, halfAngle) * kDeg2Rad;
-    const float x = std::sin(theta) * mConfig.radius, z = std::cos(theta) * mConfig.radius;
-    pose.position = engine::Vector3(x, canvasPos.y, z);
-    pose.rotation = engine::Quaternion::LookRotation(engine::Vector3(x, 0.0f, z));
+    pose.position = engine::Vector3(std::sin(theta) * mConfig.radius, canvasPos.y, std::cos(theta) * mConfig.radius);
+    // The look rotation toward (x, 0, z) is the turn by theta about the up axis; written out, as
+    // this runs for every frame and placeholder each frame.
+    pose.rotation = engine::Quaternion(0.0f, std::sin(theta / 2.0f), 0.0f, std::cos(theta / 2.0f));
     return true;
 }
 

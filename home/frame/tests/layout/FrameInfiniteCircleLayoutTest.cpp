@@ -174,6 +174,15 @@ TEST_F(FrameInfiniteCircleLayoutTest, TheDrawerHidesWhatLiesBeyond135DegreesUnti
     EXPECT_NEAR(ahead->transform()->localPosition().z, 3.0f * std::cos(theta), 1e-4f);
     EXPECT_NEAR(ahead->transform()->localPosition().y, 0.172f / 2.0f + 4 * kPitch - 2.18304f / 2.0f, 1e-4f);
     EXPECT_NEAR(engine::Vector3::Angle(ahead->transform()->forward(), ahead->transform()->localPosition()), 0.0f, 0.1f);
+    for (const float x : {-7.0f, -3.3f, 0.1f, 2.0f, 6.9f}) {
+        engine::Pose pose;
+        ASSERT_TRUE(Layout().GetPose({x, 0.5f}, false, pose));
+        const engine::Vector3 out(pose.position.x, 0.0f, pose.position.z);
+        EXPECT_NEAR(engine::Vector3::Angle(pose.Forward(), out), 0.0f, 0.05f) << x << ": facing outward";
+        EXPECT_NEAR(engine::Vector3::Angle(pose.Up(), engine::Vector3::up), 0.0f, 0.05f) << x << ": upright";
+        EXPECT_NEAR(engine::Vector3::SignedAngle(engine::Vector3::forward, out, engine::Vector3::up),
+                    x * 360.0f / 18.849556f, 0.01f) << x << ": a canvas metre is 19.1 degrees";
+    }
 
     EXPECT_TRUE(Layout().HorizontalRotate(-50.0f, false)) << "2 m of canvas to the right";
     EXPECT_NEAR(Layout().DrawerCenter(), 2.0f, 1e-4f);

@@ -65,6 +65,7 @@
 #include "apps/media/MediaRegistrations.h"
 #include "apps/photos/PhotoRegistrations.h"
 #include "apps/riding/RidingRegistrations.h"
+#include "home/frame/layout/FrameLayoutTemplates.h"
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/DebugSettingPageView.h"
 #include "devtools/TestsAroundZVSDK.h"
@@ -146,6 +147,7 @@ void Registrations::RegisterStartup() {
     FeatureWindows::RegisterTemplates();
     PhotoRegistrations::RegisterTemplates();
     RidingRegistrations::RegisterTemplates();
+    FrameLayoutTemplates::Register();
     // The status bar with the dialogs and the home centre it asks, its developer page and the SDK
     // test hooks of its hidden entry.
     StatusBarTemplates::Register();

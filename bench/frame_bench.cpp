@@ -1,0 +1,166 @@
+// The home frame's wall of slots. The late-update pass over 60 frames and 23 x 9 placeholders in
+// edit mode while the wall turns within its borders, and while it is dragged far past them so
+// that frames are switched off and on (goal 100 us a frame, no allocation), against a baseline
+// that only writes the same poses; FindIdleSlot for a 1x1 block on a wall whose 40 middle slots of
+// the middle row (or of all three searched rows) are busy (goal 20 us a search), against a
+// baseline that reads every slot's state once.
+// The allocation counter replaces the global operator new with malloc; GCC takes the standard
+// library's inlined deletes for mismatched ones.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Host.h"
+#include "home/frame/layout/FrameInfiniteCircleLayout.h"
+#include "home/frame/layout/FrameLayoutTemplates.h"
+
+namespace {
+
+std::atomic<bool> g_Counting{false};
+std::atomic<long> g_Allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+using namespace dirudu;
+using engine::Vector2Int;
+
+// The home wall with 23 columns (11 left, 12 right), its placeholders shown, and 60 frames of one
+// slot, each with a child as a frame view has, placed by the search.
+struct BusyWall {
+    BusyWall() {
+        FrameLayoutTemplates::Register();
+        anchor = engine::SceneObject::Create("Anchor");
+        layout = std::make_shared<FrameInfiniteCircleLayout>(FrameInfiniteCircleLayout::LayoutConfig{});
+        layout->CreateLayout(anchor->transform());
+        layout->SetHorizontalExtend(-11, 12);
+        layout->ShowPlaceHolders(true);
+        for (int i = 0; i < 60; ++i) {
+            Vector2Int pos;
+            if (!layout->FindIdleSlot({1, 1}, pos)) break;
+            engine::Ref<engine::SceneObject> frame = engine::SceneObject::Create("Frame", layout->GetRootTransform());
+            engine::SceneObject::Create("Content", frame->transform());
+            layout->AttachChild(frame->transform(), pos, {1, 1});
+            layout->SetSlotIdle(pos, {1, 1}, false);
+            ++frames;
+        }
+    }
+    engine::Ref<engine::SceneObject> anchor;
+    std::shared_ptr<FrameInfiniteCircleLayout> layout;
+    int frames = 0;
+};
+
+void BM_LateUpdatePass(benchmark::State& state) {
+    engine::Host host;
+    BusyWall wall;
+    host.Step(1.0f / 60.0f);
+    const bool pastTheEnds = state.range(0) != 0;
+    float step = pastTheEnds ? -5.0f : -2.0f;
+    g_Allocations = 0;
+    g_Counting = true;
+    for (auto _ : state) {
+        if (pastTheEnds) {
+            // Dragged 10 m past either end and back, 0.2 m a frame, so frames leave and enter the
+            // drawer and are switched off and on.
+            wall.layout->HorizontalRotate(step, true);
+            if (std::abs(wall.layout->DrawerCenter()) > 10.0f) step = -step;
+        } else if (!wall.layout->HorizontalRotate(step, false)) {
+            // Turned back and forth between its borders, where the whole canvas stays in the drawer.
+            step = -step;
+        }
+        wall.layout->LateUpdate(1.0f / 60.0f);
+    }
+    g_Counting = false;
+    state.counters["frames"] = wall.frames;
+    state.counters["entries"] = static_cast<double>(wall.layout->Children().size());
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+}
+// Arg 0: turned within the borders; arg 1: dragged far past them.
+BENCHMARK(BM_LateUpdatePass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same objects given precomputed poses, without the layout's mapping or drawer tests.
+void BM_LateUpdateBaselinePosesOnly(benchmark::State& state) {
+    engine::Host host;
+    BusyWall wall;
+    host.Step(1.0f / 60.0f);
+    std::vector<engine::Ref<engine::Transform>> objects;
+    std::vector<engine::Pose> poses;
+    for (const auto& [id, info] : wall.layout->Children()) {
+        objects.push_back(info.transform);
+        poses.push_back(info.pose);
+    }
+    std::size_t shift = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const engine::Pose& pose = poses[(i + shift) % poses.size()];
+            objects[i]->sceneObject()->SetActive(true);
+            objects[i]->SetLocalPositionAndRotation(pose.position, pose.rotation);
+        }
+        ++shift;
+    }
+    state.counters["entries"] = static_cast<double>(objects.size());
+}
+BENCHMARK(BM_LateUpdateBaselinePosesOnly)->Unit(benchmark::kMicrosecond);
+
+// The home wall grown to 23 columns a side, with the 40 middle columns (-20 … 19) busy in the
+// middle row (arg 1) or in all three rows the search tries (arg 3).
+std::shared_ptr<FrameInfiniteCircleLayout> SearchWall(int busyRows) {
+    auto layout = std::make_shared<FrameInfiniteCircleLayout>(FrameInfiniteCircleLayout::LayoutConfig{});
+    layout->CreateLayout(engine::SceneObject::Create("Anchor")->transform());
+    layout->SetHorizontalExtend(-20, 20);
+    for (int x = -20; x < 20; ++x)
+        for (int y = busyRows == 1 ? 0 : -1; y <= (busyRows == 1 ? 0 : 1); ++y) layout->SetSlotIdle({x, y}, false);
+    layout->KeepBestLayout();
+    return layout;
+}
+
+void BM_FindIdleSlot(benchmark::State& state) {
+    engine::Host host;
+    std::shared_ptr<FrameInfiniteCircleLayout> layout = SearchWall(static_cast<int>(state.range(0)));
+    Vector2Int pos;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(layout->FindIdleSlot({1, 1}, pos));
+        benchmark::DoNotOptimize(pos);
+    }
+    state.counters["found_x"] = pos.x;
+    state.counters["found_y"] = pos.y;
+    state.counters["columns"] = layout->LeftColumnCount() + layout->RightColumnCount();
+}
+BENCHMARK(BM_FindIdleSlot)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// Every slot's state read once, one slot at a time.
+void BM_FindIdleSlotBaselineReadEverySlot(benchmark::State& state) {
+    engine::Host host;
+    std::shared_ptr<FrameInfiniteCircleLayout> layout = SearchWall(3);
+    const int left = layout->LeftColumnCount(), right = layout->RightColumnCount(), half = layout->Rows() / 2;
+    for (auto _ : state) {
+        int idle = 0;
+        for (int x = -left; x < right; ++x)
+            for (int y = -half; y <= half; ++y) idle += layout->GetSlotIdle({x, y}) ? 1 : 0;
+        benchmark::DoNotOptimize(idle);
+    }
+}
+BENCHMARK(BM_FindIdleSlotBaselineReadEverySlot)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -206,7 +206,8 @@ TEST(ZVDeviceTest, TheDeviceTypeNeedsAnAvailableDevice) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Device is not available.");
     }
-    EXPECT_EQ(ZVDevice::Subsystem(), nullptr);
+    ASSERT_NE(ZVDevice::Subsystem(), nullptr) << "the SDK's own, made before any Init";
+    EXPECT_FALSE(ZVDevice::Subsystem()->IsAvailable());
     int made = 0;
     ZVDevice::RegisterDescriptor([&made] {
         ++made;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -134,6 +137,31 @@ TEST_F(SensorProvidersTest, TheMagnetometersSampleLinesComeOnceASecondWithTheirC
     EXPECT_EQ(m_Log.CountStartingWith(LogType::Log, "[Info][ZVGlassesMagneticProvider] Capture magnetic:"), 3);
     EXPECT_EQ(m_Log.CountContaining(LogType::Log, " samples:100"), 4) << "two lines of each after the first";
     EXPECT_EQ(m_Log.CountContaining(LogType::Log, "samples:"), 4);
+}
+
+TEST_F(SensorProvidersTest, AHandlerMayReadTheLatestSampleItIsHanded) {
+    // The read runs on a thread of its own, so that a lock still held shows as a read that waits
+    // rather than as a sensor thread that hangs for good.
+    std::atomic<int> read{0};
+    std::atomic<int> blocked{0};
+    ZVIMUDataProvider* provider = nullptr;
+    const ZVIMUDataProvider::IMUDataEvent onSample([&](const IMUDataFrame& frame) {
+        auto latest = std::make_shared<std::promise<std::uint64_t>>();
+        std::future<std::uint64_t> answer = latest->get_future();
+        std::thread([provider, latest] { latest->set_value(provider->GetCurrentFrame().timeStamp); }).detach();
+        if (answer.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            ++blocked;
+        } else if (answer.get() == frame.timeStamp) {
+            ++read;
+        }
+    });
+    ZVIMUDataProvider imu(onSample);
+    provider = &imu;
+    imu.Start();
+    Advance(2 * kMs);
+    imu.Release();
+    EXPECT_EQ(blocked.load(), 0) << "the handler ran with the sample's lock held";
+    EXPECT_EQ(read.load(), 1);
 }
 
 TEST_F(SensorProvidersTest, ASecondProviderReplacesTheStreamOfTheFirst) {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/host/MainThread.h"
-#include "sdk/core/ZVDeviceSubsystemExtension.h"
+#include "sdk/core/device/ZVDeviceSubsystemExtension.h"
 #include "sdk/core/errors/ZVInternalError.h"
 #include "sdk/core/errors/ZVNativeError.h"
 #include "sdk/core/tests/support/DeviceFixture.h"

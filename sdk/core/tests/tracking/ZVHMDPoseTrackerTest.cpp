@@ -276,6 +276,20 @@ TEST_F(ZVHMDPoseTrackerTest, RefusedChangesAnswerAtOnceAndRaiseNothing) {
     EXPECT_EQ(Sim().CountCalls("ZVTrackingSetTrackingMode"), 1u);
 }
 
+TEST_F(ZVHMDPoseTrackerTest, ASwitchTheGlassesRefuseKeepsTheTypeInForce) {
+    ASSERT_TRUE(Glasses("Plover"));
+    Rig rig = MakeRig(Type::Tracking3Dof);
+    ASSERT_TRUE(RunUntilRunning());
+    ASSERT_EQ(rig.Tracker->trackingType(), Type::Tracking3Dof);
+    Outcome outcome;
+    // Not adapted: the change is tried, and the glasses cannot track in 6DoF.
+    EXPECT_TRUE(rig.Tracker->ChangeTo6Dof(outcome.Callback(), false));
+    ASSERT_TRUE(RunUntil([&] { return outcome.Size() == 1 && !rig.Tracker->IsTrackModeChanging(); }));
+    EXPECT_FALSE(outcome.Results[0].success);
+    EXPECT_EQ(outcome.Results[0].trackingType, Type::Tracking3Dof);
+    EXPECT_EQ(rig.Tracker->trackingType(), Type::Tracking3Dof);
+}
+
 TEST_F(ZVHMDPoseTrackerTest, AfterAChangeToZeroDofTheRigHoldsThePoseOfTheRequest) {
     Rig rig = MakeRig();
     ASSERT_TRUE(RunUntilRunning());

@@ -67,7 +67,7 @@ TEST_F(DeviceSettingsTest, AfterTheGlassesSettingsAreGoneRequestsAreOnlyStored) 
     Settle();
     EXPECT_TRUE(m_Glasses->Writes().empty());
     ZVDevice::RegisterDescriptor(nullptr);
-    EXPECT_EQ(GlassesSettings::Brightness(), 0) << "no device, no brightness";
+    EXPECT_EQ(GlassesSettings::Brightness(), -1) << "a device not started has no brightness";
     EXPECT_EQ(GlassesSettings::ForeheadTemperature(), 0);
 }
 

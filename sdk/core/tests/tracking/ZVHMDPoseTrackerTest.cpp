@@ -14,6 +14,7 @@
 #include "sdk/core/math/ConversionUtility.h"
 #include "sdk/core/tests/support/TrackingFixture.h"
 #include "sdk/core/threading/AsyncTaskExecuter.h"
+#include "zvapi/DeviceState.h"
 
 namespace dirudu {
 namespace {
@@ -121,6 +122,20 @@ TEST_F(ZVHMDPoseTrackerTest, TheSessionCreatesStartsPausesAndStopsTheNativeTrack
     engine::Object::DestroyImmediate(rig.Object);  // destroyed while paused
     EXPECT_EQ(Sim().CountCalls("ZVHeadTrackingDestroy"), 1u);
     EXPECT_EQ(Sim().CountCalls("ZVTrackingDestroy"), 1u);
+    {
+        // Nothing the session made outlives it.
+        auto lock = Sim().Lock();
+        const zvsim::detail::DeviceState& state = Sim().state();
+        const std::pair<const char*, std::size_t> alive[] = {
+            {"trackings", state.trackings.size()},         {"head trackings", state.headTrackings.size()},
+            {"tracking poses", state.trackingPoses.size()}, {"HMDs", state.hmds.size()},
+            {"glasses controls", state.glassesControls.size()}, {"key events", state.keyEvents.size()},
+            {"renderings", state.renderings.size()},       {"frames", state.frames.size()},
+            {"displays", state.displays.size()},           {"controllers", state.controllers.size()},
+            {"controller states", state.controllerStates.size()},
+        };
+        for (const auto& [kind, count] : alive) EXPECT_EQ(count, 0u) << kind;
+    }
 
     // A session made anew tracks again.
     Rig again = MakeRig();

@@ -1,7 +1,7 @@
 #include "framework/analytics/AnalysisTools.h"
 
 #include "sdk/core/ZVDevice.h"
-#include "sdk/core/ZVDeviceSubsystemExtension.h"
+#include "sdk/core/device/ZVDeviceSubsystemExtension.h"
 
 #include <ifaddrs.h>
 #include <linux/if_packet.h>

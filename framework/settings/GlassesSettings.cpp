@@ -2,7 +2,7 @@
 
 #include "foundation/dispatch/AndroidRunnableInstruction.h"
 #include "sdk/core/ZVDevice.h"
-#include "sdk/core/ZVDeviceSubsystemExtension.h"
+#include "sdk/core/device/ZVDeviceSubsystemExtension.h"
 
 namespace dirudu {
 

@@ -32,8 +32,6 @@ struct DeviceSource {
     std::mutex Lock;
     ZVDevice::Descriptor Descriptor;
     std::shared_ptr<ZVDeviceSubsystem> Subsystem;
-    // Init asked for the SDK's own device.
-    bool UseOwn = false;
     // Subsystem is the SDK's own (the registry keeps it; the pointer owns nothing).
     bool OwnMade = false;
     AsyncTaskExecuter* Executer = nullptr;
@@ -123,7 +121,6 @@ void ZVDevice::RegisterDescriptor(Descriptor descriptor) {
         if (source.OwnMade) own = source.Subsystem;
         source.Descriptor = std::move(descriptor);
         source.Subsystem.reset();
-        source.UseOwn = false;
         source.OwnMade = false;
     }
     if (own) own->Stop();
@@ -140,7 +137,8 @@ std::shared_ptr<ZVDeviceSubsystem> ZVDevice::Subsystem() {
     if (source.Subsystem) return source.Subsystem;
     if (source.Descriptor) {
         source.Subsystem = source.Descriptor();
-    } else if (source.UseOwn) {
+    } else {
+        // Made, not started: before Init it is a device that is not available.
         if (ZVDeviceSubsystem* own = MakeOwnSubsystem()) {
             source.Subsystem = std::shared_ptr<ZVDeviceSubsystem>(std::shared_ptr<void>(), own);
             source.OwnMade = true;
@@ -168,7 +166,6 @@ void ZVDevice::InitOnce() {
                 DeviceSource& source = Source();
                 std::lock_guard lock(source.Lock);
                 source.Activity = activity;
-                if (!source.Descriptor) source.UseOwn = true;
             }
             // The result does not matter: the library keeps what it is given.
             ::ZVSDKInitSetAndroidActivity(activity ? activity.Ref().get() : nullptr);
@@ -227,14 +224,9 @@ void ZVDevice::OnGlassesDisconnectEvent(GlassesDisconnectReason reason) {
 }
 
 void ZVDevice::HandleDisconnect(GlassesDisconnectReason reason) {
-    try {
-        if (OnGlassesDisconnect.Count() > 0) OnGlassesDisconnect.Invoke(reason);
-        if (ZVSessionManager::OnGlassesDisconnect.Count() > 0) ZVSessionManager::OnGlassesDisconnect.Invoke(reason);
-    } catch (const std::exception& error) {
-        ZVDebugger::Info(std::string("[ZVDevice] Operate OnGlassesDisconnect event error:") + error.what());
-    } catch (...) {
-        ZVDebugger::Info("[ZVDevice] Operate OnGlassesDisconnect event error:unknown exception");
-    }
+    // Each listener on its own: one that throws must not keep the session's event from being raised.
+    OnGlassesDisconnect.InvokeGuarded(&ZVDeviceSubsystem::LogDisconnectListenerError, reason);
+    ZVSessionManager::OnGlassesDisconnect.InvokeGuarded(&ZVDeviceSubsystem::LogDisconnectListenerError, reason);
 
     const std::shared_ptr<ZVSessionConfig> config = ZVSessionManager::Instance().SessionConfig();
     const bool killWhileSwitching = config ? config->ForceKillWhileGlassSwitchMode : ZVSessionConfig().ForceKillWhileGlassSwitchMode;

@@ -18,9 +18,10 @@ class AsyncTaskExecuter;
 // it; re-raises the wear and disconnect notices, ends the process when the glasses go (under a
 // watchdog of SDK_RELEASE_TIMEOUT) and offers the SDK's orderly exit.
 //
-// The device is the SDK's own, made from its registered descriptor ("Subsystem.HMD") once the first
-// Init asks for it; until then Subsystem() answers nothing. A descriptor registered here replaces
-// it (the layers above stand in glasses of their own in their tests). Init, Pause, Resume and
+// The device is the SDK's own, made from its registered descriptor ("Subsystem.HMD") on the first
+// read of Subsystem(); until Init starts it, it is not available and its queries answer "Device is
+// not available.". A descriptor registered here replaces it (the layers above stand in glasses of
+// their own in their tests). Init, Pause, Resume and
 // Destroy run on the main thread; the rest from any thread.
 class ZVDevice : public SingleTon<ZVDevice> {
 public:
@@ -38,8 +39,7 @@ public:
     // Replaces the descriptor (nullptr: the SDK's own again) and forgets the subsystem made before
     // and whether it was initialised; the SDK's own subsystem is stopped first.
     static void RegisterDescriptor(Descriptor descriptor);
-    // The device subsystem: made on the first read, kept; nothing before the first Init unless a
-    // descriptor is registered.
+    // The device subsystem: made on the first read, kept; nothing only when no descriptor makes one.
     static std::shared_ptr<ZVDeviceSubsystem> Subsystem();
 
     // Initialises the glasses once: the SDK's tools and main-thread dispatcher, the activity to the

@@ -35,8 +35,12 @@ ZVDeviceSubsystem::ZVDeviceSubsystem(ZVDeviceSubsystemDescriptor* descriptor)
 // ------------------------------------------------------------------ lifecycle
 
 void ZVDeviceSubsystem::Start() {
-    if (running()) return;
+    // Paused is not stopped: the native objects of the last start still exist.
+    if (running() || m_NativeMade.load()) return;
     IntegratedSubsystem::Start();
+    m_NativeMade.store(true);
+    // A fresh start answers for itself (the device keeps no failure of a start before its stop).
+    m_StartFailed.store(false);
     try {
         m_NativeGlassesController.Create();
         m_NativeGlassesController.RegisGlassesWearCallBack(&ZVDeviceSubsystem::OnGlassesWear, 1);
@@ -65,7 +69,8 @@ void ZVDeviceSubsystem::Resume() {
 }
 
 void ZVDeviceSubsystem::Stop() {
-    if (!running()) return;
+    // A session is paused before it is destroyed: a paused device is stopped too.
+    if (!m_NativeMade.exchange(false)) return;
     IntegratedSubsystem::Stop();
     m_NativeGlassesController.Stop();
     m_NativeGlassesController.Destroy();
@@ -231,7 +236,19 @@ void ZVDeviceSubsystem::OnGlassesWear(std::uint64_t, std::int32_t wearing_status
 void ZVDeviceSubsystem::OnGlassesDisconnectEvent(std::uint64_t, void*, std::int32_t reason) {
     // Tested and set in one step: notices on two threads start one handling.
     if (m_IsGlassesPlugOut.exchange(true)) return;
-    OnGlassesDisconnect.Invoke(static_cast<GlassesDisconnectReason>(reason));
+    // Nothing a listener throws may reach the library's thread or keep the device's handling from starting.
+    OnGlassesDisconnect.InvokeGuarded(&ZVDeviceSubsystem::LogDisconnectListenerError,
+                                      static_cast<GlassesDisconnectReason>(reason));
+}
+
+void ZVDeviceSubsystem::LogDisconnectListenerError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+        ZVDebugger::Info(std::string("[ZVDevice] Operate OnGlassesDisconnect event error:") + thrown.what());
+    } catch (...) {
+        ZVDebugger::Info("[ZVDevice] Operate OnGlassesDisconnect event error:unknown exception");
+    }
 }
 
 void ZVDeviceSubsystem::OnBrightnessKeyCallbackInternal(std::uint64_t, std::int32_t key_event, std::uint64_t) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "engine/math/Pose.h"
@@ -54,8 +55,8 @@ public:
     // Start: glasses-control Create, its wear callback (user data 1) and quit callback, its Start,
     // then HMD Create; an exception is kept (the device is then never available) and rethrown.
     // Pause: glasses control, then HMD. Resume: clears the unplugged state when a reset is
-    // armed, then glasses control, then HMD. Stop: glasses-control Stop and Destroy, HMD Destroy.
-    // Each does nothing when the device is already in that state.
+    // armed, then glasses control, then HMD. Stop, running or paused: glasses-control Stop and
+    // Destroy, HMD Destroy. Each does nothing when the device is already in that state.
     void Start() override;
     void Pause() override;
     void Resume() override;
@@ -116,6 +117,8 @@ public:
     static void OnGlassesWear(std::uint64_t glasses_control_handle, std::int32_t wearing_status,
                               std::uint64_t user_data);
     static void OnGlassesDisconnectEvent(std::uint64_t glasses_control_handle, void* user_data, std::int32_t reason);
+    // Logs what a disconnect listener threw; the other listeners are raised all the same.
+    static void LogDisconnectListenerError(const std::exception_ptr& error);
     static void OnBrightnessKeyCallbackInternal(std::uint64_t glasses_control_handle, std::int32_t key_event,
                                                 std::uint64_t user_data);
     static void OnBrightnessValueCallbackInternal(std::uint64_t glasses_control_handle, std::int32_t value,
@@ -135,6 +138,8 @@ private:
     NativeGlassesController m_NativeGlassesController;
     // Set when Start threw: the device is then never available in this process.
     std::atomic<bool> m_StartFailed{false};
+    // From Start to Stop, paused or not: the native objects exist.
+    std::atomic<bool> m_NativeMade{false};
 
     static std::atomic<bool> m_IsGlassesPlugOut;
     static std::atomic<bool> m_ResetStateOnNextResume;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -44,6 +45,24 @@ public:
             handlers = m_Handlers;
         }
         for (const Handler& handler : *handlers) handler(args...);
+    }
+
+    // As Invoke, but a handler that throws does not keep the later ones from running: each
+    // exception is handed to `failed` and the raise goes on.
+    template <class OnFailure>
+    void InvokeGuarded(const OnFailure& failed, Args... args) const {
+        std::shared_ptr<const std::vector<Handler>> handlers;
+        {
+            std::lock_guard lock(m_Lock);
+            handlers = m_Handlers;
+        }
+        for (const Handler& handler : *handlers) {
+            try {
+                handler(args...);
+            } catch (...) {
+                failed(std::current_exception());
+            }
+        }
     }
 
     std::size_t Count() const {

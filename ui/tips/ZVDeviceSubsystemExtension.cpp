@@ -1,8 +1,8 @@
 #include "ui/tips/ZVDeviceSubsystemExtension.h"
 
-#include "sdk/core/NativeGlassesTemperaturePosition.h"
 #include "sdk/core/ZVDeviceSubsystem.h"
-#include "sdk/core/ZVDeviceSubsystemExtension.h"
+#include "sdk/core/device/NativeGlassesTemperaturePosition.h"
+#include "sdk/core/device/ZVDeviceSubsystemExtension.h"
 
 namespace dirudu::home {
 

@@ -67,7 +67,7 @@ TEST_F(DeviceSettingsTest, AfterTheGlassesSettingsAreGoneRequestsAreOnlyStored) 
     Settle();
     EXPECT_TRUE(m_Glasses->Writes().empty());
     ZVDevice::RegisterDescriptor(nullptr);
-    EXPECT_EQ(GlassesSettings::Brightness(), 0) << "no device, no brightness";
+    EXPECT_EQ(GlassesSettings::Brightness(), -1) << "a device not started has no brightness";
     EXPECT_EQ(GlassesSettings::ForeheadTemperature(), 0);
 }
 
@@ -206,7 +206,8 @@ TEST(ZVDeviceTest, TheDeviceTypeNeedsAnAvailableDevice) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Device is not available.");
     }
-    EXPECT_EQ(ZVDevice::Subsystem(), nullptr);
+    ASSERT_NE(ZVDevice::Subsystem(), nullptr) << "the SDK's own, made before any Init";
+    EXPECT_FALSE(ZVDevice::Subsystem()->IsAvailable());
     int made = 0;
     ZVDevice::RegisterDescriptor([&made] {
         ++made;

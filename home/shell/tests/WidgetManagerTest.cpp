@@ -202,6 +202,15 @@ TEST_F(WidgetManagerTest, ABuiltInEntryNamingNoKnownContentClassOpensNothing) {
         << "a kind without a content";
 }
 
+TEST_F(WidgetManagerTest, OfTwoWindowsOnTheLaserTheNearerIsPointedAtThoughTheFartherWasOpenedFirst) {
+    engine::Ref<MovableWidget> far = Open(Photo("F"), {0, 0, 5});
+    engine::Ref<MovableWidget> near = Open(Photo("N"), {0, 0, 2});
+    Manager.UpdateWidgetsPointingAtState(engine::Ray(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 1)), nullptr);
+    EXPECT_TRUE(near->isBeingPointAt());
+    EXPECT_FALSE(far->isBeingPointAt()) << "marked while it was the nearest so far";
+    EXPECT_EQ(Manager.GetPointingAtWidget().Get(), near.Get());
+}
+
 TEST_F(WidgetManagerTest, APassingEntryIsFoundAgainByPackageAndAddress) {
     const AppInfo loader(APPType::MRWidget, "Photo", "PhotoWidgetContent", std::vector<std::uint8_t>(), "", 0, 0, "");
     engine::Ref<MovableWidget> widget =

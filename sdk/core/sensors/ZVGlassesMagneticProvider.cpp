@@ -98,9 +98,10 @@ void ZVGlassesMagneticProvider::Capture(std::uint64_t glasses_magnetic_handle,
         stream.m_NativeGlassesMagneticApi->GetMagneticData(glasses_magnetic_data_handle, stream.m_CurrentFrame.magnetic,
                                                            stream.m_CurrentFrame.timestamp);
         frame = stream.m_CurrentFrame;
-        if (OnDataUpdated.Count() > 0) OnDataUpdated.Invoke(frame);
         logged = stream.m_CaptureLog.Pass(frame.timestamp);
     }
+    // Outside the lock: a handler may read the latest sample.
+    if (OnDataUpdated.Count() > 0) OnDataUpdated.Invoke(frame);
     if (!logged) return;
     if (*logged > 1)
         ZVDebugger::Info("[ZVGlassesMagneticProvider] Capture magnetic:{0} timestamp:{1} samples:{2}",

@@ -9,9 +9,9 @@
 namespace dirudu {
 
 // The glasses' magnetometer samples: the process has one stream, whose latest sample is kept under
-// a lock and raised to OnDataUpdated for every sample, on the library's thread with the lock held
-// (a handler must not call GetCurrentFrame). Unlike the IMU provider, Stop leaves the handlers
-// subscribed. A second provider replaces the stream of the first, whose magnetometer it destroys.
+// a lock and raised to OnDataUpdated for every sample, on the library's thread, as a copy and
+// outside the lock (a handler may call GetCurrentFrame). Unlike the IMU provider, Stop leaves the
+// handlers subscribed. A second provider replaces the stream of the first, whose magnetometer it destroys.
 class ZVGlassesMagneticProvider {
 public:
     struct MagneticFrame {

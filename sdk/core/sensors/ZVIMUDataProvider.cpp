@@ -84,14 +84,19 @@ IMUDataFrame ZVIMUDataProvider::GetCurrentFrame() const {
 
 void ZVIMUDataProvider::Capture(std::uint64_t imu_handle, std::uint64_t imu_data_handle, std::uint64_t) {
     ImuStream& stream = Stream();
-    std::lock_guard lock(stream.m_Lock);
-    if (!stream.m_NativeIMUApi || stream.m_NativeIMUApi->IMUHandle() != imu_handle) {
-        // A sample of a stream already replaced or released: freed unread.
-        ::ZVImuDataDestroy(imu_handle, imu_data_handle);
-        return;
+    IMUDataFrame frame;
+    {
+        std::lock_guard lock(stream.m_Lock);
+        if (!stream.m_NativeIMUApi || stream.m_NativeIMUApi->IMUHandle() != imu_handle) {
+            // A sample of a stream already replaced or released: freed unread.
+            ::ZVImuDataDestroy(imu_handle, imu_data_handle);
+            return;
+        }
+        stream.m_NativeIMUApi->GetFrame(imu_data_handle, stream.m_CurrentFrame);
+        frame = stream.m_CurrentFrame;
     }
-    stream.m_NativeIMUApi->GetFrame(imu_data_handle, stream.m_CurrentFrame);
-    if (OnUpdate.Count() > 0) OnUpdate.Invoke(IMUDataFrame(stream.m_CurrentFrame));
+    // Outside the lock: a handler may read the latest sample.
+    if (OnUpdate.Count() > 0) OnUpdate.Invoke(frame);
 }
 
 }  // namespace dirudu

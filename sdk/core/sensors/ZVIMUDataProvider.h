@@ -9,10 +9,10 @@
 namespace dirudu {
 
 // The glasses' raw IMU samples: the process has one stream, whose latest sample is kept under a
-// lock and raised to OnUpdate for every sample. Handlers run on the library's thread with the lock
-// held, so GetCurrentFrame waits for them (and a handler must not call it): they keep short and
-// post what touches the scene to the main thread. A second provider replaces the stream of the
-// first, whose native IMU it destroys.
+// lock and raised to OnUpdate for every sample, as a copy and outside the lock (a handler may call
+// GetCurrentFrame). Handlers run on the library's thread: they keep short and post what touches
+// the scene to the main thread. A second provider replaces the stream of the first, whose native
+// IMU it destroys.
 class ZVIMUDataProvider {
 public:
     using IMUDataEvent = Delegate<void(const IMUDataFrame&)>;

@@ -96,7 +96,13 @@ void NativeConfigration::ImageStep(const ZVSessionConfig& config) {
         ZVDebugger::Info(std::string("[NativeConfigration] SetTrackableImageDataBase result : ") + Text(result));
     } else if (config.ImageTrackingMode == TrackableImageFindingMode::DISABLE) {
         const bool result = SetTrackableImageDataBase(m_ConfigHandle, 0);
-        if (result) m_TrackableImageDatabaseDict.clear();
+        if (result) {
+            // The next enable makes a database anew: the ones let go would live on unused.
+            for (const auto& [guid, database] : m_TrackableImageDatabaseDict)
+                if (database != 0) m_NativeTrackableImage.DestroyDataBase(database);
+            m_TrackableImageDatabaseDict.clear();
+            m_DatabaseHandle = 0;
+        }
         ZVDebugger::Info(std::string("[NativeConfigration] Disable trackable image result : ") + Text(result));
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color32.h"
@@ -9,6 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "sdk/extensions/tests/support/CompositorFixture.h"
 
 namespace dirudu {
@@ -164,6 +168,30 @@ TEST_F(CompositeTest, AFullEyeLayerForOneEyeShowsOnlyInThatEye) {
     EXPECT_EQ(At(pane, 0, 1, 1), kGreen);
     EXPECT_EQ(At(pane, 0, 158, 78), kGreen);
     EXPECT_EQ(At(pane, 1, 80, 40), kBlack);
+}
+
+TEST_F(CompositeTest, ATwoEyedLayerOfASideBySidePictureShowsEachEyeItsOwnHalf) {
+    StartRig();
+    // Left half red, right half green.
+    auto picture = engine::Object::New<engine::Texture2D>(8, 8);
+    std::vector<engine::Color> pixels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) pixels.push_back(x < 4 ? engine::Color(1, 0, 0, 1) : engine::Color(0, 1, 0, 1));
+    picture->SetPixels(pixels);
+    picture->Apply();
+    AddOverlay("SideBySide", {0, 0, 2}, {1, 1, 1}, [&](ZVOverlay& overlay) {
+        overlay.texture = picture;
+        overlay.is3DLayer = true;
+        overlay.layerSide = LayerSide::Both;
+        overlay.sourceUVRect = {engine::Rect(0, 0, 0.5f, 1), engine::Rect(0.5f, 0, 0.5f, 1)};
+    });
+    RunFramesInStep(3);
+    const zvsim::Picture pane = Pane();
+    // Inside each half: at the seam the filtering blends the two.
+    for (const auto& [x, y] : {std::pair{20, 10}, std::pair{80, 40}, std::pair{130, 70}}) {
+        EXPECT_EQ(At(pane, 0, x, y), kRed) << "left " << x << "," << y;
+        EXPECT_EQ(At(pane, 1, x, y), kGreen) << "right " << x << "," << y;
+    }
 }
 
 TEST_F(CompositeTest, WithoutAFrameProcessorTheEyesStaySideBySide) {

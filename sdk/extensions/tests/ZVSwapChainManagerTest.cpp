@@ -73,6 +73,27 @@ TEST_F(ZVSwapChainManagerTest, TheEyeLayersComeLastAndEveryFrameGoesOutWithItsVi
     EXPECT_EQ(handles.size(), 3u);
 }
 
+TEST_F(ZVSwapChainManagerTest, AFrameWithoutAnAcquiredFrameSubmitsNothing) {
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "the overlay destroyed" : "the acquisition failing");
+        StartRig(false);
+        engine::Ref<ZVOverlay> overlay = StaticOverlay("Poster");
+        RunFramesInStep(2);
+        ASSERT_GE(CountOf("ZVFrameSubmit"), 1u);
+        Sim().ClearCalls();
+        Sim().sink().Clear();
+        if (destroyed)
+            engine::Object::DestroyImmediate(overlay->sceneObject());
+        else
+            Sim().InjectFailure("ZVSwapchainAcquireFrame", ZV_FAILURE, zvsim::ApiMonitor::kAlways);
+        RunFramesInStep(2);
+        EXPECT_EQ(CountOf("ZVFrameSubmit"), 0u) << "a frame handle is submitted once";
+        EXPECT_TRUE(Frames().empty());
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(ZVSwapChainManagerTest, ASecondAddOnlyWarns) {
     StartRig();
     engine::Ref<ZVOverlay> overlay = StaticOverlay("Poster");

@@ -46,6 +46,8 @@ void ZVControllerProvider::Update() {
         Initialise();
         return;
     }
+    // A recentre is news for one frame, also for the states no controller refreshes any more.
+    for (ControllerState& state : states) state.recentered = false;
     const int count = std::min<int>(ControllerCount(), static_cast<int>(states.size()));
     if (!m_Inited || count < 1) return;
     if (ZVInput::GetControllerAvailableFeature(ControllerAvailableFeature::CONTROLLER_AVAILABLE_FEATURE_POSITION)) {

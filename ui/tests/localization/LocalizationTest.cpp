@@ -94,6 +94,20 @@ TEST_F(LocalizationTest, ATargetMayRemoveAndAddTargetsWhileItIsRefreshed) {
     Localization::RemoveTarget(&late);
 }
 
+TEST_F(LocalizationTest, ATargetThatRemovesItselfWhileRefreshedLeavesTheNextOneRefreshed) {
+    std::vector<std::string> refreshed;
+    RecordingTarget a("a", refreshed), b("b", refreshed);
+    a.m_During = [&] { Localization::RemoveTarget(&a); };
+    Localization::AddTarget(&a);
+    Localization::AddTarget(&b);
+    Localization::SetLanguage("en");
+    EXPECT_EQ(refreshed, (std::vector<std::string>{"a", "b"}));
+    refreshed.clear();
+    Localization::SetLanguage("de");
+    EXPECT_EQ(refreshed, std::vector<std::string>{"b"}) << "a is gone";
+    Localization::RemoveTarget(&b);
+}
+
 TEST_F(LocalizationTest, TablesAreCachedByTheCodeAskedForAndReportTheirDeclaredCode) {
     Table("alias", "ja", R"({"hello": "こんにちは"})");
     std::vector<std::string> refreshed;

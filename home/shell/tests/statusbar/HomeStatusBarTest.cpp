@@ -353,6 +353,23 @@ TEST_F(HomeStatusBarTest, TheCollectButtonShowsOnlyWhileAWindowIsOpen) {
     EXPECT_TRUE(IconGroupMediator::IsIconEditorMode());
 }
 
+TEST_F(HomeStatusBarTest, TheImuCalibrationButtonShowsOnlyWhileTheHeadIsTrackedIn3Dof) {
+    Build();
+    m_Bar->m_ImuCalibrationBtn = SceneObject::Create("ImuCalibration", m_Bar->transform())->AddComponent<engine::Button>();
+    Ref<ZVHMDPoseTracker> tracker = SceneObject::Create("Rig")->AddComponent<ZVHMDPoseTracker>();
+    ZVSessionManager::Instance().SetHMDPoseTracker(tracker);
+    const struct {
+        TrackingType Type;
+        bool Shown;
+    } changes[] = {{TrackingType::Tracking6Dof, false}, {TrackingType::Tracking3Dof, true}, {TrackingType::Tracking6Dof, false}};
+    for (const auto& change : changes) {
+        tracker->m_TrackingType.store(change.Type);
+        Frames(1);
+        EXPECT_EQ(m_Bar->m_ImuCalibrationBtn->sceneObject()->activeSelf(), change.Shown) << ToString(change.Type);
+    }
+    ZVSessionManager::Instance().SetHMDPoseTracker({});
+}
+
 TEST_F(HomeStatusBarTest, TheSignalIconStartsTheTestHooksOnceAndOnlyInDeveloperMode) {
     int runs = 0;
     DeveloperTestHooks::Register([&] { ++runs; });

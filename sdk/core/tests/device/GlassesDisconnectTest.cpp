@@ -155,6 +155,31 @@ TEST_F(GlassesDisconnectTest, AListenerThatThrowsOnTheQuitPathLeavesTheAppRunnin
     EXPECT_EQ(Manager().sessionState(), SessionState::Running);
 }
 
+TEST_F(GlassesDisconnectTest, AListenerThatThrowsLeavesEveryOtherListenerHeard) {
+    RunningSession(false);
+    // The throwing listeners come first in their lists, where they could hide the others.
+    Listen([](Reason) { throw std::runtime_error("device listener"); });
+    const ZVEvent<Reason>::Handler throwsOnTheLibrarysThread([](Reason) { throw std::runtime_error("glasses listener"); });
+    ZVDeviceSubsystem::OnGlassesDisconnect += throwsOnTheLibrarysThread;
+    std::atomic<int> deviceHeard{0};
+    std::atomic<int> sessionHeard{0};
+    const ZVEvent<Reason>::Handler onDevice([&](Reason) { ++deviceHeard; });
+    const ZVEvent<Reason>::Handler onSession([&](Reason) { ++sessionHeard; });
+    ZVDevice::OnGlassesDisconnect += onDevice;
+    ZVSessionManager::OnGlassesDisconnect += onSession;
+    Notice(Reason::NOTIFY_TO_QUIT_APP);
+    const bool decided = RunUntilLogged(LogType::Log, DecisionLine(false, false));
+    ZVDeviceSubsystem::OnGlassesDisconnect -= throwsOnTheLibrarysThread;
+    ZVDevice::OnGlassesDisconnect -= onDevice;
+    ZVSessionManager::OnGlassesDisconnect -= onSession;
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(deviceHeard.load(), 1);
+    EXPECT_EQ(sessionHeard.load(), 1);
+    for (const char* what : {"device listener", "glasses listener"})
+        EXPECT_EQ(Logs.Count(LogType::Log, std::string("[Info][ZVDevice] Operate OnGlassesDisconnect event error:") + what), 1)
+            << what;
+}
+
 TEST_F(GlassesDisconnectTest, ForceKillReleasesTheSessionOnTheMainThreadThenKills) {
     for (bool fromPool : {false, true}) {
         SCOPED_TRACE(fromPool ? "from a pool thread" : "on the main thread");

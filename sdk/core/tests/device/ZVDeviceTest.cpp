@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/host/MainThread.h"
-#include "sdk/core/ZVDeviceSubsystemExtension.h"
+#include "sdk/core/device/ZVDeviceSubsystemExtension.h"
 #include "sdk/core/errors/ZVInternalError.h"
 #include "sdk/core/errors/ZVNativeError.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
@@ -45,7 +45,9 @@ protected:
 };
 
 TEST_F(ZVDeviceTest, InitHandsOverTheActivityAndStartsTheGlassesInOrderOnce) {
-    EXPECT_EQ(ZVDevice::Subsystem(), nullptr) << "nothing before the first Init";
+    ASSERT_NE(ZVDevice::Subsystem(), nullptr) << "made before the first Init";
+    EXPECT_FALSE(Device().IsAvailable());
+    EXPECT_TRUE(Sim().Calls().empty()) << "made, not started";
     ZVDevice::Init();
     EXPECT_EQ(CallNames(), (Names{"ZVSDKInitSetAndroidActivity", "ZVGlassesControlCreate",
                                   "ZVGlassesControlSetGlassesWearingCallback", "ZVGlassesControlSetNotifyQuitAppCallback",
@@ -88,26 +90,10 @@ TEST_F(ZVDeviceTest, AFailedInitIsKeptAndRethrownWithoutTheLibrary) {
 }
 
 TEST_F(ZVDeviceTest, QueriesAnswerOnlyWhileTheDeviceIsAvailable) {
-    ZVDevice::Init();
+    ASSERT_NE(ZVDevice::Subsystem(), nullptr);
     ZVDeviceSubsystem& device = Device();
-    EXPECT_EQ(device.GetDeviceType(), ZVDeviceType::ZelvoKestrel);
-    EXPECT_TRUE(device.IsFeatureSupported(ZVSupportedFeature::ZV_FEATURE_TRACKING_6DOF));
-    EXPECT_FALSE(device.IsFeatureSupported(ZVSupportedFeature::ZV_FEATURE_CONTROLLER_6DOF));
-    EXPECT_EQ(device.GetDeviceResolution(NativeDevice::RGB_CAMERA), NativeResolution(1280, 720));
     NativeFov4f fov;
-    device.GetEyeFov(NativeDevice::LEFT_DISPLAY, fov);
-    EXPECT_FLOAT_EQ(fov.left_tan, -0.39896f);
-    EXPECT_EQ(device.GetDeviceDistortion(NativeDevice::RGB_CAMERA).cameraModel, ZVCameraModel::ZV_CAMERA_MODEL_RADIAL);
-    EXPECT_EQ(device.GetDeviceDistortion(NativeDevice::LEFT_DISPLAY).distortParams1, 0.0f) << "no camera: zeros";
-    EXPECT_GT(device.GetDeviceIntrinsicMatrix(NativeDevice::RGB_CAMERA)(0, 0), 0.0f);
-    EXPECT_NEAR(device.GetDevicePoseFromHead(NativeDevice::RIGHT_DISPLAY).position.x, 0.032f, 1e-6f);
     bool read = false;
-    device.GetEyeProjectMatrix(read, 0.1f, 100.0f);
-    EXPECT_TRUE(read);
-    EXPECT_EQ(device.TemperatureLevel(), GlassesTemperatureLevel::TEMPERATURE_LEVEL_NORMAL);
-    EXPECT_EQ(device.GetBrightness(), 4);
-    EXPECT_THROW(device.GetEyeFov(NativeDevice::RGB_CAMERA, fov), ZVGlassesNotAvailbleError);
-
     const std::vector<std::pair<const char*, std::function<void()>>> queries = {
         {"TemperatureLevel", [&] { device.TemperatureLevel(); }},
         {"GetDeviceType", [&] { device.GetDeviceType(); }},
@@ -130,6 +116,23 @@ TEST_F(ZVDeviceTest, QueriesAnswerOnlyWhileTheDeviceIsAvailable) {
         }
         EXPECT_EQ(device.GetBrightness(), -1) << state;
     };
+    expectAllRefused("not yet initialised");
+    ZVDevice::Init();
+    EXPECT_EQ(device.GetDeviceType(), ZVDeviceType::ZelvoKestrel);
+    EXPECT_TRUE(device.IsFeatureSupported(ZVSupportedFeature::ZV_FEATURE_TRACKING_6DOF));
+    EXPECT_FALSE(device.IsFeatureSupported(ZVSupportedFeature::ZV_FEATURE_CONTROLLER_6DOF));
+    EXPECT_EQ(device.GetDeviceResolution(NativeDevice::RGB_CAMERA), NativeResolution(1280, 720));
+    device.GetEyeFov(NativeDevice::LEFT_DISPLAY, fov);
+    EXPECT_FLOAT_EQ(fov.left_tan, -0.39896f);
+    EXPECT_EQ(device.GetDeviceDistortion(NativeDevice::RGB_CAMERA).cameraModel, ZVCameraModel::ZV_CAMERA_MODEL_RADIAL);
+    EXPECT_EQ(device.GetDeviceDistortion(NativeDevice::LEFT_DISPLAY).distortParams1, 0.0f) << "no camera: zeros";
+    EXPECT_GT(device.GetDeviceIntrinsicMatrix(NativeDevice::RGB_CAMERA)(0, 0), 0.0f);
+    EXPECT_NEAR(device.GetDevicePoseFromHead(NativeDevice::RIGHT_DISPLAY).position.x, 0.032f, 1e-6f);
+    device.GetEyeProjectMatrix(read, 0.1f, 100.0f);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(device.TemperatureLevel(), GlassesTemperatureLevel::TEMPERATURE_LEVEL_NORMAL);
+    EXPECT_EQ(device.GetBrightness(), 4);
+    EXPECT_THROW(device.GetEyeFov(NativeDevice::RGB_CAMERA, fov), ZVGlassesNotAvailbleError);
     ZVDevice::Pause();
     expectAllRefused("paused");
     Sim().ClearCalls();
@@ -146,6 +149,26 @@ TEST_F(ZVDeviceTest, QueriesAnswerOnlyWhileTheDeviceIsAvailable) {
     ZVDevice::Init();
     EXPECT_TRUE(device.IsAvailable());
     EXPECT_NE(device.NativeGlassesHandler(), first);
+}
+
+TEST_F(ZVDeviceTest, DestroyingARunningSessionDestroysEveryGlassesObjectItMade) {
+    // The glasses objects alive in the library, by kind.
+    const auto alive = [] {
+        auto lock = Sim().Lock();
+        const zvsim::detail::DeviceState& state = Sim().state();
+        return std::vector<std::size_t>{state.hmds.size(), state.glassesControls.size(), state.keyEvents.size()};
+    };
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the first session" : "a session made anew");
+        engine::Ref<ZVSessionBehaviour> session = MakeSession();
+        ASSERT_TRUE(RunUntil([] { return Manager().sessionState() == SessionState::Running; }));
+        EXPECT_EQ(alive(), (std::vector<std::size_t>{1, 1, 0}));
+        // The component is disabled (the device paused) before it is destroyed.
+        engine::Object::DestroyImmediate(session->sceneObject());
+        ASSERT_EQ(Manager().sessionState(), SessionState::Destroyed);
+        EXPECT_EQ(alive(), (std::vector<std::size_t>{0, 0, 0}));
+        EXPECT_EQ(Sim().CountCalls("ZVGlassesControlStop"), static_cast<std::size_t>(run + 1));
+    }
 }
 
 TEST_F(ZVDeviceTest, BrightnessIsSetOnTheWorkerInTheOrderAsked) {
@@ -174,7 +197,7 @@ TEST_F(ZVDeviceTest, BrightnessIsSetOnTheWorkerInTheOrderAsked) {
 }
 
 TEST_F(ZVDeviceTest, TemperaturesIdentifierAndSerialComeFromTheGlassesControl) {
-    EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesID(ZVDevice::Subsystem().get()), "") << "no device";
+    EXPECT_EQ(ZVDeviceSubsystemExtension::GetGlassesID(ZVDevice::Subsystem().get()), "") << "not initialised";
     ZVDevice::Init();
     const ZVDeviceSubsystem* device = ZVDevice::Subsystem().get();
     using Position = NativeGlassesTemperaturePosition;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/host/Host.h"
 #include "foundation/tests/support/LogCapture.h"
@@ -134,6 +139,44 @@ TEST_F(SensorProvidersTest, TheMagnetometersSampleLinesComeOnceASecondWithTheirC
     EXPECT_EQ(m_Log.CountStartingWith(LogType::Log, "[Info][ZVGlassesMagneticProvider] Capture magnetic:"), 3);
     EXPECT_EQ(m_Log.CountContaining(LogType::Log, " samples:100"), 4) << "two lines of each after the first";
     EXPECT_EQ(m_Log.CountContaining(LogType::Log, "samples:"), 4);
+}
+
+// A provider whose handler reads the provider's latest sample: how many samples it was handed, how
+// many it read back as handed, and how many reads waited. The read runs on a thread of its own, so
+// that a lock still held shows as a read that waits rather than as a sensor thread hung for good.
+template <class Provider, class Frame>
+std::array<int, 3> ReadBackInHandlers(std::uint64_t (*stampOf)(const Frame&)) {
+    std::atomic<int> handed{0}, read{0}, waited{0};
+    Provider* provider = nullptr;
+    const Delegate<void(const Frame&)> onSample([&](const Frame& frame) {
+        ++handed;
+        auto latest = std::make_shared<std::promise<std::uint64_t>>();
+        std::future<std::uint64_t> answer = latest->get_future();
+        std::thread([provider, latest, stampOf] { latest->set_value(stampOf(provider->GetCurrentFrame())); }).detach();
+        if (answer.wait_for(std::chrono::seconds(2)) != std::future_status::ready)
+            ++waited;
+        else if (answer.get() == stampOf(frame))
+            ++read;
+    });
+    Provider sensor(onSample);
+    provider = &sensor;
+    sensor.Start();
+    zvsim::Simulator::Instance().AdvanceClock(20 * kMs);
+    zvsim::Simulator::Instance().sensors().WaitIdle();
+    sensor.Release();
+    return {handed.load(), read.load(), waited.load()};
+}
+
+TEST_F(SensorProvidersTest, AHandlerMayReadTheLatestSampleItIsHanded) {
+    const std::array<int, 3> imu = ReadBackInHandlers<ZVIMUDataProvider, IMUDataFrame>(
+        [](const IMUDataFrame& frame) { return frame.timeStamp; });
+    const std::array<int, 3> magnetic = ReadBackInHandlers<ZVGlassesMagneticProvider, MagneticFrame>(
+        [](const MagneticFrame& frame) { return frame.timestamp; });
+    for (const auto& [name, counts] : {std::pair{"IMU", imu}, std::pair{"magnetometer", magnetic}}) {
+        EXPECT_GT(counts[0], 0) << name;
+        EXPECT_EQ(counts[1], counts[0]) << name << ": every sample read back as handed";
+        EXPECT_EQ(counts[2], 0) << name << ": the handler ran with the sample's lock held";
+    }
 }
 
 TEST_F(SensorProvidersTest, ASecondProviderReplacesTheStreamOfTheFirst) {

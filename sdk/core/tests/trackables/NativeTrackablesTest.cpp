@@ -208,9 +208,11 @@ TEST_F(NativeTrackablesTest, ADatabaseIsUnpackedAndMadeOnceAndAgainAfterADisable
     EXPECT_TRUE(Update(disabled));
     EXPECT_EQ(Logs.Count(LogType::Log, "[Info][NativeConfigration] Disable trackable image result : True"), 1);
     EXPECT_TRUE(Handles(TrackableType::TRACKABLE_IMAGE).empty());
+    EXPECT_EQ(Sim().CountCalls("ZVTrackableImageDatabaseDestroy"), 1u) << "the database let go";
     std::filesystem::remove_all(database->TrackingImageDataPath());
     EXPECT_TRUE(Update(enabled));
     EXPECT_EQ(Sim().CountCalls("ZVTrackableImageDatabaseCreate"), 2u);
+    EXPECT_EQ(Sim().CountCalls("ZVTrackableImageDatabaseDestroy"), 1u) << "only the one the disable let go";
     EXPECT_TRUE(std::filesystem::is_regular_file(database->TrackingImageDataPath() + "images.json"));
     EXPECT_EQ(Logs.CountContaining(LogType::Log, ZVSdkSettings::TrackingImageArchivePassword()), 0)
         << "the archive password is never logged";

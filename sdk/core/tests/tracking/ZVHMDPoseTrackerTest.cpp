@@ -14,6 +14,7 @@
 #include "sdk/core/math/ConversionUtility.h"
 #include "sdk/core/tests/support/TrackingFixture.h"
 #include "sdk/core/threading/AsyncTaskExecuter.h"
+#include "zvapi/DeviceState.h"
 
 namespace dirudu {
 namespace {
@@ -121,6 +122,20 @@ TEST_F(ZVHMDPoseTrackerTest, TheSessionCreatesStartsPausesAndStopsTheNativeTrack
     engine::Object::DestroyImmediate(rig.Object);  // destroyed while paused
     EXPECT_EQ(Sim().CountCalls("ZVHeadTrackingDestroy"), 1u);
     EXPECT_EQ(Sim().CountCalls("ZVTrackingDestroy"), 1u);
+    {
+        // Nothing the session made outlives it.
+        auto lock = Sim().Lock();
+        const zvsim::detail::DeviceState& state = Sim().state();
+        const std::pair<const char*, std::size_t> alive[] = {
+            {"trackings", state.trackings.size()},         {"head trackings", state.headTrackings.size()},
+            {"tracking poses", state.trackingPoses.size()}, {"HMDs", state.hmds.size()},
+            {"glasses controls", state.glassesControls.size()}, {"key events", state.keyEvents.size()},
+            {"renderings", state.renderings.size()},       {"frames", state.frames.size()},
+            {"displays", state.displays.size()},           {"controllers", state.controllers.size()},
+            {"controller states", state.controllerStates.size()},
+        };
+        for (const auto& [kind, count] : alive) EXPECT_EQ(count, 0u) << kind;
+    }
 
     // A session made anew tracks again.
     Rig again = MakeRig();
@@ -274,6 +289,20 @@ TEST_F(ZVHMDPoseTrackerTest, RefusedChangesAnswerAtOnceAndRaiseNothing) {
     EXPECT_EQ(changes, (std::vector<std::pair<Type, Type>>{{Type::Tracking6Dof, Type::Tracking3Dof}}));
     EXPECT_EQ(rig.Tracker->trackingType(), Type::Tracking3Dof);
     EXPECT_EQ(Sim().CountCalls("ZVTrackingSetTrackingMode"), 1u);
+}
+
+TEST_F(ZVHMDPoseTrackerTest, ASwitchTheGlassesRefuseKeepsTheTypeInForce) {
+    ASSERT_TRUE(Glasses("Plover"));
+    Rig rig = MakeRig(Type::Tracking3Dof);
+    ASSERT_TRUE(RunUntilRunning());
+    ASSERT_EQ(rig.Tracker->trackingType(), Type::Tracking3Dof);
+    Outcome outcome;
+    // Not adapted: the change is tried, and the glasses cannot track in 6DoF.
+    EXPECT_TRUE(rig.Tracker->ChangeTo6Dof(outcome.Callback(), false));
+    ASSERT_TRUE(RunUntil([&] { return outcome.Size() == 1 && !rig.Tracker->IsTrackModeChanging(); }));
+    EXPECT_FALSE(outcome.Results[0].success);
+    EXPECT_EQ(outcome.Results[0].trackingType, Type::Tracking3Dof);
+    EXPECT_EQ(rig.Tracker->trackingType(), Type::Tracking3Dof);
 }
 
 TEST_F(ZVHMDPoseTrackerTest, AfterAChangeToZeroDofTheRigHoldsThePoseOfTheRequest) {

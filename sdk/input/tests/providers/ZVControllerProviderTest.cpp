@@ -125,6 +125,28 @@ TEST_F(ZVControllerProviderTest, WithTwoControllersARecentreReachesTheSecondStat
     ZVInput::OnControllerRecentered -= onRecentred;
 }
 
+TEST_F(ZVControllerProviderTest, ARecentreRaisesItsEventsOnceWhenTheControllersGoAfterIt) {
+    StartInput();
+    int before = 0, recentring = 0, recentred = 0;
+    const ZVEvent<>::Handler onBefore([&] { ++before; });
+    const ZVEvent<>::Handler onRecentring([&] { ++recentring; });
+    const ZVEvent<>::Handler onRecentred([&] { ++recentred; });
+    ZVInput::OnBeforeControllerRecenter += onBefore;
+    ZVInput::OnControllerRecentering += onRecentring;
+    ZVInput::OnControllerRecentered += onRecentred;
+    ZVInput::RecenterController();
+    Frames(1);
+    sim().SetControllerCount(0);
+    Frames(4);
+    ZVInput::OnBeforeControllerRecenter -= onBefore;
+    ZVInput::OnControllerRecentering -= onRecentring;
+    ZVInput::OnControllerRecentered -= onRecentred;
+    EXPECT_EQ(ZVInput::GetAvailableControllersCount(), 0);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(recentring, 1);
+    EXPECT_EQ(recentred, 1);
+}
+
 TEST_F(ZVControllerProviderTest, HapticsGoToTheNativeControllerInNanoseconds) {
     StartInput();
     Frames(1);

@@ -1,0 +1,3 @@
+#pragma once
+// The class moved; this name stays for its includers.
+#include "sdk/New.h"

@@ -52,6 +52,7 @@
 #include "phone/PhoneControl.h"
 #include "sdk/core/config/ZVSdkSettings.h"
 #include "phone/app/ActivityState.h"
+#include "phone/app/SystemBattery.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/PhoneLink.h"
 #include "zvapi/Simulator.h"
@@ -206,6 +207,8 @@ int main(int argc, char** argv) {
     if (std::string error; !services.Start(simulatedPhone, error))
         std::fprintf(stderr, "dirudu: the loopback services do not run: %s\n", error.c_str());
     engine::Host host(options);
+    // The engine's battery is the phone's, as the device's OS reports it (the host reset it).
+    phone::FeedEngineBattery(simulatedPhone);
     dirudu::LoadingScene::InitializeLogSettings();
     engine::Application::SetTargetFrameRate(60);
     // The app's process killed on the phone (the SDK's exit) ends the run after this frame's

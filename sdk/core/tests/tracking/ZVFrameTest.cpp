@@ -67,6 +67,7 @@ TEST_F(ZVFrameTest, ALongInitialisationWritesItsLineOnceASecondWithTheFramesItSt
     ASSERT_TRUE(RunUntilRunning());
     ScriptHead();
     Sim().AddLostTracking(At(0.5), At(3.2), ZV_LOST_TRACKING_REASON_INITIALIZING);
+    ASSERT_TRUE(RunUntilPoseAfter(0)) << "the frame takes poses";
     ASSERT_TRUE(RunUntil([] { return Manager().lostTrackingReason() == Reason::INITIALIZING; }));
     ASSERT_TRUE(RunUntil([] { return Manager().lostTrackingReason() == Reason::NONE; }));
     const char* line = "[Info][ZVFrame] OnPreUpdate: LostTrackReason=INITIALIZING";

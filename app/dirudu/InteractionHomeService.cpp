@@ -8,6 +8,7 @@
 #include "android/bridges/NativeDisplayManagerHelper.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/dialogs/MessageDialogService.h"
+#include "home/shell/WidgetManager.h"
 #include "sdk/core/ZVDevice.h"
 #include "ui/mask/ScreenMask.h"
 #include "ui/themes/ThemeManager.h"
@@ -62,6 +63,8 @@ void InteractionHomeService::FadeInScreenMask(float delay) { ScreenMask::FadeIn(
 GlassesTemperatureLevel InteractionHomeService::TemperatureLevel() {
     return home::ZVDeviceSubsystemExtension::GetTemperatureLevelExp(ZVDevice::Subsystem().get());
 }
+
+void InteractionHomeService::CloseAllWidgets() { WidgetManager::Instance().CloseAllWidgets(); }
 
 bool InteractionHomeService::HasLGMultiScreenFeature() { return AndroidNativeInterface::HasLGMultiScreenFeature(); }
 

@@ -12,11 +12,11 @@ namespace dirudu {
 class ILGESwivelStateListener;
 
 // The home space as the input's home-space helpers reach it: the default dialog container's
-// message dialogs, the UI kit's themes, screen mask and temperature level, and the Android
-// facade's multi-screen feature and LG's swivel listener. The calls whose callees the home
-// space does not have yet (closing a dialog, the tutorial, closing every window, loading an
-// address into a web window, the developer tools, the SDK sample's home menu) keep the logging
-// defaults of IInteractionHome.
+// message dialogs, the UI kit's themes, screen mask and temperature level, the window manager's
+// closing of every window, and the Android facade's multi-screen feature and LG's swivel
+// listener. The calls whose callees the home space does not have yet (closing a dialog, the
+// tutorial, loading an address into a web window, the developer tools, the SDK sample's home
+// menu) keep the logging defaults of IInteractionHome.
 class InteractionHomeService : public IInteractionHome {
 public:
     InteractionHomeService();
@@ -31,6 +31,8 @@ public:
     void UnsubscribeThemeChanged(std::uint64_t token) override;
     void FadeInScreenMask(float delay) override;
     GlassesTemperatureLevel TemperatureLevel() override;
+
+    void CloseAllWidgets() override;
 
     bool HasLGMultiScreenFeature() override;
     // -1 (logged) where LG's display manager is missing.

@@ -46,12 +46,15 @@
 #include "home/shell/startup/LoadingScene.h"
 #include "phone/ControlFile.h"
 #include "home/shell/startup/StartupScenes.h"
+#include "home/shell/startup/StartupTemplates.h"
 #include "home/shell/wheel/WheelControl.h"
 #include "home/shell/wheel/WheelTemplates.h"
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
+#include "phone/PhoneProfile.h"
 #include "sdk/core/config/ZVSdkSettings.h"
 #include "phone/app/ActivityState.h"
+#include "phone/app/SystemBattery.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/PhoneLink.h"
 #include "zvapi/Simulator.h"
@@ -105,7 +108,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
                  "              [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]\n"
-                 "              [--wheel]\n");
+                 "              [--wheel] [--phone PROFILE]\n");
     return 2;
 }
 
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> trigger;
     std::string control;
     bool wheel = false;
+    std::string phoneProfile;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -158,6 +162,8 @@ int main(int argc, char** argv) {
             control = argv[++i];
         } else if (argument == "--wheel") {
             wheel = true;
+        } else if (argument == "--phone" && i + 1 < argc) {
+            phoneProfile = argv[++i];
         } else {
             return Usage();
         }
@@ -200,12 +206,27 @@ int main(int argc, char** argv) {
     // "launch_extra" line).
     phoneOptions.launchExtras.clear();
     if (trigger) phoneOptions.launchExtras["trigger"] = *trigger;
+    if (!phoneProfile.empty()) {
+        // A plain name of data/phone/profiles, nothing outside it.
+        const bool plain = phoneProfile.find_first_of("/\\") == std::string::npos && phoneProfile != "." &&
+                           phoneProfile != "..";
+        std::string error = "'" + phoneProfile + "' is not a profile name";
+        if (!plain || !phone::ApplyProfile(std::filesystem::path(data) / "phone" / "profiles" / (phoneProfile + ".json"),
+                                           phoneOptions, error)) {
+            std::fprintf(stderr, "dirudu: --phone: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    // The phone model decides how the scene draws the phone's screen.
+    dirudu::StartupTemplates::PhoneScreenDrawnByEngine = phoneOptions.engineDrawnScreen;
     phone::Phone simulatedPhone(phoneOptions);
     // The services come up before anything reads the settings, which then point at them.
     dirudu::InProcessServices services;
     if (std::string error; !services.Start(simulatedPhone, error))
         std::fprintf(stderr, "dirudu: the loopback services do not run: %s\n", error.c_str());
     engine::Host host(options);
+    // The engine's battery is the phone's, as the device's OS reports it (the host reset it).
+    phone::FeedEngineBattery(simulatedPhone);
     dirudu::LoadingScene::InitializeLogSettings();
     engine::Application::SetTargetFrameRate(60);
     // The app's process killed on the phone (the SDK's exit) ends the run after this frame's

@@ -236,6 +236,8 @@ void NativeAppWidgetContent::OnAppPause(const std::any&, const EventCenter::Args
     } else {
         TurnOnAllApp2D();
         RequestLaunchApp();
+        // Back in front: an application that closes now closes its window.
+        m_IgnoreOnCloseCallback = false;
     }
 }
 

@@ -73,6 +73,11 @@ struct PhoneOptions {
   // The glasses' companion application, which owns the companion settings: it starts on the phone's
   // screen like an installed application.
   std::string companionPackageName = "ai.zelvo.dirudu";
+  // The app draws the phone's screen itself (its own on-screen controller and phone panel) instead of
+  // the Android side's controller view: the choice of the app's scene for this phone model.
+  bool engineDrawnScreen = false;
+  // Companion rows set at each start, over the stored or seeded ones.
+  std::map<std::string, std::string> companionSettings;
   // The headless browser the web display service runs pages in (Debian's chromium-headless-shell).
   std::filesystem::path browserBinary = "/usr/bin/chromium-headless-shell";
 };

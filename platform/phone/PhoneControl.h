@@ -91,7 +91,7 @@ class PhoneControl {
   //   {"event":"message","from":"…","body":"…"}
   //   {"event":"package_added","package":{packages.json entry}}   {"event":"package_removed","package":"name"}
   //   {"event":"setting","name":…,"value":…}   {"event":"battery","level":87}
-  //   {"event":"system_setting","name":"airplane_mode","value":"true"}
+  //   {"event":"system_setting","name":"airplane_mode","value":"true"}   ("battery_charging": plugged in)
   //   {"event":"volume_key","key":"up"|"down"}   {"event":"keyboard","shown":true}
   //   {"event":"lifecycle","state":"pause"}
   //   {"event":"controller","app":false,"touch":true,"home":false,"x":0.5,"y":-0.25}

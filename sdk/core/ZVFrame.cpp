@@ -1,5 +1,8 @@
 #include "sdk/core/ZVFrame.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/render/Camera.h"
 #include "engine/core/Transform.h"
 #include "sdk/core/ZVDebugger.h"
@@ -7,6 +10,7 @@
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/errors/ZVInternalError.h"
 #include "sdk/core/math/ValueText.h"
+#include "sdk/core/sensors/SampleLogThrottle.h"
 #include "sdk/core/session/ISessionRenderer.h"
 #include "sdk/core/session/ISessionTracking.h"
 #include "sdk/core/session/NativeInterface.h"
@@ -22,6 +26,10 @@ struct FrameState {
     // Zeros until read while the session runs.
     EyePoseData EyePosFromHead{{{0, 0, 0}, {0, 0, 0, 0}}, {{0, 0, 0}, {0, 0, 0, 0}}, {{0, 0, 0}, {0, 0, 0, 0}}};
     std::uint64_t CurrentPoseTimeStamp = 0;
+    // The initialising line: as its reason begins, then at most once a second on the glasses'
+    // clock with the frames it stands for.
+    std::optional<dirudu::LostTrackingReason> LoggedReason;
+    SampleLogThrottle InitializingLog;
 };
 
 FrameState& State() {
@@ -92,11 +100,20 @@ void ZVFrame::OnPreUpdate(dirudu::LostTrackingReason& lostTrackReason) {
     lostTrackReason = reason;
     FrameState& state = State();
     if (reason == dirudu::LostTrackingReason::PRE_INITIALIZING || reason == dirudu::LostTrackingReason::INITIALIZING) {
-        ZVDebugger::Info(
-            "[ZVFrame] OnPreUpdate: LostTrackReason={0}, pose={1}, timeStamp={2}, lastHeadPose={3}, lastTimeStamp={4}",
-            {ToString(reason), PoseText{pose}, timestamp, PoseText{state.HeadPose}, state.CurrentPoseTimeStamp});
+        if (state.LoggedReason != reason) {
+            state.LoggedReason = reason;
+            state.InitializingLog = SampleLogThrottle();
+        }
+        const std::optional<std::uint64_t> frames = state.InitializingLog.Pass(timestamp);
+        if (!frames) return;
+        std::string line =
+            "[ZVFrame] OnPreUpdate: LostTrackReason={0}, pose={1}, timeStamp={2}, lastHeadPose={3}, lastTimeStamp={4}";
+        if (*frames > 1) line += " (repeated " + std::to_string(*frames) + " times)";
+        ZVDebugger::Info(line, {ToString(reason), PoseText{pose}, timestamp, PoseText{state.HeadPose},
+                                state.CurrentPoseTimeStamp});
         return;
     }
+    state.LoggedReason.reset();
     state.HeadPose = pose;
     state.CurrentPoseTimeStamp = timestamp;
 }

@@ -346,8 +346,8 @@ void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName) {
     State* state = CurrentState();
     if (!state) return;
     const std::string name = RemapVariantName(assetBundleName);
-    UnloadAssetBundleInternal(*state, name);
-    UnloadDependencies(*state, name);
+    // Its dependencies are held once for as long as the bundle stays.
+    if (UnloadAssetBundleInternal(*state, name)) UnloadDependencies(*state, name);
 }
 
 void AssetBundleManager::UnloadDependencies(State& state, const std::string& name) {
@@ -358,14 +358,14 @@ void AssetBundleManager::UnloadDependencies(State& state, const std::string& nam
     for (const std::string& dependency : names) UnloadAssetBundleInternal(state, dependency);
 }
 
-void AssetBundleManager::UnloadAssetBundleInternal(State& state, const std::string& name) {
+bool AssetBundleManager::UnloadAssetBundleInternal(State& state, const std::string& name) {
     std::string error;
     std::shared_ptr<LoadedAssetBundle> bundle = GetLoadedAssetBundle(name, error);
-    if (!bundle) return;
-    if (--bundle->m_ReferencedCount > 0) return;
+    if (!bundle || --bundle->m_ReferencedCount > 0) return false;
     bundle->OnUnload();
     state.m_LoadedAssetBundles.erase(name);
     Log(LogType::Info, name + " has been unloaded successfully");
+    return true;
 }
 
 void AssetBundleManager::ProcessFinishedOperation(State& state, const std::shared_ptr<AssetBundleLoadOperation>& operation) {

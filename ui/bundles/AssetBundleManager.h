@@ -118,7 +118,8 @@ private:
     static void LoadAssetBundle(State& state, const std::string& root, const std::string& name, bool isManifest);
     static bool LoadAssetBundleInternal(State& state, const std::string& root, const std::string& name, bool isManifest);
     static void LoadDependencies(State& state, const std::string& root, const std::string& name);
-    static void UnloadAssetBundleInternal(State& state, const std::string& name);
+    // True when this was the bundle's last reference and it went.
+    static bool UnloadAssetBundleInternal(State& state, const std::string& name);
     static void UnloadDependencies(State& state, const std::string& name);
     static void ProcessFinishedOperation(State& state, const std::shared_ptr<AssetBundleLoadOperation>& operation);
     static void EnsureObject(State& state);

@@ -180,5 +180,21 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     EXPECT_GT(pictures, 10);
 }
 
+// On the multi-screen phone the home draws the phone's screen itself: the virtual displayer binds
+// the on-screen controller, and the phone panel under it follows the phone's swivel.
+TEST(HomeDemoRunTest, OnTheMultiScreenPhoneTheHomeDrawsThePhonesScreen) {
+    engine::testing::TempFolder folder;
+    const SimulatorRun run = RunSimulator({"--headless", "--phone", "MultiScreen", "--script", "data/demo/start.jsonl"},
+                                          folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    for (const char* line : {"[LoadingScene] HasLGMultiScreenFeature: True", "[ZVVirtualDisplayer] Bind engine drawn controller",
+                             "[CanvasAdaption] OnSwivelStateChanged: state = 1",
+                             "[LoadingScene] Load Main Scene Complete..."})
+        EXPECT_NE(run.log.find(line), std::string::npos) << "missing: " << line;
+    EXPECT_EQ(run.log.find("Bind android native controller"), std::string::npos);
+    EXPECT_EQ(RunSimulator({"--headless", "--phone", "../glasses/Kestrel"}, folder.path).exitCode, 2)
+        << "a profile is a plain name";
+}
+
 }  // namespace
 }  // namespace dirudu

@@ -6,9 +6,13 @@
 #include <memory>
 
 #include "android/tests/AndroidTestSupport.h"
+#include "engine/host/Host.h"
 #include "engine/render/Screen.h"
+#include "framework/applist/AppInfo.h"
 #include "foundation/dispatch/MainThreadDispatcher.h"
 #include "framework/dialogs/MessageDialogService.h"
+#include "home/shell/WidgetManager.h"
+#include "home/shell/window/MovableWidgetTemplates.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/SystemBridges.h"
 #include "sdk/input/interaction/InteractionHome.h"
@@ -107,6 +111,28 @@ TEST_F(InteractionHomeServiceTest, TheCanvasAdaptionCoversTheControlsWhileThePho
     engine::Object::DestroyImmediate(object);
     InteractionHome::Register(nullptr);
     engine::Screen::SetResolution(width, height);
+}
+
+// The phone panel's close-all question, confirmed, reaches the window manager.
+TEST(InteractionHomeServiceWindowsTest, CloseAllWidgetsClosesEveryOpenWindow) {
+    engine::Host host;
+    MovableWidgetTemplates::Register();
+    WidgetManager& manager = WidgetManager::Instance();
+    std::vector<engine::Ref<MovableWidget>> windows;
+    for (int i = 0; i < 2; ++i) {
+        auto entry = std::make_shared<AppInfo>(APPType::Native, "App " + std::to_string(i),
+                                               "com.test.app" + std::to_string(i), std::vector<std::uint8_t>(), "",
+                                               1080, 1920, "");
+        const engine::Pose pose = manager.GetWidgetOpenPose(entry->screenDistance, true);
+        windows.push_back(manager.OpenWidget(entry, pose.position, pose.rotation, false));
+        ASSERT_TRUE(manager.IsWidgetOpened(windows.back()));
+    }
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
+    InteractionHome::Get()->CloseAllWidgets();
+    InteractionHome::Register(nullptr);
+    EXPECT_EQ(manager.CurrentOpenedWidgetCount(), 0);
+    for (const engine::Ref<MovableWidget>& window : windows) EXPECT_FALSE(manager.IsWidgetOpened(window));
+    manager.CloseAllWidgets();
 }
 
 }  // namespace

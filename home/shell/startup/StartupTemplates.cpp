@@ -3,10 +3,14 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/video/VideoPlayer.h"
 #include "home/shell/startup/OverlayEyeLayer.h"
 #include "home/shell/startup/OverlaySplashScreen.h"
@@ -16,8 +20,12 @@
 #include "sdk/core/config/ZVProjectConfig.h"
 #include "sdk/core/config/ZVSessionConfig.h"
 #include "sdk/core/display/ZVMultiDisplayManager.h"
+#include "sdk/core/notices/NoticeViews.h"
 #include "sdk/core/session/ZVSessionBehaviour.h"
+#include "sdk/input/ZVButton.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/interaction/panel/PhonePanelTemplate.h"
+#include "sdk/input/phone/MultiScreenController.h"
 #include "sdk/input/visuals/ControllerAnchorsHelper.h"
 #include "sdk/input/interaction/NativeAppInput.h"
 #include "sdk/input/laser/PointerVisuals.h"
@@ -103,9 +111,41 @@ engine::Ref<engine::SceneObject> BuildInput() {
     return root;
 }
 
+engine::Ref<ZVButton> ScreenButton(const engine::Ref<engine::Transform>& parent, const char* name,
+                                   const engine::Vector2& position, const char* label) {
+    engine::Ref<engine::Button> button = notices::TextButton(name, parent, position, {300, 90}, label);
+    return button->sceneObject()->AddComponent<ZVButton>();
+}
+
+// The phone's screen drawn by the engine: the phone panel on a canvas of its own camera, whose touch
+// area and app and home buttons are the on-screen controller's. The displayer renders the camera.
+void BuildEngineDrawnPhoneScreen(const engine::Ref<ZVVirtualDisplayer>& displayer) {
+    const engine::Ref<engine::Transform> root = displayer->transform();
+    engine::Ref<engine::Camera> camera = engine::SceneObject::Create("PhoneScreenCamera", root)->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    engine::Ref<engine::SceneObject> panel = engine::Templates::Instantiate(PhonePanelTemplate::Path, root);
+    if (!panel) {
+        engine::Debug::LogError(std::string("[StartupTemplates] No template ") + PhonePanelTemplate::Path +
+                                ": the phone screen has no controls");
+        return;
+    }
+    panel->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+    if (!panel->GetComponent<engine::GraphicRaycaster>()) panel->AddComponent<engine::GraphicRaycaster>();
+    engine::Ref<MultiScreenController> controller = panel->AddComponent<MultiScreenController>();
+    const engine::Ref<engine::Transform> canvas = panel->transform();
+    if (engine::Ref<engine::Transform> area = canvas->Find("TouchArea"))
+        controller->Trigger = area->sceneObject()->AddComponent<ZVButton>();
+    // Between the touch area and the panel's buttons.
+    controller->App = ScreenButton(canvas, "App", {-240, -410}, "APP");
+    controller->Home = ScreenButton(canvas, "Home", {240, -410}, "HOME");
+    displayer->m_UICamera = camera;
+    displayer->m_VirtualController = controller;
+}
+
 engine::Ref<engine::SceneObject> BuildVirtualDisplay() {
     engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(StartupTemplates::VirtualDisplayObj);
-    root->AddComponent<ZVVirtualDisplayer>();
+    engine::Ref<ZVVirtualDisplayer> displayer = root->AddComponent<ZVVirtualDisplayer>();
+    if (StartupTemplates::PhoneScreenDrawnByEngine) BuildEngineDrawnPhoneScreen(displayer);
     root->SetActive(false);
     return root;
 }

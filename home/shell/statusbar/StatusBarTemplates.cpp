@@ -18,6 +18,8 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/controls/ToggleGroup.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "home/shell/statusbar/BrightnessChangeMediator.h"
 #include "home/shell/statusbar/BrightnessMediator.h"
 #include "home/shell/statusbar/BrightnessView.h"
@@ -185,7 +187,18 @@ void SearchBar(const Ref<Transform>& parent, Vector2 position, const Look& look)
     bar->m_InputField = input;
     bar->m_Interactive = object->AddComponent<ARInteractiveItem>();
     Ref<engine::RectTransform> list = Rect("SuggestQueryList", field->transform(), {0, -40}, {520, 0});
+    // The items stand one under another from the list's top, in their own height.
     Ref<engine::RectTransform> content = Rect("Content", list, {0, 0}, {520, 0});
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    Ref<engine::VerticalLayoutGroup> column = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandHeight(false);
+    content->sceneObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
     Ref<SuggestQueryListView> suggestions = list->sceneObject()->AddComponent<SuggestQueryListView>();
     suggestions->m_Content = content;
     suggestions->m_ItemBase = StatusBarTemplates::SUGGEST_ITEM;

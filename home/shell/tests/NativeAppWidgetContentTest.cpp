@@ -139,7 +139,7 @@ TEST_F(NativeAppWidgetContentTest, ARefusedLaunchShowsOneFailureDialogForAllWind
     EXPECT_EQ(dialogs->current()->id, NativeAppWidgetContent::OpenNativeAppFailedDialogID());
 }
 
-TEST_F(NativeAppWidgetContentTest, ClosingsOfOtherPackagesOrBeforeTheDisplayOrAfterAPauseLeaveTheWindowOpen) {
+TEST_F(NativeAppWidgetContentTest, ClosingsOfOtherPackagesOrBeforeTheDisplayOrWhilePausedLeaveTheWindowOpen) {
     StartHome(true);
     engine::Ref<MovableWidget> widget = Open(Entry("test.app"));
     NativeAppWidgetContent& content = Content(widget);
@@ -153,15 +153,24 @@ TEST_F(NativeAppWidgetContentTest, ClosingsOfOtherPackagesOrBeforeTheDisplayOrAf
     EXPECT_TRUE(manager.IsWidgetOpened(widget)) << "another package";
 
     Raise(NativeAppWidgetContent::APPLICATION_PAUSE, true);
-    Raise(NativeAppWidgetContent::APPLICATION_PAUSE, false);
     Raise(NativeAppWidgetContent::NATIVE_APP_CLOSED, std::string("test.app"));
-    EXPECT_TRUE(manager.IsWidgetOpened(widget)) << "closings after a pause are ignored, also after the resume";
-    EXPECT_TRUE(content.ignoreOnCloseCallback());
-
+    EXPECT_TRUE(manager.IsWidgetOpened(widget)) << "closings while paused are ignored";
     content.OnExcuteBackEvent();
     EXPECT_FALSE(content.ignoreOnCloseCallback());
     Raise(NativeAppWidgetContent::NATIVE_APP_CLOSED, std::string("test.app"));
     EXPECT_FALSE(manager.IsWidgetOpened(widget)) << "after back the application's end closes its window";
+}
+
+TEST_F(NativeAppWidgetContentTest, AnApplicationThatClosesAfterAPauseAndResumeClosesItsWindow) {
+    StartHome(true);
+    engine::Ref<MovableWidget> widget = Open(Entry("test.app"));
+    NativeAppWidgetContent& content = Content(widget);
+    std::shared_ptr<BaseApplication2D> main = Display("test.app", 4, 1920, 1080, true);
+    Raise(NativeAppWidgetContent::NATIVE_DISPLAY_ADDED, main);
+    Raise(NativeAppWidgetContent::APPLICATION_PAUSE, true);
+    Raise(NativeAppWidgetContent::APPLICATION_PAUSE, false);
+    Raise(NativeAppWidgetContent::NATIVE_APP_CLOSED, std::string("test.app"));
+    EXPECT_FALSE(WidgetManager::Instance().IsWidgetOpened(widget)) << "no window left open and empty";
     EXPECT_FALSE(main->Model()->activeSelf());
     EXPECT_FALSE(content.mainApplication2D());
 }

@@ -91,6 +91,11 @@ void DeviceState::SetBatteryLevel(int percent) {
   for (auto& l : listeners) l(percent);
 }
 
+bool DeviceState::BatteryCharging() const {
+  std::lock_guard lock(m_Mutex);
+  return m_BatteryCharging;
+}
+
 std::optional<std::pair<int, int>> DeviceState::BatteryLevelAndScale() const {
   std::lock_guard lock(m_Mutex);
   if (!m_BatteryPresent) return std::nullopt;
@@ -108,11 +113,28 @@ int DeviceState::UiModeType() const {
 }
 
 bool DeviceState::SetSystemSetting(const std::string& name, const std::string& value) {
+  if (!SetSetting(name, value)) return false;
+  // The battery's own settings are battery events too.
+  if (name.starts_with("battery_") && name != "battery_temperature") {
+    std::vector<std::function<void(int)>> listeners;
+    int percent = 0;
+    {
+      std::lock_guard lock(m_Mutex);
+      listeners = m_BatteryListeners;
+      percent = m_Battery;
+    }
+    for (auto& l : listeners) l(percent);
+  }
+  return true;
+}
+
+bool DeviceState::SetSetting(const std::string& name, const std::string& value) {
   bool on = value == "true" || value == "1";
   std::lock_guard lock(m_Mutex);
   try {
     if (name == "wired_headset") m_WiredHeadset = on;
     else if (name == "battery_present") m_BatteryPresent = on;
+    else if (name == "battery_charging") m_BatteryCharging = on;
     else if (name == "battery_scale") m_BatteryScale = std::max(1, std::stoi(value));
     else if (name == "ui_mode_type") m_UiModeType = std::stoi(value);
     else if (name == "music_max_volume") {

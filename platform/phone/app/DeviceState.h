@@ -37,10 +37,13 @@ class DeviceState {
   void SetBatteryLevel(int percent);
   // The battery intent's "level" and "scale" extras; nothing when the phone reports no battery.
   std::optional<std::pair<int, int>> BatteryLevelAndScale() const;
+  // Plugged in (the setting "battery_charging"); not at first.
+  bool BatteryCharging() const;
   bool WiredHeadsetOn() const;
   int UiModeType() const;  // Configuration.UI_MODE_TYPE_*: 1 normal, 4 television
   // Sets one named setting from the control API ("airplane_mode", "wifi_enabled", "wired_headset",
-  // "ui_mode_type", "battery_scale", "battery_present", "music_max_volume", ...); false when unknown.
+  // "ui_mode_type", "battery_scale", "battery_present", "battery_charging", "music_max_volume", ...);
+  // false when unknown. A battery setting reaches the battery listeners.
   bool SetSystemSetting(const std::string& name, const std::string& value);
   // Settings.Secure "android_id": 16 hex digits, made on first use and kept in the data folder.
   std::string AndroidId();
@@ -51,6 +54,7 @@ class DeviceState {
   void PressVolumeKey(bool up);
   void SetKeyboardShown(bool shown);
   bool KeyboardShown() const;
+  // Hears each battery event: a new level or a changed battery setting.
   void AddBatteryListener(std::function<void(int percent)> listener);
 
   void SetKeepScreenOn(bool on);
@@ -60,6 +64,8 @@ class DeviceState {
   void Clear();
 
  private:
+  bool SetSetting(const std::string& name, const std::string& value);
+
   Phone& m_Phone;
   mutable std::mutex m_Mutex;
   std::map<int, int> m_Volume;
@@ -72,6 +78,7 @@ class DeviceState {
   int m_Battery = 80;
   int m_BatteryScale = 100;
   bool m_BatteryPresent = true;
+  bool m_BatteryCharging = false;
   bool m_WiredHeadset = false;
   int m_UiModeType = 1;
   std::string m_AndroidId;

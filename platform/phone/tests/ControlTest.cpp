@@ -1,10 +1,13 @@
 #include <fstream>
 
 #include "PhoneTestSupport.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/host/Host.h"
 #include "phone/ControlFile.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/DeviceState.h"
 #include "phone/app/PackageRegistry.h"
+#include "phone/app/SystemBattery.h"
 
 namespace phone::test {
 namespace {
@@ -206,6 +209,32 @@ TEST_F(ControlTest, ControlFileAppliesWholeAppendedLines) {
   append("\"level\":40}\n");
   EXPECT_EQ(follower.ApplyNewLines(), 1);
   EXPECT_EQ(phone().Device().BatteryLevel(), 40);
+}
+
+// The engine asks the phone's battery as an app on Android does: the intent's level over its scale.
+TEST_F(ControlTest, TheEnginesBatteryFollowsThePhonesBatteryAndItsEvents) {
+  engine::Host host;  // a new host resets the engine's facts
+  FeedEngineBattery(phone());
+  EXPECT_FLOAT_EQ(engine::SystemInfo::batteryLevel(), 0.8f) << "the phone's level at once";
+  EXPECT_EQ(engine::SystemInfo::batteryStatus(), engine::BatteryStatus::Discharging);
+  using engine::BatteryStatus;
+  struct Case {
+    const char* line;
+    float level;
+    BatteryStatus status;
+  };
+  for (const Case& c : {
+           Case{R"({"event":"battery","level":15})", 0.15f, BatteryStatus::Discharging},
+           Case{R"({"event":"system_setting","name":"battery_charging","value":"true"})", 0.15f, BatteryStatus::Charging},
+           Case{R"({"event":"battery","level":100})", 1.0f, BatteryStatus::Full},
+           Case{R"({"event":"system_setting","name":"battery_scale","value":"200"})", 0.5f, BatteryStatus::Charging},
+           Case{R"({"event":"system_setting","name":"battery_charging","value":"false"})", 0.5f, BatteryStatus::Discharging},
+           Case{R"({"event":"system_setting","name":"battery_present","value":"false"})", -1.0f, BatteryStatus::Unknown},
+       }) {
+    ASSERT_TRUE(phone().Control().Apply(c.line)) << c.line;
+    EXPECT_FLOAT_EQ(engine::SystemInfo::batteryLevel(), c.level) << c.line;
+    EXPECT_EQ(engine::SystemInfo::batteryStatus(), c.status) << c.line;
+  }
 }
 
 class ControlFileOptionTest : public PhoneTest {

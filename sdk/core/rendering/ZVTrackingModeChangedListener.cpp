@@ -1,5 +1,9 @@
 #include "sdk/core/rendering/ZVTrackingModeChangedListener.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderTexture.h"
@@ -10,6 +14,7 @@
 #include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/rendering/ZVTrackingModeChangedTip.h"
+#include "sdk/core/sensors/SampleLogThrottle.h"
 
 namespace dirudu {
 
@@ -52,15 +57,28 @@ engine::Routine ZVTrackingModeChangedListener::ShowTip() {
     ZVDebugger::Info("[ZVTrackingModeChangedListener] Enter tracking initialize mode...");
     OnTrackStateChanged.Invoke(true, m_LostTrackingTip->LeftRT(), m_LostTrackingTip->RightRT());
     engine::Ref<ZVHMDPoseTracker> tracker = ZVSessionManager::Instance().HMDPoseTracker();
+    // The wait's line as it begins and changes, then at most once a second with the frames it
+    // stands for.
+    SampleLogThrottle waitLog;
+    std::optional<std::pair<bool, LostTrackingReason>> logged;
     for (;;) {
-        const float elapsed = engine::Time::realtimeSinceStartup() - begin;
+        const float now = engine::Time::realtimeSinceStartup();
+        const float elapsed = now - begin;
         const LostTrackingReason reason = ZVFrame::LostTrackingReason();
         const bool changing = tracker && tracker->IsTrackModeChanging();
         if (!(reason != LostTrackingReason::NONE || changing || elapsed < MinTimeLastLimited) ||
             elapsed >= MaxTimeLastLimited)
             break;
-        ZVDebugger::Info("[ZVTrackingModeChangedListener] Wait for tracking: modeChanging={0}, lostTrackReason={1}",
-                         changing, ToString(reason));
+        if (logged != std::make_pair(changing, reason)) {
+            logged = std::make_pair(changing, reason);
+            waitLog = SampleLogThrottle();
+        }
+        if (const std::optional<std::uint64_t> frames =
+                waitLog.Pass(static_cast<std::uint64_t>(static_cast<double>(now) * 1e9))) {
+            std::string line = "[ZVTrackingModeChangedListener] Wait for tracking: modeChanging={0}, lostTrackReason={1}";
+            if (*frames > 1) line += " (repeated " + std::to_string(*frames) + " times)";
+            ZVDebugger::Info(line, changing, ToString(reason));
+        }
         co_await engine::EndOfFrame{};
     }
     engine::Ref<DIRoraveUpdater> updater = DIRoraveUpdater::Instance();

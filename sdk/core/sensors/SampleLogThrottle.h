@@ -5,9 +5,10 @@
 
 namespace dirudu {
 
-// Keeps a per-sample log line from flooding the log: the first sample's line is written, then at
-// most one a second (on the samples' clock) that counts the samples since the line before.
-// Not locked: its user serialises the calls.
+// Keeps a per-sample (or per-frame) log line from flooding the log: the first sample's line is
+// written, then at most one a second (on the samples' clock) that counts the samples since the
+// line before. A fresh one starts over, as a line whose content changed does. Not locked: its
+// user serialises the calls.
 class SampleLogThrottle {
 public:
     // Nothing when this sample's line is to be left out; else how many samples the line stands for

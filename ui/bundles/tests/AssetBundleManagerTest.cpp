@@ -123,6 +123,25 @@ TEST_F(AssetBundleManagerTest, AssetsLoadWithTheirDependenciesAndBundlesAreCount
     EXPECT_TRUE(first->GetAsset<engine::TextAsset>());
 }
 
+TEST_F(AssetBundleManagerTest, ADependencyStaysWhileItsBundleIsLoadedAndGoesWithItsLastUnload) {
+    Initialize();
+    auto first = AssetBundleManager::LoadAssetAsync<engine::TextAsset>("main", "a", "x");
+    EXPECT_EQ(Text(first), "x of a");
+    auto second = AssetBundleManager::LoadAssetAsync<engine::TextAsset>("main", "a", "x");  // a is loaded
+    EXPECT_EQ(Text(second), "x of a");
+    ASSERT_EQ(References("a"), 2);
+
+    AssetBundleManager::UnloadAssetBundle("a");
+    EXPECT_TRUE(AssetBundleManager::IsAssetBundleDownloaded("a"));
+    EXPECT_TRUE(AssetBundleManager::IsAssetBundleDownloaded("shared")) << "a still needs it";
+    std::string error;
+    EXPECT_TRUE(AssetBundleManager::GetLoadedAssetBundle("a", error)) << "a stays usable with its dependency";
+
+    AssetBundleManager::UnloadAssetBundle("a");
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("a"));
+    EXPECT_FALSE(AssetBundleManager::IsAssetBundleDownloaded("shared")) << "released with a's last unload";
+}
+
 TEST_F(AssetBundleManagerTest, TheMainRootNeedsTheManifestOtherRootsDoNot) {
     UseRepository();
     LogCapture capture;

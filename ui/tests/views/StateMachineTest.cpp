@@ -147,6 +147,19 @@ TEST(PoolTest, KeepsAtMostCapacityIdleAndDestroysTheRest) {
     }
 }
 
+TEST(PoolTest, AllocatingNeverLeavesMoreIdleThanTheCapacity) {
+    struct Case {
+        int capacity, initCount, allocate, idle;
+    };
+    for (const Case& c : {Case{3, 2, 5, 3}, Case{3, 3, 1, 3}, Case{4, 0, 2, 2}, Case{2, 1, 0, 1}}) {
+        int made = 0;
+        Pool<int> pool([&] { return ++made; }, nullptr, c.capacity, c.initCount);
+        pool.Allocate(c.allocate);
+        EXPECT_EQ(pool.Count(), c.idle) << c.capacity << " " << c.initCount << " " << c.allocate;
+        EXPECT_EQ(made, c.idle) << "no object is made to be dropped";
+    }
+}
+
 TEST(PoolTest, OnlyPointerLikeObjectsAreRefusedAsNull) {
     Pool<int> pool([] { return 7; }, nullptr, 2, 0);
     pool.PutObject(0);

@@ -28,9 +28,10 @@ public:
     int Capacity() const { return m_Capacity; }
     int Count() const { return static_cast<int>(m_Buffer.size()); }
 
-    // Adds min(count, Capacity) new idle objects, whatever is idle already.
+    // Adds up to count new idle objects, no more than the capacity leaves room for.
     void Allocate(int count) {
-        for (int made = 0; made < std::min(count, m_Capacity); ++made) m_Buffer.push(m_CreateFunc());
+        const int room = std::min(count, m_Capacity - Count());
+        for (int made = 0; made < room; ++made) m_Buffer.push(m_CreateFunc());
     }
 
     T GetObject() {

@@ -13,12 +13,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "home/shell/statusbar/HomeSearchBar.h"
 #include "home/shell/statusbar/SimpleObjectPool.h"
+#include "home/shell/statusbar/StatusBarTemplates.h"
 #include "home/shell/statusbar/SuggestQueryListView.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
@@ -206,6 +208,31 @@ TEST_F(SearchBarTest, ARefreshWithFewerSuggestionsRecyclesTheRest) {
     int shown = 0;
     for (int i = 0; i < 3; ++i) shown += m_Content->GetChild(i)->sceneObject()->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 2) << "the item not in use is not shown";
+}
+
+TEST_F(SearchBarTest, TheStatusBarsSuggestionsStandOneUnderAnotherBelowTheField) {
+    SuggestFixtureServer server(200, R"(["youtube", ["one", "two", "three"]])");
+    SuggestQueryListView::SuggestHost() = server.Host();
+    AppSettings::enabledFeatures().insert(AppFeature::WebView);  // else the search bar goes at start
+    StatusBarTemplates::Register();
+    Ref<SceneObject> bar = engine::Templates::Instantiate(StatusBarTemplates::COMMON);
+    ASSERT_TRUE(bar);
+    Ref<SuggestQueryListView> list = bar->GetComponentInChildren<SuggestQueryListView>(true);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(RunUntil([&] { return list->Items().size() == 3; }));
+    Frames(2);  // laid out
+    engine::Vector3 field[4];
+    bar->transform()->Find("HomeSearchBar")->sceneObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(field);
+    float above = field[0].y;  // the field's bottom edge
+    for (const Ref<SceneObject>& item : list->Items()) {
+        engine::Vector3 corners[4];  // bottom left, top left, top right, bottom right
+        item->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        EXPECT_LE(corners[1].y, above + 1e-4f) << "below the field or the item before";
+        EXPECT_GT(corners[1].y, corners[0].y);
+        above = corners[0].y;
+    }
+    engine::Object::Destroy(bar);
+    Frames(1);
 }
 
 TEST_F(SearchBarTest, SubmittingTextOpensAWebWindowFlyingInAndEmptiesTheField) {

@@ -102,10 +102,12 @@ TEST_F(ZVTrackingModeChangedTipTest, TheTipStaysWhileTrackingIsLostAtMostSixSeco
     }
     EXPECT_NEAR(hidden - shown, 6.0f, 2.0f / 60.0f);
     EXPECT_EQ(m_Heard, (std::vector<bool>{true}));
-    EXPECT_GE(Logs.CountStartingWith(LogType::Log,
-                                     "[Info][ZVTrackingModeChangedListener] Wait for tracking: modeChanging=True, "
-                                     "lostTrackReason=INITIALIZING"),
-              300);
+    // Written as the wait begins, then once a second with the frames it stands for.
+    const char* wait = "[Info][ZVTrackingModeChangedListener] Wait for tracking: modeChanging=True, "
+                       "lostTrackReason=INITIALIZING";
+    EXPECT_GE(Logs.CountStartingWith(LogType::Log, wait), 6);
+    EXPECT_LE(Logs.CountStartingWith(LogType::Log, wait), 7);
+    EXPECT_EQ(Logs.Count(LogType::Log, std::string(wait) + " (repeated 60 times)"), 5);
     Host.RunFrames(3);
     EXPECT_EQ(m_Heard, (std::vector<bool>{true, false}));
 }

@@ -53,12 +53,27 @@ TEST_F(ZVFrameTest, TheFramesPoseIsKeptWhileTrackingInitialisesAndTakenWhenItIsL
     Host.RunFrames(3);
     EXPECT_EQ(ZVFrame::HeadPose(), kept);
     EXPECT_EQ(ZVFrame::CurrentPoseTimeStamp(), keptTime);
-    EXPECT_GE(Logs.CountStartingWith(LogType::Log, "[Info][ZVFrame] OnPreUpdate: LostTrackReason=INITIALIZING, pose=(("),
-              3);
+    EXPECT_EQ(Logs.CountStartingWith(LogType::Log, "[Info][ZVFrame] OnPreUpdate: LostTrackReason=INITIALIZING, pose=(("),
+              1)
+        << "the line is written as the reason begins, not every frame";
     // Lost for another reason: the pose (held by the glasses) and its time are taken.
     ASSERT_TRUE(RunUntil([] { return Manager().lostTrackingReason() == Reason::EXCESSIVE_MOTION; }));
     EXPECT_GE(ZVFrame::CurrentPoseTimeStamp(), At(1.0));
     ExpectNear(ZVFrame::HeadPose().position, ScriptedHeadAt(At(1.0)).position);
+}
+
+TEST_F(ZVFrameTest, ALongInitialisationWritesItsLineOnceASecondWithTheFramesItStandsFor) {
+    MakeRig();
+    ASSERT_TRUE(RunUntilRunning());
+    ScriptHead();
+    Sim().AddLostTracking(At(0.5), At(3.2), ZV_LOST_TRACKING_REASON_INITIALIZING);
+    ASSERT_TRUE(RunUntilPoseAfter(0)) << "the frame takes poses";
+    ASSERT_TRUE(RunUntil([] { return Manager().lostTrackingReason() == Reason::INITIALIZING; }));
+    ASSERT_TRUE(RunUntil([] { return Manager().lostTrackingReason() == Reason::NONE; }));
+    const char* line = "[Info][ZVFrame] OnPreUpdate: LostTrackReason=INITIALIZING";
+    EXPECT_GE(Logs.CountStartingWith(LogType::Log, line), 3);
+    EXPECT_LE(Logs.CountStartingWith(LogType::Log, line), 4) << "not one a frame";
+    EXPECT_GE(Logs.CountContaining(LogType::Log, " (repeated "), 2);
 }
 
 TEST_F(ZVFrameTest, WhileTheRendererIsPausedThePoseIsNotFetched) {

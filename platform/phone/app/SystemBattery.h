@@ -1,0 +1,14 @@
+#pragma once
+// The engine's battery facts as the device's OS gives them to the app.
+
+namespace phone {
+
+class Phone;
+
+// engine::SystemInfo's battery level (the battery intent's "level" over its "scale", -1 without a
+// battery) and status (charging, full while charging at the top, else discharging) follow the
+// phone's battery: set now, and again at each of the phone's battery events. A new engine host
+// resets them, so call this once the host runs. Lasts as long as the phone.
+void FeedEngineBattery(Phone& phone);
+
+}  // namespace phone

@@ -100,9 +100,13 @@ public:
         });
     }
     ~Child() {
+        // Asked first, so the X server takes its lock file and socket away; killed if it lingers.
         if (m_Pid > 0 && !m_Exited) {
-            kill(m_Pid, SIGKILL);
-            waitpid(m_Pid, nullptr, 0);
+            kill(m_Pid, SIGTERM);
+            if (!WaitForExit(std::chrono::seconds(5))) {
+                kill(m_Pid, SIGKILL);
+                waitpid(m_Pid, nullptr, 0);
+            }
         }
         if (m_Reader.joinable()) m_Reader.join();
     }

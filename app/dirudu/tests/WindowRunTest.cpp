@@ -407,7 +407,6 @@ TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndClo
     ASSERT_EQ(why, "") << tail();
     EXPECT_EQ(home.width, 1920);
     EXPECT_NEAR(home.height, 1920 * kPictureHeight / kPictureWidth, 1);
-    SavePng(home, fs::path(DIRUDU_TEST_OUTPUT_DIR) / "window-home.png");
     const Region leftEye = InWindow(home.width, home.height, kLeftEye[0], kLeftEye[1]);
     const std::optional<std::pair<double, double>> bar = BarEnds(home, leftEye);
     ASSERT_TRUE(bar);
@@ -430,6 +429,8 @@ TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndClo
         return now && std::abs(now->first - bar->first) * eyeWidth < 2 ? "" : "the head did not come back";
     }, turned);
     EXPECT_EQ(why, "");
+    // The home as README shows it, its status bar filled in by now.
+    SavePng(turned, fs::path(DIRUDU_TEST_OUTPUT_DIR) / "window-home.png");
 
     // A window of another shape shows the whole picture in the same proportions between black bars.
     x.Resize(window, 1000, 700);

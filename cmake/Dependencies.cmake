@@ -21,6 +21,8 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 foreach(sdl_target PkgConfig::SDL2 PkgConfig::SDL2_MIXER)
   set_property(TARGET ${sdl_target} PROPERTY INTERFACE_COMPILE_OPTIONS "")
 endforeach()
+# The windowed simulator's test reads and closes the window over its own X connection.
+find_package(X11 REQUIRED)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)

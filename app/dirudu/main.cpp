@@ -3,7 +3,8 @@
 //                                     [--wheel]
 // Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
 // the engine host and its renderer (a window, or off-screen with --headless) and the simulated
-// glasses, loads the loading scene, runs N frames (300 by default) and prints a one-line summary
+// glasses, loads the loading scene, runs N frames (300 by default headless, in a window until it is
+// closed) and prints a one-line summary
 // of the frames' CPU time. --trigger is the launch intent's "trigger" extra. --capture writes every
 // Nth frame (every frame by default) as PNG into DIR: the engine's screen until the glasses show
 // frames, then the glasses' pane. --script
@@ -309,7 +310,11 @@ int main(int argc, char** argv) {
     });
 
     engine::SceneManager::LoadScene(0);
-    const int run = host.Run(script.empty() || framesGiven ? frames : -1);
+    // A window stays until its user closes it, a script until the app quits; without a window
+    // (no display after all) the frames are counted as headless.
+    int windowWidth = 0, windowHeight = 0;
+    const bool untilQuit = !framesGiven && (!script.empty() || renderSystem.WindowSize(windowWidth, windowHeight));
+    const int run = host.Run(untilQuit ? -1 : frames);
     if (!record.empty()) {
         // The frames still queued for the render thread go into the file too.
         renderSystem.renderThread().WaitIdle();

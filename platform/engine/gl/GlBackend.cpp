@@ -39,6 +39,34 @@ struct GlFormat {
     bool floating = false;
 };
 
+// The bytes GL reads for a w x h level in this format, rows packed (unpack alignment 1).
+size_t UploadBytes(const GlFormat& f, int width, int height)
+{
+    size_t components = 4;
+    if (f.format == GL_RED) components = 1;
+    else if (f.format == GL_RG) components = 2;
+    else if (f.format == GL_RGB) components = 3;
+    size_t pixel = components;
+    if (f.type == GL_HALF_FLOAT) pixel = components * 2;
+    else if (f.type == GL_FLOAT) pixel = components * 4;
+    else if (f.type == GL_UNSIGNED_SHORT_5_6_5) pixel = 2;
+    return pixel * static_cast<size_t>(width) * static_cast<size_t>(height);
+}
+
+// GL reads client pixels after the unpack state: packed rows from the start of the pointer, no
+// buffer bound in its place. Set before every upload, as another user of the context may leave
+// its own.
+void ResetUnpackState()
+{
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_IMAGE_HEIGHT, 0);
+    glPixelStorei(GL_UNPACK_SKIP_IMAGES, 0);
+}
+
 GlFormat FormatOf(TextureFormat format, bool renderTarget)
 {
     GlFormat f;
@@ -274,6 +302,7 @@ public:
     RenderThread::FrameWait EndFrame(bool fence) override;
     bool Present() override;
     bool PresentPicture(const std::vector<uint8_t>& rgba, int width, int height) override;
+    bool WindowSize(int& width, int& height) const override { return m_HasWindow && m_Window.Size(width, height); }
     void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
     void RenderThreadStopping() override { m_Context.ReleaseThread(); }
     uint32_t NativeTextureOf(Texture& texture) override;
@@ -569,6 +598,7 @@ void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
     auto* rt = dynamic_cast<RenderTexture*>(&texture);
     const PixelStorage* pixels = rt ? rt->cpuPixels() : texture.cpuPixels();
     if (!pixels || pixels->empty()) return;
+    ResetUnpackState();
     GlFormat f = FormatOf(pixels->format(), rt != nullptr);
     if (rt) {
         // A render target keeps its own format; the CPU copy is converted to fit.
@@ -608,8 +638,16 @@ void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
             std::vector<uint8_t> rgba = ConvertToRgba8(*pixels, mip);
             glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         } else {
-            glTexImage2D(GL_TEXTURE_2D, mip, static_cast<GLint>(f.internal), w, h, 0, f.format, f.type,
-                         pixels->Level(mip).data());
+            const auto level = pixels->Level(mip);
+            // A level shorter than its size reads past the buffer: refused, the texture keeps what it had.
+            if (level.size() < UploadBytes(f, w, h)) {
+                Debug::LogWarning("[Renderer] '" + texture.name() + "': level " + std::to_string(mip) + " holds " +
+                                  std::to_string(level.size()) + " bytes, " + std::to_string(w) + "x" +
+                                  std::to_string(h) + " needs " + std::to_string(UploadBytes(f, w, h)) + "; not uploaded");
+                gpu.mips = std::max(1, mip);
+                break;
+            }
+            glTexImage2D(GL_TEXTURE_2D, mip, static_cast<GLint>(f.internal), w, h, 0, f.format, f.type, level.data());
         }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, gpu.mips - 1);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -79,14 +80,21 @@ bool WindowPresenter::Open(int width, int height)
         Debug::LogError(std::string("[Renderer] cannot open a window: ") + SDL_GetError());
         return false;
     }
+    // The frames come from our own EGL context: the window is drawn by SDL's software renderer, so
+    // SDL makes no GL context of its own (a GLX or EGL context of SDL's, current on this thread
+    // beside ours, takes our calls or is refused by the X server).
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_Window = SDL_CreateWindow(Application::productName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, 0);
+                                width, height, SDL_WINDOW_RESIZABLE);
     if (!m_Window) {
         Debug::LogError(std::string("[Renderer] SDL_CreateWindow failed: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, 0);
+    m_AskedWidth = width;
+    m_AskedHeight = height;
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_Renderer) {
         Debug::LogError(std::string("[Renderer] SDL_CreateRenderer failed: ") + SDL_GetError());
         return false;
@@ -97,7 +105,10 @@ bool WindowPresenter::Open(int width, int height)
 bool WindowPresenter::Present(const std::vector<uint8_t>& rgba, int width, int height)
 {
     if (!m_Renderer) return false;
+    if (width < 1 || height < 1 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return PumpEvents();
     if (!m_Texture || width != m_Width || height != m_Height) {
+        FitToPicture(width, height);
         if (m_Texture) SDL_DestroyTexture(m_Texture);
         m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
         m_Width = width;
@@ -130,6 +141,34 @@ bool WindowPresenter::Present(const std::vector<uint8_t>& rgba, int width, int h
     return PumpEvents();
 }
 
+bool WindowPresenter::Size(int& width, int& height) const
+{
+    if (!m_Window) return false;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    return width > 0 && height > 0;
+}
+
+void WindowPresenter::FitToPicture(int width, int height)
+{
+    if (m_UserSized) return;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(m_Window, &windowWidth, &windowHeight);
+    // As wide as the window is, within the display's free area.
+    SDL_Rect usable{0, 0, windowWidth, windowHeight};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(m_Window)), &usable) != 0)
+        usable = SDL_Rect{0, 0, windowWidth, windowHeight};
+    long fitWidth = std::min(windowWidth, usable.w);
+    long fitHeight = fitWidth * height / width;
+    if (fitHeight > usable.h) {
+        fitHeight = usable.h;
+        fitWidth = fitHeight * width / height;
+    }
+    m_AskedWidth = static_cast<int>(std::max(1L, fitWidth));
+    m_AskedHeight = static_cast<int>(std::max(1L, fitHeight));
+    if (m_AskedWidth == windowWidth && m_AskedHeight == windowHeight) return;
+    SDL_SetWindowSize(m_Window, m_AskedWidth, m_AskedHeight);
+}
+
 bool WindowPresenter::PumpEvents()
 {
     // Keys and the mouse go to the engine's input, seen from the next frame on. The mouse's
@@ -140,6 +179,13 @@ bool WindowPresenter::PumpEvents()
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
         case SDL_QUIT: open = false; break;
+        case SDL_WINDOWEVENT:
+            // The close button (the window manager's delete message) ends the run like a quit.
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+            if (event.window.event == SDL_WINDOWEVENT_RESIZED &&
+                (event.window.data1 != m_AskedWidth || event.window.data2 != m_AskedHeight))
+                m_UserSized = true;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!event.key.repeat) Input::QueueKey(KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);

@@ -67,6 +67,12 @@ public:
         (void)rgba, (void)width, (void)height;
         return Present();
     }
+    // The window's size in its own pixels, the space of the mouse's position; false without a window.
+    virtual bool WindowSize(int& width, int& height) const
+    {
+        (void)width, (void)height;
+        return false;
+    }
     // Render-thread start and stop (binding a context there).
     virtual void RenderThreadStarted() {}
     virtual void RenderThreadStopping() {}

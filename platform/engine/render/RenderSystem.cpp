@@ -434,6 +434,11 @@ bool RenderSystem::StartCapture(const std::string& folder, int every)
     return true;
 }
 
+bool RenderSystem::WindowSize(int& width, int& height) const
+{
+    return m_Backend->WindowSize(width, height);
+}
+
 bool RenderSystem::ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height)
 {
     return m_Backend->ReadScreen(rgba, width, height);

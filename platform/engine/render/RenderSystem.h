@@ -105,6 +105,8 @@ public:
     // rows from the bottom), such as the glasses' view; an empty source gives the screen back.
     using WindowPicture = std::function<bool(std::vector<uint8_t>& rgba, int& width, int& height)>;
     void SetWindowPicture(WindowPicture source) { m_WindowPicture = std::move(source); }
+    // The window's size in its own pixels (the mouse's space); false without a window.
+    bool WindowSize(int& width, int& height) const;
 
     void TrackReadback(std::shared_ptr<detail::ReadbackState> readback);
     // Finishes the read-backs that are done (each frame, and on request).

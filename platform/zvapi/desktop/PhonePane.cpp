@@ -42,8 +42,14 @@ bool PhonePane::Compose(std::vector<std::uint8_t>& rgba, int& width, int& height
 
 void PhonePane::Update() {
     if (m_PictureWidth < 1 || m_PictureHeight < 1) return;
-    // The window shows the picture keeping its aspect, centred between black bars.
-    const long windowWidth = engine::Screen::width(), windowHeight = engine::Screen::height();
+    // The window shows the picture keeping its aspect, centred between black bars. The mouse's
+    // position is in the window's pixels, its height counted up from the engine screen's bottom.
+    int shownWindowWidth = 0, shownWindowHeight = 0;
+    if (!m_Renderer.WindowSize(shownWindowWidth, shownWindowHeight)) {
+        shownWindowWidth = engine::Screen::width();
+        shownWindowHeight = engine::Screen::height();
+    }
+    const long windowWidth = shownWindowWidth, windowHeight = shownWindowHeight;
     if (windowWidth < 1 || windowHeight < 1) return;
     double left = 0, top = 0, shownWidth = static_cast<double>(windowWidth), shownHeight = static_cast<double>(windowHeight);
     if (m_PictureWidth * windowHeight > m_PictureHeight * windowWidth) {
@@ -55,7 +61,7 @@ void PhonePane::Update() {
     }
     const engine::Vector3 mouse = engine::Input::mousePosition();
     const double x = (mouse.x - left) / shownWidth * m_PictureWidth;
-    const double y = (static_cast<double>(windowHeight) - mouse.y - top) / shownHeight * m_PictureHeight;
+    const double y = (static_cast<double>(engine::Screen::height()) - mouse.y - top) / shownHeight * m_PictureHeight;
     const double paneWidth = m_PictureWidth - m_PaneLeft;
     const float u = static_cast<float>((x - m_PaneLeft) / paneWidth);
     const float v = static_cast<float>(y / m_PictureHeight);

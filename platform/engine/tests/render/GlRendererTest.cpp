@@ -17,10 +17,10 @@ using namespace engine;
 
 namespace {
 
-Ref<Texture2D> FourTexels()
+Ref<Texture2D> FourTexels(TextureFormat format = TextureFormat::RGBA32)
 {
     // Row 0 is the bottom row.
-    Ref<Texture2D> texture = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    Ref<Texture2D> texture = Object::New<Texture2D>(2, 2, format, false);
     texture->SetPixel(0, 0, Color32(255, 0, 0, 255));
     texture->SetPixel(1, 0, Color32(0, 255, 0, 255));
     texture->SetPixel(0, 1, Color32(0, 0, 255, 255));
@@ -72,6 +72,27 @@ TEST_F(GlRendererTest, TexturedQuadCornersShowTheirTexels)
     ExpectNear(PixelOf(target, 31, 0), Color32(0, 255, 0, 255));  // bottom right
     ExpectNear(PixelOf(target, 0, 31), Color32(0, 0, 255, 255));  // top left
     ExpectNear(PixelOf(target, 31, 31), Color32(255, 255, 0, 255)); // top right
+}
+
+TEST_F(GlRendererTest, UploadsReadPackedRowsWhateverUnpackStateTheContextWasLeftIn)
+{
+    // Another user of the context (a window's renderer) may leave its own row layout: rows of 6
+    // bytes read with a 64-texel row length or 8-byte alignment would run past the pixels.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 64);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+    Ref<Camera> camera = MakeCamera(32);
+    camera->SetEnabled(false);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Unlit/Texture"));
+    material->SetMainTexture(FourTexels(TextureFormat::RGB24));
+    MakeQuad(material);
+    camera->Render();
+
+    Ref<RenderTexture> target = camera->targetTexture();
+    ExpectNear(PixelOf(target, 0, 0), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(target, 31, 0), Color32(0, 255, 0, 255));
+    ExpectNear(PixelOf(target, 0, 31), Color32(0, 0, 255, 255));
+    ExpectNear(PixelOf(target, 31, 31), Color32(255, 255, 0, 255));
 }
 
 TEST_F(GlRendererTest, CullingMaskAndDisabledRenderersHideObjects)

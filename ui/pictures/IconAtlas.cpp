@@ -97,28 +97,25 @@ engine::Ref<engine::Sprite> IconAtlas::Store(const std::string& key, int w, int 
     return sprite;
 }
 
-engine::Ref<engine::Sprite> IconAtlas::Glyph(const std::string& glyphName, int pixelSize) {
-    pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-    const std::string key = glyphName + "@" + std::to_string(pixelSize);
-    if (const auto it = m_Sprites.find(key); it != m_Sprites.end()) return it->second;
+bool IconAtlas::GlyphCoverage(const std::string& glyphName, int pixelSize, std::vector<unsigned char>& alpha) {
     if (!m_FontLooked) {
         m_FontLooked = true;
         m_Font = engine::Font::Load(ICON_FONT);
         if (!m_Font) ZVLogger::Error("[IconAtlas] the icon font {0} is missing; pictures show placeholders", ICON_FONT);
     }
     engine::FontFace* face = m_Font ? m_Font->PrimaryFace(engine::FontStyle::Normal) : nullptr;
-    if (face == nullptr || glyphName.empty()) return {};
+    if (face == nullptr || glyphName.empty()) return false;
     // The font names its icons by ligatures: a name shapes to one glyph.
     const std::u32string text = engine::utf8::Decode(glyphName);
     std::vector<engine::FontFace::ShapedGlyph> shaped;
     face->Shape(text.data(), text.size(), shaped);
-    if (shaped.size() != 1 || shaped[0].index == 0) return {};
+    if (shaped.size() != 1 || shaped[0].index == 0) return false;
     engine::FontFace::Bitmap bitmap;
-    if (!face->Rasterise(shaped[0].index, pixelSize, bitmap)) return {};
-    // The icon's em square becomes the sprite, so icons of a family (levels) keep their places.
+    if (!face->Rasterise(shaped[0].index, pixelSize, bitmap)) return false;
+    // The icon's em square fills the square, so icons of a family (levels) keep their places.
     const float scale = static_cast<float>(pixelSize) / static_cast<float>(face->UnitsPerEm());
     const int baseline = static_cast<int>(std::lround(static_cast<float>(-face->Descender()) * scale));
-    std::vector<unsigned char> alpha(static_cast<std::size_t>(pixelSize) * static_cast<std::size_t>(pixelSize));
+    alpha.assign(static_cast<std::size_t>(pixelSize) * static_cast<std::size_t>(pixelSize), 0);
     for (int row = 0; row < bitmap.height; ++row) {
         const int y = pixelSize - baseline - bitmap.top + row;
         if (y < 0 || y >= pixelSize) continue;
@@ -129,7 +126,46 @@ engine::Ref<engine::Sprite> IconAtlas::Glyph(const std::string& glyphName, int p
                 bitmap.alpha[static_cast<std::size_t>(row * bitmap.width + col)];
         }
     }
+    return true;
+}
+
+engine::Ref<engine::Sprite> IconAtlas::Glyph(const std::string& glyphName, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
+    const std::string key = glyphName + "@" + std::to_string(pixelSize);
+    if (const auto it = m_Sprites.find(key); it != m_Sprites.end()) return it->second;
+    std::vector<unsigned char> alpha;
+    if (!GlyphCoverage(glyphName, pixelSize, alpha)) return {};
     return Store(key, pixelSize, pixelSize, alpha);
+}
+
+engine::Ref<engine::Texture2D> IconAtlas::Tile(const std::string& glyphName, int pixelSize,
+                                               const engine::Color& background, const engine::Color& foreground) {
+    pixelSize = std::clamp(pixelSize, 32, 512);
+    const std::string key = glyphName + "@" + std::to_string(pixelSize);
+    if (const auto it = m_Tiles.find(key); it != m_Tiles.end()) return it->second;
+    // The glyph takes the middle three fifths of the tile.
+    const int glyphSize = pixelSize * 3 / 5;
+    std::vector<unsigned char> glyph;
+    if (!GlyphCoverage(glyphName, glyphSize, glyph)) return {};
+    const std::vector<unsigned char> tile = RoundedSquare(pixelSize, pixelSize / 5);
+    const int inset = (pixelSize - glyphSize) / 2;
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(pixelSize) * static_cast<std::size_t>(pixelSize));
+    for (int row = 0; row < pixelSize; ++row) {
+        for (int x = 0; x < pixelSize; ++x) {
+            const int gx = x - inset, gy = row - inset;
+            const float ink = gx >= 0 && gy >= 0 && gx < glyphSize && gy < glyphSize
+                                  ? static_cast<float>(glyph[static_cast<std::size_t>(gy * glyphSize + gx)]) / 255.0f
+                                  : 0.0f;
+            engine::Color c = engine::Color::Lerp(background, foreground, ink);
+            c.a = static_cast<float>(tile[static_cast<std::size_t>(row * pixelSize + x)]) / 255.0f;
+            pixels[static_cast<std::size_t>((pixelSize - 1 - row) * pixelSize + x)] = c;
+        }
+    }
+    engine::Ref<engine::Texture2D> texture = NewTexture(pixelSize, pixelSize, "App Tile");
+    texture->SetPixels32(pixels);
+    texture->Apply(false);
+    m_Tiles[key] = texture;
+    return texture;
 }
 
 engine::Ref<engine::Sprite> IconAtlas::Placeholder(int pixelSize) {

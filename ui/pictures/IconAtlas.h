@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/host/Host.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Font;
@@ -42,6 +43,10 @@ public:
     engine::Ref<engine::Sprite> Placeholder(int pixelSize);
     // The one rounded nine-slice panel every bar, dialog and tip shares.
     engine::Ref<engine::Sprite> Panel();
+    // An app tile of its own texture: the glyph in the foreground colour on a rounded square of the
+    // background colour, pixelSize across (32..512); empty when the glyph cannot be drawn.
+    engine::Ref<engine::Texture2D> Tile(const std::string& glyphName, int pixelSize, const engine::Color& background,
+                                        const engine::Color& foreground);
 
     // True the first time a name is reported, so each missing picture warns once.
     bool FirstReport(const std::string& name) { return m_Reported.insert(name).second; }
@@ -49,6 +54,8 @@ public:
     engine::Ref<engine::Texture2D> texture() const { return m_Texture; }
 
 private:
+    // The glyph's coverage in a square of pixelSize, rows top down, its em square filling it.
+    bool GlyphCoverage(const std::string& glyphName, int pixelSize, std::vector<unsigned char>& alpha);
     bool Place(int w, int h, int& x, int& y);
     engine::Ref<engine::Sprite> Store(const std::string& key, int w, int h, const std::vector<unsigned char>& alpha);
 
@@ -61,6 +68,7 @@ private:
     int m_ShelfY = 0;
     int m_ShelfHeight = 0;
     std::unordered_map<std::string, engine::Ref<engine::Sprite>> m_Sprites;
+    std::unordered_map<std::string, engine::Ref<engine::Texture2D>> m_Tiles;
     std::unordered_set<std::string> m_Reported;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "foundation/logging/ZVLogger.h"
 #include "ui/pictures/IconAtlas.h"
 #include "ui/themes/ThemeData.h"
@@ -19,6 +20,8 @@ const Color kIconDark(0.95f, 0.95f, 0.97f, 1);
 const Color kIconLight(0.106f, 0.122f, 0.153f, 1);
 const Color kRecordDark(1.0f, 0.33f, 0.33f, 1);
 const Color kRecordLight(0.83f, 0.18f, 0.18f, 1);
+// App tiles carry the home's main colour behind their glyph.
+const Color kTileBackground(0.24f, 0.55f, 1.0f, 1);
 
 PictureEntry Icon(std::string_view name, std::string_view glyph) { return {name, glyph, kIconDark, kIconLight}; }
 
@@ -75,6 +78,7 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("app_photos", "photo_library"),
         Icon("app_riding", "directions_bike"),
         Icon("app_catalogue", "storefront"),
+        Icon("app_tutorial", "school"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},
@@ -118,6 +122,19 @@ engine::Ref<engine::Sprite> PictureTable::SpriteOf(std::string_view name, int pi
                                std::string(entry->glyph), std::string(name));
     }
     return atlas->Placeholder(pixelSize);
+}
+
+engine::Ref<engine::Texture2D> PictureTable::TileOf(std::string_view name, int pixelSize) {
+    IconAtlas* atlas = IconAtlas::Current();
+    if (atlas == nullptr) return {};
+    const PictureEntry* entry = Find(name);
+    engine::Ref<engine::Texture2D> tile =
+        entry != nullptr && entry->glyph != PANEL_GLYPH
+            ? atlas->Tile(std::string(entry->glyph), pixelSize, kTileBackground, entry->dark)
+            : nullptr;
+    if (!tile && atlas->FirstReport("tile:" + std::string(name)))
+        ZVLogger::Warning("[PictureTable] no app tile can be drawn for {0}", std::string(name));
+    return tile;
 }
 
 }  // namespace dirudu

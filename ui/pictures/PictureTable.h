@@ -9,7 +9,8 @@
 
 namespace engine {
 class Sprite;
-}
+class Texture2D;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -38,6 +39,9 @@ public:
     // The sprite of a name at a pixel size: its glyph or the panel; for an unknown name or a glyph
     // the font lacks, the placeholder (the name is warned about once per run).
     static engine::Ref<engine::Sprite> SpriteOf(std::string_view name, int pixelSize);
+    // An app entry's tile: the picture's glyph on a rounded square; empty (warned once) for an
+    // unknown name or a glyph the font lacks.
+    static engine::Ref<engine::Texture2D> TileOf(std::string_view name, int pixelSize);
 };
 
 }  // namespace dirudu

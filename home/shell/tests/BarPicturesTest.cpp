@@ -26,6 +26,7 @@
 #include "ui/pictures/PictureTable.h"
 #include "ui/themes/DiruduThemeData.h"
 #include "ui/themes/ThemeManager.h"
+#include "ui/tips/MoveGuideTip.h"
 
 namespace dirudu {
 namespace {
@@ -169,14 +170,23 @@ TEST_F(BarPicturesTest, TheStatusBarsPicturesHoldTheirGlyphsAndAnUnknownNameShow
     EXPECT_GT(CentreOf(help).r, 128) << "the placeholder's cross meets in its centre";
 }
 
-TEST_F(BarPicturesTest, TheWindowBarsPicturesHoldTheirGlyphs) {
+TEST_F(BarPicturesTest, TheWindowBarsAndMoveHintsPicturesHoldTheirGlyphs) {
     Ref<MovableWidget> window = OpenWindow(true);
-    const Ref<engine::Transform> barRoot = window->m_WidgetBarUI;
-    ASSERT_TRUE(barRoot);
-    Frame(barRoot);
-    const std::set<std::string> drawn = ExpectEveryPictureDrawn(barRoot);
-    for (const char* name : {"move", "maximise", "close", "window_bar_panel"})
-        EXPECT_TRUE(drawn.count(name)) << name << " was not on the capture";
+    ASSERT_TRUE(window->m_WidgetBarUI);
+    window->m_MoveGuideTip->ignoreTipOnce = false;
+    window->m_MoveGuideTip->ShowTip(true, true);
+    const struct {
+        Ref<engine::Transform> root;
+        std::vector<const char*> names;
+    } cases[] = {{window->m_WidgetBarUI, {"move", "maximise", "close", "window_bar_panel"}},
+                 {window->m_MoveGuideTip->transform(), {"tip_move", "tip_scale", "tip_rotate", "tip_panel"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root->sceneObject()->name());
+        Frame(c.root);
+        const std::set<std::string> drawn = ExpectEveryPictureDrawn(c.root);
+        for (const char* name : c.names) EXPECT_TRUE(drawn.count(name)) << name << " was not on the capture";
+        engine::Object::DestroyImmediate(m_Camera->sceneObject());
+    }
 }
 
 TEST_F(BarPicturesTest, TheThemeSwitchChangesTheIconsColourOnTheCapture) {

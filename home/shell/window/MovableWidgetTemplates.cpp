@@ -1,5 +1,6 @@
 #include "home/shell/window/MovableWidgetTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -170,11 +171,17 @@ Ref<SceneObject> Build(const char* name) {
     Ref<SceneObject> guideObject = SceneObject::Create("MoveGuideTip", spaceTransform);
     Ref<MoveGuideTip> guide = guideObject->AddComponent<MoveGuideTip>();
     const auto tipSize = numbers.value("moveTipSize", std::array<float, 2>{220, 120});
+    // A hint: its gesture's icon on a rounded panel.
     const auto tip = [&](const char* tipName, float x, const char* picture) {
-        Ref<engine::Image> image = ImageAt(tipName, guideObject->transform(), {x, 0}, {tipSize[0], tipSize[1]},
+        Ref<engine::Image> panel = ImageAt(tipName, guideObject->transform(), {x, 0}, {tipSize[0], tipSize[1]},
                                            engine::Color(1, 1, 1, 0.6f));
-        Picture::Show(image, picture);
-        return image->sceneObject();
+        Picture::Show(panel, "tip_panel");
+        const float iconSize = std::min(tipSize[0], tipSize[1]) * 0.7f;
+        Ref<engine::Image> icon = ImageAt("Icon", panel->transform(), {0, 0}, {iconSize, iconSize},
+                                          engine::Color(1, 1, 1, 0.6f));
+        icon->SetRaycastTarget(false);
+        Picture::Show(icon, picture);
+        return panel->sceneObject();
     };
     guide->moveTip = tip("MoveTip", 0, "tip_move");
     guide->scaleTip = tip("ScaleTip", -tipSize[0], "tip_scale");

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelStorage.h"
 #include "engine/render/RenderSystem.h"
@@ -187,6 +188,32 @@ TEST_F(BarPicturesTest, TheWindowBarsAndMoveHintsPicturesHoldTheirGlyphs) {
         for (const char* name : c.names) EXPECT_TRUE(drawn.count(name)) << name << " was not on the capture";
         engine::Object::DestroyImmediate(m_Camera->sceneObject());
     }
+}
+
+TEST_F(BarPicturesTest, ADialogsPanelIsTheRoundedPanel) {
+    MessageDialogService::Register(std::make_shared<ContainerMessageDialogs>());
+    MessageDialogService::Show("kept", 0.0f);
+    Step(3);
+    Ref<Picture> panel;
+    for (const Ref<Picture>& picture : engine::Object::FindObjectsOfType<Picture>())
+        if (picture->m_Name == "dialog_panel") panel = picture;
+    ASSERT_TRUE(panel);
+    const Ref<engine::Transform> dialog = panel->transform()->parent();
+    dialog->SetPosition({0, 0, 2});
+    dialog->SetRotation(engine::Quaternion::identity);
+    Frame(dialog);
+    EXPECT_EQ(ExpectEveryPictureDrawn(dialog), std::set<std::string>{"dialog_panel"});
+    // Its corners are round: the capture's corner is what lies behind the panel.
+    Vector3 corners[4];
+    panel->m_Image->rectTransform()->GetWorldCorners(corners);
+    const Vector3 corner = m_Camera->WorldToScreenPoint(corners[0]);
+    const Vector3 inside = m_Camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    const engine::PixelStorage* pixels = m_Camera->targetTexture()->cpuPixels();
+    EXPECT_EQ(engine::Color32(pixels->GetPixel(static_cast<int>(corner.x) + 1, static_cast<int>(corner.y) + 1, 0)),
+              engine::Color32(0, 0, 0, 255));
+    EXPECT_NE(engine::Color32(pixels->GetPixel(static_cast<int>(inside.x), static_cast<int>(inside.y) - 40, 0)),
+              engine::Color32(0, 0, 0, 255));
+    MessageDialogService::Register(nullptr);
 }
 
 TEST_F(BarPicturesTest, TheThemeSwitchChangesTheIconsColourOnTheCapture) {

@@ -91,8 +91,8 @@ engine::Ref<engine::Sprite> IconAtlas::Store(const std::string& key, int w, int 
     const std::vector<engine::Color32> pixels = WhiteOf(w, h, alpha);
     m_Texture->SetPixels32(x, y, w, h, pixels);
     m_Texture->Apply(false);
-    engine::Ref<engine::Sprite> sprite = engine::Sprite::Create(
-        m_Texture, engine::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)));
+    const engine::Rect rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
+    engine::Ref<engine::Sprite> sprite = engine::Sprite::Create(m_Texture, rect);
     m_Sprites[key] = sprite;
     return sprite;
 }

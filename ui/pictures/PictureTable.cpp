@@ -94,7 +94,8 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
 
 const PictureEntry* PictureTable::Find(std::string_view name) {
     const std::vector<PictureEntry>& entries = Entries();
-    const auto it = std::find_if(entries.begin(), entries.end(), [name](const PictureEntry& e) { return e.name == name; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [name](const PictureEntry& e) { return e.name == name; });
     return it != entries.end() ? &*it : nullptr;
 }
 
@@ -114,7 +115,8 @@ engine::Ref<engine::Sprite> PictureTable::SpriteOf(std::string_view name, int pi
     if (atlas == nullptr) return {};
     const PictureEntry* entry = Find(name);
     if (entry != nullptr && entry->glyph == PANEL_GLYPH) return atlas->Panel();
-    engine::Ref<engine::Sprite> sprite = entry != nullptr ? atlas->Glyph(std::string(entry->glyph), pixelSize) : nullptr;
+    engine::Ref<engine::Sprite> sprite =
+        entry != nullptr ? atlas->Glyph(std::string(entry->glyph), pixelSize) : nullptr;
     if (sprite) return sprite;
     if (atlas->FirstReport(std::string(name))) {
         if (entry == nullptr) ZVLogger::Warning("[PictureTable] no picture is named {0}", std::string(name));

@@ -190,7 +190,8 @@ TEST_F(AppIconTest, BuiltInEntriesWithoutAPictureShowTheirTileFromTheIconSet) {
         EXPECT_EQ(engine::Color32(tile->GetPixel(0, 0)).a, 0);
         std::set<std::uint32_t> colours;
         for (const engine::Color32& p : tile->GetPixels32())
-            if (p.a == 255) colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
+            if (p.a == 255)
+                colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
         EXPECT_GT(colours.size(), 2u);
     }
     EXPECT_EQ(Log().CountStartingWith(LogType::Warning, "[PictureTable]"), 0);

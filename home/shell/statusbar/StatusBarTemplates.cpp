@@ -233,18 +233,21 @@ Ref<SceneObject> Build(const char* name, const Look& look) {
     BarButton("Help", space, {570, 0}, look, "help", false, call(&HomeStatusBarV2::OnClickHelpButton));
     BarButton("Plus", space, {500, 0}, look, "plus", false, call(&HomeStatusBarV2::OnClickPlusButton));
     BarButton("Mirror", space, {430, 0}, look, "mirror", false, call(&HomeStatusBarV2::OnClickSwitchToMirrorButton));
-    bar->m_SnapshotBtn = BarButton("Snapshot", space, {360, 0}, look, "capture", true, call(&HomeStatusBarV2::OnClickSnapShotButton));
+    bar->m_SnapshotBtn =
+        BarButton("Snapshot", space, {360, 0}, look, "capture", true, call(&HomeStatusBarV2::OnClickSnapShotButton));
     bar->m_RecordScreenBtn =
         BarButton("Record", space, {290, 0}, look, "recording", true, call(&HomeStatusBarV2::OnClickRecordScreenBtn));
     bar->m_StopRecordScreenBtn =
-        BarButton("StopRecord", space, {290, 0}, look, "stop_recording", false, call(&HomeStatusBarV2::OnClickStopRecordScreenBtn));
+        BarButton("StopRecord", space, {290, 0}, look, "stop_recording", false,
+                  call(&HomeStatusBarV2::OnClickStopRecordScreenBtn));
     bar->m_StopImage = bar->m_StopRecordScreenBtn->transform()->Find("Icon")->sceneObject()->GetComponent<engine::Image>();
     ImageAt(HomeStatusBarV2::m_GrayMaskName, bar->m_StopImage->transform(), {0, 0}, {36, 36}, Color(0.3f, 0.3f, 0.3f, 0.6f))
         ->sceneObject()
         ->SetActive(false);
     bar->m_StopRecordScreenBtn->sceneObject()->SetActive(false);
     bar->m_CollectBtnGo =
-        BarButton("Collect", space, {220, 0}, look, "collect", false, call(&HomeStatusBarV2::OnClickCollectButton))->sceneObject();
+        BarButton("Collect", space, {220, 0}, look, "collect", false, call(&HomeStatusBarV2::OnClickCollectButton))
+            ->sceneObject();
     bar->m_CollectBtnGo->SetActive(false);
     bar->m_ImuCalibrationBtn = BarButton("ImuCalibration", space, {150, 0}, look, "imu", false,
                                          call(&HomeStatusBarV2::OnClickImuCalibrateButton));
@@ -257,7 +260,8 @@ Ref<SceneObject> Build(const char* name, const Look& look) {
     volume->sceneObject()->AddComponent<VolumeMediator>()->m_View = volume;
     // Below the volume, between the follow-mode row and the search bar: beside it, it would lie over
     // the collect and calibration buttons.
-    Ref<BrightnessView> brightness = AdjustControl<BrightnessView>("Brightness", space, {-190, -90}, look, "brightness");
+    Ref<BrightnessView> brightness =
+        AdjustControl<BrightnessView>("Brightness", space, {-190, -90}, look, "brightness");
     brightness->sceneObject()->AddComponent<BrightnessMediator>()->m_View = brightness;
     Ref<SceneObject> tips = Rect("Tips", space, {0, 90}, {300, 40})->sceneObject();
     tips->AddComponent<VolumeChangeMediator>()->m_VolumeBar = TipBar("VolumeTip", tips->transform(), {0, 0}, look);

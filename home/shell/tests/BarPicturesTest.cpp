@@ -135,7 +135,8 @@ protected:
 TEST_F(BarPicturesTest, EveryPictureTheBarsAndDialogsNameIsInTheTableWithItsGlyph) {
     // The templates build their pictures on instantiation, the dialog when it shows.
     std::vector<Ref<engine::SceneObject>> roots = {
-        engine::Templates::Instantiate(StatusBarTemplates::COMMON), engine::Templates::Instantiate(StatusBarTemplates::V3),
+        engine::Templates::Instantiate(StatusBarTemplates::COMMON),
+        engine::Templates::Instantiate(StatusBarTemplates::V3),
         engine::Templates::Instantiate(MovableWidgetTemplates::COMMON),
         engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)};
     std::set<std::string> names;

@@ -154,8 +154,10 @@ Ref<SceneObject> Build(const char* name) {
     widget->m_WidgetTitleTxt = title;
 
     const float buttonsX = size.x * 500 - buttonSize / 2;
-    widget->m_MoveBtn = WindowButton("MoveBtn", content->transform(), {buttonsX - 2 * buttonSpacing, 0}, buttonSize, "move");
-    widget->m_ResetBtn = WindowButton("ResetBtn", content->transform(), {buttonsX - buttonSpacing, 0}, buttonSize, "maximise");
+    widget->m_MoveBtn =
+        WindowButton("MoveBtn", content->transform(), {buttonsX - 2 * buttonSpacing, 0}, buttonSize, "move");
+    widget->m_ResetBtn =
+        WindowButton("ResetBtn", content->transform(), {buttonsX - buttonSpacing, 0}, buttonSize, "maximise");
     widget->m_CloseBtn = WindowButton("CloseBtn", content->transform(), {buttonsX, 0}, buttonSize, "close");
 
     const float bottomHeight = Number(numbers, "bottomHeight", 80);

@@ -85,8 +85,11 @@ engine::Ref<engine::Sprite> IconAtlas::Store(const std::string& key, int w, int 
                                              const std::vector<unsigned char>& alpha) {
     int x = 0, y = 0;
     if (!Place(w + kPadding, h + kPadding, x, y)) {
-        if (FirstReport("atlas:full")) ZVLogger::Warning("[IconAtlas] the icon atlas is full; {0} is not drawn", key);
-        return {};
+        // A full page stays as it is (its sprites keep their places); the next one starts empty.
+        m_Texture = NewTexture(ATLAS_SIZE, ATLAS_SIZE, "Icon Atlas");
+        m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
+        ++m_Pages;
+        if (!Place(w + kPadding, h + kPadding, x, y)) return {};
     }
     const std::vector<engine::Color32> pixels = WhiteOf(w, h, alpha);
     m_Texture->SetPixels32(x, y, w, h, pixels);

@@ -19,7 +19,8 @@ namespace dirudu {
 
 // The home's pictures of the running host: glyphs of the icon font (found by their ligature
 // names) rendered by the engine's FreeType path into white sprites of the pixel size each use
-// asks, packed in one RGBA texture; the crossed-box placeholder and the shared rounded panel.
+// asks, packed in RGBA pages of ATLAS_SIZE (a full page is kept and a new one begun); the
+// crossed-box placeholder and the shared rounded panel.
 // Pictures are white so that an image's colour tints them. Main thread only.
 class IconAtlas : public engine::HostService {
 public:
@@ -51,7 +52,9 @@ public:
     // True the first time a name is reported, so each missing picture warns once.
     bool FirstReport(const std::string& name) { return m_Reported.insert(name).second; }
 
+    // The page new sprites go to, and how many pages there are.
     engine::Ref<engine::Texture2D> texture() const { return m_Texture; }
+    int pages() const { return m_Pages; }
 
 private:
     // The glyph's coverage in a square of pixelSize, rows top down, its em square filling it.
@@ -67,6 +70,7 @@ private:
     int m_ShelfX = 0;
     int m_ShelfY = 0;
     int m_ShelfHeight = 0;
+    int m_Pages = 1;
     std::unordered_map<std::string, engine::Ref<engine::Sprite>> m_Sprites;
     std::unordered_map<std::string, engine::Ref<engine::Texture2D>> m_Tiles;
     std::unordered_set<std::string> m_Reported;

@@ -102,6 +102,22 @@ TEST_F(PictureTableTest, AGlyphIsDrawnAtTheSizeAskedAndCachedPerSize) {
     EXPECT_EQ(small->texture(), large->texture()) << "glyphs share the atlas";
 }
 
+TEST_F(PictureTableTest, AFullPageKeepsItsSpritesAndTheNextPageTakesTheNewOnes) {
+    IconAtlas* atlas = IconAtlas::Current();
+    const Ref<engine::Sprite> first = PictureTable::SpriteOf("close", 200);
+    // With it, a page of 1024 holds nine pictures of 256 pixels; the tenth begins the next page.
+    std::vector<Ref<engine::Sprite>> sprites;
+    for (const char* name : {"help", "plus", "mirror", "capture", "recording", "collect", "imu", "search", "volume",
+                             "brightness"})
+        sprites.push_back(PictureTable::SpriteOf(name, 256));
+    EXPECT_EQ(atlas->pages(), 2);
+    EXPECT_NE(sprites.back()->texture(), first->texture());
+    EXPECT_EQ(PictureTable::SpriteOf("close", 200), first) << "a sprite of the full page is still served";
+    EXPECT_GT(CoverageOf(first).full, 0) << "and keeps its pixels";
+    for (const Ref<engine::Sprite>& sprite : sprites) EXPECT_GT(CoverageOf(sprite).full, 0);
+    EXPECT_EQ(m_Log.Count(LogType::Warning), 0u);
+}
+
 TEST_F(PictureTableTest, AnUnknownNameWarnsOnceWithItsNameAndShowsACrossedBox) {
     const Ref<engine::Image> image = MakeImage({40, 40});
     image->SetColor(Color(0.2f, 0.9f, 0.3f, 1));

@@ -14,6 +14,7 @@
 #include "home/dialogs/DialogContainer.h"
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/pictures/Picture.h"
 
 namespace dirudu {
 
@@ -32,8 +33,9 @@ void BaseDialog::Show() {
     m_Panel = notices::WorldCanvas("Dialog_" + (label.empty() ? std::to_string(id) : label), head,
                                    engine::Vector2(width, height));
     m_Panel->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, PANEL_DISTANCE));
-    notices::Panel("Background", m_Panel->transform(), engine::Vector2(0, 0), engine::Vector2(width, height),
-                   engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
+    Picture::Show(notices::Panel("Background", m_Panel->transform(), engine::Vector2(0, 0),
+                                 engine::Vector2(width, height), engine::Color(0.1f, 0.1f, 0.12f, 0.9f)),
+                  "dialog_panel");
     if (!iconPath.empty() && engine::Templates::Exists(iconPath)) {
         engine::Ref<engine::SceneObject> icon = engine::Templates::Instantiate(iconPath, m_Panel->transform());
         if (icon) icon->transform()->SetLocalPosition(engine::Vector3(0.0f, top + 55.0f, 0.0f));

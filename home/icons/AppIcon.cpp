@@ -12,8 +12,28 @@
 #include "foundation/textures/Texture2DPart.h"
 #include "framework/applist/AppInfo.h"
 #include "home/icons/AppIconUtility.h"
+#include "ui/pictures/PictureTable.h"
 
 namespace dirudu {
+
+namespace {
+
+constexpr int kTilePixels = 256;
+
+// The built-in entries (by package) and the companion application, drawn from the icon set when
+// they bring no picture of their own.
+const char* BuiltInPicture(const std::string& packageName) {
+    static const std::pair<const char*, const char*> pictures[] = {
+        {"PhotoWidgetContent", "app_photos"},      {"LiveWindowWidgetContent", "app_tv"},
+        {"BicycleWidgetContent", "app_riding"},    {"RURirWidgetContent", "app_catalogue"},
+        {"TutorialWidgetContent", "app_tutorial"}, {"ai.zelvo.dirudu.space", "app_companion"},
+        {"ai.zelvo.dirudu.universal", "app_companion"}};
+    for (const auto& [package, picture] : pictures)
+        if (packageName == package) return picture;
+    return nullptr;
+}
+
+}  // namespace
 
 void AppIcon::Init(std::shared_ptr<AppInfo> info) {
     if (!info) {
@@ -82,7 +102,13 @@ void AppIcon::SetLocalIconTexture() {
     bool isTextureFromGroup = false;
     const Texture2DPart part = m_AppInfo->GetIconDefaultTexture2DPart(isTextureFromGroup);
     // An atlas lives for the run; a whole image is held by the entry, and by the icon while shown.
-    if (part.texture) ShowTexture(part.texture, part.rect, isTextureFromGroup ? SharedTexture() : m_AppInfo->m_IconTexture);
+    if (part.texture) {
+        ShowTexture(part.texture, part.rect, isTextureFromGroup ? SharedTexture() : m_AppInfo->m_IconTexture);
+    } else if (const char* picture = BuiltInPicture(m_AppInfo->packageName)) {
+        // Tiles live with the host's icon atlas, so the icon holds no share of them.
+        if (engine::Ref<engine::Texture2D> tile = PictureTable::TileOf(picture, kTilePixels))
+            ShowTexture(tile, engine::Rect(0, 0, 1, 1), SharedTexture());
+    }
     LoadCommonIconTexture();
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/math/Color32.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/templates/Templates.h"
@@ -160,6 +162,39 @@ TEST_F(AppIconTest, WebEntriesShowTheDefaultWebPictureAndBundlesNone) {
     Settle();
     EXPECT_FALSE(bundleIcon->CommonIconTexture());
     EXPECT_EQ(bundleIcon->AppLabel()->text(), "Bundle");
+}
+
+TEST_F(AppIconTest, BuiltInEntriesWithoutAPictureShowTheirTileFromTheIconSet) {
+    StartAll();
+    AppIconFactory::RegisterTemplates();
+    const struct {
+        const char* packageName;
+        bool tile;
+    } cases[] = {{"PhotoWidgetContent", true},   {"LiveWindowWidgetContent", true}, {"BicycleWidgetContent", true},
+                 {"TutorialWidgetContent", true}, {"SomeOtherWidgetContent", false}};
+    std::set<const engine::Texture*> tiles;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.packageName);
+        auto entry = std::make_shared<AppInfo>(APPType::MRWidget, "Entry", c.packageName, std::vector<std::uint8_t>{},
+                                               std::string(), 0, 0, std::string());
+        engine::Ref<AppIcon> icon = AppIconFactory::CreateAppIcon(*entry);
+        icon->Init(entry);
+        Settle();
+        const engine::Ref<engine::Texture> shown = icon->CommonIconTexture();
+        EXPECT_EQ(static_cast<bool>(shown), c.tile);
+        if (!shown) continue;
+        const engine::Ref<engine::Texture2D> tile = shown.As<engine::Texture2D>();
+        ASSERT_TRUE(tile);
+        // A glyph of its own over a rounded square: clear corners, the tile's colour and the glyph's.
+        EXPECT_TRUE(tiles.insert(tile.Get()).second) << "two entries share a tile";
+        EXPECT_EQ(engine::Color32(tile->GetPixel(0, 0)).a, 0);
+        std::set<std::uint32_t> colours;
+        for (const engine::Color32& p : tile->GetPixels32())
+            if (p.a == 255)
+                colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
+        EXPECT_GT(colours.size(), 2u);
+    }
+    EXPECT_EQ(Log().CountStartingWith(LogType::Warning, "[PictureTable]"), 0);
 }
 
 TEST_F(AppIconTest, InteractableSwitchesTheColliderAndTextureSourcesCombine) {

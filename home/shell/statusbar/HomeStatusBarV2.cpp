@@ -231,6 +231,11 @@ void HomeStatusBarV2::UpdateBattery() {
         const int percent = static_cast<int>(std::clamp(level * 100.0f, 0.0f, 100.0f));
         m_BatteryLevelText->SetText(std::to_string(percent) + "%");
     }
+    if (m_BatteryLevelImg && m_BatteryChargingSprite &&
+        engine::SystemInfo::batteryStatus() == engine::BatteryStatus::Charging) {
+        m_BatteryLevelImg->SetSprite(m_BatteryChargingSprite);
+        return;
+    }
     SetSprite(m_BatteryLevelImg, m_BatteryLevelSprites, GetBatteryLevel(level, AppSettings::UseCommonDesign()));
 }
 

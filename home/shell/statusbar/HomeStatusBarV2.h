@@ -53,6 +53,8 @@ public:
     engine::Ref<engine::Image> m_BatteryLevelImg;
     engine::Ref<engine::Text> m_BatteryLevelText;
     std::vector<engine::Ref<engine::Sprite>> m_BatteryLevelSprites;
+    // Shown instead of the level while the phone reports the battery charging.
+    engine::Ref<engine::Sprite> m_BatteryChargingSprite;
     engine::Ref<engine::Image> m_CellLevelImg;
     std::vector<engine::Ref<engine::Sprite>> m_CellLevelSprites;
     engine::Ref<engine::Image> m_CellArrow;

@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -33,6 +32,8 @@
 #include "home/shell/statusbar/WorldFollowModeToggleV2.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/pictures/Picture.h"
+#include "ui/pictures/PictureTable.h"
 #include "ui/selection/RowToggleGroupUI.h"
 #include "ui/sliders/CustomSlider.h"
 #include "ui/sliders/SliderDragTrigger.h"
@@ -77,25 +78,9 @@ Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, 
     return text;
 }
 
-// A level sprite: a bar of `filled` of `count` columns, so that each level reads apart.
-Ref<engine::Sprite> LevelSprite(int filled, int count) {
-    Ref<engine::Texture2D> texture = engine::Object::New<engine::Texture2D>(count, 1);
-    std::vector<Color> pixels(static_cast<std::size_t>(count), Color(1, 1, 1, 0.25f));
-    for (int i = 0; i < filled && i < count; ++i) pixels[static_cast<std::size_t>(i)] = Color(1, 1, 1, 1);
-    texture->SetPixels(pixels);
-    texture->Apply();
-    return engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(count), 1));
-}
-
-std::vector<Ref<engine::Sprite>> LevelSprites(int count) {
-    std::vector<Ref<engine::Sprite>> sprites;
-    for (int level = 0; level < count; ++level) sprites.push_back(LevelSprite(level + 1, count));
-    return sprites;
-}
-
 // A bar button: pointable face, icon that lifts on hover, and optionally the "grayMask" lock.
 Ref<engine::Button> BarButton(const std::string& name, const Ref<Transform>& parent, Vector2 position, const Look& look,
-                              bool lockable, std::function<void()> onClick) {
+                              const std::string& picture, bool lockable, std::function<void()> onClick) {
     Ref<engine::Image> face = ImageAt(name, parent, position, {64, 64}, Color(1, 1, 1, 0.02f));
     Ref<SceneObject> object = face->sceneObject();
     Ref<ARInteractiveItem> item = object->AddComponent<ARInteractiveItem>();
@@ -103,6 +88,7 @@ Ref<engine::Button> BarButton(const std::string& name, const Ref<Transform>& par
     button->onClick().AddPersistentListener(std::move(onClick));
     Ref<engine::Image> icon = ImageAt("Icon", object->transform(), {0, 0}, {36, 36}, look.icon);
     icon->SetRaycastTarget(false);
+    Picture::Show(icon, picture);
     if (lockable) {
         Ref<engine::Image> mask = ImageAt(HomeStatusBarV2::m_GrayMaskName, object->transform(), {0, 0}, {64, 64},
                                           Color(0.3f, 0.3f, 0.3f, 0.6f));
@@ -117,10 +103,12 @@ Ref<engine::Button> BarButton(const std::string& name, const Ref<Transform>& par
 
 // A volume or brightness control: icon, slider with fill and its touch-pad drag.
 template <class View>
-Ref<View> AdjustControl(const std::string& name, const Ref<Transform>& parent, Vector2 position, const Look& look) {
+Ref<View> AdjustControl(const std::string& name, const Ref<Transform>& parent, Vector2 position, const Look& look,
+                        const std::string& picture) {
     Ref<engine::RectTransform> rect = Rect(name, parent, position, {260, 64});
     Ref<View> view = rect->sceneObject()->AddComponent<View>();
     Ref<engine::Image> icon = ImageAt("Icon", rect, {-100, 0}, {48, 48}, look.icon);
+    Picture::Show(icon, picture);
     view->m_IconInteractive = icon->sceneObject()->AddComponent<ARInteractiveItem>();
     Ref<engine::Image> track = ImageAt("Slider", rect, {30, 0}, {180, 16}, Color(1, 1, 1, 0.2f));
     view->m_SliderInteractive = track->sceneObject()->AddComponent<ARInteractiveItem>();
@@ -140,6 +128,7 @@ Ref<View> AdjustControl(const std::string& name, const Ref<Transform>& parent, V
 Ref<CustomSlider> TipBar(const std::string& name, const Ref<Transform>& parent, Vector2 position, const Look& look) {
     Ref<engine::Image> back = ImageAt(name, parent, position, {300, 20}, Color(0, 0, 0, 0.6f));
     back->SetRaycastTarget(false);
+    Picture::Show(back, "tip_panel");
     Ref<engine::Image> fill = ImageAt("Fill", back->transform(), {0, 0}, {300, 20}, look.icon);
     fill->SetRaycastTarget(false);
     fill->SetType(engine::Image::Type::Filled);
@@ -158,9 +147,15 @@ void FollowModeRow(const Ref<Transform>& parent, Vector2 position, const Look& l
     for (int i = 0; i < 3; ++i) {
         Ref<engine::Image> face = ImageAt(names[i], rect, {-80.0f + 80.0f * static_cast<float>(i), 0}, {64, 48},
                                           Color(1, 1, 1, 0.1f));
+        Picture::Show(face, "toggle_panel");
         Ref<engine::Toggle> toggle = face->sceneObject()->AddComponent<engine::Toggle>();
+        // The chosen mode's face lights up behind its icon.
         Ref<engine::Image> check = ImageAt("Checkmark", face->transform(), {0, 0}, {56, 40}, look.icon);
         check->SetRaycastTarget(false);
+        Picture::Show(check, "toggle_selected_panel");
+        Ref<engine::Image> mode = ImageAt("ModeIcon", face->transform(), {0, 0}, {32, 32}, look.icon);
+        mode->SetRaycastTarget(false);
+        Picture::Show(mode, std::string("mode_") + names[i]);
         toggle->SetGraphic(check);
         toggle->SetGroup(group);
         toggles.push_back(toggle);
@@ -176,7 +171,11 @@ void FollowModeRow(const Ref<Transform>& parent, Vector2 position, const Look& l
 
 void SearchBar(const Ref<Transform>& parent, Vector2 position, const Look& look) {
     Ref<engine::Image> field = ImageAt("HomeSearchBar", parent, position, {520, 56}, Color(1, 1, 1, 0.12f));
+    Picture::Show(field, "field_panel");
     Ref<SceneObject> object = field->sceneObject();
+    Ref<engine::Image> searchIcon = ImageAt("SearchIcon", field->transform(), {-236, 0}, {32, 32}, look.icon);
+    searchIcon->SetRaycastTarget(false);
+    Picture::Show(searchIcon, "search");
     Ref<engine::Text> text = TextAt("Text", field->transform(), {0, 0}, {490, 50}, 24, look.text);
     Ref<engine::Text> placeholder = TextAt("Placeholder", field->transform(), {0, 0}, {490, 50}, 24,
                                            Color(look.text.r, look.text.g, look.text.b, 0.5f));
@@ -213,7 +212,9 @@ Ref<SceneObject> Build(const char* name, const Look& look) {
     // The laser reaches the bar's buttons.
     root->AddComponent<CanvasRaycastTarget>();
     root->transform()->SetLocalScale(Vector3::one * 0.001f);
-    ImageAt("Background", space, {0, 0}, {1400, 90}, look.background)->SetRaycastTarget(false);
+    Ref<engine::Image> background = ImageAt("Background", space, {0, 0}, {1400, 90}, look.background);
+    background->SetRaycastTarget(false);
+    Picture::Show(background, "status_bar_panel");
 
     Ref<HomeStatusBarV2> bar = root->AddComponent<HomeStatusBarV2>();
     const Ref<HomeStatusBarV2> target = bar;
@@ -226,43 +227,54 @@ Ref<SceneObject> Build(const char* name, const Look& look) {
     bar->m_DateText = TextAt("Date", space, {-620, -24}, {140, 30}, 18, look.text);
     bar->m_DayOfWeekText = TextAt("DayOfWeek", space, {-480, -24}, {140, 30}, 18, look.text);
     bar->m_WifiSignalLevelImg = ImageAt("Wifi", space, {-480, 14}, {36, 24}, look.icon);
-    bar->m_WifiSignalSprites = LevelSprites(4);
+    bar->m_WifiSignalSprites = Picture::Sprites(bar->m_WifiSignalLevelImg, {"wifi_0", "wifi_1", "wifi_2", "wifi_3"});
+    Picture::Show(bar->m_WifiSignalLevelImg, "wifi_3");
     bar->m_CellLevelImg = ImageAt("Cell", space, {-430, 14}, {36, 24}, look.icon);
-    bar->m_CellLevelSprites = LevelSprites(5);
+    bar->m_CellLevelSprites =
+        Picture::Sprites(bar->m_CellLevelImg, {"cell_0", "cell_1", "cell_2", "cell_3", "cell_4"});
+    Picture::Show(bar->m_CellLevelImg, "cell_4");
     bar->m_CellArrow = ImageAt("CellArrow", bar->m_CellLevelImg->transform(), {24, 0}, {10, 20}, look.icon);
+    Picture::Show(bar->m_CellArrow, "data_arrow");
     bar->m_BatteryLevelImg = ImageAt("Battery", space, {-370, 14}, {44, 22}, look.icon);
-    bar->m_BatteryLevelSprites = LevelSprites(4);
+    bar->m_BatteryLevelSprites =
+        Picture::Sprites(bar->m_BatteryLevelImg, {"battery_0", "battery_1", "battery_2", "battery_3"});
+    bar->m_BatteryChargingSprite = Picture::Sprites(bar->m_BatteryLevelImg, {"battery_charging"}).front();
+    Picture::Show(bar->m_BatteryLevelImg, "battery_3");
     bar->m_BatteryLevelText = TextAt("BatteryText", space, {-310, 14}, {70, 30}, 20, look.text);
 
-    BarButton("Exit", space, {640, 0}, look, false, call(&HomeStatusBarV2::OnClickCloseButton));
-    BarButton("Help", space, {570, 0}, look, false, call(&HomeStatusBarV2::OnClickHelpButton));
-    BarButton("Plus", space, {500, 0}, look, false, call(&HomeStatusBarV2::OnClickPlusButton));
-    BarButton("Mirror", space, {430, 0}, look, false, call(&HomeStatusBarV2::OnClickSwitchToMirrorButton));
-    bar->m_SnapshotBtn = BarButton("Snapshot", space, {360, 0}, look, true, call(&HomeStatusBarV2::OnClickSnapShotButton));
+    BarButton("Exit", space, {640, 0}, look, "shut_down", false, call(&HomeStatusBarV2::OnClickCloseButton));
+    BarButton("Help", space, {570, 0}, look, "help", false, call(&HomeStatusBarV2::OnClickHelpButton));
+    BarButton("Plus", space, {500, 0}, look, "plus", false, call(&HomeStatusBarV2::OnClickPlusButton));
+    BarButton("Mirror", space, {430, 0}, look, "mirror", false, call(&HomeStatusBarV2::OnClickSwitchToMirrorButton));
+    bar->m_SnapshotBtn =
+        BarButton("Snapshot", space, {360, 0}, look, "capture", true, call(&HomeStatusBarV2::OnClickSnapShotButton));
     bar->m_RecordScreenBtn =
-        BarButton("Record", space, {290, 0}, look, true, call(&HomeStatusBarV2::OnClickRecordScreenBtn));
+        BarButton("Record", space, {290, 0}, look, "recording", true, call(&HomeStatusBarV2::OnClickRecordScreenBtn));
     bar->m_StopRecordScreenBtn =
-        BarButton("StopRecord", space, {290, 0}, look, false, call(&HomeStatusBarV2::OnClickStopRecordScreenBtn));
+        BarButton("StopRecord", space, {290, 0}, look, "stop_recording", false,
+                  call(&HomeStatusBarV2::OnClickStopRecordScreenBtn));
     bar->m_StopImage = bar->m_StopRecordScreenBtn->transform()->Find("Icon")->sceneObject()->GetComponent<engine::Image>();
     ImageAt(HomeStatusBarV2::m_GrayMaskName, bar->m_StopImage->transform(), {0, 0}, {36, 36}, Color(0.3f, 0.3f, 0.3f, 0.6f))
         ->sceneObject()
         ->SetActive(false);
     bar->m_StopRecordScreenBtn->sceneObject()->SetActive(false);
     bar->m_CollectBtnGo =
-        BarButton("Collect", space, {220, 0}, look, false, call(&HomeStatusBarV2::OnClickCollectButton))->sceneObject();
+        BarButton("Collect", space, {220, 0}, look, "collect", false, call(&HomeStatusBarV2::OnClickCollectButton))
+            ->sceneObject();
     bar->m_CollectBtnGo->SetActive(false);
-    bar->m_ImuCalibrationBtn = BarButton("ImuCalibration", space, {150, 0}, look, false,
+    bar->m_ImuCalibrationBtn = BarButton("ImuCalibration", space, {150, 0}, look, "imu", false,
                                          call(&HomeStatusBarV2::OnClickImuCalibrateButton));
     bar->m_ImuCalibrationBtn->sceneObject()->SetActive(false);
 
-    Ref<VolumeView> volume = AdjustControl<VolumeView>("Volume", space, {-140, 0}, look);
+    Ref<VolumeView> volume = AdjustControl<VolumeView>("Volume", space, {-140, 0}, look, "volume");
     volume->m_IconImage = volume->m_IconInteractive->sceneObject()->GetComponent<engine::Image>();
-    volume->m_IconVolume = LevelSprite(2, 2);
-    volume->m_IconNoVolume = LevelSprite(0, 2);
+    volume->m_IconVolume = Picture::Sprites(volume->m_IconImage, {"volume"}).front();
+    volume->m_IconNoVolume = Picture::Sprites(volume->m_IconImage, {"volume_off"}).front();
     volume->sceneObject()->AddComponent<VolumeMediator>()->m_View = volume;
     // Below the volume, between the follow-mode row and the search bar: beside it, it would lie over
     // the collect and calibration buttons.
-    Ref<BrightnessView> brightness = AdjustControl<BrightnessView>("Brightness", space, {-190, -90}, look);
+    Ref<BrightnessView> brightness =
+        AdjustControl<BrightnessView>("Brightness", space, {-190, -90}, look, "brightness");
     brightness->sceneObject()->AddComponent<BrightnessMediator>()->m_View = brightness;
     Ref<SceneObject> tips = Rect("Tips", space, {0, 90}, {300, 40})->sceneObject();
     tips->AddComponent<VolumeChangeMediator>()->m_VolumeBar = TipBar("VolumeTip", tips->transform(), {0, 0}, look);

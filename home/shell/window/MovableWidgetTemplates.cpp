@@ -1,5 +1,6 @@
 #include "home/shell/window/MovableWidgetTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "sdk/input/MoveablePhysicsObject.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/pictures/Picture.h"
 #include "ui/selection/SelectBoxUI.h"
 #include "ui/tips/MoveGuideTip.h"
 
@@ -68,14 +70,16 @@ Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent
 
 // A round window button: background, icon and the hover lift.
 Ref<MXTweenButton> WindowButton(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
-                                float size) {
+                                float size, const std::string& picture) {
     Ref<engine::Image> face = ImageAt(name, parent, position, {size, size}, engine::Color(1, 1, 1, 0.01f));
     Ref<SceneObject> object = face->sceneObject();
     Ref<MXTweenButton> button = object->AddComponent<MXTweenButton>();
     Ref<engine::Image> background =
         ImageAt("IconBg", object->transform(), {0, 0}, {size, size}, engine::Color(1, 1, 1, 0.25f));
+    Picture::Show(background, "button_panel");
     Ref<engine::Image> icon = ImageAt("Icon", object->transform(), {0, 0}, {size * 0.5f, size * 0.5f},
                                       engine::Color(0.95f, 0.95f, 0.97f, 1));
+    Picture::Show(icon, picture);
     Ref<WidgetButtonStateTransition> transition = object->AddComponent<WidgetButtonStateTransition>();
     transition->m_Button = button;
     transition->m_Icon = icon->sceneObject();
@@ -136,6 +140,7 @@ Ref<SceneObject> Build(const char* name) {
     bar->m_Content = content->transform();
     Ref<engine::Image> panel =
         ImageAt("BarPanel", content->transform(), {0, 0}, {size.x * 1000, barHeight}, engine::Color(0.1f, 0.1f, 0.12f, 0.8f));
+    Picture::Show(panel, "window_bar_panel");
     widget->m_WidgetBarUI = barRoot->transform();
     widget->m_WidgetBarPanel = panel->rectTransform();
 
@@ -149,16 +154,18 @@ Ref<SceneObject> Build(const char* name) {
     widget->m_WidgetTitleTxt = title;
 
     const float buttonsX = size.x * 500 - buttonSize / 2;
-    widget->m_MoveBtn = WindowButton("MoveBtn", content->transform(), {buttonsX - 2 * buttonSpacing, 0}, buttonSize);
-    widget->m_ResetBtn = WindowButton("ResetBtn", content->transform(), {buttonsX - buttonSpacing, 0}, buttonSize);
-    widget->m_CloseBtn = WindowButton("CloseBtn", content->transform(), {buttonsX, 0}, buttonSize);
+    widget->m_MoveBtn =
+        WindowButton("MoveBtn", content->transform(), {buttonsX - 2 * buttonSpacing, 0}, buttonSize, "move");
+    widget->m_ResetBtn =
+        WindowButton("ResetBtn", content->transform(), {buttonsX - buttonSpacing, 0}, buttonSize, "maximise");
+    widget->m_CloseBtn = WindowButton("CloseBtn", content->transform(), {buttonsX, 0}, buttonSize, "close");
 
     const float bottomHeight = Number(numbers, "bottomHeight", 80);
     Ref<engine::RectTransform> bottomRoot =
         Rect("WidgetBottomUI", spaceTransform, {0, -size.y * 500 - bottomHeight / 2}, {size.x * 1000, bottomHeight});
     Ref<WidgetBottomUI> bottom = bottomRoot->sceneObject()->AddComponent<WidgetBottomUI>();
     bottom->m_BackBtn =
-        WindowButton("BackBtn", bottomRoot->transform(), {0, 0}, Number(numbers, "backButtonSize", 72));
+        WindowButton("BackBtn", bottomRoot->transform(), {0, 0}, Number(numbers, "backButtonSize", 72), "back");
     bottomRoot->sceneObject()->SetActive(false);
     widget->m_WidgetBottomUI = bottom;
 
@@ -166,12 +173,21 @@ Ref<SceneObject> Build(const char* name) {
     Ref<SceneObject> guideObject = SceneObject::Create("MoveGuideTip", spaceTransform);
     Ref<MoveGuideTip> guide = guideObject->AddComponent<MoveGuideTip>();
     const auto tipSize = numbers.value("moveTipSize", std::array<float, 2>{220, 120});
-    guide->moveTip = ImageAt("MoveTip", guideObject->transform(), {0, 0}, {tipSize[0], tipSize[1]},
-                             engine::Color(1, 1, 1, 0.6f))->sceneObject();
-    guide->scaleTip = ImageAt("ScaleTip", guideObject->transform(), {-tipSize[0], 0}, {tipSize[0], tipSize[1]},
-                              engine::Color(1, 1, 1, 0.6f))->sceneObject();
-    guide->rotateTip = ImageAt("RotateTip", guideObject->transform(), {tipSize[0], 0}, {tipSize[0], tipSize[1]},
-                               engine::Color(1, 1, 1, 0.6f))->sceneObject();
+    // A hint: its gesture's icon on a rounded panel.
+    const auto tip = [&](const char* tipName, float x, const char* picture) {
+        Ref<engine::Image> panel = ImageAt(tipName, guideObject->transform(), {x, 0}, {tipSize[0], tipSize[1]},
+                                           engine::Color(1, 1, 1, 0.6f));
+        Picture::Show(panel, "tip_panel");
+        const float iconSize = std::min(tipSize[0], tipSize[1]) * 0.7f;
+        Ref<engine::Image> icon = ImageAt("Icon", panel->transform(), {0, 0}, {iconSize, iconSize},
+                                          engine::Color(1, 1, 1, 0.6f));
+        icon->SetRaycastTarget(false);
+        Picture::Show(icon, picture);
+        return panel->sceneObject();
+    };
+    guide->moveTip = tip("MoveTip", 0, "tip_move");
+    guide->scaleTip = tip("ScaleTip", -tipSize[0], "tip_scale");
+    guide->rotateTip = tip("RotateTip", tipSize[0], "tip_rotate");
     guide->m_SelectBox = box;
     Ref<engine::Image> mask = ImageAt("MoveTipMask", spaceTransform, {0, size.y * 500},
                                       {Number(numbers, "maskWidth", size.x * 1000), 0}, engine::Color(1, 1, 1, 0.08f));

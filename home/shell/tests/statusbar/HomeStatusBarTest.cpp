@@ -185,6 +185,7 @@ protected:
         m_Bar->m_CellArrow = SceneObject::Create("Arrow", at)->AddComponent<engine::Image>();
         for (int i = 0; i < 5; ++i) m_Bar->m_WifiSignalSprites.push_back(MakeSprite());
         for (int i = 0; i < 4; ++i) m_Bar->m_BatteryLevelSprites.push_back(MakeSprite());
+        m_Bar->m_BatteryChargingSprite = MakeSprite();
         for (int i = 0; i < 5; ++i) m_Bar->m_CellLevelSprites.push_back(MakeSprite());
         m_Bar->m_CollectBtnGo = SceneObject::Create("Collect", at);
         m_Bar->m_SnapshotBtn = LockableButton("Snapshot", at);
@@ -228,6 +229,27 @@ TEST_F(HomeStatusBarTest, AnUnknownBatteryLevelShowsZeroPercentAndTheFirstIcon) 
     ASSERT_TRUE(RunUntil([&] { return !m_Bar->m_BatteryLevelText->text().empty(); }));
     EXPECT_EQ(m_Bar->m_BatteryLevelText->text(), "0%");
     EXPECT_EQ(m_Bar->m_BatteryLevelImg->sprite(), m_Bar->m_BatteryLevelSprites[0]);
+}
+
+TEST_F(HomeStatusBarTest, TheBatteryShowsItsChargingIconOnlyWhileThePhoneReportsCharging) {
+    Build();
+    engine::SystemInfo::SetBatteryLevel(0.8f);
+    const struct {
+        engine::BatteryStatus status;
+        bool charging;
+    } cases[] = {{engine::BatteryStatus::Charging, true},     {engine::BatteryStatus::Discharging, false},
+                 {engine::BatteryStatus::Full, false},        {engine::BatteryStatus::NotCharging, false},
+                 {engine::BatteryStatus::Unknown, false},     {engine::BatteryStatus::Charging, true}};
+    for (const auto& c : cases) {
+        engine::SystemInfo::SetBatteryStatus(c.status);
+        // The bar reads the battery once an interval.
+        Frames(static_cast<int>(HomeStatusBarV2::UPDATE_STATE_INTERVAL * 60) + 2);
+        EXPECT_EQ(m_Bar->m_BatteryLevelImg->sprite(),
+                  c.charging ? m_Bar->m_BatteryChargingSprite : m_Bar->m_BatteryLevelSprites[3])
+            << static_cast<int>(c.status);
+    }
+    EXPECT_EQ(m_Bar->m_BatteryLevelText->text(), "80%") << "the level still reads while charging";
+    engine::SystemInfo::SetBatteryStatus(engine::BatteryStatus::Unknown);
 }
 
 TEST_F(HomeStatusBarTest, TheDataArrowFollowsWifiMobileDataAndTheSignal) {

@@ -52,3 +52,29 @@ TEST_F(GlyphAtlasTest, GlyphsAreRasterisedOnceAndTheAtlasGrowsWhenFull)
     EXPECT_EQ(atlas.texture()->width(), 2048);
     EXPECT_EQ(atlas.Get(nullptr, a, 32), nullptr);
 }
+
+TEST_F(GlyphAtlasTest, AFaceRasterisesAGlyphAtTheAskedSizeWithItsPlaceFromThePen)
+{
+    auto latin = FontFace::Open("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_TRUE(latin);
+    const uint32_t a = latin->GetGlyph(U'A').index;
+    FontFace::Bitmap small, large;
+    ASSERT_TRUE(latin->Rasterise(a, 20, small));
+    ASSERT_TRUE(latin->Rasterise(a, 80, large));
+    EXPECT_GT(small.width, 0);
+    EXPECT_NEAR(static_cast<float>(large.height) / static_cast<float>(small.height), 4.0f, 0.5f);
+    EXPECT_EQ(large.alpha.size(), static_cast<size_t>(large.width) * static_cast<size_t>(large.height));
+    // The letter stands on the baseline and its apex is inked.
+    EXPECT_NEAR(large.top, large.height, 2);
+    int ink = 0;
+    for (uint8_t coverage : large.alpha) ink += coverage > 0 ? 1 : 0;
+    EXPECT_GT(ink, 0);
+    EXPECT_LT(ink, static_cast<int>(large.alpha.size()));
+
+    FontFace::Bitmap space;
+    EXPECT_TRUE(latin->Rasterise(latin->GetGlyph(U' ').index, 40, space));
+    EXPECT_TRUE(space.alpha.empty()) << "a space has no ink";
+    FontFace::Bitmap missing;
+    EXPECT_FALSE(latin->Rasterise(0xFFFFFFu, 40, missing)) << "a glyph the face lacks";
+    EXPECT_TRUE(missing.alpha.empty());
+}

@@ -1,5 +1,6 @@
 #include "engine/ui/text/FontFace.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -145,6 +146,28 @@ void FontFace::Shape(const char32_t* text, size_t count, std::vector<ShapedGlyph
         out.push_back(g);
     }
     hb_buffer_destroy(buffer);
+}
+
+bool FontFace::Rasterise(uint32_t glyphIndex, int pixelSize, Bitmap& out)
+{
+    out = Bitmap();
+    if (!m_Face) return false;
+    pixelSize = std::clamp(pixelSize, 4, 1024);
+    if (FT_Set_Pixel_Sizes(m_Face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+        FT_Load_Glyph(m_Face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
+        return false;
+    }
+    const FT_Bitmap& bitmap = m_Face->glyph->bitmap;
+    out.width = static_cast<int>(bitmap.width);
+    out.height = static_cast<int>(bitmap.rows);
+    out.left = m_Face->glyph->bitmap_left;
+    out.top = m_Face->glyph->bitmap_top;
+    out.alpha.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+    for (int row = 0; row < out.height; ++row) {
+        const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+        std::copy(src, src + out.width, out.alpha.begin() + static_cast<ptrdiff_t>(row) * out.width);
+    }
+    return true;
 }
 
 } // namespace engine

@@ -54,6 +54,16 @@ public:
     // Shapes a run with HarfBuzz (kerning, marks, ligatures, complex scripts).
     void Shape(const char32_t* text, size_t count, std::vector<ShapedGlyph>& out);
 
+    // A glyph's coverage at a pixel size, rows top down; empty for a glyph without ink.
+    struct Bitmap {
+        int width = 0, height = 0;
+        // Offset of the bitmap's left edge from the pen and of its top from the baseline.
+        int left = 0, top = 0;
+        std::vector<uint8_t> alpha;
+    };
+    // Rasterises a glyph with FreeType at a pixel size (4..1024); false when FreeType fails.
+    bool Rasterise(uint32_t glyphIndex, int pixelSize, Bitmap& out);
+
     FT_FaceRec_* NativeFace() const { return m_Face; }
     hb_font_t* NativeShaper() const { return m_HbFont; }
 

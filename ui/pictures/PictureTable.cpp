@@ -1,0 +1,142 @@
+#include "ui/pictures/PictureTable.h"
+
+#include <algorithm>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "foundation/logging/ZVLogger.h"
+#include "ui/pictures/IconAtlas.h"
+#include "ui/themes/ThemeData.h"
+#include "ui/themes/ThemeManager.h"
+
+namespace dirudu {
+
+namespace {
+
+using engine::Color;
+
+// Icons are near white on the dark theme's panels and near black on the light theme's.
+const Color kIconDark(0.95f, 0.95f, 0.97f, 1);
+const Color kIconLight(0.106f, 0.122f, 0.153f, 1);
+const Color kRecordDark(1.0f, 0.33f, 0.33f, 1);
+const Color kRecordLight(0.83f, 0.18f, 0.18f, 1);
+// App tiles carry the home's main colour behind their glyph.
+const Color kTileBackground(0.24f, 0.55f, 1.0f, 1);
+
+PictureEntry Icon(std::string_view name, std::string_view glyph) { return {name, glyph, kIconDark, kIconLight}; }
+
+}  // namespace
+
+const std::vector<PictureEntry>& PictureTable::Entries() {
+    static const std::vector<PictureEntry> entries = {
+        // The status bar's buttons.
+        Icon("shut_down", "power_settings_new"),
+        Icon("help", "help_outline"),
+        Icon("plus", "add"),
+        Icon("mirror", "cast"),
+        Icon("capture", "photo_camera"),
+        {"recording", "fiber_manual_record", kRecordDark, kRecordLight},
+        {"stop_recording", "stop", kRecordDark, kRecordLight},
+        Icon("collect", "bookmark_add"),
+        Icon("imu", "3d_rotation"),
+        // Levels: battery 0..3 and charging, Wi-Fi 0..3, cell 0..4, and the mobile data arrow.
+        Icon("battery_0", "battery_1_bar"),
+        Icon("battery_1", "battery_3_bar"),
+        Icon("battery_2", "battery_5_bar"),
+        Icon("battery_3", "battery_full"),
+        Icon("battery_charging", "battery_charging_full"),
+        Icon("wifi_0", "signal_wifi_0_bar"),
+        Icon("wifi_1", "wifi_1_bar"),
+        Icon("wifi_2", "wifi_2_bar"),
+        Icon("wifi_3", "signal_wifi_4_bar"),
+        Icon("cell_0", "signal_cellular_0_bar"),
+        Icon("cell_1", "signal_cellular_alt_1_bar"),
+        Icon("cell_2", "signal_cellular_alt_2_bar"),
+        Icon("cell_3", "signal_cellular_alt"),
+        Icon("cell_4", "signal_cellular_4_bar"),
+        Icon("data_arrow", "swap_vert"),
+        // The three tracking modes.
+        Icon("mode_6dof", "view_in_ar"),
+        Icon("mode_3dof", "360"),
+        Icon("mode_0dof", "push_pin"),
+        Icon("search", "search"),
+        Icon("volume", "volume_up"),
+        Icon("volume_off", "volume_off"),
+        Icon("brightness", "brightness_medium"),
+        // The window's bar, its bottom and its move guide.
+        Icon("move", "open_with"),
+        Icon("maximise", "open_in_full"),
+        Icon("close", "close"),
+        Icon("back", "arrow_back"),
+        Icon("tip_move", "open_with"),
+        Icon("tip_scale", "zoom_out_map"),
+        Icon("tip_rotate", "rotate_right"),
+        Icon("reticle", "adjust"),
+        // The built-in entries of the home.
+        Icon("app_companion", "smartphone"),
+        Icon("app_tv", "live_tv"),
+        Icon("app_photos", "photo_library"),
+        Icon("app_riding", "directions_bike"),
+        Icon("app_catalogue", "storefront"),
+        Icon("app_tutorial", "school"),
+        // Rounded panels, in the colours the panels had before the theme chose them.
+        {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
+        {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},
+        {"dialog_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.9f), Color(0.98f, 0.98f, 0.99f, 0.94f)},
+        {"tip_panel", PANEL_GLYPH, Color(0, 0, 0, 0.6f), Color(1, 1, 1, 0.75f)},
+        {"button_panel", PANEL_GLYPH, Color(1, 1, 1, 0.25f), Color(0, 0, 0, 0.12f)},
+        {"toggle_panel", PANEL_GLYPH, Color(1, 1, 1, 0.1f), Color(0, 0, 0, 0.06f)},
+        {"toggle_selected_panel", PANEL_GLYPH, Color(0.24f, 0.55f, 1.0f, 1), Color(0.56f, 0.74f, 1.0f, 1)},
+        {"field_panel", PANEL_GLYPH, Color(1, 1, 1, 0.12f), Color(0, 0, 0, 0.06f)},
+    };
+    return entries;
+}
+
+const PictureEntry* PictureTable::Find(std::string_view name) {
+    const std::vector<PictureEntry>& entries = Entries();
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [name](const PictureEntry& e) { return e.name == name; });
+    return it != entries.end() ? &*it : nullptr;
+}
+
+Color PictureTable::ColorOf(const PictureEntry& entry, const std::string& themeName) {
+    return themeName == "Light" ? entry.light : entry.dark;
+}
+
+Color PictureTable::CurrentColorOf(std::string_view name) {
+    const PictureEntry* entry = Find(name);
+    if (entry == nullptr) return Color::white;
+    const std::shared_ptr<ThemeData> theme = ThemeManager::Instance().CurrentTheme();
+    return ColorOf(*entry, theme ? theme->name() : std::string());
+}
+
+engine::Ref<engine::Sprite> PictureTable::SpriteOf(std::string_view name, int pixelSize) {
+    IconAtlas* atlas = IconAtlas::Current();
+    if (atlas == nullptr) return {};
+    const PictureEntry* entry = Find(name);
+    if (entry != nullptr && entry->glyph == PANEL_GLYPH) return atlas->Panel();
+    engine::Ref<engine::Sprite> sprite =
+        entry != nullptr ? atlas->Glyph(std::string(entry->glyph), pixelSize) : nullptr;
+    if (sprite) return sprite;
+    if (atlas->FirstReport(std::string(name))) {
+        if (entry == nullptr) ZVLogger::Warning("[PictureTable] no picture is named {0}", std::string(name));
+        else ZVLogger::Warning("[PictureTable] the icon font has no glyph {0} for the picture {1}",
+                               std::string(entry->glyph), std::string(name));
+    }
+    return atlas->Placeholder(pixelSize);
+}
+
+engine::Ref<engine::Texture2D> PictureTable::TileOf(std::string_view name, int pixelSize) {
+    IconAtlas* atlas = IconAtlas::Current();
+    if (atlas == nullptr) return {};
+    const PictureEntry* entry = Find(name);
+    engine::Ref<engine::Texture2D> tile =
+        entry != nullptr && entry->glyph != PANEL_GLYPH
+            ? atlas->Tile(std::string(entry->glyph), pixelSize, kTileBackground, entry->dark)
+            : nullptr;
+    if (!tile && atlas->FirstReport("tile:" + std::string(name)))
+        ZVLogger::Warning("[PictureTable] no app tile can be drawn for {0}", std::string(name));
+    return tile;
+}
+
+}  // namespace dirudu

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class Sprite;
+class Texture2D;
+}  // namespace engine
+
+namespace dirudu {
+
+// A picture a template asks for by name: a glyph of the icon font, or the shared rounded panel
+// (PANEL_GLYPH), with its colour under each theme.
+struct PictureEntry {
+    std::string_view name;
+    std::string_view glyph;
+    engine::Color dark;
+    engine::Color light;
+};
+
+// The one table from the templates' picture names to icons and theme colours ("Dark", "Light").
+// A template names a picture here; a name not in the table logs one warning with the name and
+// draws the crossed-box placeholder.
+class PictureTable {
+public:
+    static constexpr std::string_view PANEL_GLYPH = "@panel";
+
+    static const std::vector<PictureEntry>& Entries();
+    static const PictureEntry* Find(std::string_view name);
+    // The colour of a picture under a theme name: "Light" has its own, every other theme the dark one.
+    static engine::Color ColorOf(const PictureEntry& entry, const std::string& themeName);
+    // The colour of a name under the current theme; white for an unknown name.
+    static engine::Color CurrentColorOf(std::string_view name);
+    // The sprite of a name at a pixel size: its glyph or the panel; for an unknown name or a glyph
+    // the font lacks, the placeholder (the name is warned about once per run).
+    static engine::Ref<engine::Sprite> SpriteOf(std::string_view name, int pixelSize);
+    // An app entry's tile: the picture's glyph on a rounded square; empty (warned once) for an
+    // unknown name or a glyph the font lacks.
+    static engine::Ref<engine::Texture2D> TileOf(std::string_view name, int pixelSize);
+};
+
+}  // namespace dirudu

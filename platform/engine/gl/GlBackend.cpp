@@ -276,6 +276,7 @@ public:
     bool PresentPicture(const std::vector<uint8_t>& rgba, int width, int height) override;
     void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
     void RenderThreadStopping() override { m_Context.ReleaseThread(); }
+    void RenderThreadBatchDone() override { glFlush(); }
     uint32_t NativeTextureOf(Texture& texture) override;
     uint32_t GlTextureForPointer(uintptr_t nativePointer) const override;
     uint32_t CreateNativeTexture(int width, int height) override;

@@ -18,7 +18,7 @@
 // and makes it available (a long press of the trigger opens it).
 // A run with a script and no --frames lasts until the app quits: the script carries the frames.
 // The summary ends with ", start … ms", from process start to the end of the main scene's first
-// frame, when the main scene came.
+// frame, when the main scene came. SIGTERM and SIGINT quit the run (see QuitSignals.h).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -37,6 +37,7 @@
 
 #include "app/dirudu/BundleInstall.h"
 #include "app/dirudu/InProcessServices.h"
+#include "app/dirudu/QuitSignals.h"
 #include "app/dirudu/Registrations.h"
 #include "app/dirudu/WindowOpenTools.h"
 #include "engine/host/Host.h"
@@ -116,6 +117,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    dirudu::QuitSignals::Install();
     bool headless = false;
     int frames = 300;
     bool framesGiven = false;
@@ -230,6 +232,7 @@ int main(int argc, char** argv) {
     phone::FeedEngineBattery(simulatedPhone);
     dirudu::LoadingScene::InitializeLogSettings();
     engine::Application::SetTargetFrameRate(60);
+    dirudu::QuitSignals::Attach(host);
     // The app's process killed on the phone (the SDK's exit) ends the run after this frame's
     // close steps.
     host.AddSystem("phone-process", engine::FramePhase::FrameStart, [&simulatedPhone] {
@@ -336,5 +339,5 @@ int main(int argc, char** argv) {
     if (startMs >= 0.0) start = ", start " + std::to_string(static_cast<long long>(std::llround(startMs))) + " ms";
     std::printf("dirudu: %d frames, frame CPU time mean %.3f ms, p99 %.3f ms%s\n", run, mean * 1000.0, p99 * 1000.0,
                 start.c_str());
-    return 0;
+    return dirudu::QuitSignals::ExitCode();
 }

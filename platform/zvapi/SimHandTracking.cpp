@@ -8,6 +8,7 @@
 #include "intake/RegularFile.h"
 #include "intake/JsonDepth.h"
 #include "zvapi/NativePose.h"
+#include "zvapi/script/ScriptValues.h"
 #include <DiruduSourceDir.h>
 
 namespace zvsim {
@@ -29,29 +30,6 @@ int NativeJointType(int recordedId) {
 engine::Pose Mirrored(const engine::Pose& pose) {
     return {{-pose.position.x, pose.position.y, pose.position.z},
             {pose.rotation.x, -pose.rotation.y, -pose.rotation.z, pose.rotation.w}};
-}
-
-engine::Vector3 Vector3Of(const json& value) {
-    if (!value.is_array() || value.size() != 3) throw std::runtime_error("expected three numbers");
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-}
-
-engine::Quaternion RotationOf(const json& line) {
-    if (line.contains("euler")) return engine::Quaternion::Euler(Vector3Of(line.at("euler")));
-    if (line.contains("rotation")) {
-        const json& r = line.at("rotation");
-        if (!r.is_array() || r.size() != 4) throw std::runtime_error("rotation needs x, y, z, w");
-        return engine::Quaternion::Normalize({r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
-    }
-    return engine::Quaternion::identity;
-}
-
-int NamedValue(const json& value, std::initializer_list<std::pair<const char*, int>> names) {
-    if (value.is_number_integer()) return value.get<int>();
-    const std::string name = value.get<std::string>();
-    for (const auto& [text, number] : names)
-        if (name == text) return number;
-    throw std::runtime_error("unknown value '" + name + "'");
 }
 
 int DefaultGesture(const std::string& set) {
@@ -154,13 +132,13 @@ void SimHandTracking::ApplyScript(const std::string& command, const json& line) 
     if (command != "hand") throw std::runtime_error("unknown hand command '" + command + "'");
     SimulatedHand hand;
     hand.type = line.contains("hand")
-                    ? NamedValue(line.at("hand"), {{"right", ZV_HAND_TYPE_RIGHT}, {"left", ZV_HAND_TYPE_LEFT}, {"unknown", ZV_HAND_TYPE_UNKNOWN}})
+                    ? ScriptNamedValue(line.at("hand"), "hand", {{"right", ZV_HAND_TYPE_RIGHT}, {"left", ZV_HAND_TYPE_LEFT}, {"unknown", ZV_HAND_TYPE_UNKNOWN}})
                     : ZV_HAND_TYPE_RIGHT;
     hand.tracked = line.value("tracked", true);
     const std::string set = line.value("set", std::string());
     hand.gesture = DefaultGesture(set);
     if (line.contains("gesture"))
-        hand.gesture = NamedValue(line.at("gesture"), {{"unknown", ZV_GESTURE_TYPE_UNKNOWN},
+        hand.gesture = ScriptNamedValue(line.at("gesture"), "gesture", {{"unknown", ZV_GESTURE_TYPE_UNKNOWN},
                                                        {"open_hand", ZV_GESTURE_TYPE_OPEN_HAND},
                                                        {"grab", ZV_GESTURE_TYPE_GRAB},
                                                        {"point", ZV_GESTURE_TYPE_POINT},
@@ -172,17 +150,17 @@ void SimHandTracking::ApplyScript(const std::string& command, const json& line) 
         hand.joints = std::move(*joints);
         hand.headRelative = true;
     } else if (line.contains("joints")) {
+        if (!line.at("joints").is_array()) throw std::runtime_error("\"joints\" is a list");
         for (const json& joint : line.at("joints")) {
-            const int type = joint.at("type").get<int>();
-            if (type < ZV_HAND_JOINT_TYPE_INVALID || type > ZV_HAND_JOINT_TYPE_WRIST_CENTER)
-                throw std::runtime_error("a joint type is -1..24");
-            hand.joints.emplace_back(type, engine::Pose(joint.contains("position") ? Vector3Of(joint.at("position"))
-                                                                                  : engine::Vector3::zero,
-                                                        RotationOf(joint)));
+            if (!joint.is_object()) throw std::runtime_error("\"joints\" holds an entry that is not an object");
+            const int type = ScriptInt(joint.at("type"), "type", ZV_HAND_JOINT_TYPE_INVALID, ZV_HAND_JOINT_TYPE_WRIST_CENTER);
+            hand.joints.emplace_back(type, engine::Pose(joint.contains("position")
+                                                            ? ScriptVector3(joint.at("position"), "position")
+                                                            : engine::Vector3::zero,
+                                                        ScriptRotation(joint)));
         }
     }
-    const int slot = line.value("slot", hand.type == ZV_HAND_TYPE_LEFT ? 1 : 0);
-    if (slot < 0 || slot > 7) throw std::runtime_error("slot is 0..7");
+    const int slot = line.contains("slot") ? ScriptInt(line.at("slot"), "slot", 0, 7) : hand.type == ZV_HAND_TYPE_LEFT ? 1 : 0;
     SetHand(static_cast<std::size_t>(slot), std::move(hand));
 }
 

@@ -1,10 +1,14 @@
 #include "ui/gltf/GLTFImporter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include <tiny_gltf.h>
 
@@ -21,6 +25,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "imaging/ImageCodec.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -270,6 +276,70 @@ bool NoWrite(std::string* error, const std::string&, const std::vector<unsigned 
     return false;
 }
 
+// The importer's materials take their base colour factor only, so no material needs an image and
+// none is decoded: each image's header is read for its size, so that a file of many or huge images is
+// refused before it can cost memory.
+constexpr std::size_t kMaxImages = 128;
+constexpr int kMaxImageSide = 8192;
+constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 24;
+
+struct ImageCheck {
+    const tinygltf::Model* model = nullptr;  // filled by the parser; its buffers come before its images
+    std::string refusal;
+};
+
+bool CheckImage(tinygltf::Image* image, const int index, std::string*, std::string*, int, int, const unsigned char* bytes,
+                int size, void* user) {
+    ImageCheck& check = *static_cast<ImageCheck*>(user);
+    const std::string name = "image " + std::to_string(index);
+    if (static_cast<std::size_t>(index) >= kMaxImages) {
+        check.refusal = "it holds more than " + std::to_string(kMaxImages) + " images";
+        return false;
+    }
+    // The parser hands over a buffer view's bytes without checking them against the buffer.
+    if (image->bufferView >= 0) {
+        const auto& views = check.model->bufferViews;
+        const auto& view = views.at(static_cast<std::size_t>(image->bufferView));
+        const auto& buffer = check.model->buffers.at(static_cast<std::size_t>(view.buffer));
+        if (view.byteOffset > buffer.data.size() || view.byteLength > buffer.data.size() - view.byteOffset) {
+            check.refusal = name + " reaches past its buffer";
+            return false;
+        }
+    }
+    if (size <= 0) return true;
+    // A header that does not read leaves the image without pixels, as it is never drawn.
+    const std::optional<imaging::ImageInfo> info =
+        imaging::ImageCodec::ReadInfo(std::span<const std::uint8_t>(bytes, static_cast<std::size_t>(size)));
+    if (!info) return true;
+    if (info->width > kMaxImageSide || info->height > kMaxImageSide ||
+        std::int64_t{info->width} * info->height > kMaxImagePixels) {
+        check.refusal = name + " is " + std::to_string(info->width) + " x " + std::to_string(info->height) +
+                        " pixels, more than " + std::to_string(kMaxImageSide) + " a side or " +
+                        std::to_string(kMaxImagePixels) + " in all";
+        return false;
+    }
+    image->width = info->width;
+    image->height = info->height;
+    return true;
+}
+
+// The JSON of a model: the whole text, or the first chunk of the packed form.
+std::string_view JsonPart(const std::vector<unsigned char>& bytes, bool binary) {
+    const auto* text = reinterpret_cast<const char*>(bytes.data());
+    if (!binary) return {text, bytes.size()};
+    if (bytes.size() < 20) return {};
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 12, 4);
+    return {text + 20, std::min<std::size_t>(length, bytes.size() - 20)};
+}
+
+// The parser's complaints, one per line, as one line.
+std::string OneLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "; ");
+    return text;
+}
+
 }  // namespace
 
 Ref<SceneObject> GLTFImporter::LoadFromFile(const std::string& path, const ImportSettings& settings, std::string* error) {
@@ -289,17 +359,27 @@ Ref<SceneObject> GLTFImporter::LoadFromFile(const std::string& path, const Impor
         if (error) *error = "too large a model: " + path;
         return {};
     }
+    const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
+    // The parser reads nested values recursively.
+    if (!intake::JsonDepthWithin(JsonPart(bytes, binary))) {
+        if (error) *error = "refused " + path + ": it nests deeper than " + std::to_string(intake::kMaxJsonDepth) + " levels";
+        return {};
+    }
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&NoFileExists, &SamePath, &NoRead, &NoWrite, nullptr});
     tinygltf::Model model;
+    ImageCheck check{&model, {}};
+    loader.SetImageLoader(&CheckImage, &check);
     std::string problems, warnings;
-    const bool binary = bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0;
     const auto length = static_cast<unsigned int>(bytes.size());
     const bool read = binary ? loader.LoadBinaryFromMemory(&model, &problems, &warnings, bytes.data(), length, "")
                              : loader.LoadASCIIFromString(&model, &problems, &warnings,
                                                           reinterpret_cast<const char*>(bytes.data()), length, "");
     if (!read) {
-        if (error) *error = problems.empty() ? "not a glTF model: " + path : problems;
+        if (error)
+            *error = !check.refusal.empty() ? "refused " + path + ": " + check.refusal
+                     : problems.empty()     ? "not a glTF model: " + path
+                                            : OneLine(problems) + ": " + path;
         return {};
     }
     Ref<SceneObject> root = SceneObject::Create(std::filesystem::path(path).stem().string());

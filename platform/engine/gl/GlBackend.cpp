@@ -305,6 +305,7 @@ public:
     bool WindowSize(int& width, int& height) const override { return m_HasWindow && m_Window.Size(width, height); }
     void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
     void RenderThreadStopping() override { m_Context.ReleaseThread(); }
+    void RenderThreadBatchDone() override { glFlush(); }
     uint32_t NativeTextureOf(Texture& texture) override;
     uint32_t GlTextureForPointer(uintptr_t nativePointer) const override;
     uint32_t CreateNativeTexture(int width, int height) override;

@@ -76,6 +76,9 @@ public:
     // Render-thread start and stop (binding a context there).
     virtual void RenderThreadStarted() {}
     virtual void RenderThreadStopping() {}
+    // After each frame's render-thread events: their GPU work is started then, so it neither waits
+    // for the thread's end nor piles up while the thread runs.
+    virtual void RenderThreadBatchDone() {}
     // GL name of a texture's GPU copy (uploaded on demand), 0 when there is none.
     virtual uint32_t NativeTextureOf(Texture& texture) = 0;
     // The GL name behind a texture's native pointer (Texture::GetNativeTexturePtr) once the

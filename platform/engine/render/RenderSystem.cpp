@@ -134,7 +134,8 @@ void RenderSystem::UseBackend(std::unique_ptr<RenderBackend> backend)
     RenderBackend* raw = m_Backend.get();
     RenderTexture::SetDownload(raw->type() == RendererType::Null ? nullptr : &DownloadFromBackend, raw);
     m_RenderThread = std::make_unique<RenderThread>([raw] { raw->RenderThreadStarted(); },
-                                                    [raw] { raw->RenderThreadStopping(); });
+                                                    [raw] { raw->RenderThreadStopping(); },
+                                                    [raw] { raw->RenderThreadBatchDone(); });
 }
 
 RenderSystem* RenderSystem::Current()

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-RenderThread::RenderThread(ThreadHook onStart, ThreadHook onStop)
-    : m_OnStart(std::move(onStart)), m_OnStop(std::move(onStop))
+RenderThread::RenderThread(ThreadHook onStart, ThreadHook onStop, ThreadHook afterBatch)
+    : m_OnStart(std::move(onStart)), m_OnStop(std::move(onStop)), m_AfterBatch(std::move(afterBatch))
 {
     m_Spare.reserve(kSpareLists);
     m_Thread = std::thread([this] { Main(); });
@@ -87,6 +87,7 @@ void RenderThread::Main()
                 Debug::LogError("Render-thread event " + std::to_string(event.eventId) + " failed");
             }
         }
+        if (m_AfterBatch) m_AfterBatch();
         batch.events.clear();
         {
             std::lock_guard lock(m_Mutex);

@@ -26,7 +26,8 @@ public:
     // Runs once on the render thread when it starts and once before it ends (context binding).
     using ThreadHook = std::function<void()>;
 
-    RenderThread(ThreadHook onStart = {}, ThreadHook onStop = {});
+    // afterBatch runs on the render thread after each frame's events (handing their GPU work on).
+    RenderThread(ThreadHook onStart = {}, ThreadHook onStop = {}, ThreadHook afterBatch = {});
     ~RenderThread();
     RenderThread(const RenderThread&) = delete;
     RenderThread& operator=(const RenderThread&) = delete;
@@ -59,6 +60,7 @@ private:
     bool m_Stop = false;
     ThreadHook m_OnStart;
     ThreadHook m_OnStop;
+    ThreadHook m_AfterBatch;
     std::thread m_Thread;
 };
 

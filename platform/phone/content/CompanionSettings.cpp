@@ -1,6 +1,7 @@
 #include "phone/content/CompanionSettings.h"
 
 #include <cctype>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* kTag = "SettingsProvider";
 constexpr const char* kDefaultAuthority = "ai.zelvo.dirudu.universal";
+constexpr const char* kDatabaseSuffix = ".settings.db";
+// The longest file name the usual file systems take, in bytes.
+constexpr std::size_t kMaxFileName = 255;
 
 // The seed as a typed record; what does not read takes its default.
 struct CompanionSeed {
@@ -50,6 +54,8 @@ CompanionSeed ReadSeed(const std::filesystem::path& seedFile, PhoneLog& log) {
     faults.push_back("\"authority\" is not a string");
   else if (!IsPlainAuthority(authority->get<std::string>()))
     faults.push_back("\"authority\" is not a plain name");
+  else if (authority->get<std::string>().size() + std::strlen(kDatabaseSuffix) > kMaxFileName)
+    faults.push_back("\"authority\" is too long for a file name");
   else
     seed.authority = authority->get<std::string>();
 
@@ -85,7 +91,7 @@ CompanionSettings::CompanionSettings(Phone& phone, const std::filesystem::path& 
   CompanionSeed seed = ReadSeed(seedFile, phone.Log());
   m_Authority = seed.authority;
   m_Provider = std::make_shared<SqliteProvider>(
-      m_Authority, phone.DataFolder() / "databases" / (m_Authority + ".settings.db"),
+      m_Authority, phone.DataFolder() / "databases" / (m_Authority + kDatabaseSuffix),
       [&phone](const std::string& uri) { phone.Content().NotifyChange(uri); }, &phone.Log());
   m_Provider->AddTable({"settings"}, "settings",
                        "CREATE TABLE IF NOT EXISTS settings (_id INTEGER PRIMARY KEY AUTOINCREMENT, "

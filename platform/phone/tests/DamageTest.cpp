@@ -137,6 +137,8 @@ TEST_F(SeedTest, AMalformedSeedGivesTheDefaultsWithOneLine) {
        "\"authority\" is not a plain name", {{"Language", "fr"}}},
       {R"({"authority": "a/b", "rows": []})", "W/SettingsProvider: seed", "\"authority\" is not a plain name", {}},
       {R"({"authority": "", "rows": []})", "W/SettingsProvider: seed", "\"authority\" is not a plain name", {}},
+      {R"({"authority": ")" + std::string(300, 'a') + R"(", "rows": []})", "W/SettingsProvider: seed",
+       "\"authority\" is too long for a file name", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed.substr(0, 80));

@@ -1,5 +1,9 @@
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -43,6 +47,26 @@ class PageServer {
     });
     m_Server.Get("/typed", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("<html><head><title>Typed</title></head><body></body></html>", "text/html");
+    });
+    // Makes a peer connection whose STUN server is 127.0.0.1 at the port in the query, and goes to
+    // "/gathered" with the count of its candidates at the first candidate or at the end of gathering.
+    m_Server.Get("/rtc", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(
+          "<html><head><title>Peer</title></head><body><script>"
+          "const port = new URLSearchParams(location.search).get('stun');"
+          "const peer = new RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:' + port}]});"
+          "let count = 0;"
+          "const report = () => location.replace('/gathered?count=' + count);"
+          "peer.onicecandidate = e => {"
+          "  if (!e.candidate) report();"
+          "  else if (e.candidate.candidate) { ++count; report(); } };"
+          "peer.createDataChannel('d');"
+          "peer.createOffer().then(o => peer.setLocalDescription(o)).catch(() => location.replace('/gathered?failed'));"
+          "</script></body></html>",
+          "text/html");
+    });
+    m_Server.Get("/gathered", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("<html><head><title>Gathered</title></head><body></body></html>", "text/html");
     });
     m_Server.Get("/icon.png", [](const httplib::Request&, httplib::Response& response) {
       imaging::Image icon{16, 16, 4, std::vector<std::uint8_t>(16 * 16 * 4, 0)};
@@ -308,6 +332,33 @@ TEST_F(WebServiceTest, TypedAddressesAndSearchesAreWrapped) {
   urls.CallStatic("changeSearchEngine", std::string("http://127.0.0.1:1/s?q="));
   EXPECT_EQ(JavaClass("ai.zelvo.chromiumdisplay.WebPresentation").CallStatic<std::string>("getPreferedUrl", std::string("a b")),
             "http://127.0.0.1:1/s?q=a+b");
+}
+
+TEST_F(WebServiceTest, APeerConnectionGathersNoCandidateAndSendsNothing) {
+  PageServer server;
+  const int stun = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(stun, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(stun, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(getsockname(stun, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+  auto pages = std::make_shared<RecordingProxy>("ai.zelvo.chromiumdisplay.WebPresentation$Callback");
+  JavaObject display = Open("rtc", pages);
+  display.Call("search", server.Url("/rtc?stun=" + std::to_string(ntohs(address.sin_port))), false);
+  const std::string gathered = server.Url("/gathered?");
+  std::string report;
+  EXPECT_TRUE(WaitUntil(*pages, [&](const auto& calls) {
+    for (const auto& call : calls)
+      if (call.method == "onPageStarted" && call.args[0].ToString().rfind(gathered, 0) == 0) report = call.args[0].ToString();
+    return !report.empty();
+  }));
+  EXPECT_EQ(report, gathered + "count=0");
+  char packet[1500];
+  EXPECT_EQ(recv(stun, packet, sizeof packet, MSG_DONTWAIT), -1) << "the STUN server was reached";
+  close(stun);
 }
 
 TEST(BrowserArguments, ThePagesReachTheLoopbackOnly) {

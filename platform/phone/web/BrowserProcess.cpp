@@ -79,6 +79,11 @@ std::vector<std::string> BrowserProcess::Arguments(const BrowserOptions& options
       "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost, EXCLUDE 127.0.0.1",
       "--proxy-server=http://127.0.0.1:9",
       "--proxy-bypass-list=localhost;127.0.0.1;[::1]",
+      // Neither of those covers WebRTC, which sends UDP to any address a page names: it may go through
+      // the proxy only, which gathers no candidate. Without host candidates nothing needs a multicast
+      // DNS name, and that announcing is off as well.
+      "--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+      "--disable-features=WebRtcHideLocalIpsWithMdns",
   };
   // The browser refuses to run as root with its sandbox; only loopback pages make going without it
   // acceptable.

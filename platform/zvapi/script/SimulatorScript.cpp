@@ -1,6 +1,9 @@
 #include "zvapi/script/SimulatorScript.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,7 @@
 #include "zvapi/SimTrackables.h"
 #include "zvapi/SimHandTracking.h"
 #include "zvapi/Simulator.h"
+#include "zvapi/script/ScriptValues.h"
 #include "zvapi/script/SensorScript.h"
 
 namespace zvsim {
@@ -35,45 +39,27 @@ uint64_t ClockAt(const json& line, const char* field) {
     return Simulator::kClockStart + static_cast<uint64_t>(std::llround(seconds * 1e9));
 }
 
-engine::Vector3 Vector3Of(const json& value) {
-    if (!value.is_array() || value.size() != 3) throw BadLine("expected three numbers");
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
-}
-
-engine::Quaternion RotationOf(const json& line) {
-    if (line.contains("euler")) return engine::Quaternion::Euler(Vector3Of(line.at("euler")));
-    if (line.contains("rotation")) {
-        const json& r = line.at("rotation");
-        if (!r.is_array() || r.size() != 4) throw BadLine("rotation needs x, y, z, w");
-        return engine::Quaternion::Normalize({r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()});
-    }
-    return engine::Quaternion::identity;
-}
-
-// A value given as a number or as one of the names.
-int NamedValue(const json& value, std::initializer_list<std::pair<const char*, int>> names) {
-    if (value.is_number_integer()) return value.get<int>();
-    const std::string name = value.get<std::string>();
-    for (const auto& [text, number] : names)
-        if (name == text) return number;
-    throw BadLine("unknown value '" + name + "'");
-}
-
 // A positive, finite size.
-float SizeOf(const json& value) {
-    const float size = value.get<float>();
-    if (!std::isfinite(size) || size <= 0 || size > 1e5f) throw BadLine("a size is a positive number");
+float SizeOf(const json& value, const std::string& field) {
+    const float size = ScriptFloat(value, field);
+    if (size <= 0 || size > 1e5f) throw BadLine("\"" + field + "\" is not a size from 0 to 100000");
     return size;
+}
+
+engine::Vector3 PositionOf(const json& line) {
+    return line.contains("position") ? ScriptVector3(line.at("position"), "position") : engine::Vector3::zero;
 }
 
 int TrackingStateOf(const json& line) {
     if (!line.contains("state")) return ZV_TRACKING_STATE_TRACKING;
-    const int state = NamedValue(line.at("state"), {{"tracking", ZV_TRACKING_STATE_TRACKING},
-                                                    {"paused", ZV_TRACKING_STATE_PAUSED},
-                                                    {"stopped", ZV_TRACKING_STATE_STOPPED}});
-    if (state < ZV_TRACKING_STATE_TRACKING || state > ZV_TRACKING_STATE_STOPPED) throw BadLine("state is 0..2");
-    return state;
+    return ScriptNamedValue(line.at("state"), "state",
+                            {{"tracking", ZV_TRACKING_STATE_TRACKING},
+                             {"paused", ZV_TRACKING_STATE_PAUSED},
+                             {"stopped", ZV_TRACKING_STATE_STOPPED}});
 }
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -103,7 +89,7 @@ bool SimulatorScript::Read(const std::string& text) {
     int frame = 0;
     try {
         const json line = intake::ParseJson(text);
-        if (line.is_object() && line.contains("frame")) frame = line.at("frame").get<int>();
+        if (line.is_object() && line.contains("frame")) frame = ScriptInt(line.at("frame"), "frame", kIntMin, kIntMax);
     } catch (const std::exception& error) {
         engine::Debug::LogError("[SimulatorScript] skipped a malformed line: " + std::string(error.what()) + ": " + text);
         return false;
@@ -137,13 +123,11 @@ bool SimulatorScript::Apply(const std::string& text) {
 bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line) {
     Simulator& sim = m_Simulator;
     if (command == "pose") {
-        sim.AddPoseKeyframe(ClockAt(line, "at"),
-                            engine::Pose(line.contains("position") ? Vector3Of(line.at("position")) : engine::Vector3::zero,
-                                         RotationOf(line)));
+        sim.AddPoseKeyframe(ClockAt(line, "at"), engine::Pose(PositionOf(line), ScriptRotation(line)));
     } else if (command == "clear_poses") {
         sim.ClearPoseKeyframes();
     } else if (command == "lost") {
-        const int reason = NamedValue(line.at("reason"), {{"INITIALIZING", 1},
+        const int reason = ScriptNamedValue(line.at("reason"), "reason", {{"INITIALIZING", 1},
                                                           {"EXCESSIVE_MOTION", 2},
                                                           {"INSUFFICIENT_FEATURES", 3},
                                                           {"RELOCALIZING", 4},
@@ -162,7 +146,7 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
     } else if (command == "plug") {
         sim.Plug();
     } else if (command == "quit") {
-        sim.NotifyQuit(NamedValue(line.at("reason"), {{"GLASSES_DEVICE_DISCONNECT", 1},
+        sim.NotifyQuit(ScriptNamedValue(line.at("reason"), "reason", {{"GLASSES_DEVICE_DISCONNECT", 1},
                                                       {"NOTIFY_TO_QUIT_APP", 2},
                                                       {"NOTIFY_GOTO_SLEEP", 3}}));
     } else if (command == "brightness_key") {
@@ -170,46 +154,41 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         if (key != "up" && key != "down") throw BadLine("key is up or down");
         sim.PressBrightnessKey(key == "up");
     } else if (command == "key") {
-        sim.SendKeyEvent(line.at("type").get<int>(), line.at("function").get<int>(), line.value("param", 0));
+        const int type = ScriptInt(line.at("type"), "type", kIntMin, kIntMax);
+        const int function = ScriptInt(line.at("function"), "function", kIntMin, kIntMax);
+        const int param = line.contains("param") ? ScriptInt(line.at("param"), "param", kIntMin, kIntMax) : 0;
+        sim.SendKeyEvent(type, function, param);
     } else if (command == "temperature") {
-        const int level = line.at("level").get<int>();
-        if (level < 0 || level > 2) throw BadLine("level is 0..2");
-        sim.SetTemperatureLevel(level);
+        sim.SetTemperatureLevel(ScriptInt(line.at("level"), "level", 0, 2));
     } else if (command == "plane") {
         SimPlane plane;
-        plane.id = line.at("id").get<int>();
-        if (plane.id < 0 || plane.id > 0xFFFF) throw BadLine("id is 0..65535");
-        plane.type = NamedValue(line.value("type", json("horizontal")),
-                                {{"horizontal", ZV_PLANE_HORIZONTAL}, {"vertical", ZV_PLANE_VERTICAL}});
-        if (plane.type != ZV_PLANE_HORIZONTAL && plane.type != ZV_PLANE_VERTICAL)
-            throw BadLine("type is horizontal or vertical");
-        plane.pose = engine::Pose(line.contains("position") ? Vector3Of(line.at("position")) : engine::Vector3::zero,
-                                  RotationOf(line));
+        plane.id = ScriptInt(line.at("id"), "id", 0, 0xFFFF);
+        plane.type = ScriptNamedValue(line.value("type", json("horizontal")), "type",
+                                      {{"horizontal", ZV_PLANE_HORIZONTAL}, {"vertical", ZV_PLANE_VERTICAL}});
+        plane.pose = engine::Pose(PositionOf(line), ScriptRotation(line));
         if (line.contains("extent")) {
             const json& extent = line.at("extent");
             if (!extent.is_array() || extent.size() != 2) throw BadLine("extent is [x, z]");
-            plane.extentX = SizeOf(extent[0]);
-            plane.extentZ = SizeOf(extent[1]);
+            plane.extentX = SizeOf(extent[0], "extent");
+            plane.extentZ = SizeOf(extent[1], "extent");
         }
         if (line.contains("polygon")) {
             const json& polygon = line.at("polygon");
             if (!polygon.is_array() || polygon.size() % 2 != 0 || polygon.size() > 8192)
                 throw BadLine("polygon is a list of x, z pairs");
-            for (const json& value : polygon) plane.polygon.push_back(value.get<float>());
+            for (const json& value : polygon) plane.polygon.push_back(ScriptFloat(value, "polygon"));
         }
         plane.state = TrackingStateOf(line);
         sim.trackables().SetPlane(std::move(plane));
     } else if (command == "image") {
         SimImage image;
-        image.index = line.at("index").get<int>();
-        if (image.index < 0 || image.index > 0xFFFF) throw BadLine("index is 0..65535");
-        image.pose = engine::Pose(line.contains("position") ? Vector3Of(line.at("position")) : engine::Vector3::zero,
-                                  RotationOf(line));
+        image.index = ScriptInt(line.at("index"), "index", 0, 0xFFFF);
+        image.pose = engine::Pose(PositionOf(line), ScriptRotation(line));
         if (line.contains("size")) {
             const json& size = line.at("size");
             if (!size.is_array() || size.size() != 2) throw BadLine("size is [width, height] in millimetres");
-            image.widthMillimetres = SizeOf(size[0]);
-            image.heightMillimetres = SizeOf(size[1]);
+            image.widthMillimetres = SizeOf(size[0], "size");
+            image.heightMillimetres = SizeOf(size[1], "size");
         }
         image.state = TrackingStateOf(line);
         sim.trackables().SetImage(image);
@@ -218,31 +197,34 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         if (function.rfind("ZV", 0) != 0) throw BadLine("function names a ZV function");
         const json& times = line.contains("times") ? line.at("times") : json(1);
         const int count = times.is_string() && times.get<std::string>() == "always" ? ApiMonitor::kAlways
-                                                                                     : times.get<int>();
-        if (count != ApiMonitor::kAlways && count < 1) throw BadLine("times is a count from 1 or \"always\"");
-        sim.InjectFailure(function, line.at("result").get<int>(), count);
+                                                                                     : ScriptInt(times, "times", 1, kIntMax);
+        sim.InjectFailure(function, ScriptInt(line.at("result"), "result", kIntMin, kIntMax), count);
     } else if (command == "controller") {
-        if (line.contains("euler") || line.contains("rotation")) sim.SetControllerRotation(RotationOf(line));
-        if (line.contains("touch")) {
-            const json& touch = line.at("touch");
-            if (touch.is_null()) {
-                sim.SetControllerTouch(false, 0, 0);
-            } else {
-                if (!touch.is_array() || touch.size() != 2) throw BadLine("touch is [x, y] or null");
-                sim.SetControllerTouch(true, touch[0].get<float>(), touch[1].get<float>());
-            }
+        // Read whole before any of it applies.
+        const bool turns = line.contains("euler") || line.contains("rotation");
+        const engine::Quaternion rotation = ScriptRotation(line);
+        std::optional<std::pair<float, float>> touch;
+        if (line.contains("touch") && !line.at("touch").is_null()) {
+            const json& at = line.at("touch");
+            if (!at.is_array() || at.size() != 2) throw BadLine("\"touch\" is [x, y] or null");
+            touch.emplace(ScriptFloat(at[0], "touch"), ScriptFloat(at[1], "touch"));
         }
+        std::optional<uint32_t> buttons;
         if (line.contains("buttons")) {
-            uint32_t buttons = 0;
+            if (!line.at("buttons").is_array()) throw BadLine("\"buttons\" is a list");
+            buttons = 0;
             for (const json& button : line.at("buttons"))
-                buttons |= static_cast<uint32_t>(NamedValue(button, {{"trigger", ZV_CONTROLLER_BUTTON_TRIGGER},
-                                                                     {"app", ZV_CONTROLLER_BUTTON_APP},
-                                                                     {"home", ZV_CONTROLLER_BUTTON_HOME}}));
-            sim.SetControllerButtons(buttons);
+                *buttons |= static_cast<uint32_t>(ScriptNamedValue(button, "buttons",
+                                                                   {{"trigger", ZV_CONTROLLER_BUTTON_TRIGGER},
+                                                                    {"app", ZV_CONTROLLER_BUTTON_APP},
+                                                                    {"home", ZV_CONTROLLER_BUTTON_HOME}}));
         }
+        if (turns) sim.SetControllerRotation(rotation);
+        if (line.contains("touch")) sim.SetControllerTouch(touch.has_value(), touch ? touch->first : 0, touch ? touch->second : 0);
+        if (buttons) sim.SetControllerButtons(*buttons);
     } else if (command == "main_display") {
-        const int width = line.at("width").get<int>(), height = line.at("height").get<int>();
-        if (width < 1 || height < 1) throw BadLine("the size must be positive");
+        const int width = ScriptInt(line.at("width"), "width", 1, 16384);
+        const int height = ScriptInt(line.at("height"), "height", 1, 16384);
         // It is the phone's screen: the phone's own size answers the same.
         if (m_Phone) m_Phone->SetDisplaySize(width, height);
         sim.SetMainDisplayResolution(width, height);
@@ -263,13 +245,14 @@ bool SimulatorScript::ApplyInput(const std::string& command, const json& line) {
         if (key == engine::KeyCode::None) throw BadLine("unknown key '" + name + "'");
         engine::Input::QueueKey(key, line.at("down").get<bool>());
     } else if (command == "button") {
-        const int button = line.at("button").get<int>();
-        if (button < 0 || button > 2) throw BadLine("button is 0, 1 or 2");
+        const int button = ScriptInt(line.at("button"), "button", 0, 2);
         engine::Input::QueueMouseButton(button, line.at("down").get<bool>());
     } else if (command == "mouse") {
-        engine::Input::QueueMouseMotion(line.value("dx", 0.0f), line.value("dy", 0.0f));
+        const float dx = line.contains("dx") ? ScriptFloat(line.at("dx"), "dx") : 0.0f;
+        const float dy = line.contains("dy") ? ScriptFloat(line.at("dy"), "dy") : 0.0f;
+        engine::Input::QueueMouseMotion(dx, dy);
     } else if (command == "scroll") {
-        engine::Input::QueueScroll(line.at("notches").get<float>());
+        engine::Input::QueueScroll(ScriptFloat(line.at("notches"), "notches"));
     } else {
         throw BadLine("unknown input '" + command + "'");
     }

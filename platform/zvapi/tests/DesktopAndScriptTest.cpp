@@ -1,5 +1,6 @@
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "SimulatorTestSupport.h"
 #include "engine/host/Host.h"
@@ -169,6 +170,68 @@ TEST_F(ScriptTest, MalformedLinesAreSkippedWithAReason) {
         engine::testing::LogCapture log;
         EXPECT_FALSE(script.Apply(line)) << line;
         EXPECT_TRUE(log.Contains(engine::LogType::Error, "[SimulatorScript] skipped a malformed line")) << line;
+    }
+}
+
+TEST_F(ScriptTest, ANumberPastItsRangeRefusesTheLineNamingTheFieldAndChangesNothing) {
+    SimulatorScript script(File(), sim(), nullptr);
+    ASSERT_TRUE(script.Apply(R"({"glasses":"pose","at":0,"position":[0,1.6,0]})"));
+    const Tracking tracking = StartTracking();
+    uint64_t controller = 0, state = 0, control = 0;
+    ASSERT_EQ(ZVControllerCreate(&controller), ZV_SUCCESS);
+    ASSERT_EQ(ZVControllerStart(controller), ZV_SUCCESS);
+    ASSERT_EQ(ZVControllerStateCreate(controller, 0, &state), ZV_SUCCESS);
+    ASSERT_EQ(ZVGlassesControlCreate(&control), ZV_SUCCESS);
+    // What the lines below would change, as the library hands it out.
+    auto observed = [&] {
+        engine::Pose pose;
+        int32_t reason = 0, level = -1;
+        uint32_t buttons = 0, touching = 0;
+        ZVVector2f touch{};
+        EXPECT_EQ(PoseAt(tracking, Simulator::kClockStart + 1'000'000'000ull, pose, reason), ZV_SUCCESS);
+        ZVControllerStateUpdate(state);
+        ZVControllerStateGetButtonState(state, &buttons);
+        ZVControllerStateTouchState(state, &touching);
+        ZVControllerStateGetTouchPose(state, &touch);
+        ZVGlassesControlGetTemperatureLevel(control, &level);
+        const engine::Quaternion turn = sim().ControllerRotation();
+        std::ostringstream out;
+        out << pose.position.x << ' ' << pose.position.y << ' ' << pose.rotation.x << ' ' << pose.rotation.w << ' '
+            << buttons << ' ' << touching << ' ' << touch.X << ' ' << touch.Y << ' ' << turn.y << ' ' << level << ' '
+            << sim().MainDisplayResolution().width << ' ' << script.pendingCount();
+        return out.str();
+    };
+    const std::string before = observed();
+    struct Case {
+        const char* line;
+        const char* field;
+    } cases[] = {
+        {R"({"frame":1e300,"glasses":"temperature","level":1})", "\"frame\""},
+        {R"({"frame":99999999999999999999,"glasses":"temperature","level":1})", "\"frame\""},
+        {R"({"glasses":"key","type":1,"function":2,"param":1e300})", "\"param\""},
+        {R"({"glasses":"gray_camera","exposure":8000,"gain":1e300})", "\"gain\""},
+        {R"({"glasses":"pose","at":1,"position":[1e39,0,0]})", "\"position\""},
+        {R"({"glasses":"pose","at":1,"euler":[1e39,-1e39,1e39]})", "\"euler\""},
+        {R"({"glasses":"pose","at":1,"rotation":[0,1e39,0,1]})", "\"rotation\""},
+        {R"({"glasses":"controller","euler":[0,45,0],"touch":[1e39,-1e39]})", "\"touch\""},
+        {R"({"glasses":"controller","euler":[0,45,0],"buttons":["trigger",4294967295]})", "\"buttons\""},
+        {R"({"glasses":"temperature","level":-1e300})", "\"level\""},
+        {R"({"glasses":"main_display","width":1e300,"height":1080})", "\"width\""},
+        {R"({"glasses":"plane","id":1,"polygon":[0,0,1e39,0]})", "\"polygon\""},
+        {R"({"glasses":"fail","function":"ZVTrackingStart","result":5,"times":1e300})", "\"times\""},
+        {R"({"glasses":"hand","joints":[{"type":1e300}]})", "\"type\""},
+        {R"({"glasses":"magnetic","field":[1e39,0,0]})", "\"field\""},
+        {R"({"input":"scroll","notches":1e39})", "\"notches\""},
+    };
+    int frame = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::testing::LogCapture log;
+        Write(std::string(c.line) + "\n");
+        EXPECT_EQ(script.RunFrame(++frame), 0);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string("[SimulatorScript] skipped a malformed line: ") + c.field));
+        EXPECT_EQ(observed(), before);
     }
 }
 

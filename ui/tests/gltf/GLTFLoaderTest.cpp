@@ -22,6 +22,7 @@
 #include "engine/tests/net/NetTestServer.h"
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/tests/support/TempFolder.h"
+#include "imaging/ImageCodec.h"
 #include "sdk/input/MoveablePhysicsObject.h"
 #include "ui/gltf/GLTFImporter.h"
 #include "ui/gltf/GLTFLoader.h"
@@ -37,6 +38,8 @@ struct TestModel {
     bool animated = true;
     std::string nodeName = "Tri";
     std::string bufferUri;  // replaces the data: address when set
+    std::string extraViews;  // more buffer views, after the four of the mesh and its clip
+    std::string extra;       // more members of the top object
 
     std::string Bin() const {
         std::string bin(76, '\0');
@@ -61,7 +64,7 @@ struct TestModel {
                            R"("materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,0,0,1]}}],)"
                            R"("buffers":[)" + buffer + "],"
                            R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6},)"
-                           R"({"buffer":0,"byteOffset":44,"byteLength":8},{"buffer":0,"byteOffset":52,"byteLength":24}],)"
+                           R"({"buffer":0,"byteOffset":44,"byteLength":8},{"buffer":0,"byteOffset":52,"byteLength":24})" + extraViews + "],"
                            R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},)"
                            R"({"bufferView":1,"componentType":5123,"count":3,"type":"SCALAR"},)"
                            R"({"bufferView":2,"componentType":5126,"count":2,"type":"SCALAR","min":[0],"max":[1]},)"
@@ -69,6 +72,7 @@ struct TestModel {
         if (animated)
             json += R"(,"animations":[{"name":"Slide","channels":[{"sampler":0,"target":{"node":0,"path":"translation"}}],)"
                     R"("samplers":[{"input":2,"output":3,"interpolation":"LINEAR"}]}])";
+        if (!extra.empty()) json += "," + extra;
         return json + "}";
     }
     std::string Gltf() const { return Json(false); }
@@ -284,6 +288,66 @@ TEST(GLTFImporterTest, AModelMayNotReadOtherFiles) {
     const Ref<engine::Transform> node = root->transform()->Find("Tri");
     ASSERT_TRUE(node);
     EXPECT_FALSE(node->sceneObject()->GetComponent<engine::MeshFilter>());
+}
+
+// Images as data: addresses, for the "images" member of a model.
+std::string ImagesOf(const std::vector<std::string>& files) {
+    std::string list = R"("images":[)";
+    for (std::size_t i = 0; i < files.size(); ++i)
+        list += (i ? "," : "") + std::string(R"({"uri":"data:image/png;base64,)") + TestModel::Base64(files[i]) + "\"}";
+    return list + "]";
+}
+
+std::string Png(int width, int height) {
+    imaging::Image image{width, height, 1, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, 128)};
+    const auto bytes = imaging::ImageCodec::EncodePng(image);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+TEST(GLTFImporterTest, AHostileModelIsRefusedWithOneLineAndUnusedImagesAreNeverDecoded) {
+    engine::Host host;
+    engine::testing::TempFolder folder;
+    const std::string small = Png(1, 1);
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    struct Case {
+        std::string name;
+        TestModel model;
+        bool packed;
+        std::string refusal;  // a fragment of the one error line; empty when the model loads
+    };
+    auto with = [](std::string extra, std::string views = {}) {
+        TestModel model;
+        model.extra = std::move(extra);
+        model.extraViews = std::move(views);
+        return model;
+    };
+    const std::vector<Case> cases = {
+        {"one small image", with(ImagesOf({small})), false, ""},
+        // Only its header reads: decoding it would fail, and no material needs it.
+        {"an image cut after its header", with(ImagesOf({Png(16, 16).substr(0, 33)})), false, ""},
+        {"128 images", with(ImagesOf(std::vector<std::string>(128, small))), false, ""},
+        {"129 images", with(ImagesOf(std::vector<std::string>(129, small))), false, "more than 128 images"},
+        {"a wide image", with(ImagesOf({Png(8193, 1)})), false, "image 0 is 8193 x 1 pixels"},
+        {"a large image", with(ImagesOf({small, Png(4097, 4097)})), false, "image 1 is 4097 x 4097 pixels"},
+        {"deep text", with(R"("extras":)" + deep), false, "nests deeper than 512"},
+        {"deep packed", with(R"("extras":)" + deep), true, "nests deeper than 512"},
+        {"an image past its buffer",
+         with(R"("images":[{"bufferView":4,"mimeType":"image/png"}])", R"(,{"buffer":0,"byteOffset":70,"byteLength":4000})"),
+         true, "image 0 reaches past its buffer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Write(c.packed ? "model.glb" : "model.gltf", c.packed ? c.model.Glb() : c.model.Gltf()).string();
+        std::string error;
+        const Ref<engine::SceneObject> root = GLTFImporter::LoadFromFile(path, {}, &error);
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(root && root->transform()->Find("Tri")) << error;
+            continue;
+        }
+        EXPECT_FALSE(root);
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ TEST_F(RenderThreadTest, EventsRunInQueueOrderOnlyOnceTheirFrameIsSubmitted)
     };
     bool waited = false;
     {
-        RenderThread thread;
+        // Each frame's events are followed by the hook that hands their GPU work on (-1 here).
+        RenderThread thread({}, {}, [&] { record(-1); });
         for (int id : {6, 1, 4, 3}) thread.Queue(record, id);
         // Queued from another thread as well: its place is where it was queued.
         std::thread other([&] { thread.Queue(record, 2); });
@@ -39,14 +40,14 @@ TEST_F(RenderThreadTest, EventsRunInQueueOrderOnlyOnceTheirFrameIsSubmitted)
         thread.WaitIdle();
         {
             std::lock_guard lock(mutex);
-            EXPECT_EQ(ran, (std::vector<int>{6, 1, 4, 3, 2}));
+            EXPECT_EQ(ran, (std::vector<int>{6, 1, 4, 3, 2, -1}));
         }
         EXPECT_TRUE(waited);
         EXPECT_EQ(thread.pendingCount(), 1u);
     }
     // Ending the thread runs what was still queued.
     std::lock_guard lock(mutex);
-    EXPECT_EQ(ran.back(), 99);
+    EXPECT_EQ(ran, (std::vector<int>{6, 1, 4, 3, 2, -1, 99, -1}));
     for (const auto& id : threads) EXPECT_NE(id, std::this_thread::get_id());
 }
 

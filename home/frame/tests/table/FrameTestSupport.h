@@ -125,9 +125,11 @@ protected:
             called = true;
         }));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        m_Frames = 0;
         while (handle.IsRunning() && std::chrono::steady_clock::now() < deadline) {
             Phone().Sync();
             Host().Step(frameSeconds);
+            ++m_Frames;
         }
         EXPECT_TRUE(called) << "the filter ended without calling back";
         return output;
@@ -164,6 +166,7 @@ protected:
     std::atomic<bool> m_Hold{false};
     std::promise<void> m_Release;
     engine::Ref<engine::Behaviour> m_Runner;
+    int m_Frames = 0;  // of the last Run
 };
 
 }  // namespace dirudu::testing

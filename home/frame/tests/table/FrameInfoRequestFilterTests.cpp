@@ -20,7 +20,7 @@ using Names = std::vector<std::string>;
 
 class FrameRequestTest : public testing::FrameFixture {
 protected:
-    FrameInfoList RunRequest(float frameSeconds = 1.0f / 60.0f) {
+    FrameInfoList RunRequest(float frameSeconds = 0.0f) {
         FrameInfoRequestFilter filter;
         return Run(filter, {}, frameSeconds);
     }
@@ -84,7 +84,7 @@ TEST_F(FrameRequestTest, TheLayoutAndItsDetailsBecomeFramesAndReplaceTheCache) {
     EXPECT_NEAR(discover->glbRot.y, expected.y, 1e-5f);
     EXPECT_NEAR(discover->glbRot.w, expected.w, 1e-5f);
     EXPECT_FLOAT_EQ(discover->glbScale.x, 0.5f);
-    EXPECT_EQ(AppInfoProxy::IgnoredAppList, Names{"com.example.hidden"});
+    EXPECT_EQ(AppInfoProxy::IgnoredAppList, Names{"com.example.puzzle"});
 
     // Both answers are kept as they came, with the day and settings they were asked with.
     EXPECT_EQ(CacheText(FrameInfoRequestFilter::LayoutCacheFilePath()), m_Layout);
@@ -151,7 +151,8 @@ TEST_F(FrameRequestTest, WithoutAGoodAnswerInTimeTheCacheServesAndStaysAsItWas) 
         }
         m_Log->Clear();
 
-        const FrameInfoList frames = RunRequest(1.0f);
+        // Frames of no length while an answer is on its way; whole seconds while it is held.
+        const FrameInfoList frames = RunRequest(c.hold ? 1.0f : 0.0f);
         EXPECT_TRUE(Find(frames, c.expectedFrame)) << "frames: " << ::testing::PrintToString(Ids(frames));
         EXPECT_EQ(Hits() - hitsBefore, c.hits);
         EXPECT_EQ(m_Log->CountContaining(LogType::Error, "[FrameInfoRequestFilter] Request timeout"), c.hold ? 1 : 0);

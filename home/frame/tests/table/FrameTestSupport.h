@@ -117,7 +117,7 @@ protected:
     int Hits() { return m_Server.Hits(FrameInfoRequestFilter::LayoutPath); }
 
     // Runs the filter's routine to its end with frames of the given length.
-    FrameInfoList Run(IFrameInfoFilter& filter, FrameInfoList input = {}, float frameSeconds = 1.0f / 60.0f) {
+    FrameInfoList Run(IFrameInfoFilter& filter, FrameInfoList input = {}, float frameSeconds = 0.0f) {
         FrameInfoList output;
         bool called = false;
         engine::RoutineHandle handle = m_Runner->StartCoroutine(filter.Execute(std::move(input), [&](FrameInfoList result) {

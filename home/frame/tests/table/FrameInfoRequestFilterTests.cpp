@@ -20,9 +20,9 @@ using Names = std::vector<std::string>;
 
 class FrameRequestTest : public testing::FrameFixture {
 protected:
-    FrameInfoList RunRequest(float frameSeconds = 0.0f) {
+    FrameInfoList RunRequest(float frameSeconds = 0.0f, const std::function<bool()>& timed = nullptr) {
         FrameInfoRequestFilter filter;
-        return Run(filter, {}, frameSeconds);
+        return Run(filter, {}, frameSeconds, timed);
     }
     void SeedCache(const std::string& layout, const std::string& detail) {
         FileUtility::WriteFile(layout, FrameInfoRequestFilter::LayoutCacheFilePath());
@@ -151,8 +151,8 @@ TEST_F(FrameRequestTest, WithoutAGoodAnswerInTimeTheCacheServesAndStaysAsItWas) 
         }
         m_Log->Clear();
 
-        // Frames of no length while an answer is on its way; whole seconds while it is held.
-        const FrameInfoList frames = RunRequest(c.hold ? 1.0f : 0.0f);
+        // Frames of no length while an answer is on its way; whole seconds once the service holds it.
+        const FrameInfoList frames = RunRequest(c.hold ? 1.0f : 0.0f, [&] { return Hits() > hitsBefore; });
         EXPECT_TRUE(Find(frames, c.expectedFrame)) << "frames: " << ::testing::PrintToString(Ids(frames));
         EXPECT_EQ(Hits() - hitsBefore, c.hits);
         EXPECT_EQ(m_Log->CountContaining(LogType::Error, "[FrameInfoRequestFilter] Request timeout"), c.hold ? 1 : 0);

@@ -116,8 +116,10 @@ protected:
     }
     int Hits() { return m_Server.Hits(FrameInfoRequestFilter::LayoutPath); }
 
-    // Runs the filter's routine to its end with frames of the given length.
-    FrameInfoList Run(IFrameInfoFilter& filter, FrameInfoList input = {}, float frameSeconds = 0.0f) {
+    // Runs the filter's routine to its end with frames of the given length; until `timed` holds
+    // (when given) the frames have no length.
+    FrameInfoList Run(IFrameInfoFilter& filter, FrameInfoList input = {}, float frameSeconds = 0.0f,
+                      const std::function<bool()>& timed = nullptr) {
         FrameInfoList output;
         bool called = false;
         engine::RoutineHandle handle = m_Runner->StartCoroutine(filter.Execute(std::move(input), [&](FrameInfoList result) {
@@ -128,7 +130,7 @@ protected:
         m_Frames = 0;
         while (handle.IsRunning() && std::chrono::steady_clock::now() < deadline) {
             Phone().Sync();
-            Host().Step(frameSeconds);
+            Host().Step(!timed || timed() ? frameSeconds : 0.0f);
             ++m_Frames;
         }
         EXPECT_TRUE(called) << "the filter ended without calling back";

@@ -148,6 +148,8 @@ TEST_F(FrameProxyTest, ShortcutsAreAddedOnceRemovedWithTheirStoredBookmarkAndFou
 
 TEST_F(FrameProxyTest, TheTableBuildsAtStartThroughTheThreeStagesAndTheSavedArrangement) {
     AppSettings::supportNativeAppConfig() = true;
+    const std::string hidden = "\"com.example.hidden\"";
+    m_Layout.replace(m_Layout.find(hidden), hidden.size(), "\"com.example.puzzle\"");
     FileUtility::WriteFile(R"([{"idFrame":"1001","posX":7,"posY":1}])", FrameInfoProxy::FrameLayoutDataPath());
     ASSERT_TRUE(m_Proxy->InitCoroutine());
     engine::RoutineHandle run = m_Proxy->InitCoroutine()->Run();

@@ -84,7 +84,7 @@ TEST_F(FrameRequestTest, TheLayoutAndItsDetailsBecomeFramesAndReplaceTheCache) {
     EXPECT_NEAR(discover->glbRot.y, expected.y, 1e-5f);
     EXPECT_NEAR(discover->glbRot.w, expected.w, 1e-5f);
     EXPECT_FLOAT_EQ(discover->glbScale.x, 0.5f);
-    EXPECT_EQ(AppInfoProxy::IgnoredAppList, Names{"com.example.puzzle"});
+    EXPECT_EQ(AppInfoProxy::IgnoredAppList, Names{"com.example.hidden"});
 
     // Both answers are kept as they came, with the day and settings they were asked with.
     EXPECT_EQ(CacheText(FrameInfoRequestFilter::LayoutCacheFilePath()), m_Layout);

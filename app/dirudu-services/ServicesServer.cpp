@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/HardenedServer.h"
 #include "app/dirudu-services/SuggestRoute.h"
 #include "intake/JsonDepth.h"
@@ -131,6 +132,7 @@ struct ServicesServer::Impl {
     mutable std::mutex RoutesMutex;
     std::map<std::pair<std::string, std::string>, Route> Routes;  // (METHOD, path)
     std::string BearerToken;  // under RoutesMutex
+    std::atomic<int> FrameDelay{0};
 
     bool Lookup(const httplib::Request& request, Route& route, std::string& token) const;
     // Fills the response and answers true when the request is refused before its body is read: a path
@@ -371,8 +373,16 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         std::string reason;
         if (!SuggestRoute::Add(*this, phrases.string(), reason)) return fail(reason);
     }
+    if (fs::exists(fs::path(m_Impl->FixtureFolder) / FrameRoute::kLayoutFile)) {
+        std::string reason;
+        if (!FrameRoute::Add(*this, m_Impl->FixtureFolder, reason)) return fail(reason);
+    }
     return true;
 }
+
+void ServicesServer::SetFrameConfigDelay(int milliseconds) { m_Impl->FrameDelay = milliseconds; }
+
+int ServicesServer::FrameConfigDelay() const { return m_Impl->FrameDelay.load(); }
 
 bool ServicesServer::Start(int port, const std::string& host) {
     // The underlying server cannot listen again once stopped.

@@ -76,13 +76,19 @@ public:
     void AddRoute(const std::string& method, const std::string& path, Handler handler);
     void AddRoute(const std::string& method, const std::string& path, Handler handler, const RouteOptions& options);
     // Adds the routes listed in the fixture folder's routes.json, and the search suggestions
-    // (SuggestRoute) when the folder holds their phrases ({"routes":[{"method","path",
+    // (SuggestRoute) and the home-frame configuration (FrameRoute) when the folder holds their
+    // fixtures ({"routes":[{"method","path",
     // "fixture","contentType"?,"auth"?:"bearer","select"?,"missFixture"?}]}); false with the
     // reason in `error` when the file is unreadable.
     bool LoadRoutes(std::string* error = nullptr);
 
     // The access token the account routes accept; none accepted until one is given. Never logged.
     void SetBearerToken(std::string token);
+
+    // The home-frame configuration answers wait this long first (0, the default: none), to play
+    // a slow service.
+    void SetFrameConfigDelay(int milliseconds);
+    int FrameConfigDelay() const;
 
     // Binds host:port (port 0 picks a free one) and serves on a thread of its own.
     // A server starts once; false when binding fails or it was started before.

@@ -1,5 +1,6 @@
 // dirudu-services: serves the loopback stand-in for the maker's HTTP services until
-// interrupted. Usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER]
+// interrupted. Usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--frame-delay MS]
+// --frame-delay makes the home-frame configuration answers wait that many milliseconds.
 // The account routes accept the access token given in the environment variable
 // DIRUDU_ACCOUNT_TOKEN (kept out of the command line, which any user can read); without it they
 // refuse every request.
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string host = "127.0.0.1";
     std::string folder = dirudu::ServicesServer::DefaultFixtureFolder();
+    int frameDelay = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -23,8 +25,10 @@ int main(int argc, char** argv) {
             host = argv[++i];
         } else if (argument == "--data" && hasValue) {
             folder = argv[++i];
+        } else if (argument == "--frame-delay" && hasValue) {
+            frameDelay = std::atoi(argv[++i]);
         } else {
-            std::cerr << "usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER]\n";
+            std::cerr << "usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--frame-delay MS]\n";
             return 2;
         }
     }
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     dirudu::ServicesServer server(folder);
+    server.SetFrameConfigDelay(frameDelay < 0 ? 0 : frameDelay);
     if (const char* token = std::getenv("DIRUDU_ACCOUNT_TOKEN")) {
         server.SetBearerToken(token);
         unsetenv("DIRUDU_ACCOUNT_TOKEN");

@@ -1,11 +1,8 @@
 #include "framework/serverconfig/AppInfoRequestFilter.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -17,47 +14,17 @@
 #include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "framework/files/FileUtility.h"
 #include "framework/http/HttpRequestor.h"
-#include "framework/net/EncryptionUtility.h"
 #include "framework/paths/PathUtility.h"
 #include "framework/serverconfig/JsonData_AllAppInfoConfigResult.h"
+#include "framework/serverconfig/ServerConfigRequest.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/persistence/DataPersistence.h"
-#include "framework/time/DateTime.h"
 #include "framework/uikit/LocalizedText.h"
 #include "intake/JsonDepth.h"
-#include "sdk/core/ZVDevice.h"
 
 namespace dirudu {
 
 namespace {
-
-// The attached glasses' type number; 0 (logged) when no device answers.
-int DeviceTypeNumber() {
-    try {
-        std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem();
-        if (!device) throw std::runtime_error("Device is not available.");
-        return static_cast<int>(device->GetDeviceType());
-    } catch (const std::exception& error) {
-        ZVLogger::Error(std::string("[AppInfoRequestFilter] GetDeviceType failed! Error = ") + error.what());
-        return 0;
-    }
-}
-
-// RFC 3986 unreserved characters stay; every other byte becomes %XX.
-std::string EncodeQueryValue(const std::string& value) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return out;
-}
 
 std::string TypeName(const AppInfo& info) { return APPTypeName(info.appType()); }
 
@@ -88,20 +55,19 @@ std::string AppInfoRequestFilter::AppInfoConfigResultFilePath() {
 }
 
 std::string AppInfoRequestFilter::GetPackedRequestParams() {
-    const std::string packed = SharedSettings::Domain() + std::to_string(DeviceTypeNumber()) + SharedSettings::VersionCode() +
-                               SharedSettings::OperatorCode() + SharedSettings::OperatorCountry() +
-                               SharedSettings::SimCountryIso();
-    return EncryptionUtility::GetMd5(packed);
+    return ServerConfigRequest::PackedRequestParams(ServerConfigRequest::DeviceTypeNumber("[AppInfoRequestFilter]"));
 }
 
-std::string AppInfoRequestFilter::GetRequestTime() { return DateTime::Now().ToString("d"); }
+std::string AppInfoRequestFilter::GetRequestTime() { return ServerConfigRequest::RequestTime(); }
 
 std::string AppInfoRequestFilter::GetRequestUrl() {
-    return SharedSettings::Domain() + RequestPath + "?hardwareCode=" + EncodeQueryValue(std::to_string(DeviceTypeNumber())) +
-           "&versionCode=" + EncodeQueryValue(SharedSettings::VersionCode()) +
-           "&operatorCode=" + EncodeQueryValue(SharedSettings::OperatorCode()) +
-           "&operatorCountryCode=" + EncodeQueryValue(SharedSettings::OperatorCountry()) +
-           "&countryCode=" + EncodeQueryValue(SharedSettings::SimCountryIso());
+    using Q = ServerConfigRequest;
+    return SharedSettings::Domain() + RequestPath +
+           "?hardwareCode=" + Q::EncodeQueryValue(std::to_string(Q::DeviceTypeNumber("[AppInfoRequestFilter]"))) +
+           "&versionCode=" + Q::EncodeQueryValue(SharedSettings::VersionCode()) +
+           "&operatorCode=" + Q::EncodeQueryValue(SharedSettings::OperatorCode()) +
+           "&operatorCountryCode=" + Q::EncodeQueryValue(SharedSettings::OperatorCountry()) +
+           "&countryCode=" + Q::EncodeQueryValue(SharedSettings::SimCountryIso());
 }
 
 bool AppInfoRequestFilter::LastRequestCodeIsEmptyOrDifferent() const {
@@ -166,10 +132,9 @@ bool AppInfoRequestFilter::TryReadAppInfoConfigFromResult() { return TryDecodeAp
 
 bool AppInfoRequestFilter::TryReadAppInfoConfigFromLocal() {
     hasTriedReadLocalConfig = true;
-    const std::string path = AppInfoConfigResultFilePath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return false;
-    return TryDecodeAppInfoConfig(FileUtility::ReadFile(path).value_or(""));
+    const std::optional<std::string> text = ServerConfigRequest::ReadCache(AppInfoConfigResultFilePath());
+    if (!text) return false;
+    return TryDecodeAppInfoConfig(*text);
 }
 
 bool AppInfoRequestFilter::TryDecodeAppInfoConfig(const std::string& json) {
@@ -196,14 +161,7 @@ void AppInfoRequestFilter::ApplyConfig(const JsonData_AllAppInfoConfig& config) 
 }
 
 void AppInfoRequestFilter::HandleBlacklistResult(const std::optional<std::vector<std::string>>& blacklist) {
-    if (!blacklist) return;
-    std::vector<std::string>& ignored = AppInfoProxy::IgnoredAppList;
-    for (std::size_t i = 0; i < blacklist->size(); ++i) {
-        const std::string& name = (*blacklist)[i];
-        if (name.empty() || std::find(ignored.begin(), ignored.end(), name) != ignored.end()) continue;
-        ignored.push_back(name);
-        ZVLogger::Info("[AppInfoRequestFilter] add to blacklist: index = {0}, packageName = {1}", static_cast<int>(i), name);
-    }
+    if (blacklist) ServerConfigRequest::AddToBlacklist(*blacklist, "[AppInfoRequestFilter]");
 }
 
 void AppInfoRequestFilter::HandleAppInfoGroupsResult(const std::vector<JsonData_ConfiguredAppInfoGroup>& groups) {
@@ -273,9 +231,7 @@ void AppInfoRequestFilter::DoGroupNameLocalization(AppInfo& appInfo) {
 
 void AppInfoRequestFilter::ClearLocalConfigFiles() {
     AppInfoConfigRequestHistoryStore::Clear();
-    const std::string path = AppInfoConfigResultFilePath();
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) std::filesystem::remove(path, error);
+    ServerConfigRequest::RemoveCache(AppInfoConfigResultFilePath());
 }
 
 void AppInfoRequestFilter::WriteConfigsToLocal() {

@@ -10,6 +10,7 @@
 #include "framework/modules/ModuleRegistry.h"
 #include "home/frame/FrameMediator.h"
 #include "home/frame/FrameViewMenu.h"
+#include "home/frame/proxy/FrameInfoProxy.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
@@ -21,6 +22,12 @@ void FrameModule::OnLoad() {
     m_View = object->AddComponent<FrameViewMenu>();
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
     if (!facade->HasProxy(AppInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<AppInfoProxy>());
+    if (!facade->HasProxy(FrameInfoProxy::NAME)) {
+        auto frames = std::make_shared<FrameInfoProxy>(facade->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME));
+        facade->RegisterProxy(frames);
+        // The frame table builds from the start on.
+        if (CoroutineOnce* init = frames->InitCoroutine()) init->Run();
+    }
     facade->RegisterMediator(std::make_shared<FrameMediator>(m_View));
     // The live-television module waits for the media centre's start from the start-up on; the
     // module manager keeps it to one.
@@ -31,6 +38,7 @@ void FrameModule::OnUnload() {
     engine::Debug::Log("[FrameModule] OnUnload");
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
     facade->RemoveMediator(FrameMediator::NAME);
+    facade->RemoveProxy(FrameInfoProxy::NAME);
     facade->RemoveProxy(AppInfoProxy::NAME);
     if (m_View) engine::Object::Destroy(m_View->sceneObject());
 }

@@ -14,6 +14,7 @@
 #include "home/frame/FrameModule.h"
 #include "home/frame/FrameViewMenu.h"
 #include "home/frame/MainMenuModule.h"
+#include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/shell/AppStartProxy.h"
 #include "mvc/Facade.h"
 
@@ -74,7 +75,7 @@ TEST_F(FrameTest, TheMainMenuToggleShowsAndHidesThePanelUnlessMenuCommandsAreIgn
     EXPECT_FALSE(menu->IsShown()) << "a disabled panel no longer listens";
 }
 
-TEST_F(FrameTest, TheFrameModuleRegistersTheAppListWhoseRegistrationStartsThePermissionCheck) {
+TEST_F(FrameTest, TheFrameModuleRegistersTheAppListAndTheFrameTableWhoseBuildStarts) {
     ASSERT_TRUE(Modules()->LoadModule<MainMenuModule>());
     ASSERT_TRUE(Modules()->HasModule("FrameModule")) << "the main menu loads the frame";
     std::shared_ptr<FrameModule> frame = std::dynamic_pointer_cast<FrameModule>(Modules()->GetModule("FrameModule"));
@@ -82,6 +83,9 @@ TEST_F(FrameTest, TheFrameModuleRegistersTheAppListWhoseRegistrationStartsThePer
     std::shared_ptr<AppInfoProxy> proxy = FacadeRefer::FrameFacade()->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME);
     ASSERT_TRUE(proxy);
     EXPECT_TRUE(proxy->HasRequested());
+    std::shared_ptr<FrameInfoProxy> frames = FacadeRefer::FrameFacade()->RetrieveProxy<FrameInfoProxy>(FrameInfoProxy::NAME);
+    ASSERT_TRUE(frames && frames->InitCoroutine());
+    EXPECT_NE(frames->InitCoroutine()->state(), TCoroutineState::INIT) << "the frame table builds from the start on";
     engine::Ref<FrameViewMenu> view = frame->View();
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->IsShown());
@@ -89,6 +93,7 @@ TEST_F(FrameTest, TheFrameModuleRegistersTheAppListWhoseRegistrationStartsThePer
     Modules()->UnloadModule(frame);
     Settle(1);
     EXPECT_FALSE(FacadeRefer::FrameFacade()->HasProxy(AppInfoProxy::NAME));
+    EXPECT_FALSE(FacadeRefer::FrameFacade()->HasProxy(FrameInfoProxy::NAME));
     EXPECT_FALSE(view);
 }
 

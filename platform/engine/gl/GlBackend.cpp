@@ -571,7 +571,13 @@ void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
     if (!pixels || pixels->empty()) return;
     GlFormat f = FormatOf(pixels->format(), rt != nullptr);
     if (rt) {
-        // A render target keeps its own format; the CPU copy is converted to fit.
+        // A render target keeps its own format; the CPU copy is converted to fit, unless it is
+        // already in GL's byte order (a new eye target's copy is 8 MB of zeroes).
+        if (pixels->format() == TextureFormat::RGBA32) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->width(), pixels->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels->Level(0).data());
+            return;
+        }
         std::vector<uint8_t> rgba = ConvertToRgba8(*pixels, 0);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->width(), pixels->height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         rgba.data());

@@ -192,6 +192,7 @@ public:
             if (scene.name() == StartupScenes::MainSceneName) mainLoaded = true;
         });
         m_Host->AddSystem("start-figures", engine::FramePhase::EndOfFrame, [&] {
+            m_FrameEnds.push_back(MsSinceProcessStart());
             if (m_FirstSubmitMs < 0.0 && glasses.sink().frameCount() > 0) m_FirstSubmitMs = MsSinceProcessStart();
             if (mainLoaded && m_HomeFrameMs < 0.0) {
                 m_HomeFrameMs = MsSinceProcessStart();
@@ -230,6 +231,7 @@ public:
 
     std::vector<Stage> m_Stages;
     std::vector<Milestone> m_Milestones;
+    std::vector<double> m_FrameEnds;  // ms since the process start
     double m_FirstFrameMs = -1.0;
     double m_FirstSubmitMs = -1.0;
     double m_HomeFrameMs = -1.0;
@@ -289,7 +291,10 @@ void BM_StartToHome(benchmark::State& state) {
         std::printf("%-52s %9s %7s\n", "stage", "ms", "share");
         for (const Stage& s : stages) std::printf("%-52s %9.1f %6.1f%%\n", s.name, s.ms, 100.0 * s.ms / home);
         std::printf("%-52s %9.1f %6.1f%%\n", "(sum of stages)", total, 100.0 * total / home);
-        std::printf("milestones (ms since process start, frame, app s):\n");
+        std::printf("the first frames' lengths (ms):");
+        for (std::size_t i = 0; i < std::min<std::size_t>(24, start.m_FrameEnds.size()); ++i)
+            std::printf(" %.0f", start.m_FrameEnds[i] - (i == 0 ? start.m_FirstFrameMs : start.m_FrameEnds[i - 1]));
+        std::printf("\nmilestones (ms since process start, frame, app s):\n");
         for (const Milestone& m : start.m_Milestones)
             if (m.text.rfind("[LoadingScene]", 0) == 0 || m.text.rfind("[SplashVideoPlayer]", 0) == 0 ||
                 m.text.rfind("[Main]", 0) == 0)

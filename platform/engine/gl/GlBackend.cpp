@@ -524,12 +524,6 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
     const GLenum depthFormat = rt.depth() >= 24 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16;
     const GLenum depthAttachment = rt.depth() >= 24 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
-    if (rt.depth() > 0) {
-        glGenRenderbuffers(1, &gpu.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, rt.width(), rt.height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.depth);
-    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Debug::LogError(std::string("[Renderer] the render texture format ") +
                         TextureFormatInfo::Name(rt.colorFormat()) + " cannot be drawn into; using RGBA32");
@@ -559,6 +553,15 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
             gpu.msaaFbo = 0;
             gpu.samples = 1;
         }
+    }
+    // Drawing goes to the multisampled buffers when there are some, and only colour is resolved:
+    // the resolved target then needs no depth of its own (for eyes, 8 MB each spared).
+    if (rt.depth() > 0 && !gpu.msaaFbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
+        glGenRenderbuffers(1, &gpu.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, rt.width(), rt.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.depth);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
     m_Target = nullptr;

@@ -31,6 +31,14 @@ void Report(benchmark::State& state, const char* name, double nanoseconds, doubl
 struct Empty : Behaviour {
     void Update() override {}
 };
+struct EveryPass : Behaviour {
+    void FixedUpdate() override {}
+    void Update() override {}
+    void LateUpdate() override {}
+};
+struct NoPass : Behaviour {
+    void Start() override {}
+};
 
 // The baseline: the least a frame loop can do, one virtual call per object of a plain vector.
 struct PlainObject {
@@ -39,21 +47,12 @@ struct PlainObject {
     virtual __attribute__((noinline)) void Update() { benchmark::ClobberMemory(); }
 };
 
-// A frame of the manual clock with N active behaviours whose Update does nothing, and in the same
-// run the same count of virtual calls over a plain vector: the engine's cost per behaviour prints
-// as a ratio to that baseline.
-void BM_FrameWithEmptyBehaviours(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    Host host;
-    for (int i = 0; i < count; ++i) SceneObject::Create("B")->AddComponent<Empty>();
-    host.RunFrames(2);  // past Start
-    const double ns = TimedLoop(state, [&] { host.Step(1.0f / 60.0f); });
-    Report(state, "ns_per_behaviour", ns, count);
-
+// Nanoseconds of `iterations` rounds of one virtual call on each of `count` plain objects.
+double BaselineCalls(benchmark::IterationCount iterations, int count) {
     std::vector<std::unique_ptr<PlainObject>> objects;
     for (int i = 0; i < count; ++i) objects.push_back(std::make_unique<PlainObject>());
     const auto start = std::chrono::steady_clock::now();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+    for (benchmark::IterationCount i = 0; i < iterations; ++i) {
         for (auto& object : objects) {
             // Hidden from the optimiser, so the call stays a virtual call.
             PlainObject* plain = object.get();
@@ -61,11 +60,30 @@ void BM_FrameWithEmptyBehaviours(benchmark::State& state) {
             plain->Update();
         }
     }
-    const double baseline = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    Report(state, "baseline_ns_per_call", baseline, count);
-    state.counters["ratio_to_baseline"] = benchmark::Counter(baseline > 0 ? ns / baseline : 0.0);
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(BM_FrameWithEmptyBehaviours)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A frame of the manual clock with N active behaviours of class B whose callbacks do nothing, and
+// in the same run N plain virtual calls a frame: the engine's cost per callback B defines (per
+// behaviour when it defines none) prints as a ratio to that baseline's cost per call.
+template <class B, int kCallbacks>
+void BM_FrameWithEmptyBehaviours(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    HostOptions options;
+    options.fixedDeltaTime = options.manualStep;  // one fixed step a frame
+    Host host(options);
+    for (int i = 0; i < count; ++i) SceneObject::Create("B")->AddComponent<B>();
+    host.RunFrames(2);  // past Start
+    const double ns = TimedLoop(state, [&] { host.Step(options.manualStep); });
+    const double perCall = kCallbacks > 0 ? kCallbacks : 1;
+    Report(state, kCallbacks > 0 ? "ns_per_callback" : "ns_per_behaviour", ns, count * perCall);
+    const double baseline = BaselineCalls(state.iterations(), count);
+    Report(state, "baseline_ns_per_call", baseline, count);
+    state.counters["ratio_to_baseline"] = benchmark::Counter(baseline > 0 ? ns / perCall / baseline : 0.0);
+}
+BENCHMARK_TEMPLATE(BM_FrameWithEmptyBehaviours, Empty, 1)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameWithEmptyBehaviours, EveryPass, 3)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameWithEmptyBehaviours, NoPass, 0)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 Routine EveryFrame() {
     while (true) co_await NextFrame{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameCallbacks.h"
 #include "engine/routine/RoutineHandle.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ class Collision;
 //   point of the frame, before the first FixedUpdate/Update) -> FixedUpdate (per fixed step) ->
 //   Update -> LateUpdate -> ... -> OnDisable -> OnDestroy (only if Awake ran).
 // Each callback runs in the class's execution order (ExecutionOrder::Set<T>), then creation order.
+// FixedUpdate, Update and LateUpdate reach only the behaviours whose class overrides them.
 // An exception thrown by a callback is logged as an Exception and the frame goes on.
 //
 // Routines (StartCoroutine) run while the object is active in the hierarchy: deactivating the
@@ -91,7 +93,9 @@ private:
     bool m_EnableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_PendingInsert = false;
     bool m_InBatch = false;
-    int m_UpdateIndex = -1;
+    bool m_Scheduled = false;  // in the frame passes its class takes part in
+    detail::FrameCallbackMask m_FrameCallbacks = detail::kAllFrameCallbacks;
+    int m_PassIndex[detail::kFramePassCount] = {-1, -1, -1};
     int m_Order = 0;
     std::uint64_t m_Sequence = 0;
     std::vector<RoutineHandle> m_Routines;

@@ -32,7 +32,8 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<Transform>& par
     return ref;
 }
 
-Ref<Component> SceneObject::AddComponentCore(std::unique_ptr<Component> component, TypeId type) {
+Ref<Component> SceneObject::AddComponentCore(std::unique_ptr<Component> component, TypeId type,
+                                             detail::FrameCallbackMask frameCallbacks) {
     detail::World* world = detail::World::Require("AddComponent");
     if (!world) return {};
     if (isBeingDestroyed()) {
@@ -50,7 +51,7 @@ Ref<Component> SceneObject::AddComponentCore(std::unique_ptr<Component> componen
     world->Register(std::move(component));
     Ref<Component> ref(raw);
     m_Components.push_back(raw);
-    world->OnComponentAdded(raw);
+    world->OnComponentAdded(raw, frameCallbacks);
     return ref;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeId.h"
@@ -29,7 +30,9 @@ public:
     // Adding a Transform subclass (e.g. a RectTransform) replaces the object's Transform.
     template <class T, class... Args>
     Ref<T> AddComponent(Args&&... args) {
-        return AddComponentCore(std::make_unique<T>(std::forward<Args>(args)...), TypeIdOf<T>()).template As<T>();
+        return AddComponentCore(std::make_unique<T>(std::forward<Args>(args)...), TypeIdOf<T>(),
+                                detail::FrameCallbacksOf<T>())
+            .template As<T>();
     }
 
     template <class T>
@@ -103,7 +106,9 @@ private:
     }
 
     // The handle is taken before Awake runs, so it reads null if Awake destroyed the component.
-    Ref<Component> AddComponentCore(std::unique_ptr<Component> component, TypeId type);
+    // `frameCallbacks` are the per-frame callbacks the class defines (a behaviour's passes).
+    Ref<Component> AddComponentCore(std::unique_ptr<Component> component, TypeId type,
+                                    detail::FrameCallbackMask frameCallbacks);
 
     std::vector<Component*> m_Components;  // [0] is the Transform
     Transform* m_Transform = nullptr;

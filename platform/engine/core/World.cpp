@@ -533,9 +533,10 @@ void World::ReplaceTransform(SceneObject* obj, std::unique_ptr<Transform> replac
 
 // ---------------------------------------------------------------- lifecycle
 
-void World::OnComponentAdded(Component* component) {
+void World::OnComponentAdded(Component* component, FrameCallbackMask frameCallbacks) {
     auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
+    b->m_FrameCallbacks = frameCallbacks;
     b->m_Order = ExecutionOrder::GetFor(component->m_TypeId);
     b->m_Sequence = ++m_NextSequence;
     if (m_BatchDepth > 0) {
@@ -587,17 +588,22 @@ void World::Schedule(Behaviour* b) {
             b->m_StartQueued = true;
             m_PendingStart.emplace_back(b);
         }
-    } else if (b->m_UpdateIndex < 0 && !b->m_PendingInsert) {
+    } else if (!b->m_Scheduled && !b->m_PendingInsert) {
         b->m_PendingInsert = true;
         m_PendingInsert.emplace_back(b);
     }
 }
 
 void World::Unschedule(Behaviour* b) {
-    if (b->m_UpdateIndex >= 0) {
-        m_UpdateList[static_cast<std::size_t>(b->m_UpdateIndex)] = nullptr;
-        b->m_UpdateIndex = -1;
-        ++m_UpdateHoles;
+    if (b->m_Scheduled) {
+        b->m_Scheduled = false;
+        for (int k = 0; k < kFramePassCount; ++k) {
+            int& index = b->m_PassIndex[k];
+            if (index < 0) continue;
+            m_Passes[k].list[static_cast<std::size_t>(index)] = nullptr;
+            ++m_Passes[k].holes;
+            index = -1;
+        }
     }
     b->m_PendingInsert = false;
 }
@@ -614,7 +620,7 @@ void World::RunPendingStarts() {
             if (!b->m_EnableCalled || b->m_Started) continue;
             b->m_Started = true;
             Guard(b, "Start", [&] { b->Start(); });
-            if (Behaviour* s = ref.Get(); s && s->m_EnableCalled && s->m_UpdateIndex < 0 && !s->m_PendingInsert) {
+            if (Behaviour* s = ref.Get(); s && s->m_EnableCalled && !s->m_Scheduled && !s->m_PendingInsert) {
                 s->m_PendingInsert = true;
                 m_PendingInsert.emplace_back(s);
             }
@@ -624,52 +630,62 @@ void World::RunPendingStarts() {
 }
 
 void World::MergePendingInserts() {
-    bool reindex = false;
-    if (m_UpdateHoles > 0) {
-        std::erase(m_UpdateList, nullptr);
-        m_UpdateHoles = 0;
-        reindex = true;
-    }
+    std::vector<Behaviour*> added;
     if (!m_PendingInsert.empty()) {
-        std::vector<Behaviour*> added;
         for (auto& ref : m_PendingInsert) {
             Behaviour* b = ref.Get();
             if (!b || !b->m_PendingInsert) continue;
             b->m_PendingInsert = false;
-            if (b->m_UpdateIndex < 0 && b->m_EnableCalled) added.push_back(b);
+            if (!b->m_Scheduled && b->m_EnableCalled) {
+                b->m_Scheduled = true;
+                added.push_back(b);
+            }
         }
         m_PendingInsert.clear();
-        if (!added.empty()) {
-            auto less = [](const Behaviour* a, const Behaviour* b) {
-                if (a->m_Order != b->m_Order) return a->m_Order < b->m_Order;
-                return a->m_Sequence < b->m_Sequence;
-            };
-            std::sort(added.begin(), added.end(), less);
-            const std::size_t mid = m_UpdateList.size();
-            m_UpdateList.insert(m_UpdateList.end(), added.begin(), added.end());
-            std::inplace_merge(m_UpdateList.begin(), m_UpdateList.begin() + static_cast<std::ptrdiff_t>(mid),
-                               m_UpdateList.end(), less);
+    }
+    auto less = [](const Behaviour* a, const Behaviour* b) {
+        if (a->m_Order != b->m_Order) return a->m_Order < b->m_Order;
+        return a->m_Sequence < b->m_Sequence;
+    };
+    std::sort(added.begin(), added.end(), less);
+    for (int k = 0; k < kFramePassCount; ++k) {
+        Pass& pass = m_Passes[k];
+        bool reindex = false;
+        if (pass.holes > 0) {
+            std::erase(pass.list, nullptr);
+            pass.holes = 0;
             reindex = true;
         }
+        const std::size_t mid = pass.list.size();
+        for (Behaviour* b : added)
+            if (b->m_FrameCallbacks & (1u << k)) pass.list.push_back(b);
+        if (pass.list.size() > mid) {
+            std::inplace_merge(pass.list.begin(), pass.list.begin() + static_cast<std::ptrdiff_t>(mid),
+                               pass.list.end(), less);
+            reindex = true;
+        }
+        if (reindex)
+            for (std::size_t i = 0; i < pass.list.size(); ++i) pass.list[i]->m_PassIndex[k] = static_cast<int>(i);
     }
-    if (reindex)
-        for (std::size_t i = 0; i < m_UpdateList.size(); ++i) m_UpdateList[i]->m_UpdateIndex = static_cast<int>(i);
 }
 
-#define DIRUDU_RUN_PASS(method, label)                                                    \
-    for (std::size_t i = 0, n = m_UpdateList.size(); i < n; ++i) {                        \
-        Behaviour* b = m_UpdateList[i];                                                   \
+std::size_t World::PassLength(FramePass pass) const { return m_Passes[pass].list.size() - m_Passes[pass].holes; }
+
+#define DIRUDU_RUN_PASS(pass, method, label)                                             \
+    std::vector<Behaviour*>& list = m_Passes[pass].list;                                  \
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {                                \
+        Behaviour* b = list[i];                                                           \
         if (!b) continue;                                                                 \
         try {                                                                             \
             b->method();                                                                  \
         } catch (...) {                                                                   \
-            ReportException(std::current_exception(), m_UpdateList[i] == b ? b : nullptr, label); \
+            ReportException(std::current_exception(), list[i] == b ? b : nullptr, label); \
         }                                                                                 \
     }
 
-void World::RunFixedUpdate() { DIRUDU_RUN_PASS(FixedUpdate, "FixedUpdate") }
-void World::RunUpdate() { DIRUDU_RUN_PASS(Update, "Update") }
-void World::RunLateUpdate() { DIRUDU_RUN_PASS(LateUpdate, "LateUpdate") }
+void World::RunFixedUpdate() { DIRUDU_RUN_PASS(kFixedUpdatePass, FixedUpdate, "FixedUpdate") }
+void World::RunUpdate() { DIRUDU_RUN_PASS(kUpdatePass, Update, "Update") }
+void World::RunLateUpdate() { DIRUDU_RUN_PASS(kLateUpdatePass, LateUpdate, "LateUpdate") }
 
 #undef DIRUDU_RUN_PASS
 
@@ -823,8 +839,10 @@ void World::DestroyEverything() {
         for (auto& ref : refs)
             if (Object* obj = ref.Get()) FreeObject(obj);
     }
-    m_UpdateList.clear();
-    m_UpdateHoles = 0;
+    for (Pass& pass : m_Passes) {
+        pass.list.clear();
+        pass.holes = 0;
+    }
     m_TearingDown = false;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FrameCallbacks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -74,7 +75,7 @@ public:
     void ReplaceTransform(SceneObject* obj, std::unique_ptr<Transform> replacement);
 
     // Lifecycle.
-    void OnComponentAdded(Component* component);
+    void OnComponentAdded(Component* component, FrameCallbackMask frameCallbacks);
     void SetEnabled(Behaviour* behaviour, bool value);
     void StopRoutinesOf(Behaviour* behaviour);
     void BeginBatch();
@@ -96,6 +97,8 @@ public:
     void RunInvokes();
     void RunLateUpdate();
     void ProcessDestroys();
+    // Behaviours the pass calls, as of the last start point of the frame.
+    std::size_t PassLength(FramePass pass) const;
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationFocus(bool focused);
     void BroadcastApplicationQuit();
@@ -117,6 +120,12 @@ private:
         double time;
     };
     struct InvokeEntry;
+    // The behaviours a frame pass calls, in execution order; removed ones leave holes (null)
+    // until the next start point, so a pass in progress keeps its indices.
+    struct Pass {
+        std::vector<Behaviour*> list;
+        std::size_t holes = 0;
+    };
 
     void FreeObject(Object* obj);
     void DestroySceneObject(SceneObject* obj);
@@ -146,8 +155,7 @@ private:
     int m_DontDestroyHandle = 0;
     int m_BuildingScene = 0;
 
-    std::vector<Behaviour*> m_UpdateList;
-    std::size_t m_UpdateHoles = 0;
+    Pass m_Passes[kFramePassCount];
     std::vector<Ref<Behaviour>> m_PendingStart;
     std::vector<Ref<Behaviour>> m_PendingInsert;
     std::uint64_t m_NextSequence = 0;

@@ -554,12 +554,6 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
     const GLenum depthFormat = rt.depth() >= 24 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16;
     const GLenum depthAttachment = rt.depth() >= 24 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
-    if (rt.depth() > 0) {
-        glGenRenderbuffers(1, &gpu.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, rt.width(), rt.height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.depth);
-    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Debug::LogError(std::string("[Renderer] the render texture format ") +
                         TextureFormatInfo::Name(rt.colorFormat()) + " cannot be drawn into; using RGBA32");
@@ -590,6 +584,15 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
             gpu.samples = 1;
         }
     }
+    // Drawing goes to the multisampled buffers when there are some, and only colour is resolved:
+    // the resolved target then needs no depth of its own (for eyes, 8 MB each spared).
+    if (rt.depth() > 0 && !gpu.msaaFbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
+        glGenRenderbuffers(1, &gpu.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, rt.width(), rt.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.depth);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
     m_Target = nullptr;
 }
@@ -602,7 +605,13 @@ void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
     ResetUnpackState();
     GlFormat f = FormatOf(pixels->format(), rt != nullptr);
     if (rt) {
-        // A render target keeps its own format; the CPU copy is converted to fit.
+        // A render target keeps its own format; the CPU copy is converted to fit, unless it is
+        // already in GL's byte order (a new eye target's copy is 8 MB of zeroes).
+        if (pixels->format() == TextureFormat::RGBA32) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->width(), pixels->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels->Level(0).data());
+            return;
+        }
         std::vector<uint8_t> rgba = ConvertToRgba8(*pixels, 0);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->width(), pixels->height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         rgba.data());

@@ -154,8 +154,11 @@ int Host::Run(int maxFrames) {
         Frame(NextFrameLength(frameStart));
         if (m_Options.clock != ClockMode::Manual) {
             const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+            double period = 1.0 / fps;
+            if (m_Options.clock == ClockMode::Paced && m_Options.manualStep > 0.0f)
+                period = std::min(period, static_cast<double>(m_Options.manualStep));
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                           std::chrono::duration<double>(1.0 / fps)));
+                                                           std::chrono::duration<double>(period)));
         }
         ++frames;
     }

@@ -20,7 +20,8 @@ class World;
 // Manual: every frame is manualStep long and Run does not wait. Real: frames are as long as they
 // take, paced to the target frame rate in Run. Paced: every frame is manualStep long, as in
 // manual, while Run waits as in real, so what counts frames and what counts seconds agree however
-// slow the machine is.
+// slow the machine is; a frame waits no longer than its step, so the app's seconds keep up with
+// the wall's when frames are quick (a target frame rate below the step's does not slow them).
 enum class ClockMode { Manual, Real, Paced };
 
 struct HostOptions {
@@ -74,7 +75,8 @@ public:
     int RunFrames(int count);
     // One frame of the given length (the manual clock's single step).
     void Step(float deltaSeconds);
-    // Runs until Quit (or maxFrames when >= 0), pacing the real and paced clocks to the target frame rate.
+    // Runs until Quit (or maxFrames when >= 0), pacing the real clock to the target frame rate and
+    // the paced one to it or to manualStep, whichever is shorter.
     int Run(int maxFrames = -1);
 
     // Sends OnApplicationPause/OnApplicationFocus to the active behaviours.

@@ -4,6 +4,7 @@
 
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "engine/time/Time.h"
@@ -284,6 +285,64 @@ TEST_F(LifecycleTest, ChildrenChangedIsSentToTheParent) {
     auto child = SceneObject::Create("C", parent->transform());
     child->transform()->SetParent(nullptr);
     EXPECT_EQ(log, (Log{"P.ChildrenChanged", "P.ChildrenChanged"}));
+}
+
+// Defines Update among the per-frame callbacks, and the lifecycle around it.
+struct UpdateOnly : Behaviour {
+    Log* log;
+    explicit UpdateOnly(Log* target) : log(target) {}
+    void OnEnable() override { log->push_back("U.OnEnable"); }
+    void Start() override { log->push_back("U.Start"); }
+    void Update() override { log->push_back("U.Update"); }
+    void OnDisable() override { log->push_back("U.OnDisable"); }
+};
+
+std::vector<std::size_t> PassLengths() {
+    const detail::World& world = *detail::World::Current();
+    return {world.PassLength(detail::kFixedUpdatePass), world.PassLength(detail::kUpdatePass),
+            world.PassLength(detail::kLateUpdatePass)};
+}
+
+TEST_F(LifecycleTest, ABehaviourDefiningOnlyUpdateTakesNoOtherFramePassButKeepsItsLifecycle) {
+    auto u = SceneObject::Create("U")->AddComponent<UpdateOnly>(&log);
+    Add(SceneObject::Create("R"), "R");
+    host.RunFrames(2);
+    EXPECT_EQ(PassLengths(), (std::vector<std::size_t>{1, 2, 1})) << "fixed, update and late passes";
+    EXPECT_EQ(Filter(log, "U."), (Log{"U.OnEnable", "U.Start", "U.Update", "U.Update"}));
+    EXPECT_EQ(Filter(log, "R.LateUpdate").size(), 2u);
+
+    u->SetEnabled(false);
+    host.RunFrames(1);
+    EXPECT_EQ(PassLengths(), (std::vector<std::size_t>{1, 1, 1}));
+    u->SetEnabled(true);
+    host.RunFrames(1);
+    EXPECT_EQ(PassLengths(), (std::vector<std::size_t>{1, 2, 1}));
+    EXPECT_EQ(Filter(log, "U."),
+              (Log{"U.OnEnable", "U.Start", "U.Update", "U.Update", "U.OnDisable", "U.OnEnable", "U.Update"}));
+}
+
+class PrivateLateUpdate : public Behaviour {
+public:
+    int calls = 0;
+
+private:
+    void LateUpdate() override { ++calls; }
+};
+struct FixedInBase : Behaviour {
+    int calls = 0;
+    void FixedUpdate() override { ++calls; }
+};
+struct FixedInherited : FixedInBase {};
+struct NoFrameCallback : Behaviour {};
+
+TEST_F(LifecycleTest, FrameCallbacksDeclaredPrivatelyOrInABaseClassAreCalled) {
+    auto late = SceneObject::Create("L")->AddComponent<PrivateLateUpdate>();
+    auto fixed = SceneObject::Create("F")->AddComponent<FixedInherited>();
+    SceneObject::Create("N")->AddComponent<NoFrameCallback>();
+    host.RunFrames(2);
+    EXPECT_EQ(late->calls, 2);
+    EXPECT_EQ(fixed->calls, 2);
+    EXPECT_EQ(PassLengths(), (std::vector<std::size_t>{1, 0, 1}));
 }
 
 }  // namespace

@@ -244,6 +244,24 @@ TEST(Host, PacedClockCountsFramesNotTheirLengthAndWaitsForTheFrameRate) {
     EXPECT_GE(elapsed, 0.09);
 }
 
+TEST(Host, PacedFramesWaitNoLongerThanTheirStepWhenTheFrameRateIsLower) {
+    HostOptions options;
+    options.clock = ClockMode::Paced;
+    Host host(options);
+    Application::SetTargetFrameRate(5);
+    int frames = 0;
+    host.AddSystem("quitter", FramePhase::Update, [&] {
+        if (++frames == 10) Application::Quit();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(host.Run(), 10);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 10 * options.manualStep);
+    // Ten steps of 1/60 s wait a sixth of a second; at the frame rate they would wait two.
+    EXPECT_GE(elapsed, 9 * options.manualStep);
+    EXPECT_LT(elapsed, 1.0);
+}
+
 TEST(Host, ExceptionInSystemOrPostIsLogged) {
     Host host;
     LogCapture capture;

@@ -1,5 +1,8 @@
 #include "home/icons/pages/ScrolleControllerExample.h"
 
+#include <string>
+
+#include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -41,6 +44,7 @@ engine::Routine ScrolleControllerExample::Fill() {
     for (const engine::Ref<TestGroupItem>& block : m_Blocks) groups.push_back(block.Get());
     if (scrolleViewController) scrolleViewController->FillData(groups);
     m_Filled = true;
+    engine::Debug::Log("[ScrolleControllerExample] FillData: " + std::to_string(groups.size()) + " blocks");
 }
 
 void ScrolleControllerExample::Update() {

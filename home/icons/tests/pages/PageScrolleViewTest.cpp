@@ -4,6 +4,8 @@
 
 #include "framework/events/EventCenter.h"
 #include "home/icons/IconEvents.h"
+#include "home/icons/pages/GroupPageMediator.h"
+#include "mvc/Facade.h"
 #include "home/icons/tests/pages/PagesFixture.h"
 #include "ui/views/paging/MXPageViewBar.h"
 
@@ -137,6 +139,25 @@ TEST_F(PageScrolleViewTest, AGroupGrowingPastItsPagePushesItsTailOnAndShrinkingP
     grower->RaiseSizeChanged();
     Settle();
     EXPECT_EQ(Pages(), (Layout{{0, 1, 2, 3}, {4, 5}}));
+}
+
+TEST_F(PageScrolleViewTest, TheMediatorPassesTheModelsNotificationsToTheView) {
+    Fill(4);
+    const char* key = "PageScrolleViewTest";
+    std::shared_ptr<mvc::Facade> facade = mvc::Facade::GetInstance(key);
+    facade->RegisterMediator(std::make_shared<GroupPageMediator>(View));
+    facade->SendNotification(GroupPageMediator::EVENT_GROUPPAGE_INSERT, std::vector<GroupBase*>{At(0, 1), Group(10)});
+    facade->SendNotification(GroupPageMediator::EVENT_GROUPPAGE_INSERT, std::vector<GroupBase*>{nullptr, Group(11)});
+    facade->SendNotification(GroupPageMediator::EVENT_GROUPPAGE_INSERTTOTAIL, Group(12));
+    Settle();
+    EXPECT_EQ(Pages(), (Layout{{11, 0, 1, 10}, {2, 3, 12}}));
+    facade->SendNotification(GroupPageMediator::EVENT_GROUPPAGE_DELETE, At(0, 0));
+    // A body of another kind changes nothing.
+    facade->SendNotification(GroupPageMediator::EVENT_GROUPPAGE_DELETE, std::string("G0"));
+    Settle();
+    EXPECT_EQ(Pages(), (Layout{{0, 1, 10, 2}, {3, 12}}));
+    EXPECT_EQ(Logs->CountStartingWith(engine::LogType::Log, "[GroupPageMediator] EVENT_GROUPPAGE_DELETEITEM"), 2);
+    mvc::Facade::RemoveCore(key);
 }
 
 }  // namespace

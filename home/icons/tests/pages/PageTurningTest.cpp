@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "framework/events/EventCenter.h"
 #include "home/icons/IconEvents.h"
+#include "engine/physics/BoxCollider.h"
+#include "home/icons/pages/LaserRaycastCollisionReceiver.h"
 #include "home/icons/pages/PageAreaTrigger.h"
 #include "home/icons/pages/PageSideArea.h"
 #include "home/icons/tests/pages/PagesFixture.h"
@@ -198,6 +200,32 @@ TEST_F(PageTurningTest, ACarriedIconRestingOnTheRightArrowTurnsOnePage) {
     // The drop switches the arrows off.
     EventCenter::Instance()->DispatchEvent(IconEvents::EVENT_DROP_ICON);
     EXPECT_FALSE(left->isAreaEnabled());
+}
+
+TEST_F(PageTurningTest, TheLaserReceiverTellsWhenTheLaserStartsAndStopsPointingAtItsBox) {
+    engine::Ref<engine::SceneObject> box = Box("Target", Vector3(0.0f, -2.0f, 1.0f));
+    engine::Ref<LaserRaycastCollisionReceiver> receiver = box->AddComponent<LaserRaycastCollisionReceiver>();
+    EXPECT_TRUE(box->GetComponent<engine::BoxCollider>()->isTrigger());
+    int hovers = 0, outs = 0;
+    receiver->OnHover.Subscribe([&hovers] { ++hovers; });
+    receiver->OnOut.Subscribe([&outs] { ++outs; });
+    // The receiver casts from the laser anchor itself, the raycaster's parent.
+    const engine::Ref<engine::Transform> anchor = Rig.right->transform()->parent();
+    Frames(2, k_Frame);
+    EXPECT_FALSE(receiver->IsBeingPointAt());
+    anchor->SetRotation(engine::Quaternion::LookRotation(Vector3(0.0f, -2.0f, 1.0f)));
+    Frames(2, k_Frame);
+    EXPECT_TRUE(receiver->IsBeingPointAt());
+    anchor->SetRotation(engine::Quaternion::identity);
+    Frames(2, k_Frame);
+    EXPECT_EQ(hovers, 1);
+    EXPECT_EQ(outs, 1);
+
+    engine::Ref<LaserRaycastCollisionReceiver> bare =
+        engine::SceneObject::Create("NoBox")->AddComponent<LaserRaycastCollisionReceiver>();
+    Frames(1, k_Frame);
+    EXPECT_FALSE(bare);
+    EXPECT_EQ(Logs->Count(engine::LogType::Error, "No Box Collider !!"), 1);
 }
 
 }  // namespace

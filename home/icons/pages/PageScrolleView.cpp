@@ -81,7 +81,7 @@ void PageScrolleView::OnEditorModeChanged(bool) {
 
 void PageScrolleView::Update() {
     if (m_IsDirty) RerangePage();
-    if (pageList.empty()) CreateAPage(0);
+    if (pageList.empty() && engine::Templates::Exists(PageItemPrefab)) CreateAPage(0);
     if (m_LeftCenterAnchor) {
         float yaw = transform()->localRotation().EulerAngles().y;
         if (yaw >= 360.0f) yaw -= 360.0f;
@@ -148,9 +148,11 @@ bool PageScrolleView::Insert(int pageid, int index, GroupBase* group) {
 
 void PageScrolleView::InsertAndOverflow(int pageid, int index, GroupBase* group) {
     if (pageid == PageCount()) CreateAPage(pageid);
+    // Without a page template no page comes: the group stays unplaced.
+    if (!IsIndexValid(pageid)) return;
     GroupBase* left = pageList[pageid]->Insert(group, index, true);
     for (int next = pageid + 1; left; ++next) {
-        if (!IsIndexValid(next)) CreateAPageAtEnd();
+        if (!IsIndexValid(next) && !CreateAPageAtEnd()) break;
         left = pageList[next]->Insert(left, -1, true);
     }
     SetDirty();
@@ -164,7 +166,7 @@ void PageScrolleView::Insert(GroupBase* destiny, GroupBase* source) {
 
 void PageScrolleView::InsertToTail(GroupBase* source) {
     if (!source) return;
-    if (pageList.empty()) CreateAPage(0);
+    if (pageList.empty() && !CreateAPage(0)) return;
     PageItem* last = pageList.back();
     if (last->isFull(source->Width())) last = CreateAPageAtEnd();
     if (last) last->InsertToTail(source);
@@ -278,7 +280,7 @@ void PageScrolleView::DeletePage(PageItem* page) {
 void PageScrolleView::RaisePageCountChanged() { OnPageCountChanged.Invoke(PageCount(), m_CurrentPageIndex); }
 
 void PageScrolleView::MoveToNextPage() {
-    if (m_CurrentPageIndex >= PageCount() - 1) CreateAPageAtEnd();
+    if (m_CurrentPageIndex >= PageCount() - 1 && !CreateAPageAtEnd()) return;
     ++m_CurrentPageIndex;
     SetIsMoving(false);
     SetDirty();

@@ -84,6 +84,23 @@ TEST_F(PageScrolleViewTest, RefusalsAreLoggedAndChangeNothing) {
     EXPECT_EQ(View->PoseInViewList().size(), slots);
 }
 
+TEST_F(PageScrolleViewTest, WithoutAPageTemplateGroupsStayUnplaced) {
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("Bare");
+    object->SetActive(false);
+    engine::Ref<PageScrolleView> bare = object->AddComponent<PageScrolleView>();
+    bare->PageItemPrefab = "IconPages/NoSuchPage";
+    object->SetActive(true);
+    const std::vector<GroupBase*> groups = Groups(0, 3);
+    bare->FillData(groups);
+    bare->InsertToTail(Group(3));
+    bare->MoveToNextPage();
+    Settle();
+    EXPECT_EQ(bare->PageCount(), 0);
+    EXPECT_EQ(bare->currentPageIndex(), 0);
+    for (GroupBase* group : groups) EXPECT_EQ(group->pageIndex, -1);
+    EXPECT_GE(Logs->CountStartingWith(engine::LogType::Error, "[PageScrolleView] No page template"), 1);
+}
+
 TEST_F(PageScrolleViewTest, DeletingAPageBeforeTheCurrentOneKeepsTheShownPage) {
     Fill(9);
     View->MoveToNextPage();

@@ -31,6 +31,7 @@
 #include "framework/views/RootView.h"
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
+#include "home/icons/pages/PageTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
 #include "home/shell/main/Main.h"
@@ -148,6 +149,7 @@ void Registrations::RegisterStartup() {
     PhotoRegistrations::RegisterTemplates();
     RidingRegistrations::RegisterTemplates();
     FrameLayoutTemplates::Register();
+    PageTemplates::Register();
     // The status bar with the dialogs and the home centre it asks, its developer page and the SDK
     // test hooks of its hidden entry.
     StatusBarTemplates::Register();

@@ -1,6 +1,6 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
 //                                     [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]
-//                                     [--wheel]
+//                                     [--wheel] [--phone PROFILE] [--scene NAME]
 // Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
 // the engine host and its renderer (a window, or off-screen with --headless) and the simulated
 // glasses, loads the loading scene, runs N frames (300 by default headless, in a window until it is
@@ -16,6 +16,7 @@
 // The phone's log lines are echoed to the console as "[Phone] I/Tag: message".
 // --wheel loads the quick-action wheel, which no start-up path loads, once the main scene is up,
 // and makes it available (a long press of the trigger opens it).
+// --scene starts the named stand-alone scene (StandaloneScenes) instead of the loading scene.
 // A run with a script and no --frames lasts until the app quits: the script carries the frames.
 // The summary ends with ", start … ms", from process start to the end of the main scene's first
 // frame, when the main scene came. SIGTERM and SIGINT quit the run (see QuitSignals.h).
@@ -39,6 +40,7 @@
 #include "app/dirudu/InProcessServices.h"
 #include "app/dirudu/QuitSignals.h"
 #include "app/dirudu/Registrations.h"
+#include "app/dirudu/StandaloneScenes.h"
 #include "app/dirudu/WindowOpenTools.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
@@ -110,7 +112,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
                  "              [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]\n"
-                 "              [--wheel] [--phone PROFILE]\n");
+                 "              [--wheel] [--phone PROFILE] [--scene NAME]\n");
     return 2;
 }
 
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
     std::string control;
     bool wheel = false;
     std::string phoneProfile;
+    std::string scene;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -167,6 +170,12 @@ int main(int argc, char** argv) {
             wheel = true;
         } else if (argument == "--phone" && i + 1 < argc) {
             phoneProfile = argv[++i];
+        } else if (argument == "--scene" && i + 1 < argc) {
+            scene = argv[++i];
+            if (!dirudu::StandaloneScenes::Exists(scene)) {
+                std::fprintf(stderr, "dirudu: --scene: no scene '%s'\n", scene.c_str());
+                return 2;
+            }
         } else {
             return Usage();
         }
@@ -286,6 +295,7 @@ int main(int argc, char** argv) {
     dirudu::Registrations::RegisterUiKit();
     // View templates and scenes belong to the running host.
     dirudu::Registrations::RegisterStartup();
+    dirudu::StandaloneScenes::Register();
     if (wheel) {
         dirudu::WheelTemplates::Register();
         engine::SceneManager::sceneLoaded().Subscribe([](engine::Scene scene, engine::LoadSceneMode) {
@@ -312,7 +322,10 @@ int main(int argc, char** argv) {
         if (mainSceneLoaded && startMs < 0.0) startMs = MillisecondsSinceProcessStart();
     });
 
-    engine::SceneManager::LoadScene(0);
+    if (scene.empty())
+        engine::SceneManager::LoadScene(0);
+    else
+        engine::SceneManager::LoadScene(scene);
     // A window stays until its user closes it, a script until the app quits; without a window
     // (no display after all) the frames are counted as headless.
     int windowWidth = 0, windowHeight = 0;

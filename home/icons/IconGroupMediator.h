@@ -1,11 +1,19 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
 
 namespace dirudu {
 
-// The home menu's icon-group editing; for now whether its icons are in edit mode, with the
-// notice of a change.
+class ScrolleViewController;
+
+// The home menu's icon-group editing: whether its icons are in edit mode, with the notice of a
+// change, and, while a view of icon pages holds one, the editing mediator with its page
+// controller and the icon it carries.
 class IconGroupMediator {
 public:
     // True while the home menu's icons are in edit mode.
@@ -22,6 +30,22 @@ public:
         static engine::Event<bool> changed;
         return changed;
     }
+
+    // The mediator of the icon page view in the scene, or null.
+    static IconGroupMediator* Instance() { return s_Instance; }
+    static void SetInstance(IconGroupMediator* mediator) { s_Instance = mediator; }
+
+    engine::Ref<ScrolleViewController> m_ScrolleViewController;
+    // The icon the laser carries, or none.
+    engine::Ref<engine::SceneObject> m_CarriedIcon;
+
+    bool IsCarryingIcon() const { return static_cast<bool>(m_CarriedIcon); }
+    // Animated turns of the page controller.
+    void MoveToNextPage();
+    void MoveToLastPage();
+
+private:
+    static inline IconGroupMediator* s_Instance = nullptr;
 };
 
 }  // namespace dirudu

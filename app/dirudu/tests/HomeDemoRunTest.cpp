@@ -196,5 +196,19 @@ TEST(HomeDemoRunTest, OnTheMultiScreenPhoneTheHomeDrawsThePhonesScreen) {
         << "a profile is a plain name";
 }
 
+// A stand-alone scene starts in place of the loading scene; an unknown name is refused in one line.
+TEST(HomeDemoRunTest, TheSceneOptionStartsAStandAloneSceneByName) {
+    engine::testing::TempFolder folder;
+    const SimulatorRun run = RunSimulator({"--scene", "PageViewTestScene", "--headless", "--frames", "60"}, folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_NE(run.log.find("dirudu: 60 frames"), std::string::npos);
+    EXPECT_NE(run.log.find("[ScrolleControllerExample] FillData: 100 blocks"), std::string::npos);
+    EXPECT_EQ(run.log.find("[LoadingScene] Init Language"), std::string::npos);
+    EXPECT_EQ(run.log.find("[PageScrolleView] No page template"), std::string::npos);
+    const SimulatorRun unknown = RunSimulator({"--scene", "NoSuchScene", "--headless"}, folder.path);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.log, "dirudu: --scene: no scene 'NoSuchScene'\n");
+}
+
 }  // namespace
 }  // namespace dirudu

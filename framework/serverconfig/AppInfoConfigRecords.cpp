@@ -13,27 +13,12 @@
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/net/EncryptionUtility.h"
 #include "framework/serverconfig/JsonData_AllAppInfoConfigResult.h"
+#include "framework/serverconfig/ServerJsonRead.h"
 
 namespace dirudu {
 
-namespace {
-
-// Absent and null members keep their defaults; a member of the wrong type throws.
-template <class T>
-void Read(const nlohmann::json& j, const char* key, T& target) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    it->get_to(target);
-}
-
-template <class T>
-void ReadOptional(const nlohmann::json& j, const char* key, std::optional<T>& target) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    target = it->template get<T>();
-}
-
-}  // namespace
+using serverjson::Read;
+using serverjson::ReadOptional;
 
 void from_json(const nlohmann::json& j, JsonData_ConfiguredAppInfo& value) {
     Read(j, "id", value.id);

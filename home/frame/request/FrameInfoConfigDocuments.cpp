@@ -9,28 +9,14 @@
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/net/EncryptionUtility.h"
 #include "framework/serverconfig/JsonData_ConfiguredAppInfo.h"
+#include "framework/serverconfig/ServerJsonRead.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "intake/JsonDepth.h"
 
 namespace dirudu {
 
-namespace {
-
-template <class T>
-void Read(const nlohmann::json& j, const char* key, T& target) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    it->get_to(target);
-}
-
-template <class T>
-void ReadOptional(const nlohmann::json& j, const char* key, std::optional<T>& target) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    target = it->template get<T>();
-}
-
-}  // namespace
+using serverjson::Read;
+using serverjson::ReadOptional;
 
 void from_json(const nlohmann::json& j, JsonData_FrameInfoLayout& value) {
     Read(j, "id", value.id);

@@ -1,0 +1,257 @@
+// The OpenGL ES renderer's drawing: targets, clears, draw lists and the state they set.
+#include "engine/gl/GlBackend.h"
+
+namespace engine::gl {
+
+void GlBackend::BindTexture(int unit, GLenum target, GLuint texture)
+{
+    if (unit < 16 && m_BoundTextures[unit] == texture) return;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(target, texture);
+    if (unit < 16) m_BoundTextures[unit] = texture;
+}
+
+void GlBackend::ApplyState(const DrawItem& item, const Material& material, const Shader& shader)
+{
+    static const int zWriteId = Shader::PropertyToID("_ZWrite");
+    static const int zTestId = Shader::PropertyToID("_ZTest");
+    static const int cullId = Shader::PropertyToID("_Cull");
+    const ShaderSource& source = shader.source();
+    const int blend = static_cast<int>(source.blend);
+    if (blend != m_Blend) {
+        m_Blend = blend;
+        if (source.blend == ShaderBlend::Opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+            if (source.blend == ShaderBlend::Alpha)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            else if (source.blend == ShaderBlend::Premultiplied)
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        }
+    }
+    const ShaderProperties& props = material.properties();
+    const int depthWrite = props.Has(zWriteId) || shader.HasProperty(zWriteId)
+                               ? (material.ResolveVector(zWriteId).x > 0.5f ? 1 : 0)
+                               : (source.zWrite ? 1 : 0);
+    if (depthWrite != m_DepthWrite) {
+        m_DepthWrite = depthWrite;
+        glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    }
+    const GLenum depthFunc = props.Has(zTestId) || shader.HasProperty(zTestId)
+                                 ? CompareOf(static_cast<int>(material.ResolveVector(zTestId).x))
+                                 : CompareOf(static_cast<int>(source.zTest));
+    if (depthFunc != m_DepthFunc) {
+        m_DepthFunc = depthFunc;
+        if (depthFunc == GL_ALWAYS && !depthWrite) {
+            glDisable(GL_DEPTH_TEST);
+        } else {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(depthFunc);
+        }
+    }
+    int cull = props.Has(cullId) ? static_cast<int>(props.GetFloat(cullId)) : static_cast<int>(source.cull);
+    if (cull != m_Cull) {
+        m_Cull = cull;
+        if (cull == static_cast<int>(CullMode::Off)) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(cull == static_cast<int>(CullMode::Front) ? GL_FRONT : GL_BACK);
+        }
+    }
+    const int stencil = static_cast<int>(item.stencil);
+    if (stencil != m_Stencil || (item.stencil != StencilMode::None && item.stencilRef != m_StencilRef)) {
+        m_Stencil = stencil;
+        m_StencilRef = item.stencilRef;
+        if (item.stencil == StencilMode::None) {
+            glDisable(GL_STENCIL_TEST);
+        } else {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, item.stencilRef, 0xFF);
+            GLenum op = item.stencil == StencilMode::WriteIncrement   ? GL_INCR
+                        : item.stencil == StencilMode::WriteDecrement ? GL_DECR
+                                                                      : GL_KEEP;
+            glStencilOp(GL_KEEP, GL_KEEP, op);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+    }
+}
+
+void GlBackend::SetTarget(RenderTexture* target, int x, int y, int width, int height)
+{
+    m_Context.MakeCurrent();
+    GLuint fbo = m_ScreenFbo;
+    m_Target = nullptr;
+    if (target) {
+        GpuTexture* gpu = Prepare(*target);
+        if (gpu) {
+            m_Target = gpu;
+            fbo = gpu->msaaFbo ? gpu->msaaFbo : gpu->fbo;
+            if (gpu->msaaFbo && target->gpuNewer()) {
+                // Drawing over earlier pixels: the multisampled buffer starts from the resolved ones.
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu->fbo);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu->msaaFbo);
+                glBlitFramebuffer(0, 0, gpu->width, gpu->height, 0, 0, gpu->width, gpu->height, GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
+            }
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void GlBackend::Clear(bool color, bool depth, const Color& clearColor)
+{
+    GLbitfield bits = 0;
+    if (color) {
+        glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        m_DepthWrite = 1;
+        glStencilMask(0xFF);
+        bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    }
+    if (!bits) return;
+    // Only the viewport is cleared, as the engine does.
+    glEnable(GL_SCISSOR_TEST);
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, const PassState& pass)
+{
+    if (order.empty()) return 0;
+    if (!list.vertices.empty()) {
+        glBindVertexArray(m_StreamVao);
+        m_BoundVao = m_StreamVao;
+        glBindBuffer(GL_ARRAY_BUFFER, m_StreamVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
+                     list.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                     list.indices.data(), GL_STREAM_DRAW);
+    }
+    const Matrix4x4 viewProj = pass.projection * pass.view;
+    int calls = 0;
+    for (auto& [id, program] : m_Programs) program.lastMaterial = nullptr;
+    for (uint32_t index : order) {
+        const DrawItem& item = list.items[index];
+        if (!item.material) continue;
+        const Shader* shader = item.material->shader().Get();
+        if (!shader) continue;
+        Program* program = PrepareProgram(*shader);
+        if (!program) continue;
+        GLuint vao = m_StreamVao;
+        uint32_t first = item.firstIndex, count = item.indexCount;
+        if (item.mesh) {
+            GpuMesh* mesh = PrepareMesh(*item.mesh);
+            if (!mesh || item.subMesh >= static_cast<int>(mesh->subMeshes.size())) continue;
+            vao = mesh->vao;
+            first = mesh->subMeshes[static_cast<size_t>(item.subMesh)].first;
+            count = mesh->subMeshes[static_cast<size_t>(item.subMesh)].second;
+        }
+        if (count == 0) continue;
+        if (program->id != m_BoundProgram) {
+            glUseProgram(program->id);
+            m_BoundProgram = program->id;
+        }
+        const Material& material = *item.material;
+        const bool sameValues = program->lastMaterial == &material && program->lastBlock == item.block &&
+                                program->lastMaterialVersion == material.properties().version() &&
+                                (!item.block || program->lastBlockVersion == item.block->version());
+        const Matrix4x4 mvp = viewProj * item.model;
+        for (const Uniform& u : program->uniforms) {
+            switch (u.builtin) {
+            case Builtin::MVP: glUniformMatrix4fv(u.location, 1, GL_FALSE, mvp.Data()); continue;
+            case Builtin::Model: glUniformMatrix4fv(u.location, 1, GL_FALSE, item.model.Data()); continue;
+            case Builtin::ViewProj: glUniformMatrix4fv(u.location, 1, GL_FALSE, viewProj.Data()); continue;
+            case Builtin::LightDir: glUniform4fv(u.location, 1, &pass.lightDirection.x); continue;
+            case Builtin::LightColor: glUniform4fv(u.location, 1, &pass.lightColor.x); continue;
+            case Builtin::Ambient: glUniform4fv(u.location, 1, &pass.ambient.x); continue;
+            case Builtin::None: break;
+            }
+            if (u.unit >= 0) {
+                const ShaderProperties::Value* v = item.block ? item.block->Find(u.property) : nullptr;
+                if (!v || v->kind != ShaderProperties::Kind::Texture) v = material.properties().Find(u.property);
+                Texture* texture = v && v->kind == ShaderProperties::Kind::Texture ? v->texture.Get() : nullptr;
+                GpuTexture* gpu = texture ? Prepare(*texture) : nullptr;
+                if (gpu && gpu == m_Target) gpu = nullptr; // never sample the target being drawn
+                BindTexture(u.unit, gpu ? gpu->target : GL_TEXTURE_2D, gpu ? gpu->texture : m_White);
+                continue;
+            }
+            if (sameValues) continue;
+            const ShaderProperties::Value* v = item.block ? item.block->Find(u.property) : nullptr;
+            if (!v) v = material.properties().Find(u.property);
+            if (u.size > 1 || (v && (v->kind == ShaderProperties::Kind::VectorArray ||
+                                     v->kind == ShaderProperties::Kind::FloatArray))) {
+                if (!v || v->array.empty()) continue;
+                const GLsizei n = std::min<GLsizei>(u.size, static_cast<GLsizei>(v->array.size()));
+                if (u.type == GL_FLOAT_VEC4) glUniform4fv(u.location, n, &v->array[0].x);
+                else if (u.type == GL_FLOAT) {
+                    std::vector<float> values(static_cast<size_t>(n));
+                    for (GLsizei i = 0; i < n; ++i) values[static_cast<size_t>(i)] = v->array[static_cast<size_t>(i)].x;
+                    glUniform1fv(u.location, n, values.data());
+                }
+                continue;
+            }
+            if (u.type == GL_FLOAT_MAT4) {
+                Matrix4x4 m = v && v->kind == ShaderProperties::Kind::Matrix ? v->matrix : Matrix4x4::identity;
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, m.Data());
+                continue;
+            }
+            Vector4 value = v ? v->vector : shader->DefaultVector(u.property);
+            switch (u.type) {
+            case GL_FLOAT: glUniform1f(u.location, value.x); break;
+            case GL_FLOAT_VEC2: glUniform2f(u.location, value.x, value.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(u.location, value.x, value.y, value.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(u.location, value.x, value.y, value.z, value.w); break;
+            case GL_INT: glUniform1i(u.location, static_cast<GLint>(value.x)); break;
+            default: break;
+            }
+        }
+        // The clip rectangle belongs to the draw, not to the material.
+        static const int clipId = Shader::PropertyToID("_ClipRect");
+        static const int useClipId = Shader::PropertyToID("_UseClipRect");
+        for (const Uniform& u : program->uniforms) {
+            if (u.property == clipId && item.useClip) glUniform4fv(u.location, 1, &item.clipRect.x);
+            if (u.property == useClipId) glUniform1f(u.location, item.useClip ? 1.0f : 0.0f);
+        }
+        program->lastMaterial = &material;
+        program->lastBlock = item.block;
+        program->lastMaterialVersion = material.properties().version();
+        program->lastBlockVersion = item.block ? item.block->version() : 0;
+        ApplyState(item, material, *shader);
+        if (vao != m_BoundVao) {
+            glBindVertexArray(vao);
+            m_BoundVao = vao;
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+        ++calls;
+    }
+    return calls;
+}
+
+void GlBackend::EndTarget()
+{
+    if (m_Target && m_Target->msaaFbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target->msaaFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Target->fbo);
+        glBlitFramebuffer(0, 0, m_Target->width, m_Target->height, 0, 0, m_Target->width, m_Target->height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (m_Target && m_Target->owner) m_Target->uploaded = m_Target->owner->updateCount();
+    m_Target = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
+    if (m_Stencil != static_cast<int>(StencilMode::None)) {
+        glDisable(GL_STENCIL_TEST);
+        m_Stencil = static_cast<int>(StencilMode::None);
+    }
+}
+} // namespace engine::gl

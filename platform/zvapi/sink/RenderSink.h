@@ -61,7 +61,8 @@ struct SubmittedFrame {
     bool layered = false;
     std::vector<SubmittedViewport> viewports;
     std::array<ZVFov4f, 2> eyeFov{};
-    // The pane was drawn: a GL context was current and the renderer knew every texture.
+    // The pane shows it: a GL context was current and the renderer knew every texture. The pane
+    // is drawn only when an output reads it (a PNG, the MP4, the window or LastPicture).
     bool composited = false;
     std::thread::id thread;
 };
@@ -95,6 +96,8 @@ public:
 
     std::uint64_t frameCount() const;
     std::uint64_t compositedCount() const;
+    // Composites read back from the GPU since Clear: one for each frame an output asked for.
+    std::uint64_t readBackCount() const;
     // The most recent frames (at most kKeptFrames), oldest first.
     std::vector<SubmittedFrame> Frames() const;
 
@@ -136,6 +139,7 @@ private:
     // The layered composite's quads, kept for their capacity.
     std::vector<CompositeQuad> m_Quads;
     std::unique_ptr<Mp4Recorder> m_Recorder;
+    std::uint64_t m_ReadBacks = 0;
 
     mutable std::mutex m_Mutex;
     engine::RenderSystem* m_Renderer = nullptr;

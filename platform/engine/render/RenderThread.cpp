@@ -63,6 +63,12 @@ std::size_t RenderThread::pendingCount() const
     return count;
 }
 
+bool RenderThread::hasQueued() const
+{
+    std::lock_guard lock(m_Mutex);
+    return !m_Open.empty();
+}
+
 void RenderThread::Main()
 {
     if (m_OnStart) m_OnStart();

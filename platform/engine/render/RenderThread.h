@@ -38,6 +38,8 @@ public:
     void WaitIdle();
     bool IsRenderThread() const { return std::this_thread::get_id() == m_Thread.get_id(); }
     std::size_t pendingCount() const;
+    // Events queued since the last SubmitFrame.
+    bool hasQueued() const;
 
 private:
     struct Batch {

@@ -226,6 +226,35 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight)
     if (++m_Frame % 120 == 0) Purge();
 }
 
+// Multisampled targets of one size and format draw into the same sample buffers: a pass ends by
+// resolving into its own texture, and a later pass over it starts again from that texture, so
+// the samples hold nothing between passes (the depth of a pass that clears nothing is only
+// kept while no other such target is drawn in between).
+const GlBackend::SharedMultisample& GlBackend::AcquireMultisample(const MultisampleKey& key)
+{
+    SharedMultisample& shared = m_Multisample[key];
+    if (shared.users++ == 0) {
+        glGenRenderbuffers(1, &shared.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, shared.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, key.samples, key.color, key.width, key.height);
+        if (key.depth) {
+            glGenRenderbuffers(1, &shared.depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, shared.depth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, key.samples, key.depth, key.width, key.height);
+        }
+    }
+    return shared;
+}
+
+void GlBackend::ReleaseMultisample(const MultisampleKey& key)
+{
+    auto it = m_Multisample.find(key);
+    if (it == m_Multisample.end() || --it->second.users > 0) return;
+    glDeleteRenderbuffers(1, &it->second.color);
+    if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
+    m_Multisample.erase(it);
+}
+
 void GlBackend::DeleteTexture(GpuTexture& gpu)
 {
     if (gpu.texture) {
@@ -235,9 +264,10 @@ void GlBackend::DeleteTexture(GpuTexture& gpu)
     if (gpu.owned && gpu.texture) glDeleteTextures(1, &gpu.texture);
     if (gpu.fbo) glDeleteFramebuffers(1, &gpu.fbo);
     if (gpu.depth) glDeleteRenderbuffers(1, &gpu.depth);
-    if (gpu.msaaFbo) glDeleteFramebuffers(1, &gpu.msaaFbo);
-    if (gpu.msaaColor) glDeleteRenderbuffers(1, &gpu.msaaColor);
-    if (gpu.msaaDepth) glDeleteRenderbuffers(1, &gpu.msaaDepth);
+    if (gpu.msaaFbo) {
+        glDeleteFramebuffers(1, &gpu.msaaFbo);
+        ReleaseMultisample(gpu.msaaKey);
+    }
     for (GLuint& bound : m_BoundTextures)
         if (bound == gpu.texture) bound = 0;
     gpu = GpuTexture();
@@ -333,19 +363,14 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
         const GLsizei samples = std::min<GLint>(gpu.samples, maxSamples);
         glGenFramebuffers(1, &gpu.msaaFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.msaaFbo);
-        glGenRenderbuffers(1, &gpu.msaaColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, gpu.msaaColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, gpu.floating ? GL_RGBA16F : GL_RGBA8, rt.width(),
-                                         rt.height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gpu.msaaColor);
-        if (rt.depth() > 0) {
-            glGenRenderbuffers(1, &gpu.msaaDepth);
-            glBindRenderbuffer(GL_RENDERBUFFER, gpu.msaaDepth);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat, rt.width(), rt.height());
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.msaaDepth);
-        }
+        gpu.msaaKey = {rt.width(), rt.height(), samples, static_cast<GLenum>(gpu.floating ? GL_RGBA16F : GL_RGBA8),
+                       rt.depth() > 0 ? depthFormat : GLenum{0}};
+        const SharedMultisample& shared = AcquireMultisample(gpu.msaaKey);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, shared.color);
+        if (shared.depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, shared.depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             glDeleteFramebuffers(1, &gpu.msaaFbo);
+            ReleaseMultisample(gpu.msaaKey);
             gpu.msaaFbo = 0;
             gpu.samples = 1;
         }

@@ -18,6 +18,8 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <compare>
+#include <map>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -40,6 +42,16 @@ GlFormat FormatOf(TextureFormat format, bool renderTarget);
 std::vector<uint8_t> ConvertToRgba8(const PixelStorage& pixels, int mip);
 GLenum CompareOf(int value);
 
+// The size and formats of a multisampled target's sample buffers.
+struct MultisampleKey {
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+    GLenum color = 0;
+    GLenum depth = 0;
+    auto operator<=>(const MultisampleKey&) const = default;
+};
+
 struct GpuTexture {
     Ref<Texture> owner;
     GLuint texture = 0;
@@ -57,8 +69,7 @@ struct GpuTexture {
     GLuint fbo = 0;
     GLuint depth = 0;
     GLuint msaaFbo = 0;
-    GLuint msaaColor = 0;
-    GLuint msaaDepth = 0;
+    MultisampleKey msaaKey;
     int samples = 1;
 };
 
@@ -175,6 +186,14 @@ private:
     Program* PrepareProgram(const Shader& shader);
     void ApplyState(const DrawItem& item, const Material& material, const Shader& shader);
     void BindTexture(int unit, GLenum target, GLuint texture);
+    void RestoreMultisampled();
+    struct SharedMultisample {
+        GLuint color = 0;
+        GLuint depth = 0;
+        int users = 0;
+    };
+    const SharedMultisample& AcquireMultisample(const MultisampleKey& key);
+    void ReleaseMultisample(const MultisampleKey& key);
     void Purge();
     void DeleteTexture(GpuTexture& gpu);
 
@@ -196,6 +215,7 @@ private:
     GLuint m_ReadFbo = 0;
 
     std::unordered_map<uintptr_t, GpuTexture> m_Textures;
+    std::map<MultisampleKey, SharedMultisample> m_Multisample;
     std::unordered_map<int, GpuMesh> m_Meshes;
     std::unordered_map<int, Program> m_Programs;
     std::unordered_map<GLuint, std::pair<int, int>> m_NativeTextures; // name -> size
@@ -204,6 +224,10 @@ private:
     std::unordered_map<uintptr_t, GLuint> m_PointerNames;
 
     GpuTexture* m_Target = nullptr;
+    // The multisampled target still has to take the resolved pixels it was given before drawing.
+    bool m_RestorePending = false;
+    // The viewport covers the whole target.
+    bool m_TargetCovered = false;
     int m_Frame = 0;
 
     // State cache.

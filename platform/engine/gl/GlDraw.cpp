@@ -90,18 +90,31 @@ void GlBackend::SetTarget(RenderTexture* target, int x, int y, int width, int he
         if (gpu) {
             m_Target = gpu;
             fbo = gpu->msaaFbo ? gpu->msaaFbo : gpu->fbo;
-            if (gpu->msaaFbo && target->gpuNewer()) {
-                // Drawing over earlier pixels: the multisampled buffer starts from the resolved ones.
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu->fbo);
-                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu->msaaFbo);
-                glBlitFramebuffer(0, 0, gpu->width, gpu->height, 0, 0, gpu->width, gpu->height, GL_COLOR_BUFFER_BIT,
-                                  GL_NEAREST);
-            }
+            // Drawing over earlier pixels: the multisampled buffer starts from the resolved ones,
+            // unless a clear of the whole target comes first.
+            m_RestorePending = gpu->msaaFbo && target->gpuNewer();
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
+    m_TargetCovered = m_Target && x <= 0 && y <= 0 && x + width >= m_Target->width && y + height >= m_Target->height;
+}
+
+void GlBackend::RestoreMultisampled()
+{
+    if (!m_RestorePending) return;
+    m_RestorePending = false;
+    if (!m_Target || !m_Target->msaaFbo) return;
+    // The blit is clipped by the scissor; the earlier pixels come back whole.
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Target->msaaFbo);
+    glBlitFramebuffer(0, 0, m_Target->width, m_Target->height, 0, 0, m_Target->width, m_Target->height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Target->msaaFbo);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 void GlBackend::Clear(bool color, bool depth, const Color& clearColor)
@@ -119,6 +132,9 @@ void GlBackend::Clear(bool color, bool depth, const Color& clearColor)
         bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     if (!bits) return;
+    // A colour clear of the whole target leaves nothing of the earlier pixels to restore.
+    if (color && m_TargetCovered) m_RestorePending = false;
+    RestoreMultisampled();
     // Only the viewport is cleared, as the engine does.
     glEnable(GL_SCISSOR_TEST);
     glClear(bits);
@@ -128,6 +144,7 @@ void GlBackend::Clear(bool color, bool depth, const Color& clearColor)
 int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, const PassState& pass)
 {
     if (order.empty()) return 0;
+    RestoreMultisampled();
     if (!list.vertices.empty()) {
         glBindVertexArray(m_StreamVao);
         m_BoundVao = m_StreamVao;
@@ -240,6 +257,7 @@ int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, co
 
 void GlBackend::EndTarget()
 {
+    RestoreMultisampled();
     if (m_Target && m_Target->msaaFbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target->msaaFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Target->fbo);

@@ -138,6 +138,8 @@ GlBackend::~GlBackend()
         if (program.id) glDeleteProgram(program.id);
     for (const auto& [name, size] : m_NativeTextures) glDeleteTextures(1, &name);
     glDeleteVertexArrays(1, &m_StreamVao);
+    if (m_RestoreProgram) glDeleteProgram(m_RestoreProgram);
+    if (m_RestoreVao) glDeleteVertexArrays(1, &m_RestoreVao);
     glDeleteBuffers(1, &m_StreamVbo);
     glDeleteBuffers(1, &m_StreamIbo);
     glDeleteTextures(1, &m_White);

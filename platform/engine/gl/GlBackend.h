@@ -187,10 +187,13 @@ private:
     void ApplyState(const DrawItem& item, const Material& material, const Shader& shader);
     void BindTexture(int unit, GLenum target, GLuint texture);
     void RestoreMultisampled();
+    bool PrepareRestore();
     struct SharedMultisample {
         GLuint color = 0;
         GLuint depth = 0;
         int users = 0;
+        // The target whose pass the samples hold.
+        GLuint lastUser = 0;
     };
     const SharedMultisample& AcquireMultisample(const MultisampleKey& key);
     void ReleaseMultisample(const MultisampleKey& key);
@@ -228,6 +231,9 @@ private:
     bool m_RestorePending = false;
     // The viewport covers the whole target.
     bool m_TargetCovered = false;
+    GLuint m_RestoreProgram = 0;
+    GLuint m_RestoreVao = 0;
+    bool m_RestoreFailed = false;
     int m_Frame = 0;
 
     // State cache.

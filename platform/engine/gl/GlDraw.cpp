@@ -1,6 +1,8 @@
 // The OpenGL ES renderer's drawing: targets, clears, draw lists and the state they set.
 #include "engine/gl/GlBackend.h"
 
+#include "engine/app/Debug.h"
+
 namespace engine::gl {
 
 void GlBackend::BindTexture(int unit, GLenum target, GLuint texture)
@@ -85,14 +87,21 @@ void GlBackend::SetTarget(RenderTexture* target, int x, int y, int width, int he
     m_Context.MakeCurrent();
     GLuint fbo = m_ScreenFbo;
     m_Target = nullptr;
+    m_RestorePending = false;
     if (target) {
         GpuTexture* gpu = Prepare(*target);
         if (gpu) {
             m_Target = gpu;
             fbo = gpu->msaaFbo ? gpu->msaaFbo : gpu->fbo;
-            // Drawing over earlier pixels: the multisampled buffer starts from the resolved ones,
-            // unless a clear of the whole target comes first.
-            m_RestorePending = gpu->msaaFbo && target->gpuNewer();
+            // Drawing over earlier pixels: the multisampled buffer starts from the resolved ones
+            // (also when another target drew into the shared samples since), unless a clear of
+            // the whole target comes first.
+            if (gpu->msaaFbo) {
+                auto shared = m_Multisample.find(gpu->msaaKey);
+                const bool others = shared != m_Multisample.end() && shared->second.lastUser != gpu->texture;
+                m_RestorePending = target->gpuNewer() || others;
+                if (shared != m_Multisample.end()) shared->second.lastUser = gpu->texture;
+            }
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
@@ -101,19 +110,91 @@ void GlBackend::SetTarget(RenderTexture* target, int x, int y, int width, int he
     m_TargetCovered = m_Target && x <= 0 && y <= 0 && x + width >= m_Target->width && y + height >= m_Target->height;
 }
 
+// OpenGL ES cannot blit into a multisampled buffer: the resolved pixels are drawn into it.
+static const char* const kRestoreVertex = R"(#version 300 es
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+static const char* const kRestoreFragment = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D u_Image;
+out vec4 o_Color;
+void main() { o_Color = texelFetch(u_Image, ivec2(gl_FragCoord.xy), 0); }
+)";
+
+static GLuint CompileRestore(GLenum kind, const char* source)
+{
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok) return shader;
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    Debug::LogError(std::string("[Renderer] the multisample restore does not compile: ") + log);
+    glDeleteShader(shader);
+    return 0;
+}
+
+bool GlBackend::PrepareRestore()
+{
+    if (m_RestoreProgram) return true;
+    if (m_RestoreFailed) return false;
+    const GLuint vertex = CompileRestore(GL_VERTEX_SHADER, kRestoreVertex);
+    const GLuint fragment = vertex ? CompileRestore(GL_FRAGMENT_SHADER, kRestoreFragment) : 0;
+    GLint linked = GL_FALSE;
+    if (fragment) {
+        m_RestoreProgram = glCreateProgram();
+        glAttachShader(m_RestoreProgram, vertex);
+        glAttachShader(m_RestoreProgram, fragment);
+        glLinkProgram(m_RestoreProgram);
+        glGetProgramiv(m_RestoreProgram, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            glDeleteProgram(m_RestoreProgram);
+            m_RestoreProgram = 0;
+        }
+    }
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    m_RestoreFailed = m_RestoreProgram == 0;
+    if (m_RestoreFailed) return false;
+    glGenVertexArrays(1, &m_RestoreVao);
+    glUseProgram(m_RestoreProgram);
+    glUniform1i(glGetUniformLocation(m_RestoreProgram, "u_Image"), 0);
+    m_BoundProgram = m_RestoreProgram;
+    return true;
+}
+
 void GlBackend::RestoreMultisampled()
 {
     if (!m_RestorePending) return;
     m_RestorePending = false;
-    if (!m_Target || !m_Target->msaaFbo) return;
-    // The blit is clipped by the scissor; the earlier pixels come back whole.
+    if (!m_Target || !m_Target->msaaFbo || m_Target->target != GL_TEXTURE_2D || !PrepareRestore()) return;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
     const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    // Every pixel of the target, as stored: no blending, depth, culling or stencil.
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target->fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Target->msaaFbo);
-    glBlitFramebuffer(0, 0, m_Target->width, m_Target->height, 0, 0, m_Target->width, m_Target->height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    m_Blend = m_DepthWrite = m_Cull = m_Stencil = -1;
+    m_DepthFunc = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, m_Target->msaaFbo);
+    glViewport(0, 0, m_Target->width, m_Target->height);
+    glUseProgram(m_RestoreProgram);
+    m_BoundProgram = m_RestoreProgram;
+    glBindVertexArray(m_RestoreVao);
+    m_BoundVao = m_RestoreVao;
+    BindTexture(0, GL_TEXTURE_2D, m_Target->texture);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 

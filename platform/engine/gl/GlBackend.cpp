@@ -346,12 +346,6 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture, 0);
     const GLenum depthFormat = rt.depth() >= 24 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16;
     const GLenum depthAttachment = rt.depth() >= 24 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
-    if (rt.depth() > 0) {
-        glGenRenderbuffers(1, &gpu.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, rt.width(), rt.height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.depth);
-    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Debug::LogError(std::string("[Renderer] the render texture format ") +
                         TextureFormatInfo::Name(rt.colorFormat()) + " cannot be drawn into; using RGBA32");
@@ -377,13 +371,41 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
             gpu.samples = 1;
         }
     }
+    // A multisampled target draws with the shared samples' depth; only a plain one has its own.
+    if (rt.depth() > 0 && !gpu.msaaFbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
+        glGenRenderbuffers(1, &gpu.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, rt.width(), rt.height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.depth);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
     m_Target = nullptr;
+}
+
+void GlBackend::ClearTarget(GpuTexture& gpu)
+{
+    if (!gpu.fbo) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const GLfloat zero[4] = {0, 0, 0, 0};
+    glClearBufferfv(GL_COLOR, 0, zero);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (scissor) glEnable(GL_SCISSOR_TEST);
 }
 
 void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
 {
     auto* rt = dynamic_cast<RenderTexture*>(&texture);
+    if (rt && !rt->hasCpuPixels()) {
+        // No CPU copy was made: the target starts all zero, as that copy would.
+        ClearTarget(gpu);
+        return;
+    }
     const PixelStorage* pixels = rt ? rt->cpuPixels() : texture.cpuPixels();
     if (!pixels || pixels->empty()) return;
     GlFormat f = FormatOf(pixels->format(), rt != nullptr);
@@ -775,6 +797,43 @@ bool GlBackend::PresentPicture(const std::vector<uint8_t>& rgba, int width, int 
 {
     if (!m_HasWindow) return true;
     return m_Window.Present(rgba, width, height);
+}
+
+RenderMemory GlBackend::MemoryUse() const
+{
+    RenderMemory use;
+    std::vector<std::pair<std::string, std::size_t>> textures;
+    for (const auto& [pointer, gpu] : m_Textures) {
+        Texture* owner = gpu.owner.Get();
+        if (!owner) continue;
+        // Asking a render target for its CPU copy would make one.
+        const auto* target = dynamic_cast<const RenderTexture*>(owner);
+        const PixelStorage* pixels = target && !target->hasCpuPixels() ? nullptr : owner->cpuPixels();
+        const std::size_t cpu =
+            pixels && !pixels->empty()
+                ? PixelStorage::TotalSize(pixels->width(), pixels->height(), pixels->format(), pixels->mipCount())
+                : 0;
+        std::size_t texels = static_cast<std::size_t>(gpu.width) * static_cast<std::size_t>(gpu.height);
+        if (gpu.mips > 1) texels = texels * 4 / 3;
+        const std::size_t gpuBytes = gpu.owned ? texels * (gpu.floating ? 8 : 4) : 0;
+        use.textureCpu += cpu;
+        if (gpu.fbo) {
+            use.targetGpu += gpuBytes + (gpu.depth ? texels * 4 : 0);
+        } else {
+            use.textureGpu += gpuBytes;
+        }
+        textures.emplace_back(owner->name(), cpu + gpuBytes);
+    }
+    for (const auto& [key, shared] : m_Multisample)
+        use.multisampleGpu += static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) *
+                              static_cast<std::size_t>(key.samples) * ((key.color == GL_RGBA16F ? 8 : 4) + (key.depth ? 4 : 0));
+    for (const auto& [name, size] : m_NativeTextures)
+        use.nativeGpu += static_cast<std::size_t>(size.first) * static_cast<std::size_t>(size.second) * 4;
+    use.screenGpu = static_cast<std::size_t>(m_ScreenWidth) * static_cast<std::size_t>(m_ScreenHeight) * 8;
+    std::sort(textures.begin(), textures.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (textures.size() > 10) textures.resize(10);
+    use.largest = std::move(textures);
+    return use;
 }
 
 } // namespace gl

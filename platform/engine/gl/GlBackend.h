@@ -175,11 +175,13 @@ public:
     uint32_t CreateNativeTexture(int width, int height) override;
     bool UpdateNativeTexture(uint32_t texture, int width, int height, const uint8_t* rgba) override;
     void DestroyNativeTexture(uint32_t texture) override;
+    RenderMemory MemoryUse() const override;
 
 private:
     void EnsureScreen(int width, int height);
     GpuTexture* Prepare(Texture& texture);
     void Upload(GpuTexture& gpu, Texture& texture);
+    void ClearTarget(GpuTexture& gpu);
     void CreateTarget(GpuTexture& gpu, RenderTexture& rt);
     void ApplySampling(GpuTexture& gpu, const Texture& texture);
     GpuMesh* PrepareMesh(const Mesh& mesh);

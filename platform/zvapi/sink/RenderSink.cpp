@@ -125,12 +125,12 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
         }
         if (frame.composited && outputs.pixels && m_Compositor->Read(m_Scratch)) {
             pictured = true;
-            ++m_ReadBacks;
             Deliver(frame, m_Scratch, outputs);
         }
         std::lock_guard lock(m_Mutex);
         if (frame.composited) ++m_Composited;
         if (pictured) {
+            ++m_ReadBacks;
             std::swap(m_Picture, m_Scratch);
             m_HasPicture = true;
         }
@@ -191,7 +191,7 @@ std::uint64_t RenderSink::compositedCount() const {
 }
 
 std::uint64_t RenderSink::readBackCount() const {
-    std::lock_guard output(m_Output);
+    std::lock_guard lock(m_Mutex);
     return m_ReadBacks;
 }
 

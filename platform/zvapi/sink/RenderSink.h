@@ -139,13 +139,13 @@ private:
     // The layered composite's quads, kept for their capacity.
     std::vector<CompositeQuad> m_Quads;
     std::unique_ptr<Mp4Recorder> m_Recorder;
-    std::uint64_t m_ReadBacks = 0;
 
     mutable std::mutex m_Mutex;
     engine::RenderSystem* m_Renderer = nullptr;
     std::deque<SubmittedFrame> m_Frames;
     std::uint64_t m_Count = 0;
     std::uint64_t m_Composited = 0;
+    std::uint64_t m_ReadBacks = 0;
     bool m_KeepPictures = false;
     bool m_Window = false;
     bool m_HasPicture = false;

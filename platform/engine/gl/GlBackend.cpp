@@ -1,43 +1,11 @@
 // The OpenGL ES 3 renderer: a surfaceless EGL context drawing into frame buffer objects; the
 // screen is one of them (shown in a window by the window renderer).
+#include "engine/gl/GlBackend.h"
+
 #include "engine/app/Debug.h"
-#include "engine/gl/EglContext.h"
-#include "engine/gl/WindowPresenter.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/PixelStorage.h"
-#include "engine/render/QualitySettings.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture.h"
-#include "engine/render/Texture2D.h"
-
-#include <GLES3/gl3.h>
-#include <GLES2/gl2ext.h>
-
-#include <algorithm>
-#include <cstring>
-#include <mutex>
-#include <string>
-#include <unordered_map>
 
 namespace engine {
-
-namespace {
-
-using gl::EglContext;
-
-// How a texture format reaches the GPU: a native upload, or a conversion to RGBA8 / RGBA float.
-struct GlFormat {
-    GLenum internal = GL_RGBA8;
-    GLenum format = GL_RGBA;
-    GLenum type = GL_UNSIGNED_BYTE;
-    // Texture swizzle of r, g, b, a (GL_RED ... GL_ONE), for byte orders GL lacks.
-    GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
-    bool convert = false;
-    bool floating = false;
-};
+namespace gl {
 
 // The bytes GL reads for a w x h level in this format, rows packed (unpack alignment 1).
 size_t UploadBytes(const GlFormat& f, int width, int height)
@@ -185,186 +153,6 @@ GLenum CompareOf(int value)
     return GL_LEQUAL;
 }
 
-struct GpuTexture {
-    Ref<Texture> owner;
-    GLuint texture = 0;
-    GLenum target = GL_TEXTURE_2D;
-    bool owned = true;
-    uint64_t uploaded = ~uint64_t{0};
-    int width = 0;
-    int height = 0;
-    TextureFormat format = TextureFormat::RGBA32;
-    FilterMode filter = FilterMode::Bilinear;
-    TextureWrapMode wrap = TextureWrapMode::Repeat;
-    int mips = 1;
-    bool floating = false;
-    // Render targets.
-    GLuint fbo = 0;
-    GLuint depth = 0;
-    GLuint msaaFbo = 0;
-    GLuint msaaColor = 0;
-    GLuint msaaDepth = 0;
-    int samples = 1;
-};
-
-struct GpuMesh {
-    Ref<Mesh> owner;
-    GLuint vao = 0;
-    GLuint vbo = 0;
-    GLuint ibo = 0;
-    uint64_t version = 0;
-    std::vector<std::pair<uint32_t, uint32_t>> subMeshes; // first index, count
-};
-
-enum class Builtin { None, MVP, Model, ViewProj, LightDir, LightColor, Ambient };
-
-struct Uniform {
-    GLint location = -1;
-    GLenum type = 0;
-    GLint size = 1;
-    int property = -1;
-    int stProperty = -1;
-    Builtin builtin = Builtin::None;
-    int unit = -1;
-};
-
-struct Program {
-    Ref<Shader> owner;
-    GLuint id = 0;
-    bool failed = false;
-    std::vector<Uniform> uniforms;
-    // Material values last set on this program, to skip setting them again.
-    const Material* lastMaterial = nullptr;
-    const ShaderProperties* lastBlock = nullptr;
-    unsigned lastMaterialVersion = 0;
-    unsigned lastBlockVersion = 0;
-};
-
-class GlReadback : public PendingReadback {
-public:
-    GlReadback(GLuint buffer, GLsync fence, size_t size) : m_Buffer(buffer), m_Fence(fence), m_Size(size) {}
-    ~GlReadback() override
-    {
-        if (m_Fence) glDeleteSync(m_Fence);
-        if (m_Buffer) glDeleteBuffers(1, &m_Buffer);
-    }
-    bool Poll(std::vector<uint8_t>& rgba, bool& error) override
-    {
-        GLenum status = glClientWaitSync(m_Fence, 0, 0);
-        if (status == GL_TIMEOUT_EXPIRED) return false;
-        Finish(rgba, error, status);
-        return true;
-    }
-    void Wait(std::vector<uint8_t>& rgba, bool& error) override
-    {
-        GLenum status = glClientWaitSync(m_Fence, GL_SYNC_FLUSH_COMMANDS_BIT, 10'000'000'000ull);
-        Finish(rgba, error, status);
-    }
-
-private:
-    void Finish(std::vector<uint8_t>& rgba, bool& error, GLenum status)
-    {
-        error = status == GL_WAIT_FAILED || status == GL_TIMEOUT_EXPIRED;
-        if (error) return;
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, m_Buffer);
-        void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(m_Size), GL_MAP_READ_BIT);
-        if (!mapped) {
-            error = true;
-        } else {
-            const auto* bytes = static_cast<const uint8_t*>(mapped);
-            rgba.assign(bytes, bytes + m_Size);
-            glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
-        }
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    }
-
-    GLuint m_Buffer;
-    GLsync m_Fence;
-    size_t m_Size;
-};
-
-class GlBackend : public RenderBackend {
-public:
-    explicit GlBackend(RendererType type) : m_Type(type) {}
-    ~GlBackend() override;
-
-    bool Start(int width, int height);
-
-    RendererType type() const override { return m_Type; }
-    void BeginFrame(int screenWidth, int screenHeight) override;
-    void SetTarget(RenderTexture* target, int x, int y, int width, int height) override;
-    void Clear(bool color, bool depth, const Color& clearColor) override;
-    int Draw(const DrawList& list, const std::vector<uint32_t>& order, const PassState& pass) override;
-    void EndTarget() override;
-    bool Download(RenderTexture& texture, PixelStorage& into) override;
-    bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) override;
-    std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip) override;
-    RenderThread::FrameWait EndFrame(bool fence) override;
-    bool Present() override;
-    bool PresentPicture(const std::vector<uint8_t>& rgba, int width, int height) override;
-    bool WindowSize(int& width, int& height) const override { return m_HasWindow && m_Window.Size(width, height); }
-    void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
-    void RenderThreadStopping() override { m_Context.ReleaseThread(); }
-    void RenderThreadBatchDone() override { glFlush(); }
-    uint32_t NativeTextureOf(Texture& texture) override;
-    uint32_t GlTextureForPointer(uintptr_t nativePointer) const override;
-    uint32_t CreateNativeTexture(int width, int height) override;
-    bool UpdateNativeTexture(uint32_t texture, int width, int height, const uint8_t* rgba) override;
-    void DestroyNativeTexture(uint32_t texture) override;
-
-private:
-    void EnsureScreen(int width, int height);
-    GpuTexture* Prepare(Texture& texture);
-    void Upload(GpuTexture& gpu, Texture& texture);
-    void CreateTarget(GpuTexture& gpu, RenderTexture& rt);
-    void ApplySampling(GpuTexture& gpu, const Texture& texture);
-    GpuMesh* PrepareMesh(const Mesh& mesh);
-    Program* PrepareProgram(const Shader& shader);
-    void ApplyState(const DrawItem& item, const Material& material, const Shader& shader);
-    void BindTexture(int unit, GLenum target, GLuint texture);
-    void Purge();
-    void DeleteTexture(GpuTexture& gpu);
-
-    RendererType m_Type;
-    EglContext m_Context;
-    gl::WindowPresenter m_Window;
-    bool m_HasWindow = false;
-
-    GLuint m_ScreenFbo = 0;
-    GLuint m_ScreenColor = 0;
-    GLuint m_ScreenDepth = 0;
-    int m_ScreenWidth = 0;
-    int m_ScreenHeight = 0;
-
-    GLuint m_StreamVao = 0;
-    GLuint m_StreamVbo = 0;
-    GLuint m_StreamIbo = 0;
-    GLuint m_White = 0;
-    GLuint m_ReadFbo = 0;
-
-    std::unordered_map<uintptr_t, GpuTexture> m_Textures;
-    std::unordered_map<int, GpuMesh> m_Meshes;
-    std::unordered_map<int, Program> m_Programs;
-    std::unordered_map<GLuint, std::pair<int, int>> m_NativeTextures; // name -> size
-    // Native pointer -> GL name, read from other threads.
-    mutable std::mutex m_PointerMutex;
-    std::unordered_map<uintptr_t, GLuint> m_PointerNames;
-
-    GpuTexture* m_Target = nullptr;
-    int m_Frame = 0;
-
-    // State cache.
-    GLuint m_BoundProgram = 0;
-    GLuint m_BoundVao = ~0u;
-    GLuint m_BoundTextures[16] = {};
-    int m_Blend = -1;
-    int m_DepthWrite = -1;
-    GLenum m_DepthFunc = 0;
-    int m_Cull = -1;
-    int m_Stencil = -1;
-    int m_StencilRef = -1;
-};
-
 GlBackend::~GlBackend()
 {
     if (!m_Context.MakeCurrent()) return;
@@ -378,6 +166,8 @@ GlBackend::~GlBackend()
         if (program.id) glDeleteProgram(program.id);
     for (const auto& [name, size] : m_NativeTextures) glDeleteTextures(1, &name);
     glDeleteVertexArrays(1, &m_StreamVao);
+    if (m_RestoreProgram) glDeleteProgram(m_RestoreProgram);
+    if (m_RestoreVao) glDeleteVertexArrays(1, &m_RestoreVao);
     glDeleteBuffers(1, &m_StreamVbo);
     glDeleteBuffers(1, &m_StreamIbo);
     glDeleteTextures(1, &m_White);
@@ -388,7 +178,7 @@ GlBackend::~GlBackend()
     glFinish();
 }
 
-void SetupVertexLayout()
+static void SetupVertexLayout()
 {
     const GLsizei stride = sizeof(DrawVertex);
     glEnableVertexAttribArray(0);
@@ -466,6 +256,35 @@ void GlBackend::BeginFrame(int screenWidth, int screenHeight)
     if (++m_Frame % 120 == 0) Purge();
 }
 
+// Multisampled targets of one size and format draw into the same sample buffers: a pass ends by
+// resolving into its own texture, and a later pass over it starts again from that texture, so
+// the samples hold nothing between passes (the depth of a pass that clears nothing is only
+// kept while no other such target is drawn in between).
+const GlBackend::SharedMultisample& GlBackend::AcquireMultisample(const MultisampleKey& key)
+{
+    SharedMultisample& shared = m_Multisample[key];
+    if (shared.users++ == 0) {
+        glGenRenderbuffers(1, &shared.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, shared.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, key.samples, key.color, key.width, key.height);
+        if (key.depth) {
+            glGenRenderbuffers(1, &shared.depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, shared.depth);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, key.samples, key.depth, key.width, key.height);
+        }
+    }
+    return shared;
+}
+
+void GlBackend::ReleaseMultisample(const MultisampleKey& key)
+{
+    auto it = m_Multisample.find(key);
+    if (it == m_Multisample.end() || --it->second.users > 0) return;
+    glDeleteRenderbuffers(1, &it->second.color);
+    if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
+    m_Multisample.erase(it);
+}
+
 void GlBackend::DeleteTexture(GpuTexture& gpu)
 {
     if (gpu.texture) {
@@ -475,9 +294,10 @@ void GlBackend::DeleteTexture(GpuTexture& gpu)
     if (gpu.owned && gpu.texture) glDeleteTextures(1, &gpu.texture);
     if (gpu.fbo) glDeleteFramebuffers(1, &gpu.fbo);
     if (gpu.depth) glDeleteRenderbuffers(1, &gpu.depth);
-    if (gpu.msaaFbo) glDeleteFramebuffers(1, &gpu.msaaFbo);
-    if (gpu.msaaColor) glDeleteRenderbuffers(1, &gpu.msaaColor);
-    if (gpu.msaaDepth) glDeleteRenderbuffers(1, &gpu.msaaDepth);
+    if (gpu.msaaFbo) {
+        glDeleteFramebuffers(1, &gpu.msaaFbo);
+        ReleaseMultisample(gpu.msaaKey);
+    }
     for (GLuint& bound : m_BoundTextures)
         if (bound == gpu.texture) bound = 0;
     gpu = GpuTexture();
@@ -567,25 +387,19 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
         const GLsizei samples = std::min<GLint>(gpu.samples, maxSamples);
         glGenFramebuffers(1, &gpu.msaaFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.msaaFbo);
-        glGenRenderbuffers(1, &gpu.msaaColor);
-        glBindRenderbuffer(GL_RENDERBUFFER, gpu.msaaColor);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, gpu.floating ? GL_RGBA16F : GL_RGBA8, rt.width(),
-                                         rt.height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gpu.msaaColor);
-        if (rt.depth() > 0) {
-            glGenRenderbuffers(1, &gpu.msaaDepth);
-            glBindRenderbuffer(GL_RENDERBUFFER, gpu.msaaDepth);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat, rt.width(), rt.height());
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, gpu.msaaDepth);
-        }
+        gpu.msaaKey = {rt.width(), rt.height(), samples, static_cast<GLenum>(gpu.floating ? GL_RGBA16F : GL_RGBA8),
+                       rt.depth() > 0 ? depthFormat : GLenum{0}};
+        const SharedMultisample& shared = AcquireMultisample(gpu.msaaKey);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, shared.color);
+        if (shared.depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, shared.depth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             glDeleteFramebuffers(1, &gpu.msaaFbo);
+            ReleaseMultisample(gpu.msaaKey);
             gpu.msaaFbo = 0;
             gpu.samples = 1;
         }
     }
-    // Drawing goes to the multisampled buffers when there are some, and only colour is resolved:
-    // the resolved target then needs no depth of its own (for eyes, 8 MB each spared).
+    // A multisampled target draws with the shared samples' depth; only a plain one has its own.
     if (rt.depth() > 0 && !gpu.msaaFbo) {
         glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
         glGenRenderbuffers(1, &gpu.depth);
@@ -597,9 +411,29 @@ void GlBackend::CreateTarget(GpuTexture& gpu, RenderTexture& rt)
     m_Target = nullptr;
 }
 
+void GlBackend::ClearTarget(GpuTexture& gpu)
+{
+    if (!gpu.fbo) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const GLfloat zero[4] = {0, 0, 0, 0};
+    glClearBufferfv(GL_COLOR, 0, zero);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
 void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
 {
     auto* rt = dynamic_cast<RenderTexture*>(&texture);
+    if (rt && !rt->hasCpuPixels()) {
+        // No CPU copy was made: the target starts all zero, as that copy would.
+        ClearTarget(gpu);
+        return;
+    }
     const PixelStorage* pixels = rt ? rt->cpuPixels() : texture.cpuPixels();
     if (!pixels || pixels->empty()) return;
     ResetUnpackState();
@@ -832,7 +666,7 @@ GpuMesh* GlBackend::PrepareMesh(const Mesh& mesh)
     return &gpu;
 }
 
-GLuint Compile(GLenum kind, const std::string& source, const std::string& name)
+static GLuint Compile(GLenum kind, const std::string& source, const std::string& name)
 {
     GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -911,257 +745,6 @@ Program* GlBackend::PrepareProgram(const Shader& shader)
     return &program;
 }
 
-void GlBackend::BindTexture(int unit, GLenum target, GLuint texture)
-{
-    if (unit < 16 && m_BoundTextures[unit] == texture) return;
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(target, texture);
-    if (unit < 16) m_BoundTextures[unit] = texture;
-}
-
-void GlBackend::ApplyState(const DrawItem& item, const Material& material, const Shader& shader)
-{
-    static const int zWriteId = Shader::PropertyToID("_ZWrite");
-    static const int zTestId = Shader::PropertyToID("_ZTest");
-    static const int cullId = Shader::PropertyToID("_Cull");
-    const ShaderSource& source = shader.source();
-    const int blend = static_cast<int>(source.blend);
-    if (blend != m_Blend) {
-        m_Blend = blend;
-        if (source.blend == ShaderBlend::Opaque) {
-            glDisable(GL_BLEND);
-        } else {
-            glEnable(GL_BLEND);
-            if (source.blend == ShaderBlend::Alpha)
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            else if (source.blend == ShaderBlend::Premultiplied)
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            else
-                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        }
-    }
-    const ShaderProperties& props = material.properties();
-    const int depthWrite = props.Has(zWriteId) || shader.HasProperty(zWriteId)
-                               ? (material.ResolveVector(zWriteId).x > 0.5f ? 1 : 0)
-                               : (source.zWrite ? 1 : 0);
-    if (depthWrite != m_DepthWrite) {
-        m_DepthWrite = depthWrite;
-        glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
-    }
-    const GLenum depthFunc = props.Has(zTestId) || shader.HasProperty(zTestId)
-                                 ? CompareOf(static_cast<int>(material.ResolveVector(zTestId).x))
-                                 : CompareOf(static_cast<int>(source.zTest));
-    if (depthFunc != m_DepthFunc) {
-        m_DepthFunc = depthFunc;
-        if (depthFunc == GL_ALWAYS && !depthWrite) {
-            glDisable(GL_DEPTH_TEST);
-        } else {
-            glEnable(GL_DEPTH_TEST);
-            glDepthFunc(depthFunc);
-        }
-    }
-    int cull = props.Has(cullId) ? static_cast<int>(props.GetFloat(cullId)) : static_cast<int>(source.cull);
-    if (cull != m_Cull) {
-        m_Cull = cull;
-        if (cull == static_cast<int>(CullMode::Off)) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-            glCullFace(cull == static_cast<int>(CullMode::Front) ? GL_FRONT : GL_BACK);
-        }
-    }
-    const int stencil = static_cast<int>(item.stencil);
-    if (stencil != m_Stencil || (item.stencil != StencilMode::None && item.stencilRef != m_StencilRef)) {
-        m_Stencil = stencil;
-        m_StencilRef = item.stencilRef;
-        if (item.stencil == StencilMode::None) {
-            glDisable(GL_STENCIL_TEST);
-        } else {
-            glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_EQUAL, item.stencilRef, 0xFF);
-            GLenum op = item.stencil == StencilMode::WriteIncrement   ? GL_INCR
-                        : item.stencil == StencilMode::WriteDecrement ? GL_DECR
-                                                                      : GL_KEEP;
-            glStencilOp(GL_KEEP, GL_KEEP, op);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        }
-    }
-}
-
-void GlBackend::SetTarget(RenderTexture* target, int x, int y, int width, int height)
-{
-    m_Context.MakeCurrent();
-    GLuint fbo = m_ScreenFbo;
-    m_Target = nullptr;
-    if (target) {
-        GpuTexture* gpu = Prepare(*target);
-        if (gpu) {
-            m_Target = gpu;
-            fbo = gpu->msaaFbo ? gpu->msaaFbo : gpu->fbo;
-            if (gpu->msaaFbo && target->gpuNewer()) {
-                // Drawing over earlier pixels: the multisampled buffer starts from the resolved ones.
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu->fbo);
-                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gpu->msaaFbo);
-                glBlitFramebuffer(0, 0, gpu->width, gpu->height, 0, 0, gpu->width, gpu->height, GL_COLOR_BUFFER_BIT,
-                                  GL_NEAREST);
-            }
-        }
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glViewport(x, y, width, height);
-    glScissor(x, y, width, height);
-}
-
-void GlBackend::Clear(bool color, bool depth, const Color& clearColor)
-{
-    GLbitfield bits = 0;
-    if (color) {
-        glClearColor(clearColor.r, clearColor.g, clearColor.b, clearColor.a);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        bits |= GL_COLOR_BUFFER_BIT;
-    }
-    if (depth) {
-        glDepthMask(GL_TRUE);
-        m_DepthWrite = 1;
-        glStencilMask(0xFF);
-        bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
-    }
-    if (!bits) return;
-    // Only the viewport is cleared, as the engine does.
-    glEnable(GL_SCISSOR_TEST);
-    glClear(bits);
-    glDisable(GL_SCISSOR_TEST);
-}
-
-int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, const PassState& pass)
-{
-    if (order.empty()) return 0;
-    if (!list.vertices.empty()) {
-        glBindVertexArray(m_StreamVao);
-        m_BoundVao = m_StreamVao;
-        glBindBuffer(GL_ARRAY_BUFFER, m_StreamVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
-                     list.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-                     list.indices.data(), GL_STREAM_DRAW);
-    }
-    const Matrix4x4 viewProj = pass.projection * pass.view;
-    int calls = 0;
-    for (auto& [id, program] : m_Programs) program.lastMaterial = nullptr;
-    for (uint32_t index : order) {
-        const DrawItem& item = list.items[index];
-        if (!item.material) continue;
-        const Shader* shader = item.material->shader().Get();
-        if (!shader) continue;
-        Program* program = PrepareProgram(*shader);
-        if (!program) continue;
-        GLuint vao = m_StreamVao;
-        uint32_t first = item.firstIndex, count = item.indexCount;
-        if (item.mesh) {
-            GpuMesh* mesh = PrepareMesh(*item.mesh);
-            if (!mesh || item.subMesh >= static_cast<int>(mesh->subMeshes.size())) continue;
-            vao = mesh->vao;
-            first = mesh->subMeshes[static_cast<size_t>(item.subMesh)].first;
-            count = mesh->subMeshes[static_cast<size_t>(item.subMesh)].second;
-        }
-        if (count == 0) continue;
-        if (program->id != m_BoundProgram) {
-            glUseProgram(program->id);
-            m_BoundProgram = program->id;
-        }
-        const Material& material = *item.material;
-        const bool sameValues = program->lastMaterial == &material && program->lastBlock == item.block &&
-                                program->lastMaterialVersion == material.properties().version() &&
-                                (!item.block || program->lastBlockVersion == item.block->version());
-        const Matrix4x4 mvp = viewProj * item.model;
-        for (const Uniform& u : program->uniforms) {
-            switch (u.builtin) {
-            case Builtin::MVP: glUniformMatrix4fv(u.location, 1, GL_FALSE, mvp.Data()); continue;
-            case Builtin::Model: glUniformMatrix4fv(u.location, 1, GL_FALSE, item.model.Data()); continue;
-            case Builtin::ViewProj: glUniformMatrix4fv(u.location, 1, GL_FALSE, viewProj.Data()); continue;
-            case Builtin::LightDir: glUniform4fv(u.location, 1, &pass.lightDirection.x); continue;
-            case Builtin::LightColor: glUniform4fv(u.location, 1, &pass.lightColor.x); continue;
-            case Builtin::Ambient: glUniform4fv(u.location, 1, &pass.ambient.x); continue;
-            case Builtin::None: break;
-            }
-            if (u.unit >= 0) {
-                const ShaderProperties::Value* v = item.block ? item.block->Find(u.property) : nullptr;
-                if (!v || v->kind != ShaderProperties::Kind::Texture) v = material.properties().Find(u.property);
-                Texture* texture = v && v->kind == ShaderProperties::Kind::Texture ? v->texture.Get() : nullptr;
-                GpuTexture* gpu = texture ? Prepare(*texture) : nullptr;
-                if (gpu && gpu == m_Target) gpu = nullptr; // never sample the target being drawn
-                BindTexture(u.unit, gpu ? gpu->target : GL_TEXTURE_2D, gpu ? gpu->texture : m_White);
-                continue;
-            }
-            if (sameValues) continue;
-            const ShaderProperties::Value* v = item.block ? item.block->Find(u.property) : nullptr;
-            if (!v) v = material.properties().Find(u.property);
-            if (u.size > 1 || (v && (v->kind == ShaderProperties::Kind::VectorArray ||
-                                     v->kind == ShaderProperties::Kind::FloatArray))) {
-                if (!v || v->array.empty()) continue;
-                const GLsizei n = std::min<GLsizei>(u.size, static_cast<GLsizei>(v->array.size()));
-                if (u.type == GL_FLOAT_VEC4) glUniform4fv(u.location, n, &v->array[0].x);
-                else if (u.type == GL_FLOAT) {
-                    std::vector<float> values(static_cast<size_t>(n));
-                    for (GLsizei i = 0; i < n; ++i) values[static_cast<size_t>(i)] = v->array[static_cast<size_t>(i)].x;
-                    glUniform1fv(u.location, n, values.data());
-                }
-                continue;
-            }
-            if (u.type == GL_FLOAT_MAT4) {
-                Matrix4x4 m = v && v->kind == ShaderProperties::Kind::Matrix ? v->matrix : Matrix4x4::identity;
-                glUniformMatrix4fv(u.location, 1, GL_FALSE, m.Data());
-                continue;
-            }
-            Vector4 value = v ? v->vector : shader->DefaultVector(u.property);
-            switch (u.type) {
-            case GL_FLOAT: glUniform1f(u.location, value.x); break;
-            case GL_FLOAT_VEC2: glUniform2f(u.location, value.x, value.y); break;
-            case GL_FLOAT_VEC3: glUniform3f(u.location, value.x, value.y, value.z); break;
-            case GL_FLOAT_VEC4: glUniform4f(u.location, value.x, value.y, value.z, value.w); break;
-            case GL_INT: glUniform1i(u.location, static_cast<GLint>(value.x)); break;
-            default: break;
-            }
-        }
-        // The clip rectangle belongs to the draw, not to the material.
-        static const int clipId = Shader::PropertyToID("_ClipRect");
-        static const int useClipId = Shader::PropertyToID("_UseClipRect");
-        for (const Uniform& u : program->uniforms) {
-            if (u.property == clipId && item.useClip) glUniform4fv(u.location, 1, &item.clipRect.x);
-            if (u.property == useClipId) glUniform1f(u.location, item.useClip ? 1.0f : 0.0f);
-        }
-        program->lastMaterial = &material;
-        program->lastBlock = item.block;
-        program->lastMaterialVersion = material.properties().version();
-        program->lastBlockVersion = item.block ? item.block->version() : 0;
-        ApplyState(item, material, *shader);
-        if (vao != m_BoundVao) {
-            glBindVertexArray(vao);
-            m_BoundVao = vao;
-        }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
-        ++calls;
-    }
-    return calls;
-}
-
-void GlBackend::EndTarget()
-{
-    if (m_Target && m_Target->msaaFbo) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Target->msaaFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_Target->fbo);
-        glBlitFramebuffer(0, 0, m_Target->width, m_Target->height, 0, 0, m_Target->width, m_Target->height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    if (m_Target && m_Target->owner) m_Target->uploaded = m_Target->owner->updateCount();
-    m_Target = nullptr;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
-    if (m_Stencil != static_cast<int>(StencilMode::None)) {
-        glDisable(GL_STENCIL_TEST);
-        m_Stencil = static_cast<int>(StencilMode::None);
-    }
-}
 
 bool GlBackend::Download(RenderTexture& texture, PixelStorage& into)
 {
@@ -1259,11 +842,48 @@ bool GlBackend::PresentPicture(const std::vector<uint8_t>& rgba, int width, int 
     return m_Window.Present(rgba, width, height);
 }
 
-} // namespace
+RenderMemory GlBackend::MemoryUse() const
+{
+    RenderMemory use;
+    std::vector<std::pair<std::string, std::size_t>> textures;
+    for (const auto& [pointer, gpu] : m_Textures) {
+        Texture* owner = gpu.owner.Get();
+        if (!owner) continue;
+        // Asking a render target for its CPU copy would make one.
+        const auto* target = dynamic_cast<const RenderTexture*>(owner);
+        const PixelStorage* pixels = target && !target->hasCpuPixels() ? nullptr : owner->cpuPixels();
+        const std::size_t cpu =
+            pixels && !pixels->empty()
+                ? PixelStorage::TotalSize(pixels->width(), pixels->height(), pixels->format(), pixels->mipCount())
+                : 0;
+        std::size_t texels = static_cast<std::size_t>(gpu.width) * static_cast<std::size_t>(gpu.height);
+        if (gpu.mips > 1) texels = texels * 4 / 3;
+        const std::size_t gpuBytes = gpu.owned ? texels * (gpu.floating ? 8 : 4) : 0;
+        use.textureCpu += cpu;
+        if (gpu.fbo) {
+            use.targetGpu += gpuBytes + (gpu.depth ? texels * 4 : 0);
+        } else {
+            use.textureGpu += gpuBytes;
+        }
+        textures.emplace_back(owner->name(), cpu + gpuBytes);
+    }
+    for (const auto& [key, shared] : m_Multisample)
+        use.multisampleGpu += static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) *
+                              static_cast<std::size_t>(key.samples) * ((key.color == GL_RGBA16F ? 8 : 4) + (key.depth ? 4 : 0));
+    for (const auto& [name, size] : m_NativeTextures)
+        use.nativeGpu += static_cast<std::size_t>(size.first) * static_cast<std::size_t>(size.second) * 4;
+    use.screenGpu = static_cast<std::size_t>(m_ScreenWidth) * static_cast<std::size_t>(m_ScreenHeight) * 8;
+    std::sort(textures.begin(), textures.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (textures.size() > 10) textures.resize(10);
+    use.largest = std::move(textures);
+    return use;
+}
+
+} // namespace gl
 
 std::unique_ptr<RenderBackend> CreateGlBackend(RendererType type, int width, int height)
 {
-    auto backend = std::make_unique<GlBackend>(type);
+    auto backend = std::make_unique<gl::GlBackend>(type);
     if (!backend->Start(width, height)) return nullptr;
     return backend;
 }

@@ -7,7 +7,10 @@
 #include "engine/render/RenderThread.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,6 +37,21 @@ public:
     virtual ~PendingReadback() = default;
     virtual bool Poll(std::vector<uint8_t>& rgba, bool& error) = 0;
     virtual void Wait(std::vector<uint8_t>& rgba, bool& error) = 0;
+};
+
+// What the renderer holds, in bytes (GPU sizes as the formats ask; the driver may pad them).
+struct RenderMemory {
+    // The textures it drew with: their CPU copies and GPU copies.
+    std::size_t textureCpu = 0;
+    std::size_t textureGpu = 0;
+    // Render targets' colour and depth, and the multisample buffers they share.
+    std::size_t targetGpu = 0;
+    std::size_t multisampleGpu = 0;
+    // Textures made for others (the displays' pictures) and the screen.
+    std::size_t nativeGpu = 0;
+    std::size_t screenGpu = 0;
+    // The largest textures (CPU and GPU copies together), largest first: name and bytes.
+    std::vector<std::pair<std::string, std::size_t>> largest;
 };
 
 // What the renderer drives: the null renderer or the OpenGL ES one. Main thread only.
@@ -89,6 +107,7 @@ public:
     virtual uint32_t CreateNativeTexture(int width, int height) = 0;
     virtual bool UpdateNativeTexture(uint32_t texture, int width, int height, const uint8_t* rgba) = 0;
     virtual void DestroyNativeTexture(uint32_t texture) = 0;
+    virtual RenderMemory MemoryUse() const { return {}; }
 };
 
 std::unique_ptr<RenderBackend> CreateNullBackend();

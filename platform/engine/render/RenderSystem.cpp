@@ -39,6 +39,8 @@ void SetCurrentCamera(Camera* camera);
 namespace {
 
 constexpr const char* kSystemName = "engine.render";
+constexpr const char* kLateEventsName = "engine.render.late-events";
+constexpr const char* kFrameWaitName = "engine.render.frame-wait";
 
 RendererType TypeFromEnvironment()
 {
@@ -99,12 +101,27 @@ RenderSystem::RenderSystem() : m_UI(std::make_unique<UIRenderer>()), m_GUI(std::
     std::unique_ptr<RenderBackend> backend;
     if (options.type != RendererType::Null) backend = CreateGlBackend(options.type, Screen::width(), Screen::height());
     UseBackend(backend ? std::move(backend) : CreateNullBackend());
-    if (Host* host = Host::Current()) host->AddSystem(kSystemName, FramePhase::Render, [this] { RenderFrame(); });
+    if (Host* host = Host::Current()) {
+        host->AddSystem(kSystemName, FramePhase::Render, [this] { RenderFrame(); });
+        // Events queued after the frame was drawn (end-of-frame routines submitting the eyes)
+        // go with this frame, not behind the next one's drawing.
+        host->AddSystem(kLateEventsName, FramePhase::EndOfFrame, [this] { SubmitLateEvents(); }, 1000);
+        // One frame in flight: a frame starts (and samples its head pose) once the GPU and the
+        // render thread are done with the one before, so a slow GPU lowers the frame rate
+        // rather than queuing frames and letting their latency grow. A render thread held up
+        // longer than that is not waited for: the glasses' renderer drops frames until it
+        // catches up.
+        host->AddSystem(kFrameWaitName, FramePhase::FrameStart, [this] { WaitForFrameInFlight(); }, -1000);
+    }
 }
 
 RenderSystem::~RenderSystem()
 {
-    if (Host* host = Host::Current()) host->RemoveSystem(kSystemName);
+    if (Host* host = Host::Current()) {
+        host->RemoveSystem(kSystemName);
+        host->RemoveSystem(kLateEventsName);
+        host->RemoveSystem(kFrameWaitName);
+    }
     m_RenderThread.reset();
     RenderTexture::SetDownload(nullptr, nullptr);
     AbandonReadbacks();
@@ -399,6 +416,17 @@ void RenderSystem::RenderFrame()
     const bool events = m_RenderThread->pendingCount() > 0;
     RenderThread::FrameWait wait = m_Backend->EndFrame(events);
     if (events) m_RenderThread->SubmitFrame(std::move(wait));
+}
+
+void RenderSystem::SubmitLateEvents()
+{
+    if (!m_RenderThread->hasQueued()) return;
+    m_RenderThread->SubmitFrame(m_Backend->EndFrame(true));
+}
+
+void RenderSystem::WaitForFrameInFlight()
+{
+    if (!isNull()) m_RenderThread->WaitIdleFor(std::chrono::milliseconds(100));
 }
 
 void RenderSystem::TrackReadback(std::shared_ptr<detail::ReadbackState> readback)

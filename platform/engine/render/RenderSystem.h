@@ -120,6 +120,8 @@ private:
     void AbandonReadbacks();
     void DrawPass(DrawList& list, const PassState& pass);
     void CaptureFrame();
+    void SubmitLateEvents();
+    void WaitForFrameInFlight();
     PassState LightingFor(const Matrix4x4& view, const Matrix4x4& projection) const;
 
     std::unique_ptr<RenderBackend> m_Backend;

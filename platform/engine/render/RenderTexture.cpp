@@ -30,6 +30,8 @@ PixelStorage* RenderTexture::cpuPixels()
 const PixelStorage* RenderTexture::cpuPixels() const
 {
     if (!m_Created) return nullptr;
+    // Made on first use: a target nobody reads back keeps no CPU copy.
+    if (m_Pixels.empty()) m_Pixels = PixelStorage(width(), height(), m_ColorFormat, 1);
     if (m_GpuNewer) {
         m_GpuNewer = false;
         if (s_Download) s_Download(const_cast<RenderTexture&>(*this), m_Pixels, s_DownloadUser);
@@ -97,7 +99,6 @@ bool RenderTexture::Create()
                         std::to_string(height()));
         return false;
     }
-    m_Pixels = PixelStorage(width(), height(), m_ColorFormat, 1);
     m_Created = true;
     IncrementUpdateCount();
     return true;

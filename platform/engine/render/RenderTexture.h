@@ -66,6 +66,8 @@ public:
     // pixels are fetched first.
     PixelStorage* cpuPixels() override;
     const PixelStorage* cpuPixels() const override;
+    // The CPU copy exists (cpuPixels makes it, all zero, on first use).
+    bool hasCpuPixels() const { return m_Created && !m_Pixels.empty(); }
 
     // Renderer side: the GPU copy is newer than the CPU copy (it was drawn into).
     void MarkGpuNewer() { m_GpuNewer = true; }

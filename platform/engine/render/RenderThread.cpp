@@ -55,12 +55,25 @@ void RenderThread::WaitIdle()
     m_Idle.wait(lock, [this] { return m_Batches.empty() && !m_Busy; });
 }
 
+bool RenderThread::WaitIdleFor(std::chrono::milliseconds timeout)
+{
+    if (IsRenderThread()) return true;
+    std::unique_lock lock(m_Mutex);
+    return m_Idle.wait_for(lock, timeout, [this] { return m_Batches.empty() && !m_Busy; });
+}
+
 std::size_t RenderThread::pendingCount() const
 {
     std::lock_guard lock(m_Mutex);
     std::size_t count = m_Open.size();
     for (const Batch& batch : m_Batches) count += batch.events.size();
     return count;
+}
+
+bool RenderThread::hasQueued() const
+{
+    std::lock_guard lock(m_Mutex);
+    return !m_Open.empty();
 }
 
 void RenderThread::Main()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -37,8 +38,12 @@ public:
     void SubmitFrame(FrameWait wait = {});
     // Blocks until every submitted frame's events have run.
     void WaitIdle();
+    // The same for at most timeout; false when events were still pending then.
+    bool WaitIdleFor(std::chrono::milliseconds timeout);
     bool IsRenderThread() const { return std::this_thread::get_id() == m_Thread.get_id(); }
     std::size_t pendingCount() const;
+    // Events queued since the last SubmitFrame.
+    bool hasQueued() const;
 
 private:
     struct Batch {

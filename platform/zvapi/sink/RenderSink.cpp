@@ -80,6 +80,8 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
     bool pictured = false;
     {
         std::lock_guard output(m_Output);
+        // The pane is drawn only for an output that reads it: a frame nobody looks at costs
+        // no full-pane pass on the GPU.
         if (renderer && eglGetCurrentContext() != EGL_NO_CONTEXT && frame.layered) {
             // The eyes from the viewport list, in list order (the eye layers come last).
             m_Quads.clear();
@@ -92,7 +94,8 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
                     m_Quads.push_back(ViewportLayout::QuadOf(viewport, frame.eyeFov[viewport.eye == ZV_DISPLAY_LEFT ? 0 : 1],
                                                              name));
             }
-            frame.composited = m_Compositor->ComposeQuads(m_Quads, paneWidth, paneHeight);
+            frame.composited = outputs.pixels ? m_Compositor->ComposeQuads(m_Quads, paneWidth, paneHeight)
+                                              : paneWidth > 0 && paneHeight > 0;
             if (!known) {
                 std::lock_guard lock(m_Mutex);
                 if (!m_WarnedUnknownTexture)
@@ -109,7 +112,9 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
                 known = known && names[static_cast<std::size_t>(i)] != 0;
             }
             if (known) {
-                frame.composited = m_Compositor->Compose(EyeLayers(names, frame.textureCount), paneWidth, paneHeight);
+                frame.composited = outputs.pixels ? m_Compositor->Compose(EyeLayers(names, frame.textureCount),
+                                                                          paneWidth, paneHeight)
+                                                  : paneWidth > 0 && paneHeight > 0;
             } else {
                 std::lock_guard lock(m_Mutex);
                 if (!m_WarnedUnknownTexture)
@@ -125,6 +130,7 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
         std::lock_guard lock(m_Mutex);
         if (frame.composited) ++m_Composited;
         if (pictured) {
+            ++m_ReadBacks;
             std::swap(m_Picture, m_Scratch);
             m_HasPicture = true;
         }
@@ -182,6 +188,11 @@ std::uint64_t RenderSink::frameCount() const {
 std::uint64_t RenderSink::compositedCount() const {
     std::lock_guard lock(m_Mutex);
     return m_Composited;
+}
+
+std::uint64_t RenderSink::readBackCount() const {
+    std::lock_guard lock(m_Mutex);
+    return m_ReadBacks;
 }
 
 std::vector<SubmittedFrame> RenderSink::Frames() const {
@@ -295,6 +306,7 @@ void RenderSink::Clear() {
     m_Frames.clear();
     m_Count = 0;
     m_Composited = 0;
+    m_ReadBacks = 0;
     m_HasPicture = false;
     m_Picture = Picture();
     m_KeepPictures = false;

@@ -61,7 +61,8 @@ struct SubmittedFrame {
     bool layered = false;
     std::vector<SubmittedViewport> viewports;
     std::array<ZVFov4f, 2> eyeFov{};
-    // The pane was drawn: a GL context was current and the renderer knew every texture.
+    // The pane shows it: a GL context was current and the renderer knew every texture. The pane
+    // is drawn only when an output reads it (a PNG, the MP4, the window or LastPicture).
     bool composited = false;
     std::thread::id thread;
 };
@@ -95,6 +96,8 @@ public:
 
     std::uint64_t frameCount() const;
     std::uint64_t compositedCount() const;
+    // Composites read back from the GPU since Clear: one for each frame an output asked for.
+    std::uint64_t readBackCount() const;
     // The most recent frames (at most kKeptFrames), oldest first.
     std::vector<SubmittedFrame> Frames() const;
 
@@ -142,6 +145,7 @@ private:
     std::deque<SubmittedFrame> m_Frames;
     std::uint64_t m_Count = 0;
     std::uint64_t m_Composited = 0;
+    std::uint64_t m_ReadBacks = 0;
     bool m_KeepPictures = false;
     bool m_Window = false;
     bool m_HasPicture = false;

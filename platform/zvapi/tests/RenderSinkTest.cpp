@@ -161,6 +161,21 @@ TEST_F(RenderSinkTest, ThePngOfAKnownClearColourHasThatColourInBothHalves) {
     ExpectHalves(image->pixels.data(), image->width, image->height);
 }
 
+TEST_F(RenderSinkTest, ThePaneIsReadBackOnlyForTheFramesAnOutputAsksFor) {
+    SubmitFrames(2, Pointer(m_LeftTexture), Pointer(m_RightTexture));
+    EXPECT_EQ(sim().sink().compositedCount(), 2u);
+    EXPECT_EQ(sim().sink().readBackCount(), 0u);
+    Picture picture;
+    EXPECT_FALSE(sim().sink().LastPicture(picture));
+    // Every second frame as a PNG: frames 3 and 5 of 3 to 5.
+    ASSERT_TRUE(sim().sink().StartCapture(m_Folder.path / "capture", 2));
+    SubmitFrames(3, Pointer(m_LeftTexture), Pointer(m_RightTexture));
+    EXPECT_EQ(sim().sink().readBackCount(), 2u);
+    EXPECT_EQ(sim().sink().capturedCount(), 2);
+    ASSERT_TRUE(sim().sink().LastPicture(picture));
+    ExpectHalves(picture.rgba.data(), picture.width, picture.height);
+}
+
 TEST_F(RenderSinkTest, ARecordingIsAnH264FileOfTheFramesShown) {
     const auto file = m_Folder.path / "glasses.mp4";
     ASSERT_TRUE(sim().sink().StartRecording(file, 60));

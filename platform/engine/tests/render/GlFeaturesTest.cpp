@@ -85,6 +85,31 @@ TEST_F(GlFeaturesTest, MultisampledTargetsResolve)
     ExpectNear(PixelOf(camera->targetTexture(), 0, 0), Color32(255, 255, 0, 255));
 }
 
+TEST_F(GlFeaturesTest, MultisampledTargetsOfOneSizeKeepTheirOwnPictures)
+{
+    // Two cameras, one multisampled target each, of one size; the second clears to blue after
+    // the first drew. A second pass into the first target that clears nothing still starts from
+    // its red.
+    Ref<Camera> first = MakeCamera(8, Color(1, 0, 0, 1));
+    Ref<Camera> second = MakeCamera(8, Color(0, 0, 1, 1));
+    second->SetDepth(1);
+    for (const Ref<Camera>& camera : {first, second}) {
+        Ref<RenderTexture> target = Object::New<RenderTexture>(8, 8, 24);
+        target->SetAntiAliasing(4);
+        camera->SetTargetTexture(target);
+    }
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(first->targetTexture(), 0, 0), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(second->targetTexture(), 0, 0), Color32(0, 0, 255, 255));
+
+    first->SetClearFlags(CameraClearFlags::Nothing);
+    MakeQuad(Colored(Color(1, 1, 0, 1)))->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 1));
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(first->targetTexture(), 4, 4), Color32(255, 255, 0, 255));
+    ExpectNear(PixelOf(first->targetTexture(), 0, 0), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(second->targetTexture(), 0, 0), Color32(0, 0, 255, 255));
+}
+
 TEST_F(GlFeaturesTest, SpriteRendererDrawsTheSpriteRectangleAroundItsPivot)
 {
     Ref<Camera> camera = MakeCamera(16);

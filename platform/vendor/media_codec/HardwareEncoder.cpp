@@ -185,6 +185,7 @@ void HardwareEncoder::EncoderMain(MediaOutput& output) {
             ++m_Counts.framesEncoded;
             m_Counts.audioSamples = samplesWritten;
             m_Counts.lastEncodeMs = ms;
+            m_Counts.totalEncodeMs += ms;
         }
         m_Spare.push_back(std::move(picture));
     }

@@ -30,6 +30,7 @@ struct EncoderCounts {
     int framesDropped = 0;    // the encoder thread was too far behind
     std::int64_t audioSamples = 0;
     double lastEncodeMs = 0.0;  // conversion and encode of the last frame, encoder thread
+    double totalEncodeMs = 0.0;
 };
 // False for an unknown handle.
 bool Counts(std::uint64_t handle, EncoderCounts& counts);

@@ -16,6 +16,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Shader.h"
 #include "phone/Phone.h"
@@ -88,13 +90,22 @@ struct World {
     std::vector<engine::Ref<engine::SceneObject>> cubes;
 };
 
-// The baseline: the same scene's frame without a recording.
-void BM_FrameWithoutRecording(benchmark::State& state) {
+// The baseline: the same scene's frame with a 1080p camera rendering it once, as the capture
+// camera does, without a recording.
+void BM_FrameRendering1080pWithoutRecording(benchmark::State& state) {
     World world("dirudu-capture-bench-base");
+    auto object = engine::SceneObject::Create("Camera");
+    auto camera = object->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetTargetTexture(engine::Object::New<engine::RenderTexture>(1920, 1080, 24));
+    camera->SetEnabled(false);
     int index = 0;
-    for (auto _ : state) world.Frame(index++);
+    for (auto _ : state) {
+        camera->Render();
+        world.Frame(index++);
+    }
 }
-BENCHMARK(BM_FrameWithoutRecording)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameRendering1080pWithoutRecording)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The main thread's frame while recording 1080p: render, commit, read-back and hand-over.
 void BM_FrameRecording1080p(benchmark::State& state) {

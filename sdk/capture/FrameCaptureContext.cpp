@@ -5,6 +5,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Templates.h"
+#include "engine/app/Application.h"
+#include "sdk/capture/EditorFrameProvider.h"
 #include "sdk/capture/ExtraFrameBlender.h"
 #include "sdk/capture/NullDataFrameProvider.h"
 #include "sdk/capture/VideoEncoder.h"
@@ -58,12 +60,16 @@ void FrameCaptureContext::StartCaptureMode(const CameraParameters& parameters) {
     m_Blender = std::make_unique<ExtraFrameBlender>();
     m_Blender->Init(m_CaptureBehaviour->CaptureCamera, m_Encoder.get(), parameters);
     m_CaptureBehaviour->Init(this);
-    if (static_cast<int>(parameters.blendMode) < 2) {
-        // The RGB camera's frames come with the camera provider, which this pipeline does not
-        // have yet: without it such a capture records empty frames at the frame rate.
+    if (static_cast<int>(parameters.blendMode) >= 2) {
+        m_FrameProvider = std::make_unique<NullDataFrameProvider>(parameters.frameRate);
+    } else if (engine::Application::isEditor()) {
+        m_FrameProvider = std::make_unique<EditorFrameProvider>();
+    } else {
+        // The glasses' camera frames come with the RGB-camera provider, which this pipeline does
+        // not have yet: such a capture records empty frames at the frame rate.
         ZVDebugger::Warning("[CaptureContext] No RGB camera frames: {0} records empty frames.", ToString(parameters.blendMode));
+        m_FrameProvider = std::make_unique<NullDataFrameProvider>(parameters.frameRate);
     }
-    m_FrameProvider = std::make_unique<NullDataFrameProvider>(parameters.frameRate);
     m_FrameProvider->OnUpdate += AbstractFrameProvider::UpdateImageFrame::Handler(this, &FrameCaptureContext::UpdateFrame);
     m_FrameConsumerList = {m_CaptureBehaviour.Get(), m_Blender.get()};
     m_IsInitialized = true;

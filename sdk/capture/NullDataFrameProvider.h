@@ -26,10 +26,12 @@ public:
     // while no tracking runs.
     static std::uint64_t CurrentTimeNanos();
 
+protected:
+    UniversalTextureFrame m_DefaultFrame;
+
 private:
     engine::Routine FrameRoutine(std::shared_ptr<bool> alive);
 
-    UniversalTextureFrame m_DefaultFrame;
     bool m_IsPlay = false;
     int m_FPS = 30;
     std::shared_ptr<bool> m_Alive;

@@ -7,7 +7,9 @@
 #include "engine/render/PixelStorage.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tests/support/TempFolder.h"
+#include "sdk/capture/EditorFrameProvider.h"
 #include "sdk/capture/FrameBlender.h"
+#include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/capture/IEncoder.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
@@ -109,6 +111,41 @@ TEST_F(FrameBlenderTest, VirtualOnlyShowsTheVirtualContentAndRgbOnlyTheCameraPic
         EXPECT_EQ(pixel.g > 200, c.green) << ToString(c.mode);
         blender.Dispose();
     }
+}
+
+}  // namespace
+}  // namespace dirudu
+
+namespace dirudu {
+namespace {
+
+TEST(EditorFrameProviderTest, InTheEditorFramesCarryTheTestCardAtThirtyPerSecond) {
+    engine::HostOptions options;
+    options.platform = engine::RuntimePlatform::LinuxEditor;
+    engine::Host host(options);
+    ASSERT_TRUE(engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64}));
+    DIRoraveUpdater::Initialize();
+    EditorFrameProvider provider;
+    EXPECT_EQ(provider.GetFrameInfo(), NativeResolution(320, 180));
+    int frames = 0;
+    engine::Ref<engine::Texture> seen;
+    AbstractFrameProvider::UpdateImageFrame::Handler heard([&](const UniversalTextureFrame& frame) {
+        ++frames;
+        EXPECT_EQ(frame.textureType, TextureType::RGB);
+        ASSERT_EQ(frame.textures.size(), 1u);
+        seen = frame.textures[0];
+    });
+    provider.OnUpdate += heard;
+    provider.Play();
+    host.RunFrames(60);  // one second
+    EXPECT_NEAR(frames, 30, 1);
+    auto picture = seen.As<engine::RenderTexture>();
+    ASSERT_TRUE(picture);
+    const engine::Color32 topLeft(picture->cpuPixels()->GetPixel(4, 175, 0));
+    EXPECT_NEAR(topLeft.r, 192, 3) << "the card's grey bar";
+    EXPECT_NEAR(topLeft.b, 192, 3);
+    const engine::Color32 bottomLeft(picture->cpuPixels()->GetPixel(2, 4, 0));
+    EXPECT_LT(bottomLeft.r, 20) << "the dark end of the ramp";
 }
 
 }  // namespace

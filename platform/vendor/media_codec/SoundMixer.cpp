@@ -126,24 +126,33 @@ void SoundMixer::PushApplication(const std::int16_t* samples, int frames, int ch
 void SoundMixer::PushApplication(const float* samples, int frames, int channels, int rate) {
     if (!samples || frames <= 0 || channels <= 0 || channels > 8 || rate < 1000 || rate > 192000) return;
     std::lock_guard lock(m_Mutex);
-    if (!m_Resampler || rate != m_ResamplerRate || channels != m_ResamplerChannels) {
+    // The channels' average: the resampler's own down-mix would make a centred sound louder.
+    m_Mono.resize(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        float sum = 0.0f;
+        for (int c = 0; c < channels; ++c) sum += samples[i * channels + c];
+        m_Mono[static_cast<std::size_t>(i)] = sum / static_cast<float>(channels);
+    }
+    if (rate == m_Rate) {
+        Append(m_Mono.data(), frames);
+        return;
+    }
+    if (!m_Resampler || rate != m_ResamplerRate) {
         swr_free(&m_Resampler);
-        AVChannelLayout in{}, out{};
-        av_channel_layout_default(&in, channels);
-        av_channel_layout_default(&out, 1);
-        if (swr_alloc_set_opts2(&m_Resampler, &out, AV_SAMPLE_FMT_FLT, m_Rate, &in, AV_SAMPLE_FMT_FLT, rate, 0, nullptr) < 0 ||
+        AVChannelLayout mono{};
+        av_channel_layout_default(&mono, 1);
+        if (swr_alloc_set_opts2(&m_Resampler, &mono, AV_SAMPLE_FMT_FLT, m_Rate, &mono, AV_SAMPLE_FMT_FLT, rate, 0, nullptr) < 0 ||
             swr_init(m_Resampler) < 0) {
             swr_free(&m_Resampler);
             return;
         }
         m_ResamplerRate = rate;
-        m_ResamplerChannels = channels;
     }
     const int room = swr_get_out_samples(m_Resampler, frames);
     if (room <= 0) return;
     m_Scratch.resize(static_cast<std::size_t>(room));
     auto* out = reinterpret_cast<std::uint8_t*>(m_Scratch.data());
-    const auto* in = reinterpret_cast<const std::uint8_t*>(samples);
+    const auto* in = reinterpret_cast<const std::uint8_t*>(m_Mono.data());
     const int made = swr_convert(m_Resampler, &out, room, &in, frames);
     if (made > 0) Append(m_Scratch.data(), made);
 }

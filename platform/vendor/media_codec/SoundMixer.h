@@ -52,8 +52,7 @@ private:
     std::deque<float> m_Application;
     SwrContext* m_Resampler = nullptr;
     int m_ResamplerRate = 0;
-    int m_ResamplerChannels = 0;
-    bool m_ResamplerFloat = false;
+    std::vector<float> m_Mono;
     std::vector<float> m_Scratch;
 };
 

@@ -124,20 +124,29 @@ TEST_F(MediaCodecTest, AnEncoderWritesTheRenderedFramesAndTheMicrophoneToAnMp4Fi
 // A UDP receiver on loopback that puts the RTP payloads of H.264 back into an Annex B stream.
 class RtpReceiver {
 public:
-    RtpReceiver() {
+    // port 0: any free port.
+    explicit RtpReceiver(int port = 0) {
         m_Socket = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
         int size = 8 << 20;
         setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
-        bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        m_Bound = bind(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         socklen_t length = sizeof address;
         getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
         m_Port = ntohs(address.sin_port);
     }
     ~RtpReceiver() { close(m_Socket); }
     int port() const { return m_Port; }
+    bool bound() const { return m_Bound; }
+    int Datagrams() {
+        std::uint8_t datagram[65536];
+        int count = 0;
+        while (recv(m_Socket, datagram, sizeof datagram, MSG_DONTWAIT) > 12) ++count;
+        return count;
+    }
 
     std::vector<std::uint8_t> AnnexB() {
         std::vector<std::uint8_t> out;
@@ -176,6 +185,7 @@ public:
 private:
     int m_Socket = -1;
     int m_Port = 0;
+    bool m_Bound = false;
 };
 
 // The pictures an H.264 Annex B stream decodes to, with their size.
@@ -213,18 +223,25 @@ int DecodedPictures(const std::vector<std::uint8_t>& stream, int& width, int& he
     return pictures;
 }
 
-TEST_F(MediaCodecTest, AnRtpStreamToLoopbackDecodesToThePictures) {
-    RtpReceiver receiver;
+TEST_F(MediaCodecTest, AnRtpStreamToLoopbackDecodesToThePicturesWithTheSoundTwoPortsAbove) {
+    // A port whose neighbour two above is free too.
+    std::unique_ptr<RtpReceiver> video, audio;
+    for (int attempt = 0; attempt < 20 && !(audio && audio->bound()); ++attempt) {
+        video = std::make_unique<RtpReceiver>();
+        audio = std::make_unique<RtpReceiver>(video->port() + 2);
+    }
+    ASSERT_TRUE(audio && audio->bound());
     const std::uint64_t handle =
         Encoder(R"({"width":96,"height":64,"bitRate":500000,"fps":30,"codecType":2,"outPutPath":"rtp://127.0.0.1:)" +
-                std::to_string(receiver.port()) + R"(","addMicphoneAudio":false,"addInternalAudio":false})");
+                std::to_string(video->port()) + R"(","addMicphoneAudio":true,"addInternalAudio":false})");
     ASSERT_EQ(HWEncoderStart(handle), MEDIA_CODEC_SUCCESS);
     Feed(handle, 10);
     ASSERT_EQ(HWEncoderStop(handle), MEDIA_CODEC_SUCCESS);
     int width = 0, height = 0;
-    EXPECT_GE(DecodedPictures(receiver.AnnexB(), width, height), 9) << "parameter sets travel in the stream";
+    EXPECT_GE(DecodedPictures(video->AnnexB(), width, height), 9) << "parameter sets travel in the stream";
     EXPECT_EQ(width, 96);
     EXPECT_EQ(height, 64);
+    EXPECT_GE(audio->Datagrams(), 3) << "a third of a second of AAC";
     HWEncoderDestroy(handle);
 }
 

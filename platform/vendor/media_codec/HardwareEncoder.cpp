@@ -108,29 +108,22 @@ int HardwareEncoder::UpdateSurface(std::uintptr_t texture, std::uint64_t timeSta
     std::weak_ptr<HardwareEncoder> self = weak_from_this();
     m_Readbacks.push_back(engine::AsyncGPUReadback::Request(source, 0, [self, timeStamp](engine::AsyncGPUReadbackRequest& done) {
         if (done.hasError()) return;
-        if (auto encoder = self.lock()) encoder->Submit(done.GetData(), done.width(), done.height(), timeStamp);
+        if (auto encoder = self.lock()) encoder->Submit(done, timeStamp);
     }));
     return MEDIA_CODEC_SUCCESS;
 }
 
-void HardwareEncoder::Submit(std::span<const std::uint8_t> rgba, int width, int height, std::uint64_t timeStamp) {
+void HardwareEncoder::Submit(const engine::AsyncGPUReadbackRequest& readback, std::uint64_t timeStamp) {
+    const std::size_t bytes = readback.GetData().size();
     std::lock_guard lock(m_Mutex);
-    if (!m_Running || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return;
-    if (m_Queue.size() >= 2 && m_QueuedBytes + rgba.size() > kQueueBytes) {
+    if (!m_Running || bytes < static_cast<std::size_t>(readback.width()) * static_cast<std::size_t>(readback.height()) * 4)
+        return;
+    if (m_Queue.size() >= 2 && m_QueuedBytes + bytes > kQueueBytes) {
         ++m_Counts.framesDropped;
         return;
     }
-    Picture picture;
-    if (!m_Spare.empty()) {
-        picture = std::move(m_Spare.back());
-        m_Spare.pop_back();
-    }
-    picture.rgba.assign(rgba.begin(), rgba.end());
-    picture.width = width;
-    picture.height = height;
-    picture.timeStamp = timeStamp;
-    m_QueuedBytes += picture.rgba.size();
-    m_Queue.push_back(std::move(picture));
+    m_QueuedBytes += bytes;
+    m_Queue.push_back(Picture{readback, timeStamp});
     ++m_Counts.framesSubmitted;
     m_Wake.notify_all();
 }
@@ -160,13 +153,13 @@ void HardwareEncoder::EncoderMain(MediaOutput& output) {
             if (m_Queue.empty()) break;
             picture = std::move(m_Queue.front());
             m_Queue.pop_front();
-            m_QueuedBytes -= picture.rgba.size();
+            m_QueuedBytes -= picture.readback.GetData().size();
         }
         if (first) start = picture.timeStamp;
         first = false;
         const auto began = std::chrono::steady_clock::now();
         const std::uint64_t elapsed = picture.timeStamp > start ? picture.timeStamp - start : 0;
-        if (!failed && !output.WriteVideo(picture.rgba.data(), picture.width, picture.height,
+        if (!failed && !output.WriteVideo(picture.readback.GetData().data(), picture.readback.width(), picture.readback.height(),
                                            static_cast<std::int64_t>(elapsed / 1000), error))
             failed = true;
         // The sound follows the pictures' clock, so both tracks keep together.
@@ -187,7 +180,6 @@ void HardwareEncoder::EncoderMain(MediaOutput& output) {
             m_Counts.lastEncodeMs = ms;
             m_Counts.totalEncodeMs += ms;
         }
-        m_Spare.push_back(std::move(picture));
     }
     if (!failed && !output.Finish(error)) failed = true;
     if (failed) {

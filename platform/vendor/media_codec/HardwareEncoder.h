@@ -43,15 +43,16 @@ public:
     EncoderCounts counts() const;
 
 private:
+    // A finished read-back: its pixels stay in the request, unchanged once done, so the encoder
+    // thread reads them without a copy.
     struct Picture {
-        std::vector<std::uint8_t> rgba;
-        int width = 0, height = 0;
+        engine::AsyncGPUReadbackRequest readback;
         std::uint64_t timeStamp = 0;
     };
     // Frames waiting for the encoder thread beyond this many bytes (and two frames) are dropped.
     static constexpr std::size_t kQueueBytes = std::size_t{64} << 20;
 
-    void Submit(std::span<const std::uint8_t> rgba, int width, int height, std::uint64_t timeStamp);
+    void Submit(const engine::AsyncGPUReadbackRequest& readback, std::uint64_t timeStamp);
     void EncoderMain(MediaOutput& output);
     void AudioOnlyMain(HWEncoderAudioCallback callback);
     engine::Ref<engine::Texture> Resolve(std::uintptr_t texture);
@@ -66,7 +67,6 @@ private:
     bool m_Stopping = false;
     std::deque<Picture> m_Queue;
     std::size_t m_QueuedBytes = 0;
-    std::vector<Picture> m_Spare;
     EncoderCounts m_Counts;
     std::string m_Failure;
     std::thread m_Thread;

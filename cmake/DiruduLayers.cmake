@@ -14,6 +14,7 @@ set(DIRUDU_LAYER_RANKS
   framework:4
   sdk/input:5
   sdk/extensions:6
+  sdk/capture:6
   ui:7
   android:8
   home/*:9

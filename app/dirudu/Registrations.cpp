@@ -43,6 +43,7 @@
 #include "home/shell/startup/StartupScenes.h"
 #include "home/shell/startup/StartupTemplates.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
+#include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
@@ -132,6 +133,7 @@ void Registrations::RegisterStartup() {
     SimpleApplication2D::RegisterTemplates();
     ControllerVisualFactory::RegisterTemplates();
     ZVNotificationListener::RegisterTemplates();
+    ZVRecordBehaviour::RegisterTemplates();
     ZVGlassesInitErrorTip::RegisterTemplate();
     PointerVisuals::RegisterTemplates();
     FOVPhysicalBlock::RegisterTemplates();

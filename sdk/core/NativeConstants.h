@@ -16,6 +16,13 @@ public:
     static constexpr int ZVSESSIONBEHAVIOUR_ORDER = -100;
     static constexpr int ZVINPUT_ORDER = -50;
 
+    // Recording defaults: video bit rate, sound rate and bit rate, and the recorders' volumes.
+    static constexpr int RECORD_VIDEO_BITRATE_DEFAULT = 10240000;
+    static constexpr int RECORD_AUDIO_SAMPLERATE_DEFAULT = 16000;
+    static constexpr int RECORD_AUDIO_BITRATE_DEFAULT = 128000;
+    static constexpr float RECORD_VOLUME_MIC = 5.0f;
+    static constexpr float RECORD_VOLUME_APP = 1.0f;
+
     static inline std::string GlassesDisconnectErrorTip = "Please connect your Zelvo Glasses.";
     static inline std::string GlassesNotAvailbleErrorTip = "Please make sure your Zelvo Glasses is available";
     static inline std::string SdkVersionMismatchErrorTip = "Please update to the latest version of ZVSDK.";

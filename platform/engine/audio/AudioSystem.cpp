@@ -18,6 +18,17 @@ namespace {
 
 constexpr int kBufferFrames = 1024;
 
+struct MixTaps {
+    std::mutex mutex;
+    int next = 1;
+    std::vector<std::pair<int, AudioSystem::MixTap>> taps;
+};
+
+MixTaps& Taps() {
+    static MixTaps taps;
+    return taps;
+}
+
 }  // namespace
 
 void AudioStream::Push(std::span<const float> interleavedStereo) {
@@ -182,7 +193,25 @@ void AudioSystem::UpdateSources() {
 }
 
 void AudioSystem::PostMix(void* user, std::uint8_t* stream, int length) {
-    static_cast<AudioSystem*>(user)->Mix(reinterpret_cast<float*>(stream), length / static_cast<int>(2 * sizeof(float)));
+    const int frames = length / static_cast<int>(2 * sizeof(float));
+    static_cast<AudioSystem*>(user)->Mix(reinterpret_cast<float*>(stream), frames);
+    MixTaps& taps = Taps();
+    std::lock_guard lock(taps.mutex);
+    for (const auto& [token, tap] : taps.taps) tap(reinterpret_cast<const float*>(stream), frames, 2, kOutputRate);
+}
+
+int AudioSystem::AddMixTap(MixTap tap) {
+    MixTaps& taps = Taps();
+    std::lock_guard lock(taps.mutex);
+    const int token = taps.next++;
+    taps.taps.emplace_back(token, std::move(tap));
+    return token;
+}
+
+void AudioSystem::RemoveMixTap(int token) {
+    MixTaps& taps = Taps();
+    std::lock_guard lock(taps.mutex);
+    std::erase_if(taps.taps, [token](const auto& entry) { return entry.first == token; });
 }
 
 void AudioSystem::Mix(float* out, int frames) {

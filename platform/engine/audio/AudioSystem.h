@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -102,6 +103,13 @@ public:
     bool WaitForMix(int blocks, double timeoutSeconds);
     // Sets the gains and pitches of every source for this frame.
     void UpdateSources();
+
+    // A listener to the finished output: every mixed block (interleaved floats, frame count,
+    // channel count, output rate) on the audio device's thread. Taps outlive hosts; any thread.
+    using MixTap = std::function<void(const float* interleaved, int frames, int channels, int rate)>;
+    static int AddMixTap(MixTap tap);
+    // Once this returns the tap is not running and is not called again.
+    static void RemoveMixTap(int token);
 
 private:
     static void PostMix(void* user, std::uint8_t* stream, int length);

@@ -12,7 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "imaging/ImageCodec.h"
 #include "zvapi/sink/Compositor.h"
-#include "zvapi/sink/Mp4Recorder.h"
+#include "vendor/media_codec/Mp4Recorder.h"
 #include "zvapi/sink/ViewportLayout.h"
 
 namespace zvsim {
@@ -251,7 +251,7 @@ bool RenderSink::StartRecording(const std::filesystem::path& file, int framesPer
         engine::Debug::LogError("[zv_api] already recording");
         return false;
     }
-    m_Recorder = std::make_unique<Mp4Recorder>();
+    m_Recorder = std::make_unique<vendor::Mp4Recorder>();
     m_RecordFile = file;
     m_RecordFps = framesPerSecond;
     m_Recording = true;

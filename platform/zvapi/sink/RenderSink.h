@@ -15,11 +15,14 @@ namespace engine {
 class RenderSystem;
 }
 
+namespace vendor {
+class Mp4Recorder;
+}
+
 namespace zvsim {
 
 class Compositor;
 struct CompositeQuad;
-class Mp4Recorder;
 
 // One viewport of a frame submitted with a viewport list: the layer's buffer of the frame drawn
 // into an eye, as a placed unit quad or, with a field of view, as a full eye image.
@@ -138,7 +141,7 @@ private:
     Picture m_Scratch;
     // The layered composite's quads, kept for their capacity.
     std::vector<CompositeQuad> m_Quads;
-    std::unique_ptr<Mp4Recorder> m_Recorder;
+    std::unique_ptr<vendor::Mp4Recorder> m_Recorder;
 
     mutable std::mutex m_Mutex;
     engine::RenderSystem* m_Renderer = nullptr;

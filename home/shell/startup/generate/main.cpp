@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "zvapi/sink/Mp4Recorder.h"
+#include "vendor/media_codec/Mp4Recorder.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void DrawEye(std::vector<std::uint8_t>& rgba, int eyeOffset, float progress, flo
 }
 
 bool Write(const std::filesystem::path& file, const Edition& edition) {
-    zvsim::Mp4Recorder recorder;
+    vendor::Mp4Recorder recorder;
     std::string error;
     if (!recorder.Open(file, kWidth, kHeight, kFramesPerSecond, &error)) {
         std::fprintf(stderr, "dirudu-video-generate: %s: %s\n", file.c_str(), error.c_str());

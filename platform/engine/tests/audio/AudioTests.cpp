@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -63,6 +64,36 @@ TEST_F(AudioTest, TheOutputOpensEvenWithoutASoundDevice) {
     ASSERT_TRUE(Audio().isOpen());
     EXPECT_FALSE(Audio().driverName().empty());
     EXPECT_TRUE(Audio().WaitForMix(2, 10.0)) << "the device mixes in real time";
+}
+
+// The tap hears what the device plays: a playing tone reaches it as non-silent stereo blocks at the
+// output rate, and nothing reaches it once removed.
+TEST_F(AudioTest, AMixTapHearsThePlayedMixUntilRemoved) {
+    std::mutex mutex;
+    int blocks = 0;
+    float loudest = 0.0f;
+    bool shapeRight = true;
+    const int token = AudioSystem::AddMixTap([&](const float* samples, int frames, int channels, int rate) {
+        std::lock_guard lock(mutex);
+        ++blocks;
+        shapeRight = shapeRight && channels == 2 && rate == AudioSystem::kOutputRate && frames > 0;
+        for (int i = 0; i < frames * channels; ++i) loudest = std::max(loudest, std::abs(samples[i]));
+    });
+    auto source = Source(Tone(2.0));
+    source->Play();
+    ASSERT_TRUE(Audio().WaitForMix(3, 10.0));
+    AudioSystem::RemoveMixTap(token);
+    int heard = 0;
+    {
+        std::lock_guard lock(mutex);
+        heard = blocks;
+        EXPECT_GE(blocks, 2);
+        EXPECT_TRUE(shapeRight);
+        EXPECT_GT(loudest, 0.05f);
+    }
+    ASSERT_TRUE(Audio().WaitForMix(2, 10.0));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(blocks, heard);
 }
 
 TEST_F(AudioTest, ClipsDecodeFromWavOggAndMp3) {

@@ -1,4 +1,4 @@
-#include "zvapi/sink/Mp4Recorder.h"
+#include "vendor/media_codec/Mp4Recorder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -9,7 +9,7 @@ extern "C" {
 
 #include <system_error>
 
-namespace zvsim {
+namespace vendor {
 
 namespace {
 
@@ -184,4 +184,4 @@ bool Mp4Recorder::Close(std::string* error) {
     return ok;
 }
 
-}  // namespace zvsim
+}  // namespace vendor

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace zvsim {
+namespace vendor {
 
 // Writes pictures as H.264 (libx264) in an MP4 file: into "<file>.part" while recording, renamed
 // to the file when it closes, so an interrupted recording never leaves a half file under the name.
@@ -30,4 +30,4 @@ private:
     std::unique_ptr<Encoder> m_Encoder;
 };
 
-}  // namespace zvsim
+}  // namespace vendor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
+#include "sdk/capture/CaptureTypes.h"
+
+namespace dirudu {
+
+class FrameCaptureContext;
+
+// The scene part of a capture: the rig that carries the capture camera, moved each frame to the
+// head pose of the frame's time.
+class CaptureBehaviourBase : public engine::Behaviour, public IFrameConsumer {
+public:
+    // Where the rig goes when only the camera picture is recorded: no virtual content in view.
+    static constexpr float FarAway = 9999.0f;
+
+    virtual void Init(FrameCaptureContext* context) { m_FrameCaptureContext = context; }
+    FrameCaptureContext* GetContext() const { return m_FrameCaptureContext; }
+    void SetCameraMask(int layerMask);
+    void SetBackGroundColor(const engine::Color& color);
+    void OnFrame(const UniversalTextureFrame& frame) override;
+
+    engine::Ref<engine::Transform> RGBCameraRig;
+    engine::Ref<engine::Camera> CaptureCamera;
+
+protected:
+    FrameCaptureContext* m_FrameCaptureContext = nullptr;
+};
+
+// The video capture's behaviour, from the template "Record/Prefabs/ZVRecorderBehaviour".
+class ZVRecordBehaviour : public CaptureBehaviourBase {
+public:
+    static constexpr const char* TemplatePath = "Record/Prefabs/ZVRecorderBehaviour";
+
+    // Sets the output path and the codec type it implies in the context's video encoder.
+    void SetOutPutPath(const std::string& path);
+
+    // The template: the behaviour, its rig and the capture camera with its initialiser.
+    static void RegisterTemplates();
+};
+
+}  // namespace dirudu

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderSystem.h"
+#include "sdk/capture/FrameCaptureContext.h"
+#include "sdk/capture/ZVVideoCapture.h"
+#include "sdk/capture/CaptureBehaviourBase.h"
+#include "sdk/core/permissions/ZVAndroidPermissionsManager.h"
+#include "sdk/core/tests/support/DeviceFixture.h"
+#include "vendor/media_codec/MediaCodecControl.h"
+
+namespace dirudu::testing {
+
+// Simulated glasses (Kestrel unless a test picks another model) with their device started, the
+// headless renderer, the recorder's template and a clean encoder log.
+class CaptureFixture : public DeviceFixture {
+protected:
+    void SetUp() override {
+        DeviceFixture::SetUp();
+        ASSERT_TRUE(engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64}));
+        ZVRecordBehaviour::RegisterTemplates();
+        ZVDevice::Init();
+        ZVAndroidPermissionsManager::Reset();
+        vendor::media_codec::ClearCalls();
+        vendor::media_codec::ClearFailures();
+    }
+    void TearDown() override {
+        FrameCaptureContextFactory::DisposeAllContext();
+        vendor::media_codec::ClearFailures();
+        DeviceFixture::TearDown();
+    }
+    bool UseGlasses(const std::string& model) {
+        if (!Glasses(model)) return false;
+        ZVDevice::Reset();
+        ZVDevice::Init();
+        return true;
+    }
+
+    static CameraParameters Small(BlendMode blend, AudioState audio) {
+        CameraParameters parameters(CamMode::VideoMode, blend);
+        parameters.cameraResolutionWidth = 160;
+        parameters.cameraResolutionHeight = 96;
+        parameters.audioState = audio;
+        return parameters;
+    }
+
+    // A capture in video mode, or none when the mode did not start.
+    std::shared_ptr<ZVVideoCapture> InVideoMode(const CameraParameters& parameters) {
+        std::shared_ptr<ZVVideoCapture> capture;
+        ZVVideoCapture::CreateAsync(false, [&](std::shared_ptr<ZVVideoCapture> made) { capture = std::move(made); });
+        std::optional<VideoCaptureResult> started;
+        capture->StartVideoModeAsync(parameters, [&](VideoCaptureResult result) { started = result; }, false);
+        if (!RunUntil([&] { return started.has_value(); }) || !started->success()) return nullptr;
+        return capture;
+    }
+    // Starts recording and waits for the answer.
+    std::optional<VideoCaptureResult> Record(ZVVideoCapture& capture, const std::string& path) {
+        std::optional<VideoCaptureResult> answer;
+        capture.StartRecordingAsync(path, [&](VideoCaptureResult result) { answer = result; });
+        RunUntil([&] { return answer.has_value(); });
+        return answer;
+    }
+
+    // The names of the encoder's entry points called so far.
+    static std::vector<std::string> EncoderCalls() {
+        std::vector<std::string> names;
+        for (const auto& call : vendor::media_codec::Calls()) names.push_back(call.name);
+        return names;
+    }
+};
+
+}  // namespace dirudu::testing

@@ -533,9 +533,9 @@ GpuTexture* GlBackend::Prepare(Texture& texture)
         m_PointerNames[texture.GetNativeTexturePtr()] = gpu.texture;
     }
     if (stale || gpu.uploaded != texture.updateCount()) {
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, gpu.texture);
         m_BoundTextures[0] = 0;
-        glActiveTexture(GL_TEXTURE0);
         if (rt && stale) CreateTarget(gpu, *rt);
         glBindTexture(GL_TEXTURE_2D, gpu.texture);
         // A render texture just drawn into holds newer pixels than its CPU copy.

@@ -264,6 +264,17 @@ int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, co
                                 program->lastMaterialVersion == material.properties().version() &&
                                 (!item.block || program->lastBlockVersion == item.block->version());
         const Matrix4x4 mvp = viewProj * item.model;
+        const auto samplerTexture = [&](const Uniform& u) -> Texture* {
+            const ShaderProperties::Value* v = item.block ? item.block->Find(u.property) : nullptr;
+            if (!v || v->kind != ShaderProperties::Kind::Texture) v = material.properties().Find(u.property);
+            return v && v->kind == ShaderProperties::Kind::Texture ? v->texture.Get() : nullptr;
+        };
+        // Uploads and sampling changes bind on unit 0, so they all happen before any sampler is
+        // bound: one made while binding would take unit 0 from the sampler bound there.
+        for (const Uniform& u : program->uniforms) {
+            if (u.unit < 0) continue;
+            if (Texture* texture = samplerTexture(u)) Prepare(*texture);
+        }
         for (const Uniform& u : program->uniforms) {
             switch (u.builtin) {
             case Builtin::MVP: glUniformMatrix4fv(u.location, 1, GL_FALSE, mvp.Data()); continue;
@@ -275,9 +286,7 @@ int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, co
             case Builtin::None: break;
             }
             if (u.unit >= 0) {
-                const ShaderProperties::Value* v = item.block ? item.block->Find(u.property) : nullptr;
-                if (!v || v->kind != ShaderProperties::Kind::Texture) v = material.properties().Find(u.property);
-                Texture* texture = v && v->kind == ShaderProperties::Kind::Texture ? v->texture.Get() : nullptr;
+                Texture* texture = samplerTexture(u);
                 GpuTexture* gpu = texture ? Prepare(*texture) : nullptr;
                 if (gpu && gpu == m_Target) gpu = nullptr; // never sample the target being drawn
                 BindTexture(u.unit, gpu ? gpu->target : GL_TEXTURE_2D, gpu ? gpu->texture : m_White);

@@ -271,6 +271,47 @@ TEST_F(GlFeaturesTest, BlitThroughAMaterialTintsTheSource)
     EXPECT_FALSE(tint->mainTexture());
 }
 
+TEST_F(GlFeaturesTest, EveryTextureOfAMaterialIsSampledThoughOneIsUploadedWhileTheyAreBound)
+{
+    ShaderSource source;
+    source.name = "Test/TwoTextures";
+    source.vertex = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+layout(location = 2) in vec2 a_UV;
+uniform mat4 u_MVP;
+out vec2 v_UV;
+void main() { v_UV = a_UV; gl_Position = u_MVP * vec4(a_Position, 1.0); }
+)";
+    source.fragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D _MainTex;
+uniform sampler2D _SecondTex;
+in vec2 v_UV;
+out vec4 o_Color;
+void main() { o_Color = vec4(texture(_MainTex, v_UV).r, texture(_SecondTex, v_UV).g, 0.0, 1.0); }
+)";
+    source.textures = {"_MainTex", "_SecondTex"};
+    Shader::Register(source);
+    const auto filled = [](const Color& color) {
+        Ref<Texture2D> texture = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, color);
+        texture->Apply(false);
+        return texture;
+    };
+    Ref<Texture2D> red = filled(Color(1, 0, 0, 1));
+    Ref<Material> material = Object::New<Material>(Shader::Find("Test/TwoTextures"));
+    Ref<RenderTexture> first = Object::New<RenderTexture>(4, 4, 0);
+    material->SetTexture("_SecondTex", filled(Color(0, 0, 0, 1)));
+    Graphics::Blit(red, first, material);
+    ExpectNear(PixelOf(first, 1, 1), Color32(255, 0, 0, 255));
+    // The second texture is new to the renderer: its upload happens while the samplers are bound.
+    material->SetTexture("_SecondTex", filled(Color(0, 1, 0, 1)));
+    Ref<RenderTexture> second = Object::New<RenderTexture>(4, 4, 0);
+    Graphics::Blit(red, second, material);
+    ExpectNear(PixelOf(second, 1, 1), Color32(255, 255, 0, 255));
+}
+
 namespace {
 class NullRendererTest : public RenderTest {};
 } // namespace

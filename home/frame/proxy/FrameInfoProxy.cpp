@@ -53,6 +53,8 @@ engine::Routine FrameInfoProxy::Build(FrameInfoProxy* self, std::weak_ptr<int> l
     };
     FrameInfoList working;
     co_await request.Execute({}, [&](FrameInfoList output) {
+        // The answer may come after the proxy went with its facade.
+        if (life.expired()) return;
         self->m_ServerFrameInfoList.insert(self->m_ServerFrameInfoList.end(), output.begin(), output.end());
         working = std::move(output);
     });

@@ -1,0 +1,39 @@
+#pragma once
+// A client's TCP connection to a vendor service, carrying length-prefixed frames (LengthFrame.h).
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vendor {
+
+// Owns a network thread for its life. Connect, Send and Close may be called from any thread and
+// return at once; what arrives is queued until Take, so the owner reads it on the thread it
+// chooses (the main thread of the SDKs). A connection that breaks (refused, reset, a frame over
+// the limit) queues one Closed event; a Close asked for queues none. Destruction closes and joins.
+class FrameLink {
+public:
+    struct Event {
+        bool Closed = false;
+        std::string Payload;  // a received frame's payload when not Closed
+    };
+
+    explicit FrameLink(std::size_t maxFrameBytes);
+    ~FrameLink();
+    FrameLink(const FrameLink&) = delete;
+    FrameLink& operator=(const FrameLink&) = delete;
+
+    // Drops any connection and opens one to host:port; frames sent before it is open wait for it.
+    void Connect(const std::string& host, int port);
+    void Send(std::string payload);
+    void Close();
+
+    // What arrived since the last call, in order.
+    std::vector<Event> Take();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace vendor

@@ -16,6 +16,7 @@ struct ServiceRequest {
     std::multimap<std::string, std::string> Params;  // query and form parameters
     std::multimap<std::string, std::string> Headers;
     std::string Body;
+    std::string UserId;  // on bearer routes, the user whose token came ("" for SetBearerToken's)
 
     std::string GetParam(const std::string& name) const;
     std::string GetHeader(const std::string& name) const;
@@ -81,8 +82,13 @@ public:
     // reason in `error` when the file is unreadable.
     bool LoadRoutes(std::string* error = nullptr);
 
-    // The access token the account routes accept; none accepted until one is given. Never logged.
+    // The access token the account routes accept, in place of all others; none accepted until one is
+    // given. Tokens are never logged.
     void SetBearerToken(std::string token);
+    // Also accepts `token` as the account of `userId`: a fixture route then answers the file of the
+    // same name in the folder `userId` beside its fixture when there is one (account/zv-10002/… for
+    // account/…), the route's own fixture otherwise; handlers see the user in ServiceRequest::UserId.
+    void AddBearerToken(std::string token, std::string userId);
 
     // Binds host:port (port 0 picks a free one) and serves on a thread of its own.
     // A server starts once; false when binding fails or it was started before.

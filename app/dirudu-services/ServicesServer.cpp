@@ -174,9 +174,21 @@ std::optional<std::string> ServicesServer::Impl::BearerUser(const httplib::Reque
 
 bool ServicesServer::Impl::Lookup(const httplib::Request& request, Route& route) const {
     std::lock_guard lock(RoutesMutex);
-    const auto it = Routes.find({Upper(request.method), request.path});
-    if (it == Routes.end()) return false;
-    route = it->second;
+    const std::string method = Upper(request.method);
+    if (const auto it = Routes.find({method, request.path}); it != Routes.end()) {
+        route = it->second;
+        return true;
+    }
+    const Route* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const auto& [key, candidate] : Routes)
+        if (candidate.Options.Prefix && key.first == method && request.path.starts_with(key.second) &&
+            key.second.size() > bestLength) {
+            best = &candidate;
+            bestLength = key.second.size();
+        }
+    if (!best) return false;
+    route = *best;
     return true;
 }
 

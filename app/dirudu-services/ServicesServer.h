@@ -43,6 +43,9 @@ struct RouteOptions {
     std::string MissFixture;
     // A public service's route (the search suggestions): no "Application" header is asked for.
     bool Public = false;
+    // The route answers every path that starts with its own (which then ends with "/"); an exact
+    // route of the same path wins, and of two prefixes the longer.
+    bool Prefix = false;
 };
 
 // The loopback stand-in for the maker's HTTP services: answers each routed method and path

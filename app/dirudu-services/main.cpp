@@ -1,11 +1,13 @@
 // dirudu-services: serves the loopback stand-in for the maker's HTTP services and the vendor SDKs'
 // servers until interrupted. Usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER]
-// [--im-port N] [--im-app-id N] [--sound-app-id ID]
+// [--im-port N] [--rtc-port N] [--im-app-id N] [--sound-app-id ID]
 // The account routes accept the access token given in the environment variable
 // DIRUDU_ACCOUNT_TOKEN, and the accounts' own tokens of DIRUDU_ACCOUNT_TOKENS
 // ("userId=token;userId=token"); both are kept out of the command line, which any user can read.
 // Without them the account routes refuse every request. Tokens are signed with the secret of
-// DIRUDU_SIGNING_SECRET, or a random one. Prints the HTTP base address, then "im HOST:PORT".
+// DIRUDU_SIGNING_SECRET, or a random one; the channel query's credentials are those of
+// DIRUDU_REST_KEY and DIRUDU_REST_SECRET, or random ones. Prints the HTTP base address, then
+// "im HOST:PORT" and "rtc HOST:PORT".
 #include "app/dirudu-services/ServicesServer.h"
 #include "app/dirudu-services/VendorServices.h"
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     std::string folder = dirudu::ServicesServer::DefaultFixtureFolder();
     int imPort = 0;
+    int rtcPort = 0;
     dirudu::VendorServices::Options vendorOptions;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -32,18 +35,20 @@ int main(int argc, char** argv) {
             folder = argv[++i];
         } else if (argument == "--im-port" && hasValue) {
             imPort = std::atoi(argv[++i]);
+        } else if (argument == "--rtc-port" && hasValue) {
+            rtcPort = std::atoi(argv[++i]);
         } else if (argument == "--im-app-id" && hasValue) {
             vendorOptions.ImAppId = std::atoll(argv[++i]);
         } else if (argument == "--sound-app-id" && hasValue) {
             vendorOptions.SoundAppId = argv[++i];
         } else {
             std::cerr << "usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--im-port N]\n"
-                         "                       [--im-app-id N] [--sound-app-id ID]\n";
+                         "                       [--rtc-port N] [--im-app-id N] [--sound-app-id ID]\n";
             return 2;
         }
     }
-    if (port < 0 || port > 65535 || imPort < 0 || imPort > 65535) {
-        std::cerr << "dirudu-services: bad port " << port << " or " << imPort << "\n";
+    if (port < 0 || port > 65535 || imPort < 0 || imPort > 65535 || rtcPort < 0 || rtcPort > 65535) {
+        std::cerr << "dirudu-services: bad port " << port << ", " << imPort << " or " << rtcPort << "\n";
         return 2;
     }
 
@@ -58,6 +63,10 @@ int main(int argc, char** argv) {
         vendorOptions.SigningSecret = secret;
         unsetenv("DIRUDU_SIGNING_SECRET");
     }
+    if (const char* key = std::getenv("DIRUDU_REST_KEY")) vendorOptions.RestKey = key;
+    if (const char* secret = std::getenv("DIRUDU_REST_SECRET")) vendorOptions.RestSecret = secret;
+    unsetenv("DIRUDU_REST_KEY");
+    unsetenv("DIRUDU_REST_SECRET");
     dirudu::VendorServices vendor(vendorOptions);
     dirudu::ServicesServer server(folder);
     const char* token = std::getenv("DIRUDU_ACCOUNT_TOKEN");
@@ -93,11 +102,13 @@ int main(int argc, char** argv) {
         std::cerr << "dirudu-services: cannot listen on " << host << ":" << port << "\n";
         return 1;
     }
-    if (!vendor.Start(imPort, host)) {
-        std::cerr << "dirudu-services: the messaging server cannot listen on " << host << ":" << imPort << "\n";
+    if (!vendor.Start(imPort, rtcPort, host)) {
+        std::cerr << "dirudu-services: the messaging server or the channel relay cannot listen on " << host << "\n";
         return 1;
     }
-    std::cout << server.GetBaseUrl() << "\n" << "im " << host << ":" << vendor.ImPort() << std::endl;
+    std::cout << server.GetBaseUrl() << "\n"
+              << "im " << host << ":" << vendor.ImPort() << "\n"
+              << "rtc " << host << ":" << vendor.RtcPort() << std::endl;
 
     int received = 0;
     sigwait(&signals, &received);

@@ -60,12 +60,20 @@ bool InProcessServices::Start(phone::Phone& phone, std::string& error) {
     VendorServices::Options vendor;
     vendor.ImAppId = ParseAppId(row(SharedSettings::k_ImAppId));
     vendor.SoundAppId = row(SharedSettings::k_AgoraAppId);
+    vendor.RestKey = row(SharedSettings::k_AgoraCustomerKey);
+    vendor.RestSecret = row(SharedSettings::k_AgoraCustomerSecret);
     m_Vendor = std::make_unique<VendorServices>(vendor);
-    if (!m_Vendor->Start(0, host)) {
+    if (!m_Vendor->Start(0, 0, host)) {
         m_Vendor.reset();
-        error = "the messaging server cannot be bound on " + host;
+        error = "the messaging server or the channel relay cannot be bound on " + host;
         return false;
     }
+    // Unset credentials of the channel query were drawn at random: the phone's rows hand them on.
+    const std::string credential = m_Vendor->RestCredential();
+    const std::size_t colon = credential.find(':');
+    if (vendor.RestKey.empty()) phone.Control().SetCompanionSetting(SharedSettings::k_AgoraCustomerKey, credential.substr(0, colon));
+    if (vendor.RestSecret.empty())
+        phone.Control().SetCompanionSetting(SharedSettings::k_AgoraCustomerSecret, credential.substr(colon + 1));
 
     m_Server = NewServer(phone, error);
     if (!m_Server) return false;

@@ -17,7 +17,8 @@ namespace dirudu {
 // account token handed over in memory. When the row's port is taken, a free one is used and
 // written back into the row, so the settings read afterwards find the services. Beside the HTTP
 // routes run the vendor SDKs' servers (VendorServices) for the phone's account, with the application
-// ids of its "imAppId" and "soundAppId" rows.
+// ids of its "imAppId" and "soundAppId" rows and the channel query's credentials of its "soundKey"
+// and "soundSecret" rows (drawn at random and written into the rows when empty).
 class InProcessServices {
 public:
     InProcessServices() = default;
@@ -35,6 +36,8 @@ public:
     std::string BaseUrl() const { return m_Server ? m_Server->GetBaseUrl() : std::string(); }
     // The messaging server's port on the services' host; 0 while it does not run.
     int ImPort() const { return m_Vendor ? m_Vendor->ImPort() : 0; }
+    // The channel relay's port on the services' host; 0 while it does not run.
+    int RtcPort() const { return m_Vendor ? m_Vendor->RtcPort() : 0; }
 
 private:
     // A server binds once: a taken port needs a new one.

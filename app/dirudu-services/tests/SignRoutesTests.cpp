@@ -82,9 +82,9 @@ TEST_F(SignRoutesTest, EachAccountTokenSignsForItsOwnUserAndOthersAreRefused) {
         ASSERT_TRUE(channel);
         ASSERT_EQ(channel->status, 200);
         const std::string token = DataMember(channel, "agoraToken");
-        EXPECT_EQ(signer.Verify(token, VendorServices::ChannelTokenFields(kSoundAppId, "room-7", account.userId), now),
+        EXPECT_EQ(signer.Verify(token, RtcRelay::TokenFields(kSoundAppId, "room-7", account.userId), now),
                   ServiceSigner::Check::Valid);
-        EXPECT_EQ(signer.Verify(token, VendorServices::ChannelTokenFields(kSoundAppId, "room-8", account.userId), now),
+        EXPECT_EQ(signer.Verify(token, RtcRelay::TokenFields(kSoundAppId, "room-8", account.userId), now),
                   ServiceSigner::Check::Invalid);
         EXPECT_GT(std::stoll(DataMember(channel, "expireAt")), now);
     }

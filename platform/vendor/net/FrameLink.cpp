@@ -13,7 +13,8 @@
 namespace vendor {
 
 struct FrameLink::Impl {
-    explicit Impl(std::size_t maxFrameBytes) : MaxFrameBytes(maxFrameBytes), Work(asio::make_work_guard(Io)) {
+    Impl(std::size_t maxFrameBytes, Tap tap)
+        : MaxFrameBytes(maxFrameBytes), Consume(std::move(tap)), Work(asio::make_work_guard(Io)) {
         Thread = std::thread([this] { Io.run(); });
     }
 
@@ -29,6 +30,7 @@ struct FrameLink::Impl {
     }
 
     const std::size_t MaxFrameBytes;
+    const Tap Consume;
     asio::io_context Io;
     asio::executor_work_guard<asio::io_context::executor_type> Work;
     std::optional<asio::ip::tcp::socket> Socket;
@@ -91,7 +93,7 @@ void FrameLink::Impl::ReadHeader(unsigned generation) {
         asio::async_read(*Socket, asio::buffer(Body), [this, generation](const asio::error_code& e2, std::size_t) {
             if (generation != Generation) return;
             if (e2) return Broken(generation);
-            Push({false, std::move(Body)});
+            if (!Consume || !Consume(Body)) Push({false, std::move(Body)});
             Body.clear();
             ReadHeader(generation);
         });
@@ -108,7 +110,7 @@ void FrameLink::Impl::WriteNext(unsigned generation) {
     });
 }
 
-FrameLink::FrameLink(std::size_t maxFrameBytes) : m_Impl(std::make_unique<Impl>(maxFrameBytes)) {}
+FrameLink::FrameLink(std::size_t maxFrameBytes, Tap tap) : m_Impl(std::make_unique<Impl>(maxFrameBytes, std::move(tap))) {}
 
 FrameLink::~FrameLink() {
     asio::post(m_Impl->Io, [impl = m_Impl.get()] {

@@ -1,6 +1,7 @@
 #pragma once
 // A client's TCP connection to a vendor service, carrying length-prefixed frames (LengthFrame.h).
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,11 @@ public:
         std::string Payload;  // a received frame's payload when not Closed
     };
 
-    explicit FrameLink(std::size_t maxFrameBytes);
+    // Runs on the network thread for each received payload; true keeps it out of the queue (media
+    // that must not wait for the owner's thread).
+    using Tap = std::function<bool(std::string& payload)>;
+
+    explicit FrameLink(std::size_t maxFrameBytes, Tap tap = {});
     ~FrameLink();
     FrameLink(const FrameLink&) = delete;
     FrameLink& operator=(const FrameLink&) = delete;

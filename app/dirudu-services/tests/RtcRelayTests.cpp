@@ -226,5 +226,52 @@ TEST_F(RtcRelayTest, PicturesArriveWithinJpegToleranceAndSoundIsMixedOrSilent) {
     EXPECT_TRUE(std::all_of(std::begin(mixed), std::end(mixed), [](std::int16_t s) { return s == 700; })) << mixed[0];
 }
 
+TEST_F(RtcRelayTest, ASlowReceiverGetsTheNewestThreePicturesOfThoseItMissed) {
+    auto a = Joined("A");
+    asio::io_context io;
+    asio::ip::tcp::socket slow(io);
+    slow.open(asio::ip::tcp::v4());
+    slow.set_option(asio::socket_base::receive_buffer_size(16 * 1024));
+    slow.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_Relay.GetPort())});
+    const auto read = [&] {
+        unsigned char header[vendor::kFrameHeaderBytes];
+        asio::read(slow, asio::buffer(header));
+        std::string frame(vendor::DecodeFrameLength(header), '\0');
+        asio::read(slow, asio::buffer(frame));
+        return frame;
+    };
+    const nlohmann::json join = {{"op", "join"}, {"appId", kAppId}, {"channel", kChannel}, {"account", "S"}, {"token", Token("S")}};
+    asio::write(slow, asio::buffer(vendor::EncodeFrame(std::string(1, vendor::kRtcControl) + join.dump())));
+    ASSERT_EQ(nlohmann::json::parse(read().substr(1)).value("op", ""), "joined");
+
+    // Noise compresses badly: the pictures pile up far beyond what the sockets hold.
+    constexpr int kPictures = 40;
+    std::mt19937 random(7);
+    for (int i = 0; i < kPictures; ++i) {
+        const int width = 600 + i, height = 480;
+        std::vector<std::uint8_t> noise(width * height * 4);
+        for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
+        ASSERT_EQ(a->Engine->PushVideoFrame(noise.data(), width, height), 0);
+    }
+    a->Engine->MuteLocalAudioStream(true);  // a notice behind the pictures, never dropped
+
+    std::vector<int> widths;
+    for (;;) {
+        const std::string frame = read();
+        if (frame[0] == vendor::kRtcControl) {
+            if (nlohmann::json::parse(frame.substr(1)).value("op", "") == "mute") break;
+            continue;
+        }
+        ASSERT_EQ(frame[0], vendor::kRtcVideo);
+        widths.push_back((static_cast<unsigned char>(frame[5]) << 8) | static_cast<unsigned char>(frame[6]));
+    }
+    ASSERT_GE(widths.size(), 3u);
+    EXPECT_LT(widths.size(), static_cast<std::size_t>(kPictures)) << "nothing was dropped";
+    EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
+    EXPECT_TRUE(std::adjacent_find(widths.begin(), widths.end()) == widths.end());
+    const std::vector<int> newest(widths.end() - 3, widths.end());
+    EXPECT_EQ(newest, (std::vector<int>{600 + kPictures - 3, 600 + kPictures - 2, 600 + kPictures - 1}));
+}
+
 }  // namespace
 }  // namespace dirudu

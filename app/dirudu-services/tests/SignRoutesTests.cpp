@@ -8,6 +8,7 @@
 
 #include "framework/account/AgoraHttpsPostData.h"
 #include "vendor/im/ImClient.h"
+#include "vendor/rtc/RtcEngine.h"
 
 namespace dirudu {
 namespace {
@@ -125,6 +126,54 @@ TEST_F(SignRoutesTest, TheSignatureOfTheSignRouteLogsTheUserInToTheMessagingServ
         std::this_thread::yield();
     }
     EXPECT_EQ(code, vendor::kImOk);
+}
+
+TEST_F(SignRoutesTest, TheChannelQueryAnswersTheRelaysMembersToBasicCredentialsOnly) {
+    ASSERT_TRUE(m_Vendor.Start());
+    const std::string path = std::string(VendorServices::kChannelUserPath) + kSoundAppId + "/room-9";
+    const auto query = [&](const std::string& credential) {
+        httplib::Client client(m_Http.GetBaseUrl());
+        const std::size_t colon = credential.find(':');
+        if (colon != std::string::npos)
+            client.set_basic_auth(credential.substr(0, colon).c_str(), credential.substr(colon + 1).c_str());
+        return client.Get(path.c_str());
+    };
+    const std::string credential = m_Vendor.RestCredential();
+    for (const std::string& wrong : {std::string(), credential + "x", credential.substr(0, credential.find(':')) + ":"}) {
+        auto refused = query(wrong);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 401) << wrong;
+    }
+    auto empty = query(credential);
+    ASSERT_TRUE(empty);
+    ASSERT_EQ(empty->status, 200);
+    EXPECT_EQ(nlohmann::json::parse(empty->body),
+              nlohmann::json::parse(R"({"success":true,"data":{"channel_exist":false,"mode":1,"total":0,"users":[]}})"));
+
+    // B joins with the token the sign route gave it.
+    auto channel = Post(VendorServices::kChannelTokenPath, kAccounts[1].token, R"({"channelName":"room-9"})");
+    ASSERT_TRUE(channel);
+    vendor::RtcEngineContext context;
+    context.AppId = kSoundAppId;
+    context.RelayPort = m_Vendor.RtcPort();
+    vendor::RtcEngine engine(context);
+    bool joined = false;
+    vendor::RtcEventHandler handler;
+    handler.OnJoinChannelSuccess = [&](const std::string&, std::uint32_t, int) { joined = true; };
+    engine.SetEventHandler(handler);
+    ASSERT_EQ(engine.JoinChannelWithUserAccount(DataMember(channel, "agoraToken"), "room-9", kAccounts[1].userId), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!joined && std::chrono::steady_clock::now() < deadline) {
+        engine.Poll();
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(joined);
+    auto one = query(credential);
+    ASSERT_TRUE(one);
+    const auto data = nlohmann::json::parse(one->body)["data"];
+    EXPECT_TRUE(data.value("channel_exist", false));
+    EXPECT_EQ(data.value("total", 0), 1);
+    EXPECT_EQ(data["users"], nlohmann::json::array({kAccounts[1].userId}));
 }
 
 }  // namespace

@@ -273,5 +273,43 @@ TEST_F(RtcRelayTest, ASlowReceiverGetsTheNewestThreePicturesOfThoseItMissed) {
     EXPECT_EQ(newest, (std::vector<int>{600 + kPictures - 3, 600 + kPictures - 2, 600 + kPictures - 1}));
 }
 
+TEST(RtcEngineTest, AHostileRelayIsRefusedWithWarningsAndNeverCrashesTheEngine) {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    std::atomic<std::int64_t> now{1'700'000'000};
+    Peer peer(acceptor.local_endpoint().port(), now, "A");
+    int warnings = 0;
+    vendor::RtcEventHandler handler;
+    handler.OnWarning = [&](int, const std::string&) { ++warnings; };
+    handler.OnJoinChannelSuccess = [&](const std::string&, std::uint32_t, int) { peer.Events.push_back("joined"); };
+    handler.OnUserJoined = [&](std::uint32_t uid, int) { peer.Events.push_back("userJoined " + std::to_string(uid)); };
+    peer.Engine->SetEventHandler(handler);
+    peer.Engine->JoinChannelWithUserAccount("any", kChannel, "A");
+    asio::ip::tcp::socket relay = acceptor.accept();
+    const auto send = [&](const std::string& payload) { asio::write(relay, asio::buffer(vendor::EncodeFrame(payload))); };
+    const auto control = [](const std::string& json) { return std::string(1, vendor::kRtcControl) + json; };
+
+    send(control(R"({"op":"joined","uid":"seven"})"));
+    send(control("not json"));
+    send(control(std::string(2000, '[')));
+    send(control(R"({"op":"joined","uid":7,"users":[8,"nine",-1]})"));
+    // A picture that claims 60000 × 60000 pixels, and one whose JPEG is garbage.
+    std::string huge = vendor::RtcMediaHeader(vendor::kRtcVideo, 8) + std::string("\xEA\x60\xEA\x60", 4) + "\xFF\xD8";
+    send(huge);
+    send(vendor::RtcMediaHeader(vendor::kRtcVideo, 8) + std::string("\x00\x10\x00\x10", 4) + "garbage");
+    send(vendor::RtcMediaHeader(vendor::kRtcAudio, 8) + "odd");
+    send(std::string(1, vendor::kRtcVideo));
+
+    ASSERT_TRUE(Eventually([&] { return peer.Has("userJoined 8") && warnings >= 3; }, [&] { peer.Engine->Poll(); }));
+    EXPECT_TRUE(peer.Has("joined"));
+    EXPECT_EQ(peer.Engine->GetLocalUid(), 7u);
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(Eventually([&] { return peer.Engine->GetStats().RxVideoFrames >= 2; }, [] {}));
+    EXPECT_FALSE(peer.Engine->GetRemoteVideoFrame(8, rgba, width, height));
+    std::int16_t samples[vendor::kRtcSamplesPer20Ms];
+    EXPECT_EQ(peer.Engine->PullAudioFrame(samples, vendor::kRtcSamplesPer20Ms), 0);
+}
+
 }  // namespace
 }  // namespace dirudu

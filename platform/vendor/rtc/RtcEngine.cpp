@@ -22,6 +22,8 @@ constexpr std::size_t kMaxFrameBytes = 16 * 1024 * 1024;
 // A remote user's sound not pulled for a second is dropped, oldest first.
 constexpr std::size_t kMaxQueuedSamples = kRtcSampleRate;
 constexpr int kTokenWarningSeconds = 30;
+// Larger remote pictures are refused rather than given memory: 8K is the most a share sends.
+constexpr std::int64_t kMaxPixels = std::int64_t{7680} * 4320;
 constexpr auto kStatsPeriod = std::chrono::seconds(2);
 constexpr int kNotReady = -7;
 constexpr int kInvalid = -2;
@@ -156,11 +158,14 @@ void RtcEngine::Impl::Handle(const nlohmann::json& control) {
     const std::string op = control.value("op", "");
     const auto uidOf = [&] { return control.value("uid", 0u); };
     if (op == "joined") {
+        // Everything is read before anything changes, so a bad member leaves the state as it was.
+        const std::uint32_t uid = uidOf();
+        const std::int64_t expireAt = control.value("expireAt", std::int64_t{0});
         const bool rejoin = Member;
         Member = true;
-        Uid = uidOf();
+        Uid = uid;
         Sending = Role == RtcClientRole::Broadcaster;
-        ExpireAt = control.value("expireAt", std::int64_t{0});
+        ExpireAt = expireAt;
         LastStats = std::chrono::steady_clock::now();
         if (!rejoin && Handler.OnLocalUserRegistered) Handler.OnLocalUserRegistered(Uid, Account);
         if (Handler.OnConnectionStateChanged) Handler.OnConnectionStateChanged(RtcConnectionState::Connected, 0);
@@ -176,9 +181,10 @@ void RtcEngine::Impl::Handle(const nlohmann::json& control) {
         if (Remote.insert(uidOf()).second && Handler.OnUserJoined) Handler.OnUserJoined(uidOf(), ElapsedMs());
     } else if (op == "userOffline") {
         const std::uint32_t uid = uidOf();
+        const int reason = control.value("reason", 0);
         if (!Remote.count(uid)) return;
         ForgetUser(uid);
-        if (Handler.OnUserOffline) Handler.OnUserOffline(uid, control.value("reason", 0));
+        if (Handler.OnUserOffline) Handler.OnUserOffline(uid, reason);
     } else if (op == "renewed") {
         ExpireAt = control.value("expireAt", std::int64_t{0});
         WarnedExpiry = AskedToken = false;
@@ -421,7 +427,7 @@ bool RtcEngine::GetRemoteVideoFrame(std::uint32_t uid, std::vector<std::uint8_t>
     // The picture's own size must be the one announced: a peer's frame is not trusted.
     if (!m_Impl->Decompressor ||
         tjDecompressHeader3(m_Impl->Decompressor, jpeg, jpegSize, &jpegWidth, &jpegHeight, &subsampling, &colourspace) != 0 ||
-        jpegWidth != w || jpegHeight != h || w <= 0 || h <= 0)
+        jpegWidth != w || jpegHeight != h || w <= 0 || h <= 0 || std::int64_t{w} * h > kMaxPixels)
         return false;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
     if (tjDecompress2(m_Impl->Decompressor, jpeg, jpegSize, pixels.data(), w, 0, h, TJPF_RGBA, TJFLAG_FASTDCT) != 0)
@@ -456,8 +462,17 @@ void RtcEngine::Poll() {
                 m_Impl->Handler.OnConnectionStateChanged(RtcConnectionState::Disconnected, 0);
             continue;
         }
+        // What the relay sends is refused, with a warning, when it cannot be read.
         const nlohmann::json control = intake::TryParseJson(std::string_view(event.Payload).substr(1));
-        if (!control.is_discarded()) m_Impl->Handle(control);
+        bool read = !control.is_discarded();
+        if (read) {
+            try {
+                m_Impl->Handle(control);
+            } catch (const nlohmann::json::exception&) {
+                read = false;
+            }
+        }
+        if (!read && m_Impl->Handler.OnWarning) m_Impl->Handler.OnWarning(kRtcErrInvalidArgument, "unreadable relay message");
     }
     if (!m_Impl->Member) return;
     const std::int64_t now = m_Impl->Now();

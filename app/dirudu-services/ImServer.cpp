@@ -32,8 +32,8 @@ std::string StringOf(const nlohmann::json& object, const char* name) {
 }  // namespace
 
 struct ImServer::Impl {
-    struct Session : std::enable_shared_from_this<Session> {
-        Session(Impl& server, asio::ip::tcp::socket socket) : Server(server), Socket(std::move(socket)) {}
+    struct Connection : std::enable_shared_from_this<Connection> {
+        Connection(Impl& server, asio::ip::tcp::socket socket) : Server(server), Socket(std::move(socket)) {}
         void ReadHeader();
         void Write(const nlohmann::json& frame);
         void WriteNext();
@@ -58,12 +58,12 @@ struct ImServer::Impl {
     Impl(const ServiceSigner& signer, Options options) : Signer(signer), Limits(options) {}
 
     void Accept();
-    void Handle(Session& session, const std::string& payload);
-    void Answer(Session& session, const nlohmann::json& request, int code, std::string desc, std::string data = {});
-    void Login(Session& session, const nlohmann::json& request);
-    void Send(Session& session, const nlohmann::json& request);
-    void Revoke(Session& session, const nlohmann::json& request);
-    void Forget(Session& session);
+    void Handle(Connection& connection, const std::string& payload);
+    void Answer(Connection& connection, const nlohmann::json& request, int code, std::string desc, std::string data = {});
+    void Login(Connection& connection, const nlohmann::json& request);
+    void Send(Connection& connection, const nlohmann::json& request);
+    void Revoke(Connection& connection, const nlohmann::json& request);
+    void Forget(Connection& connection);
     std::int64_t Now() {
         std::lock_guard lock(Mutex);
         return TheClock ? TheClock() : SystemSeconds();
@@ -78,7 +78,7 @@ struct ImServer::Impl {
     int Port = 0;
 
     // Network thread only.
-    std::map<std::string, std::weak_ptr<Session>> Online;
+    std::map<std::string, std::weak_ptr<Connection>> Online;
     std::map<std::string, std::deque<Kept>> KeptFor;
     std::map<std::string, std::map<std::string, std::int64_t>> Conversations;  // user -> peer -> last time
     std::map<std::string, Sent> SentById;
@@ -90,7 +90,7 @@ struct ImServer::Impl {
     Clock TheClock;                            // under Mutex
 };
 
-void ImServer::Impl::Session::ReadHeader() {
+void ImServer::Impl::Connection::ReadHeader() {
     auto self = shared_from_this();
     asio::async_read(Socket, asio::buffer(Header), [self](const asio::error_code& error, std::size_t) {
         if (error) return self->Close();
@@ -105,14 +105,14 @@ void ImServer::Impl::Session::ReadHeader() {
     });
 }
 
-void ImServer::Impl::Session::Write(const nlohmann::json& frame) {
+void ImServer::Impl::Connection::Write(const nlohmann::json& frame) {
     if (Closed) return;
     const bool idle = Outgoing.empty();
     Outgoing.push_back(vendor::EncodeFrame(frame.dump()));
     if (idle) WriteNext();
 }
 
-void ImServer::Impl::Session::WriteNext() {
+void ImServer::Impl::Connection::WriteNext() {
     if (Closed || Outgoing.empty()) return;
     auto self = shared_from_this();
     asio::async_write(Socket, asio::buffer(Outgoing.front()), [self](const asio::error_code& error, std::size_t) {
@@ -122,7 +122,7 @@ void ImServer::Impl::Session::WriteNext() {
     });
 }
 
-void ImServer::Impl::Session::Close() {
+void ImServer::Impl::Connection::Close() {
     if (Closed) return;
     Closed = true;
     Server.Forget(*this);
@@ -130,11 +130,11 @@ void ImServer::Impl::Session::Close() {
     Socket.close(ignored);
 }
 
-void ImServer::Impl::Forget(Session& session) {
-    if (session.UserId.empty()) return;
-    const auto found = Online.find(session.UserId);
-    if (found != Online.end() && found->second.lock().get() == &session) Online.erase(found);
-    session.UserId.clear();
+void ImServer::Impl::Forget(Connection& connection) {
+    if (connection.UserId.empty()) return;
+    const auto found = Online.find(connection.UserId);
+    if (found != Online.end() && found->second.lock().get() == &connection) Online.erase(found);
+    connection.UserId.clear();
 }
 
 void ImServer::Impl::Accept() {
@@ -144,48 +144,48 @@ void ImServer::Impl::Accept() {
         } else {
             asio::error_code ignored;
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            std::make_shared<Session>(*this, std::move(socket))->ReadHeader();
+            std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
         }
         Accept();
     });
 }
 
-void ImServer::Impl::Answer(Session& session, const nlohmann::json& request, int code, std::string desc,
+void ImServer::Impl::Answer(Connection& connection, const nlohmann::json& request, int code, std::string desc,
                             std::string data) {
     nlohmann::json answer = {{"op", "result"}, {"code", code}, {"desc", std::move(desc)}, {"data", std::move(data)},
                              {"serverTime", Now()}};
     if (const auto seq = request.find("seq"); seq != request.end() && seq->is_number_unsigned()) answer["seq"] = *seq;
-    session.Write(answer);
+    connection.Write(answer);
 }
 
-void ImServer::Impl::Handle(Session& session, const std::string& payload) {
+void ImServer::Impl::Handle(Connection& connection, const std::string& payload) {
     const nlohmann::json request = intake::TryParseJson(payload);
     if (request.is_discarded() || !request.is_object()) {
-        session.Write({{"op", "error"}, {"code", vendor::kImBadRequest}, {"desc", "not a JSON object"}, {"serverTime", Now()}});
+        connection.Write({{"op", "error"}, {"code", vendor::kImBadRequest}, {"desc", "not a JSON object"}, {"serverTime", Now()}});
         return;
     }
     const std::string op = StringOf(request, "op");
-    if (op == "login") return Login(session, request);
+    if (op == "login") return Login(connection, request);
     if (op.empty() || !request.contains("seq")) {
-        session.Write({{"op", "error"}, {"code", vendor::kImBadRequest}, {"desc", "no operation"}, {"serverTime", Now()}});
+        connection.Write({{"op", "error"}, {"code", vendor::kImBadRequest}, {"desc", "no operation"}, {"serverTime", Now()}});
         return;
     }
-    if (session.UserId.empty()) return Answer(session, request, vendor::kImNotLoggedIn, "not logged in");
+    if (connection.UserId.empty()) return Answer(connection, request, vendor::kImNotLoggedIn, "not logged in");
     if (op == "logout") {
-        Forget(session);
-        return Answer(session, request, vendor::kImOk, "");
+        Forget(connection);
+        return Answer(connection, request, vendor::kImOk, "");
     }
-    if (op == "send") return Send(session, request);
-    if (op == "revoke") return Revoke(session, request);
+    if (op == "send") return Send(connection, request);
+    if (op == "revoke") return Revoke(connection, request);
     if (op == "convList") {
         nlohmann::json list = nlohmann::json::array();
-        for (const auto& [peer, last] : Conversations[session.UserId])
+        for (const auto& [peer, last] : Conversations[connection.UserId])
             list.push_back({{"convType", static_cast<int>(vendor::ImConvType::C2C)}, {"convId", peer}, {"lastTime", last}});
-        return Answer(session, request, vendor::kImOk, "", list.dump());
+        return Answer(connection, request, vendor::kImOk, "", list.dump());
     }
     if (op == "profiles") {
         const auto ids = request.find("userIds");
-        if (ids == request.end() || !ids->is_array()) return Answer(session, request, vendor::kImBadRequest, "no user ids");
+        if (ids == request.end() || !ids->is_array()) return Answer(connection, request, vendor::kImBadRequest, "no user ids");
         nlohmann::json list = nlohmann::json::array();
         {
             std::lock_guard lock(Mutex);
@@ -195,29 +195,29 @@ void ImServer::Impl::Handle(Session& session, const std::string& payload) {
                     list.push_back({{"userId", user->first}, {"nickName", user->second}});
             }
         }
-        return Answer(session, request, vendor::kImOk, "", list.dump());
+        return Answer(connection, request, vendor::kImOk, "", list.dump());
     }
-    Answer(session, request, vendor::kImBadRequest, "unknown operation " + op);
+    Answer(connection, request, vendor::kImBadRequest, "unknown operation " + op);
 }
 
-void ImServer::Impl::Login(Session& session, const nlohmann::json& request) {
+void ImServer::Impl::Login(Connection& connection, const nlohmann::json& request) {
     const auto appId = request.find("appId");
     const std::string userId = StringOf(request, "userId");
     if (appId == request.end() || !appId->is_number_integer() || userId.empty())
-        return Answer(session, request, vendor::kImInvalidParameters, "application id and user id needed");
+        return Answer(connection, request, vendor::kImInvalidParameters, "application id and user id needed");
     const std::int64_t now = Now();
     const auto check = Signer.Verify(StringOf(request, "userSig"), SignedFields(appId->get<std::int64_t>(), userId), now);
     if (check != ServiceSigner::Check::Valid)
-        return Answer(session, request, vendor::kImInvalidSignature,
+        return Answer(connection, request, vendor::kImInvalidSignature,
                       check == ServiceSigner::Check::Expired ? "user signature expired" : "user signature invalid");
-    Forget(session);
+    Forget(connection);
     {
         std::lock_guard lock(Mutex);
         Users.try_emplace(userId, userId);
     }
-    session.UserId = userId;
-    Online[userId] = session.weak_from_this();
-    Answer(session, request, vendor::kImOk, "");
+    connection.UserId = userId;
+    Online[userId] = connection.weak_from_this();
+    Answer(connection, request, vendor::kImOk, "");
 
     const auto kept = KeptFor.find(userId);
     if (kept == KeptFor.end()) return;
@@ -225,32 +225,32 @@ void ImServer::Impl::Login(Session& session, const nlohmann::json& request) {
     for (const Kept& item : kept->second)
         if (now - item.Message.ServerTime <= Limits.MaxKeptSeconds) messages.push_back(vendor::ToJson(item.Message));
     KeptFor.erase(kept);
-    if (!messages.empty()) session.Write({{"op", "messages"}, {"messages", std::move(messages)}, {"serverTime", now}});
+    if (!messages.empty()) connection.Write({{"op", "messages"}, {"messages", std::move(messages)}, {"serverTime", now}});
 }
 
-void ImServer::Impl::Send(Session& session, const nlohmann::json& request) {
+void ImServer::Impl::Send(Connection& connection, const nlohmann::json& request) {
     const std::string to = StringOf(request, "to");
     vendor::ImMessage message;
     const auto body = request.find("message");
     if (to.empty() || body == request.end() || !vendor::FromJson(*body, message))
-        return Answer(session, request, vendor::kImInvalidParameters, "receiver and message needed");
+        return Answer(connection, request, vendor::kImInvalidParameters, "receiver and message needed");
     bool known = false;
     {
         std::lock_guard lock(Mutex);
         known = Users.count(to) > 0;
     }
-    if (!known) return Answer(session, request, vendor::kImUnknownUser, "unknown user " + to);
+    if (!known) return Answer(connection, request, vendor::kImUnknownUser, "unknown user " + to);
     const std::int64_t now = Now();
-    message.Sender = session.UserId;
+    message.Sender = connection.UserId;
     message.ServerTime = now;
     message.MsgId = "m" + std::to_string(NextMessageId++);
     vendor::ImMessage received = message;
-    received.ConvId = session.UserId;
+    received.ConvId = connection.UserId;
     message.ConvId = to;
 
-    Conversations[session.UserId][to] = now;
-    Conversations[to][session.UserId] = now;
-    SentById[message.MsgId] = {session.UserId, to};
+    Conversations[connection.UserId][to] = now;
+    Conversations[to][connection.UserId] = now;
+    SentById[message.MsgId] = {connection.UserId, to};
     SentOrder.push_back(message.MsgId);
     if (SentOrder.size() > kRememberedSends) {
         SentById.erase(SentOrder.front());
@@ -265,14 +265,14 @@ void ImServer::Impl::Send(Session& session, const nlohmann::json& request) {
         kept.push_back({std::move(received)});
         while (kept.size() > Limits.MaxKeptPerUser) kept.pop_front();
     }
-    Answer(session, request, vendor::kImOk, "", vendor::ToJson(message).dump());
+    Answer(connection, request, vendor::kImOk, "", vendor::ToJson(message).dump());
 }
 
-void ImServer::Impl::Revoke(Session& session, const nlohmann::json& request) {
+void ImServer::Impl::Revoke(Connection& connection, const nlohmann::json& request) {
     const std::string msgId = StringOf(request, "msgId");
     const auto sent = SentById.find(msgId);
-    if (sent == SentById.end() || sent->second.Sender != session.UserId)
-        return Answer(session, request, vendor::kImNoSuchMessage, "no such message of the user");
+    if (sent == SentById.end() || sent->second.Sender != connection.UserId)
+        return Answer(connection, request, vendor::kImNoSuchMessage, "no such message of the user");
     const std::string receiver = sent->second.Receiver;
     SentById.erase(sent);
     if (auto kept = KeptFor.find(receiver); kept != KeptFor.end())
@@ -280,9 +280,9 @@ void ImServer::Impl::Revoke(Session& session, const nlohmann::json& request) {
     const auto online = Online.find(receiver);
     if (auto peer = online != Online.end() ? online->second.lock() : nullptr)
         peer->Write({{"op", "revoked"},
-                     {"locators", nlohmann::json::array({{{"convId", session.UserId}, {"msgId", msgId}}})},
+                     {"locators", nlohmann::json::array({{{"convId", connection.UserId}, {"msgId", msgId}}})},
                      {"serverTime", Now()}});
-    Answer(session, request, vendor::kImOk, "");
+    Answer(connection, request, vendor::kImOk, "");
 }
 
 ImServer::ImServer(const ServiceSigner& signer) : ImServer(signer, Options{}) {}
@@ -333,7 +333,7 @@ void ImServer::Stop() {
         asio::error_code ignored;
         impl->Acceptor.close(ignored);
         for (auto& [user, weak] : impl->Online)
-            if (auto session = weak.lock()) session->Socket.close(ignored);
+            if (auto connection = weak.lock()) connection->Socket.close(ignored);
         impl->Io.stop();
     });
     m_Impl->Thread.join();

@@ -29,7 +29,7 @@ std::string Control(const nlohmann::json& control) { return std::string(1, vendo
 }  // namespace
 
 struct RtcRelay::Impl {
-    struct Session;
+    struct Connection;
     using Key = std::pair<std::string, std::string>;  // application id, channel
 
     struct Outgoing {
@@ -37,8 +37,8 @@ struct RtcRelay::Impl {
         bool Video = false;
     };
 
-    struct Session : std::enable_shared_from_this<Session> {
-        Session(Impl& relay, asio::ip::tcp::socket socket) : Relay(relay), Socket(std::move(socket)) {}
+    struct Connection : std::enable_shared_from_this<Connection> {
+        Connection(Impl& relay, asio::ip::tcp::socket socket) : Relay(relay), Socket(std::move(socket)) {}
         void ReadHeader();
         void Send(std::shared_ptr<const std::string> frame, bool video);
         void SendControl(const nlohmann::json& control) {
@@ -63,7 +63,7 @@ struct RtcRelay::Impl {
     };
 
     struct Channel {
-        std::vector<std::weak_ptr<Session>> Members;  // in the order they joined
+        std::vector<std::weak_ptr<Connection>> Members;  // in the order they joined
     };
 
     Impl(const ServiceSigner& signer, Options options) : Signer(signer), Limits(options) {}
@@ -73,12 +73,12 @@ struct RtcRelay::Impl {
         return TheClock ? TheClock() : SystemSeconds();
     }
     void Accept();
-    void Handle(Session& session, std::string& frame);
-    void HandleControl(Session& session, const nlohmann::json& control);
-    void Join(Session& session, const nlohmann::json& control);
-    // Takes the session out of its channel and tells the others why.
-    void Leave(Session& session, int reason);
-    void ToOthers(const Session& session, const std::shared_ptr<const std::string>& frame, bool video);
+    void Handle(Connection& connection, std::string& frame);
+    void HandleControl(Connection& connection, const nlohmann::json& control);
+    void Join(Connection& connection, const nlohmann::json& control);
+    // Takes the connection out of its channel and tells the others why.
+    void Leave(Connection& connection, int reason);
+    void ToOthers(const Connection& connection, const std::shared_ptr<const std::string>& frame, bool video);
     template <typename Work>
     auto OnThread(Work work) -> decltype(work());
 
@@ -96,7 +96,7 @@ struct RtcRelay::Impl {
     Clock TheClock;  // under ClockMutex
 };
 
-void RtcRelay::Impl::Session::ReadHeader() {
+void RtcRelay::Impl::Connection::ReadHeader() {
     auto self = shared_from_this();
     asio::async_read(Socket, asio::buffer(Header), [self](const asio::error_code& error, std::size_t) {
         if (error || self->Closed) return self->Close();
@@ -111,7 +111,7 @@ void RtcRelay::Impl::Session::ReadHeader() {
     });
 }
 
-void RtcRelay::Impl::Session::Send(std::shared_ptr<const std::string> frame, bool video) {
+void RtcRelay::Impl::Connection::Send(std::shared_ptr<const std::string> frame, bool video) {
     if (Closed) return;
     if (video) {
         // Waiting pictures beyond the limit make room for the new one, oldest first; the one being
@@ -131,7 +131,7 @@ void RtcRelay::Impl::Session::Send(std::shared_ptr<const std::string> frame, boo
     if (!Writing) WriteNext();
 }
 
-void RtcRelay::Impl::Session::WriteNext() {
+void RtcRelay::Impl::Connection::WriteNext() {
     if (Closed || Queue.empty()) {
         Writing = false;
         return;
@@ -146,7 +146,7 @@ void RtcRelay::Impl::Session::WriteNext() {
     });
 }
 
-void RtcRelay::Impl::Session::Close() {
+void RtcRelay::Impl::Connection::Close() {
     if (Closed) return;
     Closed = true;
     if (Member) Relay.Leave(*this, vendor::kRtcUserDropped);
@@ -160,58 +160,58 @@ void RtcRelay::Impl::Accept() {
         if (!error) {
             asio::error_code ignored;
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            std::make_shared<Session>(*this, std::move(socket))->ReadHeader();
+            std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
         }
         Accept();
     });
 }
 
-void RtcRelay::Impl::ToOthers(const Session& session, const std::shared_ptr<const std::string>& frame, bool video) {
-    const auto channel = Channels.find(session.Channel);
+void RtcRelay::Impl::ToOthers(const Connection& connection, const std::shared_ptr<const std::string>& frame, bool video) {
+    const auto channel = Channels.find(connection.Channel);
     if (channel == Channels.end()) return;
     for (const auto& weak : channel->second.Members)
-        if (auto member = weak.lock(); member && member.get() != &session) member->Send(frame, video);
+        if (auto member = weak.lock(); member && member.get() != &connection) member->Send(frame, video);
 }
 
-void RtcRelay::Impl::Handle(Session& session, std::string& frame) {
+void RtcRelay::Impl::Handle(Connection& connection, std::string& frame) {
     if (frame.empty()) return;
     if (frame[0] == vendor::kRtcControl) {
         const nlohmann::json control = intake::TryParseJson(std::string_view(frame).substr(1));
         if (control.is_discarded() || !control.is_object()) {
-            session.SendControl({{"op", "warning"}, {"code", vendor::kRtcErrInvalidArgument}, {"msg", "unreadable control frame"}});
+            connection.SendControl({{"op", "warning"}, {"code", vendor::kRtcErrInvalidArgument}, {"msg", "unreadable control frame"}});
             return;
         }
-        return HandleControl(session, control);
+        return HandleControl(connection, control);
     }
     char kind = 0;
     std::uint32_t uid = 0;
-    if (!session.Member || !vendor::ReadRtcMediaHeader(frame, kind, uid)) return;
+    if (!connection.Member || !vendor::ReadRtcMediaHeader(frame, kind, uid)) return;
     if (kind != vendor::kRtcVideo && kind != vendor::kRtcAudio) return;
-    vendor::SetRtcMediaUid(frame, session.Uid);
-    ToOthers(session, std::make_shared<const std::string>(vendor::EncodeFrame(frame)), kind == vendor::kRtcVideo);
+    vendor::SetRtcMediaUid(frame, connection.Uid);
+    ToOthers(connection, std::make_shared<const std::string>(vendor::EncodeFrame(frame)), kind == vendor::kRtcVideo);
 }
 
-void RtcRelay::Impl::HandleControl(Session& session, const nlohmann::json& control) {
+void RtcRelay::Impl::HandleControl(Connection& connection, const nlohmann::json& control) {
     const auto text = [&](const char* name) {
         const auto found = control.find(name);
         return found != control.end() && found->is_string() ? found->get<std::string>() : std::string();
     };
     const std::string op = text("op");
-    if (op == "join") return Join(session, control);
-    if (!session.Member) return;
-    if (op == "leave") return Leave(session, vendor::kRtcUserQuit);
+    if (op == "join") return Join(connection, control);
+    if (!connection.Member) return;
+    if (op == "leave") return Leave(connection, vendor::kRtcUserQuit);
     if (op == "renew") {
         std::int64_t expireAt = 0;
-        const auto check = Signer.Verify(text("token"), TokenFields(session.Channel.first, session.Channel.second, session.Account),
+        const auto check = Signer.Verify(text("token"), TokenFields(connection.Channel.first, connection.Channel.second, connection.Account),
                                          Now(), &expireAt);
         if (check != ServiceSigner::Check::Valid) {
-            session.SendControl({{"op", "error"},
+            connection.SendControl({{"op", "error"},
                                  {"code", check == ServiceSigner::Check::Expired ? vendor::kRtcErrTokenExpired : vendor::kRtcErrInvalidToken},
                                  {"msg", "the renewed token is refused"}});
             return;
         }
-        session.ExpireAt = expireAt;
-        session.SendControl({{"op", "renewed"}, {"expireAt", expireAt}});
+        connection.ExpireAt = expireAt;
+        connection.SendControl({{"op", "renewed"}, {"expireAt", expireAt}});
         return;
     }
     if (op == "mute") {
@@ -219,20 +219,20 @@ void RtcRelay::Impl::HandleControl(Session& session, const nlohmann::json& contr
         const auto muted = control.find("muted");
         if ((kind != "audio" && kind != "video") || muted == control.end() || !muted->is_boolean()) return;
         const auto frame = std::make_shared<const std::string>(
-            vendor::EncodeFrame(Control({{"op", "mute"}, {"uid", session.Uid}, {"kind", kind}, {"muted", *muted}})));
-        ToOthers(session, frame, false);
+            vendor::EncodeFrame(Control({{"op", "mute"}, {"uid", connection.Uid}, {"kind", kind}, {"muted", *muted}})));
+        ToOthers(connection, frame, false);
     }
 }
 
-void RtcRelay::Impl::Join(Session& session, const nlohmann::json& control) {
+void RtcRelay::Impl::Join(Connection& connection, const nlohmann::json& control) {
     const auto text = [&](const char* name) {
         const auto found = control.find(name);
         return found != control.end() && found->is_string() ? found->get<std::string>() : std::string();
     };
     const std::string appId = text("appId"), channel = text("channel"), account = text("account");
-    if (session.Member) Leave(session, vendor::kRtcUserQuit);
+    if (connection.Member) Leave(connection, vendor::kRtcUserQuit);
     const auto refuse = [&](int code, const char* message) {
-        session.SendControl({{"op", "error"}, {"code", code}, {"msg", message}, {"left", true}});
+        connection.SendControl({{"op", "error"}, {"code", code}, {"msg", message}, {"left", true}});
     };
     if (appId.empty() || channel.empty() || account.empty())
         return refuse(vendor::kRtcErrJoinChannelRejected, "application id, channel and account needed");
@@ -245,29 +245,29 @@ void RtcRelay::Impl::Join(Session& session, const nlohmann::json& control) {
     nlohmann::json present = nlohmann::json::array();
     for (const auto& weak : joined.Members)
         if (auto member = weak.lock()) present.push_back(member->Uid);
-    session.Member = true;
-    session.Channel = {appId, channel};
-    session.Account = account;
-    session.Uid = NextUid++;
-    session.ExpireAt = expireAt;
-    joined.Members.push_back(session.weak_from_this());
-    session.SendControl({{"op", "joined"}, {"uid", session.Uid}, {"channel", channel}, {"expireAt", expireAt}, {"users", present}});
-    ToOthers(session, std::make_shared<const std::string>(vendor::EncodeFrame(Control({{"op", "userJoined"}, {"uid", session.Uid}}))),
+    connection.Member = true;
+    connection.Channel = {appId, channel};
+    connection.Account = account;
+    connection.Uid = NextUid++;
+    connection.ExpireAt = expireAt;
+    joined.Members.push_back(connection.weak_from_this());
+    connection.SendControl({{"op", "joined"}, {"uid", connection.Uid}, {"channel", channel}, {"expireAt", expireAt}, {"users", present}});
+    ToOthers(connection, std::make_shared<const std::string>(vendor::EncodeFrame(Control({{"op", "userJoined"}, {"uid", connection.Uid}}))),
              false);
 }
 
-void RtcRelay::Impl::Leave(Session& session, int reason) {
-    if (!session.Member) return;
-    ToOthers(session,
+void RtcRelay::Impl::Leave(Connection& connection, int reason) {
+    if (!connection.Member) return;
+    ToOthers(connection,
              std::make_shared<const std::string>(
-                 vendor::EncodeFrame(Control({{"op", "userOffline"}, {"uid", session.Uid}, {"reason", reason}}))),
+                 vendor::EncodeFrame(Control({{"op", "userOffline"}, {"uid", connection.Uid}, {"reason", reason}}))),
              false);
-    session.Member = false;
-    const auto channel = Channels.find(session.Channel);
+    connection.Member = false;
+    const auto channel = Channels.find(connection.Channel);
     if (channel == Channels.end()) return;
-    std::erase_if(channel->second.Members, [&](const std::weak_ptr<Session>& weak) {
+    std::erase_if(channel->second.Members, [&](const std::weak_ptr<Connection>& weak) {
         const auto member = weak.lock();
-        return !member || member.get() == &session;
+        return !member || member.get() == &connection;
     });
     if (channel->second.Members.empty()) Channels.erase(channel);
 }
@@ -366,7 +366,7 @@ bool RtcRelay::CutUser(const std::string& appId, const std::string& channel, con
     return m_Impl->OnThread([&] {
         const auto found = m_Impl->Channels.find({appId, channel});
         if (found == m_Impl->Channels.end()) return false;
-        std::shared_ptr<Impl::Session> target;
+        std::shared_ptr<Impl::Connection> target;
         for (const auto& weak : found->second.Members)
             if (auto member = weak.lock(); member && member->Account == account) target = member;
         if (!target) return false;

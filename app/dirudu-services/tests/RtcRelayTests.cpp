@@ -159,8 +159,15 @@ TEST_F(RtcRelayTest, MembersSeeEachOtherComeAndGoOnlyThroughPoll) {
     EXPECT_TRUE(a->WaitFor("userJoined " + std::to_string(b->Uid)));
     EXPECT_TRUE(b->Has("userJoined " + std::to_string(a->Uid)));
 
-    // The relay has told A that B left, but A hears it only when it polls.
+    // The relay has told A that B left, but A hears it only when it polls. B leaves with pictures
+    // still on their way: the leave follows them.
     const std::size_t heard = a->Events.size();
+    std::mt19937 random(3);
+    std::vector<std::uint8_t> noise(640 * 480 * 4);
+    for (int i = 0; i < 4; ++i) {
+        for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
+        b->Engine->PushVideoFrame(noise.data(), 640, 480);
+    }
     b->Engine->LeaveChannel();
     ASSERT_TRUE(Eventually([&] { return m_Relay.QueryChannel(kAppId, kChannel).Accounts.size() == 1; }, [] {}));
     EXPECT_EQ(a->Events.size(), heard);

@@ -36,6 +36,7 @@ struct FrameLink::Impl {
     std::optional<asio::ip::tcp::socket> Socket;
     unsigned Generation = 0;  // bumped per connection, so handlers of an old one do nothing
     bool Connected = false;
+    bool Draining = false;  // close once Outgoing is written
     std::deque<std::string> Outgoing;
     std::array<unsigned char, kFrameHeaderBytes> Header{};
     std::string Body;
@@ -69,6 +70,7 @@ void FrameLink::Impl::OpenOnThread(const std::string& host, int port) {
 void FrameLink::Impl::CloseOnThread() {
     ++Generation;
     Connected = false;
+    Draining = false;
     Outgoing.clear();
     if (Socket) {
         asio::error_code ignored;
@@ -101,6 +103,7 @@ void FrameLink::Impl::ReadHeader(unsigned generation) {
 }
 
 void FrameLink::Impl::WriteNext(unsigned generation) {
+    if (Draining && Outgoing.empty()) return CloseOnThread();
     if (!Connected || Outgoing.empty()) return;
     asio::async_write(*Socket, asio::buffer(Outgoing.front()), [this, generation](const asio::error_code& e, std::size_t) {
         if (generation != Generation) return;
@@ -126,15 +129,19 @@ void FrameLink::Connect(const std::string& host, int port) {
 
 void FrameLink::Send(std::string payload) {
     asio::post(m_Impl->Io, [impl = m_Impl.get(), frame = EncodeFrame(payload)]() mutable {
-        if (!impl->Socket) return;
+        if (!impl->Socket || impl->Draining) return;
         const bool idle = impl->Outgoing.empty();
         impl->Outgoing.push_back(std::move(frame));
         if (idle) impl->WriteNext(impl->Generation);
     });
 }
 
-void FrameLink::Close() {
-    asio::post(m_Impl->Io, [impl = m_Impl.get()] { impl->CloseOnThread(); });
+void FrameLink::Close(bool flush) {
+    asio::post(m_Impl->Io, [impl = m_Impl.get(), flush] {
+        // Nothing waits, or nothing can be written yet: close at once.
+        if (!flush || impl->Outgoing.empty() || !impl->Connected) return impl->CloseOnThread();
+        impl->Draining = true;
+    });
 }
 
 std::vector<FrameLink::Event> FrameLink::Take() {

@@ -31,7 +31,8 @@ public:
     // Drops any connection and opens one to host:port; frames sent before it is open wait for it.
     void Connect(const std::string& host, int port);
     void Send(std::string payload);
-    void Close();
+    // Drops the connection; with `flush`, only once what was sent before has been written.
+    void Close(bool flush = false);
 
     // What arrived since the last call, in order.
     std::vector<Event> Take();

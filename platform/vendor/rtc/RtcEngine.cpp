@@ -285,7 +285,7 @@ int RtcEngine::LeaveChannel() {
     if (m_Impl->Member) m_Impl->SendControl({{"op", "leave"}});
     m_Impl->EndMembership();
     m_Impl->Joining = false;
-    m_Impl->Link.Close();
+    m_Impl->Link.Close(true);  // the leave goes out behind what was sent, so the others hear "quit"
     const RtcStats stats = GetStats();
     m_Impl->Deferred.push_back([impl = m_Impl.get(), stats] {
         if (impl->Handler.OnLeaveChannel) impl->Handler.OnLeaveChannel(stats);

@@ -131,10 +131,13 @@ struct ServicesServer::Impl {
 
     mutable std::mutex RoutesMutex;
     std::map<std::pair<std::string, std::string>, Route> Routes;  // (METHOD, path)
-    std::string BearerToken;  // under RoutesMutex
+    // Access token -> the account's user id ("" for the token of SetBearerToken); under RoutesMutex.
+    std::map<std::string, std::string> BearerTokens;
     std::atomic<int> FrameDelay{0};
 
-    bool Lookup(const httplib::Request& request, Route& route, std::string& token) const;
+    bool Lookup(const httplib::Request& request, Route& route) const;
+    // The user of a request's bearer token, or nothing when the token is missing or not given out.
+    std::optional<std::string> BearerUser(const httplib::Request& request) const;
     // Fills the response and answers true when the request is refused before its body is read: a path
     // that is not UTF-8, the wrong access, no route, a body over the limit.
     bool Refuse(const httplib::Request& request, httplib::Response& response) const;
@@ -160,12 +163,34 @@ std::string ServicesServer::Impl::ReadFixture(const std::string& fixture, bool& 
     return std::move(read.text);
 }
 
-bool ServicesServer::Impl::Lookup(const httplib::Request& request, Route& route, std::string& token) const {
+std::optional<std::string> ServicesServer::Impl::BearerUser(const httplib::Request& request) const {
+    const auto given = BearerTokenOf(request.get_header_value("Authorization"));
+    if (!given) return std::nullopt;
     std::lock_guard lock(RoutesMutex);
-    token = BearerToken;
-    const auto it = Routes.find({Upper(request.method), request.path});
-    if (it == Routes.end()) return false;
-    route = it->second;
+    // Every token is compared, so timing tells nothing of which one came close.
+    std::optional<std::string> user;
+    for (const auto& [token, userId] : BearerTokens)
+        if (SameSecret(*given, token)) user = userId;
+    return user;
+}
+
+bool ServicesServer::Impl::Lookup(const httplib::Request& request, Route& route) const {
+    std::lock_guard lock(RoutesMutex);
+    const std::string method = Upper(request.method);
+    if (const auto it = Routes.find({method, request.path}); it != Routes.end()) {
+        route = it->second;
+        return true;
+    }
+    const Route* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const auto& [key, candidate] : Routes)
+        if (candidate.Options.Prefix && key.first == method && request.path.starts_with(key.second) &&
+            key.second.size() > bestLength) {
+            best = &candidate;
+            bestLength = key.second.size();
+        }
+    if (!best) return false;
+    route = *best;
     return true;
 }
 
@@ -177,12 +202,12 @@ bool ServicesServer::Impl::Refuse(const httplib::Request& request, httplib::Resp
     };
     if (!intake::IsValidUtf8(request.path)) return refuse(400, ErrorBody("the request path is not UTF-8"));
     Route route;
-    std::string token;
-    const bool routed = Lookup(request, route, token);
+    const bool routed = Lookup(request, route);
     if (routed && route.Options.Bearer) {
-        const auto given = BearerTokenOf(request.get_header_value("Authorization"));
-        if (!given || !SameSecret(*given, token))
+        if (!BearerUser(request)) {
+            const bool given = BearerTokenOf(request.get_header_value("Authorization")).has_value();
             return refuse(401, EnvelopeError(401, given ? "invalid access token" : "missing access token"));
+        }
     } else if (!(routed && route.Options.Public) && request.get_header_value(kHeaderName) != kHeaderValue) {
         return refuse(400, ErrorBody("missing or wrong header Application"));
     }
@@ -196,8 +221,7 @@ bool ServicesServer::Impl::Refuse(const httplib::Request& request, httplib::Resp
 
 void ServicesServer::Impl::Answer(const httplib::Request& request, httplib::Response& response) const {
     Route route;
-    std::string token;
-    if (!Lookup(request, route, token)) {
+    if (!Lookup(request, route)) {
         response.status = 404;
         response.set_content(ErrorBody("no such endpoint: " + request.path), "application/json");
         return;
@@ -208,6 +232,7 @@ void ServicesServer::Impl::Answer(const httplib::Request& request, httplib::Resp
         serviceRequest.Method = request.method;
         serviceRequest.Path = request.path;
         serviceRequest.Body = request.body;
+        if (route.Options.Bearer) serviceRequest.UserId = BearerUser(request).value_or("");
         for (const auto& [name, value] : request.params) serviceRequest.Params.emplace(name, value);
         for (const auto& [name, value] : request.headers) serviceRequest.Headers.emplace(name, value);
         ServiceResponse serviceResponse;
@@ -235,7 +260,13 @@ void ServicesServer::Impl::AnswerFixture(const Route& route, const httplib::Requ
         response.set_content(options.Bearer ? EnvelopeError(status, message) : ErrorBody(message), "application/json");
     };
     bool found = false;
-    std::string body = ReadFixture(route.Fixture, found);
+    std::string body;
+    // An account's own answer, when it has one, lies in a folder named after its user beside the fixture.
+    if (const std::string user = options.Bearer ? BearerUser(request).value_or("") : std::string(); !user.empty()) {
+        const fs::path own = fs::path(route.Fixture).parent_path() / user / fs::path(route.Fixture).filename();
+        body = ReadFixture(own.string(), found);
+    }
+    if (!found) body = ReadFixture(route.Fixture, found);
     if (!found) return failure(500, "fixture not found: " + route.Fixture);
 
     if (!options.Select.empty()) {
@@ -310,7 +341,13 @@ void ServicesServer::AddRoute(const std::string& method, const std::string& path
 
 void ServicesServer::SetBearerToken(std::string token) {
     std::lock_guard lock(m_Impl->RoutesMutex);
-    m_Impl->BearerToken = std::move(token);
+    m_Impl->BearerTokens.clear();
+    if (!token.empty()) m_Impl->BearerTokens[std::move(token)] = std::string();
+}
+
+void ServicesServer::AddBearerToken(std::string token, std::string userId) {
+    std::lock_guard lock(m_Impl->RoutesMutex);
+    if (!token.empty()) m_Impl->BearerTokens[std::move(token)] = std::move(userId);
 }
 
 void ServicesServer::AddRoute(const std::string& method, const std::string& path, Handler handler) {

@@ -16,6 +16,7 @@ struct ServiceRequest {
     std::multimap<std::string, std::string> Params;  // query and form parameters
     std::multimap<std::string, std::string> Headers;
     std::string Body;
+    std::string UserId;  // on bearer routes, the user whose token came ("" for SetBearerToken's)
 
     std::string GetParam(const std::string& name) const;
     std::string GetHeader(const std::string& name) const;
@@ -42,6 +43,9 @@ struct RouteOptions {
     std::string MissFixture;
     // A public service's route (the search suggestions): no "Application" header is asked for.
     bool Public = false;
+    // The route answers every path that starts with its own (which then ends with "/"); an exact
+    // route of the same path wins, and of two prefixes the longer.
+    bool Prefix = false;
 };
 
 // The loopback stand-in for the maker's HTTP services: answers each routed method and path
@@ -82,8 +86,13 @@ public:
     // reason in `error` when the file is unreadable.
     bool LoadRoutes(std::string* error = nullptr);
 
-    // The access token the account routes accept; none accepted until one is given. Never logged.
+    // The access token the account routes accept, in place of all others; none accepted until one is
+    // given. Tokens are never logged.
     void SetBearerToken(std::string token);
+    // Also accepts `token` as the account of `userId`: a fixture route then answers the file of the
+    // same name in the folder `userId` beside its fixture when there is one (account/zv-10002/… for
+    // account/…), the route's own fixture otherwise; handlers see the user in ServiceRequest::UserId.
+    void AddBearerToken(std::string token, std::string userId);
 
     // The home-frame configuration answers wait this long first (0, the default: none), to play
     // a slow service.

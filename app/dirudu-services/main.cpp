@@ -1,11 +1,18 @@
-// dirudu-services: serves the loopback stand-in for the maker's HTTP services until
-// interrupted. Usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--frame-delay MS]
+// dirudu-services: serves the loopback stand-in for the maker's HTTP services and the vendor SDKs'
+// servers until interrupted. Usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER]
+// [--frame-delay MS] [--im-port N] [--rtc-port N] [--im-app-id N] [--sound-app-id ID]
 // --frame-delay makes the home-frame configuration answers wait that many milliseconds.
 // The account routes accept the access token given in the environment variable
-// DIRUDU_ACCOUNT_TOKEN (kept out of the command line, which any user can read); without it they
-// refuse every request.
+// DIRUDU_ACCOUNT_TOKEN, and the accounts' own tokens of DIRUDU_ACCOUNT_TOKENS
+// ("userId=token;userId=token"); both are kept out of the command line, which any user can read.
+// Without them the account routes refuse every request. Tokens are signed with the secret of
+// DIRUDU_SIGNING_SECRET, or a random one; the channel query's credentials are those of
+// DIRUDU_REST_KEY and DIRUDU_REST_SECRET, or random ones. Prints the HTTP base address, then
+// "im HOST:PORT" and "rtc HOST:PORT".
 #include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/VendorServices.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -16,6 +23,9 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     std::string folder = dirudu::ServicesServer::DefaultFixtureFolder();
     int frameDelay = 0;
+    int imPort = 0;
+    int rtcPort = 0;
+    dirudu::VendorServices::Options vendorOptions;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -27,13 +37,22 @@ int main(int argc, char** argv) {
             folder = argv[++i];
         } else if (argument == "--frame-delay" && hasValue) {
             frameDelay = std::atoi(argv[++i]);
+        } else if (argument == "--im-port" && hasValue) {
+            imPort = std::atoi(argv[++i]);
+        } else if (argument == "--rtc-port" && hasValue) {
+            rtcPort = std::atoi(argv[++i]);
+        } else if (argument == "--im-app-id" && hasValue) {
+            vendorOptions.ImAppId = std::atoll(argv[++i]);
+        } else if (argument == "--sound-app-id" && hasValue) {
+            vendorOptions.SoundAppId = argv[++i];
         } else {
-            std::cerr << "usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--frame-delay MS]\n";
+            std::cerr << "usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--frame-delay MS]\n"
+                         "                       [--im-port N] [--rtc-port N] [--im-app-id N] [--sound-app-id ID]\n";
             return 2;
         }
     }
-    if (port < 0 || port > 65535) {
-        std::cerr << "dirudu-services: bad port " << port << "\n";
+    if (port < 0 || port > 65535 || imPort < 0 || imPort > 65535 || rtcPort < 0 || rtcPort > 65535) {
+        std::cerr << "dirudu-services: bad port " << port << ", " << imPort << " or " << rtcPort << "\n";
         return 2;
     }
 
@@ -44,14 +63,41 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    if (const char* secret = std::getenv("DIRUDU_SIGNING_SECRET")) {
+        vendorOptions.SigningSecret = secret;
+        unsetenv("DIRUDU_SIGNING_SECRET");
+    }
+    if (const char* key = std::getenv("DIRUDU_REST_KEY")) vendorOptions.RestKey = key;
+    if (const char* secret = std::getenv("DIRUDU_REST_SECRET")) vendorOptions.RestSecret = secret;
+    unsetenv("DIRUDU_REST_KEY");
+    unsetenv("DIRUDU_REST_SECRET");
+    dirudu::VendorServices vendor(vendorOptions);
     dirudu::ServicesServer server(folder);
     server.SetFrameConfigDelay(frameDelay < 0 ? 0 : frameDelay);
-    if (const char* token = std::getenv("DIRUDU_ACCOUNT_TOKEN")) {
-        server.SetBearerToken(token);
-        unsetenv("DIRUDU_ACCOUNT_TOKEN");
-    } else {
-        std::cerr << "dirudu-services: DIRUDU_ACCOUNT_TOKEN is not set; the account routes refuse every request\n";
+    const char* token = std::getenv("DIRUDU_ACCOUNT_TOKEN");
+    const char* accounts = std::getenv("DIRUDU_ACCOUNT_TOKENS");
+    if (token) server.SetBearerToken(token);
+    if (accounts) {
+        std::string list = accounts;
+        for (std::size_t start = 0; start < list.size();) {
+            const std::size_t end = std::min(list.find(';', start), list.size());
+            const std::string entry = list.substr(start, end - start);
+            const std::size_t equals = entry.find('=');
+            if (equals == std::string::npos || equals == 0 || equals + 1 == entry.size()) {
+                std::cerr << "dirudu-services: DIRUDU_ACCOUNT_TOKENS needs userId=token entries separated by ';'\n";
+                return 2;
+            }
+            const std::string userId = entry.substr(0, equals);
+            vendor.AddAccount(server, entry.substr(equals + 1), userId, userId);
+            start = end + 1;
+        }
     }
+    unsetenv("DIRUDU_ACCOUNT_TOKEN");
+    unsetenv("DIRUDU_ACCOUNT_TOKENS");
+    if (!token && !accounts)
+        std::cerr << "dirudu-services: neither DIRUDU_ACCOUNT_TOKEN nor DIRUDU_ACCOUNT_TOKENS is set; the account "
+                     "routes refuse every request\n";
+    vendor.AddRoutes(server);
     std::string error;
     if (!server.LoadRoutes(&error)) {
         std::cerr << "dirudu-services: " << error << "\n";
@@ -61,10 +107,17 @@ int main(int argc, char** argv) {
         std::cerr << "dirudu-services: cannot listen on " << host << ":" << port << "\n";
         return 1;
     }
-    std::cout << server.GetBaseUrl() << std::endl;
+    if (!vendor.Start(imPort, rtcPort, host)) {
+        std::cerr << "dirudu-services: the messaging server or the channel relay cannot listen on " << host << "\n";
+        return 1;
+    }
+    std::cout << server.GetBaseUrl() << "\n"
+              << "im " << host << ":" << vendor.ImPort() << "\n"
+              << "rtc " << host << ":" << vendor.RtcPort() << std::endl;
 
     int received = 0;
     sigwait(&signals, &received);
     server.Stop();
+    vendor.Stop();
     return 0;
 }

@@ -38,6 +38,13 @@ std::optional<Address> LoopbackAddress(const std::string& url) {
     return address;
 }
 
+// The decimal application id of a settings row; 0 for none or anything else.
+std::int64_t ParseAppId(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
 }  // namespace
 
 bool InProcessServices::Start(phone::Phone& phone, std::string& error) {
@@ -47,12 +54,31 @@ bool InProcessServices::Start(phone::Phone& phone, std::string& error) {
         error = "the \"Domain\" row '" + domain + "' is no loopback HTTP address";
         return false;
     }
-    const std::string token = phone.Account().Token();
     const std::string host = address->host == "localhost" ? "127.0.0.1" : address->host;
-    m_Server = NewServer(token, error);
+
+    const auto row = [&phone](const char* name) { return phone.Companion().Get(name).value_or(""); };
+    VendorServices::Options vendor;
+    vendor.ImAppId = ParseAppId(row(SharedSettings::k_ImAppId));
+    vendor.SoundAppId = row(SharedSettings::k_AgoraAppId);
+    vendor.RestKey = row(SharedSettings::k_AgoraCustomerKey);
+    vendor.RestSecret = row(SharedSettings::k_AgoraCustomerSecret);
+    m_Vendor = std::make_unique<VendorServices>(vendor);
+    if (!m_Vendor->Start(0, 0, host)) {
+        m_Vendor.reset();
+        error = "the messaging server or the channel relay cannot be bound on " + host;
+        return false;
+    }
+    // Unset credentials of the channel query were drawn at random: the phone's rows hand them on.
+    const std::string credential = m_Vendor->RestCredential();
+    const std::size_t colon = credential.find(':');
+    if (vendor.RestKey.empty()) phone.Control().SetCompanionSetting(SharedSettings::k_AgoraCustomerKey, credential.substr(0, colon));
+    if (vendor.RestSecret.empty())
+        phone.Control().SetCompanionSetting(SharedSettings::k_AgoraCustomerSecret, credential.substr(colon + 1));
+
+    m_Server = NewServer(phone, error);
     if (!m_Server) return false;
     if (m_Server->Start(address->port, host)) return true;
-    m_Server = NewServer(token, error);
+    m_Server = NewServer(phone, error);
     if (!m_Server) return false;
     if (!m_Server->Start(0, host)) {
         m_Server.reset();
@@ -63,10 +89,16 @@ bool InProcessServices::Start(phone::Phone& phone, std::string& error) {
     return true;
 }
 
-std::unique_ptr<ServicesServer> InProcessServices::NewServer(const std::string& token, std::string& error) {
+std::unique_ptr<ServicesServer> InProcessServices::NewServer(phone::Phone& phone, std::string& error) {
     auto server = std::make_unique<ServicesServer>();
     if (!server->LoadRoutes(&error)) return nullptr;
-    server->SetBearerToken(token);
+    const std::string userId = phone.Companion().Get(SharedSettings::k_Auth0UserId).value_or("");
+    const std::string email = phone.Companion().Get(SharedSettings::k_Auth0Email).value_or(userId);
+    if (userId.empty())
+        server->SetBearerToken(phone.Account().Token());
+    else
+        m_Vendor->AddAccount(*server, phone.Account().Token(), userId, email);
+    m_Vendor->AddRoutes(*server);
     return server;
 }
 

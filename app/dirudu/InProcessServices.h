@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/VendorServices.h"
 
 namespace phone {
 class Phone;
@@ -14,7 +15,10 @@ namespace dirudu {
 // The loopback services started by the simulator itself, on the address of the companion
 // settings' "Domain" row: the same routes and fixtures as dirudu-services, with the phone's
 // account token handed over in memory. When the row's port is taken, a free one is used and
-// written back into the row, so the settings read afterwards find the services.
+// written back into the row, so the settings read afterwards find the services. Beside the HTTP
+// routes run the vendor SDKs' servers (VendorServices) for the phone's account, with the application
+// ids of its "imAppId" and "soundAppId" rows and the channel query's credentials of its "soundKey"
+// and "soundSecret" rows (drawn at random and written into the rows when empty).
 class InProcessServices {
 public:
     InProcessServices() = default;
@@ -26,14 +30,20 @@ public:
     bool Start(phone::Phone& phone, std::string& error);
     void Stop() {
         if (m_Server) m_Server->Stop();
+        if (m_Vendor) m_Vendor->Stop();
     }
     bool IsRunning() const { return m_Server && m_Server->IsRunning(); }
     std::string BaseUrl() const { return m_Server ? m_Server->GetBaseUrl() : std::string(); }
+    // The messaging server's port on the services' host; 0 while it does not run.
+    int ImPort() const { return m_Vendor ? m_Vendor->ImPort() : 0; }
+    // The channel relay's port on the services' host; 0 while it does not run.
+    int RtcPort() const { return m_Vendor ? m_Vendor->RtcPort() : 0; }
 
 private:
     // A server binds once: a taken port needs a new one.
-    std::unique_ptr<ServicesServer> NewServer(const std::string& token, std::string& error);
+    std::unique_ptr<ServicesServer> NewServer(phone::Phone& phone, std::string& error);
 
+    std::unique_ptr<VendorServices> m_Vendor;
     std::unique_ptr<ServicesServer> m_Server;
 };
 

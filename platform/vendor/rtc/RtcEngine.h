@@ -1,0 +1,118 @@
+#pragma once
+// The real-time audio and video channel SDK: channels of the channel relay of the loopback
+// services (app/dirudu-services), one TCP connection per engine.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vendor {
+
+enum class RtcChannelProfile { Communication = 0, LiveBroadcasting = 1 };
+enum class RtcClientRole { Broadcaster = 1, Audience = 2 };
+enum class RtcAudioProfile { Default = 0, SpeechStandard = 1, MusicStandard = 2 };
+enum class RtcAudioScenario { Default = 0, Meeting = 8 };
+enum class RtcConnectionState { Disconnected = 1, Connecting = 2, Connected = 3, Failed = 5 };
+
+struct RtcEngineContext {
+    std::string AppId;
+    std::string RelayHost = "127.0.0.1";
+    int RelayPort = 0;
+    // Seconds of the wall clock, for the token's expiry; the system clock when empty.
+    std::function<std::int64_t()> Clock;
+};
+
+struct RtcVideoEncoderConfiguration {
+    int Width = 640;
+    int Height = 360;
+    int FrameRate = 15;
+    int BitrateKbps = 0;  // 0: chosen from the size and rate
+};
+
+struct RtcStats {
+    std::uint32_t Duration = 0;  // seconds in the channel
+    std::uint64_t TxBytes = 0;
+    std::uint64_t RxBytes = 0;
+    std::uint32_t UserCount = 0;  // including the local user
+    std::uint32_t TxVideoFrames = 0;
+    std::uint32_t RxVideoFrames = 0;
+};
+
+// The channel's events. Every handler is optional; all run inside RtcEngine::Poll.
+struct RtcEventHandler {
+    std::function<void(std::uint32_t uid, const std::string& account)> OnLocalUserRegistered;
+    std::function<void(const std::string& channel, std::uint32_t uid, int elapsedMs)> OnJoinChannelSuccess;
+    std::function<void(const std::string& channel, std::uint32_t uid, int elapsedMs)> OnRejoinChannelSuccess;
+    std::function<void(const RtcStats& stats)> OnLeaveChannel;
+    std::function<void(int code, const std::string& message)> OnWarning;
+    std::function<void(int code, const std::string& message)> OnError;
+    std::function<void()> OnConnectionLost;
+    std::function<void(RtcConnectionState state, int reason)> OnConnectionStateChanged;
+    std::function<void(std::uint32_t uid, int elapsedMs)> OnUserJoined;
+    std::function<void(std::uint32_t uid, int reason)> OnUserOffline;  // RtcOfflineReason
+    std::function<void()> OnRequestToken;                              // the token has expired
+    std::function<void(const std::string& token)> OnTokenPrivilegeWillExpire;  // 30 s before
+    std::function<void(const RtcStats& stats)> OnRtcStats;                    // every 2 s in a channel
+    std::function<void(std::uint32_t uid, bool muted)> OnUserMuteAudio;
+    std::function<void(std::uint32_t uid, bool muted)> OnUserMuteVideo;
+};
+
+// One engine per application id, created, called and polled on the main thread, except the audio
+// calls (PushAudioFrame, PullAudioFrame), which an audio thread may make, and GetRemoteVideoFrame,
+// safe from any thread. Calls return 0 or a negative error (-2 invalid argument, -7 not
+// initialised or not in a channel); what the relay answers arrives as events, queued by the
+// network thread and delivered only by Poll. Video pushed in is JPEG-compressed at a quality
+// chosen from the encoder configuration's bit rate; audio is sent in 20 ms frames of PCM16 at
+// 16000 Hz mono. The relay tells the uid at the join; renewing the token keeps it.
+class RtcEngine {
+public:
+    explicit RtcEngine(RtcEngineContext context);
+    ~RtcEngine();
+    RtcEngine(const RtcEngine&) = delete;
+    RtcEngine& operator=(const RtcEngine&) = delete;
+
+    void SetEventHandler(RtcEventHandler handler);
+
+    int SetChannelProfile(RtcChannelProfile profile);
+    int SetClientRole(RtcClientRole role);  // an audience member sends nothing
+    int EnableAudio();
+    int DisableAudio();
+    int EnableVideo();
+    int DisableVideo();
+    int SetAudioProfile(RtcAudioProfile profile, RtcAudioScenario scenario);
+    int SetVideoEncoderConfiguration(const RtcVideoEncoderConfiguration& configuration);
+
+    int JoinChannelWithUserAccount(const std::string& token, const std::string& channel, const std::string& account);
+    int RenewToken(const std::string& token);
+    int LeaveChannel();
+
+    int MuteLocalAudioStream(bool muted);
+    int MuteLocalVideoStream(bool muted);
+    int MuteRemoteAudioStream(std::uint32_t uid, bool muted);
+    int MuteAllRemoteAudioStreams(bool muted);
+
+    // The application's own sound and picture in place of a microphone and camera.
+    int SetExternalAudioSource(bool enabled, int sampleRate, int channels);
+    int PushAudioFrame(const std::int16_t* samples, int count);
+    int SetExternalAudioSink(bool enabled, int sampleRate, int channels);
+    // Fills `count` samples with the other users' sound mixed, silence where none came; -7 while
+    // the sink is off.
+    int PullAudioFrame(std::int16_t* samples, int count);
+    int SetExternalVideoSource(bool enabled);
+    // `rgba` holds width × height × 4 bytes, rows top first.
+    int PushVideoFrame(const std::uint8_t* rgba, int width, int height);
+
+    // Copies the newest frame of `uid` (RGBA, rows top first) into `rgba`; false when none came.
+    bool GetRemoteVideoFrame(std::uint32_t uid, std::vector<std::uint8_t>& rgba, int& width, int& height);
+    RtcStats GetStats() const;
+    std::uint32_t GetLocalUid() const;
+
+    void Poll();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_Impl;
+};
+
+}  // namespace vendor

@@ -60,8 +60,9 @@ protected:
     engine::Ref<engine::Camera> m_Camera;
 };
 
-// Side by side into a texture twice as wide; a YUV frame is refused.
-TEST_F(FrameBlenderTest, WidescreenCommitsTwiceTheWidthAndRefusesYuvFrames) {
+// Side by side: the camera picture (through the blend) on the left, the virtual content on the right;
+// a YUV frame is refused.
+TEST_F(FrameBlenderTest, WidescreenPutsTheCameraPictureLeftAndTheVirtualContentRight) {
     Commits encoder;
     FrameBlender blender;
     CameraParameters parameters(CamMode::VideoMode, BlendMode::WidescreenBlend);
@@ -75,6 +76,10 @@ TEST_F(FrameBlenderTest, WidescreenCommitsTwiceTheWidthAndRefusesYuvFrames) {
     EXPECT_EQ(texture->width(), 32);
     EXPECT_EQ(texture->height(), 8);
     EXPECT_EQ(encoder.stamps[0], 42u);
+    const engine::Color32 left = PixelOf(texture, 4, 4), right = PixelOf(texture, 28, 4);
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.g, 50) << "the camera picture shows through transparent content";
+    EXPECT_GT(right.g, 200) << "the virtual content";
     EXPECT_EQ(blender.FrameCount, 1);
 
     UniversalTextureFrame yuv = CameraPicture(engine::Color32(0, 0, 0, 255));
@@ -86,7 +91,7 @@ TEST_F(FrameBlenderTest, WidescreenCommitsTwiceTheWidthAndRefusesYuvFrames) {
     EXPECT_FALSE(blender.BlendTexture());
 }
 
-TEST_F(FrameBlenderTest, VirtualOnlyShowsTheVirtualContentAndRgbOnlyTheCameraPicture) {
+TEST_F(FrameBlenderTest, EachModeShowsItsPartOfTheFrame) {
     struct Case {
         BlendMode mode;
         engine::Color virtualColour;
@@ -95,6 +100,8 @@ TEST_F(FrameBlenderTest, VirtualOnlyShowsTheVirtualContentAndRgbOnlyTheCameraPic
     const std::vector<Case> cases = {
         {BlendMode::VirtualOnly, engine::Color(0, 1, 0, 1), false, true},
         {BlendMode::RGBOnly, engine::Color(0, 1, 0, 1), true, false},
+        {BlendMode::Blend, engine::Color(0, 1, 0, 0), true, false},
+        {BlendMode::Blend, engine::Color(0, 1, 0, 1), false, true},
     };
     for (const Case& c : cases) {
         Commits encoder;

@@ -10,9 +10,13 @@
 
 namespace engine {
 class SceneObject;
+class Text;
+class Transform;
 }
 
 namespace dirudu {
+
+class DialogContainer;
 
 // One timed dialog of the dialog container: a panel locked to the head with its message (and an
 // icon template) and the answers it offers as buttons the laser presses, shown while it is current
@@ -36,18 +40,21 @@ public:
     // A view template path ("Views/Dialogs/Icons/…"), or empty.
     std::string iconPath;
 
-    virtual int Priority() const { return PRIORITY_0; }
+    virtual int Priority() const { return m_Priority; }
+    void SetPriority(int priority) { m_Priority = priority; }
     bool IsShown() const { return static_cast<bool>(m_Panel); }
     // The panel while shown.
     engine::Ref<engine::SceneObject> panel() const { return m_Panel; }
     float shownSeconds() const { return m_ShownSeconds; }
 
-    // Builds the panel under the head centre (at the scene's root without one).
-    virtual void Show();
+    // Builds the panel under the anchor, or before the head centre without one (at the scene's
+    // root without either).
+    virtual void Show(const engine::Ref<engine::Transform>& anchor = nullptr);
     // Destroys the panel.
     virtual void Hide();
-    // Asks the default container to close it, shown or waiting.
+    // Asks its container to close it, shown or waiting.
     void Close();
+    void SetContainer(const engine::Ref<DialogContainer>& container) { m_Container = container; }
     // Counts the shown time; true once the alive time is over.
     bool Tick(float seconds);
 
@@ -59,17 +66,20 @@ protected:
         std::function<void(BaseDialog&)> onPress;
     };
 
-    // The panel's width in millimetres.
+    // The panel's size in millimetres.
     virtual float PanelWidth() const { return 600.0f; }
+    virtual float PanelHeight() const { return iconPath.empty() ? 160.0f : 260.0f; }
+    // Adjusts the built panel and its message.
+    virtual void OnPanelBuilt(engine::Text& /*message*/) {}
     // The answers, left to right; a dialog that only tells offers none.
     virtual std::vector<Answer> Answers() { return {}; }
 
 private:
+    int m_Priority = PRIORITY_0;
+    engine::Ref<DialogContainer> m_Container;
     engine::Ref<engine::SceneObject> m_Panel;
     float m_ShownSeconds = 0.0f;
 };
-
-class DialogContainer;
 
 // Adds the dialog to the container (the default one when none is given), which shows it when it
 // may; false without a container.
@@ -86,6 +96,10 @@ public:
     }
     TBuilder& SetAliveTimeout(float seconds) {
         m_Dialog->aliveTimeout = seconds;
+        return Self();
+    }
+    TBuilder& SetPriority(int priority) {
+        m_Dialog->SetPriority(priority);
         return Self();
     }
     TBuilder& SetLabel(std::string label) {

@@ -16,6 +16,8 @@ engine::Ref<DialogContainer>& Default() {
 
 }  // namespace
 
+int DialogContainer::s_IncrementId = 1;
+
 engine::Ref<DialogContainer> DialogContainer::Instance() {
     if (Default()) return Default();
     if (!singleton_detail::CanCreate("[DialogContainer]", "DialogContainer")) return {};
@@ -26,15 +28,20 @@ engine::Ref<DialogContainer> DialogContainer::Instance() {
 
 int DialogContainer::Add(std::shared_ptr<BaseDialog> dialog) {
     if (!dialog) return 0;
-    dialog->id = m_NextId++;
+    dialog->id = s_IncrementId++;
+    dialog->SetContainer(this);
     const int id = dialog->id;
     m_Pending.Enqueue(std::move(dialog));
     Next();
     return id;
 }
 
+std::shared_ptr<BaseDialog> DialogContainer::current() const {
+    return m_Current && m_Current->IsShown() ? m_Current : nullptr;
+}
+
 void DialogContainer::Close(int id) {
-    if (m_Current && m_Current->id == id) {
+    if (current() && m_Current->id == id) {
         m_Current->Hide();
         m_Current = nullptr;
         Next();
@@ -44,7 +51,7 @@ void DialogContainer::Close(int id) {
 }
 
 std::shared_ptr<BaseDialog> DialogContainer::FindById(int id) const {
-    if (m_Current && m_Current->id == id) return m_Current;
+    if (current() && m_Current->id == id) return m_Current;
     std::shared_ptr<BaseDialog> last;
     m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
         if (waiting->id == id) last = waiting;
@@ -54,6 +61,8 @@ std::shared_ptr<BaseDialog> DialogContainer::FindById(int id) const {
 
 void DialogContainer::Next() {
     if (m_Pending.Count() == 0) return;
+    // A dialog whose panel went elsewhere is gone.
+    if (m_Current && !m_Current->IsShown()) m_Current = nullptr;
     if (!m_Current) {
         m_Current = m_Pending.Dequeue();
         ShowCurrent();
@@ -68,11 +77,11 @@ void DialogContainer::ShowCurrent() {
     engine::Debug::Log("[DialogContainer] Show dialog " + std::to_string(m_Current->id) +
                        (m_Current->label.empty() ? std::string() : " (" + m_Current->label + ")") + ": " +
                        m_Current->message);
-    m_Current->Show();
+    m_Current->Show(GetAnchor());
 }
 
 void DialogContainer::Update() {
-    if (m_Current && m_Current->Tick(engine::Time::unscaledDeltaTime())) Close(m_Current->id);
+    if (current() && m_Current->Tick(engine::Time::unscaledDeltaTime())) Close(m_Current->id);
 }
 
 void DialogContainer::OnDestroy() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "foundation/collections/PriorityQueue.h"
 #include "home/dialogs/BaseDialog.h"
 
@@ -14,13 +15,19 @@ namespace dirudu {
 // number first (equal numbers leave in heap order). A dialog of a greater number than the shown
 // one, added while nothing of a smaller or equal number waits, takes its place. A shown dialog
 // closes itself after its alive time and the next waiting one is shown. The default container
-// lives on its own scene object kept across scene loads. Main thread.
+// lives on its own scene object kept across scene loads; other containers (the phone panel's)
+// place their dialogs under their Content. Ids are counted across all containers, from 1, so 0
+// never names a dialog. Main thread.
 class DialogContainer : public engine::Behaviour {
 public:
     static constexpr const char* OBJECT_NAME = "DialogContainer";
 
     // The default container, made on the first read; nothing without a running host.
     static engine::Ref<DialogContainer> Instance();
+
+    // Where the dialogs' panels go; none puts them before the head.
+    engine::Ref<engine::Transform> Content;
+    engine::Ref<engine::Transform> GetAnchor() const { return Content; }
 
     // Gives the dialog its id and queues it, then shows the head when it may; → the id.
     int Add(std::shared_ptr<BaseDialog> dialog);
@@ -32,20 +39,23 @@ public:
     std::shared_ptr<T> GetDialog(int id) const {
         return std::dynamic_pointer_cast<T>(FindById(id));
     }
-    // The shown dialog of that type and label, else the last waiting one (in the queue's storage
-    // order); a dialog without a label never matches.
+    // In the default container, whichever container it is called on: the shown dialog of that type
+    // and label, else the last waiting one (in the queue's storage order); a dialog without a label
+    // never matches.
     template <class T>
     std::shared_ptr<T> GetDialogByLabel(const std::string& label) const {
-        if (label.empty()) return nullptr;
-        if (auto shown = std::dynamic_pointer_cast<T>(m_Current); shown && shown->label == label) return shown;
+        engine::Ref<DialogContainer> container = Instance();
+        if (label.empty() || !container) return nullptr;
+        if (auto shown = std::dynamic_pointer_cast<T>(container->current()); shown && shown->label == label) return shown;
         std::shared_ptr<T> found;
-        m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
+        container->m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
             if (auto typed = std::dynamic_pointer_cast<T>(waiting); typed && typed->label == label) found = typed;
         });
         return found;
     }
 
-    const std::shared_ptr<BaseDialog>& current() const { return m_Current; }
+    // The shown dialog; none once its panel was destroyed elsewhere.
+    std::shared_ptr<BaseDialog> current() const;
     std::size_t pendingCount() const { return static_cast<std::size_t>(m_Pending.Count()); }
 
     void Update() override;
@@ -67,7 +77,7 @@ private:
 
     std::shared_ptr<BaseDialog> m_Current;
     PriorityQueue<std::shared_ptr<BaseDialog>, ByPriority> m_Pending;
-    int m_NextId = 1;
+    static int s_IncrementId;
 };
 
 }  // namespace dirudu

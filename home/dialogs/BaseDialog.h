@@ -18,9 +18,10 @@ namespace dirudu {
 
 class DialogContainer;
 
-// One timed dialog of the dialog container: a panel locked to the head with its message (and an
-// icon template) and the answers it offers as buttons the laser presses, shown while it is current
-// and closed by itself after its alive time. Main thread. Dialogs are held by shared pointers.
+// One timed dialog of a dialog container: a panel under the container's content (or locked to the
+// head) with its message (and an icon template) and the answers it offers as buttons the laser
+// presses, shown while it is current, fading in and out, and closed by itself after its alive
+// time counted from when it became visible. Main thread. Dialogs are held by shared pointers.
 class BaseDialog : public std::enable_shared_from_this<BaseDialog> {
 public:
     static constexpr float DEFAULT_ALIVE_TIMEOUT = 5.0f;
@@ -29,6 +30,7 @@ public:
     static constexpr int PRIORITY_7 = 7;
     // Metres in front of the head centre.
     static constexpr float PANEL_DISTANCE = 1.5f;
+    static constexpr const char* POPUP_SOUND = "Notification_Popup.wav";
 
     virtual ~BaseDialog();
 
@@ -40,17 +42,29 @@ public:
     // A view template path ("Views/Dialogs/Icons/…"), or empty.
     std::string iconPath;
 
+    // 0.85 in the common design, else 1.
+    static float GetScale();
+
     virtual int Priority() const { return m_Priority; }
     void SetPriority(int priority) { m_Priority = priority; }
-    bool IsShown() const { return static_cast<bool>(m_Panel); }
-    // The panel while shown.
+    // On show: entered and not closed, its panel still there.
+    bool IsShown() const { return m_Panel && !m_Exiting; }
+    // Entered and its fade-in over; the alive time runs from here.
+    bool IsVisible() const { return IsShown() && m_Visible; }
+    // The panel while shown or fading out.
     engine::Ref<engine::SceneObject> panel() const { return m_Panel; }
     float shownSeconds() const { return m_ShownSeconds; }
+    // Run once the dialog has appeared, and after its panel is gone when it closed.
+    std::function<void()> OnShow;
+    std::function<void()> OnClose;
 
-    // Builds the panel under the anchor, or before the head centre without one (at the scene's
-    // root without either).
+    // The enter step: builds the panel under the anchor, or before the head centre without one
+    // (at the scene's root without either), and fades it in; after 0.15 s it is visible, the
+    // pop-up sound plays and OnShow runs.
     virtual void Show(const engine::Ref<engine::Transform>& anchor = nullptr);
-    // Destroys the panel.
+    // The exit step: the panel fades out and is destroyed 0.30 s later, then OnClose runs.
+    void Exit();
+    // Destroys the panel at once.
     virtual void Hide();
     // Asks its container to close it, shown or waiting.
     void Close();
@@ -75,10 +89,14 @@ protected:
     virtual std::vector<Answer> Answers() { return {}; }
 
 private:
+    void Build(const engine::Ref<engine::Transform>& anchor);
+
     int m_Priority = PRIORITY_0;
     engine::Ref<DialogContainer> m_Container;
     engine::Ref<engine::SceneObject> m_Panel;
     float m_ShownSeconds = 0.0f;
+    bool m_Visible = false;
+    bool m_Exiting = false;
 };
 
 // Adds the dialog to the container (the default one when none is given), which shows it when it

@@ -1,15 +1,17 @@
 #include "home/dialogs/DialogContainer.h"
 
 #include "engine/app/Debug.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
+#include "foundation/logging/ZVLogger.h"
 #include "foundation/singleton/SingletonSupport.h"
 
 namespace dirudu {
 
 namespace {
 
-engine::Ref<DialogContainer>& Default() {
+engine::Ref<DialogContainer>& DefaultSlot() {
     static engine::Ref<DialogContainer> s_Instance;
     return s_Instance;
 }
@@ -18,12 +20,26 @@ engine::Ref<DialogContainer>& Default() {
 
 int DialogContainer::s_IncrementId = 1;
 
+engine::Ref<DialogContainer> DialogContainer::Default() { return DefaultSlot(); }
+
+void DialogContainer::Awake() {
+    if (!isDefault) return;
+    // One made on a read before the view came gives way while it holds nothing.
+    engine::Ref<DialogContainer> early = DefaultSlot();
+    if (early && early->m_MadeOnRead && !early->current() && early->m_Pending.Count() == 0) {
+        engine::Object::Destroy(early->sceneObject());
+        early = nullptr;
+    }
+    if (!early) DefaultSlot() = this;
+}
+
 engine::Ref<DialogContainer> DialogContainer::Instance() {
-    if (Default()) return Default();
+    if (DefaultSlot()) return DefaultSlot();
     if (!singleton_detail::CanCreate("[DialogContainer]", "DialogContainer")) return {};
     engine::Ref<engine::SceneObject> object = singleton_detail::CreatePersistentObject(OBJECT_NAME);
-    Default() = object->AddComponent<DialogContainer>();
-    return Default();
+    DefaultSlot() = object->AddComponent<DialogContainer>();
+    DefaultSlot()->m_MadeOnRead = true;
+    return DefaultSlot();
 }
 
 int DialogContainer::Add(std::shared_ptr<BaseDialog> dialog) {
@@ -42,12 +58,16 @@ std::shared_ptr<BaseDialog> DialogContainer::current() const {
 
 void DialogContainer::Close(int id) {
     if (current() && m_Current->id == id) {
-        m_Current->Hide();
+        m_Current->Exit();
         m_Current = nullptr;
         Next();
         return;
     }
     if (std::shared_ptr<BaseDialog> waiting = FindById(id)) m_Pending.Remove(waiting);
+}
+
+void DialogContainer::ReportWrongClass(int id) {
+    ZVLogger::Error("[DialogContainer] GetDialog: the dialog on show with id " + std::to_string(id) + " is of another class");
 }
 
 std::shared_ptr<BaseDialog> DialogContainer::FindById(int id) const {
@@ -78,6 +98,7 @@ void DialogContainer::ShowCurrent() {
                        (m_Current->label.empty() ? std::string() : " (" + m_Current->label + ")") + ": " +
                        m_Current->message);
     m_Current->Show(GetAnchor());
+    onDialogEnter.Invoke(*m_Current);
 }
 
 void DialogContainer::Update() {
@@ -88,7 +109,7 @@ void DialogContainer::OnDestroy() {
     if (m_Current) m_Current->Hide();
     m_Current = nullptr;
     while (m_Pending.Count() > 0) m_Pending.Dequeue();
-    if (Default().Get() == this) Default() = nullptr;
+    if (DefaultSlot().Get() == this) DefaultSlot() = nullptr;
 }
 
 }  // namespace dirudu

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "foundation/collections/PriorityQueue.h"
@@ -22,8 +23,17 @@ class DialogContainer : public engine::Behaviour {
 public:
     static constexpr const char* OBJECT_NAME = "DialogContainer";
 
-    // The default container, made on the first read; nothing without a running host.
+    // The default container. A host that loads no dialog module gets one made on the first read,
+    // on a persistent object; nothing without a running host.
     static engine::Ref<DialogContainer> Instance();
+    // The default container, none when there is none.
+    static engine::Ref<DialogContainer> Default();
+
+    // Set in the container view: this container becomes the default one when it wakes and there
+    // is none yet.
+    bool isDefault = false;
+    // Raised each time a dialog becomes the one on show.
+    engine::Event<BaseDialog&> onDialogEnter;
 
     // Where the dialogs' panels go; none puts them before the head.
     engine::Ref<engine::Transform> Content;
@@ -37,7 +47,11 @@ public:
     // The shown dialog when its id matches, else the last waiting dialog with that id, as a T.
     template <class T>
     std::shared_ptr<T> GetDialog(int id) const {
-        return std::dynamic_pointer_cast<T>(FindById(id));
+        std::shared_ptr<BaseDialog> found = FindById(id);
+        std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(found);
+        // Asking for the shown dialog as a class it is not is the caller's mistake: said, not thrown.
+        if (found && !typed && found == m_Current) ReportWrongClass(id);
+        return typed;
     }
     // In the default container, whichever container it is called on: the shown dialog of that type
     // and label, else the last waiting one (in the queue's storage order); a dialog without a label
@@ -61,6 +75,7 @@ public:
     void Update() override;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -71,6 +86,7 @@ private:
     };
 
     std::shared_ptr<BaseDialog> FindById(int id) const;
+    static void ReportWrongClass(int id);
     // Shows the head when nothing is shown, or in place of a shown dialog of a smaller number.
     void Next();
     void ShowCurrent();
@@ -78,6 +94,7 @@ private:
     std::shared_ptr<BaseDialog> m_Current;
     PriorityQueue<std::shared_ptr<BaseDialog>, ByPriority> m_Pending;
     static int s_IncrementId;
+    bool m_MadeOnRead = false;
 };
 
 }  // namespace dirudu

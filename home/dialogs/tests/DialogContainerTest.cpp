@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "engine/templates/Templates.h"
+#include "engine/tests/support/EngineTestSupport.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/MessageDialog_Common.h"
@@ -46,13 +47,14 @@ TEST_F(DialogContainerTest, DialogsShowOneAtATimeForTheirAliveTimeInTheOrderThey
     EXPECT_EQ(dialogs->GetDialogByLabel<MessageDialog>("A"), first);
     EXPECT_FALSE(dialogs->GetDialogByLabel<MessageDialog_Common>("A"));
 
-    Seconds(0.9f);
+    // The alive time runs from the end of the 0.15 s fade-in.
+    Seconds(1.1f);
     EXPECT_TRUE(first->IsShown());
-    Seconds(0.2f);
+    Seconds(0.1f);
     EXPECT_FALSE(first->IsShown()) << "closed after its alive time";
     EXPECT_EQ(dialogs->current(), second);
     EXPECT_FALSE(dialogs->GetDialog<MessageDialog>(first->id));
-    Seconds(2.05f);
+    Seconds(2.2f);
     EXPECT_EQ(dialogs->current(), third);
     EXPECT_EQ(dialogs->pendingCount(), 0u);
 }
@@ -167,6 +169,50 @@ TEST_F(DialogContainerTest, AShownDialogWhosePanelWasDestroyedElsewhereIsGone) {
     EXPECT_FALSE(dialogs->GetDialog<MessageDialog>(gone->id));
     auto next = MessageDialog::Builder().SetMessage("next").Create();
     EXPECT_EQ(dialogs->current(), next) << "shown at once";
+}
+
+TEST_F(DialogContainerTest, ClosingFadesOutBeforeTheCloseActionAndTheNextFadesIn) {
+    engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
+    int closedA = 0, closedC = 0, shownB = 0;
+    auto a = std::make_shared<RankedDialog>(0);
+    auto b = std::make_shared<RankedDialog>(0);
+    auto c = std::make_shared<RankedDialog>(0);
+    a->OnClose = [&] { ++closedA; };
+    b->OnShow = [&] { ++shownB; };
+    c->OnClose = [&] { ++closedC; };
+    dialogs->Add(a);
+    dialogs->Add(b);
+    dialogs->Add(c);
+    Seconds(0.2f);
+    dialogs->Close(c->id);
+    EXPECT_EQ(dialogs->pendingCount(), 1u);
+    dialogs->Close(a->id);
+    EXPECT_EQ(dialogs->current(), b) << "entered at once";
+    EXPECT_FALSE(b->IsVisible());
+    Seconds(0.13f);
+    EXPECT_FALSE(b->IsVisible());
+    EXPECT_TRUE(a->panel()) << "still fading out";
+    Seconds(0.04f);
+    EXPECT_TRUE(b->IsVisible());
+    EXPECT_EQ(shownB, 1);
+    Seconds(0.1f);
+    EXPECT_EQ(closedA, 0);
+    Seconds(0.05f);
+    EXPECT_EQ(closedA, 1) << "0.30 s after the close";
+    EXPECT_FALSE(a->panel());
+    EXPECT_EQ(closedC, 0) << "a waiting dialog that is closed runs no close action";
+    a->Close();
+    EXPECT_EQ(dialogs->current(), b) << "a second close is harmless";
+}
+
+TEST_F(DialogContainerTest, AWrongClassOrAMissingIconIsLoggedAndRefused) {
+    engine::testing::LogCapture log;
+    auto tip = SimpleDialog_Common::Builder().SetIcon("Views/Dialogs/Icons/Nowhere").SetMessage("m").Create();
+    ASSERT_TRUE(tip && tip->IsShown()) << "shown without its icon";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "Views/Dialogs/Icons/Nowhere"));
+    EXPECT_FALSE(DialogContainer::Instance()->GetDialog<MessageDialog>(tip->id));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2u) << "the shown dialog asked for as another class";
 }
 
 TEST_F(DialogContainerTest, AMessagePanelsHeightFollowsItsLines) {

@@ -25,7 +25,7 @@ void CameraSmoothFollow::SetDefaultRotation(const engine::Vector2& rotation) {
 
 void CameraSmoothFollow::SetDefaultDistance(float distance) { defaultDistance = std::max(distance, 0.1f); }
 
-void CameraSmoothFollow::Start() {
+void CameraSmoothFollow::Awake() {
     SetDefaultRotation(defaultRotation);
     const engine::Ref<engine::Transform> head = CacheTransform::headCenter();
     if (!head) return;

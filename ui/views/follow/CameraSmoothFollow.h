@@ -60,7 +60,8 @@ public:
     bool IsInFOV(const engine::Vector3& point) const;
 
 protected:
-    void Start() override;
+    // Takes the distance to the head as it wakes, so that a distance set after creation holds.
+    void Awake() override;
     void LateUpdate() override;
 
 private:

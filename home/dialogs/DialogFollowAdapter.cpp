@@ -33,14 +33,14 @@ float DialogFollowAdapter::FieldOfView() const {
 
 void DialogFollowAdapter::Start() {
     if (m_SmoothFollow) m_SmoothFollow->SetAdapter(this);
-    if (engine::Ref<DialogContainer> container = DialogContainer::Default())
-        m_EnterToken = container->onDialogEnter.Subscribe([this](BaseDialog& dialog) { OnDialogEnter(dialog); });
+    m_Container = DialogContainer::Default();
+    if (m_Container)
+        m_EnterToken = m_Container->onDialogEnter.Subscribe([this](BaseDialog& dialog) { OnDialogEnter(dialog); });
 }
 
 void DialogFollowAdapter::OnDestroy() {
     if (m_SmoothFollow && m_SmoothFollow->adapter() == this) m_SmoothFollow->SetAdapter(nullptr);
-    if (engine::Ref<DialogContainer> container = DialogContainer::Default(); container && m_EnterToken)
-        container->onDialogEnter.Unsubscribe(m_EnterToken);
+    if (m_Container) m_Container->onDialogEnter.Unsubscribe(m_EnterToken);
 }
 
 void DialogFollowAdapter::OnDialogEnter(BaseDialog& dialog) {

@@ -9,6 +9,7 @@
 namespace dirudu {
 
 class BaseDialog;
+class DialogContainer;
 
 // Tells the container view's follower how large the dialog on show is and whether it left the
 // field of view, so that in the common design a dialog rests near the lower edge of the view and
@@ -34,6 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<DialogContainer> m_Container;
     engine::EventToken m_EnterToken = 0;
 };
 

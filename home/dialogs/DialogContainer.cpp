@@ -66,6 +66,15 @@ void DialogContainer::Close(int id) {
     if (std::shared_ptr<BaseDialog> waiting = FindById(id)) m_Pending.Remove(waiting);
 }
 
+std::shared_ptr<BaseDialog> DialogContainer::GetDialog(const std::function<bool(const BaseDialog&)>& selector) const {
+    if (current() && selector(*m_Current)) return m_Current;
+    std::shared_ptr<BaseDialog> last;
+    m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
+        if (selector(*waiting)) last = waiting;
+    });
+    return last;
+}
+
 void DialogContainer::ReportWrongClass(int id) {
     ZVLogger::Error("[DialogContainer] GetDialog: the dialog on show with id " + std::to_string(id) + " is of another class");
 }

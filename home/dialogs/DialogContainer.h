@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,19 +54,18 @@ public:
         if (found && !typed && found == m_Current) ReportWrongClass(id);
         return typed;
     }
-    // In the default container, whichever container it is called on: the shown dialog of that type
-    // and label, else the last waiting one (in the queue's storage order); a dialog without a label
-    // never matches.
+    // The shown dialog when the selector accepts it, else the last waiting one it accepts (in the
+    // queue's storage order).
+    std::shared_ptr<BaseDialog> GetDialog(const std::function<bool(const BaseDialog&)>& selector) const;
+    // In the default container, whichever container it is called on: a dialog of that class and
+    // label, by GetDialog(selector); a dialog without a label never matches.
     template <class T>
     std::shared_ptr<T> GetDialogByLabel(const std::string& label) const {
         engine::Ref<DialogContainer> container = Instance();
         if (label.empty() || !container) return nullptr;
-        if (auto shown = std::dynamic_pointer_cast<T>(container->current()); shown && shown->label == label) return shown;
-        std::shared_ptr<T> found;
-        container->m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
-            if (auto typed = std::dynamic_pointer_cast<T>(waiting); typed && typed->label == label) found = typed;
-        });
-        return found;
+        return std::dynamic_pointer_cast<T>(container->GetDialog([&label](const BaseDialog& dialog) {
+            return dynamic_cast<const T*>(&dialog) && dialog.label == label;
+        }));
     }
 
     // The shown dialog; none once its panel was destroyed elsewhere.

@@ -150,13 +150,16 @@ TEST_F(DialogContainerTest, IdsCountAcrossContainersAndLabelsAreLookedUpInTheDef
     EXPECT_FALSE(phone->GetDialogByLabel<MessageDialog>("P"));
     EXPECT_FALSE(main->GetDialogByLabel<MessageDialog_Common>("L")) << "another class";
     EXPECT_FALSE(main->GetDialogByLabel<MessageDialog>("")) << "no label never matches";
+    auto twin = MessageDialog::Builder().SetMessage("d").SetLabel("L").Create(main);
+    EXPECT_EQ(main->GetDialog([](const BaseDialog& dialog) { return dialog.id > 0; }), first) << "the shown one first";
+    main->Close(first->id);
+    EXPECT_EQ(main->GetDialogByLabel<MessageDialog>("L"), twin) << "then the last waiting match";
 
     // A second close is harmless; the dialog's own close goes to its container.
     second->Close();
     second->Close();
     EXPECT_FALSE(phone->current());
-    EXPECT_EQ(main->current(), first);
-    (void)unlabelled;
+    EXPECT_EQ(main->current(), unlabelled);
 }
 
 TEST_F(DialogContainerTest, AShownDialogWhosePanelWasDestroyedElsewhereIsGone) {

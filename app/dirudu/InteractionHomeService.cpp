@@ -1,13 +1,19 @@
 #include "app/dirudu/InteractionHomeService.h"
 
 #include <exception>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "android/AndroidNativeInterface.h"
 #include "android/bridges/ILGESwivelStateListener.h"
 #include "android/bridges/NativeDisplayManagerHelper.h"
+#include "engine/core/SceneObject.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/dialogs/MessageDialogService.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/DialogTexts.h"
+#include "home/dialogs/MessageDialog.h"
 #include "home/shell/WidgetManager.h"
 #include "sdk/core/ZVDevice.h"
 #include "ui/mask/ScreenMask.h"
@@ -43,10 +49,42 @@ InteractionHomeService::~InteractionHomeService() {
 }
 
 int InteractionHomeService::ShowMessageDialog(const MessageDialogRequest& request) {
-    return MessageDialogService::Show(request.message, request.aliveTimeout);
+    if (!request.container) return MessageDialogService::Show(request.message, request.aliveTimeout);
+    engine::Ref<DialogContainer> container = request.container->GetComponent<DialogContainer>();
+    if (!container) {
+        // The phone panel's container is a plain object until its first dialog.
+        container = request.container->AddComponent<DialogContainer>();
+        container->Content = request.container->transform();
+    }
+    MessageDialog::Builder builder;
+    builder.SetMessage(DialogTexts::Resolve(request.message, true))
+        .SetAliveTimeout(request.aliveTimeout)
+        .SetLeftAlignment(request.leftAlignment);
+    if (request.landscape) builder.SetLandscape();
+    const std::shared_ptr<MessageDialog> dialog = builder.Create(container);
+    if (!dialog) return -1;
+    // Forget the ones that are over.
+    std::erase_if(m_DialogContainers, [](const auto& entry) { return !entry.second || !entry.second->template GetDialog<BaseDialog>(entry.first); });
+    m_DialogContainers[dialog->id] = container;
+    return dialog->id;
 }
 
-bool InteractionHomeService::IsDialogShown(int dialogId) { return MessageDialogService::Has(dialogId); }
+engine::Ref<DialogContainer> InteractionHomeService::ContainerOf(int dialogId) const {
+    const auto found = m_DialogContainers.find(dialogId);
+    return found == m_DialogContainers.end() ? nullptr : found->second;
+}
+
+bool InteractionHomeService::IsDialogShown(int dialogId) {
+    if (engine::Ref<DialogContainer> container = ContainerOf(dialogId))
+        return container->GetDialog<BaseDialog>(dialogId) != nullptr;
+    return MessageDialogService::Has(dialogId);
+}
+
+void InteractionHomeService::CloseDialog(int dialogId) {
+    engine::Ref<DialogContainer> container = ContainerOf(dialogId);
+    if (!container) container = DialogContainer::Instance();
+    if (container) container->Close(dialogId);
+}
 
 bool InteractionHomeService::SetTheme(const std::string& name) { return ThemeManager::Instance().SetTheme(name); }
 

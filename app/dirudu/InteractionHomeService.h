@@ -9,22 +9,24 @@
 
 namespace dirudu {
 
+class DialogContainer;
 class ILGESwivelStateListener;
 
 // The home space as the input's home-space helpers reach it: the default dialog container's
 // message dialogs, the UI kit's themes, screen mask and temperature level, the window manager's
 // closing of every window, and the Android facade's multi-screen feature and LG's swivel
-// listener. The calls whose callees the home space does not have yet (closing a dialog, the
-// tutorial, loading an address into a web window, the developer tools, the SDK sample's home
+// listener. The calls whose callees the home space does not have yet (the tutorial, loading an address into a web window, the developer tools, the SDK sample's home
 // menu) keep the logging defaults of IInteractionHome.
 class InteractionHomeService : public IInteractionHome {
 public:
     InteractionHomeService();
     ~InteractionHomeService() override;
 
-    // Shown in the default container, whatever the request's container, alignment and layout.
+    // A request without a container goes to the default one; one that names a container's object
+    // shows there in the classic message dialog, with its alignment and layout.
     int ShowMessageDialog(const MessageDialogRequest& request) override;
     bool IsDialogShown(int dialogId) override;
+    void CloseDialog(int dialogId) override;
 
     bool SetTheme(const std::string& name) override;
     std::uint64_t SubscribeThemeChanged(std::function<void()> listener) override;
@@ -42,6 +44,10 @@ public:
     void UnregisterSwivelStateListener(int token) override;
 
 private:
+    // The container each dialog shown in a named container went to.
+    engine::Ref<DialogContainer> ContainerOf(int dialogId) const;
+    std::map<int, engine::Ref<DialogContainer>> m_DialogContainers;
+
     std::mutex m_Lock;
     std::map<int, std::unique_ptr<ILGESwivelStateListener>> m_SwivelListeners;
     int m_NextSwivelToken = 1;

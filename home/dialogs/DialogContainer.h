@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "foundation/collections/PriorityQueue.h"
 #include "home/dialogs/BaseDialog.h"
 
@@ -14,13 +17,28 @@ namespace dirudu {
 // number first (equal numbers leave in heap order). A dialog of a greater number than the shown
 // one, added while nothing of a smaller or equal number waits, takes its place. A shown dialog
 // closes itself after its alive time and the next waiting one is shown. The default container
-// lives on its own scene object kept across scene loads. Main thread.
+// lives on its own scene object kept across scene loads; other containers (the phone panel's)
+// place their dialogs under their Content. Ids are counted across all containers, from 1, so 0
+// never names a dialog. Main thread.
 class DialogContainer : public engine::Behaviour {
 public:
     static constexpr const char* OBJECT_NAME = "DialogContainer";
 
-    // The default container, made on the first read; nothing without a running host.
+    // The default container. A host that loads no dialog module gets one made on the first read,
+    // on a persistent object; nothing without a running host.
     static engine::Ref<DialogContainer> Instance();
+    // The default container, none when there is none.
+    static engine::Ref<DialogContainer> Default();
+
+    // Set in the container view: this container becomes the default one when it wakes and there
+    // is none yet.
+    bool isDefault = false;
+    // Raised each time a dialog becomes the one on show.
+    engine::Event<BaseDialog&> onDialogEnter;
+
+    // Where the dialogs' panels go; none puts them before the head.
+    engine::Ref<engine::Transform> Content;
+    engine::Ref<engine::Transform> GetAnchor() const { return Content; }
 
     // Gives the dialog its id and queues it, then shows the head when it may; → the id.
     int Add(std::shared_ptr<BaseDialog> dialog);
@@ -30,27 +48,34 @@ public:
     // The shown dialog when its id matches, else the last waiting dialog with that id, as a T.
     template <class T>
     std::shared_ptr<T> GetDialog(int id) const {
-        return std::dynamic_pointer_cast<T>(FindById(id));
+        std::shared_ptr<BaseDialog> found = FindById(id);
+        std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(found);
+        // Asking for the shown dialog as a class it is not is the caller's mistake: said, not thrown.
+        if (found && !typed && found == m_Current) ReportWrongClass(id);
+        return typed;
     }
-    // The shown dialog of that type and label, else the last waiting one (in the queue's storage
-    // order); a dialog without a label never matches.
+    // The shown dialog when the selector accepts it, else the last waiting one it accepts (in the
+    // queue's storage order).
+    std::shared_ptr<BaseDialog> GetDialog(const std::function<bool(const BaseDialog&)>& selector) const;
+    // In the default container, whichever container it is called on: a dialog of that class and
+    // label, by GetDialog(selector); a dialog without a label never matches.
     template <class T>
     std::shared_ptr<T> GetDialogByLabel(const std::string& label) const {
-        if (label.empty()) return nullptr;
-        if (auto shown = std::dynamic_pointer_cast<T>(m_Current); shown && shown->label == label) return shown;
-        std::shared_ptr<T> found;
-        m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
-            if (auto typed = std::dynamic_pointer_cast<T>(waiting); typed && typed->label == label) found = typed;
-        });
-        return found;
+        engine::Ref<DialogContainer> container = Instance();
+        if (label.empty() || !container) return nullptr;
+        return std::dynamic_pointer_cast<T>(container->GetDialog([&label](const BaseDialog& dialog) {
+            return dynamic_cast<const T*>(&dialog) && dialog.label == label;
+        }));
     }
 
-    const std::shared_ptr<BaseDialog>& current() const { return m_Current; }
+    // The shown dialog; none once its panel was destroyed elsewhere.
+    std::shared_ptr<BaseDialog> current() const;
     std::size_t pendingCount() const { return static_cast<std::size_t>(m_Pending.Count()); }
 
     void Update() override;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -61,13 +86,15 @@ private:
     };
 
     std::shared_ptr<BaseDialog> FindById(int id) const;
+    static void ReportWrongClass(int id);
     // Shows the head when nothing is shown, or in place of a shown dialog of a smaller number.
     void Next();
     void ShowCurrent();
 
     std::shared_ptr<BaseDialog> m_Current;
     PriorityQueue<std::shared_ptr<BaseDialog>, ByPriority> m_Pending;
-    int m_NextId = 1;
+    static int s_IncrementId;
+    bool m_MadeOnRead = false;
 };
 
 }  // namespace dirudu

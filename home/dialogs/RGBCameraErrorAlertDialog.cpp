@@ -13,7 +13,7 @@ void RGBCameraErrorAlertDialog::Confirm() {
 }
 
 void RGBCameraErrorAlertDialog::Hide() {
-    const bool wasShown = IsShown();
+    const bool wasShown = static_cast<bool>(panel());
     BaseDialog::Hide();
     if (!wasShown || m_Closed) return;
     m_Closed = true;

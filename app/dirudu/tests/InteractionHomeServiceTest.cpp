@@ -6,11 +6,15 @@
 #include <memory>
 
 #include "android/tests/AndroidTestSupport.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "engine/render/Screen.h"
 #include "framework/applist/AppInfo.h"
 #include "foundation/dispatch/MainThreadDispatcher.h"
 #include "framework/dialogs/MessageDialogService.h"
+#include "home/dialogs/ContainerMessageDialogs.h"
+#include "home/dialogs/DialogContainer.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
 #include "phone/PhoneControl.h"
@@ -84,6 +88,34 @@ TEST_F(InteractionHomeServiceTest, MessageDialogsGoToTheDefaultContainer) {
     const int id = service.ShowMessageDialog(request);
     EXPECT_TRUE(service.IsDialogShown(id));
     EXPECT_EQ(dialogs->messages, (std::vector<std::pair<std::string, float>>{{"not supported", 2.5f}}));
+    MessageDialogService::Register(nullptr);
+}
+
+TEST_F(InteractionHomeServiceTest, ARequestNamingAContainerShowsThereAndClosesById) {
+    Start();
+    InteractionHomeService service;
+    MessageDialogRequest request;
+    request.message = "short";
+    request.container = engine::SceneObject::Create("Dialogs");
+    const int id = service.ShowMessageDialog(request);
+    ASSERT_GT(id, 0) << "no default container needed";
+    engine::Ref<DialogContainer> phone = request.container->GetComponent<DialogContainer>();
+    ASSERT_TRUE(phone);
+    ASSERT_TRUE(phone->current());
+    EXPECT_EQ(phone->current()->id, id);
+    EXPECT_EQ(phone->current()->panel()->transform()->parent(), request.container->transform());
+    EXPECT_TRUE(service.IsDialogShown(id));
+    service.CloseDialog(id);
+    EXPECT_FALSE(service.IsDialogShown(id));
+    EXPECT_FALSE(phone->current());
+
+    // Without a container, the default one.
+    request.container = nullptr;
+    MessageDialogService::Register(std::make_shared<ContainerMessageDialogs>());
+    const int shown = service.ShowMessageDialog(request);
+    ASSERT_TRUE(service.IsDialogShown(shown));
+    service.CloseDialog(shown);
+    EXPECT_FALSE(service.IsDialogShown(shown));
     MessageDialogService::Register(nullptr);
 }
 

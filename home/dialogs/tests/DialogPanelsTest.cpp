@@ -42,9 +42,9 @@ TEST_F(DialogPanelsTest, TheFrameworksMessageDialogIsThereUntilItsTimeIsUp) {
     ASSERT_GT(timed, 0);
     EXPECT_NE(timed, waiting);
     EXPECT_TRUE(MessageDialogService::Has(waiting)) << "waiting counts";
-    Seconds(2.9f);
-    EXPECT_TRUE(MessageDialogService::Has(timed));
-    Seconds(0.3f);
+    Seconds(3.1f);
+    EXPECT_TRUE(MessageDialogService::Has(timed)) << "timed from the end of its fade-in";
+    Seconds(0.2f);
     EXPECT_FALSE(MessageDialogService::Has(timed));
     EXPECT_TRUE(MessageDialogService::Has(waiting)) << "no time, no end";
     EXPECT_FALSE(MessageDialogService::Has(-1));

@@ -194,7 +194,7 @@ TEST_F(BarPicturesTest, TheWindowBarsAndMoveHintsPicturesHoldTheirGlyphs) {
 TEST_F(BarPicturesTest, ADialogsPanelIsTheRoundedPanel) {
     MessageDialogService::Register(std::make_shared<ContainerMessageDialogs>());
     MessageDialogService::Show("kept", 0.0f);
-    Step(3);
+    Step(20);  // past its fade-in
     Ref<Picture> panel;
     for (const Ref<Picture>& picture : engine::Object::FindObjectsOfType<Picture>())
         if (picture->m_Name == "dialog_panel") panel = picture;

@@ -124,6 +124,48 @@ TEST_F(HeadFollowTest, FreeRotationXStaysLevelForSmallPitchesAndFollowsTheGazeFo
     ExpectNear(follow->transform()->forward(), m_Head->forward());
 }
 
+// Says the panel is in sight while it lies within 20° of the head's forward, seen from above.
+struct YawAdapter : CameraSmoothFollow::IAdapter {
+    Ref<Transform> head, panel;
+    bool IsInHorizontalFOV() override {
+        const Vector3 v = Vector3::ProjectOnPlane(panel->position() - head->position(), Vector3::up);
+        return Vector3::Angle(v, Vector3::ProjectOnPlane(head->forward(), Vector3::up)) < 20.0f;
+    }
+    bool IsInVerticalFOV() override { return true; }
+};
+
+TEST_F(HeadFollowTest, BoundFollow2DofStaysWhileInSightAndCatchesUpLevelOnceOut) {
+    m_Head->SetPosition(Vector3(0, 1.6f, 0));
+    Ref<CameraSmoothFollow> follow = SmoothPanel(Vector3(0, 1.6f, 1.5f));
+    follow->FollowSpeed = 5.0f;
+    follow->SetAnchor(4);
+    YawAdapter adapter;
+    adapter.head = m_Head;
+    adapter.panel = follow->transform();
+    follow->SetAdapter(&adapter);
+    follow->SetFollowMode(CameraSmoothFollow::FollowMode::BoundFollow2Dof);
+    m_Host.RunFrames(1);
+    follow->Apply();
+    follow->transform()->SetPosition(Vector3(0, 1.3f, 1.5f));  // a height of its own
+
+    m_Head->SetRotation(Quaternion::Euler(0, 10, 0));
+    m_Host.Step(0.02f);
+    m_Host.Step(0.02f);
+    ExpectNear(follow->transform()->position(), Vector3(0, 1.3f, 1.5f));
+    EXPECT_FALSE(follow->following());
+
+    m_Head->SetRotation(Quaternion::Euler(0, 40, 0));
+    m_Host.Step(0.02f);
+    EXPECT_TRUE(follow->following());
+    int frames = 1;
+    for (; follow->following() && frames < 600; ++frames) m_Host.Step(0.02f);
+    EXPECT_LT(frames, 600) << "the catch-up ends";
+    const Vector3 target = Quaternion::Euler(0, 40, 0) * Vector3(0, 0, 1.5f) + Vector3(0, 1.3f, 0);
+    EXPECT_LT(Vector3::Distance(follow->transform()->position(), target), 0.01f);
+    EXPECT_FLOAT_EQ(follow->transform()->position().y, 1.3f);
+    follow->SetAdapter(nullptr);
+}
+
 TEST_F(HeadFollowTest, ConditionalFollowKeepsItsOffsetUntilSixtyDegreesOffThenPullsBack) {
     struct Case {
         float yaw;

@@ -1,6 +1,7 @@
 #include "ui/views/follow/CameraSmoothFollow.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -24,7 +25,7 @@ void CameraSmoothFollow::SetDefaultRotation(const engine::Vector2& rotation) {
 
 void CameraSmoothFollow::SetDefaultDistance(float distance) { defaultDistance = std::max(distance, 0.1f); }
 
-void CameraSmoothFollow::Start() {
+void CameraSmoothFollow::Awake() {
     SetDefaultRotation(defaultRotation);
     const engine::Ref<engine::Transform> head = CacheTransform::headCenter();
     if (!head) return;
@@ -78,15 +79,69 @@ bool CameraSmoothFollow::IsInFOV(const Vector3& point) const {
     return std::abs(Vector3::Angle(inVerticalPlane, head->forward())) < 12.5f;
 }
 
+Quaternion CameraSmoothFollow::YawTowards(const engine::Transform& head, const Vector3& position) const {
+    const Vector3 look = position - head.position();
+    const float yaw = look.SqrMagnitude() > 0.0f ? Quaternion::LookRotation(look).EulerAngles().y : 0.0f;
+    return Quaternion::Euler(0.0f, yaw, 0.0f) * m_HorizontalRotation * m_VerticalRotation * m_PitchOffset;
+}
+
+void CameraSmoothFollow::Apply() {
+    const engine::Ref<engine::Transform> head = CacheTransform::headCenter();
+    if (!head) return;
+    const engine::Ref<engine::Transform> own = transform();
+    const Vector3 position = CalculatePosition(*head);
+    own->SetPosition(position);
+    if (m_FollowMode == FollowMode::BoundFollow2Dof) {
+        m_PitchOffset = Quaternion::AngleAxis(head->rotation().EulerAngles().x, Vector3::right);
+        own->SetRotation(YawTowards(*head, position));
+    } else {
+        own->SetRotation(CalculateRotation(*head));
+    }
+    m_Following = false;
+}
+
+void CameraSmoothFollow::BoundStep(const engine::Transform& head, float t) {
+    const engine::Ref<engine::Transform> own = transform();
+    const bool twoDof = m_FollowMode == FollowMode::BoundFollow2Dof;
+    if (m_Adapter && (!m_Adapter->IsInHorizontalFOV() || (!twoDof && !m_Adapter->IsInVerticalFOV())))
+        m_Following = true;
+    if (m_Following) {
+        Vector3 target;
+        if (twoDof) {
+            // The flattened forward is left unnormalised, as in the level mode; the height stays.
+            const Vector3 forward = head.forward();
+            const Vector3 p = CalculatePosition(head, Vector3(forward.x, 0.0f, forward.z));
+            target = Vector3(p.x, own->position().y, p.z);
+        } else {
+            target = CalculatePosition(head);
+        }
+        // The velocity starts from rest every frame, so each step takes a fixed share of the way.
+        Vector3 velocity;
+        const float smoothTime = twoDof ? t : t * 0.6f;
+        const Vector3 moved = Vector3::SmoothDamp(own->position(), target, velocity, smoothTime,
+                                                  std::numeric_limits<float>::infinity(), engine::Time::deltaTime());
+        own->SetPosition(moved);
+        if (Vector3::Distance(moved, target) < 0.01f) m_Following = false;
+    }
+    const Quaternion rotation = twoDof ? YawTowards(head, own->position()) : CalculateRotation(head);
+    own->SetRotation(Quaternion::Slerp(own->rotation(), rotation, std::clamp(t, 0.0f, 1.0f)));
+}
+
 void CameraSmoothFollow::LateUpdate() {
     const engine::Ref<engine::Transform> head = CacheTransform::headCenter();
     if (!head) return;
     const engine::Ref<engine::Transform> own = transform();
+    if (m_FollowMode != FollowMode::Always) {
+        BoundStep(*head, engine::Time::deltaTime() * FollowSpeed);
+        return;
+    }
     const float t = std::clamp(engine::Time::deltaTime() * FollowSpeed, 0.0f, 1.0f);
 
     if (Constraints != FollowConstraints::FreeRotationX) {
+        // The panel never rolls with the head.
+        const Vector3 euler = CalculateRotation(*head).EulerAngles();
         own->SetPosition(Vector3::Lerp(own->position(), CalculatePosition(*head), t));
-        own->SetRotation(Quaternion::Slerp(own->rotation(), CalculateRotation(*head), t));
+        own->SetRotation(Quaternion::Slerp(own->rotation(), Quaternion::Euler(euler.x, euler.y, 0.0f), t));
         return;
     }
 

@@ -47,6 +47,7 @@ TEST(ShellStatusBarHomeTest, TheBarsDialogsOpenInTheContainerAndAnswerItsCallbac
     const std::shared_ptr<RGBCameraErrorAlertDialog> alert = std::dynamic_pointer_cast<RGBCameraErrorAlertDialog>(dialogs->current());
     ASSERT_TRUE(alert);
     alert->Confirm();
+    for (int i = 0; i < 4; ++i) host.Step(0.1f);  // its fade-out
     EXPECT_EQ(closes, 1);
 }
 

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
 #include <DiruduSourceDir.h>
@@ -25,6 +27,9 @@ namespace dirudu {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kSmallEyeWidth = 960;
+constexpr int kSmallEyeHeight = 540;
 
 struct SimulatorRun {
     int exitCode = -1;
@@ -126,12 +131,26 @@ bool ShowsSomething(const imaging::Image& image, int fromX, int toX) {
     return false;
 }
 
+// The embedded world copied into the folder, with the Kestrel's displays at a quarter of their pixels:
+// the software rasteriser's eyes are most of a frame, and what the run checks does not depend on
+// the resolution (the field of view, and so every aim, stays).
+fs::path SmallEyedWorld(const fs::path& folder) {
+    const fs::path world = folder / "world";
+    fs::copy(fs::path(DIRUDU_SOURCE_DIR) / "data", world, fs::copy_options::recursive);
+    const fs::path profile = world / "glasses" / "Kestrel.json";
+    nlohmann::json kestrel = nlohmann::json::parse(std::ifstream(profile));
+    for (const char* display : {"LEFT_DISPLAY", "RIGHT_DISPLAY"})
+        kestrel["devices"][display]["resolution"] = {kSmallEyeWidth, kSmallEyeHeight};
+    std::ofstream(profile) << kestrel.dump(1);
+    return world;
+}
+
 TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
-    const SimulatorRun run = RunSimulator({"--headless", "--script", "data/demo/home.jsonl", "--capture", captures.string(),
-                                  "--capture-every", "30"},
-                                 folder.path);
+    const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
+                                           "data/demo/home.jsonl", "--capture", captures.string(), "--capture-every", "30"},
+                                          folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
 
     // The milestones, in this order.
@@ -170,9 +189,9 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::optional<imaging::Image> image = imaging::ImageCodec::Decode(bytes);
         ASSERT_TRUE(image) << entry.path();
-        // The Kestrel's two 1920 x 1080 displays side by side.
-        EXPECT_EQ(image->width, 3840) << entry.path();
-        EXPECT_EQ(image->height, 1080) << entry.path();
+        // The Kestrel's two displays side by side.
+        EXPECT_EQ(image->width, 2 * kSmallEyeWidth) << entry.path();
+        EXPECT_EQ(image->height, kSmallEyeHeight) << entry.path();
         EXPECT_TRUE(ShowsSomething(*image, 0, image->width / 2)) << "left half of " << entry.path();
         EXPECT_TRUE(ShowsSomething(*image, image->width / 2, image->width)) << "right half of " << entry.path();
         ++pictures;

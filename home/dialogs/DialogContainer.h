@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -64,7 +65,9 @@ public:
         engine::Ref<DialogContainer> container = Instance();
         if (label.empty() || !container) return nullptr;
         return std::dynamic_pointer_cast<T>(container->GetDialog([&label](const BaseDialog& dialog) {
-            return dynamic_cast<const T*>(&dialog) && dialog.label == label;
+            // A dialog is always a BaseDialog: only a class below it needs the cast.
+            if constexpr (std::is_base_of_v<T, BaseDialog>) return dialog.label == label;
+            else return dynamic_cast<const T*>(&dialog) != nullptr && dialog.label == label;
         }));
     }
 

@@ -10,6 +10,7 @@
 
 #include <asio.hpp>
 
+#include "app/dirudu-services/TcpListen.h"
 #include "intake/JsonDepth.h"
 #include "vendor/im/ImClient.h"
 #include "vendor/net/LengthFrame.h"
@@ -307,19 +308,7 @@ void ImServer::SetClock(Clock clock) {
 }
 
 bool ImServer::Start(int port, const std::string& host) {
-    if (m_Impl->Started) return false;
-    asio::error_code error;
-    const auto address = asio::ip::make_address(host, error);
-    if (error || port < 0 || port > 65535) return false;
-    const asio::ip::tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
-    m_Impl->Acceptor.open(endpoint.protocol(), error);
-    if (!error) m_Impl->Acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), error);
-    if (!error) m_Impl->Acceptor.bind(endpoint, error);
-    if (!error) m_Impl->Acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (error) {
-        m_Impl->Acceptor.close(error);
-        return false;
-    }
+    if (m_Impl->Started || !ListenOn(m_Impl->Acceptor, host, port)) return false;
     m_Impl->Port = m_Impl->Acceptor.local_endpoint().port();
     m_Impl->Started = true;
     m_Impl->Accept();

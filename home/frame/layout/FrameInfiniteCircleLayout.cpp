@@ -147,19 +147,25 @@ bool FrameInfiniteCircleLayout::GetSlotPose(const engine::Vector2Int& pos, engin
 
 bool FrameInfiniteCircleLayout::GetCompositSlotPose(const engine::Vector2Int& pos, const engine::Vector2Int& size,
                                                     engine::Pose& pose) const {
-    engine::Vector2 sum;
-    bool complete = ValidSize(size);
-    for (long long dx = 0; complete && dx < size.x; ++dx)
-        for (long long dy = 0; complete && dy < size.y; ++dy) {
-            const LayoutItem* item = Find(pos.x + dx, pos.y + dy);
-            if (item) sum += item->mPosition2D;
-            complete = item != nullptr;
-        }
-    if (!complete) {
+    const std::optional<engine::Vector2> centre = BlockCentre(pos, size);
+    if (!centre) {
         engine::Debug::LogError("[GetCompositSlotPose] out of range.");
         return false;
     }
-    return GetPose(sum / static_cast<float>(static_cast<long long>(size.x) * size.y), false, pose);
+    return GetPose(*centre, false, pose);
+}
+
+std::optional<engine::Vector2> FrameInfiniteCircleLayout::BlockCentre(const engine::Vector2Int& pos,
+                                                                      const engine::Vector2Int& size) const {
+    if (!ValidSize(size)) return std::nullopt;
+    engine::Vector2 sum;
+    for (long long dx = 0; dx < size.x; ++dx)
+        for (long long dy = 0; dy < size.y; ++dy) {
+            const LayoutItem* item = Find(pos.x + dx, pos.y + dy);
+            if (!item) return std::nullopt;
+            sum += item->mPosition2D;
+        }
+    return sum / static_cast<float>(static_cast<long long>(size.x) * size.y);
 }
 
 float FrameInfiniteCircleLayout::HorizontalAngle(const engine::Vector3& local) {
@@ -328,29 +334,21 @@ void FrameInfiniteCircleLayout::AttachChild(const engine::Ref<engine::Transform>
 bool FrameInfiniteCircleLayout::AttachChild(const engine::Ref<engine::Transform>& child, const engine::Vector2Int& pos,
                                             const engine::Vector2Int& size) {
     if (!child) return false;
-    engine::Vector2 sum;
-    bool complete = ValidSize(size);
-    for (long long dx = 0; complete && dx < size.x; ++dx)
-        for (long long dy = 0; complete && dy < size.y; ++dy) {
-            const LayoutItem* item = Find(pos.x + dx, pos.y + dy);
-            if (item) sum += item->mPosition2D;
-            complete = item != nullptr;
-        }
-    if (!complete) {
+    const std::optional<engine::Vector2> centre = BlockCentre(pos, size);
+    if (!centre) {
         engine::Debug::LogWarning("[FrameInfiniteCircleLayout] Attach Child Failed: " + Describe(pos) + ", " +
                                   Describe(size));
         return false;
     }
-    const engine::Vector2 average = sum / static_cast<float>(static_cast<long long>(size.x) * size.y);
     engine::Pose pose = engine::Pose::identity;
     // Outside the drawer the pose stays at the origin and the next pass hides the child.
-    GetPose(average, false, pose);
+    GetPose(*centre, false, pose);
     auto [entry, added] = mChildren.try_emplace(child->GetInstanceID());
     if (added) {
         entry->second.pose = pose;
         entry->second.transform = child;
     }
-    entry->second.canvasPos = average;
+    entry->second.canvasPos = *centre;
     child->SetLocalPositionAndRotation(pose.position, pose.rotation);
     return true;
 }

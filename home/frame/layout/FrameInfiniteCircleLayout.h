@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -127,6 +129,8 @@ private:
     // The slot at (x, y), or null when it names none; wide integers so that any offset fits.
     const LayoutItem* Find(long long x, long long y) const;
     LayoutItem* Find(long long x, long long y);
+    // The canvas centre of the block's slots, or nothing when the size is bad or a slot is missing.
+    std::optional<engine::Vector2> BlockCentre(const engine::Vector2Int& pos, const engine::Vector2Int& size) const;
     void AddColumnToLeft() { AddColumn(mLeftCircle, mLeftBorder, -1.0f); }
     void AddColumnToRight() { AddColumn(mRightCircle, mRightBorder, 1.0f); }
     void AddColumn(Half& half, float& border, float sign);

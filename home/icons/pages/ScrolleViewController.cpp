@@ -197,44 +197,43 @@ void ScrolleViewController::MoveToNext() {
         tempPage = engine::Ref<PageItem>(page);
     }
     scrolleView->ActiveMask(true);
-    m_IsLock = true;
-    scrolleView->ActivePage(true);
-    engine::Ref<ScrolleViewController> self(this);
-    const engine::Quaternion to = transform()->localRotation() * AboutUp(-scrolleView->anglePercent());
-    tween::LocalRotateQuaternion(transform(), to, TURN_DURATION)
-        .SetEase(tween::Ease::InOutCubic)
-        .OnUpdate([self] {
-            if (self && self->scrolleView) self->scrolleView->ActivePage(true);
-        })
-        .OnComplete([self] {
-            if (!self || !self->scrolleView) return;
-            self->scrolleView->MoveToNextPage();
-            self->scrolleView->ActiveMask(false);
-            self->m_IsLock = false;
-            self->OnScrolleCompleted.Invoke();
-        });
+    AnimateTurn(-scrolleView->anglePercent(), &ScrolleViewController::ArriveAtNextPage);
 }
 
 void ScrolleViewController::MoveToLast() {
     if (m_IsLock || !scrolleView || scrolleView->currentPageIndex() == 0) return;
-    m_IsLock = true;
     scrolleView->ActiveMask(false);
+    AnimateTurn(scrolleView->anglePercent(), &ScrolleViewController::ArriveAtLastPage);
+}
+
+void ScrolleViewController::AnimateTurn(float angle, void (ScrolleViewController::*arrive)()) {
+    m_IsLock = true;
     scrolleView->ActivePage(true);
     engine::Ref<ScrolleViewController> self(this);
-    const engine::Quaternion to = transform()->localRotation() * AboutUp(scrolleView->anglePercent());
+    const engine::Quaternion to = transform()->localRotation() * AboutUp(angle);
     tween::LocalRotateQuaternion(transform(), to, TURN_DURATION)
         .SetEase(tween::Ease::InOutCubic)
         .OnUpdate([self] {
             if (self && self->scrolleView) self->scrolleView->ActivePage(true);
         })
-        .OnComplete([self] {
+        .OnComplete([self, arrive] {
             if (!self || !self->scrolleView) return;
-            self->scrolleView->MoveToLastPage();
-            self->scrolleView->ActiveMask(false);
-            self->m_IsLock = false;
-            self->ClearTempPage();
+            (self.Get()->*arrive)();
             self->OnScrolleCompleted.Invoke();
         });
+}
+
+void ScrolleViewController::ArriveAtNextPage() {
+    scrolleView->MoveToNextPage();
+    scrolleView->ActiveMask(false);
+    m_IsLock = false;
+}
+
+void ScrolleViewController::ArriveAtLastPage() {
+    scrolleView->MoveToLastPage();
+    scrolleView->ActiveMask(false);
+    m_IsLock = false;
+    ClearTempPage();
 }
 
 void ScrolleViewController::FillData(const std::vector<GroupBase*>& groupList) {

@@ -69,6 +69,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // The animated turn by angle (a page's share of a turn); arrive moves the view to the page it
+    // lands on. The controller stays locked until then.
+    void AnimateTurn(float angle, void (ScrolleViewController::*arrive)());
+    void ArriveAtNextPage();
+    void ArriveAtLastPage();
     void FollowFinger(float moveX);
     void StartEndOfSlide(float movement);
     void StepEndOfSlide();

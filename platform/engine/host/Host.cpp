@@ -27,7 +27,7 @@ struct Host::System {
     bool removed = false;
 };
 
-Host* Host::s_Current = nullptr;
+std::atomic<Host*> Host::s_Current{nullptr};
 
 namespace {
 
@@ -53,9 +53,9 @@ void EnsureFolder(const std::string& path) {
 }  // namespace
 
 Host::Host(HostOptions options) : m_Options(std::move(options)) {
-    if (s_Current) {
+    if (Host* running = s_Current.load()) {
         Debug::LogError("A new engine host replaces the running one, which is shut down");
-        s_Current->Shutdown();
+        running->Shutdown();
     }
     MainThread::Reset();
     const char* env = std::getenv("DIRUDU_LOG");
@@ -113,12 +113,14 @@ void Host::Shutdown() {
     m_World.reset();
     m_Systems.clear();
     Application::SetPlaying(false);
+    // Gone before the main thread is released: from then on any thread counts as the main one.
+    Host* self = this;
+    s_Current.compare_exchange_strong(self, nullptr);
     MainThread::Release();
     if (!m_TemporaryPersistent.empty()) {
         std::error_code ec;
         fs::remove_all(m_TemporaryPersistent, ec);
     }
-    if (s_Current == this) s_Current = nullptr;
     Debug::SetConsoleOutput(true);
     m_Quit = true;
 }

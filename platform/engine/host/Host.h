@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -121,7 +122,8 @@ private:
     // The coming frame's length: the manual step, or on the real clock the time since the last frame.
     double NextFrameLength(std::chrono::steady_clock::time_point frameStart);
 
-    static Host* s_Current;
+    // Read from any thread (a background thread asks whether it may take the main thread's part).
+    static std::atomic<Host*> s_Current;
 
     HostOptions m_Options;
     std::unique_ptr<detail::World> m_World;

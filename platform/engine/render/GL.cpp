@@ -31,9 +31,8 @@ void GL::WaitForRenderThread()
 
 bool GL::IsRenderThread()
 {
-    Host* host = Host::Current();
-    RenderSystem* system = host ? &host->Service<RenderSystem>() : nullptr;
-    return system && system->renderThread().IsRenderThread();
+    // The host's service list is the main thread's: a render thread must not look itself up there.
+    return RenderThread::CallerIsARenderThread();
 }
 
 } // namespace engine

@@ -76,8 +76,15 @@ bool RenderThread::hasQueued() const
     return !m_Open.empty();
 }
 
+namespace {
+thread_local bool t_IsRenderThread = false;
+} // namespace
+
+bool RenderThread::CallerIsARenderThread() { return t_IsRenderThread; }
+
 void RenderThread::Main()
 {
+    t_IsRenderThread = true;
     if (m_OnStart) m_OnStart();
     for (;;) {
         Batch batch;

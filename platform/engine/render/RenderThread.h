@@ -41,6 +41,9 @@ public:
     // The same for at most timeout; false when events were still pending then.
     bool WaitIdleFor(std::chrono::milliseconds timeout);
     bool IsRenderThread() const { return std::this_thread::get_id() == m_Thread.get_id(); }
+    // Whether the calling thread is a render thread at all; asks nothing of the host, whose services
+    // belong to the main thread.
+    static bool CallerIsARenderThread();
     std::size_t pendingCount() const;
     // Events queued since the last SubmitFrame.
     bool hasQueued() const;

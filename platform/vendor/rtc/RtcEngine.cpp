@@ -115,11 +115,13 @@ bool RtcEngine::Impl::TakeMedia(std::string& payload) {
     std::uint32_t uid = 0;
     if (payload.empty() || payload[0] == kRtcControl) return false;
     if (!ReadRtcMediaHeader(payload, kind, uid)) return true;  // malformed media is dropped
-    {
+    const std::size_t received = payload.size();
+    // Counted once the media is stored, so that what the statistics show can already be had.
+    const auto countReceived = [&] {
         std::lock_guard lock(StatsMutex);
-        Stats.RxBytes += payload.size();
+        Stats.RxBytes += received;
         if (kind == kRtcVideo) ++Stats.RxVideoFrames;
-    }
+    };
     if (kind == kRtcVideo) {
         std::lock_guard lock(VideoMutex);
         NewestVideo[uid] = std::move(payload);
@@ -134,6 +136,7 @@ bool RtcEngine::Impl::TakeMedia(std::string& payload) {
         }
         while (queue.size() > kMaxQueuedSamples) queue.pop_front();
     }
+    countReceived();
     return true;
 }
 

@@ -4,9 +4,6 @@
 // that only writes the same poses; FindIdleSlot for a 1x1 block on a wall whose 40 middle slots of
 // the middle row (or of all three searched rows) are busy (goal 20 us a search), against a
 // baseline that reads every slot's state once.
-// The allocation counter replaces the global operator new with malloc; GCC takes the standard
-// library's inlined deletes for mismatched ones.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
 
@@ -23,20 +20,7 @@
 #include "home/frame/layout/FrameInfiniteCircleLayout.h"
 #include "home/frame/layout/FrameLayoutTemplates.h"
 
-namespace {
-
-std::atomic<bool> g_Counting{false};
-std::atomic<long> g_Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "AllocationCounter.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
 // The input step of each frame: the native provider's update against the simulated glasses (two
 // controllers), the parser, the states-updated event and the button events with 16 listeners.
 // Goal: at most 3 microseconds a frame and no allocation.
-// The allocation counter replaces the global operator new with malloc; GCC takes the standard
-// library's inlined deletes for mismatched ones.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <benchmark/benchmark.h>
 
@@ -20,21 +17,7 @@
 #include "sdk/input/visuals/ControllerVisualFactory.h"
 #include "zvapi/Simulator.h"
 
-namespace {
-
-// Allocations while the input step runs.
-std::atomic<bool> g_Counting{false};
-std::atomic<long> g_Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_Counting.load(std::memory_order_relaxed)) g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "AllocationCounter.h"
 
 namespace {
 

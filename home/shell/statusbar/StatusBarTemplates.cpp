@@ -160,7 +160,8 @@ void FollowModeRow(const Ref<Transform>& parent, Vector2 position, const Look& l
         toggle->SetGroup(group);
         toggles.push_back(toggle);
     }
-    Ref<engine::Text> hint = TextAt("Hint", rect, {0, 50}, {240, 30}, 20, look.text);
+    // Below the toggles: above them the status bar's date row would lie under the hint.
+    Ref<engine::Text> hint = TextAt("Hint", rect, {0, -50}, {240, 30}, 20, look.text);
     Ref<WorldFollowModeToggleV2> follow = row->AddComponent<WorldFollowModeToggleV2>();
     follow->m_ToggleGroupUI = rowUi;
     follow->m_6dofToggle = toggles[0];

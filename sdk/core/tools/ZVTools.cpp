@@ -22,8 +22,12 @@ void ZVTools::Init() {
 }
 
 std::string ZVTools::persistentDataPath() {
-    std::lock_guard lock(s_PathLock);
-    return s_PersistentDataPath;
+    {
+        std::lock_guard lock(s_PathLock);
+        if (!s_PersistentDataPath.empty()) return s_PersistentDataPath;
+    }
+    // Before Init the engine's own folder serves: an empty one would put files at the root.
+    return engine::Application::persistentDataPath();
 }
 
 std::string ZVTools::GetStreamingAssetsPath() { return "jar:file://" + engine::Application::dataPath() + "!/assets/"; }

@@ -223,10 +223,10 @@ TEST_F(NativeTrackablesTest, AWrongPasswordLeavesTheDatabaseUnloaded) {
     const std::shared_ptr<ZVTrackingImageDatabase> database = testing::SampleImages();
     std::filesystem::remove_all(database->TrackingImageDataPath());
     EXPECT_TRUE(Update(Config(TrackablePlaneFindingMode::DISABLE, TrackableImageFindingMode::ENABLE, database)));
-    // The worker's line reaches the log some frames later, many under a sanitizer on a loaded machine.
+    // The worker's line reaches the log a few frames later under load.
     const std::string failed =
         "[Info][NativeConfigration] LoadDataBase path:" + database->TrackingImageDataPath() + " result:False ";
-    for (int frame = 0; frame < 3000 && Logs.Count(LogType::Log, failed) == 0; ++frame) Host.RunFrames(1);
+    for (int frame = 0; frame < 120 && Logs.Count(LogType::Log, failed) == 0; ++frame) Host.RunFrames(1);
     EXPECT_EQ(Logs.Count(LogType::Log, failed), 1);
 }
 

@@ -65,5 +65,21 @@ TEST(AnchorRestartRunTest, ACubeAnchoredInOneRunStandsAtItsPlaceInTheNext) {
     EXPECT_EQ(load.log.find("Add anchor"), std::string::npos) << "the load run placed nothing itself";
 }
 
+// The mapping sample: the laser starts a run while the head looks around the room and saves its
+// map, and the anchors mode's store loads that map.
+TEST(AnchorRestartRunTest, AMappingRunSavesTheMapThatTheAnchorsModeLoads) {
+    engine::testing::TempFolder folder;
+    const testing::SimulatorRun run = testing::RunSimulator(
+        {"--headless", "--data", testing::SmallEyedWorld(folder.path).string(), "--scene", "OffLineMappingExample",
+         "--script", "data/demo/mapping.jsonl", "--frames", "800"},
+        folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    ExpectInOrder(run.log, {"[PointCloudTool] Destroy creator.", "[ImageTrackingAnchorTool] Get world anchor map success."});
+    EXPECT_EQ(run.log.find("[NativeMapping] LoadMap: Failure"), std::string::npos);
+    const fs::path map = folder.path / "data-home" / "dirudu" / "ZelvoMaps" / "zelvo_map.dat";
+    ASSERT_TRUE(fs::is_regular_file(map));
+    EXPECT_GT(fs::file_size(map), 1000u) << "the run's points are in the map";
+}
+
 }  // namespace
 }  // namespace dirudu

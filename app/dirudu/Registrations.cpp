@@ -70,6 +70,7 @@
 #include "home/frame/layout/FrameLayoutTemplates.h"
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/DebugSettingPageView.h"
+#include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "devtools/TestsAroundZVSDK.h"
 #include "home/shell/statusbar/DeveloperTestHooks.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
@@ -141,6 +142,8 @@ void Registrations::RegisterStartup() {
     MovableWidgetTemplates::Register();
     MainScene::RegisterTemplates();
     StartupScenes::Register();
+    // The SDK's sample scenes' templates, for `dirudu --scene`.
+    SdkSampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     WebApplication2D::RegisterTemplates();
     InputKeyboardStateTipPanel::RegisterTemplates();

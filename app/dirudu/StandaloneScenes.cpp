@@ -4,27 +4,46 @@
 #include <functional>
 #include <utility>
 
+#include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Templates.h"
+#include "framework/settings/SharedSettings.h"
 #include "home/icons/pages/ScrolleControllerExample.h"
+#include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/StartupTemplates.h"
+#include "sdk/input/interaction/CustomiseVirtualController.h"
 
 namespace dirudu {
 namespace {
 
+// Switched on as the loading scene switches them on: they are built inactive.
 void BuildSdkObjects() {
-    for (const char* path :
-         {StartupTemplates::SlamAndRendererObj, StartupTemplates::InputObj, StartupTemplates::VirtualDisplayObj})
-        engine::Templates::Instantiate(path);
+    engine::Ref<engine::SceneObject> slam = engine::Templates::Instantiate(StartupTemplates::SlamAndRendererObj);
+    engine::Ref<engine::SceneObject> input = engine::Templates::Instantiate(StartupTemplates::InputObj);
+    engine::Ref<engine::SceneObject> display = engine::Templates::Instantiate(StartupTemplates::VirtualDisplayObj);
+    if (input) input->SetActive(true);
+    if (SharedSettings::Carrier() == LoadingScene::VirtualDisplayCarrier) {
+        if (display) display->SetActive(true);
+        if (slam) slam->SetActive(true);
+    } else {
+        if (input) input->AddComponent<CustomiseVirtualController>();
+        if (slam) slam->SetActive(true);
+        if (display) engine::Object::DestroyImmediate(display);
+    }
 }
 
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = {
         {ScrolleControllerExample::SCENE_NAME, [] { ScrolleControllerExample::BuildScene(); }},
     };
-    return scenes;
+    static const std::vector<std::pair<std::string, std::function<void()>>> all = [] {
+        std::vector<std::pair<std::string, std::function<void()>>> joined = scenes;
+        for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) joined.push_back(sample);
+        return joined;
+    }();
+    return all;
 }
 
 }  // namespace

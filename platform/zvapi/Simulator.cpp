@@ -9,6 +9,7 @@
 #include "zvapi/SimEnterprise.h"
 #include "zvapi/SimSwapchain.h"
 #include "zvapi/SimTrackables.h"
+#include "zvapi/SimWorldMap.h"
 #include "zvapi/SimSensors.h"
 #include "zvapi/SimHandTracking.h"
 #include "zvapi/sink/RenderSink.h"
@@ -35,6 +36,7 @@ Simulator::Simulator()
       m_Enterprise(std::make_unique<SimEnterprise>()),
       m_Swapchain(std::make_unique<SimSwapchain>(*this)),
       m_Trackables(std::make_unique<SimTrackables>()),
+      m_WorldMap(std::make_unique<SimWorldMap>()),
       m_HandTracking(std::make_unique<SimHandTracking>()),
       m_Callbacks(std::make_unique<CallbackThread>()),
       m_Sensors(std::make_unique<SimSensors>(*this)) {
@@ -53,6 +55,7 @@ bool Simulator::Reset(const SimulatorOptions& options) {
     m_Sink->Clear();
     m_PoseLatency.Clear();
     m_Trackables->Clear();
+    m_WorldMap->Clear();
     m_HandTracking->Reset();
     m_Monitor.ClearFailures();
     m_Monitor.ClearCalls();
@@ -133,6 +136,17 @@ void Simulator::AdvanceClock(std::uint64_t nanos) {
     }
     m_ManualClock += nanos;
     m_Sensors->Wake();
+}
+
+engine::Pose Simulator::RoomHeadPose(std::uint64_t time) const {
+    auto lock = Lock();
+    return m_State->motion.hasKeyframes() ? m_State->motion.Sample(time) : m_State->livePose;
+}
+
+int Simulator::LostReasonAt(std::uint64_t time) const {
+    auto lock = Lock();
+    const HeadMotion::Lost* lost = m_State->motion.LostAt(time);
+    return lost ? lost->reason : ZV_LOST_TRACKING_REASON_NONE;
 }
 
 std::uint64_t Simulator::FramePeriod() const { return m_FramePeriod.load(std::memory_order_relaxed); }

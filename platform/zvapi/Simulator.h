@@ -26,6 +26,7 @@ class RenderSink;
 class SimEnterprise;
 class SimSwapchain;
 class SimTrackables;
+class SimWorldMap;
 class SimSensors;
 class SimHandTracking;
 
@@ -89,6 +90,12 @@ public:
     void ClearPoseKeyframes();
     void SetLivePose(const engine::Pose& pose);
     engine::Pose LivePose() const;
+    // Where the head is in the room at a time: the keyframes' pose, or the live pose without them
+    // (the tracking's origin and lost ranges aside).
+    engine::Pose RoomHeadPose(std::uint64_t time) const;
+    // The reason tracking is lost for at a time (scripted ranges), ZV_LOST_TRACKING_REASON_NONE
+    // while it is not.
+    int LostReasonAt(std::uint64_t time) const;
     // Tracking is lost for reason in [from, to) on the glasses' clock.
     void AddLostTracking(std::uint64_t from, std::uint64_t to, int reason);
     void ClearLostTracking();
@@ -153,6 +160,8 @@ public:
 
     // The world's planes and images and the library's trackables group (see SimTrackables).
     SimTrackables& trackables() { return *m_Trackables; }
+    // The trackings' anchors and map databases, and the room (see SimWorldMap).
+    SimWorldMap& worldMap() { return *m_WorldMap; }
     // The gray cameras, IMU, magnetometer and IMU calibration (see SimSensors).
     SimSensors& sensors() { return *m_Sensors; }
     // The hand-tracking module and the hands it sees (see SimHandTracking).
@@ -180,6 +189,7 @@ private:
     std::unique_ptr<SimEnterprise> m_Enterprise;
     std::unique_ptr<SimSwapchain> m_Swapchain;
     std::unique_ptr<SimTrackables> m_Trackables;
+    std::unique_ptr<SimWorldMap> m_WorldMap;
     std::unique_ptr<SimHandTracking> m_HandTracking;
     // Last: the thread stops first, before the state its callbacks read goes away.
     std::unique_ptr<CallbackThread> m_Callbacks;

@@ -586,6 +586,34 @@ ZVResult ZVConfigGetTrackableImageDatabase(uint64_t tracking_handle, uint64_t co
                                            uint64_t* database_handle);
 ZVResult ZVConfigSetTrackableImageDatabase(uint64_t tracking_handle, uint64_t config_handle,
                                            uint64_t database_handle);
+/* ---- World map: anchors the tracking keeps, saved and loaded with the map ----
+   Every call takes the tracking handle first. An anchor is a pose in the room with an id (from
+   1, never reused within a map) that a map file keeps: after a load the tracking holds the file's
+   anchors with their ids. Poses go in and out as native matrices in the tracking's frame. An
+   anchor tracks (ZV_TRACKING_STATE_TRACKING) while its tracking runs and is not lost, is paused
+   meanwhile, and reads as stopped once a mapping reset or a load took it from the map. Map files
+   are the simulator's own format, written through a temporary file. */
+ZVResult ZVWorldMapDatabaseCreate(uint64_t tracking_handle, uint64_t* database_handle);
+ZVResult ZVWorldMapDatabaseDestroy(uint64_t tracking_handle, uint64_t database_handle);
+/* ZV_FAILURE for a missing or malformed file; the anchors are then left as they were. */
+ZVResult ZVWorldMapDatabaseLoadFile(uint64_t tracking_handle, uint64_t database_handle, const char* path);
+/* ZV_FAILURE when the file cannot be written (its folder must exist). */
+ZVResult ZVWorldMapDatabaseSaveFile(uint64_t tracking_handle, uint64_t database_handle, const char* path);
+/* The tracking's map forgets every anchor. */
+ZVResult ZVMappingReset(uint64_t tracking_handle);
+ZVResult ZVTrackingAcquireNewAnchor(uint64_t tracking_handle, const ZVMat4f* pose, uint64_t* anchor_handle);
+ZVResult ZVAnchorListCreate(uint64_t tracking_handle, uint64_t* list_handle);
+/* Fills the list with the map's anchors, by id. */
+ZVResult ZVTrackingUpdateAnchors(uint64_t tracking_handle, uint64_t list_handle);
+ZVResult ZVAnchorListGetSize(uint64_t tracking_handle, uint64_t list_handle, int32_t* size);
+ZVResult ZVAnchorListAcquireItem(uint64_t tracking_handle, uint64_t list_handle, int32_t index,
+                                 uint64_t* anchor_handle);
+ZVResult ZVAnchorListDestroy(uint64_t tracking_handle, uint64_t list_handle);
+ZVResult ZVAnchorGetTrackingState(uint64_t tracking_handle, uint64_t anchor_handle, int32_t* tracking_state);
+ZVResult ZVAnchorGetID(uint64_t tracking_handle, uint64_t anchor_handle, int32_t* anchor_id);
+ZVResult ZVAnchorGetPose(uint64_t tracking_handle, uint64_t anchor_handle, ZVMat4f* pose);
+/* Takes the anchor from the map; its handle is invalid from then on. */
+ZVResult ZVAnchorDestroy(uint64_t tracking_handle, uint64_t anchor_handle);
 /* ---- IMU calibration (on a tracking's handle) ---- */
 enum { ZV_CALIBRATION_RESULT_FAILED = -1, ZV_CALIBRATION_RESULT_SUCCESS = 0 };
 /* Starts a run (a new run replaces one in progress): a phase completes once the head's pitch has

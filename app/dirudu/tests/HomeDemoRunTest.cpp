@@ -1,84 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
-#include <DiruduSourceDir.h>
-
-extern char** environ;
 
 namespace dirudu {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kSmallEyeWidth = 960;
-constexpr int kSmallEyeHeight = 540;
-
-struct SimulatorRun {
-    int exitCode = -1;
-    std::string log;
-};
-
-// Runs the simulator as `make run` runs it without a display, from the source folder, with its
-// persistent data in a fresh folder; its standard output and error go into one log.
-SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::path& folder) {
-    SimulatorRun run;
-    const fs::path logFile = folder / "run.log";
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry)
-        if (std::string(*entry).rfind("XDG_DATA_HOME=", 0) != 0) environment.emplace_back(*entry);
-    environment.push_back("XDG_DATA_HOME=" + (folder / "data-home").string());
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argv = {DIRUDU_EXECUTABLE};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> args;
-    for (std::string& argument : argv) args.push_back(argument.data());
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_addchdir_np(&actions, DIRUDU_SOURCE_DIR);
-    pid_t child = -1;
-    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return run;
-    // A run that hangs is ended, and fails, rather than holding the suite.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    std::ifstream in(logFile);
-    run.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return run;
-}
+using testing::kSmallEyeHeight;
+using testing::kSmallEyeWidth;
+using testing::RunSimulator;
+using testing::SimulatorRun;
+using testing::SmallEyedWorld;
 
 // What the run must log, in this order: the home comes with its modules, the window's
 // application starts on its display and takes the laser's tap, the window is carried and dropped,
@@ -129,20 +70,6 @@ bool ShowsSomething(const imaging::Image& image, int fromX, int toX) {
                 if (pixel[c] != first[c]) return true;
         }
     return false;
-}
-
-// The embedded world copied into the folder, with the Kestrel's displays at a quarter of their pixels:
-// the software rasteriser's eyes are most of a frame, and what the run checks does not depend on
-// the resolution (the field of view, and so every aim, stays).
-fs::path SmallEyedWorld(const fs::path& folder) {
-    const fs::path world = folder / "world";
-    fs::copy(fs::path(DIRUDU_SOURCE_DIR) / "data", world, fs::copy_options::recursive);
-    const fs::path profile = world / "glasses" / "Kestrel.json";
-    nlohmann::json kestrel = nlohmann::json::parse(std::ifstream(profile));
-    for (const char* display : {"LEFT_DISPLAY", "RIGHT_DISPLAY"})
-        kestrel["devices"][display]["resolution"] = {kSmallEyeWidth, kSmallEyeHeight};
-    std::ofstream(profile) << kestrel.dump(1);
-    return world;
 }
 
 TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {

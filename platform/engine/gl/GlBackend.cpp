@@ -656,8 +656,13 @@ GpuMesh* GlBackend::PrepareMesh(const Mesh& mesh)
                  mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     std::vector<uint32_t> indices;
     gpu.subMeshes.clear();
+    gpu.modes.clear();
     for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
         const auto& tris = mesh.GetTriangles(sub);
+        const MeshTopology topology = mesh.GetTopology(sub);
+        gpu.modes.push_back(topology == MeshTopology::Points  ? GL_POINTS
+                            : topology == MeshTopology::Lines ? GL_LINES
+                                                              : GL_TRIANGLES);
         gpu.subMeshes.emplace_back(static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(tris.size()));
         indices.insert(indices.end(), tris.begin(), tris.end());
     }

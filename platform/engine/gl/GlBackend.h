@@ -80,6 +80,7 @@ struct GpuMesh {
     GLuint ibo = 0;
     uint64_t version = 0;
     std::vector<std::pair<uint32_t, uint32_t>> subMeshes; // first index, count
+    std::vector<GLenum> modes;                              // by sub-mesh: triangles, lines or points
 };
 
 enum class Builtin { None, MVP, Model, ViewProj, LightDir, LightColor, Ambient };

@@ -247,12 +247,14 @@ int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, co
         if (!program) continue;
         GLuint vao = m_StreamVao;
         uint32_t first = item.firstIndex, count = item.indexCount;
+        GLenum mode = GL_TRIANGLES;
         if (item.mesh) {
             GpuMesh* mesh = PrepareMesh(*item.mesh);
             if (!mesh || item.subMesh >= static_cast<int>(mesh->subMeshes.size())) continue;
             vao = mesh->vao;
             first = mesh->subMeshes[static_cast<size_t>(item.subMesh)].first;
             count = mesh->subMeshes[static_cast<size_t>(item.subMesh)].second;
+            mode = mesh->modes[static_cast<size_t>(item.subMesh)];
         }
         if (count == 0) continue;
         if (program->id != m_BoundProgram) {
@@ -338,7 +340,7 @@ int GlBackend::Draw(const DrawList& list, const std::vector<uint32_t>& order, co
             glBindVertexArray(vao);
             m_BoundVao = vao;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+        glDrawElements(mode, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
         ++calls;
     }

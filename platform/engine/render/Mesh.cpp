@@ -24,7 +24,7 @@ bool CheckLength(const char* what, const std::vector<T>& values, size_t vertexCo
 }
 } // namespace
 
-Mesh::Mesh() : m_SubMeshes(1) {}
+Mesh::Mesh() : m_SubMeshes(1), m_Topologies(1, MeshTopology::Triangles) {}
 
 void Mesh::SetVertices(std::vector<Vector3> vertices)
 {
@@ -35,8 +35,8 @@ void Mesh::SetVertices(std::vector<Vector3> vertices)
     if (m_UV.size() != n) m_UV.clear();
     if (m_UV2.size() != n) m_UV2.clear();
     if (m_Colors.size() != n) m_Colors.clear();
-    for (auto& sub : m_SubMeshes)
-        if (!ValidIndices(sub)) sub.clear();
+    for (size_t i = 0; i < m_SubMeshes.size(); ++i)
+        if (!ValidIndices(m_SubMeshes[i], m_Topologies[i])) m_SubMeshes[i].clear();
     RecalculateBounds();
     ++m_Version;
 }
@@ -97,6 +97,7 @@ void Mesh::SetSubMeshCount(int count)
         return;
     }
     m_SubMeshes.resize(static_cast<size_t>(count));
+    m_Topologies.resize(static_cast<size_t>(count), MeshTopology::Triangles);
     ++m_Version;
 }
 
@@ -111,6 +112,7 @@ void Mesh::SetTriangles(std::vector<int> triangles)
 {
     if (!ValidIndices(triangles)) return;
     m_SubMeshes.assign(1, std::move(triangles));
+    m_Topologies.assign(1, MeshTopology::Triangles);
     RecalculateBounds();
     ++m_Version;
 }
@@ -133,8 +135,59 @@ void Mesh::SetTriangles(std::vector<int> triangles, int subMesh, bool calculateB
     }
     if (!ValidIndices(triangles)) return;
     m_SubMeshes[static_cast<size_t>(subMesh)] = std::move(triangles);
+    m_Topologies[static_cast<size_t>(subMesh)] = MeshTopology::Triangles;
     if (calculateBounds) RecalculateBounds();
     ++m_Version;
+}
+
+void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh, bool calculateBounds)
+{
+    if (subMesh < 0 || subMesh >= subMeshCount()) {
+        Debug::LogError("Mesh.SetIndices: sub-mesh " + std::to_string(subMesh) + " out of range");
+        return;
+    }
+    if (!ValidIndices(indices, topology)) return;
+    if (m_IndexFormat == IndexFormat::UInt16) {
+        for (int index : indices) {
+            if (index > 0xFFFF) {
+                Debug::LogError("Mesh.SetIndices: vertex " + std::to_string(index) +
+                                " is past the 16-bit index format");
+                return;
+            }
+        }
+    }
+    m_SubMeshes[static_cast<size_t>(subMesh)] = std::move(indices);
+    m_Topologies[static_cast<size_t>(subMesh)] = topology;
+    if (calculateBounds) RecalculateBounds();
+    ++m_Version;
+}
+
+MeshTopology Mesh::GetTopology(int subMesh) const
+{
+    if (subMesh < 0 || subMesh >= subMeshCount()) return MeshTopology::Triangles;
+    return m_Topologies[static_cast<size_t>(subMesh)];
+}
+
+void Mesh::SetIndexFormat(IndexFormat format)
+{
+    m_IndexFormat = format;
+    ++m_Version;
+}
+
+bool Mesh::ValidIndices(const std::vector<int>& indices, MeshTopology topology) const
+{
+    if (topology == MeshTopology::Triangles) return ValidIndices(indices);
+    if (topology == MeshTopology::Lines && indices.size() % 2 != 0) {
+        Debug::LogError("Mesh: the number of line indices must be even");
+        return false;
+    }
+    for (int index : indices) {
+        if (index < 0 || index >= vertexCount()) {
+            Debug::LogError("Mesh: indices refer to out-of-bounds vertex " + std::to_string(index));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Mesh::ValidIndices(const std::vector<int>& triangles) const
@@ -229,6 +282,7 @@ void Mesh::Clear(bool /*keepVertexLayout*/)
     m_UV2.clear();
     m_Colors.clear();
     m_SubMeshes.assign(1, {});
+    m_Topologies.assign(1, MeshTopology::Triangles);
     m_Bounds = Bounds();
     ++m_Version;
 }

@@ -14,6 +14,11 @@
 
 namespace engine {
 
+// How a sub-mesh's indices join its vertices.
+enum class MeshTopology { Triangles = 0, Lines = 3, Points = 5 };
+// The width of the mesh's indices: 16-bit meshes address at most 65536 vertices.
+enum class IndexFormat { UInt16 = 0, UInt32 = 1 };
+
 // Triangle geometry: per-vertex positions, normals, tangents, uv and colours, and one index list
 // per sub-mesh. Setting vertices keeps the other channels only while their length still matches;
 // triangles that point past the vertices are refused, as the engine does.
@@ -45,6 +50,13 @@ public:
     void SetTriangles(std::vector<int> triangles);
     const std::vector<int>& GetTriangles(int subMesh) const;
     void SetTriangles(std::vector<int> triangles, int subMesh, bool calculateBounds = true);
+    // Indices of any topology (triangles in threes, lines in pairs, points one by one); refused,
+    // with an error, when one points past the vertices or past what the index format holds.
+    void SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh, bool calculateBounds = true);
+    const std::vector<int>& GetIndices(int subMesh) const { return GetTriangles(subMesh); }
+    MeshTopology GetTopology(int subMesh) const;
+    IndexFormat indexFormat() const { return m_IndexFormat; }
+    void SetIndexFormat(IndexFormat format);
 
     const Bounds& bounds() const { return m_Bounds; }
     void SetBounds(const Bounds& bounds) { m_Bounds = bounds; }
@@ -63,6 +75,7 @@ public:
 
 private:
     bool ValidIndices(const std::vector<int>& triangles) const;
+    bool ValidIndices(const std::vector<int>& indices, MeshTopology topology) const;
 
     std::vector<Vector3> m_Vertices;
     std::vector<Vector3> m_Normals;
@@ -71,6 +84,8 @@ private:
     std::vector<Vector2> m_UV2;
     std::vector<Color> m_Colors;
     std::vector<std::vector<int>> m_SubMeshes;
+    std::vector<MeshTopology> m_Topologies;
+    IndexFormat m_IndexFormat = IndexFormat::UInt16;
     Bounds m_Bounds;
     bool m_Dynamic = false;
     uint64_t m_Version = 1;

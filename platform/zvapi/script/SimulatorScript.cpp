@@ -17,6 +17,7 @@
 #include "phone/ControlFile.h"
 #include "phone/PhoneControl.h"
 #include "zvapi/SimTrackables.h"
+#include "zvapi/SimWorldMap.h"
 #include "zvapi/SimHandTracking.h"
 #include "zvapi/Simulator.h"
 #include "zvapi/script/ScriptValues.h"
@@ -192,6 +193,13 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         }
         image.state = TrackingStateOf(line);
         sim.trackables().SetImage(image);
+    } else if (command == "room") {
+        SimRoom room;
+        room.min = ScriptVector3(line.at("min"), "min");
+        room.max = ScriptVector3(line.at("max"), "max");
+        for (float extent : {room.max.x - room.min.x, room.max.y - room.min.y, room.max.z - room.min.z})
+            if (std::fabs(extent) < 0.1f || std::fabs(extent) > 100.0f) throw BadLine("the room is 0.1 to 100 m a side");
+        sim.worldMap().SetRoom(room);
     } else if (command == "fail") {
         const std::string function = line.at("function").get<std::string>();
         if (function.rfind("ZV", 0) != 0) throw BadLine("function names a ZV function");

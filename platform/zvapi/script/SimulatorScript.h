@@ -51,6 +51,7 @@ class Simulator;
 //                                                   "stopped"); the same id again replaces it
 //   {"glasses":"image","index":0,"position":[x,y,z],"euler":[x,y,z],"size":[200,100],"state":"tracking"}
 //                                                   a printed image of the database's index (millimetres)
+//   {"glasses":"room","min":[x,y,z],"max":[x,y,z]}  the room box whose surfaces mapping finds points on
 //   {"glasses":"hand","hand":"right","set":"Grab"}   a recorded right hand of data/hands held before
 //                                                   the head ("OpenHand", "Grab", "Point", "Victory",
 //                                                   "SystemGesture"; mirrored for "left"), or

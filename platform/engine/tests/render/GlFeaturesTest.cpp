@@ -1,5 +1,6 @@
 #include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
@@ -71,6 +72,39 @@ TEST_F(GlFeaturesTest, DrawMeshUsesThePropertyBlockForOneFrame)
     Graphics::DrawMesh(Primitives::GetMesh(PrimitiveType::Quad), Matrix4x4::Translate(Vector3(0, 0, 1)), material, 3);
     m_Host.RunFrames(1);
     ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(0, 0, 0, 255));
+}
+
+// A point sub-mesh draws each vertex as a square of the shader's point size in its colour.
+TEST_F(GlFeaturesTest, PointMeshesDrawSizedPointsInTheirVertexColours)
+{
+    ShaderSource points;
+    points.name = "Test/Points";
+    points.vertex = "#version 300 es\nlayout(location = 0) in vec3 a_Position;\nlayout(location = 3) in vec4 a_Color;\n"
+                    "uniform mat4 u_MVP;\nuniform float _PointSize;\nout vec4 v_Color;\n"
+                    "void main() { v_Color = a_Color; gl_PointSize = _PointSize; gl_Position = u_MVP * vec4(a_Position, 1.0); }\n";
+    points.fragment = "#version 300 es\nprecision mediump float;\nin vec4 v_Color;\nout vec4 o_Color;\n"
+                      "void main() { o_Color = v_Color; }\n";
+    points.vectors.emplace_back("_PointSize", Vector4(1, 0, 0, 0));
+    Shader::Register(points);
+    Ref<Camera> camera = MakeCamera(16);
+    Ref<Mesh> mesh = Object::New<Mesh>();
+    mesh->SetVertices({{-0.25f, -0.25f, 0}, {0.25f, 0.25f, 0}});
+    mesh->SetColors({Color(1, 0, 0, 1), Color(0, 0, 1, 1)});
+    mesh->SetIndices({0, 1}, MeshTopology::Points, 0);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Test/Points"));
+    material->SetFloat("_PointSize", 4);
+    Ref<SceneObject> cloud = SceneObject::Create("Cloud");
+    cloud->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+    cloud->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    cloud->transform()->SetPosition(Vector3(0, 0, 1));
+    m_Host.RunFrames(1);
+    const Ref<RenderTexture> target = camera->targetTexture();
+    // The vertices land on pixel corners (4, 4) and (12, 12): 4 pixels wide, two each side.
+    ExpectNear(PixelOf(target, 3, 3), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(target, 4, 4), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(target, 11, 11), Color32(0, 0, 255, 255));
+    ExpectNear(PixelOf(target, 8, 8), Color32(0, 0, 0, 255));
+    ExpectNear(PixelOf(target, 1, 1), Color32(0, 0, 0, 255));
 }
 
 TEST_F(GlFeaturesTest, MultisampledTargetsResolve)

@@ -120,6 +120,34 @@ TEST_F(MeshTest, BadTrianglesAndChannelLengthsAreRefused)
     EXPECT_TRUE(mesh->triangles().empty());
 }
 
+// Points and lines keep their topology per sub-mesh; a 16-bit mesh refuses an index past 65535.
+TEST_F(MeshTest, IndicesOfAnyTopologyHonourTheIndexFormat)
+{
+    Ref<Mesh> mesh = Object::New<Mesh>();
+    std::vector<Vector3> vertices(70000);
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = Vector3(static_cast<float>(i % 100), 0, 0);
+    mesh->SetVertices(vertices);
+    std::vector<int> all(vertices.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+    EXPECT_EQ(mesh->indexFormat(), IndexFormat::UInt16);
+    mesh->SetIndices(all, MeshTopology::Points, 0);
+    EXPECT_TRUE(mesh->GetIndices(0).empty());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    mesh->SetIndexFormat(IndexFormat::UInt32);
+    mesh->SetIndices(all, MeshTopology::Points, 0);
+    EXPECT_EQ(mesh->GetIndices(0).size(), 70000u);
+    EXPECT_EQ(mesh->GetTopology(0), MeshTopology::Points);
+
+    mesh->SetSubMeshCount(2);
+    mesh->SetIndices({0, 1, 2}, MeshTopology::Lines, 1);
+    EXPECT_EQ(TakeErrors().size(), 1u) << "lines come in pairs";
+    mesh->SetIndices({0, 1}, MeshTopology::Lines, 1);
+    EXPECT_EQ(mesh->GetTopology(1), MeshTopology::Lines);
+    mesh->SetTriangles({0, 1, 2}, 1);
+    EXPECT_EQ(mesh->GetTopology(1), MeshTopology::Triangles);
+    EXPECT_EQ(mesh->GetTopology(0), MeshTopology::Points);
+}
+
 TEST_F(MeshTest, PrimitivesHaveTheEnginesSizesAndFaceOutwards)
 {
     struct Case {

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include <DiruduSourceDir.h>
+
+extern char** environ;
+
+namespace dirudu::testing {
+
+namespace fs = std::filesystem;
+
+inline constexpr int kSmallEyeWidth = 960;
+inline constexpr int kSmallEyeHeight = 540;
+
+struct SimulatorRun {
+    int exitCode = -1;
+    std::string log;
+};
+
+// Runs the simulator as `make run` runs it without a display, from the source folder, with its
+// persistent data under the folder (a later run on the folder finds what an earlier one kept);
+// its standard output and error go into one log, logName in the folder.
+inline SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::path& folder,
+                                 const std::string& logName = "run.log") {
+    SimulatorRun run;
+    const fs::path logFile = folder / logName;
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry)
+        if (std::string(*entry).rfind("XDG_DATA_HOME=", 0) != 0) environment.emplace_back(*entry);
+    environment.push_back("XDG_DATA_HOME=" + (folder / "data-home").string());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argv = {DIRUDU_EXECUTABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> args;
+    for (std::string& argument : argv) args.push_back(argument.data());
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, DIRUDU_SOURCE_DIR);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    // A run that hangs is ended, and fails, rather than holding the suite.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    std::ifstream in(logFile);
+    run.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+// The embedded world copied into the folder, with the Kestrel's displays at a quarter of their pixels:
+// the software rasteriser's eyes are most of a frame, and what the run checks does not depend on
+// the resolution (the field of view, and so every aim, stays).
+inline fs::path SmallEyedWorld(const fs::path& folder) {
+    const fs::path world = folder / "world";
+    fs::copy(fs::path(DIRUDU_SOURCE_DIR) / "data", world, fs::copy_options::recursive);
+    const fs::path profile = world / "glasses" / "Kestrel.json";
+    nlohmann::json kestrel = nlohmann::json::parse(std::ifstream(profile));
+    for (const char* display : {"LEFT_DISPLAY", "RIGHT_DISPLAY"})
+        kestrel["devices"][display]["resolution"] = {kSmallEyeWidth, kSmallEyeHeight};
+    std::ofstream(profile) << kestrel.dump(1);
+    return world;
+}
+
+}  // namespace dirudu::testing

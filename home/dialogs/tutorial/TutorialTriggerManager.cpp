@@ -57,6 +57,8 @@ TutorialTriggerManager& TutorialTriggerManager::Instance() {
     const std::uint64_t run = singleton_detail::CurrentRun();
     if (!s_Instance || (run != 0 && run != s_Run)) {
         s_Run = run;
+        // The handlers of an earlier run's nodes go with that run.
+        TutorialUpdater::ClearDelegate();
         s_Instance = std::make_unique<TutorialTriggerManager>();
     }
     return *s_Instance;

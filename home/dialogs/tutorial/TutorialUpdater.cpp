@@ -25,7 +25,6 @@ engine::Ref<TutorialUpdater> TutorialUpdater::Instance() {
     if (run != s_Run) {
         s_Run = run;
         s_Instance = nullptr;
-        ClearDelegate();
     }
     if (!s_Instance) {
         engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("TutorialUpdater");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 
 #include "home/dialogs/tests/tutorial/TutorialFixture.h"
 #include "home/dialogs/tutorial/AbstractTutorialNode.h"
+#include "home/dialogs/tutorial/TutorialUpdater.h"
 
 namespace dirudu {
 namespace {
@@ -313,6 +316,29 @@ TEST_F(TutorialTriggerManagerTest, TheShippedFilesOfEachEditionLoadAndNameKnownN
         }
     }
     EXPECT_EQ(Log().CountStartingWith(LogType::Error, ""), 0);
+}
+
+TEST_F(TutorialTriggerManagerTest, HandlersAddedFromManyThreadsAreAllKept) {
+    constexpr int threads = 4, perThread = 200;
+    std::atomic<int> calls{0};
+    const std::size_t before = Manager().OnTutorialTriggerEvent.Count();
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&] {
+            for (int i = 0; i < perThread; ++i) {
+                Manager().OnTutorialTriggerEvent += ZVEvent<TutorialEventType>::Handler([&](TutorialEventType) { ++calls; });
+                TutorialUpdater::AddOnUpdate(TutorialUpdater::Handler([&] { ++calls; }));
+            }
+        });
+    for (std::thread& worker : workers) worker.join();
+    EXPECT_EQ(Manager().OnTutorialTriggerEvent.Count(), before + threads * perThread);
+    EXPECT_EQ(TutorialUpdater::OnUpdateCount(), static_cast<std::size_t>(threads * perThread));
+    TutorialUpdater::Instance();
+    Frames(1);
+    EXPECT_EQ(calls.load(), threads * perThread);
+    TutorialUpdater::ClearDelegate();
+    Frames(1);
+    EXPECT_EQ(calls.load(), threads * perThread);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "home/dialogs/TutorialModule.h"
+#include "home/dialogs/tutorial/TutorialModule.h"
 
 #include "engine/app/Debug.h"
 

@@ -4,7 +4,8 @@
 
 namespace dirudu {
 
-// The home module's child module of the tutorial feature; for now it loads and logs (the tutorial itself is the dialogs subsystem's).
+// The home module's child module of the tutorial; for now it loads and logs (the tutorial's view
+// and its opening come with the tutorial module's own work).
 class TutorialModule : public Module {
 protected:
     void OnLoad() override;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTexts.h"
 #include "tween/DelayedCall.h"
 #include "tween/Ease.h"
@@ -13,15 +14,20 @@
 namespace dirudu {
 
 void PictureSaveDialog::SetPreviewImage(const engine::Ref<engine::SceneObject>& image) {
-    // Linked to the view: an alert closed or pushed aside within the delay takes its anchor along.
-    tween::DelayedCall(FLIGHT_DELAY, [this, image] {
-        if (!image || !m_IconAnchor) return;
+    // Linked to the view, and skipped for an alert closed or pushed aside by then: its anchor goes
+    // with the view, and the preview would go with it.
+    const engine::Ref<PictureSaveDialog> self(this);
+    tween::DelayedCall(FLIGHT_DELAY, [self, image] {
+        if (!self || !image || !self->m_IconAnchor) return;
+        const engine::Ref<DialogContainer>& container = self->container();
+        if (!container || container->GetDialog(self->id).Get() != self.Get()) return;
         const engine::Ref<engine::Transform> preview = image->transform();
-        preview->SetParent(m_IconAnchor, true);
+        preview->SetParent(self->m_IconAnchor, true);
+        // One in-cubic curve over the three together.
         tween::Sequence::Create()
-            .Append(tween::LocalMove(preview, engine::Vector3::zero, FLIGHT_SECONDS))
-            .Join(tween::Scale(preview, FLIGHT_SCALE, FLIGHT_SECONDS))
-            .Join(tween::LocalRotateQuaternion(preview, engine::Quaternion::identity, FLIGHT_SECONDS))
+            .Append(tween::LocalMove(preview, engine::Vector3::zero, FLIGHT_SECONDS).SetEase(tween::Ease::Linear))
+            .Join(tween::Scale(preview, FLIGHT_SCALE, FLIGHT_SECONDS).SetEase(tween::Ease::Linear))
+            .Join(tween::LocalRotateQuaternion(preview, engine::Quaternion::identity, FLIGHT_SECONDS).SetEase(tween::Ease::Linear))
             .SetEase(tween::Ease::InCubic)
             .SetLink(image);
     }).SetLink(sceneObject());

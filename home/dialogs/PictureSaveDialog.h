@@ -17,7 +17,7 @@ public:
     static constexpr float FLIGHT_SCALE = 0.7f;
 
     // 0.6 s later the image goes under the icon anchor where it stands and flies in over 1 s to
-    // its middle at 0.7 of its size; not when the alert's view or the image is gone by then.
+    // its middle at 0.7 of its size; not when the image is gone or the alert was closed by then.
     void SetPreviewImage(const engine::Ref<engine::SceneObject>& image);
 
     class Builder;

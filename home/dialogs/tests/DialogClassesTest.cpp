@@ -186,6 +186,25 @@ TEST_F(DialogClassesTest, EveryClassBuildsWithItsPriorityOrderTimerButtonsAndSou
     }
 }
 
+TEST_F(DialogClassesTest, LaserLostsDontShowAgainRunsOnlyItsActionWithTheConfirmSound) {
+    int dontShow = 0, gotIt = 0;
+    Ref<LaserLostDialog_Common> laser = LaserLostDialog_Common::Builder()
+                                            .SetIcon(kIcon)
+                                            .SetLabel(DialogLabelConstants::LaserLost)
+                                            .SetOnDontShowAgainAction([&] { ++dontShow; })
+                                            .SetOnGotItAction([&] { ++gotIt; })
+                                            .Create();
+    ASSERT_TRUE(laser);
+    Run(0.2f);
+    Started();
+    Click(*laser, LaserLostDialog_Common::DONT_SHOW_AGAIN_BUTTON);
+    Click(*laser, LaserLostDialog_Common::GOT_IT_BUTTON);
+    EXPECT_EQ(dontShow, 1);
+    EXPECT_EQ(gotIt, 0) << "closed by the first";
+    EXPECT_FALSE(laser->IsShown());
+    EXPECT_EQ(Started(), std::vector<std::string>{kConfirm});
+}
+
 TEST_F(DialogClassesTest, AQuestionPushesAsideAMessageAndMessagesWaitBehindIt) {
     Ref<DialogContainer> dialogs = DialogContainer::Instance();
     std::vector<std::string> entered;

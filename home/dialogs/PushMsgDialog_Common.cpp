@@ -67,7 +67,8 @@ void Builder::RequestTexture(const std::string& url) {
         });
         if (m_Dialog) m_Dialog->KeepDownload(std::move(downloader));
     } catch (const std::exception& error) {
-        ZVLogger::Error(std::string("PushMsgDialog_Common, RequestTexture is error! ") + error.what());
+        ZVLogger::Error("PushMsgDialog_Common, RequestTexture is error!");
+        ZVLogger::Error(error.what());
     }
 }
 

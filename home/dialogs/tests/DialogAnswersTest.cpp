@@ -11,6 +11,8 @@
 #include "engine/host/Host.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tests/net/NetTestServer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -140,6 +142,47 @@ TEST_F(DialogAnswersTest, ThePushedMessageKeepsItsPictureWithoutAUrlAndItsOutlin
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(m_Events, std::vector<std::string>{PushMsgDialog_Common::OPEN_EVENT});
     EXPECT_FALSE(pushed->IsShown());
+}
+
+TEST_F(DialogAnswersTest, ThePushedPictureFillsTheImageWhenItComesAndIsDroppedWithTheView) {
+    engine::nettest::TestServer server;
+    const std::vector<std::uint8_t> png = engine::Object::New<engine::Texture2D>(6, 3)->EncodeToPNG();
+    const std::string body(png.begin(), png.end());
+    server.server().Get("/picture.png", [body](const httplib::Request&, httplib::Response& response) {
+        response.set_content(body, "image/png");
+    });
+    server.AddStall("/slow.png");
+    server.Start();
+    auto build = [&](const std::string& path) {
+        return PushMsgDialog_Common::Builder().SetTextContent("T", "C", server.Url(path), "Open", "Later", false).Create();
+    };
+    const std::string failed = "[PushMsgDialog_Common] Request link texture failed!";
+
+    Ref<PushMsgDialog_Common> pushed = build("/picture.png");
+    const Ref<engine::Sprite> templatePicture = pushed->m_MessageIcon->sprite();
+    ASSERT_TRUE(engine::nettest::RunFramesUntil(m_Host, [&] { return pushed->m_MessageIcon->sprite() != templatePicture; }));
+    const Ref<engine::Sprite> picture = pushed->m_MessageIcon->sprite();
+    EXPECT_EQ(picture->texture()->width(), 6);
+    EXPECT_EQ(picture->rect().width, 6.0f) << "the whole picture";
+    EXPECT_EQ(picture->rect().height, 3.0f);
+    pushed->Close();
+    Seconds(0.5f);
+
+    Ref<PushMsgDialog_Common> missing = build("/none.png");
+    const Ref<engine::Sprite> missingTemplatePicture = missing->m_MessageIcon->sprite();
+    ASSERT_TRUE(engine::nettest::RunFramesUntil(m_Host, [&] { return m_Log.Count(engine::LogType::Error, failed) == 1; }));
+    EXPECT_EQ(missing->m_MessageIcon->sprite(), missingTemplatePicture) << "the template's picture stays";
+    missing->Close();
+    Seconds(0.5f);
+
+    Ref<PushMsgDialog_Common> slow = build("/slow.png");
+    ASSERT_TRUE(server.WaitForStall());
+    slow->Close();
+    Seconds(0.5f);
+    EXPECT_FALSE(slow);
+    server.ReleaseStalls();
+    Seconds(1.0f);
+    EXPECT_EQ(m_Log.Count(engine::LogType::Error, failed), 1) << "nothing comes for a view that is gone";
 }
 
 TEST_F(DialogAnswersTest, ACallPanelShowsWhoCallsAndOnlyItsCallerClosesIt) {

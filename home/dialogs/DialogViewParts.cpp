@@ -11,6 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "framework/input/InputTextFilter.h"
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/pictures/Picture.h"
@@ -79,6 +82,41 @@ engine::Ref<engine::Transform> Anchor(const engine::Ref<engine::Transform>& pare
 
 engine::Ref<engine::Text> TextOf(const engine::Ref<engine::Button>& button) {
     return button->transform()->Find("Text")->sceneObject()->GetComponent<engine::Text>();
+}
+
+engine::Ref<engine::Toggle> CheckBox(const engine::Ref<engine::Transform>& parent, const std::string& name,
+                                     const engine::Vector2& position, engine::Ref<engine::Text>& label) {
+    engine::Ref<engine::Image> box = notices::Panel(name, parent, position, engine::Vector2(40, 40), engine::Color(1, 1, 1, 0.15f));
+    engine::Ref<engine::Toggle> toggle = box->sceneObject()->AddComponent<engine::Toggle>();
+    engine::Ref<engine::Image> check =
+        notices::Panel("Checkmark", box->transform(), engine::Vector2(0, 0), engine::Vector2(26, 26), engine::Color(0.3f, 0.8f, 0.45f, 1));
+    check->SetRaycastTarget(false);
+    toggle->SetGraphic(check);
+    label = Text(box->transform(), "Label", engine::Vector2(170, 0), engine::Vector2(280, 40), 22, "");
+    return toggle;
+}
+
+engine::Ref<InputTextFilter> Input(const engine::Ref<engine::Transform>& parent, const std::string& name,
+                                   const engine::Vector2& position, const engine::Vector2& size) {
+    engine::Ref<engine::Image> field = notices::Panel(name, parent, position, size, engine::Color(1, 1, 1, 0.12f));
+    engine::Ref<engine::SceneObject> object = field->sceneObject();
+    // The field's own text is what is typed; the display text over it shows what the filter kept.
+    engine::Ref<engine::Text> typed = Text(field->transform(), "Text", engine::Vector2(0, 0), size, 26, "");
+    typed->SetColor(engine::Color(0, 0, 0, 0));
+    engine::Ref<engine::Text> shown = Text(field->transform(), "Display", engine::Vector2(0, 0), size, 26, "");
+    engine::Ref<engine::InputField> input = object->AddComponent<engine::InputField>();
+    input->SetTextComponent(typed);
+    engine::Ref<InputTextFilter> filter = object->AddComponent<InputTextFilter>();
+    filter->m_InputField = input;
+    filter->m_DisplayText = shown;
+    return filter;
+}
+
+engine::Ref<engine::Image> IconImage(const engine::Ref<engine::Transform>& parent, const std::string& name,
+                                   const engine::Vector2& position, const engine::Vector2& size) {
+    engine::Ref<engine::Image> image = notices::Panel(name, parent, position, size, engine::Color(1, 1, 1, 1));
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 }  // namespace dirudu::dialog_views

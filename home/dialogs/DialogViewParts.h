@@ -11,8 +11,13 @@ class Button;
 class Image;
 class SceneObject;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace engine
+
+namespace dirudu {
+class InputTextFilter;
+}
 
 namespace dirudu::dialog_views {
 
@@ -36,5 +41,14 @@ engine::Ref<engine::Transform> Anchor(const engine::Ref<engine::Transform>& pare
                                       const engine::Vector2& position);
 // The button's text.
 engine::Ref<engine::Text> TextOf(const engine::Ref<engine::Button>& button);
+// A check box with its text to the right, named "Label".
+engine::Ref<engine::Toggle> CheckBox(const engine::Ref<engine::Transform>& parent, const std::string& name,
+                                     const engine::Vector2& position, engine::Ref<engine::Text>& label);
+// A one-line text input whose typing the filter limits; the filter shows what it accepted.
+engine::Ref<InputTextFilter> Input(const engine::Ref<engine::Transform>& parent, const std::string& name,
+                                   const engine::Vector2& position, const engine::Vector2& size);
+// An image of the size, taking no laser.
+engine::Ref<engine::Image> IconImage(const engine::Ref<engine::Transform>& parent, const std::string& name,
+                                   const engine::Vector2& position, const engine::Vector2& size);
 
 }  // namespace dirudu::dialog_views

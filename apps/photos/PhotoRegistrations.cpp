@@ -8,6 +8,7 @@
 #include "apps/photos/PhotoThumbnailListView.h"
 #include "apps/photos/PhotoViewsService.h"
 #include "apps/photos/VideoPlayerWidgetContent.h"
+#include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,6 +16,7 @@
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
 #include "home/shell/features/photo/PhotoSingleViewWidgetBarUI.h"
+#include "home/shell/features/photo/PhotoInfo.h"
 #include "home/shell/features/photo/PhotoViewWidgetBarUI.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
@@ -67,6 +69,11 @@ void RegisterViewTemplates() {
 
 void PhotoRegistrations::Register() {
     PhotoViews::Register(std::make_shared<PhotoViewsService>());
+    // The photo records' URIs start with the media store's collection URIs, which the bridge reads.
+    photo::PhotoInfo::SetCollectionUriSource([](photo::PhotoType type) {
+        return type == photo::PhotoType::Video ? photo::NativeGalleryDataProvider::VEDIO_EXTERNAL_CONTENT_URI()
+                                               : photo::NativeGalleryDataProvider::IMAGES_EXTERNAL_CONTENT_URI();
+    });
     ModuleRegistry::Register(GalleryModule::NAME, [] { return std::make_shared<GalleryModule>(); });
     ModuleRegistry::Register(TakePictureModule::NAME, [] { return std::make_shared<TakePictureModule>(); });
     ModuleRegistry::Register(VideoRecordModule::NAME, [] { return std::make_shared<VideoRecordModule>(); });

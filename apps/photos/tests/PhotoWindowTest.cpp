@@ -92,14 +92,16 @@ TEST_F(PhotoWindowTest, OpeningShowsTheAlbumsOfThePhoneGalleryInAWindowOneAndAHa
     EXPECT_EQ(LogCount("[LoadAlbumListCommand] Execute"), 1u);
     Ref<PhotoGalleryMainView> view = content->MainView().As<PhotoGalleryMainView>();
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->Albums().size(), 1u);
-    EXPECT_EQ(view->Albums()[0].name, "gallery");
-    EXPECT_EQ(view->Albums()[0].Count(), 4);
+    // One album per folder of the phone's gallery, the newest photo's folder first.
+    ASSERT_EQ(view->Albums().size(), 3u);
+    EXPECT_EQ(view->Albums()[0].name, "Screenshots");
+    EXPECT_EQ(view->Albums()[2].name, "Camera");
+    EXPECT_EQ(view->Albums()[2].Count(), 4);
     EXPECT_TRUE(Sent("vezaruvuzer_photos_start"));
     ASSERT_TRUE(content->ThumbnailAnchor());
     EXPECT_TRUE(content->ThumbnailAnchor()->parent() == widget->transform()->parent()) << "a sibling of the window";
 
-    view->ClickAlbum(0);
+    view->ClickAlbum(2);
     Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->ThumbnailCount(), 4);
@@ -224,7 +226,7 @@ TEST_F(PhotoWindowTest, TheGalleryWindowHangsTheWallUnderItsOffsetAndRereadsTheP
     ASSERT_TRUE(view);
     EXPECT_FLOAT_EQ(view->transform()->localPosition().z, 0.1f);
     EXPECT_EQ(view->Reloads(), 1);
-    EXPECT_EQ(view->Photos().size(), 4u);
+    EXPECT_EQ(view->Photos().size(), 9u);
     WidgetManager::Instance().CloseWidget(widget);
     Open(gallery);
     EXPECT_EQ(view->Reloads(), 2);

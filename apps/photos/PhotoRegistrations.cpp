@@ -44,6 +44,26 @@ void RegisterViewTemplates() {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("PhotoGalleryMainView");
         root->AddComponent<PhotoGalleryMainView>();
         MakeBar<PhotoViewWidgetBarUI>(root->transform(), engine::Vector3(0, 0.33f, 0));
+        // The three tabs above the album list, each with its selected background.
+        const char* tabs[] = {"Location", "Album", "People"};
+        for (int i = 0; i < 3; ++i) {
+            engine::Ref<engine::SceneObject> tab = engine::SceneObject::Create(tabs[i], root->transform());
+            tab->transform()->SetLocalPosition(engine::Vector3(-0.2f + 0.2f * static_cast<float>(i), 0.25f, 0));
+            tab->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.18f, 0.06f, 0.01f));
+            tab->AddComponent<ARInteractiveItem>();
+            engine::SceneObject::Create(PhotoGalleryMainView::SELECTED_NAME, tab->transform())->SetActive(false);
+        }
+        engine::SceneObject::Create("PhotoAlbumView", root->transform());
+        // The slots collected windows gather on.
+        engine::Ref<engine::SceneObject> collect = engine::SceneObject::Create("CollectRoot", root->transform());
+        for (int i = 0; i < 6; ++i) {
+            engine::Ref<engine::SceneObject> slot = engine::SceneObject::Create("Album" + std::to_string(i), collect->transform());
+            slot->transform()->SetLocalPosition(engine::Vector3(0.7f + 0.4f * static_cast<float>(i % 3), 0.2f - 0.45f * static_cast<float>(i / 3), 0));
+        }
+        for (int i = 0; i < 18; ++i) {
+            engine::Ref<engine::SceneObject> slot = engine::SceneObject::Create("SinglePhoto" + std::to_string(i), collect->transform());
+            slot->transform()->SetLocalPosition(engine::Vector3(-0.7f - 0.3f * static_cast<float>(i % 3), 0.3f - 0.3f * static_cast<float>(i / 3), 0));
+        }
         return root;
     });
     engine::Templates::Register(PhotoThumbnailListView::TEMPLATE, [] {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apps/photos/photo/PhotoFacade.h"
+#include "apps/photos/photo/PhotoInfoProxy.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -17,7 +19,16 @@ struct Book {
     std::vector<engine::Ref<PhotoSingleListViewBase>> singles;
     std::deque<engine::Ref<PhotoThumbnailListViewBase>> recycled;
     engine::Ref<engine::Transform> attachParent;
+    std::map<photo::PhotoGalleryType, std::map<int, std::vector<AlbumInfo>>> albumPages;
+    std::map<int, engine::Ref<engine::SceneObject>> albumGos;
+    std::map<int, engine::Ref<engine::SceneObject>> singlePhotoGos;
+    engine::Ref<PhotoGalleryMainViewBase> mainView;
 };
+
+std::shared_ptr<photo::PhotoInfoProxy> AlbumModel() {
+    std::shared_ptr<photo::PhotoFacade> facade = photo::PhotoFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<photo::PhotoInfoProxy>(photo::PhotoInfoProxy::NAME) : nullptr;
+}
 
 Book& TheBook() {
     static Book s_Book;
@@ -86,6 +97,74 @@ void PhotoViewDataManager::ClearDic() {
     book.thumbnails.clear();
     book.singles.clear();
     book.recycled.clear();
+    book.albumGos.clear();
+    book.singlePhotoGos.clear();
+}
+
+void PhotoViewDataManager::AddAlbumItem(photo::PhotoGalleryType type, const std::vector<AlbumInfo>& albumInfos) {
+    std::map<int, std::vector<AlbumInfo>> pages;
+    for (std::size_t i = 0; i < albumInfos.size(); ++i)
+        pages[static_cast<int>(i) / m_AlbumCellViewCount].push_back(albumInfos[i]);
+    TheBook().albumPages[type] = std::move(pages);
+}
+
+const std::map<int, std::vector<AlbumInfo>>& PhotoViewDataManager::AlbumPages(photo::PhotoGalleryType type) {
+    return TheBook().albumPages[type];
+}
+
+void PhotoViewDataManager::AddAlbumGo(int index, const engine::Ref<engine::SceneObject>& go) {
+    TheBook().albumGos.try_emplace(index, go);
+}
+
+void PhotoViewDataManager::AddSinglePhotoGo(int index, const engine::Ref<engine::SceneObject>& go) {
+    TheBook().singlePhotoGos.try_emplace(index, go);
+}
+
+engine::Ref<engine::SceneObject> PhotoViewDataManager::AlbumGo(int index) {
+    const Book& book = TheBook();
+    auto found = book.albumGos.find(index);
+    return found == book.albumGos.end() ? engine::Ref<engine::SceneObject>() : found->second;
+}
+
+engine::Ref<engine::SceneObject> PhotoViewDataManager::SinglePhotoGo(int index) {
+    const Book& book = TheBook();
+    auto found = book.singlePhotoGos.find(index);
+    return found == book.singlePhotoGos.end() ? engine::Ref<engine::SceneObject>() : found->second;
+}
+
+void PhotoViewDataManager::SetGalleryMainView(const engine::Ref<PhotoGalleryMainViewBase>& view) { TheBook().mainView = view; }
+
+void PhotoViewDataManager::RemovePhotoViewById(int bucketId) {
+    const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+    for (const auto& view : open)
+        if (view && view->BucketId() == bucketId) RemovePhotoThumbnailListView(view);
+}
+
+void PhotoViewDataManager::RefreshAlbumView() {
+    if (engine::Ref<PhotoGalleryMainViewBase> view = TheBook().mainView) view->RefreshAlbumView();
+}
+
+void PhotoViewDataManager::RefreshPhotos(int bucketId) {
+    RefreshAlbumView();
+    std::vector<int> ids;
+    if (std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel())
+        if (const AlbumInfo* all = model->GetAllPhotosAlbum()) ids.push_back(all->bucketId);
+    ids.push_back(bucketId);
+    RefreshPhotoViews(ids);
+}
+
+void PhotoViewDataManager::RefreshPhotoViews(const std::vector<int>& bucketIds) {
+    std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel();
+    if (!model) return;
+    const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+    for (int id : bucketIds) {
+        for (const auto& view : open) {
+            if (!view || view->BucketId() != id) continue;
+            model->ClearImageInfoDicByBucketId(id);
+            if (const AlbumInfo* album = model->GetDefaultAlbumInfo(id)) view->UpdateContent(*album);
+            model->SetImageIndexInSingleView(id);
+        }
+    }
 }
 
 void PhotoViewDataManager::SetAttachParent(const engine::Ref<engine::Transform>& parent) { TheBook().attachParent = parent; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,6 +9,7 @@
 #include "home/shell/features/photo/PhotoViewParts.h"
 
 namespace engine {
+class SceneObject;
 class Transform;
 }
 
@@ -40,6 +42,24 @@ public:
     static void SetAttachParent(const engine::Ref<engine::Transform>& parent);
     static void CollectAndAttachAll();
     static void DisAttachAll(const engine::Ref<engine::Transform>& parent);
+
+    // The album pages of a tab: the albums in their order, m_AlbumCellViewCount to a page.
+    static constexpr int m_AlbumCellViewCount = 10;
+    static void AddAlbumItem(photo::PhotoGalleryType type, const std::vector<AlbumInfo>& albumInfos);
+    static const std::map<int, std::vector<AlbumInfo>>& AlbumPages(photo::PhotoGalleryType type);
+    // The main view's slots for collected windows; the first object of an index stays.
+    static void AddAlbumGo(int index, const engine::Ref<engine::SceneObject>& go);
+    static void AddSinglePhotoGo(int index, const engine::Ref<engine::SceneObject>& go);
+    static engine::Ref<engine::SceneObject> AlbumGo(int index);
+    static engine::Ref<engine::SceneObject> SinglePhotoGo(int index);
+    static void SetGalleryMainView(const engine::Ref<PhotoGalleryMainViewBase>& view);
+    // Closes the windows of the album.
+    static void RemovePhotoViewById(int bucketId);
+    // After the album model read the gallery again: the album view and the windows of "All Photos"
+    // and of the album show what the model has now.
+    static void RefreshPhotos(int bucketId);
+    static void RefreshAlbumView();
+    static void RefreshPhotoViews(const std::vector<int>& bucketIds);
 
     static int ThumbnailCount();
     static int SingleCount();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/photos/photo/PhotoAlbumView.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoInfoProxy.h"
 #include "engine/core/Object.h"
@@ -9,8 +10,6 @@
 #include "engine/core/Transform.h"
 
 namespace dirudu {
-
-const engine::Vector3 PhotoViewDataManager::COLLECT_START{1.0f, 0.0f, 0.0f};
 
 namespace {
 
@@ -23,6 +22,7 @@ struct Book {
     std::map<int, engine::Ref<engine::SceneObject>> albumGos;
     std::map<int, engine::Ref<engine::SceneObject>> singlePhotoGos;
     engine::Ref<PhotoGalleryMainViewBase> mainView;
+    engine::Ref<photo::PhotoAlbumView> albumView;
 };
 
 std::shared_ptr<photo::PhotoInfoProxy> AlbumModel() {
@@ -140,8 +140,16 @@ void PhotoViewDataManager::RemovePhotoViewById(int bucketId) {
         if (view && view->BucketId() == bucketId) RemovePhotoThumbnailListView(view);
 }
 
+void PhotoViewDataManager::SetAlbumView(const engine::Ref<photo::PhotoAlbumView>& view) { TheBook().albumView = view; }
+
+engine::Ref<photo::PhotoAlbumView> PhotoViewDataManager::AlbumView() { return TheBook().albumView; }
+
+void PhotoViewDataManager::SetAlbumViewScrollReceiver(bool isEnable) {
+    if (engine::Ref<photo::PhotoAlbumView> view = TheBook().albumView) view->SetScrollReceiver(isEnable);
+}
+
 void PhotoViewDataManager::RefreshAlbumView() {
-    if (engine::Ref<PhotoGalleryMainViewBase> view = TheBook().mainView) view->RefreshAlbumView();
+    if (engine::Ref<photo::PhotoAlbumView> view = TheBook().albumView) view->RefreshAlbumViewByRemovePhoto();
 }
 
 void PhotoViewDataManager::RefreshPhotos(int bucketId) {
@@ -169,19 +177,41 @@ void PhotoViewDataManager::RefreshPhotoViews(const std::vector<int>& bucketIds) 
 
 void PhotoViewDataManager::SetAttachParent(const engine::Ref<engine::Transform>& parent) { TheBook().attachParent = parent; }
 
-void PhotoViewDataManager::CollectAndAttachAll() {
+namespace {
+
+// The i-th open window goes onto the slot i + offset; the window limits keep the slots in range.
+void ToSlots(const std::vector<engine::Ref<engine::Transform>>& windows,
+             const std::map<int, engine::Ref<engine::SceneObject>>& slots, int offset,
+             const engine::Ref<engine::Transform>& parent, float scale) {
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto slot = slots.find(static_cast<int>(i) + offset);
+        if (slot == slots.end() || !slot->second || !windows[i]) continue;
+        const engine::Ref<engine::Transform> target = slot->second->transform();
+        if (parent) windows[i]->SetParent(parent, true);
+        windows[i]->SetPositionAndRotation(target->position(), target->rotation());
+        windows[i]->SetLocalScale(engine::Vector3::one * scale);
+    }
+}
+
+void CollectAll(const engine::Ref<engine::Transform>& parent, float scale) {
     Book& book = TheBook();
-    if (!book.attachParent) return;
-    float offset = 0.0f;
-    for (const auto& view : book.thumbnails) {
-        view->SetPos(book.attachParent, book.attachParent->TransformPoint(COLLECT_START + engine::Vector3(offset, 0, 0)));
-        offset += COLLECT_SPACING;
-    }
-    for (const auto& view : book.singles) {
-        view->transform()->SetParent(book.attachParent, true);
-        view->transform()->SetPosition(book.attachParent->TransformPoint(COLLECT_START + engine::Vector3(offset, 0, 0)));
-        offset += COLLECT_SPACING;
-    }
+    std::vector<engine::Ref<engine::Transform>> thumbnails, singles;
+    for (const auto& view : book.thumbnails) thumbnails.push_back(view->transform());
+    for (const auto& view : book.singles) singles.push_back(view->transform());
+    ToSlots(thumbnails, book.albumGos, PhotoViewDataManager::ALBUM_SLOT_OFFSET, parent, scale);
+    ToSlots(singles, book.singlePhotoGos, PhotoViewDataManager::SINGLE_SLOT_OFFSET, parent, scale);
+}
+
+}  // namespace
+
+void PhotoViewDataManager::CollectPhoto() { CollectAll({}, COLLECT_SCALE); }
+
+void PhotoViewDataManager::CollectAndAttachAll() {
+    if (engine::Ref<engine::Transform> parent = TheBook().attachParent) CollectAll(parent, ATTACH_SCALE);
+}
+
+void PhotoViewDataManager::CollectAndAttachAllByHome() {
+    if (engine::Ref<engine::Transform> parent = TheBook().attachParent) CollectAll(parent, ATTACH_BY_HOME_SCALE);
 }
 
 void PhotoViewDataManager::DisAttachAll(const engine::Ref<engine::Transform>& parent) {

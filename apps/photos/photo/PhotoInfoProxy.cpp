@@ -214,6 +214,8 @@ engine::Routine PhotoInfoProxy::DoQuerySameAddressImageGroupList(AlbumsCallback 
             }
         }
     }
+    // The album strip finds a city album's cell page in the registry, as it does a folder's.
+    PhotoViewDataManager::AddAlbumItem(PhotoGalleryType::PGT_Location, LocationAlbumList);
     if (callback) callback(LocationAlbumList);
 }
 

@@ -13,6 +13,8 @@
 #include "apps/photos/PhotoThumbnailListView.h"
 #include "apps/photos/PhotoViewDataManager.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
+#include "apps/photos/photo/PhotoAlbumListCellView.h"
+#include "apps/photos/photo/PhotoAlbumView.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -254,6 +256,46 @@ TEST_F(PhotoWindowTest, TheTabsShowTheFolderAndCityAlbumsAndPeopleChangesNothing
     click("Album");
     EXPECT_EQ(view->Albums()[0].Count(), 11);
     EXPECT_EQ(LogCount("[LoadAlbumListCommand] Execute"), 1u);
+}
+
+TEST_F(PhotoWindowTest, TheAlbumStripOpensACellsAlbumAndTheClearButtonFollowsThePointer) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    Ref<PhotoGalleryMainView> view = content->MainView().As<PhotoGalleryMainView>();
+    ASSERT_TRUE(AlbumsShown(view));
+    Ref<photo::PhotoAlbumView> strip = view->AlbumView();
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(strip->Cells().size(), 4u);
+    EXPECT_EQ(strip->PageCount(), 1);
+    Ref<photo::PhotoAlbumListCellView> camera = strip->Cells()[1];
+    EXPECT_EQ(camera->Title(), "Camera");
+    // The cover is the first item's thumbnail, fitted with its proportions.
+    for (int frame = 0; frame < 100 && !camera->Cover(); ++frame) {
+        ASSERT_TRUE(m_Phone->Sync());
+        Step(1);
+    }
+    ASSERT_TRUE(camera->Cover());
+    const float aspect = static_cast<float>(camera->Cover().width()) / static_cast<float>(camera->Cover().height());
+    EXPECT_NEAR(camera->CoverSize().x / camera->CoverSize().y, aspect, 1e-3f);
+    camera->OnHover();
+    camera->OnClick();
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->ThumbnailCount(), 6);
+
+    view->OnHover();
+    EXPECT_TRUE(view->IsClearButtonShown());
+    view->OnSelectedByPickUp();
+    EXPECT_FALSE(view->IsClearButtonShown()) << "hidden while carried";
+    view->OnOut();
+    view->OnDeselectedByDrop();
+    EXPECT_FALSE(view->IsClearButtonShown()) << "dropped with the pointer elsewhere";
+    view->OnHover();
+    view->OnSelectedByPickUp();
+    view->OnDeselectedByDrop();
+    EXPECT_TRUE(view->IsClearButtonShown());
+    view->transform()->Find("ClearWidgetBtn")->sceneObject()->GetComponent<ARInteractiveItem>()->OnClick.Invoke();
+    EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 0) << "the clear button closes the album windows";
 }
 
 TEST_F(PhotoWindowTest, APhotoTheGalleryGainsShowsInItsOpenAlbumWithoutReopening) {

@@ -175,6 +175,41 @@ void PhotoViewDataManager::RefreshPhotoViews(const std::vector<int>& bucketIds) 
     }
 }
 
+namespace {
+
+// The windows of the favourites and of "All Photos" rebuilt from the album model's lists.
+void RefreshCollectionViews(photo::PhotoInfoProxy& model, bool clearRows) {
+    std::vector<int> ids;
+    for (const AlbumInfo& album : model.DefaultAlbumList)
+        if (album.isCollection || album.isAllPhotos) ids.push_back(album.bucketId);
+    const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+    for (const auto& view : open) {
+        if (!view || std::find(ids.begin(), ids.end(), view->BucketId()) == ids.end()) continue;
+        if (clearRows) model.ClearImageInfoDicByBucketId(view->BucketId());
+        if (const AlbumInfo* album = model.GetDefaultAlbumInfo(view->BucketId())) view->UpdateContent(*album);
+    }
+}
+
+}  // namespace
+
+void PhotoViewDataManager::AddCollection() {
+    if (std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel()) RefreshCollectionViews(*model, true);
+}
+
+void PhotoViewDataManager::CancelCollection(const std::shared_ptr<photo::PhotoInfo>&) {
+    std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel();
+    if (!model) return;
+    for (const AlbumInfo& album : model->DefaultAlbumList) {
+        if (!album.isCollection || album.Count() > 0) continue;
+        const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+        if (std::any_of(open.begin(), open.end(), [&](const auto& view) { return view && view->BucketId() == album.bucketId; })) {
+            RemovePhotoViewById(album.bucketId);
+            return;
+        }
+    }
+    RefreshCollectionViews(*model, false);
+}
+
 void PhotoViewDataManager::SetAttachParent(const engine::Ref<engine::Transform>& parent) { TheBook().attachParent = parent; }
 
 namespace {

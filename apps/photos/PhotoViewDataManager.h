@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -75,6 +76,12 @@ public:
     static void RefreshPhotos(int bucketId);
     static void RefreshAlbumView();
     static void RefreshPhotoViews(const std::vector<int>& bucketIds);
+    // A photo went into the favourites: the open windows of the favourites and of "All Photos"
+    // show the album model's lists again.
+    static void AddCollection();
+    // A photo left the favourites: an emptied favourites album closes its windows, else they and
+    // the windows of "All Photos" show the lists again.
+    static void CancelCollection(const std::shared_ptr<photo::PhotoInfo>& image);
 
     static int ThumbnailCount();
     static int SingleCount();

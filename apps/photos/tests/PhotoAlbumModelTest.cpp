@@ -181,6 +181,32 @@ TEST_F(PhotoAlbumModelTest, FavouritesGetTheirAlbumKeepAllPhotosAsItIsAndSurvive
     EXPECT_FALSE(m_Proxy->IsInCollection(*favourite));
 }
 
+TEST_F(PhotoAlbumModelTest, RemovingTheLastFavouriteClosesOnlyTheFavouritesWindows) {
+    QueryAlbums();
+    const std::shared_ptr<PhotoInfo> favourite = Item("A", 0);
+    m_Proxy->AddDefaultAlbumToCollection(favourite);
+    m_Proxy->AddDefaultAlbumToCollection(Item("B", 0));
+    int collection = 0;
+    for (const AlbumInfo& album : m_Proxy->DefaultAlbumList)
+        if (album.isCollection) collection = album.bucketId;
+    engine::Ref<RecordingGrid> favourites = OpenGrid(collection);
+    engine::Ref<RecordingGrid> all = OpenGrid(m_Proxy->GetAllPhotosAlbum()->bucketId);
+    engine::Ref<RecordingGrid> a = OpenGrid(favourite->BucketId);
+    PhotoViewDataManager::AddCollection();
+    EXPECT_EQ(favourites->shown, 2);
+    EXPECT_EQ(all->updates, 1);
+    EXPECT_EQ(a->updates, 0) << "a folder's window is not the favourites'";
+
+    m_Proxy->CancelCollection(Item("Collection", 0));
+    PhotoViewDataManager::CancelCollection(favourite);
+    EXPECT_EQ(favourites->shown, 1) << "one favourite left: the window shows it";
+    EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 3);
+    m_Proxy->CancelCollection(Item("Collection", 0));
+    PhotoViewDataManager::CancelCollection(favourite);
+    EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 2) << "the emptied favourites close their window";
+    EXPECT_TRUE(a && all);
+}
+
 TEST_F(PhotoAlbumModelTest, CityAlbumsGroupLocatedPhotosThatHaveAnAddress) {
     QueryAlbums();
     std::vector<AlbumInfo> cities;

@@ -67,8 +67,10 @@
 #include "ui/localization/Localization.h"
 #include "apps/media/MediaRegistrations.h"
 #include "apps/photos/PhotoRegistrations.h"
+#include "apps/photos/photo/PhotosFrameGalleryService.h"
 #include "apps/riding/RidingRegistrations.h"
 #include "home/frame/layout/FrameLayoutTemplates.h"
+#include "home/frame/photos/PhotosFrameGallery.h"
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/DebugSettingPageView.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
@@ -125,6 +127,8 @@ void Registrations::RegisterApps() {
     // The built-in applications' windows and feature modules, and the applications behind them.
     FeatureWindows::Register();
     PhotoRegistrations::Register();
+    // The photos frame's gallery query and full pictures.
+    PhotosFrameGallery::Register(std::make_shared<photo::PhotosFrameGalleryService>());
     RidingRegistrations::Register();
     MediaRegistrations::Register();
 }
@@ -190,6 +194,7 @@ void Registrations::Unregister() {
     StatusBarHome::Register(nullptr);
     PhoneMenuHome::Register(nullptr);
     WheelHome::Register(nullptr);
+    PhotosFrameGallery::Register(nullptr);
 }
 
 }  // namespace dirudu

@@ -477,6 +477,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterGraphicsClasses(r);
     RegisterDialogClasses(r);
     RegisterWebClasses(r);
+    RegisterGalleryClasses(r);
     return r;
   }();
   return registry;

@@ -23,7 +23,7 @@
 namespace dirudu {
 
 PhotoWidgetContent::PhotoWidgetContent(std::shared_ptr<AppInfo> appInfo)
-    : WidgetContent(std::move(appInfo)), m_Handler(*this) {
+    : WidgetContent(std::move(appInfo)), m_Handler(std::make_shared<MessageHandler>(*this)) {
     if (PhotoViews* views = PhotoViews::Current()) m_Facade = views->Facade();
 }
 
@@ -71,7 +71,7 @@ void PhotoWidgetContent::OnOpen() {
     ZVLogger::Info("[PhotoWidgetContent] OnOpen");
     // The anchor goes with every close; a window opened again needs a new one for its grids.
     CreateThumbnailAnchor();
-    if (m_Facade) m_Facade->SendNotification(LOAD_ALBUM_LIST_COMMAND, &m_Handler);
+    if (m_Facade) m_Facade->SendNotification(LOAD_ALBUM_LIST_COMMAND, std::weak_ptr<MessageHandler>(m_Handler));
     if (engine::Ref<EventCenter> bus = EventCenter::Instance()) {
         bus->AddEventListener(Constant::Event_Application_ReadyToQuit,
                               EventCenter::Handler(this, &PhotoWidgetContent::OnReadyToQuit));

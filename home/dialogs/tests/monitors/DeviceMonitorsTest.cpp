@@ -22,6 +22,8 @@
 #include "home/dialogs/AlertDialog_Common.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTemplates.h"
+#include "home/dialogs/MessageDialog.h"
+#include "home/dialogs/monitors/GlassesTemperatureIndicator.h"
 #include "home/dialogs/monitors/GlassesTemperatureMonitorVAXO.h"
 #include "home/dialogs/monitors/Indicators.h"
 #include "home/dialogs/monitors/KeyboardMonitor.h"
@@ -282,6 +284,59 @@ TEST_F(DeviceMonitorsTest, IndicatorsFireOnEnteringTheirBandAndEvery300UpdatesIn
         }
         EXPECT_EQ(fired, c.firedAt);
     }
+}
+
+TEST_F(DeviceMonitorsTest, TheVdGlassesWarnWhenWarmAgainEvery300sOnlyInTheClassicDesignAndHoldTheHotNote) {
+    for (bool commonDesign : {false, true}) {
+        SCOPED_TRACE(commonDesign);
+        AppSettings::UseCommonDesign() = commonDesign;
+        m_Events.clear();
+        GlassesTemperatureIndicator indicator;
+        int hotBegins = 0, hotEnds = 0;
+        indicator.onGlassesHotBegin = [&] { ++hotBegins; };
+        indicator.onGlassesHotEnd = [&] { ++hotEnds; };
+        auto update = [&] {
+            indicator.OnUpdate();
+            // Read and closed, so that only the indicator decides.
+            if (Ref<BaseDialog> shown = Shown()) {
+                EXPECT_EQ(shown->MessageText(), "dialog_temper_getting_higher");
+                Dialogs()->CloseDialog(shown->id);
+            }
+            m_Host.Step(0.5f);
+        };
+        m_Glasses->forehead = 50;
+        update();
+        EXPECT_EQ(Count("vezaruvuzer_warm_temperature_pop"), 1) << "warm at entry";
+        for (int i = 0; i < 300; ++i) update();
+        EXPECT_EQ(Count("vezaruvuzer_warm_temperature_pop"), commonDesign ? 1 : 2);
+        m_Glasses->forehead = 55;
+        update();
+        update();
+        m_Glasses->forehead = 30;
+        update();
+        EXPECT_EQ(hotBegins, 1);
+        EXPECT_EQ(hotEnds, 1);
+        m_Glasses->forehead = 30;
+    }
+    // The mediator's hot note stays until the glasses cool down; the phone's note is not doubled.
+    SharedSettings::_Carrier() = "VD";
+    Ref<MonitorMediator> mediator = engine::SceneObject::Create("MonitorsVD")->AddComponent<MonitorMediator>();
+    m_Host.Step(0.05f);
+    mediator->OnGlassesHotBegin();
+    mediator->OnGlassesHotBegin();
+    Seconds(10.0f);
+    ASSERT_TRUE(Shown<MessageDialog>());
+    EXPECT_EQ(ShownText(), "dialog_temper_too_high");
+    EXPECT_EQ(Count("vezaruvuzer_high_temperature_pop"), 1);
+    mediator->OnGlassesHotEnd();
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown());
+    mediator->OnPhoneBatteryTemperatureWarning();
+    mediator->OnPhoneBatteryTemperatureWarning();
+    EXPECT_EQ(Count("vezaruvuzer_phone_temperature_pop"), 1);
+    EXPECT_EQ(ShownText(), "dialog_message_phone_hot_title\ndialog_message_phone_hot_message");
+    Seconds(5.5f);
+    EXPECT_FALSE(Shown()) << "gone after its 5 s";
 }
 
 TEST_F(DeviceMonitorsTest, AtThirtyPercentTheCountdownShutsDownAndAClosedOneReopens) {

@@ -32,6 +32,7 @@
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
+#include "home/dialogs/monitors/TrackingHome.h"
 #include "home/icons/pages/PageTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
@@ -179,6 +180,8 @@ void Registrations::RegisterHome() {
     // The phone menu's and the quick-action wheel's calls into the home space.
     PhoneMenuHome::Register(std::make_shared<ShellPhoneMenuHome>());
     WheelHome::Register(std::make_shared<ShellWheelHome>());
+    // The tracking alerts' switch to 3DoF in VR mode.
+    TrackingHome::Register(&StatusBarHome::ChangeSlamMode);
 }
 
 void Registrations::Unregister() {
@@ -195,6 +198,7 @@ void Registrations::Unregister() {
     PhoneMenuHome::Register(nullptr);
     WheelHome::Register(nullptr);
     PhotosFrameGallery::Register(nullptr);
+    TrackingHome::Register(nullptr);
 }
 
 }  // namespace dirudu

@@ -204,8 +204,13 @@ class ControlApi final : public PhoneControl {
     } else if (event == "setting") {
       SetCompanionSetting(Text(j, "name"), Text(j, "value"));
     } else if (event == "battery") {
-      if (!j.at("level").is_number()) return Refuse(line, "\"level\" must be a number");
-      SetBatteryLevel(static_cast<int>(Clamped(j["level"], 0, 100)));
+      // The level, the battery's temperature (degrees Celsius), or both.
+      if (!j.contains("level") && !j.contains("temperature")) return Refuse(line, "\"level\" or \"temperature\" is needed");
+      if (j.contains("level") && !j["level"].is_number()) return Refuse(line, "\"level\" must be a number");
+      if (j.contains("temperature") && !j["temperature"].is_number()) return Refuse(line, "\"temperature\" must be a number");
+      if (j.contains("temperature"))
+        SetSystemSetting("battery_temperature", std::to_string(Clamped(j["temperature"], -50, 150)));
+      if (j.contains("level")) SetBatteryLevel(static_cast<int>(Clamped(j["level"], 0, 100)));
     } else if (event == "system_setting") {
       if (!SetSystemSetting(Text(j, "name"), Text(j, "value"))) return Refuse(line, "unknown system setting");
     } else if (event == "volume_key") {

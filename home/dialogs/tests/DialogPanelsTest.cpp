@@ -15,7 +15,7 @@
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/RGBCameraErrorAlertDialog.h"
 #include "home/dialogs/ShutdownDialog.h"
-#include "home/dialogs/TrackingModeMediator.h"
+#include "home/dialogs/monitors/TrackingModeMediator.h"
 
 namespace dirudu {
 namespace {
@@ -118,17 +118,20 @@ TEST_F(DialogPanelsTest, TheRgbCameraAlertTellsItsConfirmationThenItsCloseOnce) 
     EXPECT_EQ(calls, (std::vector<std::string>{"confirm", "close"})) << "after its fade-out";
 }
 
-TEST_F(DialogPanelsTest, ASwitchNoteReplacesTheOneShownAndGoesByItself) {
+TEST_F(DialogPanelsTest, ASwitchDialogIsNotDoubledAndGoesByItselfAfterItsResult) {
+    Dialogs();
     TrackingModeMediator::ShowSwitchSlamDialog(2, "tip_tracking_0dof_on");
     m_Host.Step(0.1f);
     TrackingModeMediator::ShowSwitchSlamDialog(0, "tip_tracking_6dof_on");
-    auto note = Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel);
+    auto note = Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL);
     ASSERT_TRUE(note);
-    EXPECT_EQ(note->MessageText(), "tip_tracking_6dof_on");
+    EXPECT_EQ(note->MessageText(), "tip_tracking_switch");
     EXPECT_TRUE(note->IsShown());
-    EXPECT_EQ(Dialogs()->pendingCount(), 0u);
-    Seconds(TrackingModeMediator::SwitchDialogAliveTimeout + 0.2f);
-    EXPECT_FALSE(Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel));
+    EXPECT_EQ(Dialogs()->pendingCount(), 0u) << "the open switch dialog stays the only one";
+    Seconds(0.9f);
+    EXPECT_EQ(note->MessageText(), "tip_tracking_0dof_on") << "the first switch's result";
+    Seconds(3.9f);
+    EXPECT_FALSE(Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
-#include "home/dialogs/TrackingModeMediator.h"
+#include "home/dialogs/monitors/TrackingModeMediator.h"
 #include "home/frame/FrameViewMenu.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainMenuView.h"
@@ -112,6 +112,7 @@ TEST_F(HomeCenterTest, TheAnswerIsHandledOnTheMainThreadAndMarksTheStoredModeAsT
         if (change.PropertyName == "FollowMode") params.push_back(change.param);
     });
     ZVFrame::SetLostTrackingReason(LostTrackingReason::INSUFFICIENT_FEATURES);
+    DialogContainer::Instance();
     ASSERT_TRUE(home->ChangeSlamMode(HomeSlamMode::TRACKING_0DOF, true));
     ASSERT_TRUE(tracker->Answer(true));
     EXPECT_EQ(SharedSettings::FollowMode(), 0) << "nothing happens on the tracker's thread";
@@ -124,9 +125,11 @@ TEST_F(HomeCenterTest, TheAnswerIsHandledOnTheMainThreadAndMarksTheStoredModeAsT
               "6-0");
     EXPECT_TRUE(WidgetManager::LimitWidgetMaxScaleByDistance());
     EXPECT_TRUE(FOVPhysicalBlock::IsBlockEnabled());
-    const auto note = DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel);
+    const auto note = DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL);
     ASSERT_TRUE(note);
-    EXPECT_EQ(note->MessageText(), "tip_tracking_0dof_on");
+    EXPECT_EQ(note->MessageText(), "tip_tracking_switch");
+    Settle(60);
+    EXPECT_EQ(note->MessageText(), "tip_tracking_0dof_on") << "0DoF's result within half a second of its fade-in";
 
     // The windows are collected once tracking is found again, and the main menu shown.
     home->HideMainMenu();
@@ -178,7 +181,7 @@ TEST_F(HomeCenterTest, AFailedChangeOnlyWarns) {
     EXPECT_TRUE(events->empty());
     EXPECT_EQ(Collections(), 0);
     EXPECT_FALSE(WidgetManager::LimitWidgetMaxScaleByDistance());
-    EXPECT_FALSE(DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel))
+    EXPECT_FALSE(DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL))
         << "no tip of a failure";
 }
 

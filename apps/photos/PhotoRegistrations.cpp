@@ -75,9 +75,13 @@ engine::Ref<engine::SceneObject> BuildGalleryMainView() {
     engine::Ref<ReferenceCollector> references = root->AddComponent<ReferenceCollector>();
     references->Add("PhotoView_WidgetBarUI",
                     MakeBar<PhotoViewWidgetBarUI>(root->transform(), engine::Vector3(0, 0.33f, 0))->sceneObject());
-    // The panel behind everything takes the pointer's hover.
-    references->Add("ARInteractionItem", Pointable("ARInteractionItem", root->transform(), engine::Vector3(0, 0, 0.01f),
-                                                   engine::Vector3(0.95f, 0.6f, 0.005f)));
+    // The panel itself takes the pointer's hover, so that pointing at its tabs, buttons or strip
+    // keeps it hovered.
+    engine::Ref<engine::BoxCollider> panel = root->AddComponent<engine::BoxCollider>();
+    panel->SetCenter(engine::Vector3(0, 0, 0.01f));
+    panel->SetSize(engine::Vector3(0.95f, 0.6f, 0.005f));
+    root->AddComponent<ARInteractiveItem>();
+    references->Add("ARInteractionItem", root);
     // The three tabs above the album strip, each with its selection mark.
     const char* tabs[] = {"Location", "Album", "People"};
     for (int i = 0; i < 3; ++i) {

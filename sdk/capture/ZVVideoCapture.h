@@ -12,18 +12,6 @@
 
 namespace dirudu {
 
-enum class CaptureResultType { Success = 0, UnknownError = 1, TimeOutError = 2 };
-
-// The result of a step of the video capture (Success or UnknownError), as of the photo and the
-// audio capture (the photo's also TimeOutError).
-struct VideoCaptureResult {
-    CaptureResultType resultType = CaptureResultType::Success;
-    std::int64_t hResult = 0;
-    bool success() const { return resultType == CaptureResultType::Success; }
-};
-using PhotoCaptureResult = VideoCaptureResult;
-using AudioCaptureResult = VideoCaptureResult;
-
 // A recording resolution with its refresh rate.
 struct CaptureResolution {
     int width = 0;

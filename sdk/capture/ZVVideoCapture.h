@@ -8,6 +8,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "sdk/capture/CameraParameters.h"
+#include "sdk/capture/CapturePermissions.h"
 #include "sdk/capture/FrameCaptureContext.h"
 
 namespace dirudu {
@@ -33,7 +34,7 @@ public:
     using OnStartedRecordingVideoCallback = std::function<void(VideoCaptureResult)>;
     using OnStoppedRecordingVideoCallback = std::function<void(VideoCaptureResult)>;
 
-    static constexpr const char* RecordAudioPermission = "android.permission.RECORD_AUDIO";
+    static constexpr const char* RecordAudioPermission = CapturePermissions::RecordAudioPermission;
 
     ~ZVVideoCapture();
 
@@ -64,8 +65,6 @@ public:
 private:
     ZVVideoCapture() = default;
     void StartVideoMode(CameraParameters parameters, const OnVideoModeStartedCallback& callback);
-    // A refused permission: the log, the result and the session's error with its tip.
-    static void Refuse(const std::string& log, const std::string& tip, const OnVideoModeStartedCallback& callback);
 
     bool m_IsRecording = false;
     std::shared_ptr<FrameCaptureContext> m_CaptureContext;

@@ -26,6 +26,11 @@ public:
     bool TryGetCameraToWorldMatrix(engine::Matrix4x4& matrix) const;
     bool TryGetProjectionMatrix(engine::Matrix4x4& matrix) const;
     bool TryGetProjectionMatrix(float nearClipPlane, float farClipPlane, engine::Matrix4x4& matrix) const;
+    // The bytes are an encoded file, never a raw picture: there is no raw buffer to point at or copy.
+    void* GetUnsafePointerToBuffer() const { return nullptr; }
+    void CopyRawImageDataIntoBuffer(std::vector<std::uint8_t>&) const {}
+    // The bytes go with the object.
+    void Dispose() {}
 
     std::vector<std::uint8_t> data;
     bool hasLocationData = false;

@@ -139,4 +139,9 @@ engine::Ref<engine::RenderTexture> ZVPhotoCapture::PreviewTexture() const {
     return m_CaptureContext ? m_CaptureContext->PreviewTexture() : engine::Ref<engine::RenderTexture>();
 }
 
+void* ZVPhotoCapture::GetUnsafePointerToVideoDeviceController() const {
+    ZVDebugger::Warning("[ZVPhotoCapture] Interface not supported...");
+    return nullptr;
+}
+
 }  // namespace dirudu

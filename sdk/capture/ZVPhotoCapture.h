@@ -49,6 +49,8 @@ public:
     void Dispose();
 
     engine::Ref<engine::RenderTexture> PreviewTexture() const;
+    // The glasses give no device controller to an application: warns and answers null.
+    void* GetUnsafePointerToVideoDeviceController() const;
     FrameCaptureContext* GetContext() const { return m_CaptureContext.get(); }
 
 private:

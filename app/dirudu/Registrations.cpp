@@ -46,6 +46,7 @@
 #include "home/shell/startup/StartupTemplates.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
+#include "sdk/capture/ZVCaptureBehaviour.h"
 #include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
@@ -141,6 +142,7 @@ void Registrations::RegisterStartup() {
     ControllerVisualFactory::RegisterTemplates();
     ZVNotificationListener::RegisterTemplates();
     ZVRecordBehaviour::RegisterTemplates();
+    ZVCaptureBehaviour::RegisterTemplates();
     ZVGlassesInitErrorTip::RegisterTemplate();
     PointerVisuals::RegisterTemplates();
     FOVPhysicalBlock::RegisterTemplates();

@@ -34,16 +34,16 @@ void BuildSdkObjects() {
     }
 }
 
+// The icon pages' test scene, then the SDK's samples.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
-    static const std::vector<std::pair<std::string, std::function<void()>>> scenes = {
-        {ScrolleControllerExample::SCENE_NAME, [] { ScrolleControllerExample::BuildScene(); }},
-    };
-    static const std::vector<std::pair<std::string, std::function<void()>>> all = [] {
-        std::vector<std::pair<std::string, std::function<void()>>> joined = scenes;
-        for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) joined.push_back(sample);
-        return joined;
+    static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
+        std::vector<std::pair<std::string, std::function<void()>>> all = {
+            {ScrolleControllerExample::SCENE_NAME, [] { ScrolleControllerExample::BuildScene(); }},
+        };
+        for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
+        return all;
     }();
-    return all;
+    return scenes;
 }
 
 }  // namespace

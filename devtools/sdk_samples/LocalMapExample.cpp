@@ -53,12 +53,12 @@ void LocalMapExample::Append(const std::string& line) {
 
 void LocalMapExample::ReportPlaced() {
     for (const auto& [key, object] : m_LoadedAnchorDict) {
-        if (!object || m_Reported.contains(object.Get())) continue;
+        if (!object || m_Reported.contains(object->GetInstanceID())) continue;
         const engine::Ref<engine::Transform> parent = object->transform()->parent();
         const engine::Ref<ZVWorldAnchor> anchor = parent ? parent->sceneObject()->GetComponent<ZVWorldAnchor>()
                                                          : engine::Ref<ZVWorldAnchor>();
         if (!anchor || !anchor->isLocated()) continue;
-        m_Reported.insert(object.Get());
+        m_Reported.insert(object->GetInstanceID());
         const engine::Vector3 at = object->transform()->position();
         char text[96];
         std::snprintf(text, sizeof text, " stands at (%.3f, %.3f, %.3f)", at.x, at.y, at.z);

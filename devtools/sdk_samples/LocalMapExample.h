@@ -59,7 +59,7 @@ private:
     engine::Ref<ImageTrackingAnchorTool> m_ImageTrackingAnchorTool;
     std::map<std::string, engine::Ref<engine::SceneObject>> m_AnchorPrefabDict;
     std::map<std::string, engine::Ref<engine::SceneObject>> m_LoadedAnchorDict;
-    std::set<engine::SceneObject*> m_Reported;
+    std::set<int> m_Reported;
     std::string m_LogStr;
 };
 

@@ -25,6 +25,7 @@
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/core/trackables/TrackableTypes.h"
 #include "sdk/core/trackables/ZVTrackingImageDatabase.h"
+#include "sdk/extensions/anchors/PointCloudMeshScript.h"
 #include "sdk/extensions/anchors/tools/AnchorItem.h"
 #include "sdk/extensions/anchors/tools/AnchorLoadTool.h"
 #include "sdk/extensions/anchors/tools/AnchorSynchronization.h"
@@ -242,12 +243,18 @@ void BuildOffLineMappingExample() {
     object->SetActive(true);
 }
 
+// The point shader's check: random grid points around the wearer, grey by height.
+void BuildPointCloudMeshExample() {
+    SceneObject::Create("PointCloudMesh")->AddComponent<PointCloudMeshScript>();
+}
+
 }  // namespace
 
 const std::vector<SdkSampleScenes::Scene>& SdkSampleScenes::Scenes() {
     static const std::vector<Scene> scenes = {
         {LocalMapExample::SCENE_NAME, [] { BuildLocalMapExample(); }},
         {OffLineMappingScene, [] { BuildOffLineMappingExample(); }},
+        {PointCloudMeshScene, [] { BuildPointCloudMeshExample(); }},
     };
     return scenes;
 }

@@ -18,6 +18,7 @@ public:
     static constexpr const char* TrackingImageVisualizer = "SdkSamples/TrackingImageVisualizer";
     static constexpr const char* AnchorModel = "SdkSamples/AnchorModel";
     static constexpr const char* OffLineMappingScene = "OffLineMappingExample";
+    static constexpr const char* PointCloudMeshScene = "PointCloudMeshExample";
 
     // The scenes by name, with what builds their objects (the SDK's start-up objects excluded).
     static const std::vector<Scene>& Scenes();

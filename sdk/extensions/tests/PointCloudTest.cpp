@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -8,7 +9,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "sdk/core/tests/support/TrackingFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "sdk/extensions/anchors/IPointCloudDrawer.h"
+#include "sdk/extensions/anchors/PointCloudMeshScript.h"
 #include "sdk/extensions/anchors/PointCloudPoint.h"
 #include "sdk/extensions/anchors/ZVPointCloudCreator.h"
 #include "sdk/extensions/anchors/ZVPointCloudVisualizer.h"
@@ -127,6 +132,36 @@ TEST_F(PointCloudTest, TheVisualizerKeepsOnePointPerIdAndDrawsAnyNumberThrough32
     visualizer.AdjustPointSize(0.5f * 20);
     EXPECT_EQ(visualizer.material()->GetFloat("_PointSize"), 10.0f);
     EXPECT_EQ(visualizer.material()->shader()->name(), "VertexColor");
+}
+
+TEST_F(PointCloudTest, TheShaderCheckFillsItsMeshWithGreyGridPoints) {
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("PointCloudMesh");
+    engine::Ref<PointCloudMeshScript> script = object->AddComponent<PointCloudMeshScript>();
+    Host.RunFrames(1);
+    const engine::Ref<engine::Mesh> mesh = object->GetComponent<engine::MeshFilter>()->sharedMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(script->mesh, mesh);
+    ASSERT_EQ(mesh->vertexCount(), 60000);
+    ASSERT_EQ(mesh->colors().size(), 60000u);
+    EXPECT_EQ(mesh->GetTopology(0), engine::MeshTopology::Points);
+    EXPECT_EQ(mesh->GetIndices(0).back(), 59999);
+    float lowest = 0, highest = 0;
+    for (std::size_t i = 0; i < mesh->vertices().size(); ++i) {
+        const engine::Vector3& v = mesh->vertices()[i];
+        for (float c : {v.x, v.y, v.z}) {
+            ASSERT_EQ(c, static_cast<float>(static_cast<int>(c))) << i;
+            ASSERT_TRUE(c >= -10 && c <= 9) << i;
+        }
+        lowest = std::min(lowest, v.y);
+        highest = std::max(highest, v.y);
+        const float grey = (v.y + 10) / 20;
+        ASSERT_EQ(mesh->colors()[i], engine::Color(grey, grey, grey, 1)) << i;
+    }
+    EXPECT_EQ(lowest, -10.0f);
+    EXPECT_EQ(highest, 9.0f);
+    const engine::Ref<engine::Material> material = object->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    ASSERT_TRUE(material && material->shader());
+    EXPECT_EQ(material->shader()->name(), PointCloudMeshScript::PointShader);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void FrameModule::OnLoad() {
         // The frame table builds from the start on.
         if (CoroutineOnce* init = frames->InitCoroutine()) init->Run();
     }
-    facade->RegisterMediator(std::make_shared<FrameMediator>(m_View));
+    facade->RegisterMediator(std::make_shared<FrameMediator>());
     // The live-television module waits for the media centre's start from the start-up on; the
     // module manager keeps it to one.
     ModuleRegistry::Load(LiveModuleName);

@@ -3,7 +3,10 @@
 // that frames are switched off and on (goal 100 us a frame, no allocation), against a baseline
 // that only writes the same poses; FindIdleSlot for a 1x1 block on a wall whose 40 middle slots of
 // the middle row (or of all three searched rows) are busy (goal 20 us a search), against a
-// baseline that reads every slot's state once.
+// baseline that reads every slot's state once; a frame of the host with 40 idle frame views on
+// the wall at rest (goal 50 us of the views' own, no allocation), against the same wall whose
+// view components were taken off; and the build of a wall of 60 frames through the frame-view
+// manager (reported).
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +21,12 @@
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "home/frame/layout/FrameInfiniteCircleLayout.h"
+#include "home/frame/FrameViewMenu.h"
 #include "home/frame/layout/FrameLayoutTemplates.h"
+#include "home/frame/model/FrameInfo.h"
+#include "home/frame/views/FrameViewBase.h"
+#include "home/frame/views/FrameViewManager.h"
+#include "home/frame/views/FrameViewTemplates.h"
 
 #include "AllocationCounter.h"
 
@@ -144,6 +152,63 @@ void BM_FindIdleSlotBaselineReadEverySlot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindIdleSlotBaselineReadEverySlot)->Unit(benchmark::kMicrosecond);
+
+// The home wall under a menu with `count` one-slot frames of the week-day template, built as the
+// frame mediator builds it.
+struct ViewWall {
+    explicit ViewWall(int count) {
+        FrameLayoutTemplates::Register();
+        FrameViewTemplates::Register();
+        menu = engine::SceneObject::Create("FrameViewMenu")->AddComponent<FrameViewMenu>();
+        manager = std::make_unique<FrameViewManager>(menu);
+        for (int i = 0; i < count; ++i) {
+            auto frame = std::make_shared<FrameInfo>("frame-" + std::to_string(i), FrameType::SysWeekDay);
+            frame->position = {i % 20 - 10, i / 20};
+            frames.push_back(frame);
+            if (engine::Ref<FrameViewBase> view = manager->GetOrCreateFrameView(*frame)) view->FeedData(frame);
+        }
+        manager->FrameLayout()->KeepBestLayout();
+    }
+    ~ViewWall() { manager->Dispose(); }
+    engine::Ref<FrameViewMenu> menu;
+    std::unique_ptr<FrameViewManager> manager;
+    FrameInfoList frames;
+};
+
+void IdleFrames(benchmark::State& state, bool withViews) {
+    engine::Host host;
+    ViewWall wall(40);
+    if (!withViews)
+        for (const auto& [id, view] : wall.manager->allFrameViews()) engine::Object::DestroyImmediate(view);
+    for (int i = 0; i < 5; ++i) host.Step(1.0f / 60.0f);
+    g_Allocations = 0;
+    g_Counting = true;
+    for (auto _ : state) host.Step(1.0f / 60.0f);
+    g_Counting = false;
+    state.counters["views"] = withViews ? static_cast<double>(wall.manager->allFrameViews().size()) : 0.0;
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+}
+
+void BM_IdleFrameViews(benchmark::State& state) { IdleFrames(state, true); }
+BENCHMARK(BM_IdleFrameViews)->Unit(benchmark::kMicrosecond);
+
+// The same objects on the same wall without their view components.
+void BM_IdleFrameViewsBaselineNoViews(benchmark::State& state) { IdleFrames(state, false); }
+BENCHMARK(BM_IdleFrameViewsBaselineNoViews)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildWallOf60(benchmark::State& state) {
+    engine::Host host;
+    for (auto _ : state) {
+        ViewWall wall(60);
+        benchmark::DoNotOptimize(wall.manager->allFrameViews().size());
+        state.PauseTiming();
+        wall.manager->Dispose();
+        host.Step(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildWallOf60)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,6 +73,7 @@
 #include "apps/riding/RidingRegistrations.h"
 #include "home/frame/layout/FrameLayoutTemplates.h"
 #include "home/frame/photos/PhotosFrameGallery.h"
+#include "home/frame/views/FrameViewTemplates.h"
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/DebugSettingPageView.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
@@ -163,6 +164,7 @@ void Registrations::RegisterStartup() {
     PhotoRegistrations::RegisterTemplates();
     RidingRegistrations::RegisterTemplates();
     FrameLayoutTemplates::Register();
+    FrameViewTemplates::Register();
     PageTemplates::Register();
     // The status bar with the dialogs and the home centre it asks, its developer page and the SDK
     // test hooks of its hidden entry.

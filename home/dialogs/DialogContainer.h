@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -71,7 +72,10 @@ public:
         if (!container) return nullptr;
         return container
             ->GetDialog([&label](const BaseDialog& dialog) {
-                return dynamic_cast<const T*>(&dialog) != nullptr && !dialog.Label().empty() && dialog.Label() == label;
+                // Every dialog is a BaseDialog: only a narrower class needs the cast.
+                if constexpr (!std::is_base_of_v<T, BaseDialog>)
+                    if (dynamic_cast<const T*>(&dialog) == nullptr) return false;
+                return !dialog.Label().empty() && dialog.Label() == label;
             })
             .template As<T>();
     }

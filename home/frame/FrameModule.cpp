@@ -5,39 +5,63 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/routines/CoroutineOnce.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/modules/ModuleRegistry.h"
+#include "framework/settings/Constant.h"
 #include "home/frame/FrameMediator.h"
 #include "home/frame/FrameViewMenu.h"
+#include "home/frame/analytics/AppVisitAnalyticsMediator.h"
+#include "home/frame/commands/FrameCommands.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
+#include "home/frame/proxy/FrameNativeAppProxy.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
 
-void FrameModule::OnLoad() {
-    engine::Debug::Log("[FrameModule] OnLoad");
+engine::Routine FrameModule::LoadRoutine(const ModuleParameters&) { return Load(this); }
+
+engine::Routine FrameModule::Load(FrameModule* self) {
+    engine::Debug::Log("FrameModule: Load");
+    // The home centre finds the menu from the start of the load on.
     engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(ViewName);
     engine::Object::DontDestroyOnLoad(object);
-    m_View = object->AddComponent<FrameViewMenu>();
+    self->m_View = object->AddComponent<FrameViewMenu>();
+
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
     if (!facade->HasProxy(AppInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<AppInfoProxy>());
-    if (!facade->HasProxy(FrameInfoProxy::NAME)) {
-        auto frames = std::make_shared<FrameInfoProxy>(facade->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME));
+    std::shared_ptr<FrameInfoProxy> frames = facade->RetrieveProxy<FrameInfoProxy>(FrameInfoProxy::NAME);
+    if (!frames) {
+        frames = std::make_shared<FrameInfoProxy>(facade->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME));
         facade->RegisterProxy(frames);
-        // The frame table builds from the start on.
-        if (CoroutineOnce* init = frames->InitCoroutine()) init->Run();
     }
-    facade->RegisterMediator(std::make_shared<FrameMediator>(m_View));
-    // The live-television module waits for the media centre's start from the start-up on; the
-    // module manager keeps it to one.
+    if (CoroutineOnce* init = frames->InitCoroutine()) {
+        init->Run();
+        while (init->state() != TCoroutineState::DONE) co_await engine::NextFrame{};
+    }
+
+    facade->RegisterProxy(std::make_shared<FrameNativeAppProxy>());
+    facade->RegisterCommand<OpenBundleCommnd>(Constant::Command_FrameModule_OpenBundle);
+    facade->RegisterCommand<FrameAddBookmarkCommand>(Constant::Command_Frame_AddBookmark);
+    facade->RegisterCommand<FrameRemoveBookmarkCommand>(Constant::Command_Frame_RemoveBookmark);
+    facade->RegisterMediator(std::make_shared<AppVisitAnalyticsMediator>());
+    facade->RegisterMediator(std::make_shared<FrameMediator>());
+
+    // The module manager keeps each to one, whoever asks first.
+    ModuleRegistry::Load(CatalogueModuleName);
     ModuleRegistry::Load(LiveModuleName);
 }
 
 void FrameModule::OnUnload() {
-    engine::Debug::Log("[FrameModule] OnUnload");
+    engine::Debug::Log("FrameModule: OnUnload");
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
     facade->RemoveMediator(FrameMediator::NAME);
+    facade->RemoveMediator(AppVisitAnalyticsMediator::NAME);
+    for (const char* command : {Constant::Command_FrameModule_OpenBundle, Constant::Command_Frame_AddBookmark,
+                                Constant::Command_Frame_RemoveBookmark})
+        facade->RemoveCommand(command);
+    facade->RemoveProxy(FrameNativeAppProxy::NAME);
     facade->RemoveProxy(FrameInfoProxy::NAME);
     facade->RemoveProxy(AppInfoProxy::NAME);
     if (m_View) engine::Object::Destroy(m_View->sceneObject());

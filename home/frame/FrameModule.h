@@ -7,23 +7,27 @@ namespace dirudu {
 
 class FrameViewMenu;
 
-// The home frame's module, as far as the start-up needs it: it registers the application-list
-// model with its facade (which starts the widget region permission check) and the frame table,
-// whose build it starts; makes the home panel, kept across scenes and hidden, and the mediator
-// that refreshes it once the home is initialised; and loads the live-television module of the
-// home shell by name. Unloading takes the first four away.
+// The home frame's module. Its load makes the home-frame menu, kept across scenes; registers the
+// application-list model and the frame table on it, whose build it waits for; then the package
+// follower, the bundle and bookmark commands, the visit analytics and the frame mediator, so all
+// of them see the complete table; and last loads the MR app catalogue and the live-television
+// modules by name. Unloading takes the registrations and the menu away.
 class FrameModule : public Module {
 public:
     static constexpr const char* ViewName = "FrameViewMenu";
+    static constexpr const char* CatalogueModuleName = "RURirModule";
     static constexpr const char* LiveModuleName = "LiveModule";
 
     engine::Ref<FrameViewMenu> View() const { return m_View; }
 
 protected:
-    void OnLoad() override;
+    engine::Routine LoadRoutine(const ModuleParameters& parameters) override;
+    void OnLoad() override {}
     void OnUnload() override;
 
 private:
+    static engine::Routine Load(FrameModule* self);
+
     engine::Ref<FrameViewMenu> m_View;
 };
 

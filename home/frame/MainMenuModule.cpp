@@ -3,15 +3,17 @@
 #include "engine/app/Debug.h"
 #include "framework/modules/ModuleManager.h"
 #include "home/frame/FrameModule.h"
+#include "mvc/Facade.h"
 
 namespace dirudu {
 
 void MainMenuModule::OnLoad() {
-    engine::Debug::Log("[MainMenuModule] OnLoad");
+    engine::Debug::Log("MainMenuModule: OnLoad");
+    mvc::Facade::GetInstance(Name());
     engine::Ref<ModuleManager> modules = ModuleManager::Instance();
-    if (modules && !modules->HasModule("FrameModule")) modules->LoadModule<FrameModule>();
+    if (modules && !modules->HasModule("FrameModule")) modules->LoadModule<FrameModule>(modules->GetModule(Name()));
 }
 
-void MainMenuModule::OnUnload() { engine::Debug::Log("[MainMenuModule] OnUnload"); }
+void MainMenuModule::OnUnload() { engine::Debug::Log("MainMenuModule: OnUnload"); }
 
 }  // namespace dirudu

@@ -79,6 +79,11 @@ public:
     // call replaces a pending one.
     void AddSafeDownEvent(std::function<void()> pressDownCallback);
 
+protected:
+    // Disarms a pending long press: a derived check may refuse one the press would still fire.
+    void DisarmLongPress() { m_LongPressValid = false; }
+    bool LongPressArmed() const { return m_LongPressValid; }
+
 private:
     engine::Ref<MoveablePhysicsObject> m_MoveableItem;
     engine::Ref<ZVPointerRaycaster> m_SelectingRaycaster;

@@ -7,7 +7,7 @@
 
 namespace dirudu {
 
-bool MainMenuView::IsShowing() const { return m_HomePanel && m_HomePanel->IsShown(); }
+bool MainMenuView::IsShowing() const { return m_HomePanel && m_HomePanel->IsShowing(); }
 
 void MainMenuView::Start() {
     m_ClickAction = ControllerState::ButtonAction(this, &MainMenuView::OnMenuButtonClicked);
@@ -24,6 +24,8 @@ void MainMenuView::OnDestroy() {
 }
 
 void MainMenuView::OnMenuButtonClicked() {
+    // The home-frame menu takes HOME itself (it ends edit mode first); a second toggle would undo its own.
+    if (m_HomePanel) return;
     if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(Constant::Event_MainMenu_Toggle);
 }
 

@@ -13,8 +13,8 @@ namespace dirudu {
 class FrameViewMenu;
 
 // The main menu's view in the home centre: it turns the menu button of either hand into the
-// main-menu toggle of the event bus, on which the home panel toggles itself. It shows what the
-// home panel shows. Main thread.
+// main-menu toggle of the event bus while it has no home panel, which takes the button itself.
+// It shows what the home panel shows. Main thread.
 class MainMenuView : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> menuPanel;

@@ -49,16 +49,42 @@ TextGenerationSettings TextMesh::Settings() const
     s.richText = m_RichText;
     s.fontStyle = m_FontStyle;
     s.textAnchor = m_Anchor;
-    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    const float k = m_CharacterSize * 0.1f;
+    const bool wrap = m_WordWrapping && m_BoxWidth > 0.0f && k > 0.0f;
+    s.horizontalOverflow = wrap ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
-    s.generationExtents = Vector2(0, 0);
+    s.generationExtents = Vector2(wrap ? m_BoxWidth / k : 0.0f, 0);
     s.pivot = Text::GetTextAnchorPivot(m_Anchor);
     return s;
 }
 
-float TextMesh::PreferredWidth()
+float TextMesh::PreferredWidth() { return WidthOf(m_Text); }
+
+float TextMesh::WidthOf(const std::string& text)
 {
-    return m_Generator.GetPreferredWidth(m_Text, Settings()) * m_CharacterSize * 0.1f;
+    return m_Generator.GetPreferredWidth(text, Settings()) * m_CharacterSize * 0.1f;
+}
+
+const std::string& TextMesh::DisplayedText()
+{
+    const bool cut = m_OverflowMode == TextOverflowMode::Ellipsis && m_BoxWidth > 0.0f && !m_WordWrapping;
+    if (!cut) return m_Text;
+    if (m_DisplayedFrom == m_Text && m_DisplayedBox == m_BoxWidth && !m_Displayed.empty()) return m_Displayed;
+    m_DisplayedFrom = m_Text;
+    m_DisplayedBox = m_BoxWidth;
+    m_Displayed = m_Text;
+    if (WidthOf(m_Text) <= m_BoxWidth) return m_Displayed;
+    // Drop whole UTF-8 characters from the end until the rest and the ellipsis fit.
+    static const std::string ellipsis = "\u2026";
+    std::string prefix = m_Text;
+    while (!prefix.empty()) {
+        std::size_t end = prefix.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(prefix[end]) & 0xC0) == 0x80) --end;
+        prefix.resize(end);
+        if (WidthOf(prefix + ellipsis) <= m_BoxWidth) break;
+    }
+    m_Displayed = prefix + ellipsis;
+    return m_Displayed;
 }
 
 Bounds TextMesh::bounds() const
@@ -76,7 +102,8 @@ void TextMesh::CollectDraws(RenderContext& context)
     const Material* material = sharedMaterial().Get();
     GlyphAtlas* atlas = GlyphAtlas::Current();
     if (!material || !atlas || m_Text.empty()) return;
-    m_Generator.Populate(m_Text, Settings());
+    const std::string& shown = DisplayedText();
+    m_Generator.Populate(shown, Settings());
 
     DrawList& list = context.list();
     const float k = m_CharacterSize * 0.1f;

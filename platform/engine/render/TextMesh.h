@@ -14,6 +14,8 @@ namespace engine {
 class Font;
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+// What a line longer than the box width does: run past it, or end cut with "\u2026".
+enum class TextOverflowMode { Overflow = 0, Ellipsis = 1 };
 
 // Text in the scene, laid out like UI text and drawn from the glyph atlas with the shared font
 // material ("GUI/Text Shader") unless another is set. One font pixel is characterSize / 10 local
@@ -47,6 +49,15 @@ public:
     void SetColor(const Color& color) { m_Color = color; }
     float offsetZ() const { return m_OffsetZ; }
     void SetOffsetZ(float offset) { m_OffsetZ = offset; }
+    // The box, in local units (0: none), that wrapping and the overflow mode measure lines against.
+    float boxWidth() const { return m_BoxWidth; }
+    void SetBoxWidth(float width) { m_BoxWidth = width; }
+    bool enableWordWrapping() const { return m_WordWrapping; }
+    void SetEnableWordWrapping(bool wrap) { m_WordWrapping = wrap; }
+    TextOverflowMode overflowMode() const { return m_OverflowMode; }
+    void SetOverflowMode(TextOverflowMode mode) { m_OverflowMode = mode; }
+    // The text as drawn: cut to the box with an ellipsis in that mode when it does not fit.
+    const std::string& DisplayedText();
 
     // The layout of the last draw (lines, glyphs), in font pixels.
     const TextGenerator& generator() const { return m_Generator; }
@@ -61,6 +72,7 @@ public:
 
 private:
     struct TextGenerationSettings Settings() const;
+    float WidthOf(const std::string& text);
 
     std::string m_Text;
     Ref<Font> m_Font;
@@ -73,6 +85,13 @@ private:
     bool m_RichText = true;
     Color m_Color{1, 1, 1, 1};
     float m_OffsetZ = 0.0f;
+    float m_BoxWidth = 0.0f;
+    bool m_WordWrapping = false;
+    TextOverflowMode m_OverflowMode = TextOverflowMode::Overflow;
+    // The cut text and what it was cut from, so a settled text is measured once.
+    std::string m_Displayed;
+    std::string m_DisplayedFrom;
+    float m_DisplayedBox = -1.0f;
     TextGenerator m_Generator;
     ShaderProperties m_Properties;
 };

@@ -206,13 +206,15 @@ void RegisterAppClasses(ClassRegistry& r) {
               [](JavaCall& c) {
                 auto intent = c.As<IntentObject>(0);
                 if (!intent) throw JavaException::NullPointer("intent == null");
-                LaunchRecord launch{intent->Package(), 0, intent->Action(), intent->Data(), StringExtras(intent->Extras())};
+                LaunchRecord launch{intent->Package(), 0, intent->Action(), intent->Data(), StringExtras(intent->Extras()),
+                                    intent->Component(), intent->Flags()};
                 if (launch.packageName.empty()) c.phone().Apps().RecordStart(launch);
                 else c.phone().Apps().Start(launch);
                 if (launch.packageName.empty()) ShowIntentSheet(c.phone(), *intent);
                 c.phone().Log().I("ActivityTaskManager", "START u0 {act=" + intent->Action() +
                                                              (intent->Data().empty() ? "" : " dat=" + intent->Data()) +
                                                              (intent->Package().empty() ? "" : " pkg=" + intent->Package()) +
+                                                             (intent->Component().empty() ? "" : " cmp=" + intent->Component()) +
                                                              "}" + ExtrasSummary(intent->Extras()));
                 return JavaValue();
               })

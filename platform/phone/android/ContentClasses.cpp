@@ -2,6 +2,7 @@
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
 #include "phone/android/CursorObject.h"
+#include "phone/android/ClassObject.h"
 #include "phone/android/IntentObject.h"
 #include "phone/android/StreamObject.h"
 #include "phone/android/UriObject.h"
@@ -204,7 +205,23 @@ void RegisterContentClasses(ClassRegistry& r) {
       });
 
   r.Define("android.content.Intent")
+      .StaticField("FLAG_ACTIVITY_NEW_TASK", "I", [](JavaCall&) { return JavaValue(std::int32_t(0x10000000)); })
+      .StaticField("FLAG_ACTIVITY_MULTIPLE_TASK", "I", [](JavaCall&) { return JavaValue(std::int32_t(0x08000000)); })
       .Constructor("()V", [](JavaCall& c) { return JavaValue(c.phone().Make<IntentObject>("android.content.Intent")); })
+      // An explicit intent for an activity class of the application's Android side.
+      .Constructor("(Landroid/content/Context;Ljava/lang/Class;)V",
+                   [](JavaCall& c) {
+                     auto cls = c.As<ClassObject>(1);
+                     if (!cls) throw JavaException::NullPointer("cls == null");
+                     auto intent = c.phone().Make<IntentObject>("android.content.Intent");
+                     intent->SetComponent(cls->Name());
+                     return JavaValue(intent);
+                   })
+      .Method("addFlags", "(I)Landroid/content/Intent;",
+              [](JavaCall& c) {
+                c.Self<IntentObject>().AddFlags(c.Int(0));
+                return JavaValue(c.SelfRef<IntentObject>());
+              })
       .Constructor("(Ljava/lang/String;)V",
                    [](JavaCall& c) {
                      return JavaValue(c.phone().Make<IntentObject>("android.content.Intent",

@@ -1,5 +1,8 @@
 #pragma once
-// android.content.Intent: an action, optional data, an optional target package and extras.
+// android.content.Intent: an action, optional data, an optional target package or activity class,
+// flags and extras.
+#include <cstdint>
+
 #include "phone/android/ValueMapObject.h"
 
 namespace phone {
@@ -35,6 +38,24 @@ class IntentObject : public PhoneObject {
   }
   ValueMap& Extras() { return m_Extras; }
 
+  // The activity class an explicit intent names (empty for an implicit one).
+  std::string Component() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Component;
+  }
+  void SetComponent(std::string component) {
+    std::lock_guard lock(m_Mutex);
+    m_Component = std::move(component);
+  }
+  std::int32_t Flags() const {
+    std::lock_guard lock(m_Mutex);
+    return m_Flags;
+  }
+  void AddFlags(std::int32_t flags) {
+    std::lock_guard lock(m_Mutex);
+    m_Flags |= flags;
+  }
+
   // The MIME type of the data (setType).
   std::string Type() const {
     std::lock_guard lock(m_Mutex);
@@ -52,6 +73,8 @@ class IntentObject : public PhoneObject {
   std::string m_Package;
   ValueMap m_Extras;
   std::string m_Type;
+  std::string m_Component;
+  std::int32_t m_Flags = 0;
 };
 
 }  // namespace phone

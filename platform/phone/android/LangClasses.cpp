@@ -1,6 +1,7 @@
 // java.lang.Object, Runnable, Runtime, java.io.InputStream, java.util.List and HashMap.
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
+#include "phone/android/ClassObject.h"
 #include "phone/android/ListObject.h"
 #include "phone/android/StreamObject.h"
 #include "phone/android/ValueMapObject.h"
@@ -23,6 +24,16 @@ const std::string& StringKey(JavaCall& c) {
 void RegisterLangClasses(ClassRegistry& r) {
   r.Define("java.lang.Object");
   r.Define("java.lang.Runnable");  // an interface the system implements with a proxy
+  // A class of the application's Android side by name; the phone does not check that the class exists,
+  // since those classes are the application's, not the phone's.
+  r.Define("java.lang.Class")
+      .StaticMethod("forName", "(Ljava/lang/String;)Ljava/lang/Class;",
+                    [](JavaCall& c) {
+                      const std::string& name = c.RequireString(0, "className");
+                      if (name.empty()) throw JavaException("java.lang.ClassNotFoundException", name);
+                      return JavaValue(c.phone().Make<ClassObject>("java.lang.Class", name));
+                    })
+      .Method("getName", "()Ljava/lang/String;", [](JavaCall& c) { return JavaValue(c.Self<ClassObject>().Name()); });
 
   r.Define("java.lang.Runtime")
       .StaticMethod("getRuntime", "()Ljava/lang/Runtime;",

@@ -65,7 +65,7 @@ void RegisterHomeAppClasses(ClassRegistry& r) {
       .Method("StartAppWithArgs", "(Ljava/lang/String;ILjava/util/HashMap;)V",
               [](JavaCall& c) {
                 const std::string& package = c.RequireString(0, "packageName");
-                LaunchRecord launch{package, c.Int(1), "android.intent.action.MAIN", {}, {}};
+                LaunchRecord launch{package, c.Int(1), "android.intent.action.MAIN", {}, {}, {}, 0};
                 std::string keys;
                 if (auto map = c.As<ValueMapObject>(2)) {
                   for (const auto& [key, value] : map->Values().Values()) {

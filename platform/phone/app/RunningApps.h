@@ -3,6 +3,7 @@
 // a display (display 0 is the phone's own screen): it becomes the display's foreground app and shows its
 // label and the string extras it was started with. Every start is kept as a launch record for the control
 // API. The phone has no app of its own besides the home application, so nothing else runs.
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,9 @@ struct LaunchRecord {
   std::string data;
   // String extras as the app receives them; a null value stays null.
   LaunchExtras extras;
+  // The activity class of an explicit intent, and the intent's flags.
+  std::string component;
+  std::int32_t flags = 0;
 };
 
 class RunningApps {

@@ -14,6 +14,9 @@
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/monitors/TrackingModeMediator.h"
 #include "home/frame/FrameViewMenu.h"
+#include "home/frame/layout/FrameInfiniteCircleLayout.h"
+#include "home/frame/layout/FrameLayoutTemplates.h"
+#include "home/frame/views/FrameViewManager.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainMenuView.h"
 #include "home/shell/main/SettingsChangeListenMediator.h"
@@ -138,7 +141,7 @@ TEST_F(HomeCenterTest, TheAnswerIsHandledOnTheMainThreadAndMarksTheStoredModeAsT
     ZVFrame::SetLostTrackingReason(LostTrackingReason::NONE);
     Settle(2);
     EXPECT_EQ(Collections(), 1);
-    EXPECT_TRUE(home->m_FrameMenu->IsShown());
+    EXPECT_TRUE(home->m_FrameMenu->IsShowing());
     EXPECT_FALSE(home->GetIgnoreMenuCommand());
 }
 
@@ -218,6 +221,11 @@ TEST_F(HomeCenterTest, TheStableZeroDofHintShowsOnceAtATimeUntilItIsConfirmed) {
 TEST_F(HomeCenterTest, TheQuitAnalyticsGoOnceWithTheMenuTimeOfTheShownHomePanel) {
     StartCentre();
     home->Init();
+    // The wall the frame-view manager hands the menu once the home is up.
+    FrameLayoutTemplates::Register();
+    auto wall = std::make_shared<FrameInfiniteCircleLayout>(FrameViewManager::LAYOUT_CONFIG);
+    wall->CreateLayout(home->m_FrameMenu->GetAnchor());
+    home->m_FrameMenu->SetFrameLayout(wall);
     home->m_FrameMenu->Show(false);
     Settle(30);
     home->m_FrameMenu->Hide(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,9 @@ protected:
         ModuleManager::Instance()->OnLoadEvent.Subscribe(
             [this](engine::Object*, const std::shared_ptr<Module>& module) { loads.push_back(module->Name()); });
         MainScene::Build();
-        ASSERT_TRUE(RunUntil([&] { return !loads.empty() && loads.back() == "HomeModule"; }));
+        const auto loaded = [&](const char* name) { return std::count(loads.begin(), loads.end(), name) == 1; };
+        ASSERT_TRUE(RunUntil([&] { return loaded("HomeModule") && loaded("FrameModule"); }));
+        std::erase(loads, "FrameModule");
     }
     engine::Ref<engine::Transform> HomeChild(const std::string& name) {
         engine::Ref<HomeCenter> home = HomeCenter::Instance();
@@ -99,8 +102,10 @@ protected:
     bool m_CommonDesign = false;
 };
 
+// The frame module is asked for first but completes once its frame table is built, which depends
+// on the configuration's answer: its place among the others is not fixed, only that it loads once.
 std::vector<std::string> ExpectedOrder(bool webView, const std::string& missing) {
-    std::vector<std::string> order{"FrameModule",       "ServiceModule",      "AppStartModule",     "TutorialModule",
+    std::vector<std::string> order{"ServiceModule",      "AppStartModule",     "TutorialModule",
                                    "MainMenuModule",    "TakePictureModule",  "VideoRecordModule",  "NotificationModule",
                                    "DialogModule",      "MagnifierModule",    "WebViewModule",      "PhotoModule",
                                    "BicycleModule",     "ScreenShareModule",  "ImuCalibrationModule", "ThirdObserverModule",

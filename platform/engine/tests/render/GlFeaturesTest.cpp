@@ -200,6 +200,36 @@ TEST_F(GlFeaturesTest, TextMeshInkSpansItsPreferredWidth)
     EXPECT_NEAR(static_cast<float>(maxX + 1), left + width * 32.0f, 3.0f);
 }
 
+TEST_F(GlFeaturesTest, AnEllipsisTextIsCutToItsBoxWithWholeCharacters)
+{
+    MakeCamera(16);
+    Ref<TextMesh> text = SceneObject::Create("Title")->AddComponent<TextMesh>();
+    text->SetText("Weather in Zürich");
+    text->SetFontSize(20);
+    text->SetCharacterSize(0.25f);
+    const float whole = text->PreferredWidth();
+    ASSERT_GT(whole, 0.0f);
+    text->SetBoxWidth(whole * 0.5f);
+    EXPECT_EQ(text->DisplayedText(), "Weather in Zürich") << "overflow shows it all";
+
+    text->SetOverflowMode(TextOverflowMode::Ellipsis);
+    const std::string cut = text->DisplayedText();
+    ASSERT_GE(cut.size(), 4u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+    EXPECT_EQ(std::string("Weather in Zürich").rfind(cut.substr(0, cut.size() - 3), 0), 0u) << "a prefix";
+    Ref<TextMesh> probe = SceneObject::Create("Probe")->AddComponent<TextMesh>();
+    probe->SetFontSize(20);
+    probe->SetCharacterSize(0.25f);
+    probe->SetText(cut);
+    EXPECT_LE(probe->PreferredWidth(), whole * 0.5f + 1e-4f) << "it fits";
+
+    text->SetBoxWidth(whole * 2.0f);
+    EXPECT_EQ(text->DisplayedText(), "Weather in Zürich") << "a text that fits is left whole";
+    text->SetBoxWidth(whole * 0.5f);
+    text->SetEnableWordWrapping(true);
+    EXPECT_EQ(text->DisplayedText(), "Weather in Zürich") << "wrapped lines are not cut";
+}
+
 TEST_F(GlFeaturesTest, FrameCaptureWritesEveryNthFrameAsPng)
 {
     MakeCamera(4);

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/files/FileUtility.h"
+#include "framework/paths/PathUtility.h"
+#include "framework/tests/settings/SettingsTestSupport.h"
+#include "home/icons/AppIconVideoPreview.h"
+
+namespace dirudu {
+namespace {
+
+class AppIconVideoPreviewTest : public testing::SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        Start(true);
+    }
+};
+
+// The developer folder is the phone storage's fixed path, outside the test's folder: only the
+// resources folder is written here.
+TEST_F(AppIconVideoPreviewTest, APreviewVideoIsFoundInTheResourcesFolderAndAFolderOfItsNameIsNone) {
+    const std::string relative = "Videos/Previews/NativeApp/preview-com.example.notes-720p.mp4";
+    const std::string resources = PathUtility::ResourcesPath() + "/" + relative;
+    EXPECT_EQ(AppIconVideoPreview::GetAbsoluteVideoPath(relative), "") << "found nowhere";
+    std::filesystem::create_directories(resources);
+    EXPECT_EQ(AppIconVideoPreview::GetAbsoluteVideoPath(relative), "") << "a folder of that name is no video";
+    std::filesystem::remove(resources);
+    FileUtility::WriteFile(std::string("video"), resources);
+    EXPECT_EQ(AppIconVideoPreview::GetAbsoluteVideoPath(relative), resources);
+}
+
+TEST_F(AppIconVideoPreviewTest, ThePreviewPlaysItsFileOnItsQuadAndSaysWhenItHasNoQuad) {
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("Preview");
+    engine::Ref<engine::MeshRenderer> quad = object->AddComponent<engine::MeshRenderer>();
+    quad->SetSharedMaterial(engine::Primitives::DefaultMaterial());
+    engine::Ref<engine::VideoPlayer> player = object->AddComponent<engine::VideoPlayer>();
+    player->SetPlayOnAwake(false);
+    engine::Ref<AppIconVideoPreview> preview = object->AddComponent<AppIconVideoPreview>();
+    ASSERT_TRUE(quad->material());
+    EXPECT_TRUE(quad->material()->shader()) << "a screen shader on the quad";
+    preview->Init("/videos/preview.mp4");
+    EXPECT_EQ(player->url(), "/videos/preview.mp4");
+    EXPECT_TRUE(player->playOnAwake());
+
+    engine::SceneObject::Create("Bare")->AddComponent<AppIconVideoPreview>();
+    EXPECT_EQ(Log().Count(engine::LogType::Error, "Icon Preview Renderer Lost !"), 1);
+}
+
+}  // namespace
+}  // namespace dirudu

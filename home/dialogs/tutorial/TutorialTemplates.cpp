@@ -9,8 +9,24 @@
 #include "engine/math/Vector3.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Image.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "home/dialogs/tutorial/FocusView.h"
+#include "home/dialogs/tutorial/TipsItem.h"
+#include "home/dialogs/tutorial/TutoriaDotViewer.h"
+#include "home/dialogs/tutorial/TutorialDotView.h"
+#include "home/dialogs/tutorial/TutorialPhoneView.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
+#include "home/dialogs/tutorial/TutorialView.h"
 #include "sdk/core/notices/NoticeViews.h"
 
 namespace dirudu {
@@ -38,9 +54,146 @@ engine::Ref<engine::Transform> Corner(const char* name, const engine::Ref<engine
     return corner->transform();
 }
 
+// The panel: the step line, close at the top right, back, next and finish along the bottom.
+void RegisterPanel(const std::string& path, bool withBack) {
+    engine::Templates::Register(path, [path, withBack] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(path);
+        engine::Ref<TutorialView> view = root->AddComponent<TutorialView>();
+        // Below the tips and the guides, at the foot of the wearer's view 2.5 m ahead.
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(420, 90));
+        canvas->transform()->SetLocalPosition(engine::Vector3(0, -0.55f, 0));
+        notices::Panel("Background", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(420, 90),
+                       engine::Color(0.08f, 0.1f, 0.14f, 0.92f));
+        view->tips = notices::Label("Step", canvas->transform(), engine::Vector2(-60, 22), engine::Vector2(280, 30), 18, "");
+        view->m_CloseButton = notices::TextButton("CloseButton", canvas->transform(), engine::Vector2(170, 22),
+                                                  engine::Vector2(64, 34), "X")->sceneObject();
+        if (withBack)
+            view->m_StepUpButton = notices::TextButton("StepUpButton", canvas->transform(), engine::Vector2(-110, -20),
+                                                       engine::Vector2(150, 36), "<")->sceneObject();
+        view->m_StepDownButton = notices::TextButton("StepDownButton", canvas->transform(), engine::Vector2(110, -20),
+                                                     engine::Vector2(150, 36), ">")->sceneObject();
+        view->m_StepFinishBtn = notices::TextButton("StepFinishButton", canvas->transform(), engine::Vector2(110, -20),
+                                                    engine::Vector2(150, 36), "OK")->sceneObject();
+        return root;
+    });
+}
+
+// A tip: a panel with a title (except "TipsItem") and a text, above the panel's row.
+void RegisterTip(const std::string& path, bool withTitle) {
+    engine::Templates::Register(path, [path, withTitle] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(path);
+        root->transform()->SetLocalPosition(engine::Vector3(0, 0.45f, 0));
+        engine::Ref<TipsItem> item = root->AddComponent<TipsItem>();
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(360, 110));
+        notices::Panel("Background", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(360, 110),
+                       engine::Color(0.12f, 0.16f, 0.24f, 0.95f));
+        if (withTitle) item->m_Title = notices::Label("Title", canvas->transform(), engine::Vector2(0, 32), engine::Vector2(340, 30), 20, "");
+        item->m_Content = notices::Label("Content", canvas->transform(), engine::Vector2(0, withTitle ? -14 : 0),
+                                         engine::Vector2(340, withTitle ? 60 : 90), 16, "");
+        return root;
+    });
+}
+
+engine::Ref<engine::SceneObject> Mark(const char* name, const engine::Ref<engine::Transform>& parent, const engine::Vector2& size,
+                                      const engine::Color& colour) {
+    return notices::Panel(name, parent, engine::Vector2(0, 0), size, colour)->sceneObject();
+}
+
+void RegisterDots() {
+    engine::Templates::Register(TutorialDotView::DotTemplatePath, [] {
+        const engine::Vector2 size(14, 14);
+        engine::Ref<engine::SceneObject> dot = Mark("Dot", nullptr, size, engine::Color(0.5f, 0.5f, 0.55f, 1));
+        engine::Ref<IndexDotView> view = dot->AddComponent<IndexDotView>();
+        view->m_IndexDotObj = dot;
+        view->m_IndexDotSelectedObj = Mark("Done", dot->transform(), size, engine::Color(0.3f, 0.6f, 1.0f, 1));
+        view->m_IndexDotSelectingObj = Mark("Current", dot->transform(), size, engine::Color(1, 1, 1, 1));
+        view->m_IndexDotSelectedObj->SetActive(false);
+        view->m_IndexDotSelectingObj->SetActive(false);
+        return dot;
+    });
+    engine::Templates::Register(TutoriaDotViewer::TemplatePath, [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(TutoriaDotViewer::TemplatePath);
+        engine::Ref<TutorialDotView> view = root->AddComponent<TutorialDotView>();
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(200, 20));
+        canvas->transform()->SetLocalPosition(engine::Vector3(0, -0.42f, 0));
+        engine::Ref<engine::HorizontalLayoutGroup> row = canvas->AddComponent<engine::HorizontalLayoutGroup>();
+        row->SetSpacing(10);
+        row->SetChildForceExpandWidth(false);
+        row->SetChildControlWidth(false);
+        row->SetChildControlHeight(false);
+        row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        view->m_DotRoot = canvas->transform();
+        view->m_DotItemObj = TutorialDotView::DotTemplatePath;
+        return root;
+    });
+}
+
+// The phone: a thin slab with the edition's picture, two beams, three highlights, the adjust text
+// and the move hint, and an animator whose "IsWave" swings the laser.
+void RegisterPhone() {
+    engine::Templates::Register(TutorialPhoneView::TemplatePath, [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(TutorialPhoneView::TemplatePath);
+        root->transform()->SetLocalPosition(engine::Vector3(-0.8f, 0, 0));
+        engine::Ref<TutorialPhoneView> view = root->AddComponent<TutorialPhoneView>();
+        engine::Ref<engine::SceneObject> offset = engine::SceneObject::Create("Offset", root->transform());
+        view->m_OffsetObj = offset;
+        engine::Ref<engine::SceneObject> body = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
+        body->transform()->SetParent(offset->transform(), false);
+        body->SetName("Phone");
+        body->transform()->SetLocalScale(engine::Vector3(0.08f, 0.16f, 0.01f));
+        view->m_PhoneMesh = body->GetComponent<engine::MeshRenderer>();
+        const auto texture = [](const engine::Color& colour) {
+            engine::Ref<engine::Texture2D> picture = engine::Object::New<engine::Texture2D>(4, 8);
+            picture->SetPixels(std::vector<engine::Color>(32, colour));
+            picture->Apply();
+            return picture;
+        };
+        view->mPublicTexture = texture(engine::Color(0.2f, 0.22f, 0.26f, 1));
+        view->mVAXOTexture = texture(engine::Color(0.25f, 0.2f, 0.3f, 1));
+        view->mVDTexture = texture(engine::Color(0.3f, 0.22f, 0.2f, 1));
+        const auto beam = [&](const char* name, const engine::Color& colour) {
+            engine::Ref<engine::SceneObject> line = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
+            line->transform()->SetParent(root->transform(), false);
+            line->SetName(name);
+            line->transform()->SetLocalPosition(engine::Vector3(0, 0.33f, 0));
+            line->transform()->SetLocalScale(engine::Vector3(0.005f, 0.5f, 0.005f));
+            line->GetComponent<engine::MeshRenderer>()->material()->SetColor(colour);
+            line->SetActive(false);
+        };
+        beam("Laser", engine::Color(0.3f, 0.7f, 1.0f, 1));
+        beam("RestLaser", engine::Color(1.0f, 0.8f, 0.3f, 1));
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", offset->transform(), engine::Vector2(80, 160));
+        canvas->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.006f));
+        view->m_HomeObj = Mark("Home", canvas->transform(), engine::Vector2(20, 20), engine::Color(1, 0.85f, 0.3f, 1));
+        view->m_HomePadObj = Mark("TouchPad", canvas->transform(), engine::Vector2(70, 70), engine::Color(1, 0.85f, 0.3f, 0.6f));
+        view->m_HomeLongClickObj = Mark("HomeLongClick", canvas->transform(), engine::Vector2(28, 28), engine::Color(1, 0.5f, 0.2f, 1));
+        view->m_MoveTipObj = Mark("MoveTip", canvas->transform(), engine::Vector2(60, 10), engine::Color(0.3f, 0.7f, 1.0f, 1));
+        view->m_HomeObj->transform()->SetLocalPosition(engine::Vector3(0, -50, 0));
+        view->m_HomeLongClickObj->transform()->SetLocalPosition(engine::Vector3(0, -50, 0));
+        view->m_MoveTipObj->transform()->SetLocalPosition(engine::Vector3(0, 95, 0));
+        for (const auto& mark : {view->m_HomeObj, view->m_HomePadObj, view->m_HomeLongClickObj, view->m_MoveTipObj}) mark->SetActive(false);
+        engine::Ref<engine::SceneObject> text = engine::SceneObject::Create("AdjustText", offset->transform());
+        text->transform()->SetLocalPosition(engine::Vector3(0, -0.12f, 0));
+        view->m_TextMesh = text->AddComponent<engine::TextMesh>();
+        text->SetActive(false);
+        engine::Ref<engine::AnimatorController> controller = engine::Object::New<engine::AnimatorController>();
+        controller->AddState(controller->AddLayer("Base Layer"), "Idle");
+        controller->AddParameter("IsWave", engine::AnimatorControllerParameterType::Bool);
+        view->m_Animator = root->AddComponent<engine::Animator>();
+        view->m_Animator->SetRuntimeAnimatorController(controller);
+        return root;
+    });
+}
+
 }  // namespace
 
 void TutorialTemplates::Register() {
+    RegisterPanel("TutorialView", true);
+    RegisterPanel("TutorialView_Public", true);
+    RegisterTip("TipsItem", false);
+    RegisterTip("TipsItem_Title", true);
+    RegisterDots();
+    RegisterPhone();
     engine::Templates::Register(FocusView::TemplatePath, [] {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("FocuseItem");
         engine::Ref<FocusView> view = root->AddComponent<FocusView>();

@@ -1,50 +1,77 @@
 #pragma once
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
+#include "home/dialogs/BaseDialogBuilder.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
 
 namespace dirudu {
 
-// The common design's confirm question; it stays until it is answered.
+// The common design's question: a message with a confirm and an optional cancel button; it stays
+// until it is answered or closed.
 class QuestionDialog_Common : public BaseDialog {
 public:
-    int Priority() const override { return PRIORITY_7; }
-
-    std::string confirmText;
-    // Empty: no cancel button.
-    std::string cancelText;
-    std::function<void()> onConfirm;
-
+    static constexpr const char* ClassName = "QuestionDialog_Common";
     static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
     static constexpr const char* CANCEL_BUTTON = "CancelButton";
 
-    // The user's answers, as buttons on the panel: each closes the dialog, confirming after its
-    // callback, and plays its sound; later answers do nothing.
-    void Confirm();
-    void Cancel();
+    engine::Ref<engine::Text> m_Message;
+    engine::Ref<engine::Text> m_ConfirmBtnTxt;
+    engine::Ref<engine::Text> m_CancelBtnTxt;
+    engine::Ref<engine::SceneObject> m_BgOutLineObj;
+    engine::Ref<engine::SceneObject> m_BgOutLineMediaObj;
+    std::function<void()> onConfirmAction;
+    std::function<void()> onCancelAction;
 
-    class Builder {
-    public:
-        Builder();
-        // Texts, or localisation keys when isKey.
-        Builder& SetTextContent(const std::string& content, const std::string& confirm, const std::string& cancel, bool isKey);
-        Builder& SetOnConfirm(std::function<void()> onConfirm);
-        Builder& SetLabel(const std::string& label);
-        // Adds the question to the default container, which shows it when it may; null without one.
-        std::shared_ptr<QuestionDialog_Common> Create();
+    DialogPriority Priority() const override { return m_OwnPriority; }
+    void SetPriority(DialogPriority value) override { m_OwnPriority = value; }
 
-    private:
-        std::shared_ptr<QuestionDialog_Common> m_Dialog;
-    };
+    // The buttons: the action, the close, then the confirm or cancel sound; nothing once the
+    // dialog is no longer on show.
+    void OnClickConfirmButton();
+    void OnClickCancelButton();
+    // The cancel button is there exactly when enabled.
+    void SetCancelButtonEnabled(bool enabled);
+    // The media outline exactly when isMedia, the normal one otherwise.
+    void SetBgState(bool isMedia);
 
-protected:
-    std::vector<Answer> Answers() override;
+    void OnEnter() override { FadeInThenEnter(); }
+    void OnExit() override { FadeOutThenExit(); }
+    std::string MessageText() const override;
+
+    class Builder;
 
 private:
-    bool m_Answered = false;
+    DialogPriority m_OwnPriority = DialogPriority::PRIORITY_7;
+};
+
+// Adds the question, then fills it.
+class QuestionDialog_Common::Builder : public BaseDialogBuilder<QuestionDialog_Common> {
+public:
+    // Texts, or localisation keys when isKey; an empty cancel text leaves out the cancel button.
+    // Resets the media background.
+    Builder& SetTextContent(std::string message, std::string confirm, std::string cancel, bool isKey);
+    Builder& SetMediaPlayerState(bool isMedia);
+    Builder& SetOnConfirm(std::function<void()> action);
+    Builder& SetOnCancel(std::function<void()> action);
+    Builder& SetLabel(std::string label);
+
+    engine::Ref<QuestionDialog_Common> Create(engine::Ref<DialogContainer> container = nullptr) override;
+    using BaseDialogBuilder<QuestionDialog_Common>::Create;
+
+private:
+    std::string m_Message, m_Confirm, m_Cancel;
+    bool m_IsKey = false;
+    bool m_IsMedia = false;
+    std::function<void()> m_OnConfirm, m_OnCancel;
+    std::string m_Label;
 };
 
 }  // namespace dirudu

@@ -11,7 +11,7 @@ namespace dirudu {
 void TrackingModeMediator::ShowSwitchSlamDialog(int, const std::string& textKey) {
     engine::Ref<DialogContainer> container = DialogContainer::Instance();
     if (!container) return;
-    if (auto shown = container->GetDialogByLabel<BaseDialog>(SwitchDialogLabel)) container->Close(shown->id);
+    if (auto shown = container->GetDialogByLabel<BaseDialog>(SwitchDialogLabel)) container->CloseDialog(shown->id);
     const std::string text = DialogTexts::Resolve(textKey, true);
     if (AppSettings::UseCommonDesign())
         MessageDialog_Common::Builder().SetMessage(text).SetAliveTimeout(SwitchDialogAliveTimeout).SetLabel(SwitchDialogLabel).Create(container);

@@ -354,7 +354,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   // Providers are made after the phone is current: creating them may already notify observers.
   m_Companion = std::make_unique<CompanionSettings>(*this, m_Options.assetsFolder / "companion_settings.json");
   for (const auto& [name, value] : m_Options.companionSettings) m_Companion->Set(name, value);
-  m_Account = std::make_unique<AccountService>(*this, m_Options.assetsFolder / "account.json");
+  m_Account = std::make_unique<AccountService>(*this, m_Options.assetsFolder / "account.json", m_Options.accountToken);
   StartMediaStore(*this);
 
   if (!m_Options.controlFile.empty()) {

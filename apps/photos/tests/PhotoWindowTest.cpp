@@ -21,6 +21,7 @@
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTemplates.h"
+#include "home/dialogs/MessageDialog_Common.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
 #include "home/shell/features/photo/GalleryWidgetContent.h"
 #include "home/shell/features/photo/PhotoModule.h"
@@ -118,14 +119,15 @@ TEST_F(PhotoWindowTest, AFourthAlbumIsRefusedWithOneTimedDialogAndClosingAGridAl
     Ref<DialogContainer> dialogs = DialogContainer::Instance();
     ASSERT_TRUE(dialogs->current());
     EXPECT_EQ(dialogs->pendingCount(), 0u) << "a refusal while the dialog is up shows nothing new";
-    const std::shared_ptr<BaseDialog> shown = dialogs->current();
-    EXPECT_NE(shown->message.find('3'), std::string::npos) << shown->message;
-    EXPECT_FLOAT_EQ(shown->aliveTimeout, 3.0f);
-    dialogs->Close(shown->id);
+    const Ref<MessageDialog_Common> shown = dialogs->current().As<MessageDialog_Common>();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown->MessageText().find('3'), std::string::npos) << shown->MessageText();
+    EXPECT_FLOAT_EQ(shown->m_AliveTimeout, 3.0f);
+    dialogs->CloseDialog(shown->id);
     content->OnAlbumClick(parent, albums[3]);
     ASSERT_TRUE(dialogs->current()) << "once the dialog has gone a refusal shows it again";
     EXPECT_NE(dialogs->current(), shown);
-    dialogs->Close(dialogs->current()->id);
+    dialogs->CloseDialog(dialogs->current()->id);
 
     // The grid's own bar closes it; the next album takes the kept grid.
     Ref<PhotoThumbnailListView> last = content->LastThumbnailView().As<PhotoThumbnailListView>();

@@ -119,7 +119,7 @@ void PhotoWidgetContent::OnAlbumClick(const engine::Ref<engine::Transform>& pare
     if (m_ThumbnailViewMaxDialogID >= 0 && container->GetDialog<BaseDialog>(m_ThumbnailViewMaxDialogID)) return;
     const std::string text =
         StringUtility::Format(Localization::GetText("photogallery_album_quantitylimit"), views->ThumbnailMaxCount());
-    if (std::shared_ptr<MessageDialog_Common> dialog =
+    if (engine::Ref<MessageDialog_Common> dialog =
             MessageDialog_Common::Builder().SetMessage(text).SetAliveTimeout(3.0f).Create(container))
         m_ThumbnailViewMaxDialogID = dialog->id;
 }

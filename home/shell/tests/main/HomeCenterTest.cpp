@@ -8,6 +8,8 @@
 #include "framework/analytics/AnalysisEventConstant.h"
 #include "framework/events/EventCenter.h"
 #include "framework/settings/Constant.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/TrackingModeMediator.h"
@@ -43,11 +45,11 @@ protected:
     // The dialogs shown or waiting, the hint shown first: no other dialog comes up here.
     int Hints() const {
         engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
-        auto shown = std::dynamic_pointer_cast<QuestionDialog_Common>(dialogs->current());
-        const bool hintShown = shown && shown->label == HomeCenter::m_DialogTracking0DofStableSettingTip;
+        auto shown = dialogs->current().As<QuestionDialog_Common>();
+        const bool hintShown = shown && shown->Label() == HomeCenter::m_DialogTracking0DofStableSettingTip;
         return (hintShown ? 1 : 0) + static_cast<int>(dialogs->pendingCount());
     }
-    std::shared_ptr<QuestionDialog_Common> Hint() const {
+    engine::Ref<QuestionDialog_Common> Hint() const {
         return DialogContainer::Instance()->GetDialogByLabel<QuestionDialog_Common>(HomeCenter::m_DialogTracking0DofStableSettingTip);
     }
 
@@ -124,7 +126,7 @@ TEST_F(HomeCenterTest, TheAnswerIsHandledOnTheMainThreadAndMarksTheStoredModeAsT
     EXPECT_TRUE(FOVPhysicalBlock::IsBlockEnabled());
     const auto note = DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel);
     ASSERT_TRUE(note);
-    EXPECT_EQ(note->message, "tip_tracking_0dof_on");
+    EXPECT_EQ(note->MessageText(), "tip_tracking_0dof_on");
 
     // The windows are collected once tracking is found again, and the main menu shown.
     home->HideMainMenu();
@@ -188,14 +190,14 @@ TEST_F(HomeCenterTest, TheStableZeroDofHintShowsOnceAtATimeUntilItIsConfirmed) {
     Switch(HomeSlamMode::TRACKING_0DOF);
     Settle(40);
     ASSERT_EQ(Hints(), 1);
-    EXPECT_EQ(Hint()->message, "dialog_tracking_0dof_stable_setting_entry");
-    EXPECT_EQ(Hint()->confirmText, "common_confirm");
-    EXPECT_TRUE(Hint()->cancelText.empty());
+    EXPECT_EQ(Hint()->m_Message->text(), "dialog_tracking_0dof_stable_setting_entry");
+    EXPECT_EQ(Hint()->m_ConfirmBtnTxt->text(), "common_confirm");
+    EXPECT_FALSE(Hint()->transform()->Find(QuestionDialog_Common::CANCEL_BUTTON)->sceneObject()->activeSelf());
 
     Switch(HomeSlamMode::TRACKING_0DOF);
     Settle(40);
     EXPECT_EQ(Hints(), 1) << "not a second one beside the first";
-    Hint()->Confirm();
+    Hint()->OnClickConfirmButton();
     Settle(1);
     EXPECT_EQ(Hints(), 0);
     EXPECT_TRUE(DataPersistence::Get<bool>(HomeCenter::HasKnown0DofStableSettingKey, false));

@@ -8,9 +8,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,13 +24,17 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "home/dialogs/tutorial/FocusView.h"
+#include "home/dialogs/tutorial/GuideMask.h"
+#include "home/dialogs/tutorial/GuidePages.h"
 #include "home/dialogs/tutorial/TipsItem.h"
 #include "home/dialogs/tutorial/TutoriaDotViewer.h"
 #include "home/dialogs/tutorial/TutorialDotView.h"
 #include "home/dialogs/tutorial/TutorialPhoneView.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
 #include "home/dialogs/tutorial/TutorialView.h"
+#include "home/dialogs/tutorial/guides/ClickOrTapToExplode.h"
 #include "sdk/core/notices/NoticeViews.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
 
 namespace dirudu {
 namespace {
@@ -59,9 +66,12 @@ void RegisterPanel(const std::string& path, bool withBack) {
     engine::Templates::Register(path, [path, withBack] {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(path);
         engine::Ref<TutorialView> view = root->AddComponent<TutorialView>();
-        // Below the tips and the guides, at the foot of the wearer's view 2.5 m ahead.
+        // Just below the tips, clear of the status bar further down the wearer's view, 2.5 m ahead.
         engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(420, 90));
-        canvas->transform()->SetLocalPosition(engine::Vector3(0, -0.55f, 0));
+        canvas->transform()->SetLocalPosition(engine::Vector3(0, -0.17f, 0));
+        // The laser reaches the buttons.
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        canvas->AddComponent<CanvasRaycastTarget>();
         notices::Panel("Background", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(420, 90),
                        engine::Color(0.08f, 0.1f, 0.14f, 0.92f));
         view->tips = notices::Label("Step", canvas->transform(), engine::Vector2(-60, 22), engine::Vector2(280, 30), 18, "");
@@ -115,7 +125,7 @@ void RegisterDots() {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(TutoriaDotViewer::TemplatePath);
         engine::Ref<TutorialDotView> view = root->AddComponent<TutorialDotView>();
         engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(200, 20));
-        canvas->transform()->SetLocalPosition(engine::Vector3(0, -0.42f, 0));
+        canvas->transform()->SetLocalPosition(engine::Vector3(0, -0.27f, 0));
         engine::Ref<engine::HorizontalLayoutGroup> row = canvas->AddComponent<engine::HorizontalLayoutGroup>();
         row->SetSpacing(10);
         row->SetChildForceExpandWidth(false);
@@ -185,6 +195,40 @@ void RegisterPhone() {
     });
 }
 
+// The bubble page: three bubbles in a row, each with a tip picture that grows over it while the
+// laser is on it, and an animator with "ishover" and "isclick".
+void RegisterBubblePage(const std::string& folder, const engine::Color& colour) {
+    engine::Templates::Register(folder + TutorialTemplates::BubblePageName, [colour] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(TutorialTemplates::BubblePageName);
+        engine::Ref<ClickButtonGuidePage> page = root->AddComponent<ClickButtonGuidePage>();
+        for (int i = 0; i < 3; ++i) {
+            engine::Ref<engine::SceneObject> bubble = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Sphere);
+            bubble->transform()->SetParent(root->transform(), false);
+            bubble->SetName("Bubble" + std::to_string(i + 1));
+            bubble->transform()->SetLocalPosition(engine::Vector3(0.3f * static_cast<float>(i - 1), 0, 0));
+            bubble->transform()->SetLocalScale(engine::Vector3(0.14f, 0.14f, 0.14f));
+            bubble->GetComponent<engine::MeshRenderer>()->material()->SetColor(colour);
+            bubble->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+            engine::Ref<engine::AnimatorController> controller = engine::Object::New<engine::AnimatorController>();
+            controller->AddState(controller->AddLayer("Base Layer"), "Idle");
+            controller->AddParameter("ishover", engine::AnimatorControllerParameterType::Bool);
+            controller->AddParameter("isclick", engine::AnimatorControllerParameterType::Bool);
+            bubble->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+            engine::Ref<ClickOrTapToExplode> target = bubble->AddComponent<ClickOrTapToExplode>();
+            engine::Ref<engine::SceneObject> tip = notices::WorldCanvas("Tip", bubble->transform(), engine::Vector2(60, 20));
+            // 0.2 units of the bubble at rest, above its centre when grown.
+            tip->transform()->SetLocalScale(engine::Vector3(0.0033f, 0.0033f, 0.0033f));
+            notices::Panel("Fill", tip->transform(), engine::Vector2(0, 0), engine::Vector2(60, 20), engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
+            notices::Label("Text", tip->transform(), engine::Vector2(0, 0), engine::Vector2(56, 18), 10, "Tap");
+            target->imageTips = tip;
+            bubble->SetActive(false);
+            page->Bunbbles.push_back(bubble);
+            page->m_Buttons.push_back(target);
+        }
+        return root;
+    });
+}
+
 }  // namespace
 
 void TutorialTemplates::Register() {
@@ -199,12 +243,25 @@ void TutorialTemplates::Register() {
         engine::Ref<FocusView> view = root->AddComponent<FocusView>();
         view->LeftUpAnchor = Corner("LeftUpAnchor", root->transform());
         view->RightDownAnchor = Corner("RightDownAnchor", root->transform());
+        // The mask darkens the space around the item; its region is 3.84 × 7.68 m in millimetres.
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("MaskCanvas", root->transform(), engine::Vector2(3840, 7680));
+        engine::Ref<engine::SceneObject> maskObject = engine::SceneObject::Create("Mask", canvas->transform());
+        maskObject->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(3840, 7680));
+        view->mask = maskObject->AddComponent<GuideMask>();
+        view->mask->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+        view->mask->SetRaycastTarget(false);
+        engine::Ref<engine::SceneObject> target = engine::SceneObject::Create("Target", canvas->transform());
+        view->mask->_target = target->AddComponent<engine::RectTransform>();
+        // The hole is drawn, not the target.
+        view->mask->_target->SetSizeDelta(engine::Vector2::zero);
         return root;
     });
     for (const char* name : GuideNames) {
         RegisterGuide("Prefabs/Public/", name, engine::Color(0.15f, 0.2f, 0.3f, 0.9f));
         RegisterGuide("Prefabs/VD/", name, engine::Color(0.3f, 0.15f, 0.2f, 0.9f));
     }
+    RegisterBubblePage("Prefabs/Public/", engine::Color(0.45f, 0.75f, 1.0f, 1.0f));
+    RegisterBubblePage("Prefabs/VD/", engine::Color(1.0f, 0.6f, 0.5f, 1.0f));
 }
 
 }  // namespace dirudu

@@ -10,6 +10,9 @@ public:
     static constexpr const char* GuideNames[] = {"ControllerGuide", "ControllerResetGuide", "MoveTouchPadGuide",
                                                  "ClickHomeOperateGuide"};
 
+    // The bubble page, in each edition's folder.
+    static constexpr const char* BubblePageName = "ClickButtonGuidePage";
+
     static void Register();
 };
 

@@ -18,6 +18,7 @@
 #include "home/dialogs/tutorial/CreatePrefabNode.h"
 #include "home/dialogs/tutorial/FocusCompnentNode.h"
 #include "home/dialogs/tutorial/FocusView.h"
+#include "home/dialogs/tutorial/GuideMask.h"
 #include "home/dialogs/tutorial/TutorialButton.h"
 #include "home/dialogs/tutorial/TutorialItemBase.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
@@ -208,6 +209,14 @@ TEST_F(TutorialNodesTest, AFocusNodeFramesItsItemInTheFrameItIsRegistered) {
     EXPECT_TRUE(near(frame->LeftUpAnchor->position(), object->transform()->TransformPoint(Vector3(-0.2f, 0.1f, -0.1f))));
     EXPECT_TRUE(near(frame->RightDownAnchor->position(), object->transform()->TransformPoint(Vector3(0.2f, -0.1f, -0.1f))));
     EXPECT_EQ(frame->LeftUpAnchor->localScale(), Vector3(2, 3, 1));
+    // The mask's hole spans the corners: 0.8 × 0.4 m at the item's scale, 2 mm a unit of its canvas.
+    ASSERT_TRUE(frame->mask);
+    Frames(1);
+    EXPECT_TRUE(near(frame->mask->transform()->position(), object->transform()->TransformPoint(Vector3(0, 0, -0.1f))));
+    EXPECT_NEAR(frame->mask->_targetMin.x, -200.0f, 0.01f);
+    EXPECT_NEAR(frame->mask->_targetMin.y, -100.0f, 0.01f);
+    EXPECT_NEAR(frame->mask->_targetMax.x, 200.0f, 0.01f);
+    EXPECT_NEAR(frame->mask->_targetMax.y, 100.0f, 0.01f);
 
     // Its trigger completes it and takes the frame and the tip away.
     Manager().Tirgger("go");

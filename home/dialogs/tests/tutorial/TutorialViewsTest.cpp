@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "home/dialogs/tests/tutorial/TutorialFixture.h"
+#include "home/dialogs/tutorial/CreatePrefabNode.h"
+#include "home/dialogs/tutorial/GuidePages.h"
 #include "home/dialogs/tutorial/GuidePieces.h"
 #include "home/dialogs/tutorial/TipsItem.h"
 #include "home/dialogs/tutorial/TutoriaDotViewer.h"
@@ -21,6 +23,7 @@
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/dialogs/tutorial/TutorialTipsViewer.h"
 #include "home/dialogs/tutorial/TutorialView.h"
+#include "home/dialogs/tutorial/guides/ClickOrTapToExplode.h"
 #include "sdk/input/ZVInput.h"
 #include "ui/localization/Localization.h"
 
@@ -279,6 +282,43 @@ TEST_F(TutorialViewsTest, GuidePiecesShowTheirTextsColoursAndItems) {
     EXPECT_EQ(raised, (std::vector<std::string>{"Exit out", "Exit click"})) << "hover has no handler";
     item->OnItemOut = nullptr;
     item->OnItemClick = nullptr;
+}
+
+TEST_F(TutorialViewsTest, TheBubblePageMovesOnOnly2point6SecondsAfterTheLastBubbleBursts) {
+    WriteItems({{"bubbles", "page"}, {"after", "m1"}});
+    WriteNodes({"ID=\"page\" TutorialType=\"CreatePrefabNode\" Param=\"{'name':'ClickButtonGuidePage','automove':'false'}\" Trigger=\"Done\"",
+                ManualNode("m1")});
+    WriteTips();
+    ASSERT_TRUE(Load());
+    Manager().Open();
+    ASSERT_TRUE(RunUntil([&] { return RunningId() == "page"; }, 5));
+    auto node = std::dynamic_pointer_cast<CreatePrefabNode>(Manager().CurrentNode());
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node->CurrentPrefab()); }, 5));
+    Ref<ClickButtonGuidePage> page = node->CurrentPrefab()->GetComponent<ClickButtonGuidePage>();
+    ASSERT_TRUE(page);
+    Frames(2);
+    ASSERT_EQ(page->m_Buttons.size(), 3u);
+    for (const Ref<engine::SceneObject>& bubble : page->Bunbbles) EXPECT_TRUE(bubble->activeSelf()) << "shown when the page starts";
+
+    // A bubble bursts once, its sound 0.3 s after the click, its object 2 s after.
+    Ref<ClickOrTapToExplode> first = page->m_Buttons[0];
+    first->Hover();
+    EXPECT_TRUE(first->imageTips->activeSelf()) << "its tip grows while pointed at";
+    first->Click();
+    first->Click();
+    EXPECT_EQ(page->m_ClickCount, 1);
+    EXPECT_FALSE(first->imageTips->activeSelf());
+    Frames(24);
+    EXPECT_TRUE(first) << "still bursting";
+    page->m_Buttons[1]->Click();
+    page->m_Buttons[2]->Click();
+    EXPECT_EQ(page->m_ClickCount, 3);
+    Frames(120);
+    EXPECT_FALSE(first) << "gone 2 s after its click";
+    EXPECT_EQ(RunningId(), "page") << "not before 2.6 s";
+    Frames(40);
+    EXPECT_EQ(RunningId(), "m1");
 }
 
 }  // namespace

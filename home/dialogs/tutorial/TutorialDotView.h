@@ -36,7 +36,7 @@ public:
     std::string m_DotItemObj;
 
     void CreateDotViews(int count);
-    void SetIndexState(int index);
+    virtual void SetIndexState(int index);
     void ClearDotViews();
     void ClearIndexObj() { ClearDotViews(); }
 

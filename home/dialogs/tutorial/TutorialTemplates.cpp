@@ -33,6 +33,8 @@
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
 #include "home/dialogs/tutorial/TutorialView.h"
 #include "home/dialogs/tutorial/guides/ClickOrTapToExplode.h"
+#include "home/dialogs/tutorial/guides/ControllerGuides.h"
+#include "home/dialogs/tutorial/guides/FieldOfViewGuides.h"
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 
@@ -195,6 +197,120 @@ void RegisterPhone() {
     });
 }
 
+// The phone model of the controller guides: a slab with the edition's screen pictures.
+struct PhoneModel {
+    engine::Ref<engine::MeshRenderer> mesh;
+    engine::Ref<engine::Texture> vd, vaxo, publicPicture;
+};
+
+engine::Ref<engine::Texture2D> Picture(const engine::Color& colour) {
+    engine::Ref<engine::Texture2D> picture = engine::Object::New<engine::Texture2D>(4, 8);
+    picture->SetPixels(std::vector<engine::Color>(32, colour));
+    picture->Apply();
+    return picture;
+}
+
+PhoneModel Phone(const engine::Ref<engine::Transform>& parent) {
+    engine::Ref<engine::SceneObject> body = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
+    body->transform()->SetParent(parent, false);
+    body->SetName("Phone");
+    body->transform()->SetLocalScale(engine::Vector3(0.08f, 0.16f, 0.01f));
+    return {body->GetComponent<engine::MeshRenderer>(), Picture(engine::Color(0.3f, 0.22f, 0.2f, 1)),
+            Picture(engine::Color(0.25f, 0.2f, 0.3f, 1)), Picture(engine::Color(0.2f, 0.22f, 0.26f, 1))};
+}
+
+template <class Guide>
+void TakePictures(const engine::Ref<Guide>& guide, const PhoneModel& phone) {
+    guide->m_PhoneMesh = phone.mesh;
+    guide->mVDTexture = phone.vd;
+    guide->mVAXOTexture = phone.vaxo;
+    guide->mPublicTexture = phone.publicPicture;
+}
+
+engine::Ref<engine::SceneObject> Beam(const char* name, const engine::Ref<engine::Transform>& parent, const engine::Color& colour) {
+    engine::Ref<engine::SceneObject> line = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
+    line->transform()->SetParent(parent, false);
+    line->SetName(name);
+    line->transform()->SetLocalPosition(engine::Vector3(0, 0.33f, 0));
+    line->transform()->SetLocalScale(engine::Vector3(0.005f, 0.5f, 0.005f));
+    line->GetComponent<engine::MeshRenderer>()->material()->SetColor(colour);
+    return line;
+}
+
+// The controller guides on the phone model, in each edition's folder.
+void RegisterControllerGuides(const std::string& folder) {
+    engine::Templates::Register(folder + "ControllerGuide", [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("ControllerGuide");
+        // Filled before it is enabled.
+        root->SetActive(false);
+        engine::Ref<ControllerGuide> guide = root->AddComponent<ControllerGuide>();
+        TakePictures(guide, Phone(root->transform()));
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(80, 160));
+        canvas->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.006f));
+        guide->m_TopHilightMesh = Mark("TopHighlight", canvas->transform(), engine::Vector2(70, 12), engine::Color(1, 0.85f, 0.3f, 1));
+        guide->m_TopHilightMesh->transform()->SetLocalPosition(engine::Vector3(0, 70, 0));
+        guide->m_TopHilightMesh->SetActive(false);
+        engine::Ref<engine::AnimatorController> controller = engine::Object::New<engine::AnimatorController>();
+        const int layer = controller->AddLayer("Base Layer");
+        for (const char* state : {"Idle", "touchpad_hightlight", "quickaccess_highlight", "home_highlight"})
+            controller->AddState(layer, state);
+        guide->m_Animator = root->AddComponent<engine::Animator>();
+        guide->m_Animator->SetRuntimeAnimatorController(controller);
+        root->SetActive(true);
+        return root;
+    });
+    engine::Templates::Register(folder + "ControllerTouchPadGuide", [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("ControllerTouchPadGuide");
+        // Filled before it is enabled.
+        root->SetActive(false);
+        root->AddComponent<TutorialPrefabBase>();
+        TakePictures(root->AddComponent<ControllerTouchPadGuide>(), Phone(root->transform()));
+        root->SetActive(true);
+        return root;
+    });
+    engine::Templates::Register(folder + "ControllerResetGuide", [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("ControllerResetGuide");
+        root->AddComponent<TutorialPrefabBase>();
+        root->SetActive(false);
+        engine::Ref<ControllerResetGuide> guide = root->AddComponent<ControllerResetGuide>();
+        TakePictures(guide, Phone(root->transform()));
+        guide->m_LaserObj = Beam("Laser", root->transform(), engine::Color(0.3f, 0.7f, 1.0f, 1));
+        guide->m_RestLaserObj = Beam("RestLaser", root->transform(), engine::Color(1.0f, 0.8f, 0.3f, 1));
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(80, 160));
+        canvas->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.006f));
+        guide->m_HomeLongClickObj = Mark("HomeLongClick", canvas->transform(), engine::Vector2(28, 28), engine::Color(1, 0.5f, 0.2f, 1));
+        guide->m_HomeLongClickObj->transform()->SetLocalPosition(engine::Vector3(0, -50, 0));
+        root->SetActive(true);
+        return root;
+    });
+    engine::Templates::Register(folder + "LaserShakeGuide", [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("LaserShakeGuide");
+        // Filled before it is enabled.
+        root->SetActive(false);
+        root->AddComponent<TutorialPrefabBase>();
+        engine::Ref<LaserShakeGuide> guide = root->AddComponent<LaserShakeGuide>();
+        engine::Ref<engine::SceneObject> glow = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Sphere);
+        glow->transform()->SetParent(root->transform(), false);
+        glow->SetName("Controller");
+        glow->transform()->SetLocalScale(engine::Vector3::zero);
+        glow->GetComponent<engine::MeshRenderer>()->material()->SetColor(engine::Color(0.3f, 0.7f, 1.0f, 0.5f));
+        guide->m_Controller = glow;
+        root->SetActive(true);
+        return root;
+    });
+    engine::Templates::Register(folder + "ClickHomeOperateGuide", [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("ClickHomeOperateGuide");
+        root->AddComponent<TutorialPrefabBase>();
+        root->SetActive(false);
+        engine::Ref<ClickHomeOperateGuide> guide = root->AddComponent<ClickHomeOperateGuide>();
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(200, 120));
+        guide->m_FrameObj = Mark("Frame", canvas->transform(), engine::Vector2(200, 120), engine::Color(1, 0.85f, 0.3f, 0.35f));
+        guide->m_HomeIconObj = Mark("HomeIcon", canvas->transform(), engine::Vector2(60, 60), engine::Color(0.3f, 0.7f, 1.0f, 1));
+        root->SetActive(true);
+        return root;
+    });
+}
+
 // The bubble page: three bubbles in a row, each with a tip picture that grows over it while the
 // laser is on it, and an animator with "ishover" and "isclick".
 void RegisterBubblePage(const std::string& folder, const engine::Color& colour) {
@@ -225,6 +341,41 @@ void RegisterBubblePage(const std::string& folder, const engine::Color& colour) 
             page->Bunbbles.push_back(bubble);
             page->m_Buttons.push_back(target);
         }
+        return root;
+    });
+}
+
+// The field-of-view page: four corners 2.5 m ahead that follow the head slowly, the tip of the
+// glasses model and the page dots below it.
+void RegisterFieldOfViewPage(const std::string& folder) {
+    engine::Templates::Register(folder + TutorialTemplates::FieldOfViewPageName, [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(TutorialTemplates::FieldOfViewPageName);
+        root->AddComponent<TutorialPrefabBase>();
+        root->AddComponent<FOVGuidePage>();
+        engine::Ref<FOVWithCamera> follow = root->AddComponent<FOVWithCamera>();
+        engine::Ref<engine::SceneObject> corners = engine::SceneObject::Create("Corners", root->transform());
+        follow->m_CornersTrans = corners->transform();
+        const float x = 0.55f, y = 0.32f;
+        for (const engine::Vector3& at : {engine::Vector3(-x, y, 0), engine::Vector3(x, y, 0), engine::Vector3(x, -y, 0),
+                                          engine::Vector3(-x, -y, 0)})
+            Corner("Corner", corners->transform())->SetLocalPosition(at);
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", corners->transform(), engine::Vector2(600, 60));
+        engine::Ref<FovGuideTip> tip = canvas->AddComponent<FovGuideTip>();
+        tip->m_Content = notices::Label("Tip", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(580, 56), 22, "");
+        engine::Ref<engine::SceneObject> dots = notices::WorldCanvas("Dots", corners->transform(), engine::Vector2(200, 20));
+        dots->transform()->SetLocalPosition(engine::Vector3(0, -0.08f, 0));
+        engine::Ref<engine::HorizontalLayoutGroup> row = dots->AddComponent<engine::HorizontalLayoutGroup>();
+        row->SetSpacing(10);
+        row->SetChildForceExpandWidth(false);
+        row->SetChildControlWidth(false);
+        row->SetChildControlHeight(false);
+        row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        // The row fills itself when it is enabled, so its object comes last.
+        dots->SetActive(false);
+        engine::Ref<FovGuideDotView> view = dots->AddComponent<FovGuideDotView>();
+        view->m_DotRoot = dots->transform();
+        view->m_DotItemObj = TutorialDotView::DotTemplatePath;
+        dots->SetActive(true);
         return root;
     });
 }
@@ -262,6 +413,10 @@ void TutorialTemplates::Register() {
     }
     RegisterBubblePage("Prefabs/Public/", engine::Color(0.45f, 0.75f, 1.0f, 1.0f));
     RegisterBubblePage("Prefabs/VD/", engine::Color(1.0f, 0.6f, 0.5f, 1.0f));
+    for (const char* folder : {"Prefabs/Public/", "Prefabs/VD/"}) {
+        RegisterFieldOfViewPage(folder);
+        RegisterControllerGuides(folder);
+    }
 }
 
 }  // namespace dirudu

@@ -13,11 +13,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
@@ -35,7 +38,10 @@
 #include "home/dialogs/tutorial/guides/ClickOrTapToExplode.h"
 #include "home/dialogs/tutorial/guides/ControllerGuides.h"
 #include "home/dialogs/tutorial/guides/FieldOfViewGuides.h"
+#include "home/dialogs/tutorial/guides/WindowGuides.h"
 #include "sdk/core/notices/NoticeViews.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/MoveablePhysicsObject.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 
 namespace dirudu {
@@ -311,6 +317,48 @@ void RegisterControllerGuides(const std::string& folder) {
     });
 }
 
+// A window of the window lessons: a coloured card the laser can pick up and carry.
+engine::Ref<ARInteractiveItem> LessonWindow(const char* name, const engine::Ref<engine::Transform>& parent,
+                                            const engine::Vector3& at, engine::Ref<engine::SpriteRenderer>& sprite) {
+    engine::Ref<engine::SceneObject> window = engine::SceneObject::Create(name, parent);
+    window->transform()->SetLocalPosition(at);
+    window->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.48f, 0.3f, 0.01f));
+    engine::Ref<ARInteractiveItem> item = window->AddComponent<ARInteractiveItem>();
+    window->AddComponent<MoveablePhysicsObject>();
+    // The card's sprite is 4 × 8 pixels at 100 a unit, stretched to the window.
+    engine::Ref<engine::SceneObject> card = engine::SceneObject::Create("Card", window->transform());
+    card->transform()->SetLocalScale(engine::Vector3(0.48f / 0.04f, 0.3f / 0.08f, 1));
+    sprite = card->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSprite(engine::Sprite::Create(Picture(engine::Color(1, 1, 1, 1)), engine::Rect(0, 0, 4, 8)));
+    return item;
+}
+
+// The lesson of a second window: the first window, the home panel with one icon, the second
+// window that the icon opens, and its move hint.
+void RegisterOpenOtherWindowGuide(const std::string& folder) {
+    engine::Templates::Register(folder + "OpenOtherWindowGuide", [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("OpenOtherWindowGuide");
+        root->AddComponent<TutorialPrefabBase>();
+        root->SetActive(false);
+        engine::Ref<OpenOtherWindowGuide> guide = root->AddComponent<OpenOtherWindowGuide>();
+        guide->m_ObjInter = LessonWindow("Window", root->transform(), engine::Vector3(-0.35f, 0, 0), guide->m_SpriteRender);
+        guide->m_NewObjInter = LessonWindow("NewWindow", root->transform(), engine::Vector3(0.35f, 0, 0), guide->m_SpriteRenderNew);
+        guide->m_NewWindowObj = guide->m_NewObjInter->sceneObject();
+        engine::Ref<engine::SceneObject> panel = notices::WorldCanvas("IconGroupPanel", root->transform(), engine::Vector2(300, 160));
+        panel->transform()->SetLocalPosition(engine::Vector3(0, -0.05f, -0.1f));
+        panel->AddComponent<engine::GraphicRaycaster>();
+        panel->AddComponent<CanvasRaycastTarget>();
+        notices::Panel("Background", panel->transform(), engine::Vector2(0, 0), engine::Vector2(300, 160), engine::Color(0.1f, 0.12f, 0.16f, 0.95f));
+        guide->m_IconBtn = notices::TextButton("Icon", panel->transform(), engine::Vector2(0, 0), engine::Vector2(90, 90), "App");
+        guide->m_IconGroupPanel = panel;
+        engine::Ref<engine::SceneObject> hint = notices::WorldCanvas("MoveTip", guide->m_NewWindowObj->transform(), engine::Vector2(200, 30));
+        notices::Label("Text", hint->transform(), engine::Vector2(0, 0), engine::Vector2(200, 30), 14, "Place it");
+        guide->m_MoveTipObj = hint;
+        root->SetActive(true);
+        return root;
+    });
+}
+
 // The bubble page: three bubbles in a row, each with a tip picture that grows over it while the
 // laser is on it, and an animator with "ishover" and "isclick".
 void RegisterBubblePage(const std::string& folder, const engine::Color& colour) {
@@ -416,6 +464,7 @@ void TutorialTemplates::Register() {
     for (const char* folder : {"Prefabs/Public/", "Prefabs/VD/"}) {
         RegisterFieldOfViewPage(folder);
         RegisterControllerGuides(folder);
+        RegisterOpenOtherWindowGuide(folder);
     }
 }
 

@@ -6,8 +6,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/analytics/DataAnalysisManager.h"
+#include "home/dialogs/tests/tutorial/TutorialFixture.h"
+#include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/shell/tests/RecordingAnalytics.h"
+#include "sdk/input/ARInteractiveItem.h"
 
 namespace dirudu {
 namespace {
@@ -28,6 +33,49 @@ TEST(WindowGuidesTest, TheGroupPageTakesItsPackageAndTheAddAppLessonReportsItsSh
     ASSERT_EQ(events->size(), 1u);
     EXPECT_EQ(events->front().name, "vezaruvuzer_tutorial_add_app");
     DataAnalysisManager::Reset();
+}
+
+// The second-window lesson from its template in a running tutorial of three items.
+class OpenOtherWindowGuideTest : public testing::TutorialFixture {};
+
+using engine::Vector3;
+
+TEST_F(OpenOtherWindowGuideTest, PlacingTheSecondWindowMovesOnOnceASecondLaterHoweverOftenTheGuideWasEnabled) {
+    TutorialTemplates::Register();
+    WriteItems({{"a", "n1"}, {"b", "n2"}, {"c", "n3"}});
+    WriteNodes({ManualNode("n1"), ManualNode("n2"), ManualNode("n3")});
+    WriteTips();
+    ASSERT_TRUE(Load());
+    Manager().Open();
+    ASSERT_TRUE(RunUntil([&] { return RunningId() == "n1"; }, 5));
+
+    engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate("Prefabs/Public/OpenOtherWindowGuide");
+    ASSERT_TRUE(object);
+    engine::Ref<OpenOtherWindowGuide> guide = object->GetComponent<OpenOtherWindowGuide>();
+    ASSERT_TRUE(guide);
+    EXPECT_FALSE(guide->m_IconGroupPanel->activeSelf());
+    EXPECT_FALSE(guide->m_NewWindowObj->activeSelf());
+    object->SetActive(false);
+    object->SetActive(true);
+
+    // The icon opens the second window; its placing is the lesson's end.
+    guide->m_IconBtn->onClick().Invoke();
+    EXPECT_TRUE(guide->m_NewWindowObj->activeSelf());
+    EXPECT_TRUE(guide->m_IsFirst);
+    guide->m_NewObjInter->OnDeselected.Invoke();
+    EXPECT_FALSE(guide->m_IsFirst);
+    EXPECT_FALSE(guide->m_MoveTipObj->activeSelf());
+    Frames(50);
+    EXPECT_EQ(RunningId(), "n1") << "not before its second";
+    Frames(30);
+    ASSERT_TRUE(RunUntil([&] { return RunningId() != "n1"; }, 5));
+    Frames(90);
+    EXPECT_EQ(RunningId(), "n2") << "one step, not one per enabling";
+
+    engine::Ref<engine::Transform> moved = guide->m_NewWindowObj->transform();
+    moved->SetLocalPosition(Vector3(900, -300, 7));
+    guide->SetLimitObj(moved);
+    EXPECT_EQ(moved->localPosition(), Vector3(380, -100, 7));
 }
 
 }  // namespace

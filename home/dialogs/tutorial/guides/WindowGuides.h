@@ -2,11 +2,70 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
+#include "tween/Tween.h"
+
+namespace engine {
+class Button;
+class SceneObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
 
 namespace dirudu {
+
+class ARInteractiveItem;
+
+// The lesson of a second window: the home button calls up the panel, its icon opens the second
+// window in the laser's hold, and once it is placed the tutorial moves on a second later.
+class OpenOtherWindowGuide : public engine::Behaviour {
+public:
+    engine::Ref<engine::SceneObject> m_IconGroupPanel;
+    engine::Ref<engine::Button> m_IconBtn;
+    engine::Ref<engine::SceneObject> m_NewWindowObj;
+    engine::Ref<ARInteractiveItem> m_ObjInter;
+    engine::Ref<ARInteractiveItem> m_NewObjInter;
+    engine::Ref<engine::SceneObject> m_MoveTipObj;
+    engine::Ref<engine::SpriteRenderer> m_SpriteRender;
+    engine::Ref<engine::SpriteRenderer> m_SpriteRenderNew;
+    engine::Color m_HoverColor{249 / 255.0f, 255 / 255.0f, 183 / 255.0f, 1};
+    engine::Color m_OutColor{162 / 255.0f, 157 / 255.0f, 65 / 255.0f, 1};
+    engine::Color m_HoverColorOld{235 / 255.0f, 183 / 255.0f, 255 / 255.0f, 1};
+    engine::Color m_OutColorOld{89 / 255.0f, 43 / 255.0f, 162 / 255.0f, 1};
+    float m_PosLeftX = -500.0f;
+    float m_PosRightX = 380.0f;
+    float m_PosTopY = 260.0f;
+    float m_PosBttomY = -100.0f;
+    float m_PosZ = 0.0f;
+    bool m_IsFirst = false;
+    bool m_IsSecond = false;
+
+    void OnEnable() override;
+    // The windows' events are left each time, so that enabling again does not double them.
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void InitEvent();
+    void SetLimitObj(const engine::Ref<engine::Transform>& trans);
+
+private:
+    void OnIconClick();
+    void Subscribe(const engine::Ref<ARInteractiveItem>& item, bool second);
+    void Unsubscribe();
+
+    struct Subscription {
+        engine::Ref<ARInteractiveItem> item;
+        std::vector<std::pair<engine::Event<>*, engine::EventToken>> tokens;
+    };
+    std::vector<Subscription> m_Subscriptions;
+    tween::Tween m_NextCall;
+};
 
 // The add-app lesson's template reports that it was shown.
 class AddAppFromDrawer : public engine::Behaviour {

@@ -359,6 +359,44 @@ void RegisterOpenOtherWindowGuide(const std::string& folder) {
     });
 }
 
+// The adjust lesson: the window to hold, with its attention effect, move hint and growing
+// background, and the far and the last target frames.
+void RegisterAdjustOperateGuide(const std::string& folder) {
+    engine::Templates::Register(folder + "AdjustOperateGuide", [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("AdjustOperateGuide");
+        root->AddComponent<TutorialPrefabBase>();
+        root->SetActive(false);
+        engine::Ref<engine::SpriteRenderer> sprite;
+        engine::Ref<ARInteractiveItem> item = LessonWindow("Window", root->transform(), engine::Vector3(0, 0, 0), sprite);
+        sprite->SetColor(engine::Color(235 / 255.0f, 183 / 255.0f, 255 / 255.0f, 1));
+        engine::Ref<AdjustOperateGuide> guide = item->sceneObject()->AddComponent<AdjustOperateGuide>();
+        guide->m_ARInter = item;
+        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", item->transform(), engine::Vector2(480, 320));
+        canvas->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.002f));
+        engine::Ref<engine::Image> background =
+            notices::Panel("Background", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(480, 0), engine::Color(0.1f, 0.1f, 0.14f, 0.6f));
+        guide->m_BgRectTrans = background->rectTransform();
+        guide->m_EffectObj = Mark("Effect", canvas->transform(), engine::Vector2(500, 340), engine::Color(1, 0.85f, 0.3f, 0.3f));
+        guide->m_MoveTipObj = notices::Label("MoveTip", canvas->transform(), engine::Vector2(0, -180), engine::Vector2(400, 30), 14,
+                                             "Move, push and scale it into the frame")->sceneObject();
+        const auto frame = [&](const char* name, const engine::Vector3& at, float scale) {
+            engine::Ref<engine::SceneObject> target = engine::SceneObject::Create(name, root->transform());
+            target->transform()->SetLocalPosition(at);
+            target->transform()->SetLocalScale(engine::Vector3(scale, scale, 1));
+            engine::Ref<engine::BoxCollider> box = target->AddComponent<engine::BoxCollider>();
+            box->SetSize(engine::Vector3(0.48f, 0.3f, 0.05f));
+            box->SetIsTrigger(true);
+            engine::Ref<engine::SceneObject> marks = notices::WorldCanvas("Canvas", target->transform(), engine::Vector2(480, 300));
+            Mark("Frame", marks->transform(), engine::Vector2(480, 300), engine::Color(0.3f, 0.7f, 1.0f, 0.35f));
+            return target;
+        };
+        guide->m_FarFrameObj = frame("FarFrame", engine::Vector3(0.4f, 0.1f, 0.8f), 1.4f);
+        guide->m_LastFrameObj = frame("LastFrame", engine::Vector3(-0.3f, 0, -0.3f), 0.7f);
+        root->SetActive(true);
+        return root;
+    });
+}
+
 // The bubble page: three bubbles in a row, each with a tip picture that grows over it while the
 // laser is on it, and an animator with "ishover" and "isclick".
 void RegisterBubblePage(const std::string& folder, const engine::Color& colour) {
@@ -465,6 +503,7 @@ void TutorialTemplates::Register() {
         RegisterFieldOfViewPage(folder);
         RegisterControllerGuides(folder);
         RegisterOpenOtherWindowGuide(folder);
+        RegisterAdjustOperateGuide(folder);
     }
 }
 

@@ -8,11 +8,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
 #include "tween/Tween.h"
 
 namespace engine {
 class Button;
+class Collider;
+class RectTransform;
 class SceneObject;
 class SpriteRenderer;
 class Transform;
@@ -65,6 +68,50 @@ private:
     };
     std::vector<Subscription> m_Subscriptions;
     tween::Tween m_NextCall;
+};
+
+// The adjust lesson: the held window must touch a far frame at about its size or larger, then a
+// last frame at about its size or smaller; it cannot be dropped in between, and its drop after
+// the last frame moves the tutorial on a second later.
+class AdjustOperateGuide : public engine::Behaviour {
+public:
+    static constexpr float SizeTolerance = 0.1f;
+
+    engine::Ref<engine::SceneObject> m_FarFrameObj;
+    engine::Ref<engine::SceneObject> m_LastFrameObj;
+    engine::Ref<engine::SceneObject> m_EffectObj;
+    engine::Ref<ARInteractiveItem> m_ARInter;
+    engine::Ref<engine::SceneObject> m_MoveTipObj;
+    engine::Ref<engine::RectTransform> m_BgRectTrans;
+    bool m_IsSelected = false;
+    bool m_IsFirstSelected = false;
+    bool m_IsBg = false;
+    float m_BgHeight = 320.0f;
+    float m_CurrentBgHeight = 0.0f;
+    float m_LogTime = 0.0f;
+    float m_LogTimeDurate = 0.0f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    // On the window's object: a frame it touches.
+    void OnTriggerEnter(const engine::Ref<engine::Collider>& other) override;
+
+    void SetObjState(bool isFar, bool isLast);
+    void SetDelected();
+    // On x and y only.
+    static bool IsSizeDistance(const engine::Vector3& a, const engine::Vector3& b);
+    static bool IsSizeSmall(const engine::Vector3& a, const engine::Vector3& b);
+    static bool IsSizeBig(const engine::Vector3& a, const engine::Vector3& b);
+
+private:
+    void OnSelected();
+    void OnDeselected();
+    void SetBgHeight(float height);
+
+    engine::EventToken m_SelectedToken;
+    engine::EventToken m_DeselectedToken;
+    bool m_Subscribed = false;
 };
 
 // The add-app lesson's template reports that it was shown.

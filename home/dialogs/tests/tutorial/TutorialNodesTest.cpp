@@ -13,12 +13,14 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "home/dialogs/tests/tutorial/TutorialFixture.h"
 #include "home/dialogs/tutorial/CreatePrefabNode.h"
 #include "home/dialogs/tutorial/FocusCompnentNode.h"
 #include "home/dialogs/tutorial/FocusView.h"
 #include "home/dialogs/tutorial/GuideMask.h"
+#include "home/dialogs/tutorial/GuidePieces.h"
 #include "home/dialogs/tutorial/TutorialButton.h"
 #include "home/dialogs/tutorial/TutorialItemBase.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
@@ -163,6 +165,36 @@ TEST_F(TutorialNodesTest, ATemplateGoesAtItsCompletionOrDestroystepCompletedStep
         Manager().Tirgger("go");
         Frames(50);
         EXPECT_FALSE(guide) << label << ": the item's end removes it";
+    }
+}
+
+TEST_F(TutorialNodesTest, TheTemplateNodeHandsItsTipWindowKeyToTheGuideOnceItHasAppeared) {
+    struct Case {
+        const char* kind;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"CreatePrefabNode", "Closer"}, Case{"CreatePrefabTutorialNode", ""}}) {
+        // A new run each, with a tip window template.
+        StartHost();
+        engine::Templates::Register("Prefabs/Public/Window", [] {
+            Ref<engine::SceneObject> guide = engine::SceneObject::Create("Window");
+            guide->SetActive(false);
+            Ref<TipGuideWindowGuide> window = guide->AddComponent<TipGuideWindowGuide>();
+            window->m_Text = engine::SceneObject::Create("Text", guide->transform())->AddComponent<engine::Text>();
+            guide->SetActive(true);
+            return guide;
+        });
+        Localization::SetLanguage("en");
+        RunItem(std::string("ID=\"first\" TutorialType=\"") + c.kind +
+                "\" Param=\"{'name':'Window','automove':'false','tipwindow':'common_closer'}\" Trigger=\"go\"");
+        auto node = std::dynamic_pointer_cast<CreatePrefabNode>(Manager().CurrentNode());
+        ASSERT_TRUE(node);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node->CurrentPrefab()); }, 5)) << c.kind;
+        Ref<TipGuideWindowGuide> window = node->CurrentPrefab()->GetComponent<TipGuideWindowGuide>();
+        EXPECT_EQ(window->m_Text->text(), "") << "not before it has appeared";
+        Frames(45);
+        EXPECT_EQ(window->m_Text->text(), c.shown) << c.kind;
+        Manager().Close();
     }
 }
 

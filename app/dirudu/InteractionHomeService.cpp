@@ -14,6 +14,8 @@
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTexts.h"
 #include "home/dialogs/MessageDialog.h"
+#include "home/dialogs/tutorial/FocusCompnentNode.h"
+#include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/shell/WidgetManager.h"
 #include "sdk/core/ZVDevice.h"
 #include "ui/mask/ScreenMask.h"
@@ -103,6 +105,12 @@ GlassesTemperatureLevel InteractionHomeService::TemperatureLevel() {
 }
 
 void InteractionHomeService::CloseAllWidgets() { WidgetManager::Instance().CloseAllWidgets(); }
+
+void InteractionHomeService::TutorialStepDown() { TutorialTriggerManager::Instance().StepDownToNextKeyFrame(); }
+
+void InteractionHomeService::TutorialStepUp() { TutorialTriggerManager::Instance().StepUpToNextKeyFrame(); }
+
+void InteractionHomeService::FocusTutorialButton(const std::string& key) { FocusCompnentNode::FocuseToButton(key); }
 
 bool InteractionHomeService::HasLGMultiScreenFeature() { return AndroidNativeInterface::HasLGMultiScreenFeature(); }
 

@@ -36,6 +36,11 @@ public:
 
     void CloseAllWidgets() override;
 
+    // The debug tool's tutorial commands, over the running tutorial.
+    void TutorialStepDown() override;
+    void TutorialStepUp() override;
+    void FocusTutorialButton(const std::string& key) override;
+
     bool HasLGMultiScreenFeature() override;
     // -1 (logged) where LG's display manager is missing.
     int GetSwivelState() override;

@@ -30,6 +30,10 @@ using testing::SmallEyedWorld;
 const char* const kMilestones[] = {
     "[LoadingScene] Load Main Scene Complete...",
     "HomeModule: OnLoad",
+    // The first start opens the tutorial; its close button ends it and the main menu returns.
+    "[TutorialModule] OpenTutorial",
+    "[TutorialModule] CloseTutorial",
+    "[TutorialModule] ShowMainMenu",
     "requestLaunchApp:com.example.puzzle",
     "[Phone] I/LaunchService: started com.example.puzzle on display 1",
     // The laser's tap on the window reaches the application.
@@ -49,10 +53,12 @@ const char* const kMilestones[] = {
     "[Main] Close Application",
 };
 
-// What the phone's analytics must hear, in this order: the start, the window opened, carried and
+// What the phone's analytics must hear, in this order: the start, the tutorial opened and left, the window opened, carried and
 // dropped, the status bar's collect, the toggle's mode change and the quit of the close step.
 const char* const kAnalytics[] = {
     "\"vezaruvuzer_application_start\"",
+    "\"vezaruvuzer_tutorial_open\"",
+    "\"vezaruvuzer_tutorial_exit\"",
     "\"vezaruvuzer_app_open\"",
     "\"vezaruvuzer_app_adjusting_close\"",
     "\"vezaruvuzer_home_collect_click\"",

@@ -13,13 +13,16 @@
 #include "framework/applist/AppInfo.h"
 #include "foundation/dispatch/MainThreadDispatcher.h"
 #include "framework/dialogs/MessageDialogService.h"
+#include "framework/settings/AppSettings.h"
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/SystemBridges.h"
 #include "sdk/input/interaction/InteractionHome.h"
+#include "sdk/input/interaction/debugtool/DebugTool.h"
 #include "sdk/input/interaction/panel/CanvasAdaption.h"
 
 namespace dirudu {
@@ -165,6 +168,32 @@ TEST(InteractionHomeServiceWindowsTest, CloseAllWidgetsClosesEveryOpenWindow) {
     EXPECT_EQ(manager.CurrentOpenedWidgetCount(), 0);
     for (const engine::Ref<MovableWidget>& window : windows) EXPECT_FALSE(manager.IsWidgetOpened(window));
     manager.CloseAllWidgets();
+}
+
+TEST_F(InteractionHomeServiceTest, TheDebugToolsTutorialCommandsReachTheRunningTutorial) {
+    Start();
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
+    // The public edition's shipped files.
+    AppSettings::TutorialConfigPath() = "TutorialConfig";
+    AppSettings::TutorialItemInfoPath() = "TutorialItemInfo";
+    AppSettings::TutorialTipsPath() = "TutorialTips";
+    TutorialTriggerManager& manager = TutorialTriggerManager::Instance();
+    manager.Init();
+    ASSERT_TRUE(RunUntil([&] { return manager.CurrentState() == TutorialState::Initialized; }, 3000));
+    manager.Open();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(manager.CurrentNode()); }, 10));
+    DebugTool tool;
+    EXPECT_TRUE(tool.OprateDebugInfo("tu next"));
+    EXPECT_EQ(manager.currentNodeIndex(), 1);
+    // A step back moves from the item that runs, once its first node has entered.
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(manager.CurrentNode()); }, 10));
+    EXPECT_TRUE(tool.OprateDebugInfo("tu last"));
+    EXPECT_EQ(manager.currentNodeIndex(), 0);
+    EXPECT_TRUE(tool.OprateDebugInfo("focus Home"));
+    EXPECT_EQ(Log().Count(engine::LogType::Error, "m_Button == null"), 1) << "no item registered under Home here";
+    EXPECT_EQ(Log().CountStartingWith(engine::LogType::Warning, "[InteractionHome] The home space does not provide"), 0);
+    manager.Close();
+    InteractionHome::Register(nullptr);
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include "engine/templates/Templates.h"
 #include "framework/settings/Constant.h"
 #include "home/dialogs/tutorial/GuideNodeEventHelper.h"
+#include "home/dialogs/tutorial/GuidePieces.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
 #include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/dialogs/tutorial/TutorialUpdater.h"
+#include "home/dialogs/tutorial/guides/ControllerGuides.h"
+#include "home/dialogs/tutorial/guides/FieldOfViewGuides.h"
 #include "tween/DelayedCall.h"
 #include "tween/Ease.h"
 #include "tween/Sequence.h"
@@ -80,8 +83,13 @@ engine::Routine CreatePrefabNode::LoadPrefab() {
     }
     currentPrefab = created;
     engine::Ref<engine::Transform> transform = created->transform();
-    transform->SetLocalPosition(engine::Vector3(0, 0, 0));
-    transform->SetLocalRotation(engine::Quaternion::identity);
+    engine::Ref<FOVWithCamera> fieldOfView = LetsGuidePlaceItself() ? created->GetComponent<FOVWithCamera>() : nullptr;
+    if (fieldOfView) {
+        fieldOfView->SetPos();
+    } else {
+        transform->SetLocalPosition(engine::Vector3(0, 0, 0));
+        transform->SetLocalRotation(engine::Quaternion::identity);
+    }
     transform->SetLocalScale(engine::Vector3(0, 0, 0));
     co_await engine::WaitForSeconds{0.6f};
     if (auto found = m_EventDict.find("OnLoad"); found != m_EventDict.end())
@@ -92,6 +100,11 @@ engine::Routine CreatePrefabNode::LoadPrefab() {
     if (engine::Ref<TutorialPrefabBase> receiver = currentPrefab->GetComponent<TutorialPrefabBase>())
         receiver->ReceiveParam(m_ParamDict);
     if (autoMoveToNext) ArrangeCompletion();
+    if (LetsGuidePlaceItself()) {
+        if (!m_TipWindow.empty())
+            if (engine::Ref<TipGuideWindowGuide> window = currentPrefab->GetComponent<TipGuideWindowGuide>()) window->SetTarget(m_TipWindow);
+        if (engine::Ref<LaserShakeGuide> shake = currentPrefab->GetComponent<LaserShakeGuide>()) shake->SetTrans();
+    }
     LoadCorutine = {};
 }
 
@@ -136,6 +149,12 @@ void CreatePrefabNode::StopLoading() {
 void CreatePrefabNode::RemovePrefab() {
     engine::Ref<engine::SceneObject> prefab = std::exchange(currentPrefab, nullptr);
     if (!prefab) return;
+    // The laser guide shrinks its effect and then removes its object itself.
+    if (LetsGuidePlaceItself())
+        if (engine::Ref<LaserShakeGuide> shake = prefab->GetComponent<LaserShakeGuide>()) {
+            shake->SetDeTween();
+            return;
+        }
     tween::Scale(prefab->transform(), 0.0f, 0.6f).SetEase(tween::Ease::OutExpo).OnComplete([prefab] {
         if (prefab) engine::Object::Destroy(prefab);
     });

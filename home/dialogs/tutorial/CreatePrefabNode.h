@@ -37,6 +37,8 @@ protected:
     CreatePrefabNode(TutorialNodeInfo info, std::string className);
     // Whether a step count reached the template's end.
     virtual bool CountEnds(int count) const { return count <= 0; }
+    // Whether a field-of-view guide places its template itself instead of the node's reset.
+    virtual bool LetsGuidePlaceItself() const { return true; }
     // The automatic completion after the template appeared.
     virtual void ArrangeCompletion();
     void RemovePrefab();
@@ -70,6 +72,7 @@ public:
 
 protected:
     bool CountEnds(int count) const override { return count == 0; }
+    bool LetsGuidePlaceItself() const override { return false; }
     void ArrangeCompletion() override;
 
 private:

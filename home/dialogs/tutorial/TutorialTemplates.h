@@ -7,8 +7,13 @@ namespace dirudu {
 // world-space canvas. They belong to the running host.
 class TutorialTemplates {
 public:
-    static constexpr const char* GuideNames[] = {"ControllerGuide", "ControllerResetGuide", "MoveTouchPadGuide",
-                                                 "ClickHomeOperateGuide"};
+    // Guides still shown as small named panels.
+    static constexpr const char* GuideNames[] = {"MoveTouchPadGuide"};
+
+    // The bubble page, in each edition's folder.
+    static constexpr const char* BubblePageName = "ClickButtonGuidePage";
+    // The field-of-view page, in each edition's folder.
+    static constexpr const char* FieldOfViewPageName = "FOVGuidePage";
 
     static void Register();
 };

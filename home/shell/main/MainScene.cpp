@@ -6,6 +6,7 @@
 #include "home/dialogs/monitors/LaserLostMonitor.h"
 #include "home/dialogs/monitors/MonitorMediator.h"
 #include "home/dialogs/monitors/TrackingMediator.h"
+#include "home/dialogs/tutorial/TutorialMediator.h"
 #include "home/icons/IconPageView.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/HomeModule.h"
@@ -33,6 +34,8 @@ void MainScene::Build() {
     // The home panel is the frame module's, made by the loading scene and kept across scenes; the
     // home centre takes it up when it starts.
     engine::SceneObject::Create(StartupScenes::MainObjectName)->AddComponent<Main>();
+    // The parent of the tutorial's panel, dots, tips, phone picture and guides.
+    engine::SceneObject::Create(TutorialMediator::RootName);
 }
 
 void MainScene::RegisterTemplates() {

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -206,13 +207,35 @@ void UIRenderer::DrawGraphic(RenderContext& context, Graphic& graphic, const Mat
     Ref<RectTransform> rt = graphic.rectTransform();
     if (!rt) return;
     const Rect r = rt->rect();
-    if (auto* image = dynamic_cast<Image*>(&graphic)) {
+    if (auto* meshGraphic = dynamic_cast<MeshGraphic*>(&graphic)) {
+        MeshGeometry(context, meshGraphic->mesh(), toCanvas, Color(rendererColor.r, rendererColor.g, rendererColor.b, alpha));
+    } else if (auto* image = dynamic_cast<Image*>(&graphic)) {
         ImageGeometry(context, *image, toCanvas, color);
     } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         const Rect uv = raw->uvRect();
         Quad(context, toCanvas, r.Min(), r.Max(), uv.Min(), uv.Max(), color);
     } else {
         Quad(context, toCanvas, r.Min(), r.Max(), Vector2(0, 0), Vector2(1, 1), color);
+    }
+}
+
+void UIRenderer::MeshGeometry(RenderContext& context, const UIMesh& mesh, const Matrix4x4& toCanvas, const Color& tint)
+{
+    DrawList& list = context.list();
+    const uint32_t base = static_cast<uint32_t>(list.vertices.size());
+    for (const UIVertex& v : mesh.vertices) {
+        const Vector3 p = toCanvas.MultiplyPoint3x4(v.position);
+        const Color32 color(Color(v.color) * tint);
+        // The canvas-plane position rides in the normal for the clip test, as for quads.
+        list.vertices.push_back({p.x, p.y, p.z, p.x, p.y, 0, v.uv0.x, v.uv0.y, color});
+    }
+    const std::size_t count = mesh.vertices.size();
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const int a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
+        // A triangle naming a vertex the mesh lacks is skipped, not drawn from another graphic's.
+        if (a < 0 || b < 0 || c < 0 || static_cast<std::size_t>(std::max({a, b, c})) >= count) continue;
+        list.indices.insert(list.indices.end(), {base + static_cast<uint32_t>(a), base + static_cast<uint32_t>(b),
+                                                 base + static_cast<uint32_t>(c)});
     }
 }
 

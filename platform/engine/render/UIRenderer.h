@@ -20,6 +20,7 @@ class Material;
 class RawImage;
 class RenderContext;
 class Text;
+struct UIMesh;
 class Texture;
 
 // Draws the UI's canvases: world-space canvases for the cameras that see their layer,
@@ -50,6 +51,7 @@ private:
     void Flush(RenderContext& context);
     void Quad(RenderContext& context, const Matrix4x4& toCanvas, const Vector2& p0, const Vector2& p1,
               const Vector2& uv0, const Vector2& uv1, const Color32& color);
+    void MeshGeometry(RenderContext& context, const UIMesh& mesh, const Matrix4x4& toCanvas, const Color& tint);
     void ImageGeometry(RenderContext& context, Image& image, const Matrix4x4& toCanvas, const Color32& color);
     void TextGeometry(RenderContext& context, Text& text, const Matrix4x4& toCanvas, const Color& tint);
     const Material* DefaultMaterial();

@@ -46,6 +46,9 @@ const std::vector<Effect>& Effects() {
         {"APP_Hide&Place.wav", {{0.0, 0.15, 1000.0, 480.0}}},
         {"APP_bundle_delete.wav", {{0.0, 0.2, 620.0, 210.0}}},
         {"Tutorial_click_dissolve.wav", {{0.0, 0.3, 820.0, 300.0}, {0.02, 0.28, 1230.0, 450.0}}},
+        // The tutorial's voice clips, as the tips file names them: a greeting and a closing chime.
+        {"Tutorial_voice_hello.wav", {{0.0, 0.3, 392.0, 392.0}, {0.25, 0.3, 523.25, 523.25}, {0.5, 0.5, 659.25, 659.25}}},
+        {"Tutorial_voice_finish.wav", {{0.0, 0.3, 659.25, 659.25}, {0.25, 0.3, 523.25, 523.25}, {0.5, 0.6, 783.99, 783.99}}},
         {"Scan_Successed.wav", {{0.0, 0.09, 1046.5, 1046.5}, {0.08, 0.09, 1318.5, 1318.5}, {0.16, 0.16, 1568.0, 1568.0}}},
         {"Scan_Failed.wav", {{0.0, 0.12, 220.0, 208.0}, {0.16, 0.16, 220.0, 196.0}}},
         {"delete_sound.wav", {{0.0, 0.18, 400.0, 150.0}}},

@@ -13,11 +13,14 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "home/dialogs/tests/tutorial/TutorialFixture.h"
 #include "home/dialogs/tutorial/CreatePrefabNode.h"
 #include "home/dialogs/tutorial/FocusCompnentNode.h"
 #include "home/dialogs/tutorial/FocusView.h"
+#include "home/dialogs/tutorial/GuideMask.h"
+#include "home/dialogs/tutorial/GuidePieces.h"
 #include "home/dialogs/tutorial/TutorialButton.h"
 #include "home/dialogs/tutorial/TutorialItemBase.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
@@ -165,6 +168,36 @@ TEST_F(TutorialNodesTest, ATemplateGoesAtItsCompletionOrDestroystepCompletedStep
     }
 }
 
+TEST_F(TutorialNodesTest, TheTemplateNodeHandsItsTipWindowKeyToTheGuideOnceItHasAppeared) {
+    struct Case {
+        const char* kind;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"CreatePrefabNode", "Closer"}, Case{"CreatePrefabTutorialNode", ""}}) {
+        // A new run each, with a tip window template.
+        StartHost();
+        engine::Templates::Register("Prefabs/Public/Window", [] {
+            Ref<engine::SceneObject> guide = engine::SceneObject::Create("Window");
+            guide->SetActive(false);
+            Ref<TipGuideWindowGuide> window = guide->AddComponent<TipGuideWindowGuide>();
+            window->m_Text = engine::SceneObject::Create("Text", guide->transform())->AddComponent<engine::Text>();
+            guide->SetActive(true);
+            return guide;
+        });
+        Localization::SetLanguage("en");
+        RunItem(std::string("ID=\"first\" TutorialType=\"") + c.kind +
+                "\" Param=\"{'name':'Window','automove':'false','tipwindow':'common_closer'}\" Trigger=\"go\"");
+        auto node = std::dynamic_pointer_cast<CreatePrefabNode>(Manager().CurrentNode());
+        ASSERT_TRUE(node);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node->CurrentPrefab()); }, 5)) << c.kind;
+        Ref<TipGuideWindowGuide> window = node->CurrentPrefab()->GetComponent<TipGuideWindowGuide>();
+        EXPECT_EQ(window->m_Text->text(), "") << "not before it has appeared";
+        Frames(45);
+        EXPECT_EQ(window->m_Text->text(), c.shown) << c.kind;
+        Manager().Close();
+    }
+}
+
 TEST_F(TutorialNodesTest, AMissingTemplateIsLoggedAndTheNodeWaitsForItsTrigger) {
     RunItem("ID=\"first\" TutorialType=\"CreatePrefabNode\" Param=\"{'name':'Nothing'}\" Trigger=\"go\"");
     Frames(60);
@@ -208,6 +241,14 @@ TEST_F(TutorialNodesTest, AFocusNodeFramesItsItemInTheFrameItIsRegistered) {
     EXPECT_TRUE(near(frame->LeftUpAnchor->position(), object->transform()->TransformPoint(Vector3(-0.2f, 0.1f, -0.1f))));
     EXPECT_TRUE(near(frame->RightDownAnchor->position(), object->transform()->TransformPoint(Vector3(0.2f, -0.1f, -0.1f))));
     EXPECT_EQ(frame->LeftUpAnchor->localScale(), Vector3(2, 3, 1));
+    // The mask's hole spans the corners: 0.8 × 0.4 m at the item's scale, 2 mm a unit of its canvas.
+    ASSERT_TRUE(frame->mask);
+    Frames(1);
+    EXPECT_TRUE(near(frame->mask->transform()->position(), object->transform()->TransformPoint(Vector3(0, 0, -0.1f))));
+    EXPECT_NEAR(frame->mask->_targetMin.x, -200.0f, 0.01f);
+    EXPECT_NEAR(frame->mask->_targetMin.y, -100.0f, 0.01f);
+    EXPECT_NEAR(frame->mask->_targetMax.x, 200.0f, 0.01f);
+    EXPECT_NEAR(frame->mask->_targetMax.y, 100.0f, 0.01f);
 
     // Its trigger completes it and takes the frame and the tip away.
     Manager().Tirgger("go");

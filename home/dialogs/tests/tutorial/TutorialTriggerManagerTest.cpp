@@ -308,6 +308,12 @@ TEST_F(TutorialTriggerManagerTest, TheShippedFilesOfEachEditionLoadAndNameKnownN
                     ASSERT_TRUE(Manager().TutorialNodeDict.count(id)) << id;
                     const TutorialNodeInfo& info = Manager().TutorialNodeDict.at(id);
                     EXPECT_TRUE(info.tipID.empty() || Manager().GetTips(info.tipID)) << info.tipID;
+                    // A voice the tips name is a clip the build generates.
+                    if (const auto tip = Manager().GetTips(info.tipID); tip && !tip->voice.empty()) {
+                        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets" /
+                                                                     "Sounds" / "SE" / tip->voice))
+                            << tip->voice;
+                    }
                     EXPECT_TRUE(Manager().CreateInstanceByInfo(info)) << id;
                     if (end == std::string::npos) break;
                     start = end + 1;

@@ -13,6 +13,7 @@
 #include "home/shell/tests/RecordingAnalytics.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
+#include "framework/settings/Constant.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "home/shell/AppStartProxy.h"
@@ -80,9 +81,11 @@ protected:
         SettingsFixture::TearDown();
     }
 
-    void StartHome() {
+    // firstStart: the application's first start, which opens the tutorial; otherwise a later one.
+    void StartHome(bool firstStart = false) {
         Start(true);
         DataPersistence::SetPersistence(std::make_unique<LocalFilePersistence>((m_Folder / "store").string()));
+        DataPersistence::Set(Constant::IsFirstStartUpKey, firstStart);
         ASSERT_TRUE(SharedSettings::Instance());
         MainThreadDispather::Initialize();
         auto analytics = std::make_unique<RecordingAnalytics>();

@@ -2,6 +2,7 @@
 #include "engine/render/UIRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,4 +110,26 @@ TEST_F(UIRenderTest, TextDrawsGlyphsAcrossItsMeasuredWidth)
     EXPECT_LE(minX, 3);
     EXPECT_NEAR(static_cast<float>(maxX + 1), measured, 3.0f);
     EXPECT_EQ(RenderSystem::Current()->ui().lastBatchCount(), 1);
+}
+
+TEST_F(UIRenderTest, AMeshGraphicDrawsItsOwnTrianglesInItsColoursAndIsClipped)
+{
+    Ref<RectMask2D> mask = Add<RectMask2D>("Mask", m_Canvas->transform(), Vector2(40, 40));
+    Ref<MeshGraphic> graphic = Add<MeshGraphic>("Mesh", mask->transform(), Vector2(60, 60));
+    graphic->SetColor(Color(0, 0, 1, 1));
+    // A band from x -30 to -10 across the whole height, red at its vertices: a mesh of its own
+    // colour, wider and taller than the mask.
+    UIMesh mesh;
+    const Color32 red(255, 0, 0, 255);
+    for (const Vector2& p : {Vector2(-30, -30), Vector2(-30, 30), Vector2(-10, 30), Vector2(-10, -30)})
+        mesh.vertices.push_back({Vector3(p.x, p.y, 0), red, Vector2(0, 0)});
+    mesh.triangles = {0, 1, 2, 2, 3, 0, 1, 2, 9};
+    graphic->SetMesh(mesh);
+    Frame();
+    ExpectNear(At(17, 32), Color32(255, 0, 0, 255));
+    ExpectNear(At(17, 45), Color32(255, 0, 0, 255));
+    // Outside the band (its rectangle's blue is not drawn), and beyond the mask.
+    ExpectNear(At(32, 32), Color32(0, 0, 0, 255));
+    ExpectNear(At(8, 32), Color32(0, 0, 0, 255));
+    ExpectNear(At(17, 56), Color32(0, 0, 0, 255));
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/tests/ui/UIEventTestSupport.h"
 #include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace engine {
@@ -112,6 +113,24 @@ TEST_F(WorldCanvasTest, TheAlphaHitTestRefusesTransparentPixels)
     EXPECT_EQ(CastThrough({0.25f, 0, 2}).size(), 1u);
     image->SetAlphaHitTestMinimumThreshold(0.0f);
     EXPECT_EQ(CastThrough({-0.25f, 0, 2}).size(), 1u);
+}
+
+TEST_F(WorldCanvasTest, AMeshGraphicIsHitOnlyOnItsTriangles)
+{
+    auto rt = MakeRect("Mesh", canvas->transform(), {100, 80});
+    auto graphic = rt->sceneObject()->AddComponent<MeshGraphic>();
+    // One triangle over the rectangle's lower-left half.
+    UIMesh mesh;
+    for (const Vector2& p : {Vector2(-50, -40), Vector2(-50, 40), Vector2(50, -40)})
+        mesh.vertices.push_back({Vector3(p.x, p.y, 0), Color32(255, 255, 255, 255), Vector2(0, 0)});
+    mesh.triangles = {0, 1, 2};
+    graphic->SetMesh(mesh);
+    host.RunFrames(1);
+    EXPECT_EQ(CastThrough({-0.3f, -0.2f, 2}).size(), 1u);
+    EXPECT_TRUE(CastThrough({0.3f, 0.2f, 2}).empty()) << "inside the rectangle, outside the triangle";
+    graphic->SetMesh(UIMesh());
+    host.RunFrames(1);
+    EXPECT_TRUE(CastThrough({-0.3f, -0.2f, 2}).empty());
 }
 
 TEST_F(WorldCanvasTest, NestedCanvasesSortByTheirOwnOrder)

@@ -12,7 +12,7 @@
 #include "phone/android/ListObject.h"
 #include "phone/android/StreamObject.h"
 #include "phone/android/UriObject.h"
-#include "phone/content/ContentService.h"
+#include "phone/content/ObserverAdapterObject.h"
 #include "phone/media/MediaStore.h"
 #include "phone/media/PictureDecode.h"
 #include "phone/media/VideoFrames.h"
@@ -85,38 +85,6 @@ class AddressObject : public PhoneObject {
  private:
   const std::string m_Locality;
   const std::string m_Country;
-};
-
-// A content observer that hands each change to its listener on its handler's thread.
-class GalleryObserverObject : public PhoneObject, public ContentObserverTarget {
- public:
-  GalleryObserverObject(const JavaClassInfo& cls, std::uint64_t id, std::shared_ptr<HandlerObject> handler)
-      : PhoneObject(cls, id), m_Handler(std::move(handler)) {}
-
-  void SetListener(JavaObject listener) {
-    std::lock_guard lock(m_Mutex);
-    m_Listener = std::move(listener);
-  }
-
-  void DeliverChange(bool selfChange, const std::string& uri) override {
-    JavaObject listener;
-    {
-      std::lock_guard lock(m_Mutex);
-      listener = m_Listener;
-    }
-    if (listener.IsNull()) return;
-    Phone& phone = Phone::For(*this);
-    JavaObject uriObject(phone.Make<UriObject>("android.net.Uri", uri));
-    os::Looper& looper = m_Handler ? m_Handler->Looper() : phone.MainLooper();
-    looper.Post([&phone, listener, selfChange, uriObject] {
-      phone.CallBack(listener, "onChange", {selfChange, uriObject}, "ContentObserverAdapter");
-    });
-  }
-
- private:
-  const std::shared_ptr<HandlerObject> m_Handler;
-  std::mutex m_Mutex;
-  JavaObject m_Listener;
 };
 
 // The offline geocoder's cities: a position within kCityRadiusKm of one has its address.
@@ -323,12 +291,12 @@ void RegisterGalleryClasses(ClassRegistry& r) {
       .Extends("android.database.ContentObserver")
       .Constructor("(Landroid/os/Handler;)V",
                    [](JavaCall& c) {
-                     return JavaValue(c.phone().Make<GalleryObserverObject>(Class("ContentObserverAdapter"),
-                                                                            c.As<HandlerObject>(0)));
+                     return JavaValue(c.phone().Make<ObserverAdapterObject>(Class("ContentObserverAdapter"),
+                                                                            c.As<HandlerObject>(0), "ContentObserverAdapter"));
                    })
       .Method("setContentObserverListener", "(Lai/zelvo/android/diruduspaceproxy/gallery/ContentObserverListener;)V",
               [](JavaCall& c) {
-                c.Self<GalleryObserverObject>().SetListener(c.Object(0));
+                c.Self<ObserverAdapterObject>().SetListener(c.Object(0));
                 return JavaValue();
               });
 

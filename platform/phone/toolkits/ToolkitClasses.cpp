@@ -6,7 +6,7 @@
 #include "phone/android/UriObject.h"
 #include "phone/android/ValueMapObject.h"
 #include "phone/app/Telephony.h"
-#include "phone/content/ContentService.h"
+#include "phone/content/ObserverAdapterObject.h"
 #include "phone/os/Looper.h"
 
 namespace phone {
@@ -40,39 +40,6 @@ class QueryHandlerObject : public PhoneObject {
  private:
   const JavaObject m_Resolver;
   mutable std::mutex m_Mutex;
-  JavaObject m_Listener;
-};
-
-// A content observer that hands each change to its listener on its handler's thread.
-class ObserverAdapterObject : public PhoneObject, public ContentObserverTarget {
- public:
-  ObserverAdapterObject(const JavaClassInfo& cls, std::uint64_t id, std::shared_ptr<HandlerObject> handler)
-      : PhoneObject(cls, id), m_Handler(std::move(handler)) {}
-
-  void SetListener(JavaObject listener) {
-    std::lock_guard lock(m_Mutex);
-    m_Listener = std::move(listener);
-  }
-
-  void DeliverChange(bool selfChange, const std::string& uri) override {
-    JavaObject listener;
-    {
-      std::lock_guard lock(m_Mutex);
-      listener = m_Listener;
-    }
-    if (listener.IsNull()) return;
-    Phone& phone = Phone::For(*this);
-    JavaObject uriObject(phone.Make<UriObject>("android.net.Uri", uri));
-    // Posted through the handler's looper, as ContentObserver.dispatchChange does.
-    os::Looper& looper = m_Handler ? m_Handler->Looper() : phone.MainLooper();
-    looper.Post([&phone, listener, selfChange, uriObject] {
-      phone.CallBack(listener, "onChange", {selfChange, uriObject}, "ContentObserver");
-    });
-  }
-
- private:
-  const std::shared_ptr<HandlerObject> m_Handler;
-  std::mutex m_Mutex;
   JavaObject m_Listener;
 };
 
@@ -187,7 +154,7 @@ void RegisterToolkitClasses(ClassRegistry& r) {
       .Constructor("(Landroid/os/Handler;)V",
                    [](JavaCall& c) {
                      return JavaValue(c.phone().Make<ObserverAdapterObject>(
-                         "ai.zelvo.android.toolkitsproxy.ContentObserverAdapter", c.As<HandlerObject>(0)));
+                         "ai.zelvo.android.toolkitsproxy.ContentObserverAdapter", c.As<HandlerObject>(0), "ContentObserver"));
                    })
       .Method("setContentObserverListener",
               "(Landroid/content/Context;Lai/zelvo/android/toolkitsproxy/ContentObserverListener;)V",

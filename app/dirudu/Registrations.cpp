@@ -31,6 +31,7 @@
 #include "framework/views/RootView.h"
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
+#include "home/dialogs/NotificationModule.h"
 #include "home/icons/pages/PageTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
@@ -145,6 +146,7 @@ void Registrations::RegisterStartup() {
     // The SDK's sample scenes' templates, for `dirudu --scene`.
     SdkSampleScenes::RegisterTemplates();
     DialogTemplates::Register();
+    NotificationModule::RegisterTemplates();
     WebApplication2D::RegisterTemplates();
     InputKeyboardStateTipPanel::RegisterTemplates();
     HomeHUDToast::RegisterTemplate();

@@ -21,6 +21,7 @@
 #include "home/dialogs/notifications/NotificationListView.h"
 #include "home/dialogs/notifications/NotificationMediator.h"
 #include "home/dialogs/notifications/SwipeTrigger.h"
+#include "home/dialogs/notifications/TestLowBattery.h"
 #include "sdk/input/tests/support/InputFixture.h"
 #include "sdk/input/tests/support/ScriptedControllerProvider.h"
 
@@ -163,6 +164,13 @@ TEST_F(NotificationListTest, ANotificationOfTheWrongTypeAddsNoCard) {
     view->GetComponent<NotificationMediator>()->SetEnabled(true);
     Send(Info("Heard"));
     EXPECT_EQ(list->m_Content->childCount(), 1);
+    // The test component sends its own notification the same way.
+    Ref<TestLowBattery> tester = engine::SceneObject::Create("TestLowBattery")->AddComponent<TestLowBattery>();
+    tester->m_NotificationInfo = Info("Low battery");
+    tester->Test();
+    ASSERT_EQ(list->m_Content->childCount(), 2);
+    EXPECT_EQ(list->m_Content->GetChild(1)->sceneObject()->GetComponent<NotificationListCellView>()->m_ContentTitle->text(),
+              "Low battery");
 }
 
 TEST_F(NotificationListTest, TheNetworkStateIsLoggedAsTheAndroidSideSetsIt) {

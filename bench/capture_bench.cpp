@@ -1,7 +1,11 @@
 // The video capture's frame path at 1920 x 1080: the blend render, the read-back, the conversion
 // and the encode. Goals: main thread at most 2 ms a frame (against the same frame without a
 // recording, the baseline), encoder thread at most 25 ms a frame (x264 "ultrafast",
-// "zerolatency"), no frame dropped over a 10 s recording at 30 frames a second.
+// "zerolatency"), no frame dropped over a 10 s recording at 30 frames a second. The colour
+// camera's 1280 x 720 image, RGB and YUV, through the queue, the copy and the upload: at most 2 ms
+// a frame on the main thread against the same frame without a camera. A 1920 x 1080 photo's
+// asynchronous read-back and its PNG or JPEG encode, reported against a frame of the same photo
+// mode without a request.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,9 +27,15 @@
 #include "phone/Phone.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/capture/NativeEncoder.h"
+#include "sdk/capture/ZVCaptureBehaviour.h"
+#include "sdk/capture/ZVPhotoCapture.h"
 #include "sdk/capture/ZVVideoCapture.h"
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/ZVDevice.h"
+#include "sdk/core/camera/CameraProxyFactory.h"
+#include "sdk/core/camera/NativeCameraProxy.h"
+#include "sdk/core/camera/ZVRGBCamTexture.h"
+#include "sdk/core/camera/ZVRGBCamTextureYUV.h"
 #include "vendor/media_codec/MediaCodecControl.h"
 #include "zvapi/Simulator.h"
 
@@ -49,6 +59,7 @@ struct World {
         dirudu::ZVDevice::Reset();
         dirudu::ZVDevice::Init();
         dirudu::ZVRecordBehaviour::RegisterTemplates();
+        dirudu::ZVCaptureBehaviour::RegisterTemplates();
         auto material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
         for (int i = 0; i < 8; ++i) {
             auto cube = engine::SceneObject::Create("Cube");
@@ -59,6 +70,7 @@ struct World {
         }
     }
     ~World() {
+        dirudu::CameraProxyFactory::Clear();
         dirudu::ZVDevice::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -154,6 +166,109 @@ void BM_TenSecondRecordingAt30Fps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TenSecondRecordingAt30Fps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The baseline of the camera's goal: the same scene's frame without a camera view.
+void BM_FrameWithoutCameraImage(benchmark::State& state) {
+    World world("dirudu-capture-bench-nocam");
+    int index = 0;
+    for (auto _ : state) world.Frame(index++);
+}
+BENCHMARK(BM_FrameWithoutCameraImage)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One 1280 x 720 camera image a frame, as the camera's thread hands it over, taken by a playing
+// view: the dequeue, the copy into the view's buffers and the texture upload, on the main thread.
+template <class View>
+void CameraImageFrames(benchmark::State& state, const char* name, std::size_t bytesPerFourPixels) {
+    World world(name);
+    View view;
+    view.Play();
+    auto proxy = dirudu::CameraProxyFactory::GetInstance("ZVRgbCamera");
+    const std::size_t size = static_cast<std::size_t>(view.Width()) * view.Height() * bytesPerFourPixels / 4;
+    std::vector<std::uint8_t> image(size, 90);
+    int index = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        image[static_cast<std::size_t>(index) % size] = static_cast<std::uint8_t>(index);
+        proxy->QueueFrame(image.data(), static_cast<int>(size), static_cast<std::uint64_t>(index));
+        state.ResumeTiming();
+        world.Frame(index++);
+    }
+    state.counters["images"] = view.FrameCount();
+    view.Stop();
+}
+
+void BM_RgbCameraImage720p(benchmark::State& state) {
+    CameraImageFrames<dirudu::ZVRGBCamTexture>(state, "dirudu-capture-bench-rgb", 12);
+}
+BENCHMARK(BM_RgbCameraImage720p)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_YuvCameraImage720p(benchmark::State& state) {
+    CameraImageFrames<dirudu::ZVRGBCamTextureYUV>(state, "dirudu-capture-bench-yuv", 6);
+}
+BENCHMARK(BM_YuvCameraImage720p)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A capture of the scene in photo mode at 1920 x 1080 (PNG or JPEG), once it is ready, or none.
+std::shared_ptr<dirudu::ZVPhotoCapture> PhotoMode(World& world, dirudu::CapturePixelFormat format, int& index) {
+    std::shared_ptr<dirudu::ZVPhotoCapture> capture;
+    dirudu::ZVPhotoCapture::CreateAsync(false, [&](auto made) { capture = made; });
+    dirudu::CameraParameters parameters(dirudu::CamMode::PhotoMode, dirudu::BlendMode::VirtualOnly);
+    parameters.cameraResolutionWidth = 1920;
+    parameters.cameraResolutionHeight = 1080;
+    parameters.pixelFormat = format;
+    bool ready = false;
+    capture->StartPhotoModeAsync(parameters, [&](dirudu::PhotoCaptureResult r) { ready = r.success(); }, false);
+    for (int i = 0; i < 30 && !ready; ++i) world.Frame(index++);
+    return ready ? capture : nullptr;
+}
+
+// The photo's baseline: a frame of the same photo mode (the capture camera renders 1080p) without a
+// request.
+void BM_PhotoModeFrame1080p(benchmark::State& state) {
+    World world("dirudu-capture-bench-photomode");
+    int index = 0;
+    auto capture = PhotoMode(world, dirudu::CapturePixelFormat::PNG, index);
+    if (!capture) {
+        state.SkipWithError("photo mode did not start");
+        return;
+    }
+    for (auto _ : state) world.Frame(index++);
+    capture->StopPhotoModeAsync({});
+    capture->Dispose();
+}
+BENCHMARK(BM_PhotoModeFrame1080p)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// A 1920 x 1080 photo of the scene, from the request to the encoded bytes: the asynchronous
+// read-back, polled frame by frame, and the encode (argument 0 PNG, 1 JPEG); "frames" tells how
+// many photo-mode frames each photo spans.
+void BM_Photo1080p(benchmark::State& state) {
+    World world("dirudu-capture-bench-photo");
+    int index = 0;
+    auto capture = PhotoMode(world, state.range(0) == 0 ? dirudu::CapturePixelFormat::PNG : dirudu::CapturePixelFormat::JPEG,
+                             index);
+    if (!capture) {
+        state.SkipWithError("photo mode did not start");
+        return;
+    }
+    std::size_t bytes = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        bool answered = false;
+        capture->TakePhotoAsync([&](dirudu::PhotoCaptureResult r, std::shared_ptr<dirudu::PhotoCaptureFrame> frame) {
+            answered = true;
+            if (r.success() && frame) bytes = frame->data.size();
+        });
+        for (int i = 0; i < 10 && !answered; ++i, ++frames) world.Frame(index++);
+        if (!answered || bytes == 0) {
+            state.SkipWithError("the photo did not arrive");
+            break;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    capture->StopPhotoModeAsync({});
+    capture->Dispose();
+}
+BENCHMARK(BM_Photo1080p)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

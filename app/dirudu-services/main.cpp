@@ -9,10 +9,10 @@
 // DIRUDU_SIGNING_SECRET, or a random one; the channel query's credentials are those of
 // DIRUDU_REST_KEY and DIRUDU_REST_SECRET, or random ones. Prints the HTTP base address, then
 // "im HOST:PORT" and "rtc HOST:PORT".
+#include "app/dirudu-services/AccountTokens.h"
 #include "app/dirudu-services/ServicesServer.h"
 #include "app/dirudu-services/VendorServices.h"
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -78,19 +78,13 @@ int main(int argc, char** argv) {
     const char* accounts = std::getenv("DIRUDU_ACCOUNT_TOKENS");
     if (token) server.SetBearerToken(token);
     if (accounts) {
-        std::string list = accounts;
-        for (std::size_t start = 0; start < list.size();) {
-            const std::size_t end = std::min(list.find(';', start), list.size());
-            const std::string entry = list.substr(start, end - start);
-            const std::size_t equals = entry.find('=');
-            if (equals == std::string::npos || equals == 0 || equals + 1 == entry.size()) {
-                std::cerr << "dirudu-services: DIRUDU_ACCOUNT_TOKENS needs userId=token entries separated by ';'\n";
-                return 2;
-            }
-            const std::string userId = entry.substr(0, equals);
-            vendor.AddAccount(server, entry.substr(equals + 1), userId, userId);
-            start = end + 1;
+        const auto parsed = dirudu::ParseAccountTokens(accounts);
+        if (!parsed) {
+            std::cerr << "dirudu-services: DIRUDU_ACCOUNT_TOKENS needs userId=token entries separated by ';'\n";
+            return 2;
         }
+        for (const dirudu::AccountToken& account : *parsed)
+            vendor.AddAccount(server, account.Token, account.UserId, account.UserId);
     }
     unsetenv("DIRUDU_ACCOUNT_TOKEN");
     unsetenv("DIRUDU_ACCOUNT_TOKENS");

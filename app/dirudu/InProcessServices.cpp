@@ -47,6 +47,8 @@ std::int64_t ParseAppId(const std::string& text) {
 
 }  // namespace
 
+bool InProcessServices::IsLoopbackUrl(const std::string& url) { return LoopbackAddress(url).has_value(); }
+
 bool InProcessServices::Start(phone::Phone& phone, std::string& error) {
     const std::string domain = phone.Companion().Get(SharedSettings::k_Domain).value_or(SharedSettings::DefaultDomain);
     const std::optional<Address> address = LoopbackAddress(domain);
@@ -98,6 +100,7 @@ std::unique_ptr<ServicesServer> InProcessServices::NewServer(phone::Phone& phone
         server->SetBearerToken(phone.Account().Token());
     else
         m_Vendor->AddAccount(*server, phone.Account().Token(), userId, email);
+    for (const AccountToken& other : m_OtherAccounts) m_Vendor->AddAccount(*server, other.Token, other.UserId, other.UserId);
     m_Vendor->AddRoutes(*server);
     return server;
 }

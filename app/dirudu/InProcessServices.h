@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "app/dirudu-services/AccountTokens.h"
 #include "app/dirudu-services/ServicesServer.h"
 #include "app/dirudu-services/VendorServices.h"
 
@@ -25,6 +28,11 @@ public:
     InProcessServices(const InProcessServices&) = delete;
     InProcessServices& operator=(const InProcessServices&) = delete;
 
+    // Whether url is "http://HOST[:PORT][/]" on a loopback host, the only services on this machine.
+    static bool IsLoopbackUrl(const std::string& url);
+    // Accounts of other phones (second instances run with --services) the services answer beside
+    // the phone's own; given before Start.
+    void AcceptAccounts(std::vector<AccountToken> accounts) { m_OtherAccounts = std::move(accounts); }
     // False, with the reason in error, when the row names no loopback HTTP address or nothing
     // can be bound.
     bool Start(phone::Phone& phone, std::string& error);
@@ -43,6 +51,7 @@ private:
     // A server binds once: a taken port needs a new one.
     std::unique_ptr<ServicesServer> NewServer(phone::Phone& phone, std::string& error);
 
+    std::vector<AccountToken> m_OtherAccounts;
     std::unique_ptr<VendorServices> m_Vendor;
     std::unique_ptr<ServicesServer> m_Server;
 };

@@ -61,7 +61,7 @@ int InteractionHomeService::ShowMessageDialog(const MessageDialogRequest& reques
         .SetAliveTimeout(request.aliveTimeout)
         .SetLeftAlignment(request.leftAlignment);
     if (request.landscape) builder.SetLandscape();
-    const std::shared_ptr<MessageDialog> dialog = builder.Create(container);
+    const engine::Ref<MessageDialog> dialog = builder.Create(container);
     if (!dialog) return -1;
     // Forget the ones that are over.
     std::erase_if(m_DialogContainers, [](const auto& entry) { return !entry.second || !entry.second->template GetDialog<BaseDialog>(entry.first); });
@@ -83,7 +83,7 @@ bool InteractionHomeService::IsDialogShown(int dialogId) {
 void InteractionHomeService::CloseDialog(int dialogId) {
     engine::Ref<DialogContainer> container = ContainerOf(dialogId);
     if (!container) container = DialogContainer::Instance();
-    if (container) container->Close(dialogId);
+    if (container) container->CloseDialog(dialogId);
 }
 
 bool InteractionHomeService::SetTheme(const std::string& name) { return ThemeManager::Instance().SetTheme(name); }

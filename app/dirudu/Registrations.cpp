@@ -32,6 +32,8 @@
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/NotificationModule.h"
+#include "home/dialogs/tutorial/TutorialTemplates.h"
+#include "home/dialogs/monitors/TrackingHome.h"
 #include "home/icons/pages/PageTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
@@ -45,6 +47,7 @@
 #include "home/shell/startup/StartupTemplates.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
+#include "sdk/capture/ZVCaptureBehaviour.h"
 #include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
@@ -67,8 +70,10 @@
 #include "ui/localization/Localization.h"
 #include "apps/media/MediaRegistrations.h"
 #include "apps/photos/PhotoRegistrations.h"
+#include "apps/photos/photo/PhotosFrameGalleryService.h"
 #include "apps/riding/RidingRegistrations.h"
 #include "home/frame/layout/FrameLayoutTemplates.h"
+#include "home/frame/photos/PhotosFrameGallery.h"
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/DebugSettingPageView.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
@@ -125,6 +130,8 @@ void Registrations::RegisterApps() {
     // The built-in applications' windows and feature modules, and the applications behind them.
     FeatureWindows::Register();
     PhotoRegistrations::Register();
+    // The photos frame's gallery query and full pictures.
+    PhotosFrameGallery::Register(std::make_shared<photo::PhotosFrameGalleryService>());
     RidingRegistrations::Register();
     MediaRegistrations::Register();
 }
@@ -136,6 +143,7 @@ void Registrations::RegisterStartup() {
     ControllerVisualFactory::RegisterTemplates();
     ZVNotificationListener::RegisterTemplates();
     ZVRecordBehaviour::RegisterTemplates();
+    ZVCaptureBehaviour::RegisterTemplates();
     ZVGlassesInitErrorTip::RegisterTemplate();
     PointerVisuals::RegisterTemplates();
     FOVPhysicalBlock::RegisterTemplates();
@@ -147,6 +155,7 @@ void Registrations::RegisterStartup() {
     SdkSampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
+    TutorialTemplates::Register();
     WebApplication2D::RegisterTemplates();
     InputKeyboardStateTipPanel::RegisterTemplates();
     HomeHUDToast::RegisterTemplate();
@@ -175,6 +184,8 @@ void Registrations::RegisterHome() {
     // The phone menu's and the quick-action wheel's calls into the home space.
     PhoneMenuHome::Register(std::make_shared<ShellPhoneMenuHome>());
     WheelHome::Register(std::make_shared<ShellWheelHome>());
+    // The tracking alerts' switch to 3DoF in VR mode.
+    TrackingHome::Register(&StatusBarHome::ChangeSlamMode);
 }
 
 void Registrations::Unregister() {
@@ -190,6 +201,8 @@ void Registrations::Unregister() {
     StatusBarHome::Register(nullptr);
     PhoneMenuHome::Register(nullptr);
     WheelHome::Register(nullptr);
+    PhotosFrameGallery::Register(nullptr);
+    TrackingHome::Register(nullptr);
 }
 
 }  // namespace dirudu

@@ -1,6 +1,6 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
 //                                     [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]
-//                                     [--wheel] [--phone PROFILE] [--scene NAME]
+//                                     [--wheel] [--phone PROFILE] [--scene NAME] [--services 127.0.0.1:PORT]
 // Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
 // the engine host and its renderer (a window, or off-screen with --headless) and the simulated
 // glasses, loads the loading scene, runs N frames (300 by default headless, in a window until it is
@@ -17,6 +17,10 @@
 // --wheel loads the quick-action wheel, which no start-up path loads, once the main scene is up,
 // and makes it available (a long press of the trigger opens it).
 // --scene starts the named stand-alone scene (StandaloneScenes) instead of the loading scene.
+// --services runs a second instance against the services of another (a first dirudu or dirudu-services)
+// instead of starting its own, with its stores under the persistent folder's instances/<data folder name>.
+// The phone signs in with the token of DIRUDU_ACCOUNT_TOKEN; the in-process services also answer the
+// accounts of DIRUDU_ACCOUNT_TOKENS ("userId=token;userId=token").
 // A run with a script and no --frames lasts until the app quits: the script carries the frames.
 // The summary ends with ", start … ms", from process start to the end of the main scene's first
 // frame, when the main scene came. SIGTERM and SIGINT quit the run (see QuitSignals.h).
@@ -112,7 +116,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
                  "              [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]\n"
-                 "              [--wheel] [--phone PROFILE] [--scene NAME]\n");
+                 "              [--wheel] [--phone PROFILE] [--scene NAME] [--services 127.0.0.1:PORT]\n");
     return 2;
 }
 
@@ -133,6 +137,7 @@ int main(int argc, char** argv) {
     bool wheel = false;
     std::string phoneProfile;
     std::string scene;
+    std::string servicesUrl;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -170,6 +175,13 @@ int main(int argc, char** argv) {
             wheel = true;
         } else if (argument == "--phone" && i + 1 < argc) {
             phoneProfile = argv[++i];
+        } else if (argument == "--services" && i + 1 < argc) {
+            servicesUrl = std::string("http://") + argv[++i];
+            if (!dirudu::InProcessServices::IsLoopbackUrl(servicesUrl)) {
+                std::fprintf(stderr, "dirudu: --services needs a loopback HOST:PORT such as 127.0.0.1:8080, got '%s'\n",
+                             argv[i]);
+                return 2;
+            }
         } else if (argument == "--scene" && i + 1 < argc) {
             scene = argv[++i];
             if (!dirudu::StandaloneScenes::Exists(scene)) {
@@ -199,6 +211,10 @@ int main(int argc, char** argv) {
     // The app's packed assets are its streaming assets, as on the phone.
     options.streamingAssetsFolder = options.assetsFolder;
     options.persistentFolder = PersistentFolder();
+    // A second instance keeps its stores apart from the first one's, by the name of its data folder.
+    if (!servicesUrl.empty())
+        options.persistentFolder +=
+            "/instances/" + std::filesystem::weakly_canonical(data).filename().string();
     dirudu::InstallBundles(std::filesystem::path(data) / "bundles", std::filesystem::path(options.persistentFolder) / "resources");
     // Headless, frames are a display period long like the glasses' clock, so the script's frames and the
     // app's seconds agree however long a frame takes.
@@ -229,12 +245,33 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Account tokens come in the environment, out of the command line any user can read: the phone's
+    // own, for services started apart, and other phones' that the in-process services answer.
+    if (const char* token = std::getenv("DIRUDU_ACCOUNT_TOKEN")) phoneOptions.accountToken = token;
+    std::vector<dirudu::AccountToken> otherAccounts;
+    if (const char* accounts = std::getenv("DIRUDU_ACCOUNT_TOKENS")) {
+        const auto parsed = dirudu::ParseAccountTokens(accounts);
+        if (!parsed) {
+            std::fprintf(stderr, "dirudu: DIRUDU_ACCOUNT_TOKENS needs userId=token entries separated by ';'\n");
+            return 2;
+        }
+        otherAccounts = *parsed;
+    }
+    unsetenv("DIRUDU_ACCOUNT_TOKEN");
+    unsetenv("DIRUDU_ACCOUNT_TOKENS");
+    if (!servicesUrl.empty()) {
+        if (phoneOptions.accountToken.empty())
+            std::fprintf(stderr, "dirudu: --services without DIRUDU_ACCOUNT_TOKEN: those services refuse this phone's "
+                                 "account\n");
+        phoneOptions.companionSettings[dirudu::SharedSettings::k_Domain] = servicesUrl;
+    }
     // The phone model decides how the scene draws the phone's screen.
     dirudu::StartupTemplates::PhoneScreenDrawnByEngine = phoneOptions.engineDrawnScreen;
     phone::Phone simulatedPhone(phoneOptions);
     // The services come up before anything reads the settings, which then point at them.
     dirudu::InProcessServices services;
-    if (std::string error; !services.Start(simulatedPhone, error))
+    services.AcceptAccounts(std::move(otherAccounts));
+    if (std::string error; servicesUrl.empty() && !services.Start(simulatedPhone, error))
         std::fprintf(stderr, "dirudu: the loopback services do not run: %s\n", error.c_str());
     engine::Host host(options);
     // The engine's battery is the phone's, as the device's OS reports it (the host reset it).

@@ -1,6 +1,10 @@
 #include "apps/photos/GalleryModule.h"
 
-#include "apps/photos/GalleryDataProvider.h"
+#include <algorithm>
+#include <exception>
+
+#include "apps/photos/photo/NativeGalleryDataProvider.h"
+#include "home/shell/features/photo/PhotoInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
@@ -25,8 +29,14 @@ public:
 
 void GalleryView::ReloadPhotos() {
     m_Photos.clear();
-    for (const AlbumInfo& album : GalleryDataProvider().QueryAlbums())
-        m_Photos.insert(m_Photos.end(), album.photos.begin(), album.photos.end());
+    try {
+        std::vector<photo::ImageInfo> images = photo::NativeGalleryDataProvider().GetImageInfos<photo::ImageInfo>();
+        std::stable_sort(images.begin(), images.end(),
+                         [](const photo::ImageInfo& a, const photo::ImageInfo& b) { return a.DateAdded > b.DateAdded; });
+        for (const photo::ImageInfo& image : images) m_Photos.push_back(image.Data);
+    } catch (const std::exception& error) {
+        ZVLogger::Error(std::string("[GalleryView] the gallery cannot be read: ") + error.what());
+    }
     ++m_Reloads;
 }
 

@@ -39,11 +39,11 @@ void PhotoThumbnailListView::UpdateContent(const AlbumInfo& info) {
     m_Album = info;
     if (m_Grid) engine::Object::DestroyImmediate(m_Grid->sceneObject());
     m_Grid = engine::SceneObject::Create("Grid", transform())->transform();
-    for (std::size_t i = 0; i < info.photos.size(); ++i) {
+    for (std::size_t i = 0; i < info.photoInfos.size(); ++i) {
         const int column = static_cast<int>(i) % COLUMNS;
         const int row = static_cast<int>(i) / COLUMNS;
         engine::Ref<engine::SceneObject> cell =
-            engine::SceneObject::Create(std::filesystem::path(info.photos[i]).filename().string(), m_Grid);
+            engine::SceneObject::Create(info.photoInfos[i]->DisplayName, m_Grid);
         cell->transform()->SetLocalPosition(engine::Vector3(kCell * static_cast<float>(column), -kCell * static_cast<float>(row), 0));
     }
 }

@@ -31,6 +31,7 @@ public:
     void SetViewState(bool isShow) override;
     void UpdateContent(const AlbumInfo& info) override;
     void SetCloseAction(std::function<void()> action) override { m_CloseAction = std::move(action); }
+    int BucketId() const override { return m_Album.bucketId; }
 
     const AlbumInfo& Album() const { return m_Album; }
     int ThumbnailCount() const;

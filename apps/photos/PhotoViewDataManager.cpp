@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "apps/photos/photo/PhotoAlbumView.h"
+#include "apps/photos/photo/PhotoFacade.h"
+#include "apps/photos/photo/PhotoInfoProxy.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
 namespace dirudu {
-
-const engine::Vector3 PhotoViewDataManager::COLLECT_START{1.0f, 0.0f, 0.0f};
 
 namespace {
 
@@ -17,7 +18,17 @@ struct Book {
     std::vector<engine::Ref<PhotoSingleListViewBase>> singles;
     std::deque<engine::Ref<PhotoThumbnailListViewBase>> recycled;
     engine::Ref<engine::Transform> attachParent;
+    std::map<photo::PhotoGalleryType, std::map<int, std::vector<AlbumInfo>>> albumPages;
+    std::map<int, engine::Ref<engine::SceneObject>> albumGos;
+    std::map<int, engine::Ref<engine::SceneObject>> singlePhotoGos;
+    engine::Ref<PhotoGalleryMainViewBase> mainView;
+    engine::Ref<photo::PhotoAlbumView> albumView;
 };
+
+std::shared_ptr<photo::PhotoInfoProxy> AlbumModel() {
+    std::shared_ptr<photo::PhotoFacade> facade = photo::PhotoFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<photo::PhotoInfoProxy>(photo::PhotoInfoProxy::NAME) : nullptr;
+}
 
 Book& TheBook() {
     static Book s_Book;
@@ -86,23 +97,156 @@ void PhotoViewDataManager::ClearDic() {
     book.thumbnails.clear();
     book.singles.clear();
     book.recycled.clear();
+    book.albumGos.clear();
+    book.singlePhotoGos.clear();
+}
+
+void PhotoViewDataManager::AddAlbumItem(photo::PhotoGalleryType type, const std::vector<AlbumInfo>& albumInfos) {
+    std::map<int, std::vector<AlbumInfo>> pages;
+    for (std::size_t i = 0; i < albumInfos.size(); ++i)
+        pages[static_cast<int>(i) / m_AlbumCellViewCount].push_back(albumInfos[i]);
+    TheBook().albumPages[type] = std::move(pages);
+}
+
+const std::map<int, std::vector<AlbumInfo>>& PhotoViewDataManager::AlbumPages(photo::PhotoGalleryType type) {
+    return TheBook().albumPages[type];
+}
+
+void PhotoViewDataManager::AddAlbumGo(int index, const engine::Ref<engine::SceneObject>& go) {
+    TheBook().albumGos.try_emplace(index, go);
+}
+
+void PhotoViewDataManager::AddSinglePhotoGo(int index, const engine::Ref<engine::SceneObject>& go) {
+    TheBook().singlePhotoGos.try_emplace(index, go);
+}
+
+engine::Ref<engine::SceneObject> PhotoViewDataManager::AlbumGo(int index) {
+    const Book& book = TheBook();
+    auto found = book.albumGos.find(index);
+    return found == book.albumGos.end() ? engine::Ref<engine::SceneObject>() : found->second;
+}
+
+engine::Ref<engine::SceneObject> PhotoViewDataManager::SinglePhotoGo(int index) {
+    const Book& book = TheBook();
+    auto found = book.singlePhotoGos.find(index);
+    return found == book.singlePhotoGos.end() ? engine::Ref<engine::SceneObject>() : found->second;
+}
+
+void PhotoViewDataManager::SetGalleryMainView(const engine::Ref<PhotoGalleryMainViewBase>& view) { TheBook().mainView = view; }
+
+void PhotoViewDataManager::RemovePhotoViewById(int bucketId) {
+    const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+    for (const auto& view : open)
+        if (view && view->BucketId() == bucketId) RemovePhotoThumbnailListView(view);
+}
+
+void PhotoViewDataManager::SetAlbumView(const engine::Ref<photo::PhotoAlbumView>& view) { TheBook().albumView = view; }
+
+engine::Ref<photo::PhotoAlbumView> PhotoViewDataManager::AlbumView() { return TheBook().albumView; }
+
+void PhotoViewDataManager::SetAlbumViewScrollReceiver(bool isEnable) {
+    if (engine::Ref<photo::PhotoAlbumView> view = TheBook().albumView) view->SetScrollReceiver(isEnable);
+}
+
+void PhotoViewDataManager::RefreshAlbumView() {
+    if (engine::Ref<photo::PhotoAlbumView> view = TheBook().albumView) view->RefreshAlbumViewByRemovePhoto();
+}
+
+void PhotoViewDataManager::RefreshPhotos(int bucketId) {
+    RefreshAlbumView();
+    std::vector<int> ids;
+    if (std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel())
+        if (const AlbumInfo* all = model->GetAllPhotosAlbum()) ids.push_back(all->bucketId);
+    ids.push_back(bucketId);
+    RefreshPhotoViews(ids);
+}
+
+void PhotoViewDataManager::RefreshPhotoViews(const std::vector<int>& bucketIds) {
+    std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel();
+    if (!model) return;
+    const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+    for (int id : bucketIds) {
+        for (const auto& view : open) {
+            if (!view || view->BucketId() != id) continue;
+            model->ClearImageInfoDicByBucketId(id);
+            if (const AlbumInfo* album = model->GetDefaultAlbumInfo(id)) view->UpdateContent(*album);
+            model->SetImageIndexInSingleView(id);
+        }
+    }
+}
+
+namespace {
+
+// The windows of the favourites and of "All Photos" rebuilt from the album model's lists.
+void RefreshCollectionViews(photo::PhotoInfoProxy& model, bool clearRows) {
+    std::vector<int> ids;
+    for (const AlbumInfo& album : model.DefaultAlbumList)
+        if (album.isCollection || album.isAllPhotos) ids.push_back(album.bucketId);
+    const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+    for (const auto& view : open) {
+        if (!view || std::find(ids.begin(), ids.end(), view->BucketId()) == ids.end()) continue;
+        if (clearRows) model.ClearImageInfoDicByBucketId(view->BucketId());
+        if (const AlbumInfo* album = model.GetDefaultAlbumInfo(view->BucketId())) view->UpdateContent(*album);
+    }
+}
+
+}  // namespace
+
+void PhotoViewDataManager::AddCollection() {
+    if (std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel()) RefreshCollectionViews(*model, true);
+}
+
+void PhotoViewDataManager::CancelCollection(const std::shared_ptr<photo::PhotoInfo>&) {
+    std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel();
+    if (!model) return;
+    for (const AlbumInfo& album : model->DefaultAlbumList) {
+        if (!album.isCollection || album.Count() > 0) continue;
+        const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+        if (std::any_of(open.begin(), open.end(), [&](const auto& view) { return view && view->BucketId() == album.bucketId; })) {
+            RemovePhotoViewById(album.bucketId);
+            return;
+        }
+    }
+    RefreshCollectionViews(*model, false);
 }
 
 void PhotoViewDataManager::SetAttachParent(const engine::Ref<engine::Transform>& parent) { TheBook().attachParent = parent; }
 
-void PhotoViewDataManager::CollectAndAttachAll() {
+namespace {
+
+// The i-th open window goes onto the slot i + offset; the window limits keep the slots in range.
+void ToSlots(const std::vector<engine::Ref<engine::Transform>>& windows,
+             const std::map<int, engine::Ref<engine::SceneObject>>& slots, int offset,
+             const engine::Ref<engine::Transform>& parent, float scale) {
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const auto slot = slots.find(static_cast<int>(i) + offset);
+        if (slot == slots.end() || !slot->second || !windows[i]) continue;
+        const engine::Ref<engine::Transform> target = slot->second->transform();
+        if (parent) windows[i]->SetParent(parent, true);
+        windows[i]->SetPositionAndRotation(target->position(), target->rotation());
+        windows[i]->SetLocalScale(engine::Vector3::one * scale);
+    }
+}
+
+void CollectAll(const engine::Ref<engine::Transform>& parent, float scale) {
     Book& book = TheBook();
-    if (!book.attachParent) return;
-    float offset = 0.0f;
-    for (const auto& view : book.thumbnails) {
-        view->SetPos(book.attachParent, book.attachParent->TransformPoint(COLLECT_START + engine::Vector3(offset, 0, 0)));
-        offset += COLLECT_SPACING;
-    }
-    for (const auto& view : book.singles) {
-        view->transform()->SetParent(book.attachParent, true);
-        view->transform()->SetPosition(book.attachParent->TransformPoint(COLLECT_START + engine::Vector3(offset, 0, 0)));
-        offset += COLLECT_SPACING;
-    }
+    std::vector<engine::Ref<engine::Transform>> thumbnails, singles;
+    for (const auto& view : book.thumbnails) thumbnails.push_back(view->transform());
+    for (const auto& view : book.singles) singles.push_back(view->transform());
+    ToSlots(thumbnails, book.albumGos, PhotoViewDataManager::ALBUM_SLOT_OFFSET, parent, scale);
+    ToSlots(singles, book.singlePhotoGos, PhotoViewDataManager::SINGLE_SLOT_OFFSET, parent, scale);
+}
+
+}  // namespace
+
+void PhotoViewDataManager::CollectPhoto() { CollectAll({}, COLLECT_SCALE); }
+
+void PhotoViewDataManager::CollectAndAttachAll() {
+    if (engine::Ref<engine::Transform> parent = TheBook().attachParent) CollectAll(parent, ATTACH_SCALE);
+}
+
+void PhotoViewDataManager::CollectAndAttachAllByHome() {
+    if (engine::Ref<engine::Transform> parent = TheBook().attachParent) CollectAll(parent, ATTACH_BY_HOME_SCALE);
 }
 
 void PhotoViewDataManager::DisAttachAll(const engine::Ref<engine::Transform>& parent) {

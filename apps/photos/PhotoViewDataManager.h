@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,10 +10,15 @@
 #include "home/shell/features/photo/PhotoViewParts.h"
 
 namespace engine {
+class SceneObject;
 class Transform;
 }
 
 namespace dirudu {
+
+namespace photo {
+class PhotoAlbumView;
+}
 
 // The book of the photo application's open album grids (at most 3) and single photos (at most
 // 9). A closed grid is hidden and kept for the next album instead of being rebuilt. Main thread.
@@ -19,9 +26,12 @@ class PhotoViewDataManager {
 public:
     static constexpr int m_ThumbnailMaxCount = 3;
     static constexpr int m_SingleMaxCount = 9;
-    // Where collected grids line up beside the album view, in its space, and how far apart.
-    static const engine::Vector3 COLLECT_START;
-    static constexpr float COLLECT_SPACING = 0.55f;
+    // The open windows gather on the main view's slots from these indices on, at these scales.
+    static constexpr int ALBUM_SLOT_OFFSET = 3;
+    static constexpr int SINGLE_SLOT_OFFSET = 9;
+    static constexpr float COLLECT_SCALE = 0.6f;
+    static constexpr float ATTACH_SCALE = 0.525f;
+    static constexpr float ATTACH_BY_HOME_SCALE = 0.3f;
 
     static bool IsCanCreateThumbnailView();
     static bool IsCanCreateSingleView();
@@ -38,8 +48,40 @@ public:
     static void ClearDic();
     // The album view the grids attach to when collected.
     static void SetAttachParent(const engine::Ref<engine::Transform>& parent);
+    // The windows onto their slots where they are; or onto them under the main view.
+    static void CollectPhoto();
     static void CollectAndAttachAll();
+    static void CollectAndAttachAllByHome();
     static void DisAttachAll(const engine::Ref<engine::Transform>& parent);
+
+    // The album pages of a tab: the albums in their order, m_AlbumCellViewCount to a page.
+    static constexpr int m_AlbumCellViewCount = 10;
+    static void AddAlbumItem(photo::PhotoGalleryType type, const std::vector<AlbumInfo>& albumInfos);
+    static const std::map<int, std::vector<AlbumInfo>>& AlbumPages(photo::PhotoGalleryType type);
+    // The main view's slots for collected windows; the first object of an index stays.
+    static void AddAlbumGo(int index, const engine::Ref<engine::SceneObject>& go);
+    static void AddSinglePhotoGo(int index, const engine::Ref<engine::SceneObject>& go);
+    static engine::Ref<engine::SceneObject> AlbumGo(int index);
+    static engine::Ref<engine::SceneObject> SinglePhotoGo(int index);
+    static void SetGalleryMainView(const engine::Ref<PhotoGalleryMainViewBase>& view);
+    // The main view's album strip, which a change of the albums rebuilds.
+    static void SetAlbumView(const engine::Ref<photo::PhotoAlbumView>& view);
+    static engine::Ref<photo::PhotoAlbumView> AlbumView();
+    // Whether the strip takes the touch pad's scrolling (not while a window is carried).
+    static void SetAlbumViewScrollReceiver(bool isEnable);
+    // Closes the windows of the album.
+    static void RemovePhotoViewById(int bucketId);
+    // After the album model read the gallery again: the album view and the windows of "All Photos"
+    // and of the album show what the model has now.
+    static void RefreshPhotos(int bucketId);
+    static void RefreshAlbumView();
+    static void RefreshPhotoViews(const std::vector<int>& bucketIds);
+    // A photo went into the favourites: the open windows of the favourites and of "All Photos"
+    // show the album model's lists again.
+    static void AddCollection();
+    // A photo left the favourites: an emptied favourites album closes its windows, else they and
+    // the windows of "All Photos" show the lists again.
+    static void CancelCollection(const std::shared_ptr<photo::PhotoInfo>& image);
 
     static int ThumbnailCount();
     static int SingleCount();

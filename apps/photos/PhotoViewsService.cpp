@@ -1,32 +1,33 @@
 #include "apps/photos/PhotoViewsService.h"
 
-#include "apps/photos/LoadAlbumListCommand.h"
-#include "apps/photos/PhotoFacade.h"
 #include "apps/photos/PhotoGalleryMainView.h"
-#include "apps/photos/PhotoInfoProxy.h"
 #include "apps/photos/PhotoThumbnailListView.h"
 #include "apps/photos/PhotoViewDataManager.h"
+#include "apps/photos/photo/LoadAlbumListCommand.h"
+#include "apps/photos/photo/PhotoFacade.h"
+#include "apps/photos/photo/PhotoInfoProxy.h"
 #include "engine/core/Transform.h"
 
 namespace dirudu {
 
-std::shared_ptr<mvc::Facade> PhotoViewsService::Facade() { return PhotoFacade::GetInstance(); }
+std::shared_ptr<mvc::Facade> PhotoViewsService::Facade() { return photo::PhotoFacade::GetInstance(); }
 
 void PhotoViewsService::RegisterModuleParts(const std::shared_ptr<mvc::Facade>& facade) {
-    const auto photos = std::dynamic_pointer_cast<PhotoFacade>(facade);
+    const auto photos = std::dynamic_pointer_cast<photo::PhotoFacade>(facade);
     if (!photos) return;
-    photos->RegisterCommand<LoadAlbumListCommand>(LoadAlbumListCommand::NAME);
-    photos->RegisterProxy(std::make_shared<PhotoInfoProxy>(photos->GetGalleryDataProvider()));
+    photos->RegisterCommand<photo::LoadAlbumListCommand>(photo::LoadAlbumListCommand::NAME);
+    photos->RegisterProxy(std::make_shared<photo::PhotoInfoProxy>(photos->GetGalleryDataProvider()));
 }
 
 void PhotoViewsService::DestroyPhotoTextureLoader() {
-    if (std::shared_ptr<PhotoFacade> photos = PhotoFacade::GetInstance()) photos->DestroyPhotoTextureLoader();
+    if (std::shared_ptr<photo::PhotoFacade> photos = photo::PhotoFacade::GetInstance()) photos->DestroyPhotoTextureLoader();
 }
 
 engine::Ref<PhotoGalleryMainViewBase> PhotoViewsService::CreateGalleryMainView(const engine::Ref<MovableWidget>& widget,
                                                                                const engine::Ref<engine::Transform>& parent) {
     engine::Ref<PhotoGalleryMainView> view = PhotoGalleryMainView::Create(widget, parent);
     if (view) PhotoViewDataManager::SetAttachParent(view->transform());
+    PhotoViewDataManager::SetGalleryMainView(view);
     return view;
 }
 

@@ -1,7 +1,5 @@
 #include "home/dialogs/ContainerMessageDialogs.h"
 
-#include <memory>
-
 #include "framework/settings/AppSettings.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTexts.h"
@@ -14,7 +12,7 @@ int ContainerMessageDialogs::ShowMessage(const std::string& message, float alive
     engine::Ref<DialogContainer> container = DialogContainer::Instance();
     if (!container) return -1;
     const std::string text = DialogTexts::Resolve(message, true);
-    std::shared_ptr<BaseDialog> dialog;
+    engine::Ref<BaseDialog> dialog;
     if (AppSettings::UseCommonDesign())
         dialog = MessageDialog_Common::Builder().SetMessage(text).SetAliveTimeout(aliveTimeout).Create(container);
     else

@@ -3,9 +3,10 @@
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/time/Time.h"
+#include "engine/math/Vector3.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/singleton/SingletonSupport.h"
+#include "framework/utilities/CacheTransform.h"
 
 namespace dirudu {
 
@@ -26,7 +27,7 @@ void DialogContainer::Awake() {
     if (!isDefault) return;
     // One made on a read before the view came gives way while it holds nothing.
     engine::Ref<DialogContainer> early = DefaultSlot();
-    if (early && early->m_MadeOnRead && !early->current() && early->m_Pending.Count() == 0) {
+    if (early && early->m_MadeOnRead && !early->m_Current && early->m_PendingQueue.Count() == 0) {
         engine::Object::Destroy(early->sceneObject());
         early = nullptr;
     }
@@ -37,40 +38,54 @@ engine::Ref<DialogContainer> DialogContainer::Instance() {
     if (DefaultSlot()) return DefaultSlot();
     if (!singleton_detail::CanCreate("[DialogContainer]", "DialogContainer")) return {};
     engine::Ref<engine::SceneObject> object = singleton_detail::CreatePersistentObject(OBJECT_NAME);
-    DefaultSlot() = object->AddComponent<DialogContainer>();
-    DefaultSlot()->m_MadeOnRead = true;
-    return DefaultSlot();
+    // Where the head is now, one canvas unit a millimetre.
+    if (engine::Ref<engine::Transform> head = CacheTransform::headCenter()) {
+        object->transform()->SetPosition(head->position() + head->forward() * MADE_ON_READ_DISTANCE);
+        object->transform()->SetRotation(head->rotation());
+    } else {
+        object->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, MADE_ON_READ_DISTANCE));
+    }
+    engine::Ref<engine::SceneObject> content = engine::SceneObject::Create("Content", object->transform());
+    content->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+    engine::Ref<DialogContainer> container = object->AddComponent<DialogContainer>();
+    container->Content = content->transform();
+    container->m_MadeOnRead = true;
+    DefaultSlot() = container;
+    return container;
 }
 
-int DialogContainer::Add(std::shared_ptr<BaseDialog> dialog) {
+int DialogContainer::Add(const engine::Ref<BaseDialog>& dialog) {
     if (!dialog) return 0;
     dialog->id = s_IncrementId++;
     dialog->SetContainer(this);
     const int id = dialog->id;
-    m_Pending.Enqueue(std::move(dialog));
+    m_PendingQueue.Enqueue(dialog);
     Next();
     return id;
 }
 
-std::shared_ptr<BaseDialog> DialogContainer::current() const {
-    return m_Current && m_Current->IsShown() ? m_Current : nullptr;
-}
-
-void DialogContainer::Close(int id) {
-    if (current() && m_Current->id == id) {
-        m_Current->Exit();
+void DialogContainer::CloseDialog(int id) {
+    if (m_Current && m_Current->id == id) {
+        engine::Ref<BaseDialog> closing = m_Current;
         m_Current = nullptr;
+        closing->OnExit();
         Next();
         return;
     }
-    if (std::shared_ptr<BaseDialog> waiting = FindById(id)) m_Pending.Remove(waiting);
+    engine::Ref<BaseDialog> last;
+    m_PendingQueue.ForEach([&](const engine::Ref<BaseDialog>& waiting) {
+        if (waiting && waiting->id == id) last = waiting;
+    });
+    if (!last) return;
+    m_PendingQueue.Remove(last);
+    engine::Object::Destroy(last->sceneObject());
 }
 
-std::shared_ptr<BaseDialog> DialogContainer::GetDialog(const std::function<bool(const BaseDialog&)>& selector) const {
-    if (current() && selector(*m_Current)) return m_Current;
-    std::shared_ptr<BaseDialog> last;
-    m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
-        if (selector(*waiting)) last = waiting;
+engine::Ref<BaseDialog> DialogContainer::GetDialog(const std::function<bool(const BaseDialog&)>& selector) const {
+    if (m_Current && selector(*m_Current)) return m_Current;
+    engine::Ref<BaseDialog> last;
+    m_PendingQueue.ForEach([&](const engine::Ref<BaseDialog>& waiting) {
+        if (waiting && selector(*waiting)) last = waiting;
     });
     return last;
 }
@@ -79,45 +94,32 @@ void DialogContainer::ReportWrongClass(int id) {
     ZVLogger::Error("[DialogContainer] GetDialog: the dialog on show with id " + std::to_string(id) + " is of another class");
 }
 
-std::shared_ptr<BaseDialog> DialogContainer::FindById(int id) const {
-    if (current() && m_Current->id == id) return m_Current;
-    std::shared_ptr<BaseDialog> last;
-    m_Pending.ForEach([&](const std::shared_ptr<BaseDialog>& waiting) {
-        if (waiting->id == id) last = waiting;
-    });
-    return last;
+engine::Ref<BaseDialog> DialogContainer::FindById(int id) const {
+    return GetDialog([id](const BaseDialog& dialog) { return dialog.id == id; });
 }
 
 void DialogContainer::Next() {
-    if (m_Pending.Count() == 0) return;
-    // A dialog whose panel went elsewhere is gone.
-    if (m_Current && !m_Current->IsShown()) m_Current = nullptr;
+    // Views destroyed elsewhere leave the queue first.
+    while (m_PendingQueue.Count() > 0 && !m_PendingQueue.Peek()) m_PendingQueue.Dequeue();
+    if (m_PendingQueue.Count() == 0) return;
     if (!m_Current) {
-        m_Current = m_Pending.Dequeue();
-        ShowCurrent();
+        m_Current = m_PendingQueue.Dequeue();
+        engine::Ref<BaseDialog> entered = m_Current;
+        // What the user is told, in the log.
+        const std::string& label = entered->Label();
+        engine::Debug::Log("[DialogContainer] Show dialog " + std::to_string(entered->id) +
+                           (label.empty() ? std::string() : " (" + label + ")") + ": " + entered->MessageText());
+        entered->OnEnter();
+        if (entered) onDialogEnter.Invoke(*entered);
         return;
     }
-    // Closing the shown dialog comes back here and shows the head.
-    if (m_Pending.Peek()->Priority() > m_Current->Priority()) Close(m_Current->id);
-}
-
-void DialogContainer::ShowCurrent() {
-    // What the user was told, in the log.
-    engine::Debug::Log("[DialogContainer] Show dialog " + std::to_string(m_Current->id) +
-                       (m_Current->label.empty() ? std::string() : " (" + m_Current->label + ")") + ": " +
-                       m_Current->message);
-    m_Current->Show(GetAnchor());
-    onDialogEnter.Invoke(*m_Current);
-}
-
-void DialogContainer::Update() {
-    if (current() && m_Current->Tick(engine::Time::unscaledDeltaTime())) Close(m_Current->id);
+    // Closing the dialog on show comes back here and shows the head.
+    if (m_PendingQueue.Peek()->Priority() > m_Current->Priority()) CloseDialog(m_Current->id);
 }
 
 void DialogContainer::OnDestroy() {
-    if (m_Current) m_Current->Hide();
     m_Current = nullptr;
-    while (m_Pending.Count() > 0) m_Pending.Dequeue();
+    while (m_PendingQueue.Count() > 0) m_PendingQueue.Dequeue();
     if (DefaultSlot().Get() == this) DefaultSlot() = nullptr;
 }
 

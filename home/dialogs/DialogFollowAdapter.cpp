@@ -47,12 +47,11 @@ void DialogFollowAdapter::OnDialogEnter(BaseDialog& dialog) {
     if (!AppSettings::UseCommonDesign() || !m_SmoothFollow) return;
     const float s = dialog.GetScale();
     engine::Vector2 size;
-    if (dialog.panel())
-        if (auto rect = dialog.panel()->GetComponent<engine::RectTransform>()) size = rect->sizeDelta();
+    if (engine::Ref<engine::RectTransform> rect = dialog.rect()) size = rect->sizeDelta();
     m_VisibleSize = size * (0.001f * 0.9659258f * s);
     const float h = std::tan(FieldOfView() / 2.0f * 0.017453292f);
     m_SmoothFollow->SetOffset(engine::Vector2(0.0f, std::abs(0.05f * s - 1.5f * h + m_VisibleSize.y / 2.0f)));
-    m_SmoothFollow->SetFollowMode(AlwaysFollows(dialog.label) ? CameraSmoothFollow::FollowMode::Always
+    m_SmoothFollow->SetFollowMode(AlwaysFollows(dialog.Label()) ? CameraSmoothFollow::FollowMode::Always
                                                               : CameraSmoothFollow::FollowMode::BoundFollow2Dof);
     m_SmoothFollow->Apply();
 }

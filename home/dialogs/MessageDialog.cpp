@@ -3,7 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
 
 namespace dirudu {
 
@@ -29,9 +31,22 @@ float TimedMessageDialog::CalcPreferredHeight(int lines) {
     }
 }
 
-void TimedMessageDialog::OnPanelBuilt(engine::Text& text) {
-    if (leftAlignment) text.SetAlignment(engine::TextAnchor::MiddleLeft);
-    if (landscape) text.transform()->parent()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+void TimedMessageDialog::SetMessage(const std::string& message) {
+    if (engine::Ref<engine::RectTransform> view = rect())
+        view->SetSizeDelta(engine::Vector2(view->sizeDelta().x, CalcPreferredHeight(GetLineNumber(message))));
+    if (m_Message) m_Message->SetText(message);
 }
+
+void TimedMessageDialog::SetLeftAlignment(bool left) {
+    if (!left || !m_Message) return;
+    engine::Ref<engine::ContentSizeFitter> fitter = m_Message->GetComponent<engine::ContentSizeFitter>();
+    if (!fitter) fitter = m_Message->sceneObject()->AddComponent<engine::ContentSizeFitter>();
+    fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    m_Message->SetAlignment(engine::TextAnchor::MiddleLeft);
+}
+
+void TimedMessageDialog::SetLandscape() { transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f)); }
+
+std::string TimedMessageDialog::MessageText() const { return m_Message ? m_Message->text() : std::string(); }
 
 }  // namespace dirudu

@@ -2,44 +2,110 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
+#include "home/dialogs/BaseDialogBuilder.h"
+
+namespace engine {
+class Text;
+}
 
 namespace dirudu {
 
-// What the two designs' timed messages share: a panel whose height follows the message's lines,
-// optionally left-aligned or turned sideways for a phone held in landscape.
+// What the two designs' timed messages share: a view whose height follows the message's lines,
+// optionally left-aligned or turned sideways for a phone held in landscape, closing itself a while
+// after it became visible.
 class TimedMessageDialog : public BaseDialog {
 public:
+    static constexpr float DEFAULT_ALIVE_TIMEOUT = 5.0f;
+
+    engine::Ref<engine::Text> m_Message;
+    // Seconds the dialog stays once visible; 0 or less keeps it until it is closed.
+    float m_AliveTimeout = DEFAULT_ALIVE_TIMEOUT;
+
     // Lines as a line reader returns them: a final line break adds none, an empty text has none.
     static int GetLineNumber(const std::string& text);
     // Canvas units: 168, 235 and 256 for one to three lines, 276 for none or more.
     static float CalcPreferredHeight(int lines);
 
-    bool leftAlignment = false;
-    bool landscape = false;
+    // The height for the text's lines, then the text.
+    void SetMessage(const std::string& message);
+    // Left keeps the message's width to its text and aligns it left on the midline; false keeps the
+    // template's alignment.
+    void SetLeftAlignment(bool left);
+    // Turned a quarter about the view axis.
+    void SetLandscape();
+
+    void OnEnter() override { FadeInThenEnter(); }
+    void OnExit() override { FadeOutThenExit(); }
+    std::string MessageText() const override;
 
 protected:
-    float PanelHeight() const override { return CalcPreferredHeight(GetLineNumber(message)); }
-    void OnPanelBuilt(engine::Text& text) override;
+    void AfterEnter() override { CloseAfter(m_AliveTimeout); }
 };
 
-// The builder of both messages.
+// The builder of both messages: fills the dialog, then adds it.
 template <class TDialog, class TBuilder>
-class TimedMessageBuilder : public TimedDialogBuilder<TDialog, TBuilder> {
+class TimedMessageBuilder : public BaseDialogBuilder<TDialog> {
 public:
+    TBuilder& SetMessage(std::string text) {
+        m_Message = std::move(text);
+        return Self();
+    }
+    // 0 or less: it never closes itself.
+    TBuilder& SetAliveTimeout(float seconds) {
+        m_AliveTimeout = seconds;
+        return Self();
+    }
+    TBuilder& SetPriority(DialogPriority priority) {
+        m_Priority = priority;
+        return Self();
+    }
+    TBuilder& SetLabel(std::string label) {
+        m_Label = std::move(label);
+        return Self();
+    }
     TBuilder& SetLeftAlignment(bool left) {
-        this->m_Dialog->leftAlignment = left;
-        return this->Self();
+        m_LeftAlignment = left;
+        return Self();
     }
     TBuilder& SetLandscape() {
-        this->m_Dialog->landscape = true;
-        return this->Self();
+        m_Landscape = true;
+        return Self();
     }
+
+    engine::Ref<TDialog> Create(engine::Ref<DialogContainer> container = nullptr) override {
+        engine::Ref<TDialog> dialog = BaseDialogBuilder<TDialog>::Create(container, false);
+        if (!dialog) return nullptr;
+        dialog->SetMessage(m_Message);
+        dialog->SetPriority(m_Priority);
+        dialog->m_AliveTimeout = m_AliveTimeout;
+        dialog->SetLabel(m_Label);
+        dialog->SetLeftAlignment(m_LeftAlignment);
+        if (m_Landscape) dialog->SetLandscape();
+        this->m_Container->Add(dialog);
+        AfterAdd(dialog);
+        return dialog;
+    }
+    using BaseDialogBuilder<TDialog>::Create;
+
+protected:
+    virtual void AfterAdd(const engine::Ref<TDialog>& /*dialog*/) {}
+    TBuilder& Self() { return static_cast<TBuilder&>(*this); }
+
+private:
+    std::string m_Message;
+    float m_AliveTimeout = TimedMessageDialog::DEFAULT_ALIVE_TIMEOUT;
+    DialogPriority m_Priority = DialogPriority::PRIORITY_0;
+    std::string m_Label;
+    bool m_LeftAlignment = false;
+    bool m_Landscape = false;
 };
 
 // The classic design's timed message dialog.
 class MessageDialog : public TimedMessageDialog {
 public:
+    static constexpr const char* ClassName = "MessageDialog";
     class Builder;
 };
 

@@ -1,51 +1,74 @@
 #pragma once
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
+#include "home/dialogs/BaseDialogBuilder.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace dirudu {
 
-// The alert that the glasses' RGB camera cannot be used; it stays until it is confirmed.
+// The alert that the glasses' RGB camera cannot be used: title, message, icon and one confirm
+// button; its close action runs after it faded out, however it was closed.
 class RGBCameraErrorAlertDialog : public BaseDialog {
 public:
-    std::string title;
-    std::string confirmText;
-    // Told true when the alert is confirmed.
-    std::function<void(bool)> onConfirm;
-    // Once, when the shown alert closes.
-    std::function<void()> onClose;
-
+    static constexpr const char* ClassName = "RGBCameraErrorAlertDialog";
     static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
 
-    // Confirms, then closes the alert; later calls do nothing. The panel's button does it.
-    void Confirm();
-    void Hide() override;
+    engine::Ref<engine::Text> m_Title;
+    engine::Ref<engine::Text> m_ConfirmBtnTxt;
+    engine::Ref<engine::Text> m_Message;
+    engine::Ref<engine::Transform> m_IconAnchor;
+    engine::Ref<engine::SceneObject> m_IconObject;
+    std::string m_IconPath;
+    // Seconds the alert stays once visible; 0 or less keeps it until it is closed.
+    float m_AliveTimeout = 0.0f;
+    std::function<void(bool)> onConfirmAction;
 
-    class Builder {
-    public:
-        Builder();
-        Builder& SetTextContent(const std::string& content, const std::string& confirm, bool isKey);
-        Builder& SetTitle(const std::string& title, bool isKey);
-        // The icon template's path.
-        Builder& SetIcon(const std::string& resourcePath);
-        Builder& SetOnConfirm(std::function<void(bool)> onConfirm);
-        Builder& SetOnClose(std::function<void()> onClose);
-        // Adds the alert to the default container, which shows it when it may; null without one.
-        std::shared_ptr<RGBCameraErrorAlertDialog> Create();
+    // The icon template of the path, in place of one of another path.
+    void SetIcon(const std::string& path);
+    void SetMessage(const std::string& message);
+    // Tells the action true, then closes, without a sound; nothing once no longer on show.
+    void OnClickConfirmButton();
 
-    private:
-        std::shared_ptr<RGBCameraErrorAlertDialog> m_Dialog;
-    };
+    void OnEnter() override { FadeInThenEnter(); }
+    void OnExit() override { FadeOutThenExit(); }
+    std::string MessageText() const override;
+
+    class Builder;
 
 protected:
-    std::vector<Answer> Answers() override;
+    void AfterEnter() override { CloseAfter(m_AliveTimeout); }
+};
+
+// Adds the alert, then fills it.
+class RGBCameraErrorAlertDialog::Builder : public BaseDialogBuilder<RGBCameraErrorAlertDialog> {
+public:
+    // Texts, or localisation keys when isKey.
+    Builder& SetTextContent(std::string message, std::string confirm, bool isKey);
+    Builder& SetTitle(std::string title, bool isKey);
+    Builder& SetIcon(std::string path);
+    Builder& SetAliveTimeout(float seconds);
+    Builder& SetOnConfirm(std::function<void(bool)> action);
+    // Replaces the dialog's close action.
+    Builder& SetOnClose(std::function<void()> action);
+
+    engine::Ref<RGBCameraErrorAlertDialog> Create(engine::Ref<DialogContainer> container = nullptr) override;
+    using BaseDialogBuilder<RGBCameraErrorAlertDialog>::Create;
 
 private:
-    bool m_Confirmed = false;
-    bool m_Closed = false;
+    std::string m_Message, m_Confirm, m_Title, m_IconPath;
+    bool m_TextIsKey = false, m_TitleIsKey = false;
+    float m_AliveTimeout = 0.0f;
+    std::function<void(bool)> m_OnConfirm;
+    std::function<void()> m_OnClose;
 };
 
 }  // namespace dirudu

@@ -1,48 +1,43 @@
 #include "home/dialogs/ShutdownDialog.h"
 
-#include "home/dialogs/DialogContainer.h"
+#include <utility>
+
+#include "engine/ui/Text.h"
 #include "home/dialogs/DialogSounds.h"
-#include "home/dialogs/DialogTexts.h"
 
 namespace dirudu {
 
-void ShutdownDialog::Exit() {
-    if (onExit) onExit();
+void ShutdownDialog::OnClickExitButton() {
+    if (!IsShown()) return;
+    if (onExitAction) onExitAction();
     DialogSounds::PlayConfirm();
 }
 
-void ShutdownDialog::Cancel() {
-    if (m_Cancelled) return;
-    m_Cancelled = true;
-    if (onCancel) onCancel();
+void ShutdownDialog::OnClickCancelButton() {
+    if (!IsShown()) return;
+    if (onCancelAction) onCancelAction();
     Close();
     DialogSounds::PlayCancel();
 }
 
-std::vector<BaseDialog::Answer> ShutdownDialog::Answers() {
-    return {{EXIT_BUTTON, DialogTexts::Resolve("common_exit", true),
-             [](BaseDialog& dialog) { static_cast<ShutdownDialog&>(dialog).Exit(); }},
-            {CANCEL_BUTTON, DialogTexts::Resolve("common_cancel", true),
-             [](BaseDialog& dialog) { static_cast<ShutdownDialog&>(dialog).Cancel(); }}};
-}
+std::string ShutdownDialog::MessageText() const { return m_Message ? m_Message->text() : std::string(); }
 
-ShutdownDialog::Builder::Builder() : m_Dialog(std::make_shared<ShutdownDialog>()) {
-    m_Dialog->aliveTimeout = 0.0f;
-    m_Dialog->message = DialogTexts::Resolve(MESSAGE_KEY, true);
-}
-
-ShutdownDialog::Builder& ShutdownDialog::Builder::SetOnExit(std::function<void()> onExit) {
-    m_Dialog->onExit = std::move(onExit);
+ShutdownDialog::Builder& ShutdownDialog::Builder::SetOnExit(std::function<void()> action) {
+    m_OnExit = std::move(action);
     return *this;
 }
 
-ShutdownDialog::Builder& ShutdownDialog::Builder::SetOnCancel(std::function<void()> onCancel) {
-    m_Dialog->onCancel = std::move(onCancel);
+ShutdownDialog::Builder& ShutdownDialog::Builder::SetOnCancel(std::function<void()> action) {
+    m_OnCancel = std::move(action);
     return *this;
 }
 
-std::shared_ptr<ShutdownDialog> ShutdownDialog::Builder::Create() {
-    return AddToDialogContainer(m_Dialog, nullptr) ? m_Dialog : nullptr;
+engine::Ref<ShutdownDialog> ShutdownDialog::Builder::Create(engine::Ref<DialogContainer> container) {
+    engine::Ref<ShutdownDialog> dialog = BaseDialogBuilder<ShutdownDialog>::Create(container, true);
+    if (!dialog) return nullptr;
+    dialog->onCancelAction = m_OnCancel;
+    dialog->onExitAction = m_OnExit;
+    return dialog;
 }
 
 }  // namespace dirudu

@@ -1,48 +1,61 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <vector>
+#include <string>
 
+#include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
+#include "home/dialogs/BaseDialogBuilder.h"
+
+namespace engine {
+class Text;
+}
 
 namespace dirudu {
 
-// The question whether to shut the home down; it stays until it is answered.
+// The question whether to shut the home down; it stays until it is cancelled or closed.
 class ShutdownDialog : public BaseDialog {
 public:
+    static constexpr const char* ClassName = "ShutdownDialog";
     static constexpr const char* MESSAGE_KEY = "dialog_shutdown_message";
     static constexpr const char* EXIT_BUTTON = "ExitButton";
     static constexpr const char* CANCEL_BUTTON = "CancelButton";
 
-    int Priority() const override { return PRIORITY_7; }
+    std::function<void()> onCancelAction;
+    std::function<void()> onExitAction;
+    // The template's message, for the log.
+    engine::Ref<engine::Text> m_Message;
 
-    std::function<void()> onExit;
-    std::function<void()> onCancel;
+    DialogPriority Priority() const override { return m_OwnPriority; }
+    void SetPriority(DialogPriority value) override { m_OwnPriority = value; }
 
-    // The exit button: the exit action and the confirm sound; the dialog stays, since the action
-    // shuts the application down.
-    void Exit();
-    // The cancel button: the cancel action, the dialog closes and the cancel sound plays; once.
-    void Cancel();
+    // The exit action and the confirm sound; the dialog stays, since the action shuts the
+    // application down.
+    void OnClickExitButton();
+    // The cancel action, the close and the cancel sound; nothing once the dialog is no longer on show.
+    void OnClickCancelButton();
 
-    class Builder {
-    public:
-        Builder();
-        Builder& SetOnExit(std::function<void()> onExit);
-        Builder& SetOnCancel(std::function<void()> onCancel);
-        // Adds the dialog to the default container, which shows it when it may; null without one.
-        std::shared_ptr<ShutdownDialog> Create();
+    void OnEnter() override { FadeInThenEnter(); }
+    void OnExit() override { FadeOutThenExit(); }
+    std::string MessageText() const override;
 
-    private:
-        std::shared_ptr<ShutdownDialog> m_Dialog;
-    };
-
-protected:
-    std::vector<Answer> Answers() override;
+    class Builder;
 
 private:
-    bool m_Cancelled = false;
+    DialogPriority m_OwnPriority = DialogPriority::PRIORITY_7;
+};
+
+// Adds the dialog, then fills it.
+class ShutdownDialog::Builder : public BaseDialogBuilder<ShutdownDialog> {
+public:
+    Builder& SetOnExit(std::function<void()> action);
+    Builder& SetOnCancel(std::function<void()> action);
+
+    engine::Ref<ShutdownDialog> Create(engine::Ref<DialogContainer> container = nullptr) override;
+    using BaseDialogBuilder<ShutdownDialog>::Create;
+
+private:
+    std::function<void()> m_OnExit, m_OnCancel;
 };
 
 }  // namespace dirudu

@@ -601,7 +601,7 @@ int WidgetManager::ShowWarning(const std::string& key, int shownId) {
     engine::Ref<DialogContainer> container = DialogContainer::Instance();
     if (!container) return shownId;
     if (shownId != 0 && container->GetDialog<MessageDialog>(shownId)) return shownId;
-    std::shared_ptr<MessageDialog> dialog = MessageDialog::Builder().SetMessage(Localization::GetText(key)).Create(container);
+    engine::Ref<MessageDialog> dialog = MessageDialog::Builder().SetMessage(Localization::GetText(key)).Create(container);
     return dialog ? dialog->id : shownId;
 }
 

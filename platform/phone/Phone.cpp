@@ -204,8 +204,13 @@ class ControlApi final : public PhoneControl {
     } else if (event == "setting") {
       SetCompanionSetting(Text(j, "name"), Text(j, "value"));
     } else if (event == "battery") {
-      if (!j.at("level").is_number()) return Refuse(line, "\"level\" must be a number");
-      SetBatteryLevel(static_cast<int>(Clamped(j["level"], 0, 100)));
+      // The level, the battery's temperature (degrees Celsius), or both.
+      if (!j.contains("level") && !j.contains("temperature")) return Refuse(line, "\"level\" or \"temperature\" is needed");
+      if (j.contains("level") && !j["level"].is_number()) return Refuse(line, "\"level\" must be a number");
+      if (j.contains("temperature") && !j["temperature"].is_number()) return Refuse(line, "\"temperature\" must be a number");
+      if (j.contains("temperature"))
+        SetSystemSetting("battery_temperature", std::to_string(Clamped(j["temperature"], -50, 150)));
+      if (j.contains("level")) SetBatteryLevel(static_cast<int>(Clamped(j["level"], 0, 100)));
     } else if (event == "system_setting") {
       if (!SetSystemSetting(Text(j, "name"), Text(j, "value"))) return Refuse(line, "unknown system setting");
     } else if (event == "volume_key") {
@@ -354,7 +359,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   // Providers are made after the phone is current: creating them may already notify observers.
   m_Companion = std::make_unique<CompanionSettings>(*this, m_Options.assetsFolder / "companion_settings.json");
   for (const auto& [name, value] : m_Options.companionSettings) m_Companion->Set(name, value);
-  m_Account = std::make_unique<AccountService>(*this, m_Options.assetsFolder / "account.json");
+  m_Account = std::make_unique<AccountService>(*this, m_Options.assetsFolder / "account.json", m_Options.accountToken);
   StartMediaStore(*this);
 
   if (!m_Options.controlFile.empty()) {
@@ -477,6 +482,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterGraphicsClasses(r);
     RegisterDialogClasses(r);
     RegisterWebClasses(r);
+    RegisterGalleryClasses(r);
     return r;
   }();
   return registry;

@@ -78,6 +78,9 @@ struct PhoneOptions {
   bool engineDrawnScreen = false;
   // Companion rows set at each start, over the stored or seeded ones.
   std::map<std::string, std::string> companionSettings;
+  // The signed-in account's access token, for a phone whose services were started apart and told of
+  // it; empty: a random token per sign-in, handed to the in-process services in memory.
+  std::string accountToken;
   // The headless browser the web display service runs pages in (Debian's chromium-headless-shell).
   std::filesystem::path browserBinary = "/usr/bin/chromium-headless-shell";
 };

@@ -90,7 +90,7 @@ class PhoneControl {
   //   {"event":"call","number":"…","state":"ringing"|"offhook"|"idle"}
   //   {"event":"message","from":"…","body":"…"}
   //   {"event":"package_added","package":{packages.json entry}}   {"event":"package_removed","package":"name"}
-  //   {"event":"setting","name":…,"value":…}   {"event":"battery","level":87}
+  //   {"event":"setting","name":…,"value":…}   {"event":"battery","level":87}   {"event":"battery","temperature":45}
   //   {"event":"system_setting","name":"airplane_mode","value":"true"}   ("battery_charging": plugged in)
   //   {"event":"volume_key","key":"up"|"down"}   {"event":"keyboard","shown":true}
   //   {"event":"lifecycle","state":"pause"}

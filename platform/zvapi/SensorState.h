@@ -28,7 +28,7 @@ struct CalibrationRun {
     bool phaseComplete = false;
 };
 
-enum class StreamKind { GrayCamera, Imu, Magnetic };
+enum class StreamKind { GrayCamera, RgbCamera, Imu, Magnetic };
 
 // A gray camera, the IMU or the magnetometer.
 struct StreamObject {
@@ -39,6 +39,8 @@ struct StreamObject {
     // The glasses' clock time of the next capture or sample.
     std::uint64_t nextDue = 0;
     std::uint64_t sequence = 0;
+    // The RGB camera's ZV_RGB_CAMERA_FORMAT_*.
+    int format = ZV_RGB_CAMERA_FORMAT_RGB_888;
 };
 
 // The pixels of one gray image: width x height bytes.
@@ -53,6 +55,15 @@ struct GrayImageObject {
     std::uint64_t time = 0;
     std::uint32_t exposure = 0;
     std::uint32_t gain = 0;
+};
+
+// The bytes of one RGB camera image in its format.
+using RgbPixels = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+struct RgbImageObject {
+    std::uint64_t camera = 0;
+    RgbPixels pixels;
+    std::uint64_t time = 0;
 };
 
 struct ImuSampleObject {
@@ -76,6 +87,8 @@ enum SensorHandleKind : std::uint8_t {
     kImuSampleKind,
     kMagneticKind,
     kMagneticSampleKind,
+    kRgbCameraKind,
+    kRgbImageKind,
 };
 
 // What the model's profile says of its sensors ("sensors" of data/glasses/<name>.json).
@@ -90,6 +103,10 @@ struct SensorProfile {
     std::uint32_t grayGain = 16;
     // Left and right image files, relative to the profile's folder, played in turn.
     std::vector<std::pair<std::string, std::string>> grayFrames;
+    bool hasRgbCamera = false;
+    double rgbRate = 30;
+    // The video the RGB camera plays, relative to the profile's folder.
+    std::string rgbVideo;
 };
 
 struct SensorState {
@@ -99,6 +116,10 @@ struct SensorState {
     std::vector<std::pair<GrayPixels, GrayPixels>> grayFrames;
     std::uint32_t grayWidth = 0;
     std::uint32_t grayHeight = 0;
+    // The RGB camera's video at its resolution, as RGB_888 and as YUV_420_888 images, decoded on
+    // the first camera's creation.
+    std::vector<RgbPixels> rgbFrames;
+    std::vector<RgbPixels> yuvFrames;
 
     // By tracking handle.
     std::map<std::uint64_t, CalibrationRun> calibrations;
@@ -106,6 +127,8 @@ struct SensorState {
 
     HandleTable<StreamObject> grayCameras{kGrayCameraKind};
     HandleTable<GrayImageObject> grayImages{kGrayImageKind};
+    HandleTable<StreamObject> rgbCameras{kRgbCameraKind};
+    HandleTable<RgbImageObject> rgbImages{kRgbImageKind};
     HandleTable<StreamObject> imus{kImuKind};
     HandleTable<ImuSampleObject> imuSamples{kImuSampleKind};
     HandleTable<StreamObject> magnetics{kMagneticKind};

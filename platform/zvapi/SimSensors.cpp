@@ -5,16 +5,19 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Debug.h"
+#include "engine/video/VideoDecoder.h"
 #include "imaging/ImageCodec.h"
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
 #include "zvapi/DeviceState.h"
 #include "zvapi/SensorState.h"
+#include "zvapi/SimEnterprise.h"
 #include "zvapi/Simulator.h"
 
 namespace zvsim {
@@ -65,7 +68,14 @@ SensorProfile ReadSensorProfile(const std::filesystem::path& file) {
             }
             if (profile.grayFrames.empty()) throw std::runtime_error("grayCamera needs frames");
         }
-        if (!ValidRate(profile.imuRate) || !ValidRate(profile.magneticRate) || !ValidRate(profile.grayRate))
+        if (sensors.contains("rgbCamera")) {
+            const nlohmann::json& rgb = sensors.at("rgbCamera");
+            profile.hasRgbCamera = true;
+            profile.rgbRate = rgb.value("rate", profile.rgbRate);
+            profile.rgbVideo = rgb.at("video").get<std::string>();
+        }
+        if (!ValidRate(profile.imuRate) || !ValidRate(profile.magneticRate) || !ValidRate(profile.grayRate) ||
+            !ValidRate(profile.rgbRate))
             throw std::runtime_error("a rate is not 1..10000");
     } catch (const std::exception& error) {
         engine::Debug::LogError("[zv_api] the sensors of " + file.string() + " are not valid: " + error.what());
@@ -101,6 +111,77 @@ detail::GrayPixels DecodeGray(const std::filesystem::path& file, std::uint32_t& 
     width = found->second.width;
     height = found->second.height;
     return found->second.pixels;
+}
+
+// The camera video's pictures as RGB_888 images of width x height, rows top to bottom; decoded once
+// by file and size for the process.
+std::shared_ptr<const std::vector<detail::RgbPixels>> DecodeVideo(const std::filesystem::path& file, int width,
+                                                                  int height, std::string& error) {
+    static std::mutex s_Lock;
+    static std::map<std::tuple<std::filesystem::path, int, int>, std::shared_ptr<const std::vector<detail::RgbPixels>>>
+        s_Cache;
+    std::lock_guard lock(s_Lock);
+    const auto key = std::make_tuple(file, width, height);
+    if (auto found = s_Cache.find(key); found != s_Cache.end()) return found->second;
+    engine::video_detail::VideoDecoder decoder;
+    engine::video_detail::VideoDecoder::Options options;
+    options.threads = 1;
+    options.decodeAudio = false;
+    if (!decoder.Open(file.string(), options)) {
+        error = decoder.error();
+        return nullptr;
+    }
+    const int sourceWidth = decoder.info().width, sourceHeight = decoder.info().height;
+    auto frames = std::make_shared<std::vector<detail::RgbPixels>>();
+    engine::video_detail::DecodedFrame decoded;
+    while (decoder.NextFrame(decoded) == engine::video_detail::VideoDecoder::Result::Frame) {
+        imaging::Image rgba{sourceWidth, sourceHeight, 4, std::move(decoded.rgba)};
+        if (!rgba.IsValid()) {
+            error = "a picture does not fit the video's size";
+            return nullptr;
+        }
+        imaging::ImageCodec::FlipVertically(rgba);
+        if (sourceWidth != width || sourceHeight != height) rgba = imaging::ImageCodec::Resize(rgba, width, height);
+        imaging::Image rgb = imaging::ImageCodec::ConvertChannels(rgba, 3);
+        frames->push_back(std::make_shared<const std::vector<std::uint8_t>>(std::move(rgb.pixels)));
+        decoded = {};
+    }
+    if (frames->empty()) {
+        error = decoder.error().empty() ? "no picture" : decoder.error();
+        return nullptr;
+    }
+    s_Cache.emplace(key, frames);
+    return frames;
+}
+
+// An RGB_888 image as YUV_420_888 (full-range BT.601): the Y plane, then U and V, each chroma
+// sample the mean of its 2 x 2 block.
+detail::RgbPixels ToYuv(const std::vector<std::uint8_t>& rgb, int width, int height) {
+    const int cw = width / 2, ch = height / 2;
+    auto yuv = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(width) * height +
+                                                           2 * static_cast<std::size_t>(cw) * ch);
+    std::uint8_t* y = yuv->data();
+    std::uint8_t* u = y + static_cast<std::size_t>(width) * height;
+    std::uint8_t* v = u + static_cast<std::size_t>(cw) * ch;
+    const auto clamp = [](float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); };
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            const std::uint8_t* p = &rgb[(static_cast<std::size_t>(row) * width + col) * 3];
+            y[static_cast<std::size_t>(row) * width + col] = clamp(0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]);
+        }
+    for (int row = 0; row < ch; ++row)
+        for (int col = 0; col < cw; ++col) {
+            float r = 0, g = 0, b = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const std::uint8_t* p = &rgb[(static_cast<std::size_t>(row * 2 + dy) * width + col * 2 + dx) * 3];
+                    r += p[0], g += p[1], b += p[2];
+                }
+            r /= 4, g /= 4, b /= 4;
+            u[static_cast<std::size_t>(row) * cw + col] = clamp(128.0f - 0.168736f * r - 0.331264f * g + 0.5f * b);
+            v[static_cast<std::size_t>(row) * cw + col] = clamp(128.0f + 0.5f * r - 0.418688f * g - 0.081312f * b);
+        }
+    return yuv;
 }
 
 // The turn from one orientation to the next in `nanos`, in radians a second about the glasses' own
@@ -188,11 +269,15 @@ void SimSensors::Reset(const SimulatorOptions& options) {
     SensorProfile profile = ReadSensorProfile(options.profileFolder / (options.profile + ".json"));
     auto lock = m_Simulator.Lock();
     SensorState& s = *m_State;
-    for (auto* table : {&s.grayCameras, &s.imus, &s.magnetics})
+    for (auto* table : {&s.grayCameras, &s.rgbCameras, &s.imus, &s.magnetics})
         table->ForEach([](std::uint64_t, StreamObject& stream) { stream.capturing = false; });
     if (std::this_thread::get_id() != m_Thread.get_id()) m_Idle.wait(lock, [this] { return m_InCallback == 0; });
     s.grayCameras.Clear();
     s.grayImages.Clear();
+    s.rgbCameras.Clear();
+    s.rgbImages.Clear();
+    s.rgbFrames.clear();
+    s.yuvFrames.clear();
     s.imus.Clear();
     s.imuSamples.Clear();
     s.magnetics.Clear();
@@ -246,6 +331,33 @@ bool SimSensors::LoadGrayFrames() {
     return true;
 }
 
+bool SimSensors::LoadRgbFrames() {
+    SensorState& s = *m_State;
+    if (!s.rgbFrames.empty()) return true;
+    const detail::DeviceState& device = m_Simulator.state();
+    const DeviceProfile* camera = device.profile ? device.profile->Device(ZV_DEVICE_RGB_CAMERA) : nullptr;
+    if (!camera || !camera->resolution || s.profile.rgbVideo.empty()) return false;
+    const int width = camera->resolution->width, height = camera->resolution->height;
+    if (width < 2 || height < 2) return false;
+    std::string error;
+    const auto frames = DecodeVideo(s.profileFolder / s.profile.rgbVideo, width, height, error);
+    if (!frames) {
+        engine::Debug::LogError("[zv_api] the RGB camera's video " + s.profile.rgbVideo + " cannot be read: " + error);
+        return false;
+    }
+    s.rgbFrames = *frames;
+    s.yuvFrames.clear();
+    for (const detail::RgbPixels& rgb : s.rgbFrames) s.yuvFrames.push_back(ToYuv(*rgb, width, height));
+    return true;
+}
+
+bool SimSensors::SetRgbCameraRate(double rate) {
+    if (!ValidRate(rate)) return false;
+    auto lock = m_Simulator.Lock();
+    m_State->profile.rgbRate = rate;
+    return true;
+}
+
 std::optional<SimSensors::Due> SimSensors::NextDue() const {
     std::optional<Due> next;
     const auto visit = [&](StreamKind kind, auto& table) {
@@ -256,6 +368,7 @@ std::optional<SimSensors::Due> SimSensors::NextDue() const {
     };
     SensorState& s = *m_State;
     visit(StreamKind::GrayCamera, s.grayCameras);
+    visit(StreamKind::RgbCamera, s.rgbCameras);
     visit(StreamKind::Imu, s.imus);
     visit(StreamKind::Magnetic, s.magnetics);
     return next;
@@ -282,13 +395,15 @@ void SimSensors::Main() {
 void SimSensors::Emit(std::unique_lock<std::mutex>& lock, const Due& due, std::uint64_t now) {
     SensorState& s = *m_State;
     const detail::DeviceState& device = m_Simulator.state();
-    auto& table = due.kind == StreamKind::GrayCamera ? s.grayCameras
-                  : due.kind == StreamKind::Imu      ? s.imus
-                                                     : s.magnetics;
+    auto& table = due.kind == StreamKind::GrayCamera  ? s.grayCameras
+                  : due.kind == StreamKind::RgbCamera ? s.rgbCameras
+                  : due.kind == StreamKind::Imu       ? s.imus
+                                                      : s.magnetics;
     StreamObject& stream = *table.Find(due.handle);
-    const double rate = due.kind == StreamKind::GrayCamera ? s.profile.grayRate
-                        : due.kind == StreamKind::Imu      ? s.profile.imuRate
-                                                           : s.profile.magneticRate;
+    const double rate = due.kind == StreamKind::GrayCamera  ? s.profile.grayRate
+                        : due.kind == StreamKind::RgbCamera ? s.profile.rgbRate
+                        : due.kind == StreamKind::Imu       ? s.profile.imuRate
+                                                            : s.profile.magneticRate;
     const std::uint64_t period = PeriodOf(rate);
     const std::uint64_t time = due.time;
     stream.nextDue = time + period;
@@ -311,6 +426,17 @@ void SimSensors::Emit(std::unique_lock<std::mutex>& lock, const Due& due, std::u
         };
         data = s.grayImages.Add({due.handle, stamped(left), stamped(right), s.grayWidth, s.grayHeight, time,
                                  s.profile.grayExposure, s.profile.grayGain});
+    } else if (due.kind == StreamKind::RgbCamera) {
+        // The camera's sensor switched off: the time passes without a capture.
+        if (s.rgbFrames.empty() || !m_Simulator.enterprise().RgbCameraEnabled()) return;
+        const std::size_t index = sequence % s.rgbFrames.size();
+        const detail::RgbPixels& source =
+            stream.format == ZV_RGB_CAMERA_FORMAT_YUV_420_888 ? s.yuvFrames[index] : s.rgbFrames[index];
+        // A capture of its own, stamped with its number in its first four bytes (little-endian).
+        auto copy = std::make_shared<std::vector<std::uint8_t>>(*source);
+        const auto number = static_cast<std::uint32_t>(sequence);
+        for (std::size_t i = 0; i < 4 && i < copy->size(); ++i) (*copy)[i] = static_cast<std::uint8_t>(number >> (8 * i));
+        data = s.rgbImages.Add({due.handle, detail::RgbPixels(std::move(copy)), time});
     } else if (due.kind == StreamKind::Imu) {
         const engine::Pose pose = headAt(time);
         const engine::Pose before = headAt(time >= period ? time - period : 0);

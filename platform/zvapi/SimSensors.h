@@ -17,7 +17,7 @@ namespace detail {
 struct SensorState;
 }
 
-// The glasses' sensors: the gray cameras, the IMU and the magnetometer, which deliver captures and
+// The glasses' sensors: the gray cameras, the RGB camera, the IMU and the magnetometer, which deliver captures and
 // samples on the library's sensor thread at the model's rates on the glasses' clock (on the manual
 // clock as the clock is moved), and the IMU calibration runs, which read the head's pitch.
 // Reached through Simulator::sensors(); its state is guarded by the simulator's lock and callbacks
@@ -27,7 +27,9 @@ struct SensorState;
 // accelerometer gravity's reaction and the head's acceleration, the magnetometer the profile's
 // field, all about the glasses' own axes. A gray capture is a left and right image of the model's
 // frames (data/glasses/gray/), played in turn; each capture carries its sequence number in its first
-// four pixels (little-endian), in both images, so that readers can tell captures apart.
+// four pixels (little-endian), in both images, so that readers can tell captures apart. The RGB
+// camera plays the model's camera video (made by the build) at its resolution in turn, each
+// capture stamped the same way in its first four bytes.
 class SimSensors {
 public:
     explicit SimSensors(Simulator& simulator);
@@ -39,6 +41,7 @@ public:
     void SetGrayCameraExposure(std::uint32_t exposure, std::uint32_t gain);
     // Captures or samples a second (from the profile at Reset); a rate outside 1..10000 is refused.
     bool SetGrayCameraRate(double rate);
+    bool SetRgbCameraRate(double rate);
     bool SetImuRate(double rate);
     bool SetMagneticRate(double rate);
     // The magnetic field in the engine's world frame, microtesla.
@@ -63,6 +66,9 @@ public:
     // Under the simulator's lock: decodes the model's gray frames once; false (logged) when they
     // cannot be read or do not fit the gray cameras' resolution.
     bool LoadGrayFrames();
+    // Under the simulator's lock: decodes the RGB camera's video once at the camera's resolution;
+    // false (logged) when it cannot be read.
+    bool LoadRgbFrames();
 
 private:
     struct Due;

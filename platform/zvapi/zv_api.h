@@ -629,7 +629,7 @@ ZVResult ZVImuCalibrationQueryPitch(uint64_t tracking_handle, float* pitch_degre
 /* Ends the run with ZV_CALIBRATION_RESULT_*; ZV_FAILURE without a run. */
 ZVResult ZVImuCalibrationStop(uint64_t tracking_handle, int32_t calibration_result);
 
-/* ---- Sensor streams: gray cameras, IMU, magnetometer ----
+/* ---- Sensor streams: gray cameras, RGB camera, IMU, magnetometer ----
    Once started, a stream calls its capture callback on the library's sensor thread, once per capture
    or sample, with a data handle that stays valid until the caller destroys it; the caller destroys
    every one. Stop and destroy return once no callback of that stream runs any more (at once when
@@ -658,6 +658,30 @@ ZVResult ZVGrayscaleCameraImageGetExposureTime(uint64_t camera_handle, uint64_t 
 ZVResult ZVGrayscaleCameraImageGetGain(uint64_t camera_handle, uint64_t image_handle, int32_t eye, uint32_t* gain);
 ZVResult ZVGrayscaleCameraImageDestroy(uint64_t camera_handle, uint64_t image_handle);
 ZVResult ZVGrayscaleCameraDestroy(uint64_t camera_handle);
+
+/* The RGB camera: one image handle per capture holds one image (eye ZV_DEVICE_RGB_CAMERA) at the
+   camera's resolution, rows top to bottom, in the camera's format: RGB_888 (3 bytes a pixel, the
+   format at creation) or YUV_420_888 (planar: the Y plane, then U and V at half width and height,
+   1.5 bytes a pixel). Create answers ZV_UNSUPPORTED on glasses without the RGB-camera feature; start
+   answers ZV_RGB_CAMERA_DEVICE_NOT_FIND while the camera's sensor is switched off, and no captures
+   come while it is off. */
+enum { ZV_RGB_CAMERA_FORMAT_YUV_420_888 = 1, ZV_RGB_CAMERA_FORMAT_RGB_888 = 2 };
+typedef ZVSensorCaptureCallback ZVRGBCameraCaptureCallback;
+ZVResult ZVRGBCameraCreate(uint64_t* camera_handle);
+ZVResult ZVRGBCameraSetCaptureCallback(uint64_t camera_handle, ZVRGBCameraCaptureCallback callback,
+                                       uint64_t user_data);
+/* ZV_INVALID_ARGUMENT for a format that is not a ZV_RGB_CAMERA_FORMAT_*; later captures use it. */
+ZVResult ZVRGBCameraSetImageFormat(uint64_t camera_handle, int32_t format);
+ZVResult ZVRGBCameraStartCapture(uint64_t camera_handle);
+ZVResult ZVRGBCameraStopCapture(uint64_t camera_handle);
+/* The image's bytes and their count; they stay valid until the image is destroyed. */
+ZVResult ZVRGBCameraImageGetRawData(uint64_t camera_handle, uint64_t image_handle, int32_t eye, const void** data,
+                                    int32_t* size);
+/* The capture's time on the glasses' clock. */
+ZVResult ZVRGBCameraImageGetHMDTimeNanos(uint64_t camera_handle, uint64_t image_handle, int32_t eye,
+                                         uint64_t* time_nanos);
+ZVResult ZVRGBCameraImageDestroy(uint64_t camera_handle, uint64_t image_handle);
+ZVResult ZVRGBCameraDestroy(uint64_t camera_handle);
 
 /* IMU: gyroscope in radians a second and accelerometer in m/s^2 (at rest: gravity's reaction, up),
    both about the glasses' own axes in the native frame. */

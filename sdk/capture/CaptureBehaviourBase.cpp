@@ -37,21 +37,24 @@ void ZVRecordBehaviour::SetOutPutPath(const std::string& path) {
     if (auto* encoder = dynamic_cast<VideoEncoder*>(m_FrameCaptureContext->GetEncoder())) encoder->EncodeConfig.SetOutPutPath(path);
 }
 
+void CaptureBehaviourBase::BuildRig() {
+    engine::Ref<engine::SceneObject> rig = engine::SceneObject::Create("RGBCameraRig", transform());
+    engine::Ref<engine::SceneObject> cameraObject = engine::SceneObject::Create("CaptureCamera", rig->transform());
+    engine::Ref<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0, 0, 0, 0));
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(1000.0f);
+    cameraObject->AddComponent<ZVCameraInitializer>();
+    cameraObject->AddComponent<ZVBackGroundRender>();
+    RGBCameraRig = rig->transform();
+    CaptureCamera = camera;
+}
+
 void ZVRecordBehaviour::RegisterTemplates() {
     engine::Templates::Register(TemplatePath, [] {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("ZVRecorderBehaviour");
-        engine::Ref<ZVRecordBehaviour> behaviour = root->AddComponent<ZVRecordBehaviour>();
-        engine::Ref<engine::SceneObject> rig = engine::SceneObject::Create("RGBCameraRig", root->transform());
-        engine::Ref<engine::SceneObject> cameraObject = engine::SceneObject::Create("CaptureCamera", rig->transform());
-        engine::Ref<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
-        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor(engine::Color(0, 0, 0, 0));
-        camera->SetNearClipPlane(0.1f);
-        camera->SetFarClipPlane(1000.0f);
-        cameraObject->AddComponent<ZVCameraInitializer>();
-        cameraObject->AddComponent<ZVBackGroundRender>();
-        behaviour->RGBCameraRig = rig->transform();
-        behaviour->CaptureCamera = camera;
+        root->AddComponent<ZVRecordBehaviour>()->BuildRig();
         return root;
     });
 }

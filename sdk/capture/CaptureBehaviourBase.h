@@ -27,6 +27,9 @@ public:
     engine::Ref<engine::Camera> CaptureCamera;
 
 protected:
+    // The templates' scene below the behaviour: the rig and the capture camera with its initialiser.
+    void BuildRig();
+
     FrameCaptureContext* m_FrameCaptureContext = nullptr;
 };
 

@@ -19,6 +19,18 @@ enum class TextureType { RGB = 0, YUV = 1 };
 // Which sound a capture records (the video capture's AudioState).
 enum class AudioState { MicAudio = 0, ApplicationAudio = 1, ApplicationAndMicAudio = 2, None = 3 };
 
+enum class CaptureResultType { Success = 0, UnknownError = 1, TimeOutError = 2 };
+
+// The result of a step of the video capture (Success or UnknownError), as of the photo and the
+// audio capture (the photo's also TimeOutError).
+struct VideoCaptureResult {
+    CaptureResultType resultType = CaptureResultType::Success;
+    std::int64_t hResult = 0;
+    bool success() const { return resultType == CaptureResultType::Success; }
+};
+using PhotoCaptureResult = VideoCaptureResult;
+using AudioCaptureResult = VideoCaptureResult;
+
 // The member names, as logs show them.
 const char* ToString(BlendMode mode);
 const char* ToString(CamMode mode);

@@ -8,8 +8,11 @@
 #include "engine/app/Application.h"
 #include "sdk/capture/EditorFrameProvider.h"
 #include "sdk/capture/ExtraFrameBlender.h"
+#include "sdk/capture/ImageEncoder.h"
 #include "sdk/capture/NullDataFrameProvider.h"
+#include "sdk/capture/RGBCameraFrameProvider.h"
 #include "sdk/capture/VideoEncoder.h"
+#include "sdk/capture/ZVCaptureBehaviour.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVDeviceSubsystem.h"
@@ -23,23 +26,28 @@ std::vector<std::shared_ptr<FrameCaptureContext>> FrameCaptureContextFactory::m_
 
 namespace {
 
-engine::Ref<CaptureBehaviourBase> MakeBehaviour(CamMode mode) {
-    if (mode != CamMode::VideoMode) {
-        // Photo capture brings its own behaviour and encoder; none is built into this pipeline yet.
-        throw std::logic_error("CamMode need to be set correctly for capture behaviour!");
-    }
-    if (auto existing = engine::Object::FindObjectOfType<ZVRecordBehaviour>()) return existing;
+// An existing behaviour of the type in the scene, else a new one from its template.
+template <class Behaviour>
+engine::Ref<CaptureBehaviourBase> FindOrMake() {
+    if (auto existing = engine::Object::FindObjectOfType<Behaviour>()) return existing;
     engine::Ref<engine::Transform> parent;
     if (auto session = ZVSessionManager::Instance().SessionBehaviour()) parent = session->transform()->parent();
-    engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(ZVRecordBehaviour::TemplatePath, parent);
-    engine::Ref<ZVRecordBehaviour> behaviour = object ? object->GetComponent<ZVRecordBehaviour>() : nullptr;
-    if (!behaviour) throw std::runtime_error(std::string("The template \"") + ZVRecordBehaviour::TemplatePath + "\" is missing.");
+    engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(Behaviour::TemplatePath, parent);
+    engine::Ref<Behaviour> behaviour = object ? object->GetComponent<Behaviour>() : nullptr;
+    if (!behaviour) throw std::runtime_error(std::string("The template \"") + Behaviour::TemplatePath + "\" is missing.");
     engine::Object::DontDestroyOnLoad(object->transform()->root()->sceneObject());
     return behaviour;
 }
 
+engine::Ref<CaptureBehaviourBase> MakeBehaviour(CamMode mode) {
+    if (mode == CamMode::VideoMode) return FindOrMake<ZVRecordBehaviour>();
+    if (mode == CamMode::PhotoMode) return FindOrMake<ZVCaptureBehaviour>();
+    throw std::logic_error("CamMode need to be set correctly for capture behaviour!");
+}
+
 std::unique_ptr<IEncoder> MakeEncoder(CamMode mode) {
     if (mode == CamMode::VideoMode) return std::make_unique<VideoEncoder>();
+    if (mode == CamMode::PhotoMode) return std::make_unique<ImageEncoder>();
     throw std::logic_error("CamMode need to be set correctly for encoder!");
 }
 
@@ -65,10 +73,7 @@ void FrameCaptureContext::StartCaptureMode(const CameraParameters& parameters) {
     } else if (engine::Application::isEditor()) {
         m_FrameProvider = std::make_unique<EditorFrameProvider>();
     } else {
-        // The glasses' camera frames come with the RGB-camera provider, which this pipeline does
-        // not have yet: such a capture records empty frames at the frame rate.
-        ZVDebugger::Warning("[CaptureContext] No RGB camera frames: {0} records empty frames.", ToString(parameters.blendMode));
-        m_FrameProvider = std::make_unique<NullDataFrameProvider>(parameters.frameRate);
+        m_FrameProvider = std::make_unique<RGBCameraFrameProvider>();
     }
     m_FrameProvider->OnUpdate += AbstractFrameProvider::UpdateImageFrame::Handler(this, &FrameCaptureContext::UpdateFrame);
     m_FrameConsumerList = {m_CaptureBehaviour.Get(), m_Blender.get()};

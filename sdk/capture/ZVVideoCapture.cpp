@@ -3,8 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/app/Application.h"
 #include "engine/routine/Routine.h"
+#include "sdk/capture/CapturePermissions.h"
 #include "sdk/capture/VideoEncoder.h"
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/NativeConstants.h"
@@ -12,10 +12,7 @@
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVDeviceSubsystem.h"
 #include "sdk/core/ZVFrame.h"
-#include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/device/ZVSupportedFeature.h"
-#include "sdk/core/errors/ZVInternalError.h"
-#include "sdk/core/permissions/ZVAndroidPermissionsManager.h"
 
 namespace dirudu {
 
@@ -72,12 +69,6 @@ void ZVVideoCapture::StartVideoModeAsync(CameraParameters parameters, AudioState
     StartVideoModeAsync(std::move(parameters), callback, autoAdaptBlendMode);
 }
 
-void ZVVideoCapture::Refuse(const std::string& log, const std::string& tip, const OnVideoModeStartedCallback& callback) {
-    ZVDebugger::Error(log);
-    Report(callback, CaptureResultType::UnknownError);
-    ZVSessionManager::Instance().OprateInitException(std::make_exception_ptr(ZVPermissionDenyError(tip)));
-}
-
 void ZVVideoCapture::StartVideoModeAsync(CameraParameters parameters, const OnVideoModeStartedCallback& callback,
                                          bool autoAdaptBlendMode) {
     if (autoAdaptBlendMode) {
@@ -87,50 +78,13 @@ void ZVVideoCapture::StartVideoModeAsync(CameraParameters parameters, const OnVi
                                 ToString(adapted));
         parameters.blendMode = adapted;
     }
-    if (engine::Application::platform() != engine::RuntimePlatform::Android) {
-        StartVideoMode(std::move(parameters), callback);
-        return;
-    }
-    const std::string audioRefused =
-        std::string("[VideoCapture] Record audio need the permission of '") + RecordAudioPermission + "'.";
     std::weak_ptr<ZVVideoCapture> self = weak_from_this();
-    if (!parameters.CaptureAudioApplication() && !parameters.CaptureAudioMic()) {
-        StartVideoMode(std::move(parameters), callback);
-        return;
-    }
-    auto task = ZVAndroidPermissionsManager::RequestPermission(RecordAudioPermission);
-    if (!task) {
-        // Another request is open; its answer is not this one's.
-        Refuse(audioRefused, NativeConstants::AudioPermissionDenyErrorTip, callback);
-        return;
-    }
-    const bool application = parameters.CaptureAudioApplication();
-    task->ThenAction([self, parameters, callback, audioRefused, application](const AndroidPermissionsRequestResult& result) {
-        if (!result.IsAllGranted()) {
-            Refuse(audioRefused, NativeConstants::AudioPermissionDenyErrorTip, callback);
-            return;
-        }
-        if (!application) {
-            if (auto capture = self.lock()) capture->StartVideoMode(parameters, callback);
-            return;
-        }
-        auto screen = ZVAndroidPermissionsManager::RequestScreenCapture();
-        auto answered = [self, parameters, callback](const phone::JavaObject& projection) {
-            if (!projection) {
-                Refuse("[VideoCapture] Screen capture is denied by user.", NativeConstants::ScreenCaptureDenyErrorTip,
-                       callback);
-                return;
-            }
-            CameraParameters granted = parameters;
-            granted.mediaProjection = projection;
+    CapturePermissions::Request(
+        "[VideoCapture]", parameters,
+        [self, callback](const CameraParameters& granted) {
             if (auto capture = self.lock()) capture->StartVideoMode(granted, callback);
-        };
-        if (!screen) {
-            answered(phone::JavaObject());
-            return;
-        }
-        screen->ThenAction(answered);
-    });
+        },
+        callback);
 }
 
 void ZVVideoCapture::StartVideoMode(CameraParameters parameters, const OnVideoModeStartedCallback& callback) {

@@ -8,21 +8,10 @@
 
 #include "engine/render/RenderTexture.h"
 #include "sdk/capture/CameraParameters.h"
+#include "sdk/capture/CapturePermissions.h"
 #include "sdk/capture/FrameCaptureContext.h"
 
 namespace dirudu {
-
-enum class CaptureResultType { Success = 0, UnknownError = 1, TimeOutError = 2 };
-
-// The result of a step of the video capture (Success or UnknownError), as of the photo and the
-// audio capture (the photo's also TimeOutError).
-struct VideoCaptureResult {
-    CaptureResultType resultType = CaptureResultType::Success;
-    std::int64_t hResult = 0;
-    bool success() const { return resultType == CaptureResultType::Success; }
-};
-using PhotoCaptureResult = VideoCaptureResult;
-using AudioCaptureResult = VideoCaptureResult;
 
 // A recording resolution with its refresh rate.
 struct CaptureResolution {
@@ -45,7 +34,7 @@ public:
     using OnStartedRecordingVideoCallback = std::function<void(VideoCaptureResult)>;
     using OnStoppedRecordingVideoCallback = std::function<void(VideoCaptureResult)>;
 
-    static constexpr const char* RecordAudioPermission = "android.permission.RECORD_AUDIO";
+    static constexpr const char* RecordAudioPermission = CapturePermissions::RecordAudioPermission;
 
     ~ZVVideoCapture();
 
@@ -76,8 +65,6 @@ public:
 private:
     ZVVideoCapture() = default;
     void StartVideoMode(CameraParameters parameters, const OnVideoModeStartedCallback& callback);
-    // A refused permission: the log, the result and the session's error with its tip.
-    static void Refuse(const std::string& log, const std::string& tip, const OnVideoModeStartedCallback& callback);
 
     bool m_IsRecording = false;
     std::shared_ptr<FrameCaptureContext> m_CaptureContext;

@@ -185,7 +185,7 @@ TEST_F(SystemBridgesTest, GalleryInsertsAndCameraSoundsReachThePhone) {
     StartAll();
     const std::filesystem::path picture = m_Folder / "Pictures" / "shot.jpg";
     std::filesystem::create_directories(picture.parent_path());
-    std::filesystem::copy_file(std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/phone/gallery/IMG_20260101_090000.jpg",
+    std::filesystem::copy_file(std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/phone/gallery/Camera/IMG_20260101_090000.jpg",
                                picture);
     NativeGalleryHelper::AddPictureToGallery(picture.string());
     NativeGalleryHelper::AddPictureToGallery((m_Folder / "notes.txt").string());

@@ -38,7 +38,7 @@ const char* const kMilestones[] = {
     // Carried by its move button and dropped, the window reports where it now stands.
     "[Save Analysis Data] com.example.puzzle",
     "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_3DOF",
-    "(TrackingModeSwitchDialog): Switched to 3DoF tracking",
+    "(ChangeSlam): Switched to 3DoF tracking",
     // Named every 6 s: the script leaves more than that between the change and the next.
     "[HomeCenter] Current HMD Tracking Mode: Tracking3Dof",
     "[SettingsChangeListenMediator] Instance_PropertyChanged: followMode = 0",

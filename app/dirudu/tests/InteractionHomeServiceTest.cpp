@@ -103,7 +103,7 @@ TEST_F(InteractionHomeServiceTest, ARequestNamingAContainerShowsThereAndClosesBy
     ASSERT_TRUE(phone);
     ASSERT_TRUE(phone->current());
     EXPECT_EQ(phone->current()->id, id);
-    EXPECT_EQ(phone->current()->panel()->transform()->parent(), request.container->transform());
+    EXPECT_EQ(phone->current()->transform()->parent(), request.container->transform());
     EXPECT_TRUE(service.IsDialogShown(id));
     service.CloseDialog(id);
     EXPECT_FALSE(service.IsDialogShown(id));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,6 +12,10 @@
 #include "apps/photos/PhotoRegistrations.h"
 #include "apps/photos/PhotoThumbnailListView.h"
 #include "apps/photos/PhotoViewDataManager.h"
+#include "apps/photos/photo/NativeGalleryDataProvider.h"
+#include "apps/photos/photo/PhotoAlbumListCellView.h"
+#include "apps/photos/photo/PhotoAlbumView.h"
+#include "apps/photos/photo/PhotoFacade.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/events/EventCenter.h"
@@ -21,6 +26,7 @@
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTemplates.h"
+#include "home/dialogs/MessageDialog_Common.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
 #include "home/shell/features/photo/GalleryWidgetContent.h"
 #include "home/shell/features/photo/PhotoModule.h"
@@ -31,6 +37,7 @@
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
+#include "sdk/input/ARInteractiveItem.h"
 #include "ui/buttons/MXTweenButton.h"
 
 namespace dirudu {
@@ -68,8 +75,26 @@ protected:
     }
     static std::vector<AlbumInfo> Albums(int count) {
         std::vector<AlbumInfo> albums;
-        for (int i = 0; i < count; ++i) albums.push_back(AlbumInfo{i + 1, "Album " + std::to_string(i), {"a.jpg", "b.jpg"}});
+        for (int i = 0; i < count; ++i) {
+            AlbumInfo album;
+            album.type = photo::PhotoGalleryType::PGT_Album;
+            album.bucketId = i + 1;
+            album.bucketDisplayName = "Album " + std::to_string(i);
+            for (const char* name : {"a.jpg", "b.jpg"}) {
+                album.photoInfos.push_back(std::make_shared<photo::ImageInfo>());
+                album.photoInfos.back()->DisplayName = name;
+            }
+            albums.push_back(std::move(album));
+        }
         return albums;
+    }
+    // Frames until the album model has answered the window; the phone's reads are awaited, not timed.
+    bool AlbumsShown(const Ref<PhotoGalleryMainView>& view) {
+        for (int frame = 0; frame < 100 && view->Albums().empty(); ++frame) {
+            if (!m_Phone->Sync()) return false;
+            Step(1);
+        }
+        return !view->Albums().empty();
     }
     bool Sent(const std::string& name) const {
         for (const auto& sent : *Events)
@@ -92,17 +117,22 @@ TEST_F(PhotoWindowTest, OpeningShowsTheAlbumsOfThePhoneGalleryInAWindowOneAndAHa
     EXPECT_EQ(LogCount("[LoadAlbumListCommand] Execute"), 1u);
     Ref<PhotoGalleryMainView> view = content->MainView().As<PhotoGalleryMainView>();
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->Albums().size(), 1u);
-    EXPECT_EQ(view->Albums()[0].name, "gallery");
-    EXPECT_EQ(view->Albums()[0].Count(), 4);
+    // "All Photos", then one album per folder of the phone's gallery, the largest first.
+    ASSERT_TRUE(AlbumsShown(view));
+    ASSERT_EQ(view->Albums().size(), 4u);
+    EXPECT_EQ(view->Albums()[0].bucketDisplayName, "All Photos");
+    EXPECT_EQ(view->Albums()[0].Count(), 11);
+    EXPECT_EQ(view->Albums()[1].bucketDisplayName, "Camera");
+    EXPECT_EQ(view->Albums()[1].Count(), 6) << "four photos and two videos";
+    EXPECT_EQ(view->Albums()[3].bucketDisplayName, "Screenshots");
     EXPECT_TRUE(Sent("vezaruvuzer_photos_start"));
     ASSERT_TRUE(content->ThumbnailAnchor());
     EXPECT_TRUE(content->ThumbnailAnchor()->parent() == widget->transform()->parent()) << "a sibling of the window";
 
-    view->ClickAlbum(0);
+    view->ClickAlbum(1);
     Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
     ASSERT_TRUE(grid);
-    EXPECT_EQ(grid->ThumbnailCount(), 4);
+    EXPECT_EQ(grid->ThumbnailCount(), 6);
     EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 1);
 }
 
@@ -118,14 +148,15 @@ TEST_F(PhotoWindowTest, AFourthAlbumIsRefusedWithOneTimedDialogAndClosingAGridAl
     Ref<DialogContainer> dialogs = DialogContainer::Instance();
     ASSERT_TRUE(dialogs->current());
     EXPECT_EQ(dialogs->pendingCount(), 0u) << "a refusal while the dialog is up shows nothing new";
-    const std::shared_ptr<BaseDialog> shown = dialogs->current();
-    EXPECT_NE(shown->message.find('3'), std::string::npos) << shown->message;
-    EXPECT_FLOAT_EQ(shown->aliveTimeout, 3.0f);
-    dialogs->Close(shown->id);
+    const Ref<MessageDialog_Common> shown = dialogs->current().As<MessageDialog_Common>();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown->MessageText().find('3'), std::string::npos) << shown->MessageText();
+    EXPECT_FLOAT_EQ(shown->m_AliveTimeout, 3.0f);
+    dialogs->CloseDialog(shown->id);
     content->OnAlbumClick(parent, albums[3]);
     ASSERT_TRUE(dialogs->current()) << "once the dialog has gone a refusal shows it again";
     EXPECT_NE(dialogs->current(), shown);
-    dialogs->Close(dialogs->current()->id);
+    dialogs->CloseDialog(dialogs->current()->id);
 
     // The grid's own bar closes it; the next album takes the kept grid.
     Ref<PhotoThumbnailListView> last = content->LastThumbnailView().As<PhotoThumbnailListView>();
@@ -139,7 +170,7 @@ TEST_F(PhotoWindowTest, AFourthAlbumIsRefusedWithOneTimedDialogAndClosingAGridAl
     EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 3);
     EXPECT_TRUE(content->LastThumbnailView() == last) << "the closed grid is reused";
     EXPECT_TRUE(last->sceneObject()->activeSelf());
-    EXPECT_EQ(last->Album().name, "Album 3");
+    EXPECT_EQ(last->Album().bucketDisplayName, "Album 3");
 }
 
 TEST_F(PhotoWindowTest, AWindowClosedAndOpenedAgainGivesItsGridsAnAnchor) {
@@ -202,6 +233,97 @@ TEST_F(PhotoWindowTest, ReadyToQuitWhileOpenWritesTheDurationSinceTheOpen) {
     EXPECT_EQ(close->bundle.GetValue<std::int64_t>("duration"), 3);
 }
 
+TEST_F(PhotoWindowTest, TheTabsShowTheFolderAndCityAlbumsAndPeopleChangesNothing) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    Ref<PhotoGalleryMainView> view = Content(widget)->MainView().As<PhotoGalleryMainView>();
+    ASSERT_TRUE(AlbumsShown(view));
+    EXPECT_EQ(view->SelectedTab(), photo::PhotoGalleryType::PGT_Album);
+    ASSERT_TRUE(PhotoViewDataManager::AlbumGo(5));
+    ASSERT_TRUE(PhotoViewDataManager::SinglePhotoGo(17));
+    EXPECT_FALSE(PhotoViewDataManager::SinglePhotoGo(18));
+
+    const auto click = [&](const char* tab) { view->transform()->Find(tab)->sceneObject()->GetComponent<ARInteractiveItem>()->OnClick.Invoke(); };
+    click("People");
+    EXPECT_EQ(view->SelectedTab(), photo::PhotoGalleryType::PGT_Album) << "not even the tab";
+    click("Location");
+    EXPECT_EQ(view->SelectedTab(), photo::PhotoGalleryType::PGT_Location) << "marked at once";
+    EXPECT_TRUE(view->transform()->Find("Location/SelectedBg")->sceneObject()->activeSelf());
+    EXPECT_FALSE(view->transform()->Find("Album/SelectedBg")->sceneObject()->activeSelf());
+    for (int frame = 0; frame < 20 && view->Albums()[0].type != photo::PhotoGalleryType::PGT_Location; ++frame) Step(1);
+    // The seed's located photos: one by the Eiffel tower, one by the Louvre, two in Tokyo.
+    ASSERT_EQ(view->Albums().size(), 2u);
+    EXPECT_EQ(view->Albums()[0].city, "Paris");
+    EXPECT_EQ(view->Albums()[0].Count(), 2);
+    EXPECT_EQ(view->Albums()[1].city, "Tokyo");
+    click("Album");
+    EXPECT_EQ(view->Albums()[0].Count(), 11);
+    EXPECT_EQ(LogCount("[LoadAlbumListCommand] Execute"), 1u);
+}
+
+TEST_F(PhotoWindowTest, TheAlbumStripOpensACellsAlbumAndTheClearButtonFollowsThePointer) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    Ref<PhotoGalleryMainView> view = content->MainView().As<PhotoGalleryMainView>();
+    ASSERT_TRUE(AlbumsShown(view));
+    Ref<photo::PhotoAlbumView> strip = view->AlbumView();
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(strip->Cells().size(), 4u);
+    EXPECT_EQ(strip->PageCount(), 1);
+    Ref<photo::PhotoAlbumListCellView> camera = strip->Cells()[1];
+    EXPECT_EQ(camera->Title(), "Camera");
+    // The cover is the first item's thumbnail, fitted with its proportions.
+    for (int frame = 0; frame < 100 && !camera->Cover(); ++frame) {
+        ASSERT_TRUE(m_Phone->Sync());
+        Step(1);
+    }
+    ASSERT_TRUE(camera->Cover());
+    const float aspect = static_cast<float>(camera->Cover().width()) / static_cast<float>(camera->Cover().height());
+    EXPECT_NEAR(camera->CoverSize().x / camera->CoverSize().y, aspect, 1e-3f);
+    camera->OnHover();
+    camera->OnClick();
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->ThumbnailCount(), 6);
+
+    view->OnHover();
+    EXPECT_TRUE(view->IsClearButtonShown());
+    view->OnSelectedByPickUp();
+    EXPECT_FALSE(view->IsClearButtonShown()) << "hidden while carried";
+    view->OnOut();
+    view->OnDeselectedByDrop();
+    EXPECT_FALSE(view->IsClearButtonShown()) << "dropped with the pointer elsewhere";
+    view->OnHover();
+    view->OnSelectedByPickUp();
+    view->OnDeselectedByDrop();
+    EXPECT_TRUE(view->IsClearButtonShown());
+    view->transform()->Find("ClearWidgetBtn")->sceneObject()->GetComponent<ARInteractiveItem>()->OnClick.Invoke();
+    EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 0) << "the clear button closes the album windows";
+}
+
+TEST_F(PhotoWindowTest, APhotoTheGalleryGainsShowsInItsOpenAlbumWithoutReopening) {
+    Ref<MovableWidget> widget = Open(m_Photos);
+    PhotoWidgetContent* content = Content(widget);
+    Ref<PhotoGalleryMainView> view = content->MainView().As<PhotoGalleryMainView>();
+    ASSERT_TRUE(AlbumsShown(view));
+    ASSERT_EQ(view->Albums()[3].bucketDisplayName, "Screenshots");
+    view->ClickAlbum(3);
+    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->ThumbnailCount(), 2);
+
+    std::ifstream in(m_Phone->Options().assetsFolder / "gallery" / "Screenshots" / "Screenshot_20260702_093000.png", std::ios::binary);
+    photo::PhotoFacade::GetInstance()->GetGalleryDataProvider()->InsertImage(
+        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, "Screenshot_20260801_100000.png", "Screenshots");
+    for (int frame = 0; frame < 100 && grid->ThumbnailCount() == 2; ++frame) {
+        ASSERT_TRUE(m_Phone->Sync());
+        Step(1);
+    }
+    Step(1);
+    EXPECT_EQ(grid->ThumbnailCount(), 3);
+    EXPECT_EQ(view->Albums()[0].Count(), 12) << "the album list shows it too";
+    EXPECT_EQ(LogCount("[LoadAlbumListCommand] Execute"), 1u) << "answered once per open";
+}
+
 TEST_F(PhotoWindowTest, TheBarsCloseButtonClosesTheWindowThroughTheDestroyPath) {
     Ref<MovableWidget> widget = Open(m_Photos);
     Ref<PhotoViewWidgetBarUI> bar = widget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI).As<PhotoViewWidgetBarUI>();
@@ -224,7 +346,7 @@ TEST_F(PhotoWindowTest, TheGalleryWindowHangsTheWallUnderItsOffsetAndRereadsTheP
     ASSERT_TRUE(view);
     EXPECT_FLOAT_EQ(view->transform()->localPosition().z, 0.1f);
     EXPECT_EQ(view->Reloads(), 1);
-    EXPECT_EQ(view->Photos().size(), 4u);
+    EXPECT_EQ(view->Photos().size(), 9u);
     WidgetManager::Instance().CloseWidget(widget);
     Open(gallery);
     EXPECT_EQ(view->Reloads(), 2);

@@ -52,7 +52,7 @@ TEST_F(AppSettingsTest, TheEditionRecordIsCopiedAndReported) {
     EXPECT_EQ(AppSettings::DefaultAppResolutionY(), 720);
     EXPECT_FLOAT_EQ(AppSettings::DefaultScreenDistance(), 1.8f);
     EXPECT_FLOAT_EQ(AppSettings::DefaultScreenScale(), 1.2f);
-    EXPECT_EQ(AppSettings::TutorialTipsPath(), "Tutorial/TutorialTips_VD");
+    EXPECT_EQ(AppSettings::TutorialTipsPath(), "TutorialTips_VD");
     EXPECT_FALSE(AppSettings::SupportGravity());
     EXPECT_FALSE(Constant::UseGravity());
     EXPECT_EQ(AppSettings::AppOutsideSize(), engine::Vector3(0.12f, 0.15f, 0.15f));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -21,9 +20,9 @@ using engine::Ref;
 class DialogAnswersLaserTest : public testing::PointerFixture {
 protected:
     // Aims the right laser at the panel's button and presses and releases the trigger on it.
-    void Press(const std::shared_ptr<BaseDialog>& dialog, const char* name) {
+    void Press(const Ref<BaseDialog>& dialog, const char* name) {
         ASSERT_TRUE(dialog->IsShown());
-        Ref<engine::Transform> button = dialog->panel()->transform()->Find(name);
+        Ref<engine::Transform> button = dialog->transform()->Find(name);
         ASSERT_TRUE(button) << name;
         ASSERT_TRUE(AimRightLaserAtButton(button)) << name;
         Trigger(true);
@@ -35,10 +34,10 @@ protected:
 
 TEST_F(DialogAnswersLaserTest, TheShutdownQuestionsButtonsExitAndCancel) {
     int exits = 0, cancels = 0;
-    std::shared_ptr<ShutdownDialog> shutdown =
+    Ref<ShutdownDialog> shutdown =
         ShutdownDialog::Builder().SetOnExit([&] { ++exits; }).SetOnCancel([&] { ++cancels; }).Create();
     ASSERT_TRUE(shutdown);
-    Frames(3, 0.01f);
+    Frames(20, 0.01f);  // past its fade-in
     Press(shutdown, ShutdownDialog::EXIT_BUTTON);
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(cancels, 0);
@@ -49,11 +48,11 @@ TEST_F(DialogAnswersLaserTest, TheShutdownQuestionsButtonsExitAndCancel) {
 
 TEST_F(DialogAnswersLaserTest, AQuestionWithoutCancelTextOffersOnlyItsConfirmation) {
     int confirms = 0;
-    std::shared_ptr<QuestionDialog_Common> question =
+    Ref<QuestionDialog_Common> question =
         QuestionDialog_Common::Builder().SetTextContent("Close all?", "Close", "", false).SetOnConfirm([&] { ++confirms; }).Create();
     ASSERT_TRUE(question);
-    Frames(3, 0.01f);
-    EXPECT_FALSE(question->panel()->transform()->Find(QuestionDialog_Common::CANCEL_BUTTON));
+    Frames(20, 0.01f);  // past its fade-in
+    EXPECT_FALSE(question->transform()->Find(QuestionDialog_Common::CANCEL_BUTTON)->sceneObject()->activeInHierarchy());
     Press(question, QuestionDialog_Common::CONFIRM_BUTTON);
     EXPECT_EQ(confirms, 1);
     EXPECT_FALSE(question->IsShown());

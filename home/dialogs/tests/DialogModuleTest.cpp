@@ -11,6 +11,7 @@
 #include "engine/host/Host.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/settings/AppSettings.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogFollowAdapter.h"
@@ -28,12 +29,6 @@ using engine::Ref;
 using engine::Vector2;
 using engine::Vector3;
 using Mode = CameraSmoothFollow::FollowMode;
-
-// A dialog of a chosen panel size in canvas units.
-struct SizedDialog : MessageDialog {
-    float PanelWidth() const override { return 1000.0f; }
-    float PanelHeight() const override { return 400.0f; }
-};
 
 // The module loaded on a host with a head at eye height, in the design of the parameter.
 class DialogModuleTest : public ::testing::TestWithParam<bool> {
@@ -58,10 +53,12 @@ protected:
         AppSettings::UseCommonDesign() = m_Common;
     }
     Ref<CameraSmoothFollow> Follow() const { return m_Module.m_View->GetComponent<CameraSmoothFollow>(); }
-    std::shared_ptr<BaseDialog> Add(const std::string& label) {
-        auto dialog = std::make_shared<SizedDialog>();
-        dialog->label = label;
-        dialog->aliveTimeout = 0.0f;
+    // A dialog 1000 x 400 canvas units large.
+    Ref<BaseDialog> Add(const std::string& label) {
+        Ref<MessageDialog> dialog = MessageDialog::Builder().Create(nullptr, false);
+        dialog->rect()->SetSizeDelta(Vector2(1000, 400));
+        dialog->SetLabel(label);
+        dialog->m_AliveTimeout = 0.0f;
         DialogContainer::Instance()->Add(dialog);
         return dialog;
     }
@@ -87,7 +84,7 @@ TEST_P(DialogModuleTest, TheDefaultContainerStandsBeforeTheWearerAndTheAdapterFi
 
     const Vector2 offset = Follow()->Offset;
     auto laser = Add("LaserLost");
-    EXPECT_EQ(laser->panel()->transform()->parent(), container->GetAnchor());
+    EXPECT_EQ(laser->transform()->parent(), container->GetAnchor());
     Ref<DialogFollowAdapter> adapter = m_Module.m_View->GetComponent<DialogFollowAdapter>();
     if (!GetParam()) {
         // The classic design changes nothing on enter.

@@ -6,13 +6,16 @@
 
 #include "engine/host/Host.h"
 #include "framework/dialogs/MessageDialogService.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "framework/uikit/LocalizedText.h"
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/RGBCameraErrorAlertDialog.h"
 #include "home/dialogs/ShutdownDialog.h"
-#include "home/dialogs/TrackingModeMediator.h"
+#include "home/dialogs/monitors/TrackingModeMediator.h"
 
 namespace dirudu {
 namespace {
@@ -52,22 +55,22 @@ TEST_F(DialogPanelsTest, TheFrameworksMessageDialogIsThereUntilItsTimeIsUp) {
 
 TEST_F(DialogPanelsTest, AQuestionIsFoundByItsLabelUntilItIsAnsweredOnce) {
     int confirmed = 0;
-    std::shared_ptr<QuestionDialog_Common> question = QuestionDialog_Common::Builder()
+    engine::Ref<QuestionDialog_Common> question = QuestionDialog_Common::Builder()
                                                           .SetTextContent("question_key", "common_confirm", "", true)
                                                           .SetLabel("Hint")
                                                           .SetOnConfirm([&] { ++confirmed; })
                                                           .Create();
     ASSERT_TRUE(question);
-    EXPECT_EQ(question->confirmText, "OK");
-    EXPECT_EQ(question->message, "question_key") << "a key without a text shows the key";
-    EXPECT_TRUE(question->cancelText.empty());
+    EXPECT_EQ(question->m_ConfirmBtnTxt->text(), "OK");
+    EXPECT_EQ(question->m_Message->text(), "question_key") << "a key without a text shows the key";
+    EXPECT_FALSE(question->m_CancelBtnTxt->transform()->parent()->sceneObject()->activeSelf()) << "no cancel text";
     EXPECT_EQ(Dialogs()->GetDialogByLabel<QuestionDialog_Common>("Hint"), question);
     EXPECT_FALSE(Dialogs()->GetDialogByLabel<RGBCameraErrorAlertDialog>("Hint")) << "by type too";
     Seconds(10.0f);
     EXPECT_TRUE(question->IsShown()) << "a question waits for its answer";
 
-    question->Confirm();
-    question->Confirm();
+    question->OnClickConfirmButton();
+    question->OnClickConfirmButton();
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(question->IsShown());
     EXPECT_FALSE(Dialogs()->GetDialogByLabel<QuestionDialog_Common>("Hint"));
@@ -75,22 +78,23 @@ TEST_F(DialogPanelsTest, AQuestionIsFoundByItsLabelUntilItIsAnsweredOnce) {
 
 TEST_F(DialogPanelsTest, TheShutdownQuestionStaysAfterItsExitAndGoesOnItsCancel) {
     int exits = 0, cancels = 0;
-    std::shared_ptr<ShutdownDialog> shutdown =
+    engine::Ref<ShutdownDialog> shutdown =
         ShutdownDialog::Builder().SetOnExit([&] { ++exits; }).SetOnCancel([&] { ++cancels; }).Create();
     ASSERT_TRUE(shutdown);
     Seconds(10.0f);
     EXPECT_TRUE(shutdown->IsShown()) << "it waits for its answer";
     // The exit action shuts the application down; until then the question stays.
-    shutdown->Exit();
+    shutdown->OnClickExitButton();
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(shutdown->IsShown());
     EXPECT_EQ(Dialogs()->GetDialog<ShutdownDialog>(shutdown->id), shutdown);
 
-    shutdown->Cancel();
-    shutdown->Cancel();
+    shutdown->OnClickCancelButton();
+    shutdown->OnClickCancelButton();
     EXPECT_EQ(cancels, 1);
     EXPECT_FALSE(shutdown->IsShown());
     EXPECT_FALSE(Dialogs()->GetDialog<ShutdownDialog>(shutdown->id));
+    EXPECT_EQ(shutdown->MessageText(), ShutdownDialog::MESSAGE_KEY) << "the template's text";
 }
 
 TEST_F(DialogPanelsTest, TheRgbCameraAlertTellsItsConfirmationThenItsCloseOnce) {
@@ -103,24 +107,31 @@ TEST_F(DialogPanelsTest, TheRgbCameraAlertTellsItsConfirmationThenItsCloseOnce) 
                      .SetOnClose([&] { calls.push_back("close"); })
                      .Create();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title, "Title");
-    EXPECT_EQ(alert->confirmText, "OK");
-    alert->Confirm();
-    alert->Hide();
-    EXPECT_EQ(calls, (std::vector<std::string>{"confirm", "close"}));
+    EXPECT_EQ(alert->m_Title->text(), "Title");
+    EXPECT_EQ(alert->m_ConfirmBtnTxt->text(), "OK");
+    EXPECT_TRUE(alert->m_IconAnchor->Find("RGBCameraError"));
+    Seconds(0.2f);
+    alert->OnClickConfirmButton();
+    alert->OnClickConfirmButton();
+    EXPECT_EQ(calls, (std::vector<std::string>{"confirm"}));
+    Seconds(0.4f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"confirm", "close"})) << "after its fade-out";
 }
 
-TEST_F(DialogPanelsTest, ASwitchNoteReplacesTheOneShownAndGoesByItself) {
+TEST_F(DialogPanelsTest, ASwitchDialogIsNotDoubledAndGoesByItselfAfterItsResult) {
+    Dialogs();
     TrackingModeMediator::ShowSwitchSlamDialog(2, "tip_tracking_0dof_on");
     m_Host.Step(0.1f);
     TrackingModeMediator::ShowSwitchSlamDialog(0, "tip_tracking_6dof_on");
-    auto note = Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel);
+    auto note = Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL);
     ASSERT_TRUE(note);
-    EXPECT_EQ(note->message, "tip_tracking_6dof_on");
+    EXPECT_EQ(note->MessageText(), "tip_tracking_switch");
     EXPECT_TRUE(note->IsShown());
-    EXPECT_EQ(Dialogs()->pendingCount(), 0u);
-    Seconds(TrackingModeMediator::SwitchDialogAliveTimeout + 0.2f);
-    EXPECT_FALSE(Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel));
+    EXPECT_EQ(Dialogs()->pendingCount(), 0u) << "the open switch dialog stays the only one";
+    Seconds(0.9f);
+    EXPECT_EQ(note->MessageText(), "tip_tracking_0dof_on") << "the first switch's result";
+    Seconds(3.9f);
+    EXPECT_FALSE(Dialogs()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL));
 }
 
 }  // namespace

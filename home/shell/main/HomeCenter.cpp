@@ -17,7 +17,7 @@
 #include "framework/settings/SharedSettings.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
-#include "home/dialogs/TrackingModeMediator.h"
+#include "home/dialogs/monitors/TrackingModeMediator.h"
 #include "home/frame/FrameModule.h"
 #include "home/frame/FrameViewMenu.h"
 #include "home/shell/WidgetManager.h"

@@ -12,7 +12,7 @@
 #include "home/dialogs/DialogModule.h"
 #include "home/dialogs/ImuCalibrationModule.h"
 #include "home/dialogs/NotificationModule.h"
-#include "home/dialogs/TutorialModule.h"
+#include "home/dialogs/tutorial/TutorialModule.h"
 #include "home/frame/FrameModule.h"
 #include "home/frame/MainMenuModule.h"
 #include "home/shell/main/HomeCenter.h"

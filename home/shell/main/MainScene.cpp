@@ -3,6 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "home/dialogs/monitors/LaserLostMonitor.h"
+#include "home/dialogs/monitors/MonitorMediator.h"
+#include "home/dialogs/monitors/TrackingMediator.h"
 #include "home/icons/IconPageView.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/HomeModule.h"
@@ -16,6 +19,10 @@ namespace dirudu {
 void MainScene::Build() {
     engine::Ref<engine::SceneObject> homeObject = engine::SceneObject::Create(HomeCenterObjectName);
     engine::Ref<HomeCenter> home = homeObject->AddComponent<HomeCenter>();
+    // The device, laser-lost and tracking watches of the home.
+    homeObject->AddComponent<MonitorMediator>();
+    homeObject->AddComponent<LaserLostMonitor>();
+    homeObject->AddComponent<TrackingMediator>();
     engine::Ref<engine::SceneObject> menuObject = engine::SceneObject::Create("MainMenuView", homeObject->transform());
     home->m_HomeMenu = menuObject->AddComponent<MainMenuView>();
     home->m_HomeMenu->menuPanel = menuObject->transform();

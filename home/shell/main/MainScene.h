@@ -4,7 +4,8 @@
 
 namespace dirudu {
 
-// The main scene's content: the home centre's object (the home centre, the main menu view with
+// The main scene's content: the home centre's object (the home centre with the device, laser-lost
+// and tracking monitors, the main menu view with
 // the icon page view that carries the status bar, and the settings listener's place; the parent
 // of the windows and home panels) and the main object,
 // whose start builds the home. Also the two home-level panel templates the home module places.

@@ -30,7 +30,7 @@
 #include "framework/settings/SharedSettings.h"
 #include "framework/time/TimeUtility.h"
 #include "framework/time/TimerComponent.h"
-#include "home/dialogs/TutorialTriggerManager.h"
+#include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/frame/FrameModule.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/OverlaySplashScreen.h"
@@ -277,7 +277,7 @@ engine::Routine LoadingScene::PreLoad() {
     co_await engine::WaitForSeconds{1.5f};
 
     // The assets packed in the package are the streaming-assets folder as it is: nothing to open.
-    TutorialTriggerManager::Init();
+    TutorialTriggerManager::Instance().Init();
     co_await engine::EndOfFrame{};
 
     SetStartFollowMode();

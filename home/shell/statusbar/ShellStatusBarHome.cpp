@@ -10,13 +10,13 @@
 namespace dirudu {
 
 int ShellStatusBarHome::OpenShutdownDialog(std::function<void()> onExit) {
-    const std::shared_ptr<ShutdownDialog> dialog = ShutdownDialog::Builder().SetOnExit(std::move(onExit)).Create();
+    const engine::Ref<ShutdownDialog> dialog = ShutdownDialog::Builder().SetOnExit(std::move(onExit)).Create();
     return dialog ? dialog->id : -1;
 }
 
 int ShellStatusBarHome::OpenQuestionDialog(const std::string& messageKey, const std::string& confirmKey,
                                            const std::string& cancelKey, std::function<void()> onConfirm) {
-    const std::shared_ptr<QuestionDialog_Common> dialog = QuestionDialog_Common::Builder()
+    const engine::Ref<QuestionDialog_Common> dialog = QuestionDialog_Common::Builder()
                                                               .SetTextContent(messageKey, confirmKey, cancelKey, true)
                                                               .SetOnConfirm(std::move(onConfirm))
                                                               .Create();

@@ -21,7 +21,7 @@
 #include "framework/persistence/LocalFilePersistence.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
-#include "home/dialogs/TutorialTriggerManager.h"
+#include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/StartupTemplates.h"
@@ -59,7 +59,6 @@ protected:
         m_HostOptions.streamingAssetsFolder = m_HostOptions.assetsFolder;
         m_PhoneOptions.launchExtras.clear();
         LoadingScene::IsSdkRunning = [this] { return m_SdkRunning; };
-        TutorialTriggerManager::Reset();
         PersistenceDataProxy::isFirstStartUp = false;
         PersistenceDataProxy::isAppFirstOpened = false;
     }
@@ -184,7 +183,7 @@ TEST_F(LoadingSceneTest, TheMainSceneComesOnlyWithItsLoadAndTheVideosEndInEither
         }
         EXPECT_TRUE(RunUntil([&] { return InMainScene(); }, 5));
         EXPECT_EQ(Log().Count(engine::LogType::Log, "[LoadingScene] Load Main Scene Complete..."), 1);
-        EXPECT_TRUE(TutorialTriggerManager::IsInited());
+        EXPECT_TRUE(TutorialTriggerManager::Instance().IsLoadStarted());
         EXPECT_TRUE(ModuleManager::Instance()->HasModule("FrameModule"));
         TearDown();
         SetUp();

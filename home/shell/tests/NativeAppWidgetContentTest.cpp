@@ -132,9 +132,9 @@ TEST_F(NativeAppWidgetContentTest, ARefusedLaunchShowsOneFailureDialogForAllWind
     EXPECT_TRUE(WidgetManager::Instance().IsWidgetOpened(notes)) << "the window stays open and empty";
     engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
     ASSERT_TRUE(dialogs->current());
-    EXPECT_TRUE(std::dynamic_pointer_cast<MessageDialog>(dialogs->current()));
-    EXPECT_EQ(dialogs->current()->message, Localization::GetText("dialog_open_native_app_failed_reason"));
-    EXPECT_FLOAT_EQ(dialogs->current()->aliveTimeout, 4.5f);
+    ASSERT_TRUE(dialogs->current().As<MessageDialog>());
+    EXPECT_EQ(dialogs->current()->MessageText(), Localization::GetText("dialog_open_native_app_failed_reason"));
+    EXPECT_FLOAT_EQ(dialogs->current().As<MessageDialog>()->m_AliveTimeout, 4.5f);
     EXPECT_EQ(dialogs->pendingCount(), 0u) << "one at a time across windows";
     EXPECT_EQ(dialogs->current()->id, NativeAppWidgetContent::OpenNativeAppFailedDialogID());
 }

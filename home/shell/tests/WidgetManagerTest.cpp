@@ -60,7 +60,7 @@ protected:
                                     const WidgetManager::OpenCallback& onOpen = nullptr) {
         return Manager.OpenWidget(info, at, engine::Quaternion::identity, false, onOpen);
     }
-    std::shared_ptr<BaseDialog> Tip() const {
+    engine::Ref<BaseDialog> Tip() const {
         engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
         return dialogs ? dialogs->current() : nullptr;
     }
@@ -81,7 +81,7 @@ TEST_F(WidgetManagerTest, TheLimitRefusesFurtherWindowsWithOneTipAndComesBeforeR
         SCOPED_TRACE(std::string(c.tipType) + " limit " + std::to_string(c.limit));
         Manager.CloseAllWidgets();
         if (engine::Ref<DialogContainer> dialogs = DialogContainer::Instance(); dialogs && dialogs->current())
-            dialogs->Close(dialogs->current()->id);
+            dialogs->CloseDialog(dialogs->current()->id);
         AppSettings::UseCommonDesign() = c.common;
         AppSettings::supportNativeAppConfig() = !c.webEdition;
         if (c.webEdition) AppSettings::enabledFeatures().insert(AppFeature::WebView);
@@ -94,17 +94,17 @@ TEST_F(WidgetManagerTest, TheLimitRefusesFurtherWindowsWithOneTipAndComesBeforeR
         }
         EXPECT_FALSE(Tip());
         EXPECT_FALSE(Open(Photo("one more"))) << "full";
-        std::shared_ptr<BaseDialog> tip = Tip();
+        engine::Ref<BaseDialog> tip = Tip();
         ASSERT_TRUE(tip);
-        EXPECT_EQ(tip->label, "WidgetManager");
-        EXPECT_NE(tip->message.find(std::to_string(c.limit)), std::string::npos) << tip->message;
+        EXPECT_EQ(tip->Label(), "WidgetManager");
+        EXPECT_NE(tip->MessageText().find(std::to_string(c.limit)), std::string::npos) << tip->MessageText();
         if (c.common) {
-            EXPECT_TRUE(std::dynamic_pointer_cast<SimpleDialog_Common>(tip));
-            EXPECT_FLOAT_EQ(tip->aliveTimeout, 3.82f);
-            EXPECT_EQ(tip->iconPath, "Views/Dialogs/Icons/AppLimit");
+            ASSERT_TRUE(tip.As<SimpleDialog_Common>());
+            EXPECT_FLOAT_EQ(tip.As<SimpleDialog_Common>()->m_AliveTimeout, 3.82f);
+            EXPECT_EQ(tip.As<SimpleDialog_Common>()->m_IconPath, "Views/Dialogs/Icons/AppLimit");
         } else {
-            EXPECT_TRUE(std::dynamic_pointer_cast<MessageDialog>(tip));
-            EXPECT_FLOAT_EQ(tip->aliveTimeout, 3.0f);
+            ASSERT_TRUE(tip.As<MessageDialog>());
+            EXPECT_FLOAT_EQ(tip.As<MessageDialog>()->m_AliveTimeout, 3.0f);
         }
         EXPECT_FALSE(Open(Photo("and another")));
         EXPECT_EQ(Tip(), tip);

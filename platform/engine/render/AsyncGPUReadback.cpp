@@ -7,8 +7,20 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
+
+namespace {
+std::atomic<bool> s_Supported{true};
+std::atomic<int> s_FailingRequests{0};
+} // namespace
+
+bool AsyncGPUReadback::supported() { return s_Supported.load(); }
+
+void AsyncGPUReadback::SetSupported(bool supported) { s_Supported.store(supported); }
+
+void AsyncGPUReadback::FailRequests(int count) { s_FailingRequests.store(std::max(0, count)); }
 
 bool detail::AdvanceReadback(const std::shared_ptr<ReadbackState>& state, bool wait)
 {
@@ -73,6 +85,13 @@ AsyncGPUReadbackRequest AsyncGPUReadback::Request(const Ref<Texture>& source, in
         } else {
             detail::AdvanceReadback(state, false);
         }
+        return AsyncGPUReadbackRequest(state);
+    }
+    int failing = s_FailingRequests.load();
+    while (failing > 0 && !s_FailingRequests.compare_exchange_weak(failing, failing - 1)) {}
+    if (failing > 0) {
+        state->error = true;
+        system->TrackReadback(state);
         return AsyncGPUReadbackRequest(state);
     }
     state->width = std::max(1, source->width() >> mipIndex);

@@ -46,7 +46,12 @@ public:
     // The callback runs on the main thread once the request is done (with or without error).
     // A null texture, a bad level or no running host gives a request that is done with an error.
     static AsyncGPUReadbackRequest Request(const Ref<Texture>& source, int mipIndex = 0, Callback callback = {});
-    static bool supported() { return true; }
+    static bool supported();
+
+    // For tests of the callers' fallbacks: supported() answers false until set back, and the next
+    // `count` requests finish with an error (in a later frame, as a lost read-back would).
+    static void SetSupported(bool supported);
+    static void FailRequests(int count);
 };
 
 namespace detail {

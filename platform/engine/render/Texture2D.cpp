@@ -5,6 +5,7 @@
 #include "imaging/ImageCodec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -101,6 +102,20 @@ Color Texture2D::GetPixel(int x, int y, int mipLevel) const
     if (!CheckPixelAccess("GetPixel", mipLevel)) return {};
     return m_Pixels.GetPixel(Wrap(x, m_Pixels.LevelWidth(mipLevel)), Wrap(y, m_Pixels.LevelHeight(mipLevel)),
                              mipLevel);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v, int mipLevel) const
+{
+    if (!CheckPixelAccess("GetPixelBilinear", mipLevel)) return {};
+    const int w = m_Pixels.LevelWidth(mipLevel), h = m_Pixels.LevelHeight(mipLevel);
+    const float fx = u * static_cast<float>(w) - 0.5f, fy = v * static_cast<float>(h) - 0.5f;
+    const float x0f = std::floor(fx), y0f = std::floor(fy);
+    const float tx = fx - x0f, ty = fy - y0f;
+    const int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
+    const auto at = [&](int x, int y) { return m_Pixels.GetPixel(Wrap(x, w), Wrap(y, h), mipLevel); };
+    const Color bottom = Color::Lerp(at(x0, y0), at(x0 + 1, y0), tx);
+    const Color top = Color::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
+    return Color::Lerp(bottom, top, ty);
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& color, int mipLevel)

@@ -33,6 +33,9 @@ public:
     // Coordinates outside the texture wrap or clamp as the wrap mode says.
     Color GetPixel(int x, int y, int mipLevel = 0) const;
     void SetPixel(int x, int y, const Color& color, int mipLevel = 0);
+    // The bilinear blend of the four pixels around (u, v) in 0..1 (pixel centres at (i + 0.5) / size),
+    // outside the texture as the wrap mode says.
+    Color GetPixelBilinear(float u, float v, int mipLevel = 0) const;
     std::vector<Color> GetPixels(int mipLevel = 0) const;
     std::vector<Color> GetPixels(int x, int y, int blockWidth, int blockHeight, int mipLevel = 0) const;
     bool SetPixels(std::span<const Color> colors, int mipLevel = 0);

@@ -1,4 +1,4 @@
-// The activity and what it hands out: resources, the package manager, system services; the media store;
+// The activity and what it hands out: resources, the package manager, system services; the media store's URI;
 // the engine's player class that holds the current activity.
 #include <algorithm>
 #include <filesystem>
@@ -20,14 +20,12 @@
 #include "phone/app/RunningApps.h"
 #include "phone/content/ContentService.h"
 #include "phone/content/SqliteProvider.h"
+#include "phone/media/MediaStore.h"
 #include "phone/os/Looper.h"
 
 namespace phone {
 
 namespace {
-
-constexpr const char* kMediaAuthority = "media";
-constexpr const char* kImagesUri = "content://media/external/images/media";
 
 constexpr std::int32_t kContentViewId = 0x01020002;  // android.R.id.content
 
@@ -352,92 +350,6 @@ void RegisterAppClasses(ClassRegistry& r) {
   r.Define("android.provider.MediaStore$Images$Media")
       .StaticField("EXTERNAL_CONTENT_URI", "Landroid/net/Uri;",
                    [](JavaCall& c) { return JavaValue(c.phone().Make<UriObject>("android.net.Uri", kImagesUri)); });
-}
-
-std::pair<int, int> ImageSize(const std::filesystem::path& file);
-
-namespace {
-
-// The media store's image table; a provider that also opens the image file of a row.
-class MediaStoreProvider : public SqliteProvider {
- public:
-  using SqliteProvider::SqliteProvider;
-  std::filesystem::path OpenFile(const ParsedUri& uri) override {
-    Target target = Resolve(uri);
-    if (!target.id) throw JavaException("java.io.FileNotFoundException", "No file for " + uri.text);
-    CursorData data = Db().Query("SELECT _data FROM images WHERE _id = ?", {*target.id});
-    if (data.rows.empty() || !std::holds_alternative<std::string>(data.rows[0][0]))
-      throw JavaException("java.io.FileNotFoundException", "No entry for content " + uri.text);
-    return std::get<std::string>(data.rows[0][0]);
-  }
-};
-
-// One image row of the media store, unless the file is listed already; false when it is.
-bool AddImage(SqliteProvider& provider, const std::filesystem::path& file, const std::string& bucket,
-              std::int64_t bucketId) {
-  std::error_code ec;
-  auto absolute = std::filesystem::absolute(file).string();
-  if (!provider.Db().Query("SELECT _id FROM images WHERE _data = ?", {absolute}).rows.empty()) return false;
-  auto [width, height] = ImageSize(file);
-  auto modified = std::chrono::duration_cast<std::chrono::seconds>(
-                      std::filesystem::last_write_time(file, ec).time_since_epoch())
-                      .count();
-  auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  std::string mime = file.extension() == ".png" ? "image/png" : "image/jpeg";
-  provider.Db().Run(
-      "INSERT INTO images (_data, _size, _display_name, mime_type, title, date_added, date_modified, datetaken, "
-      "width, height, bucket_id, bucket_display_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-      {absolute, static_cast<std::int64_t>(std::filesystem::file_size(file, ec)), file.filename().string(), mime,
-       file.stem().string(), static_cast<std::int64_t>(now), static_cast<std::int64_t>(modified),
-       static_cast<std::int64_t>(modified) * 1000, static_cast<std::int64_t>(width), static_cast<std::int64_t>(height),
-       bucketId, bucket});
-  return true;
-}
-
-bool IsImageFile(const std::filesystem::path& file) {
-  auto ext = file.extension().string();
-  std::error_code ec;
-  return std::filesystem::is_regular_file(file, ec) && (ext == ".jpg" || ext == ".jpeg" || ext == ".png");
-}
-
-std::int64_t BucketId(const std::filesystem::path& folder) {
-  return static_cast<std::int64_t>(std::hash<std::string>{}(folder.string()) & 0x7fffffff);
-}
-
-}  // namespace
-
-void StartMediaStore(Phone& phone) {
-  auto provider = std::make_shared<MediaStoreProvider>(
-      kMediaAuthority, phone.DataFolder() / "databases" / "external.db",
-      [&phone](const std::string& uri) { phone.Content().NotifyChange(uri); }, &phone.Log());
-  provider->AddTable({"external", "images", "media"}, "images",
-                     "CREATE TABLE IF NOT EXISTS images (_id INTEGER PRIMARY KEY AUTOINCREMENT, _data TEXT UNIQUE, "
-                     "_size INTEGER, _display_name TEXT, mime_type TEXT, title TEXT, date_added INTEGER, "
-                     "date_modified INTEGER, datetaken INTEGER, width INTEGER, height INTEGER, bucket_id INTEGER, "
-                     "bucket_display_name TEXT, orientation INTEGER DEFAULT 0, description TEXT, "
-                     "isprivate INTEGER DEFAULT 0, latitude REAL, longitude REAL, mini_thumb_magic INTEGER, "
-                     "picasa_id TEXT, is_drm INTEGER DEFAULT 0)");
-
-  // The media scanner: every image of the gallery folder that the table does not list yet.
-  std::filesystem::path gallery = phone.Options().assetsFolder / "gallery";
-  std::error_code ec;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(gallery, ec))
-    if (IsImageFile(entry.path())) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  std::string bucket = gallery.filename().string();
-  auto bucketId = BucketId(gallery);
-  for (const auto& file : files) AddImage(*provider, file, bucket, bucketId);
-  phone.Content().AddProvider(kMediaAuthority, provider);
-}
-
-bool InsertGalleryPicture(Phone& phone, const std::filesystem::path& picture) {
-  auto provider = std::dynamic_pointer_cast<SqliteProvider>(phone.Content().Find(kMediaAuthority));
-  if (!provider || !IsImageFile(picture)) return false;
-  const auto folder = picture.parent_path();
-  if (AddImage(*provider, picture, folder.filename().string(), BucketId(folder)))
-    phone.Content().NotifyChange(kImagesUri);
-  return true;
 }
 
 }  // namespace phone

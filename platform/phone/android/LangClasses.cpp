@@ -36,6 +36,7 @@ void RegisterLangClasses(ClassRegistry& r) {
 
   r.Define("java.util.List")
       .Method("size", "()I", [](JavaCall& c) { return JavaValue(static_cast<std::int32_t>(c.Self<ListObject>().Items().size())); })
+      .Method("isEmpty", "()Z", [](JavaCall& c) { return JavaValue(c.Self<ListObject>().Items().empty()); })
       .Method("get", "(I)Ljava/lang/Object;", [](JavaCall& c) {
         const auto& items = c.Self<ListObject>().Items();
         int index = c.Int(0);

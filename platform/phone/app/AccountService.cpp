@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <random>
+#include <utility>
 
 #include "intake/JsonDepth.h"
 #include "phone/Phone.h"
@@ -11,7 +12,8 @@
 
 namespace phone {
 
-AccountService::AccountService(Phone& phone, const std::filesystem::path& accountFile) : m_Phone(phone) {
+AccountService::AccountService(Phone& phone, const std::filesystem::path& accountFile, std::string givenToken)
+    : m_Phone(phone), m_GivenToken(std::move(givenToken)) {
   if (auto text = ReadFile(accountFile)) {
     try {
       auto j = intake::ParseJson(*text);
@@ -42,6 +44,7 @@ bool AccountService::Running() const {
 
 std::string AccountService::Token() {
   std::lock_guard lock(m_Mutex);
+  if (m_Token.empty() && !m_GivenToken.empty()) m_Token = m_GivenToken;
   if (m_Token.empty()) {
     std::random_device random;
     static const char* kHex = "0123456789abcdef";

@@ -13,7 +13,9 @@ class Phone;
 
 class AccountService {
  public:
-  AccountService(Phone& phone, const std::filesystem::path& accountFile);
+  // A non-empty givenToken is the account's token on every sign-in (one the services were told of);
+  // otherwise each sign-in draws a random one.
+  AccountService(Phone& phone, const std::filesystem::path& accountFile, std::string givenToken = {});
 
   void InitService();
   void DestroyService();
@@ -26,7 +28,7 @@ class AccountService {
   // the companion settings, then calls onLoginCallback() on a binder thread.
   void ToLogin(JavaObject callback);
 
-  // The token of this run (made on first use; never logged).
+  // The token of this sign-in (given or made on first use; never logged).
   std::string Token();
   void SignOut();
 
@@ -34,6 +36,7 @@ class AccountService {
   Phone& m_Phone;
   mutable std::mutex m_Mutex;
   bool m_Running = false;
+  const std::string m_GivenToken;
   std::string m_Token;
   std::string m_UserId;
   std::string m_Email;

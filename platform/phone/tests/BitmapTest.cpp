@@ -8,7 +8,7 @@ namespace {
 class BitmapTest : public PhoneTest {
  protected:
   std::string Gallery(const std::string& name) {
-    return (phone().Options().assetsFolder / "gallery" / name).string();
+    return (phone().Options().assetsFolder / "gallery" / "Camera" / name).string();
   }
   JavaClass Helper() { return JavaClass("ai.zelvo.android.toolkitsproxy.BitmapHelper"); }
 };

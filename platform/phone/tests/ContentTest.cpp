@@ -226,11 +226,11 @@ TEST_F(ContentTest, MediaStoreListsTheGalleryAndOpensItsFiles) {
   JavaObject uri = JavaClass("android.provider.MediaStore$Images$Media").GetStatic<JavaObject>("EXTERNAL_CONTENT_URI");
   EXPECT_EQ(uri.Call<std::string>("toString"), "content://media/external/images/media");
   JavaObject cursor = Resolver().Call<JavaObject>("query", uri, nullptr, "_id > ?", std::vector<std::string>{"0"}, "_id");
-  ASSERT_EQ(cursor.Call<std::int32_t>("getCount"), 4);
+  ASSERT_EQ(cursor.Call<std::int32_t>("getCount"), 9);
   ASSERT_TRUE(cursor.Call<bool>("moveToNext"));
   std::int32_t id = cursor.Call<std::int32_t>("getInt", cursor.Call<std::int32_t>("getColumnIndex", "_id"));
   std::string data = cursor.Call<std::string>("getString", cursor.Call<std::int32_t>("getColumnIndex", "_data"));
-  EXPECT_THAT(data, ::testing::EndsWith("gallery/IMG_20260101_090000.jpg"));
+  EXPECT_THAT(data, ::testing::EndsWith("gallery/Camera/IMG_20260101_090000.jpg"));
   EXPECT_EQ(cursor.Call<std::string>("getString", cursor.Call<std::int32_t>("getColumnIndex", "mime_type")), "image/jpeg");
 
   JavaObject stream = Resolver().Call<JavaObject>("openInputStream", Uri(uri.Call<std::string>("toString") + "/" + std::to_string(id)));
@@ -242,7 +242,7 @@ TEST_F(ContentTest, MediaStoreListsTheGalleryAndOpensItsFiles) {
   Restart();
   EXPECT_EQ(Resolver().Call<JavaObject>("query", Uri("content://media/external/images/media"), nullptr, nullptr, nullptr,
                                         nullptr).Call<std::int32_t>("getCount"),
-            4);
+            9);
 }
 
 }  // namespace

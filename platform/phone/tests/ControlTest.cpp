@@ -77,6 +77,8 @@ TEST_F(ControlTest, ControlLinesReachTheirReceivers) {
   EXPECT_TRUE(control.Apply(R"({"event":"keyboard","shown":true})"));
   EXPECT_TRUE(control.Apply(R"({"event":"lifecycle","state":"pause"})"));
   EXPECT_TRUE(control.Apply(R"({"event":"battery","level":87})"));
+  EXPECT_TRUE(control.Apply(R"({"event":"battery","temperature":45.5})"));
+  EXPECT_FLOAT_EQ(phone().Device().BatteryTemperature(), 45.5f);
   EXPECT_TRUE(control.Apply(R"({"event":"system_setting","name":"airplane_mode","value":"true"})"));
 
   ASSERT_TRUE(calls->WaitFor(1));
@@ -182,6 +184,8 @@ TEST_F(ControlTest, MalformedLinesAreLoggedAndSkipped) {
       R"({"event":"teleport"})",
       R"({"event":"call","number":"1","state":"flying"})",
       R"({"event":"battery","level":"full"})",
+      R"({"event":"battery","temperature":"hot"})",
+      R"({"event":"battery"})",
       R"({"event":"package_removed","package":"com.example.none"})",
       R"({"event":"package_added","package":{"label":"no name"}})",
       R"({"event":"message","from":"1"})",

@@ -80,7 +80,7 @@ TEST_F(DamageTest, ADamagedDatabaseIsMovedAsideAndTheSeedFillsAFreshOne) {
       }
       EXPECT_TRUE(fs::is_regular_file(file));
       EXPECT_EQ(phone().Companion().Get("Language"), "en");
-      EXPECT_EQ(GalleryCount(), 4);
+      EXPECT_EQ(GalleryCount(), 9);
     }
     // Each damage kept its own copy, the newest three.
     EXPECT_TRUE(fs::is_regular_file(file.string() + ".bad"));

@@ -22,6 +22,7 @@
 #include "zvapi/Simulator.h"
 #include "zvapi/script/ScriptValues.h"
 #include "zvapi/script/SensorScript.h"
+#include "zvapi/zv_api.h"
 
 namespace zvsim {
 
@@ -160,7 +161,14 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
         const int param = line.contains("param") ? ScriptInt(line.at("param"), "param", kIntMin, kIntMax) : 0;
         sim.SendKeyEvent(type, function, param);
     } else if (command == "temperature") {
-        sim.SetTemperatureLevel(ScriptInt(line.at("level"), "level", 0, 2));
+        // The level the glasses report, and the degrees at either sensor.
+        if (!line.contains("level") && !line.contains("forehead") && !line.contains("temple"))
+            throw BadLine("temperature needs level, forehead or temple");
+        if (line.contains("level")) sim.SetTemperatureLevel(ScriptInt(line.at("level"), "level", 0, 2));
+        if (line.contains("forehead"))
+            sim.SetTemperature(ZV_TEMPERATURE_POSITION_GLASSES_FOREHEAD, ScriptInt(line.at("forehead"), "forehead", -100, 200));
+        if (line.contains("temple"))
+            sim.SetTemperature(ZV_TEMPERATURE_POSITION_GLASSES_TEMPLE, ScriptInt(line.at("temple"), "temple", -100, 200));
     } else if (command == "plane") {
         SimPlane plane;
         plane.id = ScriptInt(line.at("id"), "id", 0, 0xFFFF);

@@ -144,6 +144,15 @@ TEST_F(ScriptTest, GlassesCommandsReachTheSimulator) {
     EXPECT_FALSE(sim().attached());
     ASSERT_TRUE(script.Apply(R"({"glasses":"plug"})"));
     EXPECT_TRUE(sim().attached());
+
+    uint64_t control = 0;
+    ASSERT_EQ(ZVGlassesControlCreate(&control), ZV_SUCCESS);
+    ASSERT_TRUE(script.Apply(R"({"glasses":"temperature","forehead":50,"temple":61})"));
+    int32_t forehead = 0, temple = 0;
+    ZVGlassesControlGetTemperatureData(control, ZV_TEMPERATURE_POSITION_GLASSES_FOREHEAD, &forehead);
+    ZVGlassesControlGetTemperatureData(control, ZV_TEMPERATURE_POSITION_GLASSES_TEMPLE, &temple);
+    EXPECT_EQ(forehead, 50);
+    EXPECT_EQ(temple, 61);
 }
 
 TEST_F(ScriptTest, MalformedLinesAreSkippedWithAReason) {
@@ -160,6 +169,8 @@ TEST_F(ScriptTest, MalformedLinesAreSkippedWithAReason) {
         R"({"glasses":"fail","function":"rm -rf","result":5})",
         R"({"glasses":"fail","function":"ZVHMDCreate","result":5,"times":0})",
         R"({"glasses":"temperature","level":9})",
+        R"({"glasses":"temperature"})",
+        R"({"glasses":"temperature","temple":"hot"})",
         R"({"glasses":"brightness_key","key":"sideways"})",
         R"({"event":"battery","level":50})",  // no phone
         R"({"input":"key","key":"hyper","down":true})",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "sdk/capture/FrameCaptureContext.h"
 #include "sdk/capture/ZVVideoCapture.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
+#include "sdk/capture/ZVCaptureBehaviour.h"
+#include "sdk/core/camera/CameraProxyFactory.h"
+#include "zvapi/SimSensors.h"
 #include "sdk/core/permissions/ZVAndroidPermissionsManager.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
 #include "vendor/media_codec/MediaCodecControl.h"
@@ -22,6 +26,7 @@ protected:
         DeviceFixture::SetUp();
         ASSERT_TRUE(engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64}));
         ZVRecordBehaviour::RegisterTemplates();
+        ZVCaptureBehaviour::RegisterTemplates();
         ZVDevice::Init();
         ZVAndroidPermissionsManager::Reset();
         vendor::media_codec::ClearCalls();
@@ -29,6 +34,7 @@ protected:
     }
     void TearDown() override {
         FrameCaptureContextFactory::DisposeAllContext();
+        CameraProxyFactory::Clear();
         vendor::media_codec::ClearFailures();
         DeviceFixture::TearDown();
     }
@@ -62,6 +68,23 @@ protected:
         capture.StartRecordingAsync(path, [&](VideoCaptureResult result) { answer = result; });
         RunUntil([&] { return answer.has_value(); });
         return answer;
+    }
+
+    // Frames with the glasses' clock moved on by a camera period each, every capture due delivered
+    // before the frame runs.
+    void CameraFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Sim().AdvanceClock(34'000'000);
+            Sim().sensors().WaitIdle();
+            Host.RunFrames(1);
+        }
+    }
+    bool CameraFramesUntil(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            CameraFrames(1);
+        }
+        return done();
     }
 
     // The names of the encoder's entry points called so far.

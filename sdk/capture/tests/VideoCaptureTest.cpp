@@ -11,9 +11,11 @@ extern "C" {
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 #include "engine/time/Time.h"
+#include "engine/video/VideoDecoder.h"
 #include "phone/PhoneControl.h"
 #include "sdk/capture/NativeEncodeConfig.h"
 #include "sdk/capture/NullDataFrameProvider.h"
+#include "sdk/capture/RGBCameraFrameProvider.h"
 #include "sdk/capture/VideoEncoder.h"
 #include "sdk/capture/tests/CaptureFixture.h"
 #include "sdk/core/NativeConstants.h"
@@ -312,6 +314,36 @@ TEST_F(VideoCaptureTest, TwoSecondsOfAMovingCubeBecomeAnMp4WithPicturesAndSound)
     EXPECT_NEAR(streams[0].packets, 60, 3);
     EXPECT_EQ(streams[1].codec, AV_CODEC_ID_AAC);
     EXPECT_GE(streams[1].packets, 25) << "about two seconds of 16 kHz sound";
+}
+
+TEST_F(VideoCaptureTest, ABlendRecordingShowsTheCameraVideoWhereNoVirtualContentIs) {
+    auto capture = InVideoMode(Small(BlendMode::Blend, AudioState::None));
+    ASSERT_TRUE(capture);
+    ASSERT_TRUE(dynamic_cast<RGBCameraFrameProvider*>(capture->GetContext()->GetFrameProvider()));
+    const auto path = (m_Folder.path / "blend.mp4").string();
+    auto answer = Record(*capture, path);
+    ASSERT_TRUE(answer && answer->success());
+    CameraFrames(30);
+    capture->StopRecordingAsync({});
+    capture->StopVideoModeAsync({});
+    capture->Dispose();
+
+    engine::video_detail::VideoDecoder decoder;
+    engine::video_detail::VideoDecoder::Options options;
+    options.decodeAudio = false;
+    ASSERT_TRUE(decoder.Open(path, options)) << decoder.error();
+    EXPECT_EQ(decoder.info().width, 160);
+    engine::video_detail::DecodedFrame frame;
+    int frames = 0;
+    while (decoder.NextFrame(frame) == engine::video_detail::VideoDecoder::Result::Frame) {
+        ++frames;
+        // The camera video's flat colour, twice through H.264.
+        const std::uint8_t* centre = &frame.rgba[(static_cast<std::size_t>(48) * 160 + 80) * 4];
+        EXPECT_NEAR(centre[0], 40, 12);
+        EXPECT_NEAR(centre[1], 160, 12);
+        EXPECT_NEAR(centre[2], 110, 12);
+    }
+    EXPECT_GE(frames, 20) << "one picture per camera frame";
 }
 
 }  // namespace

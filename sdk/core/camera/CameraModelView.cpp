@@ -2,9 +2,16 @@
 
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/ZVDebugger.h"
+#include "sdk/core/camera/CameraProxyFactory.h"
 #include "sdk/core/camera/NativeCameraProxy.h"
 
 namespace dirudu {
+
+CameraModelView::CameraModelView(CameraImageFormat format) : ImageFormat(format), m_SetsFormat(true) {
+    m_NativeCameraProxy = CameraProxyFactory::CreateRGBCameraProxy();
+    m_NativeCameraProxy->SetImageFormat(format);
+    m_NativeCameraProxy->Regist(this);
+}
 
 CameraModelView::~CameraModelView() {
     DIRoraveUpdater::OnUpdate -= Action(this, &CameraModelView::UpdateTexture);
@@ -27,6 +34,7 @@ void CameraModelView::Play() {
     if (m_State == State::Playing) return;
     DIRoraveUpdater::OnUpdate += Action(this, &CameraModelView::UpdateTexture);
     if (m_NativeCameraProxy) {
+        if (m_SetsFormat) m_NativeCameraProxy->SetImageFormat(ImageFormat);
         m_NativeCameraProxy->Play();
         m_NativeCameraProxy->Regist(this);
     }

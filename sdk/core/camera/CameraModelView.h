@@ -21,6 +21,9 @@ public:
 
     // Stopped, without a proxy.
     CameraModelView() = default;
+    // Stopped, on the colour camera's proxy (made when missing), which takes the format unless an
+    // earlier view of this run set one; the view is registered with it.
+    explicit CameraModelView(CameraImageFormat format);
     virtual ~CameraModelView();
     CameraModelView(const CameraModelView&) = delete;
     CameraModelView& operator=(const CameraModelView&) = delete;
@@ -36,7 +39,8 @@ public:
     // The proxy has a frame for this engine frame.
     bool DidUpdateThisFrame() const;
 
-    // Unless playing: hooks the per-frame update, plays the proxy and registers with it.
+    // Unless playing: hooks the per-frame update, plays the proxy and registers with it. A view made
+    // with a format gives it to the proxy first, so that a camera released since starts again in it.
     void Play();
     // Only while playing: unhooks the update; the camera keeps running.
     void Pause();
@@ -54,6 +58,7 @@ private:
     void UpdateTexture();
 
     std::shared_ptr<dirudu::NativeCameraProxy> m_NativeCameraProxy;
+    bool m_SetsFormat = false;
     State m_State = State::Stopped;
     int m_FrameCount = 0;
 };

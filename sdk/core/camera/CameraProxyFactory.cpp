@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "sdk/core/camera/NativeCameraProxy.h"
+#include "sdk/core/camera/ZVRgbCamera.h"
 
 namespace dirudu {
 
@@ -20,6 +21,17 @@ Registry& TheRegistry() {
 }
 
 }  // namespace
+
+std::shared_ptr<NativeCameraProxy> CameraProxyFactory::CreateRGBCameraProxy() {
+    // Views are made on the main thread; the lock keeps two makers from making two cameras. The
+    // camera is made outside the registry's lock, which its image callback takes.
+    static std::mutex s_Lock;
+    std::lock_guard lock(s_Lock);
+    if (std::shared_ptr<NativeCameraProxy> proxy = GetInstance(ZVRgbCamera::ID)) return proxy;
+    auto proxy = std::make_shared<ZVRgbCamera>();
+    RegistCameraProxy(ZVRgbCamera::ID, proxy);
+    return proxy;
+}
 
 std::shared_ptr<NativeCameraProxy> CameraProxyFactory::GetInstance(const std::string& id) {
     Registry& registry = TheRegistry();

@@ -11,6 +11,8 @@ class NativeCameraProxy;
 // its stream. Any thread: native capture callbacks look their proxy up here.
 class CameraProxyFactory {
 public:
+    // The colour camera's proxy (ZVRgbCamera::ID), made and registered on first use.
+    static std::shared_ptr<NativeCameraProxy> CreateRGBCameraProxy();
     // The proxy registered under id, or null.
     static std::shared_ptr<NativeCameraProxy> GetInstance(const std::string& id);
     // Sets or replaces the entry.

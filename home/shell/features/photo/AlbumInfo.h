@@ -1,20 +1,32 @@
 #pragma once
 
-#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "home/shell/features/photo/PhotoInfo.h"
+
 namespace dirudu {
 
-// One album of the phone's gallery: a bucket of the media store with its photos, newest first.
+// One album of the photo window: a folder of the phone's gallery, "All Photos", the favourites
+// ("Collection") or the photos of one city. The items are shared with the album model, which
+// removes a deleted record from every album holding that very object.
 struct AlbumInfo {
-    std::int64_t bucketId = 0;
-    std::string name;
-    // File paths of the photos.
-    std::vector<std::string> photos;
+    bool isAllPhotos = false;
+    bool isCollection = false;
+    photo::PhotoGalleryType type = photo::PhotoGalleryType::PGT_Location;
+    std::string city;
+    int cityId = 0;
+    int bucketId = 0;
+    std::string bucketDisplayName;
+    // In display order.
+    std::vector<std::shared_ptr<photo::PhotoInfo>> photoInfos;
+    // Favourites only: for each source folder, the ids of the photos collected from it.
+    std::map<int, std::vector<int>> collectionPreIdDic;
 
-    int Count() const { return static_cast<int>(photos.size()); }
-    bool operator==(const AlbumInfo&) const = default;
+    int Count() const { return static_cast<int>(photoInfos.size()); }
+    std::string ToString() const;
 };
 
 }  // namespace dirudu

@@ -30,6 +30,8 @@ public:
     virtual void OnDeselectedByDrop() = 0;
     virtual void SetClearAllAction(Action action) = 0;
     virtual void SetCloseAllAction(Action action) = 0;
+    // Shows the album model's albums again after the gallery changed.
+    virtual void RefreshAlbumView() = 0;
 };
 
 // One album's grid of thumbnails.
@@ -40,6 +42,8 @@ public:
     virtual void OnTriggerAutoSelect() = 0;
     virtual void SetViewState(bool isShow) = 0;
     virtual void UpdateContent(const AlbumInfo& info) = 0;
+    // The key of the album shown.
+    virtual int BucketId() const = 0;
     virtual void SetCloseAction(std::function<void()> action) = 0;
 };
 

@@ -23,7 +23,7 @@
 namespace dirudu {
 
 PhotoWidgetContent::PhotoWidgetContent(std::shared_ptr<AppInfo> appInfo)
-    : WidgetContent(std::move(appInfo)), m_Handler(*this) {
+    : WidgetContent(std::move(appInfo)), m_Handler(std::make_shared<MessageHandler>(*this)) {
     if (PhotoViews* views = PhotoViews::Current()) m_Facade = views->Facade();
 }
 
@@ -71,7 +71,7 @@ void PhotoWidgetContent::OnOpen() {
     ZVLogger::Info("[PhotoWidgetContent] OnOpen");
     // The anchor goes with every close; a window opened again needs a new one for its grids.
     CreateThumbnailAnchor();
-    if (m_Facade) m_Facade->SendNotification(LOAD_ALBUM_LIST_COMMAND, &m_Handler);
+    if (m_Facade) m_Facade->SendNotification(LOAD_ALBUM_LIST_COMMAND, std::weak_ptr<MessageHandler>(m_Handler));
     if (engine::Ref<EventCenter> bus = EventCenter::Instance()) {
         bus->AddEventListener(Constant::Event_Application_ReadyToQuit,
                               EventCenter::Handler(this, &PhotoWidgetContent::OnReadyToQuit));
@@ -119,7 +119,7 @@ void PhotoWidgetContent::OnAlbumClick(const engine::Ref<engine::Transform>& pare
     if (m_ThumbnailViewMaxDialogID >= 0 && container->GetDialog<BaseDialog>(m_ThumbnailViewMaxDialogID)) return;
     const std::string text =
         StringUtility::Format(Localization::GetText("photogallery_album_quantitylimit"), views->ThumbnailMaxCount());
-    if (std::shared_ptr<MessageDialog_Common> dialog =
+    if (engine::Ref<MessageDialog_Common> dialog =
             MessageDialog_Common::Builder().SetMessage(text).SetAliveTimeout(3.0f).Create(container))
         m_ThumbnailViewMaxDialogID = dialog->id;
 }

@@ -61,7 +61,8 @@ private:
     void OnAllCollectFinished(const std::any& sender, const EventCenter::Args& args);
 
     std::shared_ptr<mvc::Facade> m_Facade;
-    MessageHandler m_Handler;
+    // The album list is answered a few frames later: the command holds the handler weakly.
+    std::shared_ptr<MessageHandler> m_Handler;
     engine::Ref<engine::SceneObject> m_Offset;
     engine::Ref<engine::Transform> m_PhotoThumbnailListViewAnchor;
     engine::Ref<PhotoThumbnailListViewBase> m_PhotoThumbnailListView;

@@ -227,10 +227,10 @@ TEST_F(WidgetCollectHelperTest, TheTheatreHangsTheOthersBelowTheMainWindowAndGiv
         EXPECT_FLOAT_EQ(w->GetComponent<engine::Rigidbody>()->mass(), 2.0f);
         EXPECT_NEAR(w->transform()->lossyScale().x, 2.25f, 1e-3f) << "keeps the theatre's place and scale";
     }
-    std::shared_ptr<BaseDialog> tip = DialogContainer::Instance()->current();
+    engine::Ref<BaseDialog> tip = DialogContainer::Instance()->current();
     ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->message, Localization::GetText("dialog_other_widgets_location_tip"));
-    DialogContainer::Instance()->Close(tip->id);
+    EXPECT_EQ(tip->MessageText(), Localization::GetText("dialog_other_widgets_location_tip"));
+    DialogContainer::Instance()->CloseDialog(tip->id);
     Helper->EnterTheaterLayout(main);
     Helper->RemoveOtherWidgetsFromTheaterWidget();
     EXPECT_FALSE(DialogContainer::Instance()->current()) << "the location tip comes on the first exit only";

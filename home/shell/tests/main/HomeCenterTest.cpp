@@ -8,9 +8,11 @@
 #include "framework/analytics/AnalysisEventConstant.h"
 #include "framework/events/EventCenter.h"
 #include "framework/settings/Constant.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
-#include "home/dialogs/TrackingModeMediator.h"
+#include "home/dialogs/monitors/TrackingModeMediator.h"
 #include "home/frame/FrameViewMenu.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainMenuView.h"
@@ -43,11 +45,11 @@ protected:
     // The dialogs shown or waiting, the hint shown first: no other dialog comes up here.
     int Hints() const {
         engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
-        auto shown = std::dynamic_pointer_cast<QuestionDialog_Common>(dialogs->current());
-        const bool hintShown = shown && shown->label == HomeCenter::m_DialogTracking0DofStableSettingTip;
+        auto shown = dialogs->current().As<QuestionDialog_Common>();
+        const bool hintShown = shown && shown->Label() == HomeCenter::m_DialogTracking0DofStableSettingTip;
         return (hintShown ? 1 : 0) + static_cast<int>(dialogs->pendingCount());
     }
-    std::shared_ptr<QuestionDialog_Common> Hint() const {
+    engine::Ref<QuestionDialog_Common> Hint() const {
         return DialogContainer::Instance()->GetDialogByLabel<QuestionDialog_Common>(HomeCenter::m_DialogTracking0DofStableSettingTip);
     }
 
@@ -110,6 +112,7 @@ TEST_F(HomeCenterTest, TheAnswerIsHandledOnTheMainThreadAndMarksTheStoredModeAsT
         if (change.PropertyName == "FollowMode") params.push_back(change.param);
     });
     ZVFrame::SetLostTrackingReason(LostTrackingReason::INSUFFICIENT_FEATURES);
+    DialogContainer::Instance();
     ASSERT_TRUE(home->ChangeSlamMode(HomeSlamMode::TRACKING_0DOF, true));
     ASSERT_TRUE(tracker->Answer(true));
     EXPECT_EQ(SharedSettings::FollowMode(), 0) << "nothing happens on the tracker's thread";
@@ -122,9 +125,11 @@ TEST_F(HomeCenterTest, TheAnswerIsHandledOnTheMainThreadAndMarksTheStoredModeAsT
               "6-0");
     EXPECT_TRUE(WidgetManager::LimitWidgetMaxScaleByDistance());
     EXPECT_TRUE(FOVPhysicalBlock::IsBlockEnabled());
-    const auto note = DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel);
+    const auto note = DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL);
     ASSERT_TRUE(note);
-    EXPECT_EQ(note->message, "tip_tracking_0dof_on");
+    EXPECT_EQ(note->MessageText(), "tip_tracking_switch");
+    Settle(60);
+    EXPECT_EQ(note->MessageText(), "tip_tracking_0dof_on") << "0DoF's result within half a second of its fade-in";
 
     // The windows are collected once tracking is found again, and the main menu shown.
     home->HideMainMenu();
@@ -176,7 +181,7 @@ TEST_F(HomeCenterTest, AFailedChangeOnlyWarns) {
     EXPECT_TRUE(events->empty());
     EXPECT_EQ(Collections(), 0);
     EXPECT_FALSE(WidgetManager::LimitWidgetMaxScaleByDistance());
-    EXPECT_FALSE(DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::SwitchDialogLabel))
+    EXPECT_FALSE(DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL))
         << "no tip of a failure";
 }
 
@@ -188,14 +193,14 @@ TEST_F(HomeCenterTest, TheStableZeroDofHintShowsOnceAtATimeUntilItIsConfirmed) {
     Switch(HomeSlamMode::TRACKING_0DOF);
     Settle(40);
     ASSERT_EQ(Hints(), 1);
-    EXPECT_EQ(Hint()->message, "dialog_tracking_0dof_stable_setting_entry");
-    EXPECT_EQ(Hint()->confirmText, "common_confirm");
-    EXPECT_TRUE(Hint()->cancelText.empty());
+    EXPECT_EQ(Hint()->m_Message->text(), "dialog_tracking_0dof_stable_setting_entry");
+    EXPECT_EQ(Hint()->m_ConfirmBtnTxt->text(), "common_confirm");
+    EXPECT_FALSE(Hint()->transform()->Find(QuestionDialog_Common::CANCEL_BUTTON)->sceneObject()->activeSelf());
 
     Switch(HomeSlamMode::TRACKING_0DOF);
     Settle(40);
     EXPECT_EQ(Hints(), 1) << "not a second one beside the first";
-    Hint()->Confirm();
+    Hint()->OnClickConfirmButton();
     Settle(1);
     EXPECT_EQ(Hints(), 0);
     EXPECT_TRUE(DataPersistence::Get<bool>(HomeCenter::HasKnown0DofStableSettingKey, false));

@@ -15,6 +15,8 @@
 #include "framework/analytics/AnalysisEventConstant.h"
 #include "framework/events/EventCenter.h"
 #include "framework/settings/Constant.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/RGBCameraErrorAlertDialog.h"
 #include "home/shell/main/HomeCenter.h"
@@ -193,12 +195,12 @@ TEST_F(MainTest, OnlyAMissingRgbCameraShowsTheRgbCameraAlert) {
     EXPECT_EQ(Log().Count(LogType::Warning, "[Main] Kernel error: no camera permission"), 1);
 
     ZVSessionManager::OnKernalError.Invoke(ZVRGBCameraDeviceNotFindError(NativeResult::RGBCameraDeviceNotFind, "no rgb"));
-    auto alert = std::dynamic_pointer_cast<RGBCameraErrorAlertDialog>(DialogContainer::Instance()->current());
+    auto alert = DialogContainer::Instance()->current().As<RGBCameraErrorAlertDialog>();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->title, "sdk_rgbcamera_notavailable_tip_title");
-    EXPECT_EQ(alert->message, "sdk_rgbcamera_notavailable_tip_content");
-    EXPECT_EQ(alert->confirmText, "dialog_laser_lost_tip_confirm");
-    EXPECT_EQ(alert->iconPath, Main::RGBCameraErrorIcon);
+    EXPECT_EQ(alert->m_Title->text(), "sdk_rgbcamera_notavailable_tip_title");
+    EXPECT_EQ(alert->m_Message->text(), "sdk_rgbcamera_notavailable_tip_content");
+    EXPECT_EQ(alert->m_ConfirmBtnTxt->text(), "dialog_laser_lost_tip_confirm");
+    EXPECT_EQ(alert->m_IconPath, Main::RGBCameraErrorIcon);
     EXPECT_EQ(DialogContainer::Instance()->pendingCount(), 0u);
 }
 

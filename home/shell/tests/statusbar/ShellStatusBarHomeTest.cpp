@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/host/Host.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/RGBCameraErrorAlertDialog.h"
@@ -29,24 +31,24 @@ TEST(ShellStatusBarHomeTest, TheBarsDialogsOpenInTheContainerAndAnswerItsCallbac
     EXPECT_TRUE(home.IsDialogOpen(shutdown));
     EXPECT_TRUE(home.IsDialogOpen(question)) << "waiting behind the first is open too";
 
-    dialogs->GetDialog<ShutdownDialog>(shutdown)->Exit();
+    dialogs->GetDialog<ShutdownDialog>(shutdown)->OnClickExitButton();
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(home.IsDialogOpen(shutdown)) << "it stays while the application shuts down";
-    dialogs->GetDialog<ShutdownDialog>(shutdown)->Cancel();
+    dialogs->GetDialog<ShutdownDialog>(shutdown)->OnClickCancelButton();
     EXPECT_FALSE(home.IsDialogOpen(shutdown));
-    const std::shared_ptr<QuestionDialog_Common> shown = dialogs->GetDialog<QuestionDialog_Common>(question);
+    const engine::Ref<QuestionDialog_Common> shown = dialogs->GetDialog<QuestionDialog_Common>(question);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->message, "mirror_key");
-    shown->Confirm();
+    EXPECT_EQ(shown->m_Message->text(), "mirror_key");
+    shown->OnClickConfirmButton();
     EXPECT_EQ(confirms, 1);
     EXPECT_FALSE(home.IsDialogOpen(question));
 
     // The alert's confirmation closes it: the bar hears of it once.
     ASSERT_TRUE(home.OpenRGBCameraErrorDialog("content_key", "confirm_key", "title_key", "", [&] { ++closes; }));
     host.Step(0.1f);
-    const std::shared_ptr<RGBCameraErrorAlertDialog> alert = std::dynamic_pointer_cast<RGBCameraErrorAlertDialog>(dialogs->current());
+    const engine::Ref<RGBCameraErrorAlertDialog> alert = dialogs->current().As<RGBCameraErrorAlertDialog>();
     ASSERT_TRUE(alert);
-    alert->Confirm();
+    alert->OnClickConfirmButton();
     for (int i = 0; i < 4; ++i) host.Step(0.1f);  // its fade-out
     EXPECT_EQ(closes, 1);
 }

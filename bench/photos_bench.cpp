@@ -1,0 +1,214 @@
+// The photo module's picture loads through the phone's gallery: a 4000 x 3000 camera photo to a
+// 200 x 200 thumbnail (DCT-scaled decode on the phone, RGBA upload with mipmaps) and to a 1024
+// original, against a full decode and resize of the same photo; and the loader's frame step with ten
+// loads running and 200 queued, against a step with nothing to do.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "apps/photos/photo/ImageInstructionExecutor.h"
+#include "apps/photos/photo/ImageLoadInstruction.h"
+#include "apps/photos/photo/ImageLoadMonitorInstruction.h"
+#include "apps/photos/photo/NativeGalleryDataProvider.h"
+#include "apps/photos/photo/PhotoFacade.h"
+#include "engine/core/SceneObject.h"
+#include "engine/host/Host.h"
+#include "home/shell/features/photo/PhotoInfo.h"
+#include "imaging/ImageCodec.h"
+#include "mvc/Facade.h"
+#include "phone/Phone.h"
+
+namespace {
+
+using namespace dirudu;
+
+// Smooth shading, detail and sensor noise: about the bytes of a 12-megapixel phone photo.
+std::vector<std::uint8_t> CameraPhoto() {
+    imaging::Image image;
+    image.width = 4000;
+    image.height = 3000;
+    image.channels = 3;
+    image.pixels.resize(image.Stride() * static_cast<std::size_t>(image.height));
+    std::minstd_rand random(11);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            std::uint8_t* pixel = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
+            const int grain = static_cast<int>(random() % 5);
+            const double detail = 40.0 * std::sin(x * 0.09 + 3.0 * std::sin(y * 0.021)) * std::cos(y * 0.07);
+            pixel[0] = static_cast<std::uint8_t>(40 + x * 120 / image.width + detail + grain);
+            pixel[1] = static_cast<std::uint8_t>(50 + y * 110 / image.height + detail / 2 + grain);
+            pixel[2] = static_cast<std::uint8_t>(100 + 60 * std::sin(x * 0.01) * std::cos(y * 0.013) + grain);
+        }
+    }
+    return *imaging::ImageCodec::EncodeJpeg(image, 85);
+}
+
+// A phone whose gallery holds the one camera photo, and the engine around the photo module.
+struct Gallery {
+    Gallery() {
+        std::random_device random;
+        folder = std::filesystem::temp_directory_path() / ("photos-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(folder / "gallery" / "Camera");
+        jpeg = CameraPhoto();
+        std::ofstream(folder / "gallery" / "Camera" / "IMG_4000x3000.jpg", std::ios::binary)
+            .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+        host = std::make_unique<engine::Host>();
+        phone::PhoneOptions options;
+        options.dataFolder = folder;
+        phone = std::make_unique<phone::Phone>(options);
+        photo::PhotoInfo::SetCollectionUriSource([](photo::PhotoType) {
+            return photo::NativeGalleryDataProvider::IMAGES_EXTERNAL_CONTENT_URI();
+        });
+        facade = photo::PhotoFacade::GetInstance();
+        const std::vector<photo::ImageInfo> images = facade->GetGalleryDataProvider()->GetImageInfos<photo::ImageInfo>();
+        if (!images.empty()) uri = images[0].Uri();
+    }
+    ~Gallery() {
+        facade->DestroyPhotoTextureLoader();
+        facade = nullptr;
+        mvc::Facade::RemoveCore(photo::PhotoFacade::NAME);
+        phone.reset();
+        host.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // One uncached load to its texture's size, frame by frame; 0 x 0 when it failed.
+    std::pair<int, int> Load(bool original) {
+        // An empty cache name keeps every round a real decode.
+        std::shared_ptr<photo::ImageLoadMonitorInstruction> monitor =
+            original ? facade->GetPhotoTextureLoader()->LoadImage(true, uri, 1024, 1024, "")
+                     : facade->GetPhotoTextureLoader()->LoadImage(true, uri, 200, 200, "");
+        while (monitor->keepWaiting()) {
+            if (!phone->Sync()) return {0, 0};
+            host->RunFrames(1);
+        }
+        const SharedTexture texture = monitor->Texture();
+        monitor->Recycle();
+        return texture ? std::pair{texture.width(), texture.height()} : std::pair{0, 0};
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::uint8_t> jpeg;
+    std::unique_ptr<engine::Host> host;
+    std::unique_ptr<phone::Phone> phone;
+    std::shared_ptr<photo::PhotoFacade> facade;
+    std::string uri;
+};
+
+Gallery& TheGallery() {
+    static Gallery gallery;
+    return gallery;
+}
+
+void BM_ThumbnailThroughTheGallery(benchmark::State& state) {
+    Gallery& gallery = TheGallery();
+    for (auto _ : state) {
+        const auto [width, height] = gallery.Load(false);
+        if (std::max(width, height) != 200) state.SkipWithError("no 200 thumbnail");
+    }
+}
+BENCHMARK(BM_ThumbnailThroughTheGallery)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OriginalThroughTheGallery(benchmark::State& state) {
+    Gallery& gallery = TheGallery();
+    for (auto _ : state) {
+        const auto [width, height] = gallery.Load(true);
+        if (std::max(width, height) > 1024 || width == 0) state.SkipWithError("no original");
+    }
+}
+BENCHMARK(BM_OriginalThroughTheGallery)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The baseline: the whole photo decoded and then resized to the thumbnail.
+void BM_FullDecodeAndResizeTo200(benchmark::State& state) {
+    const std::vector<std::uint8_t>& jpeg = TheGallery().jpeg;
+    for (auto _ : state) {
+        std::optional<imaging::Image> image = imaging::ImageCodec::Decode(jpeg, 4);
+        if (!image) state.SkipWithError("decode failed");
+        imaging::Image small = imaging::ImageCodec::Resize(*image, 200, 150);
+        benchmark::DoNotOptimize(small);
+    }
+}
+BENCHMARK(BM_FullDecodeAndResizeTo200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A load that never ends on its own.
+class HeldInstruction : public photo::ImageLoadInstruction {
+public:
+    using ImageLoadInstruction::ImageLoadInstruction;
+    bool keepWaiting() override { return State() != StateEnum::ABORTED; }
+};
+
+void ExecutorStep(benchmark::State& state, int loads) {
+    TheGallery();
+    engine::Ref<photo::ImageInstructionExecutor> executor =
+        engine::SceneObject::Create("executor")->AddComponent<photo::ImageInstructionExecutor>();
+    std::vector<std::shared_ptr<HeldInstruction>> held;
+    for (int i = 0; i < loads; ++i) {
+        held.push_back(std::make_shared<HeldInstruction>("content://media/external/images/media/" + std::to_string(i), ""));
+        executor->Enqueue(held.back());
+    }
+    for (auto _ : state) executor->Update();
+    state.counters["running"] = executor->RunningCount();
+    state.counters["pending"] = executor->PendingCount();
+    engine::Object::DestroyImmediate(executor->sceneObject());
+}
+void BM_ExecutorStep10Running200Pending(benchmark::State& state) { ExecutorStep(state, 210); }
+void BM_ExecutorStepIdle(benchmark::State& state) { ExecutorStep(state, 0); }
+BENCHMARK(BM_ExecutorStep10Running200Pending)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExecutorStepIdle)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_Times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double thumbnail = Time("BM_ThumbnailThroughTheGallery/real_time");
+        const double full = Time("BM_FullDecodeAndResizeTo200/real_time");
+        if (thumbnail > 0.0 && full > 0.0)
+            std::printf("Thumbnail 4000x3000 -> 200x200 through the gallery: %.2f ms (goal <= 15 ms), %.1fx faster than "
+                        "a full decode + resize (%.2f ms)\n",
+                        thumbnail, full / thumbnail, full);
+        const double original = Time("BM_OriginalThroughTheGallery/real_time");
+        if (original > 0.0) std::printf("Original at 1024 through the gallery: %.2f ms\n", original);
+        const double step = Time("BM_ExecutorStep10Running200Pending");
+        const double idle = Time("BM_ExecutorStepIdle");
+        if (step > 0.0 && idle > 0.0)
+            std::printf("Loader step, 10 running and 200 pending: %.2f us (goal <= 50 us), %.1fx an idle step\n", step,
+                        step / idle);
+    }
+
+private:
+    double Time(const std::string& name) const {
+        auto found = m_Times.find(name);
+        return found == m_Times.end() ? 0.0 : found->second;
+    }
+    std::map<std::string, double> m_Times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Ref.h"
+#include "home/dialogs/BaseDialog.h"
+#include "home/dialogs/BaseDialogBuilder.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace dirudu {
+
+class RectTransformChangeDetector;
+
+// One alert entry: an icon (a template or an object), its text and whether the text is a key.
+struct AlertDialogInfo {
+    engine::Ref<engine::SceneObject> icon;
+    bool isIconPrefab = false;
+    std::string text;
+    bool isLocalizationKey = false;
+};
+
+// The common design's alert: icon, title and message; it grows with its message and may close
+// itself after a while.
+class AlertDialog_Common : public BaseDialog {
+public:
+    static constexpr const char* ClassName = "AlertDialog_Common";
+    // The message's height in the template, which the dialog's height is made for.
+    static constexpr float TEMPLATE_MESSAGE_HEIGHT = 26.0f;
+
+    engine::Ref<engine::Transform> m_IconAnchor;
+    engine::Ref<engine::Text> m_Title;
+    engine::Ref<engine::Text> m_Message;
+    engine::Ref<RectTransformChangeDetector> m_MessageComponent;
+    // Seconds the alert stays once visible; 0 or less keeps it until it is closed.
+    float m_AliveTimeout = 0.0f;
+    float m_InitialSizeY = 0.0f;
+    engine::Ref<engine::SceneObject> m_IconObject;
+    std::string m_IconPath;
+
+    // The icon template of the path, in place of one of another path.
+    void SetIcon(const std::string& path);
+    void SetTitleText(const std::string& title);
+    // Sets the text and lays it out at once, so that its new size is reported in this call.
+    void SetMessage(const std::string& message);
+    // Height = the template's + (the message's height − 26).
+    virtual void Message_OnSizeChanged();
+
+    void OnEnter() override { FadeInThenEnter(); }
+    void OnExit() override { FadeOutThenExit(); }
+    std::string MessageText() const override;
+
+    class Builder;
+
+protected:
+    void Awake() override;
+    void AfterEnter() override { CloseAfter(m_AliveTimeout); }
+    // The acknowledgement buttons: the action, the close, then the confirm sound.
+    void Acknowledge(const std::function<void()>& action);
+};
+
+// The builder of the common alerts: fills the alert, then adds it. TAlert is the alert's class,
+// TBuilder the builder's own, so that its setters chain with these.
+template <class TAlert, class TBuilder>
+class AlertDialogBuilder : public BaseDialogBuilder<TAlert> {
+public:
+    // An icon template under "Views/Dialogs/Icons/"; the alert needs one.
+    TBuilder& SetIcon(std::string path) {
+        m_IconPath = std::move(path);
+        return Self();
+    }
+    TBuilder& SetAliveTimeout(float seconds) {
+        m_AliveTimeout = seconds;
+        return Self();
+    }
+    TBuilder& SetTitle(std::string title) {
+        m_Title = std::move(title);
+        return Self();
+    }
+    TBuilder& SetMessage(std::string message) {
+        m_Message = std::move(message);
+        return Self();
+    }
+    TBuilder& SetPriority(DialogPriority priority) {
+        m_Priority = priority;
+        return Self();
+    }
+    TBuilder& SetLabel(std::string label) {
+        m_Label = std::move(label);
+        return Self();
+    }
+
+    engine::Ref<TAlert> Create(engine::Ref<DialogContainer> container = nullptr) override {
+        engine::Ref<TAlert> dialog = BaseDialogBuilder<TAlert>::Create(container, false);
+        if (!dialog) return nullptr;
+        dialog->SetIcon(m_IconPath);
+        dialog->m_AliveTimeout = m_AliveTimeout;
+        dialog->SetTitleText(m_Title);
+        dialog->SetMessage(m_Message);
+        dialog->SetPriority(m_Priority);
+        dialog->SetLabel(m_Label);
+        SetActions(*dialog);
+        this->m_Container->Add(dialog);
+        return dialog;
+    }
+    using BaseDialogBuilder<TAlert>::Create;
+
+protected:
+    virtual void SetActions(TAlert& /*dialog*/) {}
+    TBuilder& Self() { return static_cast<TBuilder&>(*this); }
+
+private:
+    std::string m_IconPath, m_Title, m_Message, m_Label;
+    float m_AliveTimeout = 0.0f;
+    DialogPriority m_Priority = DialogPriority::PRIORITY_0;
+};
+
+class AlertDialog_Common::Builder : public AlertDialogBuilder<AlertDialog_Common, AlertDialog_Common::Builder> {};
+
+// The laser-lost alert: its height stays; don't show again, or got it.
+class LaserLostDialog_Common : public AlertDialog_Common {
+public:
+    static constexpr const char* ClassName = "LaserLostDialog_Common";
+    static constexpr const char* DONT_SHOW_AGAIN_BUTTON = "DontShowAgainButton";
+    static constexpr const char* GOT_IT_BUTTON = "GotItButton";
+
+    std::function<void()> onDontShowAgainAction;
+    std::function<void()> onGotItAction;
+
+    void Message_OnSizeChanged() override {}
+    void OnClickDontShowAgainButton() { Acknowledge(onDontShowAgainAction); }
+    void OnClickGotItButton() { Acknowledge(onGotItAction); }
+
+    class Builder;
+};
+
+class LaserLostDialog_Common::Builder : public AlertDialogBuilder<LaserLostDialog_Common, LaserLostDialog_Common::Builder> {
+public:
+    Builder& SetOnDontShowAgainAction(std::function<void()> action) {
+        m_OnDontShowAgain = std::move(action);
+        return *this;
+    }
+    Builder& SetOnGotItAction(std::function<void()> action) {
+        m_OnGotIt = std::move(action);
+        return *this;
+    }
+
+protected:
+    void SetActions(LaserLostDialog_Common& dialog) override {
+        dialog.onDontShowAgainAction = m_OnDontShowAgain;
+        dialog.onGotItAction = m_OnGotIt;
+    }
+
+private:
+    std::function<void()> m_OnDontShowAgain, m_OnGotIt;
+};
+
+// The common design's low-battery alert: its height stays; got it.
+class LowBatteryDialog_Common : public AlertDialog_Common {
+public:
+    static constexpr const char* ClassName = "LowBatteryDialog_Common";
+    static constexpr const char* GOT_IT_BUTTON = "GotItButton";
+
+    std::function<void()> onGotItAction;
+
+    void Message_OnSizeChanged() override {}
+    void OnClickGotItButton() { Acknowledge(onGotItAction); }
+
+    class Builder;
+};
+
+class LowBatteryDialog_Common::Builder
+    : public AlertDialogBuilder<LowBatteryDialog_Common, LowBatteryDialog_Common::Builder> {
+public:
+    Builder& SetOnGotItAction(std::function<void()> action) {
+        m_OnGotIt = std::move(action);
+        return *this;
+    }
+
+protected:
+    void SetActions(LowBatteryDialog_Common& dialog) override { dialog.onGotItAction = m_OnGotIt; }
+
+private:
+    std::function<void()> m_OnGotIt;
+};
+
+}  // namespace dirudu

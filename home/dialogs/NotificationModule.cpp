@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "home/dialogs/alerts/PhoneCallMediator.h"
+#include "home/dialogs/alerts/SmsMessageMediator.h"
 #include "home/dialogs/monitors/MonitorRunner.h"
 #include "home/dialogs/notifications/NetworkStateMediator.h"
 #include "home/dialogs/notifications/NotificationListCellView.h"
@@ -98,6 +100,8 @@ Ref<engine::SceneObject> BuildView() {
     view->AddComponent<NotificationMediator>()->m_View = list;
     view->AddComponent<NetworkStateMediator>();
     view->AddComponent<MonitorRunner>();
+    view->AddComponent<PhoneCallMediator>();
+    view->AddComponent<SmsMessageMediator>();
     return view;
 }
 

@@ -10,8 +10,8 @@ class SceneObject;
 namespace dirudu {
 
 // The home module's child module of the notification feature: while loaded, the notification view
-// stands in the space: the list of notification cards, the network state and the analytics
-// monitors' runner.
+// stands in the space: the list of notification cards, the call and message alerts, the network
+// state and the analytics monitors' runner.
 class NotificationModule : public Module {
 public:
     static constexpr const char* VIEW_TEMPLATE = "Views/NotificationView";

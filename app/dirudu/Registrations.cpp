@@ -31,6 +31,7 @@
 #include "framework/views/RootView.h"
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
+#include "home/dialogs/NotificationModule.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/dialogs/monitors/TrackingHome.h"
 #include "home/icons/pages/PageTemplates.h"
@@ -154,6 +155,7 @@ void Registrations::RegisterStartup() {
     // The SDK's sample scenes' templates, for `dirudu --scene`.
     SdkSampleScenes::RegisterTemplates();
     DialogTemplates::Register();
+    NotificationModule::RegisterTemplates();
     TutorialTemplates::Register();
     WebApplication2D::RegisterTemplates();
     InputKeyboardStateTipPanel::RegisterTemplates();

@@ -80,6 +80,8 @@ struct PhoneOptions {
   std::map<std::string, std::string> companionSettings;
   // The headless browser the web display service runs pages in (Debian's chromium-headless-shell).
   std::filesystem::path browserBinary = "/usr/bin/chromium-headless-shell";
+  // What the web-view containers answer to needRecreateTextureOnResume().
+  bool webViewRecreatesTextureOnResume = false;
 };
 
 class Phone {

@@ -25,6 +25,7 @@ void RegisterProtectSessionClasses(ClassRegistry& registry);  // the protected-c
 void RegisterGraphicsClasses(ClassRegistry& registry);  // Bitmap and BitmapFactory
 void RegisterDialogClasses(ClassRegistry& registry);  // alert and progress dialogs, Base64, the media store insert
 void RegisterWebClasses(ClassRegistry& registry);  // the web display service, its displays and page control
+void RegisterWebViewContainerClasses(ClassRegistry& registry);  // the home's web-view containers, surfaces, GL helper
 
 // Scans the gallery into the media store and adds its provider.
 void StartMediaStore(Phone& phone);

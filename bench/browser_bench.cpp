@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,14 @@ struct Page {
     std::unique_ptr<ContainerTouch> listener;
 };
 
+// The calling thread's processor time: on a loaded machine the wall clock also counts the waits for
+// a processor.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // The step runs on the phone's main looper; frames go on until it has.
 bool OnPhoneMain(bench::PhoneBenchWorld& world, dirudu::NativeHandler& handler, std::function<void()> step) {
     auto wait = handler.PostAsync(std::move(step));
@@ -72,9 +81,10 @@ void PagesFrame(std::vector<Page>& pages, int frame) {
     }
 }
 
-// Four pages of 1280 x 720 in one frame: their share ("us_containers") beside the host's own step of
-// that frame ("us_host_frame", the baseline). Goal: at most 200 microseconds for the four pages, the
-// upload apart.
+// Four pages of 1280 x 720 in one frame: their share ("us_containers", wall clock; "us_containers_cpu",
+// the main thread's processor time) beside the host's own step of that frame ("us_host_frame",
+// "us_host_frame_cpu": the baseline). Goal: at most 200 microseconds for the four pages, the upload
+// apart.
 void BM_ContainersFrame(benchmark::State& state) {
     bench::PhoneBenchWorld world("browser-bench");
     if (!world.Start(state)) return;
@@ -120,21 +130,30 @@ void BM_ContainersFrame(benchmark::State& state) {
     }
     double containers = 0.0;
     double host = 0.0;
+    double containersCpu = 0.0;
+    double hostCpu = 0.0;
     int frame = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ThreadSeconds();
         PagesFrame(pages, frame++);
         const auto middle = std::chrono::steady_clock::now();
+        const double middleCpu = ThreadSeconds();
         world.Host().Step(1.0f / 60.0f);
         const auto end = std::chrono::steady_clock::now();
+        const double endCpu = ThreadSeconds();
         containers += std::chrono::duration<double>(middle - start).count();
         host += std::chrono::duration<double>(end - middle).count();
+        containersCpu += middleCpu - startCpu;
+        hostCpu += endCpu - middleCpu;
         // The render thread's uploads are not the main thread's share.
         engine::RenderSystem::Current()->renderThread().WaitIdle();
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["us_containers"] = benchmark::Counter(containers * 1e6 / frames);
     state.counters["us_host_frame"] = benchmark::Counter(host * 1e6 / frames);
+    state.counters["us_containers_cpu"] = benchmark::Counter(containersCpu * 1e6 / frames);
+    state.counters["us_host_frame_cpu"] = benchmark::Counter(hostCpu * 1e6 / frames);
     for (Page& page : pages) page.touch->setOnTouchListener(nullptr);
 }
 BENCHMARK(BM_ContainersFrame)->Unit(benchmark::kMicrosecond);

@@ -65,7 +65,8 @@ double ThreadSeconds() {
 // The step runs on the phone's main looper; frames go on until it has.
 bool OnPhoneMain(bench::PhoneBenchWorld& world, dirudu::NativeHandler& handler, std::function<void()> step) {
     auto wait = handler.PostAsync(std::move(step));
-    for (int frame = 0; frame < 3000 && wait->keepWaiting(); ++frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline && wait->keepWaiting()) {
         world.Phone().Sync();
         world.Host().Step(1.0f / 60.0f);
     }
@@ -120,8 +121,11 @@ void BM_ContainersFrame(benchmark::State& state) {
         for (const phone::WebPageInfo& info : world.Phone().Web().Pages()) count += info.container && info.pictureUploaded;
         return count == kPages;
     };
-    for (int frame = 0; frame < 3000 && !drawn(); ++frame) {
+    // The browser works in real time: a minute at most.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int frame = 0; std::chrono::steady_clock::now() < deadline && !drawn(); ++frame) {
         PagesFrame(pages, frame);
+        world.Phone().Sync();
         world.Host().Step(1.0f / 60.0f);
     }
     if (!drawn()) {

@@ -3,8 +3,10 @@
 // that renders each frame side by side into the overlay surface with the pose the data source gives.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "phone/Phone.h"
 #include "phone/android/SurfaceObject.h"

@@ -41,7 +41,7 @@ void Rescale(engine::Texture2D& texture, int size) {
 
 bool WebFavicon::Update(engine::Ref<engine::Sprite>& iconSprite) {
     if (m_jFavicon) {
-        Convert(iconSprite);
+        Decode(iconSprite, m_jFavicon);
         return true;
     }
     if (m_IconSprite) {
@@ -51,10 +51,10 @@ bool WebFavicon::Update(engine::Ref<engine::Sprite>& iconSprite) {
     return false;
 }
 
-void WebFavicon::Convert(engine::Ref<engine::Sprite>& iconSprite) {
-    const int width = m_jFavicon.Call<std::int32_t>("getWidth");
-    const int height = m_jFavicon.Call<std::int32_t>("getHeight");
-    const std::vector<std::uint8_t> bytes = NativeBitmapHelper::getBitmapRawData(m_jFavicon);
+void WebFavicon::Decode(engine::Ref<engine::Sprite>& iconSprite, const phone::JavaObject& bitmap) {
+    const int width = bitmap.Call<std::int32_t>("getWidth");
+    const int height = bitmap.Call<std::int32_t>("getHeight");
+    const std::vector<std::uint8_t> bytes = NativeBitmapHelper::getBitmapRawData(bitmap);
     if (iconSprite && iconSprite->texture() && iconSprite->texture()->width() == width &&
         iconSprite->texture()->height() == height) {
         iconSprite->texture()->LoadImage(bytes);

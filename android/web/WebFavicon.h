@@ -22,9 +22,10 @@ public:
     // else into a new 150 x 150 sprite (the old one destroyed). A sprite is handed over as it is. False,
     // with iconSprite left alone, for an empty icon.
     bool Update(engine::Ref<engine::Sprite>& iconSprite);
+    // The conversion of a bitmap into iconSprite, shared by every page icon of the home.
+    static void Decode(engine::Ref<engine::Sprite>& iconSprite, const phone::JavaObject& bitmap);
 
 private:
-    void Convert(engine::Ref<engine::Sprite>& iconSprite);
 
     phone::JavaObject m_jFavicon;
     engine::Ref<engine::Sprite> m_IconSprite;

@@ -6,6 +6,7 @@
 #include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/HardenedServer.h"
 #include "app/dirudu-services/SuggestRoute.h"
+#include "app/dirudu-services/WebRoute.h"
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
 #include "intake/Utf8.h"
@@ -409,6 +410,11 @@ bool ServicesServer::LoadRoutes(std::string* error) {
     if (fs::exists(phrases)) {
         std::string reason;
         if (!SuggestRoute::Add(*this, phrases.string(), reason)) return fail(reason);
+    }
+    if (fs::is_directory(fs::path(m_Impl->FixtureFolder) / WebRoute::kFolder)) {
+        std::string reason;
+        if (!WebRoute::Add(*this, (fs::path(m_Impl->FixtureFolder) / WebRoute::kFolder).string(), reason))
+            return fail(reason);
     }
     if (fs::exists(fs::path(m_Impl->FixtureFolder) / FrameRoute::kLayoutFile)) {
         std::string reason;

@@ -1,6 +1,7 @@
 #include "apps/browser/VODodIvorWidgetContent.h"
 
-#include "apps/browser/NativeZVWebViewContainer.h"
+#include "apps/browser/ZVWebView.h"
+#include "apps/browser/native/NativeZVWebViewContainer.h"
 #include "framework/settings/AppSettings.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetBarAdapterFactoryDefault.h"

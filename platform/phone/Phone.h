@@ -83,6 +83,8 @@ struct PhoneOptions {
   std::string accountToken;
   // The headless browser the web display service runs pages in (Debian's chromium-headless-shell).
   std::filesystem::path browserBinary = "/usr/bin/chromium-headless-shell";
+  // What the web-view containers answer to needRecreateTextureOnResume().
+  bool webViewRecreatesTextureOnResume = false;
 };
 
 class Phone {

@@ -1,8 +1,22 @@
 #include "zvapi/SimSwapchain.h"
 
+#include "phone/Jni.h"
+#include "phone/Phone.h"
+#include "phone/android/SurfaceObject.h"
 #include "zvapi/Simulator.h"
 
 namespace zvsim {
+
+std::shared_ptr<PhoneSurface> PhoneSurface::Make() {
+    phone::Phone* running = phone::Phone::Current();
+    if (running == nullptr) return nullptr;
+    auto object = running->Make<phone::SurfaceObject>("android.view.Surface");
+    const phone::JniGlobalRef handle = phone::Jni::NewGlobalRef(object);
+    if (handle == 0) return nullptr;
+    return std::make_shared<PhoneSurface>(std::move(object), handle);
+}
+
+PhoneSurface::~PhoneSurface() { phone::Jni::DeleteGlobalRef(m_Handle); }
 
 int SimSwapchain::RecommendedBufferCount(int flags) {
     if (!(flags & ZV_SWAPCHAIN_LAYER_DYNAMIC_TEXTURE)) return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -8,9 +9,34 @@
 #include "zvapi/HandleTable.h"
 #include "zvapi/zv_api.h"
 
+namespace phone {
+class SurfaceObject;
+}
+
 namespace zvsim {
 
 class Simulator;
+
+// An external surface as the phone's producers reach it: an android.view.Surface of the running
+// phone whose global reference is the surface's handle. The reference goes with the last layer
+// record that holds it.
+class PhoneSurface {
+public:
+    // Nothing without a running phone.
+    static std::shared_ptr<PhoneSurface> Make();
+    PhoneSurface(std::shared_ptr<phone::SurfaceObject> object, std::uint64_t handle)
+        : m_Object(std::move(object)), m_Handle(handle) {}
+    ~PhoneSurface();
+    PhoneSurface(const PhoneSurface&) = delete;
+    PhoneSurface& operator=(const PhoneSurface&) = delete;
+
+    std::uintptr_t Handle() const { return static_cast<std::uintptr_t>(m_Handle); }
+    const std::shared_ptr<phone::SurfaceObject>& Object() const { return m_Object; }
+
+private:
+    std::shared_ptr<phone::SurfaceObject> m_Object;
+    std::uint64_t m_Handle = 0;
+};
 
 // One buffer viewport's data: the layer it shows, where and to which eye.
 struct ViewportData {
@@ -56,6 +82,8 @@ public:
         // The buffer handed out last; the next hand-out takes the one after it.
         int current = -1;
         std::uintptr_t surface = 0;
+        // Where the phone's producer puts its pictures, when a phone runs.
+        std::shared_ptr<PhoneSurface> phoneSurface;
         SurfaceUpdate surfaceUpdate;
     };
     struct Swapchain {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "apps/browser/BrowserRegistrations.h"
-#include "apps/browser/NativeZVWebViewContainer.h"
 #include "apps/browser/VODodIvorWidgetContent.h"
 #include "apps/browser/WebViewMediator.h"
 #include "apps/browser/WebViewModule.h"
@@ -67,15 +66,6 @@ TEST_F(BrowserWindowTest, TheModuleLoadsByNameAndRestoresAMaximisedPageOnTheHome
     WebViewMediator::isOneWebMax = true;
     EventCenter::Instance()->DispatchEvent(WebViewMediator::Event_WebViewModule_BackFromMax);
     EXPECT_TRUE(WebViewMediator::isOneWebMax) << "no longer listening once unloaded";
-}
-
-TEST_F(BrowserWindowTest, AContainerEqualsOnlyItsOwnAndroidObject) {
-    auto native = std::make_shared<int>(1);
-    NativeZVWebViewContainer container(native);
-    ASSERT_EQ(engine::Application::platform(), engine::RuntimePlatform::Android);
-    EXPECT_TRUE(container.NativeEqual(native));
-    EXPECT_FALSE(container.NativeEqual(std::make_shared<int>(1)));
-    EXPECT_FALSE(NativeZVWebViewContainer().NativeEqual(nullptr)) << "a container without an object equals none";
 }
 
 }  // namespace

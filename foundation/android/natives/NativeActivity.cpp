@@ -31,6 +31,11 @@ phone::JavaObject NativeActivity::CurrentActivity()
     return activity;
 }
 
+phone::JavaObject NativeActivity::GetMainLooper()
+{
+    return CurrentActivity().Call<phone::JavaObject>("getMainLooper");
+}
+
 NativeContentResolver NativeActivity::GetContentResolver()
 {
     return NativeContentResolver(CurrentActivity().Call<phone::JavaObject>("getContentResolver"));

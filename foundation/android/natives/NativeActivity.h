@@ -23,6 +23,8 @@ public:
     static NativeIntent GetIntent();
     static NativeResources GetResources();
     static std::string GetPackageName();
+    // The activity's main looper (android.os.Looper).
+    static phone::JavaObject GetMainLooper();
 };
 
 } // namespace dirudu

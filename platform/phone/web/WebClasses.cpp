@@ -169,6 +169,8 @@ void RegisterWebClasses(ClassRegistry& r) {
     auto png = imaging::ImageCodec::EncodePng(bitmap->Image());
     return png ? JavaValue(JavaBytes(png->begin(), png->end())) : JavaValue();
   });
+
+  RegisterWebViewContainerClasses(r);
 }
 
 }  // namespace phone

@@ -11,6 +11,7 @@
 #include "phone/os/Looper.h"
 #include "phone/web/BrowserProcess.h"
 #include "phone/web/ScreencastFrame.h"
+#include "phone/web/WebPage.h"
 #include "phone/android/BitmapObject.h"
 
 namespace phone {
@@ -129,35 +130,6 @@ std::shared_ptr<const DisplayFrame> DecodeScreencastFrame(std::string_view base6
   return frame;
 }
 
-struct WebService::Page {
-  enum class State { Opening, Ready, Failed };
-
-  int id = 0;
-  std::string key;
-  int width = 0;
-  int height = 0;
-  std::string targetId;
-  std::string sessionId;
-  std::uint64_t generation = 0;
-  State state = State::Opening;
-  // A load was asked for: until then the target's blank start reports nothing.
-  bool navigated = false;
-  std::optional<std::pair<std::string, bool>> pendingSearch;
-  std::string url;
-  std::string loadingUrl;
-  bool loading = false;
-  std::string title;
-  bool mobile = false;
-  bool paused = false;
-  JavaObject callback;
-  std::vector<int> historyIds;
-  int historyIndex = 0;
-  int historyFirst = 0;
-  std::shared_ptr<const DisplayFrame> picture;
-  std::uint64_t sequence = 0;
-  std::uint32_t texture = 0;
-  std::uint64_t uploaded = 0;
-};
 
 WebService::WebService(Phone& phone) : m_Phone(phone) {}
 
@@ -165,16 +137,20 @@ WebService::~WebService() { Stop(); }
 
 void WebService::Stop() {
   std::unique_ptr<BrowserProcess> browser;
+  std::map<int, std::shared_ptr<os::Looper>> drawing;
   {
     std::lock_guard lock(m_Mutex);
     m_Stopped = true;
     browser = std::move(m_Browser);
+    drawing = std::move(m_DrawThreads);
+    m_DrawThreads.clear();
     m_Pages.clear();
     m_Sessions.clear();
     m_Callback = JavaObject();
     m_VolumeListener = JavaObject();
   }
-  // Outside the lock: the reader may be waiting for it.
+  // Outside the lock: the reader and the drawing threads may be waiting for it.
+  drawing.clear();
   browser.reset();
 }
 
@@ -197,11 +173,16 @@ void WebService::Report(JavaObject target, std::string method, std::vector<JavaV
 
 // The page's callback is read when the report is delivered: one cleared meanwhile hears nothing.
 void WebService::ReportPage(int displayId, std::string method, std::vector<JavaValue> args) {
-  m_Phone.BinderLooper().Post([this, displayId, method = std::move(method), args = std::move(args)] {
+  m_Phone.BinderLooper().Post([this, displayId, method = std::move(method), args = std::move(args)]() mutable {
     JavaObject callback;
     {
       std::lock_guard lock(m_Mutex);
-      if (auto page = Find(displayId)) callback = page->callback;
+      if (auto page = Find(displayId)) {
+        callback = page->callback;
+        // A container's listener hears which page the progress is of.
+        if (page->container && method == "onProgressChanged")
+          args.insert(args.begin(), JavaValue(page->loadingUrl.empty() ? page->url : page->loadingUrl));
+      }
     }
     if (!callback.IsNull()) m_Phone.CallBack(callback, method, args, kPageTag);
   });
@@ -339,10 +320,13 @@ void WebService::TargetReady(const std::shared_ptr<Page>& page, std::uint64_t ge
              {{"format", "jpeg"}, {"quality", 85}, {"maxWidth", page->width}, {"maxHeight", page->height}});
     search = std::move(page->pendingSearch);
     page->pendingSearch.reset();
-    callback = m_Callback;
+    if (page->container)
+      PrepareContainer(page);
+    else
+      callback = m_Callback;
   }
   Report(callback, "onDisplayAdded", {JavaValue(static_cast<std::int32_t>(page->id))});
-  if (search) Search(page->id, search->first, search->second);
+  if (search) Load(page->id, search->first, search->second);
 }
 
 void WebService::FailPage(const std::shared_ptr<Page>& page, bool reportAdded) {
@@ -362,7 +346,7 @@ void WebService::FailPage(const std::shared_ptr<Page>& page, bool reportAdded) {
       page->pendingSearch.reset();
     }
     if (page->navigated) load = page->url;
-    callback = m_Callback;
+    if (!page->container) callback = m_Callback;
   }
   if (reportAdded) Report(callback, "onDisplayAdded", {JavaValue(static_cast<std::int32_t>(page->id))});
   if (load) ReportFinishedErrorLoad(page->id, *load);
@@ -388,7 +372,7 @@ void WebService::Close(const std::string& key) {
   {
     std::lock_guard lock(m_Mutex);
     for (auto it = m_Pages.begin(); it != m_Pages.end();) {
-      if (it->second->key != key) {
+      if (it->second->key != key || it->second->container) {
         ++it;
         continue;
       }
@@ -411,8 +395,11 @@ void WebService::Close(const std::string& key) {
 void WebService::Release() {
   std::vector<std::shared_ptr<Page>> pages;
   std::unique_ptr<BrowserProcess> browser;
+  std::map<int, std::shared_ptr<os::Looper>> drawing;
   {
     std::lock_guard lock(m_Mutex);
+    drawing = std::move(m_DrawThreads);
+    m_DrawThreads.clear();
     m_Callback = JavaObject();
     for (const auto& [id, page] : m_Pages) pages.push_back(page);
     m_Pages.clear();
@@ -421,6 +408,7 @@ void WebService::Release() {
     browser = std::move(m_Browser);
     ++m_Generation;
   }
+  drawing.clear();
   for (const auto& page : pages)
     if (page->texture != 0) m_Textures.Destroy(page->texture);
   browser.reset();
@@ -562,7 +550,10 @@ void WebService::ChangeSearchEngine(const std::string& searchEngineUrl) {
 }
 
 void WebService::Search(int displayId, const std::string& query, bool useMobileUserAgent) {
-  const std::string url = WrapUrl(query);
+  Load(displayId, WrapUrl(query), useMobileUserAgent);
+}
+
+void WebService::Load(int displayId, const std::string& url, bool useMobileUserAgent) {
   std::shared_ptr<Page> page;
   {
     std::lock_guard lock(m_Mutex);
@@ -714,6 +705,10 @@ void WebService::OnEvent(std::uint64_t generation, const nlohmann::json& message
     OnFrame(page, params);
     return;
   }
+  if (method == "Runtime.bindingCalled") {
+    if (page->container) OnBinding(page, params);
+    return;
+  }
   std::vector<std::pair<std::string, std::vector<JavaValue>>> reports;
   bool loaded = false;
   bool history = false;
@@ -835,7 +830,8 @@ std::vector<WebPageInfo> WebService::Pages() const {
   for (const auto& [id, page] : m_Pages)
     pages.push_back({id, page->key, page->width, page->height, page->url, page->title,
                      page->state != Page::State::Opening, page->state == Page::State::Failed, page->texture,
-                     page->sequence > 0 && page->uploaded == page->sequence});
+                     page->sequence > 0 && page->uploaded == page->sequence, page->sequence, page->container,
+                     page->immersiveWidth, page->immersiveHeight});
   return pages;
 }
 

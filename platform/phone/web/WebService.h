@@ -31,6 +31,9 @@
 
 namespace phone {
 
+namespace os {
+class Looper;
+}
 class Phone;
 class BrowserProcess;
 
@@ -46,6 +49,12 @@ struct WebPageInfo {
   std::uint32_t texture = 0;
   // The texture was handed the newest picture.
   bool pictureUploaded = false;
+  // How many pictures the page has drawn.
+  std::uint64_t pictures = 0;
+  // A web-view container's page, and the surface it draws into while immersive.
+  bool container = false;
+  int immersiveWidth = 0;
+  int immersiveHeight = 0;
 };
 
 class WebService {
@@ -53,6 +62,10 @@ class WebService {
   static constexpr const char* kBrowserPackage = "chromium-headless-shell";
   static constexpr int kMaxDisplaySize = 8192;
   static constexpr const char* kDefaultSearchEngine = "https://www.bing.com/search?q=";
+  // The page side of the containers' bindings (window.zvweb) calls this.
+  static constexpr const char* kBindingName = "__zvwebBridge";
+  // How often an immersive container draws.
+  static constexpr int kImmersiveFrameMs = 16;
 
   explicit WebService(Phone& phone);
   ~WebService();
@@ -106,6 +119,40 @@ class WebService {
   // The phone keyboard's text into the focused page: line breaks press Enter, '\b' Backspace.
   bool TypeText(const std::string& text);
 
+  // The home's web-view containers: further targets of the same browser, without a display. Made on
+  // the phone's main thread; their page reports go to the event listener on the binder thread, with
+  // the page's address first in every call. Unknown ids are ignored.
+  int CreateContainer();
+  // The container is gone: its page closes and its drawing thread stops.
+  void CloseContainer(int id);
+  // The first size opens the target; a later one resizes the page.
+  void SetContainerSize(int id, int width, int height);
+  void SetImmersiveSize(int id, int width, int height);
+  void SetContainerListeners(int id, JavaObject drawListener, JavaObject eventListener);
+  void SetDataSource(int id, JavaObject dataSource);
+  // The GL texture (made by CreateTexture) that Update fills with the newest picture.
+  void SetTextureId(int id, std::uint32_t texture);
+  // An address loaded as it is.
+  void Load(int id, const std::string& url, bool useMobileUserAgent);
+  // A point normalised to the page (0 to 1 from the left and the top) and an Android motion action:
+  // down 0, up 1 and move 2 touch the page, hover enter 9 and hover move 7 move the pointer over it.
+  void TouchNormalised(int id, float x, float y, int action);
+  void SetZoom(int id, int zoom);
+  int Zoom(int id) const;
+  std::string Url(int id) const;
+  std::string Title(int id) const;
+  void SetInLayout(int id, bool inLayout);
+  bool InLayout(int id) const;
+  // While the page is immersive, each frame of its drawing thread goes into this surface.
+  void SetOverlaySurface(int id, JavaObject surface);
+  // Main thread: a GL texture for any user (the container's texture); 0 without a renderer.
+  std::uint32_t CreateTexture(int width, int height);
+  void DeleteTexture(std::uint32_t texture);
+  bool HoldsTexture(std::uint32_t texture) const { return m_Textures.Holds(texture); }
+  // An address a page asked the phone to open (a payment); kept for the control API.
+  void StartApp(const std::string& url);
+  std::vector<std::string> StartedApps() const;
+
   // For the control API and tests.
   std::shared_ptr<const DisplayFrame> Picture(int displayId) const;
   std::vector<WebPageInfo> Pages() const;
@@ -136,6 +183,12 @@ class WebService {
   void ReportPage(int displayId, std::string method, std::vector<JavaValue> args);
   void ReportIcon(int displayId, std::string url, std::vector<std::uint8_t> encoded);
   void ReportFinishedErrorLoad(int displayId, const std::string& url);
+  // Containers (WebServiceContainers.cpp).
+  void PrepareContainer(const std::shared_ptr<Page>& page);  // the lock is held
+  void OnBinding(const std::shared_ptr<Page>& page, const nlohmann::json& params);
+  void SetImmersive(const std::shared_ptr<Page>& page, bool immersive);
+  void DrawFrame(const std::weak_ptr<Page>& weak);
+  void ScheduleDraw(const std::shared_ptr<Page>& page);  // the lock is held
 
   Phone& m_Phone;
   mutable std::mutex m_Mutex;
@@ -151,6 +204,10 @@ class WebService {
   int m_NextDisplayId = 1;
   int m_Focused = 0;
   std::string m_SearchEngine = kDefaultSearchEngine;
+  std::vector<std::string> m_StartedApps;
+  // The containers' drawing threads, made on the first immersive frame and stopped with the service
+  // (never on themselves, never under the lock).
+  std::map<int, std::shared_ptr<os::Looper>> m_DrawThreads;
   // Main thread only.
   DisplayTextures m_Textures;
 };

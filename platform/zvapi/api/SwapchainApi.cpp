@@ -4,11 +4,13 @@
 #include <cmath>
 #include <thread>
 
+#include "phone/android/SurfaceObject.h"
 #include "zvapi/NativePose.h"
 #include "zvapi/SimSwapchain.h"
 #include "zvapi/api/ApiEntry.h"
 #include "zvapi/sink/RenderSink.h"
 
+using zvsim::PhoneSurface;
 using zvsim::SimSwapchain;
 using zvsim::ViewportData;
 using zvsim::detail::DeviceState;
@@ -220,7 +222,10 @@ ZVResult ZVSwapchainCreateLayer(uint64_t rendering_handle, uint64_t swapchain_ha
     layer.id = c.nextLayerId++;
     layer.spec = *spec;
     layer.bufferCount = buffer_count;
-    if (spec->externalSurface) layer.surface = c.nextSurface++;
+    if (spec->externalSurface) {
+        layer.phoneSurface = PhoneSurface::Make();
+        layer.surface = layer.phoneSurface ? layer.phoneSurface->Handle() : c.nextSurface++;
+    }
     chain->layers.push_back(layer);
     *layer_id = layer.id;
     return ZV_SUCCESS;
@@ -397,6 +402,14 @@ ZVResult ZVFrameSubmit(uint64_t rendering_handle, uint64_t frame_handle) {
         if (data.fov) viewport.fov = *data.fov;
         viewport.reprojection = data.reprojection;
         viewport.texture = chain ? ShownTexture(c, *chain, *own, data.layer) : 0;
+        if (const SimSwapchain::Layer* layer = chain && !viewport.texture
+                                                   ? c.FindLayerLocked(own->swapchain, data.layer)
+                                                   : nullptr;
+            layer && layer->phoneSurface) {
+            viewport.surface = layer->surface;
+            viewport.surfacePicture = layer->phoneSurface->Object()->Picture();
+            viewport.surfaceFrames = layer->phoneSurface->Object()->Frames();
+        }
         frame.viewports.push_back(viewport);
     }
     s.frames.Remove(frame_handle);

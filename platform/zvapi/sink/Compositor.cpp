@@ -120,21 +120,67 @@ void Compositor::Release() {
     if (m_Framebuffer) glDeleteFramebuffers(1, &m_Framebuffer);
     if (m_Target) glDeleteTextures(1, &m_Target);
     if (m_Sampler) glDeleteSamplers(1, &m_Sampler);
+    for (const auto& [surface, picture] : m_Surfaces) glDeleteTextures(1, &picture.texture);
+    m_Surfaces.clear();
     m_Program = m_VertexArray = m_Framebuffer = m_Target = m_Sampler = 0;
     m_Width = m_Height = 0;
     m_Composed = false;
 }
 
-bool Compositor::Prepare(int width, int height) {
+bool Compositor::UseCurrentContext() {
     const EGLContext current = eglGetCurrentContext();
     if (current == EGL_NO_CONTEXT) return false;
     if (current != m_Context) {
         // Objects of another context are not ours to delete here; that context frees them.
         m_Program = m_VertexArray = m_Framebuffer = m_Target = m_Sampler = 0;
+        m_Surfaces.clear();
         m_Width = m_Height = 0;
         m_Composed = false;
         m_Context = current;
     }
+    return true;
+}
+
+std::uint32_t Compositor::SurfaceTexture(std::uintptr_t surface, std::uint64_t frame, int width, int height,
+                                         const std::uint8_t* rgba) {
+    if (rgba == nullptr || width < 1 || height < 1 || !UseCurrentContext()) return 0;
+    SurfacePicture& picture = m_Surfaces[surface];
+    picture.unused = 0;
+    if (picture.texture && picture.frame == frame) return picture.texture;
+    // The pane's texture coordinates start at the bottom: the rows go in from the last.
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    m_Rows.resize(row * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(m_Rows.data() + row * static_cast<std::size_t>(height - 1 - y),
+                    rgba + row * static_cast<std::size_t>(y), row);
+    if (!picture.texture) glGenTextures(1, &picture.texture);
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    GLint previousAlignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, m_Rows.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    picture.frame = frame;
+    return picture.texture;
+}
+
+void Compositor::EndSurfaceFrame() {
+    if (eglGetCurrentContext() != m_Context || m_Context == EGL_NO_CONTEXT) return;
+    for (auto it = m_Surfaces.begin(); it != m_Surfaces.end();) {
+        if (++it->second.unused <= kSurfaceGrace) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.texture);
+        it = m_Surfaces.erase(it);
+    }
+}
+
+bool Compositor::Prepare(int width, int height) {
+    if (!UseCurrentContext()) return false;
     if (!m_Program) {
         GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
         GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include <EGL/egl.h>
@@ -51,8 +52,25 @@ public:
     // Waits until the GPU has drawn the composite.
     void Finish();
 
+    // The texture showing the newest picture a producer put into an external surface (RGBA rows
+    // from the top, shown upright), filled again only when the frame count changed; 0 without a
+    // context or a picture.
+    std::uint32_t SurfaceTexture(std::uintptr_t surface, std::uint64_t frame, int width, int height,
+                                 const std::uint8_t* rgba);
+    // After a frame: the textures of surfaces no frame showed for a while go.
+    void EndSurfaceFrame();
+
 private:
+    struct SurfacePicture {
+        std::uint32_t texture = 0;
+        std::uint64_t frame = 0;
+        int unused = 0;
+    };
+    static constexpr int kSurfaceGrace = 300;
+
     bool Prepare(int width, int height);
+    // A context of its own: the objects of another are not ours to delete here.
+    bool UseCurrentContext();
     void Release();
 
     EGLContext m_Context = EGL_NO_CONTEXT;
@@ -68,6 +86,8 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     bool m_Composed = false;
+    std::unordered_map<std::uintptr_t, SurfacePicture> m_Surfaces;
+    std::vector<std::uint8_t> m_Rows;
 };
 
 }  // namespace zvsim

@@ -87,15 +87,22 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
             m_Quads.clear();
             bool known = true;
             for (const SubmittedViewport& viewport : frame.viewports) {
-                if (!viewport.texture) continue;
+                const auto& fov = frame.eyeFov[viewport.eye == ZV_DISPLAY_LEFT ? 0 : 1];
+                if (!viewport.texture) {
+                    if (outputs.pixels && viewport.surfacePicture)
+                        if (const std::uint32_t name = m_Compositor->SurfaceTexture(
+                                viewport.surface, viewport.surfaceFrames, viewport.surfacePicture->width,
+                                viewport.surfacePicture->height, viewport.surfacePicture->rgba.data()))
+                            m_Quads.push_back(ViewportLayout::QuadOf(viewport, fov, name));
+                    continue;
+                }
                 const std::uint32_t name = renderer->backend().GlTextureForPointer(viewport.texture);
                 known = known && name != 0;
-                if (name)
-                    m_Quads.push_back(ViewportLayout::QuadOf(viewport, frame.eyeFov[viewport.eye == ZV_DISPLAY_LEFT ? 0 : 1],
-                                                             name));
+                if (name) m_Quads.push_back(ViewportLayout::QuadOf(viewport, fov, name));
             }
             frame.composited = outputs.pixels ? m_Compositor->ComposeQuads(m_Quads, paneWidth, paneHeight)
                                               : paneWidth > 0 && paneHeight > 0;
+            m_Compositor->EndSurfaceFrame();
             if (!known) {
                 std::lock_guard lock(m_Mutex);
                 if (!m_WarnedUnknownTexture)
@@ -134,6 +141,8 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
             std::swap(m_Picture, m_Scratch);
             m_HasPicture = true;
         }
+        // The kept record names the surface's frame; its picture would hold the producer's memory.
+        for (SubmittedViewport& viewport : frame.viewports) viewport.surfacePicture.reset();
         m_Frames.push_back(std::move(frame));
         if (m_Frames.size() > kKeptFrames) m_Frames.pop_front();
     }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "phone/display/DisplayFrame.h"
 #include "zvapi/zv_api.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ struct SubmittedViewport {
     int reprojection = ZV_REPROJECTION_TYPE_FULL;
     // The native texture pointer shown; 0 when the layer has no buffer.
     std::uintptr_t texture = 0;
+    // An external surface without a bound texture: the newest picture its producer put into it and
+    // how many it has put so far (the picture is dropped once the frame is composited).
+    std::uintptr_t surface = 0;
+    std::shared_ptr<const phone::DisplayFrame> surfacePicture;
+    std::uint64_t surfaceFrames = 0;
 };
 
 // One frame as the rendering module received it.

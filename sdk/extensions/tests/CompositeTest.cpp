@@ -13,6 +13,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "phone/Jni.h"
+#include "phone/android/SurfaceObject.h"
 #include "sdk/extensions/tests/support/CompositorFixture.h"
 
 namespace dirudu {
@@ -192,6 +194,49 @@ TEST_F(CompositeTest, ATwoEyedLayerOfASideBySidePictureShowsEachEyeItsOwnHalf) {
         EXPECT_EQ(At(pane, 0, x, y), kRed) << "left " << x << "," << y;
         EXPECT_EQ(At(pane, 1, x, y), kGreen) << "right " << x << "," << y;
     }
+}
+
+// The phone's producer (an immersive web view) draws a side-by-side pair into the overlay's external
+// surface: each eye shows its half upright, and a newer picture replaces the shown one.
+TEST_F(CompositeTest, APhoneProducersPicturesInAnExternalSurfaceShowEachEyeItsHalfUpright) {
+    StartRig();
+    engine::Ref<ZVOverlay> overlay = AddOverlay("Immersive", {0, 0, 2}, {1, 1, 1}, [&](ZVOverlay& layer) {
+        layer.isExternalSurface = true;
+        layer.externalSurfaceWidth = 16;
+        layer.externalSurfaceHeight = 8;
+        layer.is3DLayer = true;
+        layer.layerSide = LayerSide::Both;
+        layer.sourceUVRect = {engine::Rect(0, 0, 0.5f, 1), engine::Rect(0.5f, 0, 0.5f, 1)};
+    });
+    RunFramesInStep(2);
+    auto surface = std::dynamic_pointer_cast<phone::SurfaceObject>(phone::Jni::Resolve(overlay->GetSurfaceId()));
+    ASSERT_TRUE(surface) << "the surface's handle is an android.view.Surface of the phone";
+    EXPECT_EQ(At(Pane(), 0, 80, 40), kBlack) << "nothing before the producer's first picture";
+
+    // Rows from the top: the left half red over green, the right half blue.
+    const auto post = [&](std::uint8_t leftTop, std::uint8_t leftBottom) {
+        auto picture = std::make_shared<phone::DisplayFrame>(16, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) {
+                std::uint8_t* p = picture->rgba.data() + (static_cast<std::size_t>(y) * 16 + x) * 4;
+                p[0] = x < 8 && y < 4 ? leftTop : 0;
+                p[1] = x < 8 && y >= 4 ? leftBottom : 0;
+                p[2] = x >= 8 ? 255 : 0;
+                p[3] = 255;
+            }
+        surface->Post(picture);
+    };
+    post(255, 255);
+    RunFramesInStep(2);
+    zvsim::Picture pane = Pane();
+    EXPECT_EQ(At(pane, 0, 80, 70), kRed) << "the picture's top at the eye's top";
+    EXPECT_EQ(At(pane, 0, 80, 10), kGreen);
+    EXPECT_EQ(At(pane, 1, 80, 40), engine::Color32(0, 0, 255, 255)) << "the right half in the right eye";
+    post(0, 255);
+    RunFramesInStep(2);
+    pane = Pane();
+    EXPECT_EQ(At(pane, 0, 80, 70), kBlack) << "the newer picture is shown";
+    EXPECT_EQ(At(pane, 0, 80, 10), kGreen);
 }
 
 TEST_F(CompositeTest, WithoutAFrameProcessorTheEyesStaySideBySide) {

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/browser/native/NativeZVWebView.h"
+#include "apps/browser/native/WebViewScreen3D.h"
+#include "apps/browser/native/XRWebScreenTouch.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Host.h"
+#include "engine/render/MeshFilter.h"
+#include "foundation/logging/ZVLogger.h"
+#include "sdk/extensions/compositor/ZVOverlay.h"
+#include "ui/math/CurveMeshObject.h"
+#include <DiruduSourceDir.h>
+
+namespace dirudu {
+namespace {
+
+struct RecordedTouch {
+    engine::Vector2 point;
+    int action;
+};
+
+class RecordingTouchListener : public XRWebScreenTouch::IOnTouchListener {
+public:
+    void OnTouch(const engine::Vector2& point, std::int64_t, int action) override { touches.push_back({point, action}); }
+    std::vector<RecordedTouch> touches;
+};
+
+class WebViewScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::HostOptions options;
+        options.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
+        m_Host = std::make_unique<engine::Host>(options);
+        m_Object = engine::SceneObject::Create("Page");
+        m_Touch = m_Object->AddComponent<XRWebScreenTouch>();
+        m_Touch->setOnTouchListener(&m_Listener);
+    }
+    void TearDown() override { m_Host.reset(); }
+
+    void ExpectTouch(std::size_t index, engine::Vector2 point, int action) {
+        ASSERT_LT(index, m_Listener.touches.size());
+        EXPECT_NEAR(m_Listener.touches[index].point.x, point.x, 1e-4f) << index;
+        EXPECT_NEAR(m_Listener.touches[index].point.y, point.y, 1e-4f) << index;
+        EXPECT_EQ(m_Listener.touches[index].action, action) << index;
+    }
+
+    std::unique_ptr<engine::Host> m_Host;
+    engine::Ref<engine::SceneObject> m_Object;
+    engine::Ref<XRWebScreenTouch> m_Touch;
+    RecordingTouchListener m_Listener;
+};
+
+TEST_F(WebViewScreensTest, LaserPointsOnAFlatPageBecomeNormalisedPointsWithTheirActions) {
+    m_Touch->touch(engine::Vector3(0, 0, 0), false);
+    m_Touch->touch(engine::Vector3(-0.5f, 0.5f, 0), true);
+    m_Touch->touchScroll(0.1f, -0.1f);
+    m_Touch->touchUp();
+    m_Touch->hover(engine::Vector3(0.25f, 0, 0), false);
+    m_Touch->hover(engine::Vector3(0.25f, -0.25f, 0), true);
+    m_Touch->hoverExit();
+    ASSERT_EQ(m_Listener.touches.size(), 7u);
+    ExpectTouch(0, {0.5f, 0.5f}, XRWebScreenTouch::ACT_DOWN);
+    ExpectTouch(1, {0.0f, 0.0f}, XRWebScreenTouch::ACT_MOVE);
+    ExpectTouch(2, {0.05f, -0.1f}, XRWebScreenTouch::ACT_MOVE);  // the pad's vertical part counts twice
+    ExpectTouch(3, {0.05f, -0.1f}, XRWebScreenTouch::ACT_UP);
+    ExpectTouch(4, {0.75f, 0.5f}, XRWebScreenTouch::ACT_HOVER_ENTER);
+    ExpectTouch(5, {0.75f, 0.75f}, XRWebScreenTouch::ACT_HOVER_MOVE);
+    ExpectTouch(6, {0.75f, 0.75f}, XRWebScreenTouch::ACT_HOVER_EXIT);  // at the last hover point
+}
+
+TEST_F(WebViewScreensTest, AFlatPageMeshIsMappedFlatAndACurvedOneAlongItsArc) {
+    engine::Ref<engine::SceneObject> meshObject = engine::SceneObject::Create("Curve");
+    engine::Ref<CurveMeshObject> mesh = meshObject->AddComponent<CurveMeshObject>();
+    meshObject->AddComponent<engine::MeshFilter>();
+    mesh->meshFilter = meshObject->GetComponent<engine::MeshFilter>();
+    mesh->threshold = 0;
+    mesh->planesSeg = 4;
+    mesh->UpdateMeshFilter();
+    m_Touch->UpdateCurveMeshData(mesh);
+    EXPECT_FALSE(m_Touch->IsCurveMesh()) << "an arc angle of 0 is flat";
+    m_Object->transform()->SetLocalScale(engine::Vector3(2, 2, 1));
+    // The flat formula: local point times the mapper's own scale.
+    const engine::Vector2 flat = m_Touch->translateToScreenSpace(engine::Vector3(0.5f, 0.5f, 0));
+    EXPECT_NEAR(flat.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(flat.y, 0.0f, 1e-4f);
+
+    mesh->threshold = 1.2f;
+    mesh->planesSeg = 128;
+    mesh->UpdateMeshFilter();
+    m_Touch->UpdateCurveMeshData(mesh);
+    EXPECT_TRUE(m_Touch->IsCurveMesh());
+    const engine::Vector3 centre = meshObject->transform()->TransformPoint(
+        engine::Vector3(0, 0, mesh->MeshData.radius - mesh->MeshData.diff));
+    const engine::Vector2 middle = m_Touch->translateToScreenSpace(centre);
+    EXPECT_NEAR(middle.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(middle.y, 0.5f, 1e-3f);
+}
+
+TEST_F(WebViewScreensTest, DrawnFramesFindTheIndexAnnouncedForTheirTime) {
+    std::vector<std::pair<std::int64_t, std::int32_t>> ended;
+    NativeZVWebView::AndroidDrawListenerProxy proxy({}, [&](std::int64_t t, std::int32_t i) { ended.push_back({t, i}); });
+    for (int i = 1; i <= 11; ++i) proxy.onPreparePose(i * 1000, i);
+    EXPECT_EQ(proxy.QueuedCount(), 10u) << "t1 went when t11 came";
+    proxy.onDrawEnd(2000);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0], (std::pair<std::int64_t, std::int32_t>(2000, 2)));
+    EXPECT_EQ(proxy.QueuedCount(), 9u);
+    proxy.onDrawEnd(1000);
+    EXPECT_EQ(ended.size(), 1u) << "t1 was dropped: nothing is raised";
+    EXPECT_EQ(proxy.QueuedCount(), 0u) << "the search took every record";
+    proxy.onPreparePose(5000, 5);
+    proxy.onPreparePose(6000, 6);
+    proxy.onDrawEnd(6000);
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[1].second, 6);
+}
+
+TEST_F(WebViewScreensTest, TheImmersiveScreensOverlayIsASideBySideSurfaceOfTwiceThePagesWidth) {
+    engine::Ref<WebViewScreen3D> screen = m_Object->AddComponent<WebViewScreen3D>();
+    screen->Init(1920, 1080);
+    EXPECT_EQ(screen->GetSurface(), 0u) << "no overlay yet";
+    engine::Ref<ZVOverlay> overlay = screen->CreateOverlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->isExternalSurface);
+    EXPECT_EQ(overlay->externalSurfaceWidth, 3840);
+    EXPECT_EQ(overlay->externalSurfaceHeight, 1080);
+    EXPECT_TRUE(overlay->is3DLayer);
+    EXPECT_EQ(overlay->sourceUVRect[0], engine::Rect(0, 0, 0.5f, 1));
+    EXPECT_EQ(overlay->sourceUVRect[1], engine::Rect(0.5f, 0, 0.5f, 1));
+    // Without an overlay a drawn frame's update goes nowhere.
+    screen->DestroySurface();
+    EXPECT_FALSE(screen->Overlay());
+    screen->UpdateExternalSurface(NativeMat4f::identity, 1, 1);
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -1,0 +1,185 @@
+// Web-view containers: the main thread's share of four pages in one frame (latching each page's
+// newest picture, mapping a laser hover onto each page and handing it on), measured against the
+// rest of the same host frame; the upload of one 1280 x 720 page picture is measured apart.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/browser/native/NativeHandler.h"
+#include "apps/browser/native/NativeZVWebView.h"
+#include "apps/browser/native/NativeZVWebViewContainer.h"
+#include "apps/browser/native/WebViewScreen2D.h"
+#include "apps/browser/native/XRWebScreenTouch.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "foundation/android/natives/NativeActivity.h"
+#include "phone/display/DisplayFrame.h"
+#include "phone/display/DisplayTextures.h"
+#include "phone/web/WebService.h"
+#include "sdk/core/threading/MainThreadDispather.h"
+#include "PhoneBenchWorld.h"
+
+namespace {
+
+constexpr int kPages = 4;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// A page whose block moves all the time, so that every frame may bring a new picture.
+const char* kMovingPage =
+    "data:text/html,<body style=\"margin:0\"><div style=\"width:300px;height:300px;background:red;"
+    "animation:m 1s infinite alternate\"></div><style>@keyframes m{to{transform:translateX(900px)}}</style>";
+
+// Hands the mapped touches to the page, as the web view does.
+class ContainerTouch : public dirudu::XRWebScreenTouch::IOnTouchListener {
+public:
+    explicit ContainerTouch(dirudu::NativeZVWebViewContainer& container) : m_Container(container) {}
+    void OnTouch(const engine::Vector2& point, std::int64_t timeStamp, int action) override {
+        m_Container.UpdateTouchState(point, timeStamp, action);
+    }
+
+private:
+    dirudu::NativeZVWebViewContainer& m_Container;
+};
+
+struct Page {
+    std::shared_ptr<dirudu::NativeZVWebViewContainer> container;
+    engine::Ref<dirudu::WebViewScreen2D> screen;
+    engine::Ref<dirudu::XRWebScreenTouch> touch;
+    std::unique_ptr<ContainerTouch> listener;
+};
+
+// The calling thread's processor time: on a loaded machine the wall clock also counts the waits for
+// a processor.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The step runs on the phone's main looper; frames go on until it has.
+bool OnPhoneMain(bench::PhoneBenchWorld& world, dirudu::NativeHandler& handler, std::function<void()> step) {
+    auto wait = handler.PostAsync(std::move(step));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline && wait->keepWaiting()) {
+        world.Phone().Sync();
+        world.Host().Step(1.0f / 60.0f);
+    }
+    return !wait->keepWaiting() && !wait->Exception();
+}
+
+// The main thread's work for the pages in one frame.
+void PagesFrame(std::vector<Page>& pages, int frame) {
+    const float x = 0.4f * static_cast<float>(frame % 2) - 0.2f;
+    for (Page& page : pages) {
+        page.container->UpdateTexture();
+        page.touch->hover(page.touch->transform()->TransformPoint(engine::Vector3(x, 0.1f, 0)), true);
+    }
+}
+
+// Four pages of 1280 x 720 in one frame: their share ("us_containers", wall clock; "us_containers_cpu",
+// the main thread's processor time) beside the host's own step of that frame ("us_host_frame",
+// "us_host_frame_cpu": the baseline). Goal: at most 200 microseconds for the four pages, the upload
+// apart.
+void BM_ContainersFrame(benchmark::State& state) {
+    bench::PhoneBenchWorld world("browser-bench");
+    if (!world.Start(state)) return;
+    dirudu::MainThreadDispather::Initialize();
+    std::vector<Page> pages;
+    {
+        dirudu::NativeHandler handler(dirudu::NativeActivity::GetMainLooper());
+        for (int i = 0; i < kPages; ++i) {
+            Page page;
+            engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("Page " + std::to_string(i));
+            page.screen = object->AddComponent<dirudu::WebViewScreen2D>();
+            page.touch = object->AddComponent<dirudu::XRWebScreenTouch>();
+            page.screen->Init(kWidth, kHeight);
+            const bool made = OnPhoneMain(world, handler, [&page, texture = page.screen->TextureId()] {
+                page.container = std::make_shared<dirudu::NativeZVWebViewContainer>();
+                page.container->SetSize(kWidth, kHeight);
+                page.container->SetTextureId(texture);
+                page.container->AddToLayout();
+                page.container->WebView()->LoadURL(kMovingPage, false);
+            });
+            if (!made) {
+                state.SkipWithError("the container was not made");
+                return;
+            }
+            page.listener = std::make_unique<ContainerTouch>(*page.container);
+            page.touch->setOnTouchListener(page.listener.get());
+            pages.push_back(std::move(page));
+        }
+    }
+    // Until every page has drawn.
+    auto drawn = [&] {
+        int count = 0;
+        for (const phone::WebPageInfo& info : world.Phone().Web().Pages()) count += info.container && info.pictureUploaded;
+        return count == kPages;
+    };
+    // The browser works in real time: a minute at most.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int frame = 0; std::chrono::steady_clock::now() < deadline && !drawn(); ++frame) {
+        PagesFrame(pages, frame);
+        world.Phone().Sync();
+        world.Host().Step(1.0f / 60.0f);
+    }
+    if (!drawn()) {
+        state.SkipWithError("the pages did not draw");
+        return;
+    }
+    double containers = 0.0;
+    double host = 0.0;
+    double containersCpu = 0.0;
+    double hostCpu = 0.0;
+    int frame = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ThreadSeconds();
+        PagesFrame(pages, frame++);
+        const auto middle = std::chrono::steady_clock::now();
+        const double middleCpu = ThreadSeconds();
+        world.Host().Step(1.0f / 60.0f);
+        const auto end = std::chrono::steady_clock::now();
+        const double endCpu = ThreadSeconds();
+        containers += std::chrono::duration<double>(middle - start).count();
+        host += std::chrono::duration<double>(end - middle).count();
+        containersCpu += middleCpu - startCpu;
+        hostCpu += endCpu - middleCpu;
+        // The render thread's uploads are not the main thread's share.
+        engine::RenderSystem::Current()->renderThread().WaitIdle();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["us_containers"] = benchmark::Counter(containers * 1e6 / frames);
+    state.counters["us_host_frame"] = benchmark::Counter(host * 1e6 / frames);
+    state.counters["us_containers_cpu"] = benchmark::Counter(containersCpu * 1e6 / frames);
+    state.counters["us_host_frame_cpu"] = benchmark::Counter(hostCpu * 1e6 / frames);
+    for (Page& page : pages) page.touch->setOnTouchListener(nullptr);
+}
+BENCHMARK(BM_ContainersFrame)->Unit(benchmark::kMicrosecond);
+
+// One 1280 x 720 page picture into its texture on the render thread.
+void BM_ContainerPictureUpload(benchmark::State& state) {
+    bench::PhoneBenchWorld world("browser-upload-bench");
+    if (!world.Start(state)) return;
+    auto picture = std::make_shared<phone::DisplayFrame>(kWidth, kHeight);
+    for (std::size_t i = 0; i < picture->rgba.size(); ++i) picture->rgba[i] = static_cast<std::uint8_t>(i * 7);
+    phone::DisplayTextures textures;
+    const std::uint32_t texture = textures.Create(kWidth, kHeight);
+    engine::RenderThread& renderThread = engine::RenderSystem::Current()->renderThread();
+    for (auto _ : state) {
+        textures.Upload(texture, picture);
+        renderThread.SubmitFrame();
+        renderThread.WaitIdle();
+    }
+    textures.Destroy(texture);
+}
+BENCHMARK(BM_ContainerPictureUpload)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -89,6 +89,8 @@ TEST_F(LiveModuleTest, TheHomeFramesModuleLoadsTheLiveModuleOnce) {
     ASSERT_FALSE(modules->HasModule(LiveModule::NAME));
     const std::size_t loads = LogCount("[LiveModule] OnLoad");
     modules->LoadModule<FrameModule>();
+    // The frame module asks for its neighbours once its frame table is built.
+    for (int frame = 0; frame < 3000 && !modules->HasModule(LiveModule::NAME); ++frame) Step(1);
     EXPECT_TRUE(modules->HasModule(LiveModule::NAME));
     ModuleRegistry::Load(LiveModule::NAME);  // as the icon pages ask for it too
     EXPECT_EQ(LogCount("[LiveModule] OnLoad"), loads + 1);

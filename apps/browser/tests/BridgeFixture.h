@@ -115,8 +115,8 @@ protected:
 
     // Lets the phone's threads finish their work, then runs a frame, until the condition holds; the
     // browser works in real time, so the limit is a generous minute.
-    bool RunUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool RunUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             if (condition()) return true;
             m_Phone->Sync();

@@ -78,7 +78,8 @@ void TakePictureTool::Open() {
         std::weak_ptr<ZVPhotoCapture> started = photoCaptureObject;
         photoCaptureObject->StartPhotoModeAsync(
             parameters,
-            [this, started](PhotoCaptureResult result) {
+            [this, alive = std::weak_ptr<int>(m_Alive), started](PhotoCaptureResult result) {
+                if (!alive.lock()) return;
                 Later([this, started, result] {
                     // An answer for an object closed in the meantime changes nothing.
                     if (started.lock() != photoCaptureObject) return;
@@ -131,7 +132,9 @@ void TakePictureTool::TakeAPhoto() {
         ZVLogger::Error(kNotCreated);
         return;
     }
-    photoCaptureObject->TakePhotoAsync([this](PhotoCaptureResult, std::shared_ptr<PhotoCaptureFrame> frame) {
+    photoCaptureObject->TakePhotoAsync([this, alive = std::weak_ptr<int>(m_Alive)](PhotoCaptureResult,
+                                                                                  std::shared_ptr<PhotoCaptureFrame> frame) {
+        if (!alive.lock()) return;
         Later([this, frame] { OnPhotoTaken(frame); });
     });
 }

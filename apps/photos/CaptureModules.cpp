@@ -4,8 +4,6 @@
 
 namespace dirudu {
 
-void TakePictureModule::OnLoad() { ZVLogger::Info("[TakePictureModule] OnLoad"); }
-void TakePictureModule::OnUnload() { ZVLogger::Info("[TakePictureModule] OnUnload"); }
 void VideoRecordModule::OnLoad() { ZVLogger::Info("[VideoRecordModule] OnLoad"); }
 void VideoRecordModule::OnUnload() { ZVLogger::Info("[VideoRecordModule] OnUnload"); }
 

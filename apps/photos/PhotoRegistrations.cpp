@@ -11,6 +11,8 @@
 #include "apps/photos/VideoPlayerWidgetContent.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoAlbumViewTemplates.h"
+#include "apps/photos/tools/TakePictureModule.h"
+#include "apps/photos/tools/TakePictureView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -160,6 +162,9 @@ void PhotoRegistrations::Register() {
     });
 }
 
-void PhotoRegistrations::RegisterTemplates() { RegisterViewTemplates(); }
+void PhotoRegistrations::RegisterTemplates() {
+    RegisterViewTemplates();
+    TakePictureView::RegisterTemplate();
+}
 
 }  // namespace dirudu

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "sdk/capture/CaptureTypes.h"
+#include "sdk/capture/ZVVideoCapture.h"
+
+namespace engine {
+class Camera;
+class Sprite;
+class Texture2D;
+}  // namespace engine
+
+namespace dirudu {
+
+class PhotoCaptureFrame;
+class ZVPhotoCapture;
+
+namespace photo {
+class NativeGalleryDataProvider;
+}
+
+// One reusable snapshot camera: Open makes a photo capture object and starts its photo mode,
+// TakeAPhoto hands the next photo to the captured callback as a texture, Close stops the mode and
+// disposes the object. Main thread.
+class TakePictureTool {
+public:
+    using CapturedCallback = std::function<void(engine::Ref<engine::Texture2D>)>;
+    using ErrorCallback = std::function<void()>;
+    // The layer the watermark is drawn on.
+    static constexpr int LOGO_LAYER = 16;
+
+    class Builder;
+
+    ~TakePictureTool();
+
+    bool IsOpen() const { return m_IsOpened; }
+    // Whether a capture object is held (photo mode starting or running).
+    bool HasCaptureObject() const { return photoCaptureObject != nullptr; }
+
+    void Open();
+    void TakeAPhoto();
+    void Close();
+    // Stores the bytes as the image filename in the gallery folder foldename; throws what the
+    // gallery throws.
+    void InsertImage(const std::vector<std::uint8_t>& data, const std::string& foldename, const std::string& filename);
+
+    std::shared_ptr<ZVPhotoCapture> photoCaptureObject;
+    engine::Ref<engine::Texture2D> targetTexture;
+    CaptureResolution cameraResolution;
+    BlendMode mode = BlendMode::Blend;
+    engine::Ref<engine::Sprite> spirte;
+    engine::Vector3 scale = engine::Vector3::one;
+    engine::Vector3 offset;
+    int LayerMask = -1;
+    std::vector<CapturedCallback> onCapturedPhotoToMemoryDelegate;
+    std::vector<ErrorCallback> onError;
+
+private:
+    void OnPhotoModeStarted(PhotoCaptureResult result);
+    void OnPhotoTaken(const std::shared_ptr<PhotoCaptureFrame>& frame);
+    void Later(std::function<void()> action);
+    void SetLogo(engine::Camera& camera);
+    void RaiseError();
+
+    bool m_IsOpened = false;
+    std::unique_ptr<photo::NativeGalleryDataProvider> galleryDataTool;
+    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
+};
+
+class TakePictureTool::Builder {
+public:
+    Builder& SetResolution(CaptureResolution resolution) {
+        m_Resolution = resolution;
+        return *this;
+    }
+    Builder& SetMode(BlendMode mode) {
+        m_BlendMode = mode;
+        return *this;
+    }
+    Builder& SetLogo(engine::Ref<engine::Sprite> logo, engine::Vector3 scale, engine::Vector3 offset) {
+        m_Logo = std::move(logo);
+        m_Scale = scale;
+        m_Offset = offset;
+        return *this;
+    }
+    Builder& SetOnCapturedDelegate(CapturedCallback callback) {
+        m_Callback = std::move(callback);
+        return *this;
+    }
+    Builder& SetOnErrorDelegate(ErrorCallback callback) {
+        m_OnError = std::move(callback);
+        return *this;
+    }
+    Builder& SetLayerMask(int mask) {
+        m_Mask = mask;
+        return *this;
+    }
+    std::unique_ptr<TakePictureTool> Create() const;
+
+private:
+    CaptureResolution m_Resolution;
+    BlendMode m_BlendMode = BlendMode::Blend;
+    CapturedCallback m_Callback;
+    ErrorCallback m_OnError;
+    int m_Mask = -1;
+    engine::Ref<engine::Sprite> m_Logo;
+    engine::Vector3 m_Scale = engine::Vector3::one;
+    engine::Vector3 m_Offset;
+};
+
+}  // namespace dirudu

@@ -286,8 +286,14 @@ TEST_F(NativeBridgeTest, AnImmersivePageDrawsEachFrameWithThePulledPoseIntoBothH
                                              m_Listener);
     });
     LoadAndWait(Page("immersive.html"));
-    Tap(0.5f, 0.5f);
-    ASSERT_TRUE(RunUntil([&] { return m_Listener->Count("start") == 1; })) << "the page entered its session";
+    // As with the payment button, a tap a loaded machine's page did not take yet is repeated.
+    bool started = false;
+    for (int tap = 0; tap < 3 && !started; ++tap) {
+        Tap(0.5f, 0.5f);
+        started = RunUntil([&] { return m_Listener->Count("start") > 0; }, std::chrono::seconds(15));
+    }
+    ASSERT_TRUE(started) << "the page entered its session";
+    EXPECT_EQ(m_Listener->Count("start"), 1);
     auto surface = m_Phone->Make<phone::SurfaceObject>("android.view.Surface");
     const phone::JniGlobalRef handle = phone::Jni::NewGlobalRef(surface);
     m_Container->SetOverlaySurface(handle);

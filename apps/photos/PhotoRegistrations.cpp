@@ -11,6 +11,7 @@
 #include "apps/photos/VideoPlayerWidgetContent.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoAlbumViewTemplates.h"
+#include "apps/photos/videoplayer/splash/SplashScreen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -156,6 +157,9 @@ void PhotoRegistrations::Register() {
     });
 }
 
-void PhotoRegistrations::RegisterTemplates() { RegisterViewTemplates(); }
+void PhotoRegistrations::RegisterTemplates() {
+    RegisterViewTemplates();
+    SplashScreen::RegisterTemplate();
+}
 
 }  // namespace dirudu

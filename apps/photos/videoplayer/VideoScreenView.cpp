@@ -6,6 +6,7 @@
 #include "apps/photos/player/BackButton.h"
 #include "apps/photos/player/MediaPlayerFactory.h"
 #include "apps/photos/player/VideoPlayerBase.h"
+#include "apps/photos/videoplayer/VideoBrowsingViews.h"
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -144,6 +145,11 @@ void VideoScreenView::OpenVideoFile(const videoplayer::VideoInfo& videoInfo, con
         m_ScreenType = type;
         m_IsVideoCompleted = false;
         m_VideoPlayer->Load(path);
+    }
+    if (m_VideoDetailView) {
+        m_VideoDetailView->videoInfo = videoInfo;
+        m_VideoDetailView->videoFolder = videoFolder;
+        m_VideoDetailView->Enter();
     }
     ChangeUIWhenPlay();
 }
@@ -293,6 +299,8 @@ void VideoScreenView::ShowFullScreenLayout(bool fullScreen) {
     if (widget)
         if (engine::Ref<engine::Transform> bar = widget->transform()->Find("WidgetBarUI/Canvas/WidgetBarPanel"))
             bar->sceneObject()->SetActive(!fullScreen);
+    if (relatedVideosView) relatedVideosView->sceneObject()->SetActive(!fullScreen);
+    if (m_VideoDetailView) m_VideoDetailView->sceneObject()->SetActive(!fullScreen);
     m_FullScreenMode = fullScreen;
 }
 

@@ -25,6 +25,8 @@ class VideoPlayer;
 namespace dirudu {
 
 class BackButton;
+class RelatedVideosView;
+class VideoDetailView;
 class VideoPlayerBase;
 
 // The local video player's screen and its control bar: play and pause, seeking, volume, like,
@@ -51,6 +53,8 @@ public:
     engine::Ref<engine::Text> m_TimeRemainText;
     engine::Ref<engine::SceneObject> m_ContinueButton;
     engine::Ref<BackButton> m_BackButton;
+    engine::Ref<VideoDetailView> m_VideoDetailView;
+    engine::Ref<RelatedVideosView> relatedVideosView;
     engine::Ref<engine::SceneObject> m_FullScreenButton;
     engine::Ref<engine::Image> m_LikeButton;
     engine::Ref<engine::Sprite> m_LikePressedSprite;

@@ -11,6 +11,8 @@
 #include "apps/photos/VideoPlayerWidgetContent.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoAlbumViewTemplates.h"
+#include "apps/photos/videoplayer/VideoPlayerModule.h"
+#include "apps/photos/videoplayer/VideoPlayerTemplates.h"
 #include "apps/photos/videoplayer/splash/SplashScreen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -152,6 +154,7 @@ void PhotoRegistrations::Register() {
     ModuleRegistry::Register(GalleryModule::NAME, [] { return std::make_shared<GalleryModule>(); });
     ModuleRegistry::Register(TakePictureModule::NAME, [] { return std::make_shared<TakePictureModule>(); });
     ModuleRegistry::Register(VideoRecordModule::NAME, [] { return std::make_shared<VideoRecordModule>(); });
+    ModuleRegistry::Register(VideoPlayerModule::ModuleName, [] { return std::make_shared<VideoPlayerModule>(); });
     WidgetContentRegistry::Register(VideoPlayerWidgetContent::NAME, [](std::shared_ptr<AppInfo> info) {
         return std::make_shared<VideoPlayerWidgetContent>(std::move(info));
     });
@@ -159,6 +162,7 @@ void PhotoRegistrations::Register() {
 
 void PhotoRegistrations::RegisterTemplates() {
     RegisterViewTemplates();
+    RegisterVideoPlayerTemplates();
     SplashScreen::RegisterTemplate();
 }
 

@@ -7,10 +7,15 @@
 #include "apps/photos/player/MediaPlayerFactory.h"
 #include "apps/photos/player/VideoPlayerBase.h"
 #include "apps/photos/videoplayer/VideoBrowsingViews.h"
+#include "apps/photos/videoplayer/VideoInfoProxy.h"
+#include "foundation/textures/SharedTexture.h"
+#include "foundation/textures/TextureLoadMonitorInstruction.h"
+#include "foundation/textures/TextureManager.h"
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -134,6 +139,41 @@ void VideoScreenView::Update() {
     m_SetVideoSeekSliderValue = std::clamp(position / duration, 0.0f, 1.0f);
     if (m_VideoSeekSlider) m_VideoSeekSlider->SetValueWithoutNotify(m_SetVideoSeekSliderValue);
     if (m_TimeRemainText) m_TimeRemainText->SetText(FormatTimes(position / 1000.0f, duration / 1000.0f));
+}
+
+void VideoScreenView::Enter(const std::string& videoFolder, std::function<void()> callback) {
+    StartCoroutine(CoEnter(videoFolder, std::move(callback)));
+}
+
+engine::Routine VideoScreenView::CoEnter(std::string videoFolder, std::function<void()> callback) {
+    if (m_ScreenController) m_ScreenController->SetScreenType(ScreenType::MovieNormal);
+    const videoplayer::VideoInfo entry = videoInfo;
+    if (const std::optional<std::string> path = VideoInfoProxy::ResolvePath(videoFolder, entry.hthumbnail, entry)) {
+        TextureManager::Monitor monitor = TextureManager::LoadTexture(
+            path->front() == '/' ? "file://" + *path : *path, TextureManager::DEFAULT_CACHE_POOL);
+        co_await monitor;
+        // A picture that cannot be loaded leaves the screen's last one.
+        if (SharedTexture texture = monitor->Texture())
+            if (m_ScreenController) m_ScreenController->SetTexture(texture.Get().As<engine::Texture>());
+    }
+    if (m_MovieScreen) {
+        const engine::Ref<engine::Transform> screen = m_MovieScreen->transform();
+        screen->SetLocalScale(engine::Vector3(enterFromScale.x / 1.92f, enterFromScale.y / 1.08f, 1.0f));
+        screen->SetPosition(enterFromPosition);
+        tween::LocalMove(screen, m_CachedScreenLocalPosition, 0.5f);
+        tween::Scale(screen, m_CachedScreenLocalScale, 0.5f).OnComplete([callback] {
+            if (callback) callback();
+        });
+    } else if (callback) {
+        callback();
+    }
+    SetActive(m_ControlButtonPanel, true);
+    if (relatedVideosView) {
+        relatedVideosView->videoCategory = entry.videoCategory;
+        relatedVideosView->videoFolder = videoFolder;
+        relatedVideosView->Enter();
+    }
+    m_FullScreenMode = false;
 }
 
 void VideoScreenView::OpenVideoFile(const videoplayer::VideoInfo& videoInfo, const std::string& videoFolder) {

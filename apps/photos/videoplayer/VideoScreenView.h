@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 class Button;
@@ -59,6 +61,10 @@ public:
     engine::Ref<engine::Image> m_LikeButton;
     engine::Ref<engine::Sprite> m_LikePressedSprite;
     engine::Ref<engine::Sprite> m_LikeNormalSprite;
+    // The entry being opened, and the clicked thumbnail's size and place the screen grows from.
+    videoplayer::VideoInfo videoInfo;
+    engine::Vector2 enterFromScale{1.92f, 1.08f};
+    engine::Vector3 enterFromPosition;
 
     const std::shared_ptr<VideoPlayerBase>& VideoPlayer() const { return m_VideoPlayer; }
     // Another player than the factory's for the page's component.
@@ -71,6 +77,10 @@ public:
     void Start() override;
     void Update() override;
 
+    // The opening: the thumbnail's picture on the screen growing from the thumbnail to its
+    // place; the callback runs when it is there.
+    void Enter(const std::string& videoFolder, std::function<void()> callback);
+    void Exit() { Pause(); }
     // Opens the entry's video under the video folder; it plays once it is ready.
     void OpenVideoFile(const videoplayer::VideoInfo& videoInfo, const std::string& videoFolder);
     void Play();
@@ -100,6 +110,7 @@ public:
     static std::string FormatTimes(float positionSeconds, float durationSeconds);
 
 private:
+    engine::Routine CoEnter(std::string videoFolder, std::function<void()> callback);
     void Subscribe();
     void OnVideoReady();
     void OnFirstFrameReady();

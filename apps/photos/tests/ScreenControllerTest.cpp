@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "apps/photos/player/VideoPlayerBase.h"
 #include "apps/photos/videoplayer/ScreenController.h"
+#include "apps/photos/videoplayer/VideoPlayerController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
@@ -114,6 +117,35 @@ TEST(ScreenTypeTest, EntriesNameTheirTypeExactlyOrByNumber) {
     }
     EXPECT_EQ(ScreenController::GetScreenType("3"), ScreenType::MovieNormal) << "by name only";
     EXPECT_EQ(ScreenController::GetScreenType("PanoLeftRight3D"), ScreenType::PanoLeftRight3D);
+}
+
+// Records what it is told to load and play.
+class LoggingPlayer : public VideoPlayerBase {
+public:
+    void Load(const std::string& uri) override { calls.push_back("load " + uri); }
+    void Play() override { calls.push_back("play"); }
+    void Pause() override {}
+    void Stop() override {}
+    std::vector<std::string> calls;
+};
+
+TEST_F(ScreenControllerTest, APlainControllerBindsOnceLoadsThePathAsItStandsAndPlaysWhenReady) {
+    auto first = std::make_shared<LoggingPlayer>();
+    auto second = std::make_shared<LoggingPlayer>();
+    VideoPlayerController controller;
+    controller.Init(first, m_Screen);
+    controller.Init(second, nullptr);
+    videoplayer::VideoInfo entry;
+    entry.videoPath = "clips/a.mp4";
+    entry.videoType = "PanoTopDown3D";
+    controller.LoadVideo(entry);
+    first->OnVideoReady.Invoke();
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"load clips/a.mp4", "play"}));
+    EXPECT_TRUE(second->calls.empty());
+    EXPECT_EQ(m_Screen->screenType(), ScreenType::PanoTopDown3D);
+    entry.videoType = "3";
+    controller.LoadVideo(entry);
+    EXPECT_EQ(m_Screen->screenType(), ScreenType::MovieNormal) << "by name only";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "app/dirudu/WindowOpenTools.h"
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,16 @@ engine::Routine FillList(std::shared_ptr<AppInfoProxy> list) {
 }  // namespace
 
 bool WindowOpenTools::OpenPackage(const std::string& packageName) {
+    // Built-in windows that no app list entry names open by their content class; one entry each,
+    // so asking again reaches the open window.
+    if (packageName == "VideoPlayerWidgetContent" || packageName == "GalleryWidgetContent") {
+        static std::map<std::string, std::shared_ptr<AppInfo>> builtIn;
+        std::shared_ptr<AppInfo>& entry = builtIn[packageName];
+        if (!entry)
+            entry = std::make_shared<AppInfo>(APPType::MRWidget, packageName, packageName, std::vector<std::uint8_t>{},
+                                              "@Unknown", 0, 0, "");
+        return Open(entry);
+    }
     std::shared_ptr<AppInfoProxy> list = AppList();
     std::shared_ptr<AppInfo> entry = list ? list->GetAppInfo(packageName, true) : nullptr;
     // On the device the home frame fills the list; until it does here, the first window asked

@@ -13,6 +13,9 @@
 #include "apps/photos/photo/PhotoAlbumViewTemplates.h"
 #include "apps/photos/tools/TakePictureModule.h"
 #include "apps/photos/tools/TakePictureView.h"
+#include "apps/photos/videoplayer/VideoPlayerModule.h"
+#include "apps/photos/videoplayer/VideoPlayerTemplates.h"
+#include "apps/photos/videoplayer/splash/SplashScreen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -157,6 +160,7 @@ void PhotoRegistrations::Register() {
     ModuleRegistry::Register(GalleryModule::NAME, [] { return std::make_shared<GalleryModule>(); });
     ModuleRegistry::Register(TakePictureModule::NAME, [] { return std::make_shared<TakePictureModule>(); });
     ModuleRegistry::Register(VideoRecordModule::NAME, [] { return std::make_shared<VideoRecordModule>(); });
+    ModuleRegistry::Register(VideoPlayerModule::ModuleName, [] { return std::make_shared<VideoPlayerModule>(); });
     WidgetContentRegistry::Register(VideoPlayerWidgetContent::NAME, [](std::shared_ptr<AppInfo> info) {
         return std::make_shared<VideoPlayerWidgetContent>(std::move(info));
     });
@@ -165,6 +169,8 @@ void PhotoRegistrations::Register() {
 void PhotoRegistrations::RegisterTemplates() {
     RegisterViewTemplates();
     TakePictureView::RegisterTemplate();
+    RegisterVideoPlayerTemplates();
+    SplashScreen::RegisterTemplate();
 }
 
 }  // namespace dirudu

@@ -1,20 +1,20 @@
 #include "apps/photos/VideoPlayerWidgetContent.h"
 
-#include <memory>
-
+#include "apps/photos/videoplayer/VideoPlayerModule.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/modules/ModuleRegistry.h"
 #include "home/shell/window/MovableWidget.h"
-#include "home/shell/window/WidgetBarAdapterFactoryDefault.h"
-#include "home/shell/window/WidgetBottomAdapterFactoryDefault.h"
 
 namespace dirudu {
 
 void VideoPlayerWidgetContent::Init(const engine::Ref<MovableWidget>& widget) {
     WidgetContent::Init(widget);
-    SetSize(engine::Vector3(1.6f, 0.9f, 0.02f));
-    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BarUI,
-                                             std::make_shared<WidgetBarAdapterFactoryDefault>(widget->widgetBarUI()));
-    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BottomUI,
-                                             std::make_shared<WidgetBottomAdapterFactoryDefault>(widget->widgetBottomUI()));
+    SetSize(engine::Vector3(1.92f, 1.32f, 0.3f));
+    widget->SetWidgetBarWidth(1.8f);
+    engine::Ref<engine::SceneObject> offset = engine::SceneObject::Create("Offset", widget->transform());
+    offset->transform()->SetLocalPosition(engine::Vector3(0.049f, -0.048f, -0.15f));
+    ModuleRegistry::Load(VideoPlayerModule::ModuleName, nullptr, {widget});
 }
 
 }  // namespace dirudu

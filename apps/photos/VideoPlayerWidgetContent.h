@@ -4,7 +4,7 @@
 
 namespace dirudu {
 
-// The window of the recorded-video player: a 16:9 picture with the window's own bars.
+// The local video player's window: it hangs an "Offset" on the window and loads the player there.
 class VideoPlayerWidgetContent : public WidgetContent {
 public:
     static constexpr const char* NAME = "VideoPlayerWidgetContent";

@@ -57,6 +57,16 @@ TEST_F(WindowOpenToolsTest, TheControlCommandOpensThePackagesEntryOfTheAppList) 
     EXPECT_FALSE(WindowOpenTools::ApplyControlLine("not json", opened));
 }
 
+TEST_F(WindowOpenToolsTest, ABuiltInWindowOpensByItsContentClassOnce) {
+    bool opened = false;
+    const int before = WidgetManager::Instance().CurrentOpenedWidgetCount();
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"VideoPlayerWidgetContent"})", opened));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before + 1);
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"VideoPlayerWidgetContent"})", opened));
+    EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before + 1) << "the open window is reused";
+}
+
 TEST_F(WindowOpenToolsTest, TheKeysReachTheFirstNinePhoneAppsInListOrder) {
     const std::vector<std::shared_ptr<AppInfo>> apps = WindowOpenTools::FirstPhoneApps();
     ASSERT_EQ(apps.size(), 9u);

@@ -1,6 +1,6 @@
-#include "apps/photos/MediaPlayerFactory.h"
+#include "apps/photos/player/MediaPlayerFactory.h"
 
-#include "apps/photos/EngineVideoPlayer.h"
+#include "apps/photos/player/PluginMediaPlayer.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace dirudu {
@@ -8,7 +8,9 @@ namespace dirudu {
 std::shared_ptr<VideoPlayerBase> MediaPlayerFactory::Create(const engine::Ref<engine::Behaviour>& component) {
     engine::Ref<engine::VideoPlayer> player = component.As<engine::VideoPlayer>();
     if (!player) return nullptr;
-    return std::make_shared<EngineVideoPlayer>(player);
+    auto adapter = std::make_shared<PluginMediaPlayer>();
+    adapter->Init(player);
+    return adapter;
 }
 
 }  // namespace dirudu

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/photos/player/VideoPlayerBase.h"
+#include "apps/photos/videoplayer/ScreenController.h"
+#include "apps/photos/videoplayer/VideoPlayerController.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Host.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+
+namespace dirudu {
+namespace {
+
+using engine::Vector2;
+
+// A screen with a movie screen and a panorama sphere, each with a renderer per eye.
+class ScreenControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Root = engine::SceneObject::Create("Screen");
+        m_Root->SetActive(false);
+        m_Screen = m_Root->AddComponent<ScreenController>();
+        m_Screen->movieScreen = Child("MovieScreen", m_Root);
+        m_Screen->panoScreen = Child("PanoScreen", m_Root);
+        m_Screen->movieLeftScreenRenderer = Renderer("Left", m_Screen->movieScreen);
+        m_Screen->movieRightScreenRenderer = Renderer("Right", m_Screen->movieScreen);
+        m_Screen->panoLeftScreenRenderer = Renderer("Left", m_Screen->panoScreen);
+        m_Screen->panoRightScreenRenderer = Renderer("Right", m_Screen->panoScreen);
+        m_Root->SetActive(true);
+    }
+    static engine::Ref<engine::SceneObject> Child(const std::string& name, const engine::Ref<engine::SceneObject>& parent) {
+        engine::Ref<engine::SceneObject> child = engine::SceneObject::Create(name);
+        child->transform()->SetParent(parent->transform(), false);
+        return child;
+    }
+    static engine::Ref<engine::MeshRenderer> Renderer(const std::string& name, const engine::Ref<engine::SceneObject>& parent) {
+        engine::Ref<engine::MeshRenderer> renderer = Child(name, parent)->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Texture")));
+        return renderer;
+    }
+
+    engine::Host m_Host;
+    engine::Ref<engine::SceneObject> m_Root;
+    engine::Ref<ScreenController> m_Screen;
+};
+
+TEST_F(ScreenControllerTest, EachTypeShowsItsScreenAndGivesEachEyeItsPartOfTheFrame) {
+    struct Case {
+        ScreenType type;
+        bool pano;
+        Vector2 scale, left, right;
+    };
+    const std::vector<Case> cases = {
+        {ScreenType::MovieLeftRight3D, false, {0.5f, 1}, {0, 0}, {0.5f, 0}},
+        {ScreenType::MovieRightLeft3D, false, {0.5f, 1}, {0.5f, 0}, {0, 0}},
+        {ScreenType::MovieTopDown3D, false, {1, 0.5f}, {0, 0.5f}, {0, 0}},
+        {ScreenType::MovieDownTop3D, false, {1, 0.5f}, {0, 0}, {0, 0.5f}},
+        {ScreenType::MovieNormal, false, {1, 1}, {0, 0}, {0, 0}},
+        {ScreenType::PanoNormal, true, {1, 1}, {0, 0}, {0, 0}},
+        {ScreenType::PanoTopDown3D, true, {1, 0.5f}, {0, 0.5f}, {0, 0}},
+        {ScreenType::PanoDownTop3D, true, {1, 0.5f}, {0, 0}, {0, 0.5f}},
+        {ScreenType::PanoLeftRight3D, true, {0.5f, 1}, {0, 0}, {0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ScreenTypeName(c.type));
+        m_Screen->SetScreenType(c.type);
+        EXPECT_EQ(m_Screen->panoScreen->activeSelf(), c.pano);
+        EXPECT_EQ(m_Screen->movieScreen->activeSelf(), !c.pano);
+        EXPECT_EQ(m_Screen->isPano(), c.pano);
+        const engine::Ref<engine::Material> left = c.pano ? m_Screen->panoLeftScreenMaterial() : m_Screen->movieLeftScreenMaterial();
+        const engine::Ref<engine::Material> right =
+            c.pano ? m_Screen->panoRightScreenMaterial() : m_Screen->movieRightScreenMaterial();
+        EXPECT_EQ(left->mainTextureScale(), c.scale);
+        EXPECT_EQ(right->mainTextureScale(), c.scale);
+        EXPECT_EQ(left->mainTextureOffset(), c.left);
+        EXPECT_EQ(right->mainTextureOffset(), c.right);
+        EXPECT_EQ(m_Screen->GetActiveScreen().size(), 2u);
+        EXPECT_EQ(m_Screen->is3D(), c.type != ScreenType::MovieNormal && c.type != ScreenType::PanoNormal);
+    }
+}
+
+TEST_F(ScreenControllerTest, ANumberOutsideTheNineChangesNeitherScreenNorMapping) {
+    m_Screen->SetScreenType(ScreenType::PanoTopDown3D);
+    m_Screen->SetScreenType(ReadScreenType(std::string("9")));
+    EXPECT_TRUE(m_Screen->panoScreen->activeSelf());
+    EXPECT_FALSE(m_Screen->movieScreen->activeSelf());
+    EXPECT_EQ(m_Screen->panoLeftScreenMaterial()->mainTextureOffset(), Vector2(0, 0.5f));
+    EXPECT_FALSE(m_Screen->isPano());
+}
+
+TEST(ScreenTypeTest, EntriesNameTheirTypeExactlyOrByNumber) {
+    struct Case {
+        std::optional<std::string> text;
+        ScreenType type;
+    };
+    const std::vector<Case> cases = {
+        {"PanoTopDown3D", ScreenType::PanoTopDown3D},
+        {"3", ScreenType::MovieDownTop3D},
+        {"0", ScreenType::MovieLeftRight3D},
+        {"movienormal", ScreenType::MovieNormal},
+        {"PanoNormal ", ScreenType::MovieNormal},
+        {"", ScreenType::MovieNormal},
+        {std::nullopt, ScreenType::MovieNormal},
+        {"9", static_cast<ScreenType>(9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.value_or("<unset>"));
+        EXPECT_EQ(ReadScreenType(c.text), c.type);
+    }
+    EXPECT_EQ(ScreenController::GetScreenType("3"), ScreenType::MovieNormal) << "by name only";
+    EXPECT_EQ(ScreenController::GetScreenType("PanoLeftRight3D"), ScreenType::PanoLeftRight3D);
+}
+
+// Records what it is told to load and play.
+class LoggingPlayer : public VideoPlayerBase {
+public:
+    void Load(const std::string& uri) override { calls.push_back("load " + uri); }
+    void Play() override { calls.push_back("play"); }
+    void Pause() override {}
+    void Stop() override {}
+    std::vector<std::string> calls;
+};
+
+TEST_F(ScreenControllerTest, APlainControllerBindsOnceLoadsThePathAsItStandsAndPlaysWhenReady) {
+    auto first = std::make_shared<LoggingPlayer>();
+    auto second = std::make_shared<LoggingPlayer>();
+    VideoPlayerController controller;
+    controller.Init(first, m_Screen);
+    controller.Init(second, nullptr);
+    videoplayer::VideoInfo entry;
+    entry.videoPath = "clips/a.mp4";
+    entry.videoType = "PanoTopDown3D";
+    controller.LoadVideo(entry);
+    first->OnVideoReady.Invoke();
+    EXPECT_EQ(first->calls, (std::vector<std::string>{"load clips/a.mp4", "play"}));
+    EXPECT_TRUE(second->calls.empty());
+    EXPECT_EQ(m_Screen->screenType(), ScreenType::PanoTopDown3D);
+    entry.videoType = "3";
+    controller.LoadVideo(entry);
+    EXPECT_EQ(m_Screen->screenType(), ScreenType::MovieNormal) << "by name only";
+}
+
+}  // namespace
+}  // namespace dirudu

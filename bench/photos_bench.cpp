@@ -21,6 +21,7 @@
 #include "apps/photos/photo/ImageLoadMonitorInstruction.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoFacade.h"
+#include "apps/photos/photo/PhotoTextureLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "home/shell/features/photo/PhotoInfo.h"
@@ -28,30 +29,11 @@
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
 
+#include "CameraPhoto.h"
+
 namespace {
 
 using namespace dirudu;
-
-// Smooth shading, detail and sensor noise: about the bytes of a 12-megapixel phone photo.
-std::vector<std::uint8_t> CameraPhoto() {
-    imaging::Image image;
-    image.width = 4000;
-    image.height = 3000;
-    image.channels = 3;
-    image.pixels.resize(image.Stride() * static_cast<std::size_t>(image.height));
-    std::minstd_rand random(11);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            std::uint8_t* pixel = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 3];
-            const int grain = static_cast<int>(random() % 5);
-            const double detail = 40.0 * std::sin(x * 0.09 + 3.0 * std::sin(y * 0.021)) * std::cos(y * 0.07);
-            pixel[0] = static_cast<std::uint8_t>(40 + x * 120 / image.width + detail + grain);
-            pixel[1] = static_cast<std::uint8_t>(50 + y * 110 / image.height + detail / 2 + grain);
-            pixel[2] = static_cast<std::uint8_t>(100 + 60 * std::sin(x * 0.01) * std::cos(y * 0.013) + grain);
-        }
-    }
-    return *imaging::ImageCodec::EncodeJpeg(image, 85);
-}
 
 // A phone whose gallery holds the one camera photo, and the engine around the photo module.
 struct Gallery {
@@ -59,7 +41,7 @@ struct Gallery {
         std::random_device random;
         folder = std::filesystem::temp_directory_path() / ("photos-bench-" + std::to_string(random()));
         std::filesystem::create_directories(folder / "gallery" / "Camera");
-        jpeg = CameraPhoto();
+        jpeg = bench::CameraPhotoJpeg();
         std::ofstream(folder / "gallery" / "Camera" / "IMG_4000x3000.jpg", std::ios::binary)
             .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
         host = std::make_unique<engine::Host>();

@@ -79,6 +79,13 @@ struct Gallery {
         monitor->Recycle();
         return texture ? std::pair{texture.width(), texture.height()} : std::pair{0, 0};
     }
+    // The executor retires a finished load at its next step; until then a load of the same picture
+    // is answered by the finished one, so every round ends with that step, untimed.
+    void Retire(benchmark::State& state) {
+        state.PauseTiming();
+        host->RunFrames(1);
+        state.ResumeTiming();
+    }
 
     std::filesystem::path folder;
     std::vector<std::uint8_t> jpeg;
@@ -97,6 +104,7 @@ void BM_ThumbnailThroughTheGallery(benchmark::State& state) {
     Gallery& gallery = TheGallery();
     for (auto _ : state) {
         const auto [width, height] = gallery.Load(false);
+        gallery.Retire(state);
         if (std::max(width, height) != 200) state.SkipWithError("no 200 thumbnail");
     }
 }
@@ -106,6 +114,7 @@ void BM_OriginalThroughTheGallery(benchmark::State& state) {
     Gallery& gallery = TheGallery();
     for (auto _ : state) {
         const auto [width, height] = gallery.Load(true);
+        gallery.Retire(state);
         if (std::max(width, height) > 1024 || width == 0) state.SkipWithError("no original");
     }
 }

@@ -7,6 +7,7 @@
 #include "apps/photos/PhotoViewDataManager.h"
 #include "apps/photos/photo/NativeGalleryContentObserver.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
+#include "foundation/android/natives/PhoneBound.h"
 #include "foundation/dispatch/AndroidRunnableInstruction.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
@@ -66,6 +67,8 @@ void PhotoInfoProxy::OnRegister() {
 void PhotoInfoProxy::OnRemove() {
     if (!m_DataObserver) return;
     std::unique_ptr<NativeGalleryContentObserver> observer = std::move(m_DataObserver);
+    // A phone that has stopped took its observers with it (the proxy can outlive it at exit).
+    if (!IsFromRunningPhone(observer->NativeObject())) return;
     try {
         if (m_DataProvider) m_DataProvider->UnregisterObserver(*observer);
         observer->SetContentObserverListener(nullptr);

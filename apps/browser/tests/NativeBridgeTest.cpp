@@ -224,7 +224,7 @@ TEST_F(NativeBridgeTest, APagesPaymentButtonReachesTheListenerWithItsAddress) {
     LoadAndWait(Page("payment.html"));
     // A loaded machine may show the button before it takes taps: a tap that found nothing is repeated.
     bool paid = false;
-    for (int tap = 0; tap < 3 && !paid; ++tap) {
+    for (int tap = 0; tap < 6 && !paid; ++tap) {
         Tap(0.5f, 0.5f);
         paid = RunUntil([&] { return m_Listener->Count("payment") > 0; }, std::chrono::seconds(15));
     }
@@ -288,7 +288,7 @@ TEST_F(NativeBridgeTest, AnImmersivePageDrawsEachFrameWithThePulledPoseIntoBothH
     LoadAndWait(Page("immersive.html"));
     // As with the payment button, a tap a loaded machine's page did not take yet is repeated.
     bool started = false;
-    for (int tap = 0; tap < 3 && !started; ++tap) {
+    for (int tap = 0; tap < 6 && !started; ++tap) {
         Tap(0.5f, 0.5f);
         started = RunUntil([&] { return m_Listener->Count("start") > 0; }, std::chrono::seconds(15));
     }

@@ -76,7 +76,7 @@ public:
     };
     struct Layer {
         int id = -1;
-        BufferSpec spec;
+        BufferSpec bufferSpec;
         int bufferCount = 0;
         std::vector<std::uintptr_t> buffers;
         // The buffer handed out last; the next hand-out takes the one after it.

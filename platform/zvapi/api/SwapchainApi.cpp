@@ -66,7 +66,7 @@ std::uintptr_t ShownTexture(const SimSwapchain& c, const SimSwapchain::Swapchain
         if (id == layerId && buffer) return buffer;
     for (const SimSwapchain::Layer& layer : chain.layers) {
         if (layer.id != layerId) continue;
-        if (layer.spec.externalSurface) {
+        if (layer.bufferSpec.externalSurface) {
             auto bound = c.surfaceTextures.find(layer.surface);
             return bound == c.surfaceTextures.end() ? 0 : bound->second;
         }
@@ -217,12 +217,12 @@ ZVResult ZVSwapchainCreateLayer(uint64_t rendering_handle, uint64_t swapchain_ha
     if (!layer_id || buffer_count < 1) return ZV_INVALID_ARGUMENT;
     ZV_SWAPCHAIN_STATE(rendering_handle);
     ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
-    ZV_FIND_OWNED(specs, spec, spec_handle);
+    ZV_FIND_OWNED(specs, bufferSpec, spec_handle);
     SimSwapchain::Layer layer;
     layer.id = c.nextLayerId++;
-    layer.spec = *spec;
+    layer.bufferSpec = *bufferSpec;
     layer.bufferCount = buffer_count;
-    if (spec->externalSurface) {
+    if (bufferSpec->externalSurface) {
         layer.phoneSurface = PhoneSurface::Make();
         layer.surface = layer.phoneSurface ? layer.phoneSurface->Handle() : c.nextSurface++;
     }
@@ -284,7 +284,7 @@ ZVResult ZVSwapchainSetColorBuffers(uint64_t rendering_handle, uint64_t swapchai
     ZV_SWAPCHAIN_STATE(rendering_handle);
     ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
     SimSwapchain::Layer* layer = c.FindLayerLocked(swapchain_handle, layer_id);
-    if (!layer || layer->spec.externalSurface) return ZV_INVALID_ARGUMENT;
+    if (!layer || layer->bufferSpec.externalSurface) return ZV_INVALID_ARGUMENT;
     layer->buffers.clear();
     for (int32_t i = 0; i < count; ++i) layer->buffers.push_back(reinterpret_cast<std::uintptr_t>(buffers[i]));
     layer->current = -1;
@@ -299,7 +299,7 @@ ZVResult ZVSwapchainGetExternalSurface(uint64_t rendering_handle, uint64_t swapc
     ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
     const SimSwapchain::Layer* layer = c.FindLayerLocked(swapchain_handle, layer_id);
     if (!layer) return ZV_INVALID_ARGUMENT;
-    if (!layer->spec.externalSurface) return ZV_UNSUPPORTED;
+    if (!layer->bufferSpec.externalSurface) return ZV_UNSUPPORTED;
     *surface = reinterpret_cast<void*>(layer->surface);
     return ZV_SUCCESS;
 }
@@ -313,7 +313,7 @@ ZVResult ZVSwapchainUpdateExternalSurface(uint64_t rendering_handle, uint64_t sw
     ZV_FIND_OWNED(swapchains, chain, swapchain_handle);
     SimSwapchain::Layer* layer = c.FindLayerLocked(swapchain_handle, layer_id);
     if (!layer) return ZV_INVALID_ARGUMENT;
-    if (!layer->spec.externalSurface) return ZV_UNSUPPORTED;
+    if (!layer->bufferSpec.externalSurface) return ZV_UNSUPPORTED;
     layer->surfaceUpdate.transform = *transform;
     layer->surfaceUpdate.presentTime = present_time_nanos;
     layer->surfaceUpdate.index = transform_index;

@@ -8,7 +8,7 @@
 
 #include "phone/JavaObject.h"
 #include "phone/JavaProxy.h"
-#include "sdk/extensions/web/IPoseProvider.h"
+#include "sdk/extensions/webbridge/IPoseProvider.h"
 
 namespace dirudu {
 

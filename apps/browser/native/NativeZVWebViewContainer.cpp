@@ -4,9 +4,9 @@
 
 #include "apps/browser/native/NativeZVWebView.h"
 #include "foundation/android/natives/NativeActivity.h"
+#include "foundation/android/natives/NativeSurface.h"
 #include "foundation/logging/ZVLogger.h"
 #include "phone/JavaVM.h"
-#include "phone/Jni.h"
 
 namespace dirudu {
 
@@ -62,23 +62,9 @@ void NativeZVWebViewContainer::AddToLayout() {
 
 void NativeZVWebViewContainer::RemoveFromLayout() { m_NativeObject.Call("removeFromLayout"); }
 
-void NativeZVWebViewContainer::CallSurfaceMethod(const char* method, std::uint64_t surface) {
-    const phone::JniClass cls = phone::Jni::GetObjectClass(m_NativeObject.Ref());
-    const phone::JniMethodId id = cls ? phone::Jni::GetMethodID(cls, method, "(Landroid/view/Surface;)V") : nullptr;
-    if (id != nullptr) {
-        const phone::JniGlobalRef self = phone::Jni::NewGlobalRef(m_NativeObject.Ref());
-        phone::Jni::CallMethodA(self, id, {phone::JavaValue(phone::Jni::Resolve(surface))}, phone::JavaKind::Void);
-        phone::Jni::DeleteGlobalRef(self);
-    }
-    if (std::optional<phone::JavaException> error = phone::Jni::ExceptionOccurred()) {
-        phone::Jni::ExceptionClear();
-        throw *error;
-    }
-}
+void NativeZVWebViewContainer::SetOverlaySurface(std::uint64_t surface) { NativeSurface::Call(m_NativeObject, "setOverlaySurface", surface); }
 
-void NativeZVWebViewContainer::SetOverlaySurface(std::uint64_t surface) { CallSurfaceMethod("setOverlaySurface", surface); }
-
-void NativeZVWebViewContainer::SetDefaultSurface(std::uint64_t surface) { CallSurfaceMethod("setDefaultSurface", surface); }
+void NativeZVWebViewContainer::SetDefaultSurface(std::uint64_t surface) { NativeSurface::Call(m_NativeObject, "setDefaultSurface", surface); }
 
 void NativeZVWebViewContainer::SetSurface(std::uint64_t surface, bool useoverlay) {
     phone::JavaVM::AttachCurrentThread();

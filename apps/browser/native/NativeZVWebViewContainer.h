@@ -56,9 +56,6 @@ protected:
     std::shared_ptr<NativeZVWebView> m_WebView;
     bool m_NeedRecreateTextureOnResume = false;
     phone::JavaObject m_CurrentActivity;
-
-private:
-    void CallSurfaceMethod(const char* method, std::uint64_t surface);
 };
 
 }  // namespace dirudu

@@ -16,7 +16,7 @@
 #include "phone/web/WebService.h"
 #include "phone/Jni.h"
 #include "phone/android/SurfaceObject.h"
-#include "sdk/extensions/web/ZVDataSourceProvider.h"
+#include "sdk/extensions/webbridge/ZVDataSourceProvider.h"
 #include <algorithm>
 
 namespace dirudu {

@@ -46,6 +46,8 @@ struct WebService::Page {
   // A web-view container of the home (no display): its reports name the page in every call, it
   // takes the page-side bindings, and while immersive it draws stereo frames into its surface.
   bool container = false;
+  // The browser has taken the page bindings' script; a container's loads wait for it.
+  bool bindingsReady = false;
   int immersiveWidth = 0;
   int immersiveHeight = 0;
   int zoom = 100;
@@ -56,6 +58,10 @@ struct WebService::Page {
   JavaObject surface;
   std::int32_t drawIndex = 0;
   bool drawScheduled = false;
+  // An activity's own web view: no texture, every frame goes into its surface, flat until the page
+  // is immersive; its touches come as a touching flag.
+  bool drawsAlways = false;
+  bool touching = false;
   // The side-by-side picture made from the page picture of that sequence.
   std::shared_ptr<const DisplayFrame> stereo;
   std::uint64_t stereoSequence = 0;

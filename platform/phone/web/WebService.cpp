@@ -320,10 +320,14 @@ void WebService::TargetReady(const std::shared_ptr<Page>& page, std::uint64_t ge
              {{"format", "jpeg"}, {"quality", 85}, {"maxWidth", page->width}, {"maxHeight", page->height}});
     search = std::move(page->pendingSearch);
     page->pendingSearch.reset();
-    if (page->container)
+    if (page->container) {
+      // Its load follows once the bindings are in place.
+      page->pendingSearch = std::move(search);
+      search.reset();
       PrepareContainer(page);
-    else
+    } else {
       callback = m_Callback;
+    }
   }
   Report(callback, "onDisplayAdded", {JavaValue(static_cast<std::int32_t>(page->id))});
   if (search) Load(page->id, search->first, search->second);
@@ -559,7 +563,8 @@ void WebService::Load(int displayId, const std::string& url, bool useMobileUserA
     std::lock_guard lock(m_Mutex);
     page = Find(displayId);
     if (!page) return;
-    if (page->state == Page::State::Opening) {
+    if (page->state == Page::State::Opening ||
+        (page->container && page->state == Page::State::Ready && !page->bindingsReady)) {
       page->pendingSearch = std::make_pair(url, useMobileUserAgent);
       return;
     }

@@ -66,6 +66,9 @@ class WebService {
   static constexpr const char* kBindingName = "__zvwebBridge";
   // How often an immersive container draws.
   static constexpr int kImmersiveFrameMs = 16;
+  // An activity's web view draws pages of this size, side by side at twice the width while immersive.
+  static constexpr int kWebViewWidth = 1920;
+  static constexpr int kWebViewHeight = 1080;
 
   explicit WebService(Phone& phone);
   ~WebService();
@@ -123,6 +126,13 @@ class WebService {
   // the phone's main thread; their page reports go to the event listener on the binder thread, with
   // the page's address first in every call. Unknown ids are ignored.
   int CreateContainer();
+  // An activity's web view of its own (drawing every frame into its surface, flat or side by side):
+  // a container page that opens at kWebViewWidth x kWebViewHeight on Show.
+  int CreateWebView();
+  bool ShowWebView(int id);
+  // A touch at a point normalised to the page: touching after not touching presses, touching again
+  // moves, not touching after touching releases.
+  void TouchWebView(int id, float x, float y, bool touching);
   // The container is gone: its page closes and its drawing thread stops.
   void CloseContainer(int id);
   // The first size opens the target; a later one resizes the page.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
 #include "phone/Phone.h"
@@ -68,6 +69,37 @@ int WebService::CreateContainer() {
   page->container = true;
   m_Pages[page->id] = page;
   return page->id;
+}
+
+int WebService::CreateWebView() {
+  const int id = CreateContainer();
+  std::lock_guard lock(m_Mutex);
+  if (auto page = Find(id)) page->drawsAlways = true;
+  return id;
+}
+
+bool WebService::ShowWebView(int id) {
+  {
+    std::lock_guard lock(m_Mutex);
+    auto page = Find(id);
+    if (!page || !page->drawsAlways) return false;
+    if (page->width != 0) return true;
+  }
+  SetImmersiveSize(id, 2 * kWebViewWidth, kWebViewHeight);
+  SetContainerSize(id, kWebViewWidth, kWebViewHeight);
+  return true;
+}
+
+void WebService::TouchWebView(int id, float x, float y, bool touching) {
+  int action = 0;
+  {
+    std::lock_guard lock(m_Mutex);
+    auto page = Find(id);
+    if (!page || !page->drawsAlways || (!touching && !page->touching)) return;
+    action = touching ? (page->touching ? 2 : 0) : 1;
+    page->touching = touching;
+  }
+  TouchNormalised(id, x, y, action);
 }
 
 void WebService::CloseContainer(int id) {
@@ -243,8 +275,25 @@ std::vector<std::string> WebService::StartedApps() const {
 void WebService::PrepareContainer(const std::shared_ptr<Page>& page) {
   SendTo(page, "Runtime.enable", nlohmann::json::object());
   SendTo(page, "Runtime.addBinding", {{"name", kBindingName}});
-  SendTo(page, "Page.addScriptToEvaluateOnNewDocument", {{"source", kPageBindings}});
   if (page->zoom != 100) SendTo(page, "Emulation.setPageScaleFactor", {{"pageScaleFactor", page->zoom / 100.0}});
+  // A page loaded before the browser has taken the bindings' script may come up without window.zvweb
+  // (a busy machine's quick load wins that race): loads wait for its answer.
+  std::weak_ptr<Page> weak = page;
+  const bool sent = m_Browser && m_Browser->Send("Page.addScriptToEvaluateOnNewDocument", {{"source", kPageBindings}},
+                                                 page->sessionId, [this, weak](const nlohmann::json&) {
+                                                   std::optional<std::pair<std::string, bool>> load;
+                                                   std::shared_ptr<Page> ready = weak.lock();
+                                                   if (!ready) return;
+                                                   {
+                                                     std::lock_guard lock(m_Mutex);
+                                                     if (Find(ready->id) != ready) return;
+                                                     ready->bindingsReady = true;
+                                                     load = std::move(ready->pendingSearch);
+                                                     ready->pendingSearch.reset();
+                                                   }
+                                                   if (load) Load(ready->id, load->first, load->second);
+                                                 });
+  if (!sent) page->bindingsReady = true;
 }
 
 // A page's call is outside input: anything but a known request is logged and refused.
@@ -275,8 +324,9 @@ void WebService::SetImmersive(const std::shared_ptr<Page>& page, bool immersive)
       return;
     }
     page->immersive = immersive;
-    // The page goes back to its texture by itself; a later session waits for a new surface.
-    if (!immersive) page->surface = JavaObject();
+    // A container's page goes back to its texture by itself and a later session waits for a new
+    // surface; an activity's web view keeps drawing into its surface until it is handed another.
+    if (!immersive && !page->drawsAlways) page->surface = JavaObject();
   }
   m_Phone.Log().I(kTag, immersive ? "immersive session started" : "immersive session ended");
   ReportPage(page->id, immersive ? "onImmersiveSessionStart" : "onImmersiveSessionEnd", {});
@@ -291,7 +341,7 @@ void WebService::SetOverlaySurface(int id, JavaObject surface) {
 }
 
 void WebService::ScheduleDraw(const std::shared_ptr<Page>& page) {
-  if (m_Stopped || page->drawScheduled || !page->immersive || page->surface.IsNull()) return;
+  if (m_Stopped || page->drawScheduled || !(page->immersive || page->drawsAlways) || page->surface.IsNull()) return;
   std::shared_ptr<os::Looper>& thread = m_DrawThreads[page->id];
   if (!thread) {
     thread = std::make_unique<os::Looper>("WebDraw-" + std::to_string(page->id),
@@ -331,7 +381,8 @@ void WebService::DrawFrame(const std::weak_ptr<Page>& weak) {
   {
     std::lock_guard lock(m_Mutex);
     page->drawScheduled = false;
-    if (m_Stopped || Find(page->id) != page || !page->immersive || page->surface.IsNull()) return;
+    if (m_Stopped || Find(page->id) != page || !(page->immersive || page->drawsAlways) || page->surface.IsNull())
+      return;
     listener = page->drawListener;
     source = page->dataSource;
     surfaceRef = page->surface;
@@ -364,7 +415,7 @@ void WebService::DrawFrame(const std::weak_ptr<Page>& weak) {
   }
   eyes += "]";
   if (!listener.IsNull()) m_Phone.CallBack(listener, "onDrawBegin", {JavaValue(t)}, kTag);
-  std::shared_ptr<const DisplayFrame> stereo;
+  std::shared_ptr<const DisplayFrame> drawn;
   {
     std::lock_guard lock(m_Mutex);
     // The page is handed the pose it is drawn with; it shows in the frames that follow.
@@ -372,15 +423,19 @@ void WebService::DrawFrame(const std::weak_ptr<Page>& weak) {
            {{"expression", "window.zvweb && (zvweb.pose = {time: '" + std::to_string(t) + "', head: " +
                                FloatList(head) + ", eyes: " + eyes +
                                "}, typeof zvweb.onpose === 'function' && zvweb.onpose(zvweb.pose))"}});
-    if (page->picture && (page->stereoSequence != page->sequence || !page->stereo ||
-                          page->stereo->width != page->immersiveWidth || page->stereo->height != page->immersiveHeight)) {
-      page->stereo = SideBySide(*page->picture, page->immersiveWidth, page->immersiveHeight);
-      page->stereoSequence = page->sequence;
+    if (!page->immersive) {
+      drawn = page->picture;
+    } else {
+      if (page->picture &&
+          (page->stereoSequence != page->sequence || !page->stereo || page->stereo->width != page->immersiveWidth ||
+           page->stereo->height != page->immersiveHeight)) {
+        page->stereo = SideBySide(*page->picture, page->immersiveWidth, page->immersiveHeight);
+        page->stereoSequence = page->sequence;
+      }
+      drawn = page->stereo;
     }
-    stereo = page->stereo;
   }
-  if (auto surface = std::dynamic_pointer_cast<SurfaceObject>(surfaceRef.Ref()); surface && stereo)
-    surface->Post(stereo);
+  if (auto surface = std::dynamic_pointer_cast<SurfaceObject>(surfaceRef.Ref()); surface && drawn) surface->Post(drawn);
   if (!listener.IsNull()) m_Phone.CallBack(listener, "onDrawEnd", {JavaValue(t)}, kTag);
   std::lock_guard lock(m_Mutex);
   if (Find(page->id) == page) ScheduleDraw(page);

@@ -49,6 +49,15 @@ class ContainerObject : public PageObject {
   const JavaObject m_WebView;
 };
 
+// An activity's own web view: its page closes with it (or with close()).
+class WebViewObject : public PageObject {
+ public:
+  using PageObject::PageObject;
+  ~WebViewObject() override {
+    if (Phone* phone = Phone::Current(); phone != nullptr && phone->Id() == PhoneId()) phone->Web().CloseContainer(PageId());
+  }
+};
+
 WebService& Service(JavaCall& c) { return c.phone().Web(); }
 
 // What a page may be loaded from: the web and inline pages, never the phone's files or a script
@@ -62,6 +71,15 @@ bool Loadable(const std::string& url) {
 }
 int IdOf(JavaCall& c) { return c.Self<PageObject>().PageId(); }
 JavaValue Void() { return JavaValue(); }
+
+JavaValue LoadChecked(JavaCall& c, bool mobile) {
+  const std::string& url = c.RequireString(0, "url");
+  if (!Loadable(url))
+    c.phone().Log().W("ZVWebView", "loadUrl refused: " + url.substr(0, 200));
+  else
+    Service(c).Load(IdOf(c), url, mobile);
+  return Void();
+}
 
 JavaValue Surface(JavaCall& c, const char* method) {
   if (!c.IsNull(0) && !c.As<SurfaceObject>(0)) throw JavaException::IllegalArgument(std::string(method) + ": not a surface");
@@ -168,6 +186,37 @@ void RegisterWebViewContainerClasses(ClassRegistry& r) {
              [](JavaCall& c) { return JavaValue(c.phone().Make<PhoneObject>(kView)); });
 
   r.Define(kWebView)
+      .Constructor("(Landroid/app/Activity;)V",
+                   [](JavaCall& c) {
+                     if (c.IsNull(0)) throw JavaException::NullPointer("activity == null");
+                     const int id = Service(c).CreateWebView();
+                     if (id == 0) throw JavaException::IllegalState("the web service has stopped");
+                     return JavaValue(c.phone().Make<WebViewObject>(kWebView, id));
+                   })
+      .Method("show", "()Z", [](JavaCall& c) { return JavaValue(Service(c).ShowWebView(IdOf(c))); })
+      .Method("setOverlaySurface", "(Landroid/view/Surface;)V",
+              [](JavaCall& c) {
+                Surface(c, "setOverlaySurface");
+                Service(c).SetOverlaySurface(IdOf(c), c.Object(0));
+                return Void();
+              })
+      .Method("setDefaultSurface", "(Landroid/view/Surface;)V",
+              [](JavaCall& c) {
+                Surface(c, "setDefaultSurface");
+                Service(c).SetOverlaySurface(IdOf(c), c.Object(0));
+                return Void();
+              })
+      .Method("loadUrl", "(Ljava/lang/String;)V", [](JavaCall& c) { return LoadChecked(c, false); })
+      .Method("TouchEvent", "(FFJI)V",
+              [](JavaCall& c) {
+                Service(c).TouchWebView(IdOf(c), c.Float(0), c.Float(1), c.Int(3) != 0);
+                return Void();
+              })
+      .Method("close", "()V",
+              [](JavaCall& c) {
+                Service(c).CloseContainer(IdOf(c));
+                return Void();
+              })
       .Method("setDataSource", "(Lai/zelvo/webframe/IDataSource;)V",
               [](JavaCall& c) {
                 Service(c).SetDataSource(IdOf(c), c.Object(0));
@@ -178,16 +227,7 @@ void RegisterWebViewContainerClasses(ClassRegistry& r) {
                 Service(c).SetContainerListeners(IdOf(c), c.Object(0), c.Object(1));
                 return Void();
               })
-      .Method("loadUrl", "(Ljava/lang/String;Z)V",
-              [](JavaCall& c) {
-                const std::string& url = c.RequireString(0, "url");
-                if (!Loadable(url)) {
-                  c.phone().Log().W("ZVWebView", "loadUrl refused: " + url.substr(0, 200));
-                  return Void();
-                }
-                Service(c).Load(IdOf(c), url, c.Bool(1));
-                return Void();
-              })
+      .Method("loadUrl", "(Ljava/lang/String;Z)V", [](JavaCall& c) { return LoadChecked(c, c.Bool(1)); })
       .Method("getUrl", "()Ljava/lang/String;", [](JavaCall& c) { return JavaValue(Service(c).Url(IdOf(c))); })
       .Method("getTitle", "()Ljava/lang/String;", [](JavaCall& c) { return JavaValue(Service(c).Title(IdOf(c))); })
       .Method("canGoBack", "()Z", [](JavaCall& c) { return JavaValue(Service(c).CanGoBack(IdOf(c))); })

@@ -6,7 +6,7 @@
 namespace dirudu {
 
 std::string OverlayBase::ToString() const {
-    const std::string head = "LayerId:" + std::to_string(m_LayerId) + ", go:" + sceneObject()->name() +
+    const std::string head = "LayerId:" + std::to_string(m_LayerId.load()) + ", go:" + sceneObject()->name() +
                              ", depth:" + std::to_string(compositionDepth) + ", viewIndex:";
     if (m_ViewPorts.size() == 1)
         return head + std::to_string(m_ViewPorts[0].index) + ", BufferSpec:" + m_BufferSpec.ToString();

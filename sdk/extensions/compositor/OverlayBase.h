@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -73,7 +74,8 @@ public:
 protected:
     BufferSpec m_BufferSpec;
     std::vector<ViewPort> m_ViewPorts;
-    std::int32_t m_LayerId = -1;
+    // Read by the web views' drawing threads when they update an external surface.
+    std::atomic<std::int32_t> m_LayerId{-1};
     bool m_IsDirty = false;
     bool m_IsActive = true;
     bool m_AlreadyAddedToSwapChain = false;

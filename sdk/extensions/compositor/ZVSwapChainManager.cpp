@@ -359,21 +359,22 @@ void ZVSwapChainManager::SubmitFrame() {
 }
 
 std::uint64_t ZVSwapChainManager::GetSurfaceHandler(std::int32_t layerId) {
-    if (m_SwapchainHandle == 0) {
-        ZVDebugger::Error("[SwapChain] GetSurfaceHandler error, swapchainHandle:{0} layerid:{1}", m_SwapchainHandle,
-                          layerId);
+    const std::uint64_t swapchain = m_SwapchainHandle.load();
+    if (swapchain == 0) {
+        ZVDebugger::Error("[SwapChain] GetSurfaceHandler error, swapchainHandle:{0} layerid:{1}", swapchain, layerId);
         return 0;
     }
-    return m_NativeSwapchain->GetSurface(m_SwapchainHandle, layerId);
+    return m_NativeSwapchain->GetSurface(swapchain, layerId);
 }
 
 void ZVSwapChainManager::UpdateExternalSurface(std::int32_t layerId, const NativeMat4f& transform,
                                                std::int64_t timestamp, std::int32_t index) {
-    if (m_SwapchainHandle == 0) {
+    const std::uint64_t swapchain = m_SwapchainHandle.load();
+    if (swapchain == 0) {
         ZVDebugger::Warning("[SwapChain] Can not update external surface!");
         return;
     }
-    m_NativeSwapchain->UpdateExternalSurface(m_SwapchainHandle, layerId, transform, timestamp, index);
+    m_NativeSwapchain->UpdateExternalSurface(swapchain, layerId, transform, timestamp, index);
 }
 
 void ZVSwapChainManager::Destroy() {

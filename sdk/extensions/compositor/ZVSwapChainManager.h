@@ -130,7 +130,9 @@ private:
     std::size_t QueuedAdditions() const;
 
     std::unique_ptr<NativeSwapchain> m_NativeSwapchain;
-    std::uint64_t m_SwapchainHandle = 0;
+    // Read by the web views' drawing threads (external-surface updates) while the render thread
+    // makes and destroys the swapchain.
+    std::atomic<std::uint64_t> m_SwapchainHandle{0};
     std::uint64_t m_ViewportListHandle = 0;
     std::uint64_t m_FrameHandle = 0;
     std::unordered_map<std::int32_t, std::uint64_t> m_LayerBuffersDict;

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "sdk/core/display/SystemInputState.h"
-#include "sdk/extensions/web/WebXRController.h"
-#include "sdk/extensions/web/ZVDataSourceProvider.h"
+#include "sdk/extensions/webbridge/WebXRController.h"
+#include "sdk/extensions/webbridge/ZVDataSourceProvider.h"
 
 namespace dirudu {
 namespace {

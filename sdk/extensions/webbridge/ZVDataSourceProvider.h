@@ -4,9 +4,14 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
-#include "sdk/extensions/web/IPoseProvider.h"
-#include "sdk/extensions/web/WebXRController.h"
+#include "sdk/extensions/webbridge/IPoseProvider.h"
+#include "sdk/extensions/webbridge/WebXRController.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace dirudu {
 
@@ -34,6 +39,10 @@ public:
     // not cached drops only the poses older than it, logs the miss and answers false.
     bool GetCachePoseByTime(std::int64_t nanos, engine::Pose& pose);
     std::size_t CacheCount() const;
+
+    // What points for the wearer: the laser anchor of the domain hand in laser mode, the gaze
+    // anchor in gaze mode; null before the input's anchors exist.
+    static engine::Ref<engine::Transform> PointingAnchor();
 
 private:
     static std::array<float, 16> ToFloats(const engine::Pose& pose);

@@ -1,4 +1,4 @@
-#include "sdk/extensions/web/WebXRController.h"
+#include "sdk/extensions/webbridge/WebXRController.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "sdk/extensions/web/ZVDataSourceProvider.h"
+#include "sdk/extensions/webbridge/ZVDataSourceProvider.h"
 
 #include <string>
 
@@ -74,19 +74,20 @@ std::array<float, 4> ZVDataSourceProvider::getEyeFov(std::int32_t eye) {
     return fov.ToXRFloats();
 }
 
+engine::Ref<engine::Transform> ZVDataSourceProvider::PointingAnchor() {
+    engine::Ref<ControllerAnchorsHelper> anchors = ZVInput::AnchorsHelper();
+    if (!anchors) return nullptr;
+    if (ZVInput::RaycastMode() != RaycastModeEnum::Laser) return anchors->m_GazePoseTrackerAnchor;
+    return ZVInput::DomainHand() == ControllerHandEnum::Left ? anchors->m_LeftLaserAnchor : anchors->m_RightLaserAnchor;
+}
+
 std::vector<std::uint8_t> ZVDataSourceProvider::getControllerData() {
     const bool left = ZVInput::DomainHand() == ControllerHandEnum::Left;
     engine::Vector3 position;
     engine::Quaternion rotation = engine::Quaternion::identity;
-    if (engine::Ref<ControllerAnchorsHelper> anchors = ZVInput::AnchorsHelper()) {
-        engine::Ref<engine::Transform> anchor =
-            ZVInput::RaycastMode() == RaycastModeEnum::Laser
-                ? (left ? anchors->m_LeftLaserAnchor : anchors->m_RightLaserAnchor)
-                : anchors->m_GazePoseTrackerAnchor;
-        if (anchor) {
-            position = anchor->position();
-            rotation = anchor->rotation();
-        }
+    if (engine::Ref<engine::Transform> anchor = PointingAnchor()) {
+        position = anchor->position();
+        rotation = anchor->rotation();
     }
     const engine::Vector2 touch = ZVInput::GetTouch();
     SystemInputState buttons = *ZVVirtualDisplayer::SystemButtonState();

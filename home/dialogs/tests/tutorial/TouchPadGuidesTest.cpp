@@ -10,6 +10,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "home/dialogs/tests/tutorial/TutorialFixture.h"
+#include "home/dialogs/tutorial/CreatePrefabNode.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "sdk/input/MoveablePhysicsObject.h"
@@ -347,6 +349,47 @@ TEST_F(TouchPadGuidesTest, ThePickUpLessonWantsAMoveThenShrinkingThenGrowing) {
     moved->SetLocalPosition(engine::Vector3(900, -300, 5));
     guide->SetPos();
     EXPECT_EQ(moved->localPosition(), engine::Vector3(120, -70, guide->m_OriginalPos.z));
+}
+
+}  // namespace
+}  // namespace dirudu
+
+namespace dirudu {
+namespace {
+
+// The lesson as the shipped node places it, in a running tutorial of two items.
+class TouchPadLessonNodeTest : public testing::TutorialFixture {};
+
+TEST_F(TouchPadLessonNodeTest, TheNodesLessonMovesTheTutorialOnThreeSecondsAfterTheSecondWindowIsPlaced) {
+    TutorialTemplates::Register();
+    Ref<engine::SceneObject> root = engine::SceneObject::Create("TutorialRoot");
+    Views().root = root->transform();
+    WriteItems({{"touchpad", "lesson"}, {"next", "n2"}});
+    WriteNodes({"ID=\"lesson\" TutorialType=\"CreatePrefabNode\" Param=\"{'name':'TouchePadOperateGuide','automove':'false'}\" Trigger=\"\"",
+                ManualNode("n2")});
+    WriteTips();
+    ASSERT_TRUE(Load());
+    Manager().Open();
+    ASSERT_TRUE(RunUntil([&] { return RunningId() == "lesson"; }, 5));
+    auto node = std::dynamic_pointer_cast<CreatePrefabNode>(Manager().CurrentNode());
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node->CurrentPrefab()); }, 60));
+    Ref<TouchePadOperateGuide> guide = node->CurrentPrefab()->GetComponent<TouchePadOperateGuide>();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->m_IconGroupPanel->activeSelf());
+    Frames(60);
+    EXPECT_EQ(RunningId(), "lesson") << "it waits for the wearer";
+
+    guide->m_SecondIconBtn->onClick().Invoke();
+    guide->m_NewObjInter->OnDeselected.Invoke();
+    Frames(170);
+    EXPECT_EQ(RunningId(), "lesson") << "not before 3 s";
+    ASSERT_TRUE(RunUntil([&] { return RunningId() == "n2"; }, 30));
+    // The lesson's template leaves with its node and takes no step of the next item with it.
+    Manager().SetNextDelay(2.0f);
+    ASSERT_TRUE(RunUntil([&] { return !guide; }, 120));
+    EXPECT_TRUE(Manager().NextTween.IsActive());
+    Manager().Close();
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "framework/views/RootView.h"
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
+#include "home/dialogs/ImuCalibrationModule.h"
 #include "home/dialogs/NotificationModule.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/dialogs/monitors/TrackingHome.h"
@@ -156,6 +157,7 @@ void Registrations::RegisterStartup() {
     SdkSampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
+    ImuCalibrationModule::RegisterTemplates();
     TutorialTemplates::Register();
     WebApplication2D::RegisterTemplates();
     InputKeyboardStateTipPanel::RegisterTemplates();

@@ -23,10 +23,13 @@
 #include "foundation/tests/support/LogCapture.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/android/AndroidServices.h"
+#include "framework/events/EventCenter.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/modules/ModuleManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/settings/Constant.h"
+#include "home/dialogs/imu/UICompImuCalibration.h"
 #include "home/shell/AppStartProxy.h"
 #include "home/shell/features/magnifier/MagnifierView.h"
 #include "home/shell/main/HomeCenter.h"
@@ -188,6 +191,16 @@ TEST_F(StartupRunTest, TheLoadingSceneBringsUpTheSdkAndTheServicesAndEndsInTheMa
     for (const char* path : {"UIMRLab", "UIMRLabDetailPanel", "RURirWidgetBottomUI", "Photo/PhotoGalleryMainView",
                              "BicyclePrefabs/BicycleParent"})
         EXPECT_TRUE(engine::Templates::Exists(path)) << path;
+    // The IMU calibration page waits closed under the follow-camera view's canvas for its event.
+    engine::Ref<UICompImuCalibration> imu = engine::Object::FindObjectOfType<UICompImuCalibration>(true);
+    ASSERT_TRUE(imu);
+    EXPECT_EQ(imu->transform()->parent()->sceneObject()->name(), "Canvas");
+    EXPECT_FALSE(imu->sceneObject()->activeSelf());
+    EventCenter::Instance()->DispatchEvent(Constant::Event_ImuCalibration_Start);
+    EXPECT_TRUE(imu->sceneObject()->activeSelf());
+    EXPECT_TRUE(imu->m_StartPage->activeSelf());
+    EventCenter::Instance()->DispatchEvent(Constant::Event_ImuCalibration_Stop);
+    EXPECT_FALSE(imu->sceneObject()->activeSelf());
     engine::Ref<ResourceManager> resources = ResourceManager::Instance();
     ASSERT_TRUE(resources && resources->inited());
     engine::Ref<ConfigManager> config = ConfigManager::Instance();

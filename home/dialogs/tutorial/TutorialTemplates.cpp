@@ -38,6 +38,7 @@
 #include "home/dialogs/tutorial/guides/ClickOrTapToExplode.h"
 #include "home/dialogs/tutorial/guides/ControllerGuides.h"
 #include "home/dialogs/tutorial/guides/FieldOfViewGuides.h"
+#include "home/dialogs/tutorial/guides/TouchPadGuides.h"
 #include "home/dialogs/tutorial/guides/WindowGuides.h"
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -46,19 +47,6 @@
 
 namespace dirudu {
 namespace {
-
-// A guide stand-in: a panel of the guide's name, 300 × 160 mm at the scale the node grows it to.
-// The canvas is a child, so that the node's scaling of the root keeps its millimetres.
-void RegisterGuide(const std::string& folder, const std::string& name, const engine::Color& colour) {
-    engine::Templates::Register(folder + name, [name, colour] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(name);
-        root->AddComponent<TutorialPrefabBase>();
-        engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(200, 107));
-        notices::Panel("Background", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(200, 107), colour);
-        notices::Label("Title", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(190, 30), 16, name);
-        return root;
-    });
-}
 
 engine::Ref<engine::Transform> Corner(const char* name, const engine::Ref<engine::Transform>& parent) {
     // A corner mark 20 mm square; the frame's world scale sets its size.
@@ -397,6 +385,171 @@ void RegisterAdjustOperateGuide(const std::string& folder) {
     });
 }
 
+// The touch-pad lessons' pieces: a panel of icons the laser reaches, a frame with its arrows, the
+// labels of the four swipe directions.
+engine::Ref<engine::SceneObject> IconPanel(const engine::Ref<engine::Transform>& parent) {
+    engine::Ref<engine::SceneObject> panel = notices::WorldCanvas("IconGroupPanel", parent, engine::Vector2(300, 160));
+    panel->AddComponent<engine::GraphicRaycaster>();
+    panel->AddComponent<CanvasRaycastTarget>();
+    notices::Panel("Background", panel->transform(), engine::Vector2(0, 0), engine::Vector2(300, 160), engine::Color(0.1f, 0.12f, 0.16f, 0.95f));
+    return panel;
+}
+
+// An icon of the panel: its picture, a mask that leans toward the laser, and the button.
+struct LessonIcon {
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::SceneObject> picture;
+    engine::Ref<IconMove> move;
+};
+
+LessonIcon Icon(const char* name, const engine::Ref<engine::Transform>& panel, float x, const engine::Color& colour) {
+    LessonIcon icon;
+    icon.picture = Mark((std::string(name) + "Picture").c_str(), panel, engine::Vector2(90, 90), colour);
+    icon.picture->transform()->SetLocalPosition(engine::Vector3(x, 0, 0));
+    engine::Ref<engine::SceneObject> mask = Mark("Mask", icon.picture->transform(), engine::Vector2(96, 96), engine::Color(1, 1, 1, 0.15f));
+    icon.button = notices::TextButton(name, panel, engine::Vector2(x, 0), engine::Vector2(90, 90), "App");
+    engine::Ref<engine::SceneObject> object = icon.button->sceneObject();
+    object->SetActive(false);
+    icon.move = object->AddComponent<IconMove>();
+    icon.move->m_Interactive = object->AddComponent<ARInteractiveItem>();
+    icon.move->m_IconObj = icon.picture->transform();
+    icon.move->m_MaskTrans = mask->transform();
+    object->SetActive(true);
+    return icon;
+}
+
+engine::Ref<FrameMove> LessonFrame(const engine::Ref<engine::Transform>& parent) {
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("FrameMove", parent);
+    root->SetActive(false);
+    engine::Ref<FrameMove> frame = root->AddComponent<FrameMove>();
+    engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(520, 340));
+    Mark("Frame", canvas->transform(), engine::Vector2(520, 340), engine::Color(0.3f, 0.7f, 1.0f, 0.2f));
+    const auto arrow = [&](const char* name, float x, float y, float size) {
+        engine::Ref<engine::SceneObject> mark = Mark(name, canvas->transform(), engine::Vector2(size, size), engine::Color(1, 0.85f, 0.3f, 1));
+        mark->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+        mark->SetActive(false);
+        return mark;
+    };
+    frame->m_LeftObj = arrow("Left", -280, 0, 30);
+    frame->m_RightObj = arrow("Right", 280, 0, 30);
+    frame->m_UpObj = arrow("Up", 0, 190, 30);
+    frame->m_DownObj = arrow("Down", 0, -190, 30);
+    frame->m_LeftObjSmall = arrow("LeftSmall", -240, 0, 16);
+    frame->m_RightObjSmall = arrow("RightSmall", 240, 0, 16);
+    frame->m_UpObjSmall = arrow("UpSmall", 0, 150, 16);
+    frame->m_DownObjSmall = arrow("DownSmall", 0, -150, 16);
+    root->SetActive(true);
+    return frame;
+}
+
+engine::Ref<engine::SceneObject> Hint(const char* name, const engine::Ref<engine::Transform>& parent, float y, const std::string& text) {
+    engine::Ref<engine::SceneObject> hint = notices::WorldCanvas(name, parent, engine::Vector2(260, 30));
+    hint->transform()->SetLocalPosition(engine::Vector3(0, y, -0.01f));
+    notices::Label("Text", hint->transform(), engine::Vector2(0, 0), engine::Vector2(260, 30), 14, text);
+    hint->SetActive(false);
+    return hint;
+}
+
+// The four direction labels around the first window, and the tips text below it.
+template <class Guide>
+void DirectionLabels(const engine::Ref<Guide>& guide, const engine::Ref<engine::Transform>& parent) {
+    guide->m_FarTextObj = Hint("FarText", parent, 0.26f, "Swipe up: farther");
+    guide->m_CloserTextObj = Hint("CloserText", parent, -0.26f, "Swipe down: closer");
+    guide->m_LagerTextObj = Hint("LargerText", parent, 0.22f, "Swipe right: larger");
+    guide->m_SmallTextObj = Hint("SmallerText", parent, -0.22f, "Swipe left: smaller");
+}
+
+void RegisterTouchPadGuides(const std::string& folder) {
+    const engine::Color first(0.55f, 0.35f, 0.9f, 1), second(0.9f, 0.85f, 0.35f, 1);
+    engine::Templates::Register(folder + "TouchePadOperateGuide", [first, second] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("TouchePadOperateGuide");
+        root->AddComponent<TutorialPrefabBase>();
+        root->SetActive(false);
+        engine::Ref<TouchePadOperateGuide> guide = root->AddComponent<TouchePadOperateGuide>();
+        engine::Ref<engine::SceneObject> panel = IconPanel(root->transform());
+        guide->m_IconGroupPanel = panel;
+        LessonIcon one = Icon("FirstIcon", panel->transform(), -70, first);
+        LessonIcon two = Icon("SecondIcon", panel->transform(), 70, second);
+        guide->m_FirstIconBtn = one.button;
+        guide->m_FirstIconObj = one.picture;
+        guide->m_FirstIconMove = one.move;
+        guide->m_SecondIconBtn = two.button;
+        guide->m_SecondIconObj = two.picture;
+        guide->m_SecondIconMove = two.move;
+        engine::Ref<engine::SceneObject> move = engine::SceneObject::Create("MoveRoot", root->transform());
+        guide->m_MoveRoot = move;
+        // In front of the panel: the home lesson pushes the window behind it.
+        guide->m_Interactive = LessonWindow("Window", move->transform(), engine::Vector3(0, 0, -0.3f), guide->m_SpriteRender);
+        guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
+        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "Hold it and swipe on the pad");
+        guide->m_TipsText = Hint("TipsText", move->transform(), -0.3f, "Tap to drop the window");
+        DirectionLabels(guide, move->transform());
+        guide->m_FrameGuideRect = Hint("FrameGuideRect", move->transform(), 0.3f, "Swipe left and right");
+        guide->m_FrameMove = LessonFrame(move->transform());
+        guide->m_NewObjInter = LessonWindow("NewWindow", root->transform(), engine::Vector3(0.5f, 0, -0.3f), guide->m_SpriteRenderNew);
+        guide->m_MovablePhyNew = guide->m_NewObjInter->sceneObject()->GetComponent<MoveablePhysicsObject>();
+        guide->m_MoveTipObjNew = Hint("MoveTipNew", guide->m_NewObjInter->transform(), -0.19f, "Tap to place it");
+        guide->m_NewObjInter->sceneObject()->SetActive(false);
+        root->SetActive(true);
+        return root;
+    });
+    engine::Templates::Register(folder + "MoveTouchPadGuide", [first] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("MoveTouchPadGuide");
+        root->AddComponent<TutorialPrefabBase>();
+        root->SetActive(false);
+        engine::Ref<MoveTouchPadGuide> guide = root->AddComponent<MoveTouchPadGuide>();
+        engine::Ref<engine::SceneObject> panel = IconPanel(root->transform());
+        guide->m_IconGroupPanel = panel;
+        guide->m_IconBtn = Icon("Icon", panel->transform(), 0, first).button;
+        engine::Ref<engine::SceneObject> move = engine::SceneObject::Create("MoveRoot", root->transform());
+        guide->m_MoveRoot = move;
+        guide->m_Interactive = LessonWindow("Window", move->transform(), engine::Vector3(0, 0, -0.3f), guide->m_SpriteRender);
+        guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
+        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "Hold it and swipe on the pad");
+        guide->m_TipsText = Hint("TipsText", move->transform(), -0.3f, "Tap to drop the window");
+        guide->m_FrameGuideRect = Hint("FrameGuideRect", move->transform(), 0.3f, "Swipe left and right");
+        guide->m_FrameMove = LessonFrame(move->transform());
+        root->SetActive(true);
+        return root;
+    });
+    engine::Templates::Register(folder + "PickUpAndDropGuide", [first] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("PickUpAndDropGuide");
+        root->AddComponent<TutorialPrefabBase>();
+        root->SetActive(false);
+        engine::Ref<PickUpAndDropGuide> guide = root->AddComponent<PickUpAndDropGuide>();
+        engine::Ref<engine::SceneObject> panel = IconPanel(root->transform());
+        guide->m_IconGroupPanel = panel;
+        guide->m_IconBtn = Icon("Icon", panel->transform(), 0, first).button;
+        // In millimetres, the units of the lesson's move and its area.
+        engine::Ref<engine::SceneObject> move = engine::SceneObject::Create("MoveRoot", root->transform());
+        move->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+        guide->m_MoveRoot = move;
+        engine::Ref<engine::SpriteRenderer> sprite;
+        guide->m_Interactive = LessonWindow("Window", move->transform(), engine::Vector3(0, 0, -300), sprite);
+        guide->m_Interactive->transform()->SetLocalScale(engine::Vector3(1000, 1000, 1000));
+        sprite->SetColor(first);
+        guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
+        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "Hold it and swipe on the pad");
+        guide->m_TipsText = Hint("TipsText", root->transform(), -0.3f, "Tap to drop the window");
+        DirectionLabels(guide, root->transform());
+        root->SetActive(true);
+        return root;
+    });
+    engine::Templates::Register(folder + "TouchePadOperateHandle", [first] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("TouchePadOperateHandle");
+        root->AddComponent<TutorialPrefabBase>();
+        root->SetActive(false);
+        engine::Ref<engine::SpriteRenderer> sprite;
+        engine::Ref<ARInteractiveItem> item = LessonWindow("Window", root->transform(), engine::Vector3(0, 0, -0.3f), sprite);
+        sprite->SetColor(first);
+        engine::Ref<TouchePadOperateHandle> handle = item->sceneObject()->AddComponent<TouchePadOperateHandle>();
+        handle->m_Interactive = item;
+        handle->m_MovablePhy = item->sceneObject()->GetComponent<MoveablePhysicsObject>();
+        root->SetActive(true);
+        return root;
+    });
+}
+
 // The bubble page: three bubbles in a row, each with a tip picture that grows over it while the
 // laser is on it, and an animator with "ishover" and "isclick".
 void RegisterBubblePage(const std::string& folder, const engine::Color& colour) {
@@ -493,10 +646,6 @@ void TutorialTemplates::Register() {
         view->mask->_target->SetSizeDelta(engine::Vector2::zero);
         return root;
     });
-    for (const char* name : GuideNames) {
-        RegisterGuide("Prefabs/Public/", name, engine::Color(0.15f, 0.2f, 0.3f, 0.9f));
-        RegisterGuide("Prefabs/VD/", name, engine::Color(0.3f, 0.15f, 0.2f, 0.9f));
-    }
     RegisterBubblePage("Prefabs/Public/", engine::Color(0.45f, 0.75f, 1.0f, 1.0f));
     RegisterBubblePage("Prefabs/VD/", engine::Color(1.0f, 0.6f, 0.5f, 1.0f));
     for (const char* folder : {"Prefabs/Public/", "Prefabs/VD/"}) {
@@ -504,6 +653,7 @@ void TutorialTemplates::Register() {
         RegisterControllerGuides(folder);
         RegisterOpenOtherWindowGuide(folder);
         RegisterAdjustOperateGuide(folder);
+        RegisterTouchPadGuides(folder);
     }
 }
 

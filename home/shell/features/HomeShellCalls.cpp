@@ -35,6 +35,11 @@ std::shared_ptr<HomeShellCalls>& Registered() {
 
 }  // namespace
 
+void HomeShellCalls::ShowMainMenu() {
+    if (engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>()) home->ShowMainMenu();
+    else ZVLogger::Warning("[HomeShellCalls] ShowMainMenu: no home centre");
+}
+
 void HomeShellCalls::Register(std::shared_ptr<HomeShellCalls> calls) { Registered() = std::move(calls); }
 
 HomeShellCalls& HomeShellCalls::Get() {

@@ -14,6 +14,8 @@
 
 #include "home/dialogs/tests/tutorial/TutorialFixture.h"
 #include "home/dialogs/tutorial/AbstractTutorialNode.h"
+#include "engine/templates/Templates.h"
+#include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/dialogs/tutorial/TutorialUpdater.h"
 
 namespace dirudu {
@@ -294,6 +296,7 @@ TEST_F(TutorialTriggerManagerTest, TheShippedFilesOfEachEditionLoadAndNameKnownN
             const std::string items = read(shipped / ("TutorialConfig" + std::string(edition) + variant + ".xml"));
             ASSERT_FALSE(items.empty()) << edition << variant;
             StartHost();
+            TutorialTemplates::Register();
             WriteAsset("Items", items);
             WriteAsset("Nodes", read(shipped / ("TutorialItemInfo" + std::string(edition) + ".xml")));
             WriteAsset("Tips", read(shipped / ("TutorialTips" + std::string(edition) + ".xml")));
@@ -315,6 +318,15 @@ TEST_F(TutorialTriggerManagerTest, TheShippedFilesOfEachEditionLoadAndNameKnownN
                             << tip->voice;
                     }
                     EXPECT_TRUE(Manager().CreateInstanceByInfo(info)) << id;
+                    // A template node names a guide of the edition's folder.
+                    if (info.tutorialType.starts_with("CreatePrefab")) {
+                        const size_t at = info.param.find("'name':'");
+                        ASSERT_NE(at, std::string::npos) << id;
+                        const size_t from = at + 8;
+                        const std::string name = info.param.substr(from, info.param.find('\'', from) - from);
+                        EXPECT_TRUE(engine::Templates::Exists((std::string(edition) == "_VD" ? "Prefabs/VD/" : "Prefabs/Public/") + name))
+                            << edition << variant << " " << name;
+                    }
                     if (end == std::string::npos) break;
                     start = end + 1;
                 }

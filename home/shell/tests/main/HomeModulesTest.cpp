@@ -87,7 +87,7 @@ protected:
             [this](engine::Object*, const std::shared_ptr<Module>& module) { loads.push_back(module->Name()); });
         MainScene::Build();
         const auto loaded = [&](const char* name) { return std::count(loads.begin(), loads.end(), name) == 1; };
-        ASSERT_TRUE(RunUntil([&] { return loaded("HomeModule") && loaded("FrameModule"); }));
+        ASSERT_TRUE(RunUntil([&] { return loaded("HomeModule") && loaded("FrameModule") && loaded("ImuCalibrationModule"); }));
         std::erase(loads, "FrameModule");
     }
     engine::Ref<engine::Transform> HomeChild(const std::string& name) {
@@ -104,12 +104,13 @@ protected:
 
 // The frame module is asked for first but completes once its frame table is built, which depends
 // on the configuration's answer: its place among the others is not fixed, only that it loads once.
+// The IMU calibration module waits a frame for the camera-following view, so it completes last.
 std::vector<std::string> ExpectedOrder(bool webView, const std::string& missing) {
     std::vector<std::string> order{"ServiceModule",      "AppStartModule",     "TutorialModule",
                                    "MainMenuModule",    "TakePictureModule",  "VideoRecordModule",  "NotificationModule",
                                    "DialogModule",      "MagnifierModule",    "WebViewModule",      "PhotoModule",
-                                   "BicycleModule",     "ScreenShareModule",  "ImuCalibrationModule", "ThirdObserverModule",
-                                   "HomeModule"};
+                                   "BicycleModule",     "ScreenShareModule",  "ThirdObserverModule", "HomeModule",
+                                   "ImuCalibrationModule"};
     if (!webView) std::erase(order, "WebViewModule");
     std::erase(order, missing);
     return order;

@@ -21,10 +21,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/tests/support/LogCapture.h"
 #include "framework/settings/AppSettings.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/QuestionDialog_Common.h"
+#include "phone/os/Looper.h"
 #include "phone/web/WebService.h"
 #include "ui/math/CurveMeshObject.h"
 
@@ -108,6 +110,12 @@ TEST_F(XRWebViewTest, AUrlLoadedBeforeTheContainerExistsLoadsOnceItIsInTheLayout
     RecordingClients clients;
     view->SetWebViewClient(&clients);
     view->SetWebChromeClient(&clients);
+    std::atomic<int> created{0};
+    std::atomic<bool> createdOnPhoneMain{false};
+    view->OnCreateNativeWebView += [&] {
+        createdOnPhoneMain = m_Phone->MainLooper().IsCurrentThread();
+        ++created;
+    };
     const std::string url = Page("index.html");
     view->LoadURL(url, false);
     EXPECT_FALSE(view->container()) << "the creation step waits behind the held looper";
@@ -115,6 +123,8 @@ TEST_F(XRWebViewTest, AUrlLoadedBeforeTheContainerExistsLoadsOnceItIsInTheLayout
     gate->store(true);
 
     ASSERT_TRUE(RunUntil([&] { return clients.HasTitle("Dirudu test page"); }));
+    EXPECT_EQ(created.load(), 1);
+    EXPECT_TRUE(createdOnPhoneMain.load()) << "raised by the creation step";
     const phone::WebPageInfo page = ContainerPage();
     EXPECT_EQ(page.url, url);
     EXPECT_EQ(page.width, 320);
@@ -135,18 +145,27 @@ TEST_F(XRWebViewTest, PostedLoadsReadTheUrlWhenTheyRunAndRefreshWithoutAUrlLoads
     EXPECT_EQ(ContainerPage().url, "");
 
     std::vector<std::string> seen(2);
+    std::vector<int> zooms(2);
     const auto note = [&](std::size_t index) {
-        m_Handler->Post([&, index] { seen[index] = ContainerPage().url; });
+        m_Handler->Post([&, index] {
+            seen[index] = ContainerPage().url;
+            zooms[index] = m_Phone->Web().Zoom(ContainerPage().id);
+        });
     };
     std::shared_ptr<std::atomic<bool>> gate = HoldPhoneMain();
     view->LoadURL(Page("index.html"), true);
+    view->SetZoom(150);
     note(0);
     view->LoadURL(Page("two.html"), false);
+    view->SetZoom(120);
     note(1);
     gate->store(true);
     OnPhoneMain([] {});
     EXPECT_EQ(seen[0], Page("two.html")) << "the first posted load read the URL stored last";
     EXPECT_EQ(seen[1], Page("two.html"));
+    EXPECT_EQ(zooms[0], 120) << "as the zoom does";
+    EXPECT_EQ(zooms[1], 120);
+    EXPECT_EQ(view->GetZoom(), 120);
     EXPECT_FALSE(view->UseMobileAgent());
 
     // Typed text becomes a search of the engine the view set on the phone.
@@ -256,13 +275,18 @@ TEST_F(XRWebViewTest, PageEventsUpdateTheStateAtOnceAndReachTheClientsOnTheMainT
         EXPECT_NEAR(bar->fillAmount(), s.fill, 1e-5f);
     }
 
-    // Without clients only the state moves.
+    // Without clients only the state moves; the finish names the stored address, not its own.
     view->SetWebViewClient(nullptr);
     view->SetWebChromeClient(nullptr);
     clients.calls.clear();
-    events->OnReceivedTitle("https://c.example/", "C");
-    events->OnPageFinished("https://c.example/");
-    m_Host->Step(1.0f / 60.0f);
+    WaitForLayout(view);
+    {
+        testing::LogCapture logs;
+        events->OnReceivedTitle("https://c.example/", "C");
+        events->OnPageFinished("https://other.example/");
+        m_Host->Step(1.0f / 60.0f);
+        EXPECT_EQ(logs.Count(engine::LogType::Log, "[VODodIvor] Page finished: url = https://c.example/, title = C"), 1);
+    }
     EXPECT_TRUE(clients.calls.empty());
     EXPECT_EQ(view->GetTitle(), "C");
 

@@ -326,6 +326,33 @@ TEST_F(XRWebViewTest, APaymentRequestAsksTheWearerAndOnlyAConfirmOpensTheAddress
     }
 }
 
+TEST_F(XRWebViewTest, AFailedCreationStepIsLoggedAndLeavesAViewWithoutAContainerThatDoesNothing) {
+    m_Phone->Web().Stop();
+    testing::LogCapture logs;
+    Ref<VODodIvor> view = VODodIvor::Create(m_Window->transform(), 320, 240, false);
+    ASSERT_TRUE(view);
+    view->LoadURL(Page("index.html"), false);
+    OnPhoneMain([] {});
+    for (int frame = 0; frame < 5; ++frame) m_Host->Step(1.0f / 60.0f);
+    EXPECT_EQ(logs.CountStartingWith(engine::LogType::Error, "[VODodIvor] Create native web view error: "), 1);
+    EXPECT_FALSE(view->container());
+    // Every later operation finds no container and does nothing.
+    view->Refresh();
+    view->GoBack();
+    view->SetZoom(150);
+    view->StartApp("https://pay.example/");
+    view->OnTouch({0.5f, 0.5f}, 0, 0);
+    view->SetSize(640, 480);
+    m_Host->SetApplicationPause(true);
+    m_Host->SetApplicationPause(false);
+    OnPhoneMain([] {});
+    m_Host->Step(1.0f / 60.0f);
+    EXPECT_EQ(view->GetZoom(), 150) << "the stored zoom";
+    EXPECT_TRUE(m_Phone->Web().StartedApps().empty());
+    EXPECT_TRUE(m_Phone->Web().Pages().empty());
+    EXPECT_EQ(view->GetUrl(), Page("index.html"));
+}
+
 class XRWebViewResumeTest : public XRWebViewTest {
 protected:
     void Configure(phone::PhoneOptions& options) override { options.webViewRecreatesTextureOnResume = true; }

@@ -1,6 +1,8 @@
 // Web-view containers: the main thread's share of four pages in one frame (latching each page's
 // newest picture, mapping a laser hover onto each page and handing it on), measured against the
-// rest of the same host frame; the upload of one 1280 x 720 page picture is measured apart.
+// rest of the same host frame; the upload of one 1280 x 720 page picture is measured apart. The XR web
+// view's mesh rebuild for a tall waterfall page and its per-frame latch are measured beside a host
+// frame and beside the one phone call the latch is made of.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "apps/browser/VODodIvor.h"
+#include "apps/browser/WebViewMediator.h"
+#include "apps/browser/XRWebViewTemplates.h"
 #include "apps/browser/native/NativeHandler.h"
 #include "apps/browser/native/NativeZVWebView.h"
 #include "apps/browser/native/NativeZVWebViewContainer.h"
@@ -179,6 +184,87 @@ void BM_ContainerPictureUpload(benchmark::State& state) {
     textures.Destroy(texture);
 }
 BENCHMARK(BM_ContainerPictureUpload)->Unit(benchmark::kMicrosecond);
+
+// The curved mesh of a 1920 x 4320 page in the waterfall state, rebuilt ("us_rebuild") beside an
+// empty host frame ("us_host_frame", the baseline). Goal: at most 300 microseconds a rebuild.
+void BM_WaterfallMeshRebuild(benchmark::State& state) {
+    bench::PhoneBenchWorld world("browser-mesh-bench");
+    if (!world.Start(state)) return;
+    dirudu::MainThreadDispather::Initialize();
+    dirudu::XRWebViewTemplates::Register();
+    engine::Ref<engine::SceneObject> window = engine::SceneObject::Create("Window");
+    engine::Ref<dirudu::VODodIvor> view = dirudu::VODodIvor::Create(window->transform(), 1920, 4320, false);
+    if (!view) {
+        state.SkipWithError("no web view");
+        return;
+    }
+    dirudu::WebViewMediator::CurrentWebBrowserState = dirudu::WebBrowserState::Waterfall;
+    double rebuild = 0.0;
+    double host = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        view->UpdateMeshShape();
+        const auto middle = std::chrono::steady_clock::now();
+        world.Host().Step(1.0f / 60.0f);
+        const auto end = std::chrono::steady_clock::now();
+        rebuild += std::chrono::duration<double>(middle - start).count();
+        host += std::chrono::duration<double>(end - middle).count();
+    }
+    dirudu::WebViewMediator::CurrentWebBrowserState = dirudu::WebBrowserState::Freestyle;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["us_rebuild"] = benchmark::Counter(rebuild * 1e6 / frames);
+    state.counters["us_host_frame"] = benchmark::Counter(host * 1e6 / frames);
+    engine::Object::DestroyImmediate(window);
+}
+BENCHMARK(BM_WaterfallMeshRebuild)->Unit(benchmark::kMicrosecond);
+
+// One view's per-frame step on the texture path ("ns_latch") beside the container's own texture
+// call ("ns_update_texture", the baseline): the view adds next to nothing to its one phone call.
+// Goal: at most 2 microseconds.
+void BM_ViewFrameLatch(benchmark::State& state) {
+    bench::PhoneBenchWorld world("browser-latch-bench");
+    if (!world.Start(state)) return;
+    dirudu::MainThreadDispather::Initialize();
+    dirudu::XRWebViewTemplates::Register();
+    engine::Ref<dirudu::VODodIvor> view = dirudu::VODodIvor::Create(nullptr, kWidth, kHeight, false);
+    if (!view) {
+        state.SkipWithError("no web view");
+        return;
+    }
+    view->LoadURL(kMovingPage, false);
+    auto drawn = [&] {
+        for (const phone::WebPageInfo& info : world.Phone().Web().Pages())
+            if (info.container && info.pictureUploaded) return true;
+        return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline && !drawn()) {
+        world.Phone().Sync();
+        world.Host().Step(1.0f / 60.0f);
+    }
+    if (!drawn() || !view->container()) {
+        state.SkipWithError("the page did not draw");
+        return;
+    }
+    engine::Behaviour& step = *view;
+    dirudu::NativeZVWebViewContainer& container = *view->container();
+    double latch = 0.0;
+    double direct = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step.Update();
+        const auto middle = std::chrono::steady_clock::now();
+        container.UpdateTexture();
+        const auto end = std::chrono::steady_clock::now();
+        latch += std::chrono::duration<double>(middle - start).count();
+        direct += std::chrono::duration<double>(end - middle).count();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["ns_latch"] = benchmark::Counter(latch * 1e9 / frames);
+    state.counters["ns_update_texture"] = benchmark::Counter(direct * 1e9 / frames);
+    engine::Object::DestroyImmediate(view->sceneObject());
+}
+BENCHMARK(BM_ViewFrameLatch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

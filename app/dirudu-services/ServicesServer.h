@@ -80,7 +80,7 @@ public:
     void AddRoute(const std::string& method, const std::string& path, Handler handler);
     void AddRoute(const std::string& method, const std::string& path, Handler handler, const RouteOptions& options);
     // Adds the routes listed in the fixture folder's routes.json, and the search suggestions
-    // (SuggestRoute) and the home-frame configuration (FrameRoute) when the folder holds their
+    // (SuggestRoute, with the search pages of SearchRoute) and the home-frame configuration (FrameRoute) when the folder holds their
     // fixtures ({"routes":[{"method","path",
     // "fixture","contentType"?,"auth"?:"bearer","select"?,"missFixture"?}]}); false with the
     // reason in `error` when the file is unreadable.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/dirudu-services/SearchRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
@@ -43,6 +44,8 @@ bool SuggestRoute::Add(ServicesServer& server, const std::string& phrasesFile, s
         return false;
     }
     std::vector<std::string> phrases = document.get<std::vector<std::string>>();
+    // The search pages answer over the same phrases.
+    SearchRoute::Add(server, phrases);
     RouteOptions options;
     options.Public = true;
     options.ContentType = "application/json; charset=UTF-8";

@@ -167,6 +167,7 @@ void Registrations::RegisterStartup() {
     FeatureWindows::RegisterTemplates();
     PhotoRegistrations::RegisterTemplates();
     RidingRegistrations::RegisterTemplates();
+    BrowserRegistrations::RegisterTemplates();
     FrameLayoutTemplates::Register();
     FrameViewTemplates::Register();
     PageTemplates::Register();

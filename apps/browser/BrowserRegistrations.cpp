@@ -2,6 +2,7 @@
 
 #include "apps/browser/VODodIvorWidgetContent.h"
 #include "apps/browser/WebViewModule.h"
+#include "apps/browser/XRWebViewTemplates.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
 
@@ -14,5 +15,7 @@ void BrowserRegistrations::Register() {
     WidgetContentRegistry::Register("WebViewWidgetContent", page);
     ModuleRegistry::Register(WebViewModule::NAME, [] { return std::make_shared<WebViewModule>(); });
 }
+
+void BrowserRegistrations::RegisterTemplates() { XRWebViewTemplates::Register(); }
 
 }  // namespace dirudu

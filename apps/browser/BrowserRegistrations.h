@@ -6,6 +6,8 @@ namespace dirudu {
 class BrowserRegistrations {
 public:
     static void Register();
+    // The web views' templates, for each host.
+    static void RegisterTemplates();
 };
 
 }  // namespace dirudu

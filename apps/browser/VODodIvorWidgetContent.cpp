@@ -1,7 +1,6 @@
 #include "apps/browser/VODodIvorWidgetContent.h"
 
-#include "apps/browser/ZVWebView.h"
-#include "apps/browser/native/NativeZVWebViewContainer.h"
+#include "apps/browser/VODodIvor.h"
 #include "framework/settings/AppSettings.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetBarAdapterFactoryDefault.h"

@@ -7,7 +7,7 @@
 
 namespace dirudu {
 
-struct ZVWebView;
+class VODodIvor;
 
 // The content of one browser window: a page at the browser's default size with the window's
 // own bar and bottom bar, taking part in the window layouts.
@@ -17,7 +17,7 @@ public:
     ~VODodIvorWidgetContent() override;
 
     // May be missing: the page has not been given a web view yet.
-    std::shared_ptr<ZVWebView> m_WebView;
+    engine::Ref<VODodIvor> m_WebView;
 
     void Init(const engine::Ref<MovableWidget>& widget) override;
     void OnLayout() override {}

@@ -42,6 +42,8 @@ struct Values {
     std::string TutorialConfigPath;
     std::string TutorialItemInfoPath;
     std::string TutorialTipsPath;
+    std::string MainlandSearchEngineHost;
+    std::string SearchEngineHost;
 
     float AppFadeInDuration = 0.25f;
     int DefaultWebWindowZoom = 100;
@@ -109,6 +111,8 @@ float& AppSettings::DefaultScreenScale() { return V().DefaultScreenScale; }
 std::string& AppSettings::TutorialConfigPath() { return V().TutorialConfigPath; }
 std::string& AppSettings::TutorialItemInfoPath() { return V().TutorialItemInfoPath; }
 std::string& AppSettings::TutorialTipsPath() { return V().TutorialTipsPath; }
+std::string& AppSettings::MainlandSearchEngineHost() { return V().MainlandSearchEngineHost; }
+std::string& AppSettings::SearchEngineHost() { return V().SearchEngineHost; }
 float& AppSettings::AppFadeInDuration() { return V().AppFadeInDuration; }
 int& AppSettings::DefaultWebWindowZoom() { return V().DefaultWebWindowZoom; }
 int& AppSettings::DefaultWebViewWidth() { return V().DefaultWebViewWidth; }
@@ -164,6 +168,8 @@ void AppSettings::Init() {
     v.TutorialConfigPath = data.TutorialConfigPath;
     v.TutorialItemInfoPath = data.TutorialItemInfoPath;
     v.TutorialTipsPath = data.TutorialTipsPath;
+    if (!data.MainlandSearchEngineHost.empty()) v.MainlandSearchEngineHost = data.MainlandSearchEngineHost;
+    if (!data.SearchEngineHost.empty()) v.SearchEngineHost = data.SearchEngineHost;
 
     if (!v.logLevel.empty())
         if (std::optional<LogLevel> level = ParseLogLevel(v.logLevel)) ZVLogger::SetLogLevel(*level);

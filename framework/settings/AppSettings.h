@@ -49,6 +49,10 @@ public:
     static std::string& TutorialConfigPath();
     static std::string& TutorialItemInfoPath();
     static std::string& TutorialTipsPath();
+    // The hosts of the mainland and the other search engine, asked over https; empty (the built-in
+    // value) means the services' own search page at the "Domain" address, so searches stay offline.
+    static std::string& MainlandSearchEngineHost();
+    static std::string& SearchEngineHost();
 
     // Fixed defaults.
     static float& AppFadeInDuration();

@@ -39,6 +39,8 @@ std::optional<AppSettingsData> AppSettingsData::Load(std::string_view resourcePa
         Read(record, "TutorialConfigPath", data.TutorialConfigPath);
         Read(record, "TutorialItemInfoPath", data.TutorialItemInfoPath);
         Read(record, "TutorialTipsPath", data.TutorialTipsPath);
+        Read(record, "MainlandSearchEngineHost", data.MainlandSearchEngineHost);
+        Read(record, "SearchEngineHost", data.SearchEngineHost);
         return data;
     } catch (const std::exception& error) {
         ZVLogger::Error("[AppSettings] The record {0} is broken: {1}", std::string(resourcePath), error.what());

@@ -22,6 +22,9 @@ struct AppSettingsData {
     std::string TutorialConfigPath;
     std::string TutorialItemInfoPath;
     std::string TutorialTipsPath;
+    // The search engines' hosts (with a port when needed); empty keeps the built-in one.
+    std::string MainlandSearchEngineHost;
+    std::string SearchEngineHost;
 
     // The built-in record at the resource path, or nothing when there is none or it is not a valid
     // record (missing fields keep their defaults).

@@ -1,4 +1,5 @@
 #include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/SearchRoute.h"
 #include "app/dirudu-services/SuggestRoute.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,34 @@ TEST(SuggestRouteTest, TheShippedServicesAnswerSuggestionsAsAPublicServiceDoes) 
     const auto bare = client.Get("/v1/checkip");
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->status, 400);
+    server.Stop();
+}
+
+// Both engines' result pages answer without the maker's header, titled with the query, which is
+// escaped as the results are.
+TEST(SuggestRouteTest, TheSearchPagesOfBothEnginesAnswerWithTheQueryEscaped) {
+    ServicesServer server;
+    std::string error;
+    ASSERT_TRUE(server.LoadRoutes(&error)) << error;
+    ASSERT_TRUE(server.Start());
+    httplib::Client client(server.GetBaseUrl());
+    struct Case {
+        const char* path;
+        const char* title;
+        const char* result;
+    };
+    for (const Case& c : {Case{"/search?q=youtube%20k", "<title>youtube k - Search</title>", "<li>youtube kids</li>"},
+                          Case{"/s?wd=weather", "<title>weather - Search</title>", "<li>weather tomorrow</li>"},
+                          Case{"/search?q=%3Cb%3Ex", "<title>&lt;b&gt;x - Search</title>", "<li>No results</li>"}}) {
+        SCOPED_TRACE(c.path);
+        const auto answered = client.Get(c.path);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(answered->status, 200);
+        EXPECT_EQ(answered->get_header_value("Content-Type"), "text/html; charset=UTF-8");
+        EXPECT_NE(answered->body.find(c.title), std::string::npos) << answered->body;
+        EXPECT_NE(answered->body.find(c.result), std::string::npos) << answered->body;
+        EXPECT_EQ(answered->body.find("<b>"), std::string::npos);
+    }
     server.Stop();
 }
 

@@ -69,6 +69,22 @@ TEST_F(AppSettingsTest, TheEditionRecordIsCopiedAndReported) {
     EXPECT_EQ(AppSettings::DefaultWebWindowZoom(), 100);
 }
 
+TEST_F(AppSettingsTest, AnEditionNamesItsSearchEnginesHostsAndTheOthersKeepTheBuiltInOne) {
+    StartEdition("VD");
+    EXPECT_EQ(AppSettings::SearchEngineHost(), "") << "empty: the services' own search page";
+    EXPECT_EQ(AppSettings::MainlandSearchEngineHost(), "");
+    TearDown();
+    SetUp();
+    UseOwnAssets();
+    WriteAsset("AppSettingsConfig/Search.json",
+               R"({"Default_Theme": "Dark", "SearchEngineHost": "search.example.org", "MainlandSearchEngineHost": "s.example.cn"})");
+    Start();
+    Phone().Control().SetCompanionSetting("CarrierName", "Search");
+    SettingsManager::Instance()->Init();
+    EXPECT_EQ(AppSettings::SearchEngineHost(), "search.example.org");
+    EXPECT_EQ(AppSettings::MainlandSearchEngineHost(), "s.example.cn");
+}
+
 TEST_F(AppSettingsTest, GravityFollowsTheEditionOnlyAfterInit) {
     UseOwnAssets();
     Start();

@@ -836,7 +836,7 @@ std::vector<WebPageInfo> WebService::Pages() const {
     pages.push_back({id, page->key, page->width, page->height, page->url, page->title,
                      page->state != Page::State::Opening, page->state == Page::State::Failed, page->texture,
                      page->sequence > 0 && page->uploaded == page->sequence, page->sequence, page->container,
-                     page->immersiveWidth, page->immersiveHeight});
+                     page->immersiveWidth, page->immersiveHeight, page->paused});
   return pages;
 }
 

@@ -55,6 +55,8 @@ struct WebPageInfo {
   bool container = false;
   int immersiveWidth = 0;
   int immersiveHeight = 0;
+  // Paused by its display's or container's onPause, until onResume.
+  bool paused = false;
 };
 
 class WebService {

@@ -32,6 +32,8 @@
 #include "home/dialogs/ContainerMessageDialogs.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/NotificationModule.h"
+#include "home/dialogs/messages/MessageBoxTemplates.h"
+#include "home/dialogs/messages/ShareMessageSide.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/dialogs/monitors/TrackingHome.h"
 #include "home/icons/pages/PageTemplates.h"
@@ -157,6 +159,7 @@ void Registrations::RegisterStartup() {
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
     TutorialTemplates::Register();
+    MessageBoxTemplates::Register();
     WebApplication2D::RegisterTemplates();
     InputKeyboardStateTipPanel::RegisterTemplates();
     HomeHUDToast::RegisterTemplate();
@@ -205,6 +208,7 @@ void Registrations::Unregister() {
     WheelHome::Register(nullptr);
     PhotosFrameGallery::Register(nullptr);
     TrackingHome::Register(nullptr);
+    ShareMessageSide::Register(nullptr);
 }
 
 }  // namespace dirudu

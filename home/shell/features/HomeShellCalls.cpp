@@ -16,6 +16,9 @@ public:
     void HideMainMenu() override {
         if (engine::Ref<HomeCenter> home = Home("HideMainMenu")) home->HideMainMenu();
     }
+    void ShowMainMenu() override {
+        if (engine::Ref<HomeCenter> home = Home("ShowMainMenu")) home->ShowMainMenu();
+    }
     void SetIgnoreMenuCommand(bool ignore) override {
         if (engine::Ref<HomeCenter> home = Home("SetIgnoreMenuCommand")) home->SetIgnoreMenuCommand(ignore);
     }

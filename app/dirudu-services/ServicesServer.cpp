@@ -97,7 +97,19 @@ std::string SelectedValue(const std::string& select, const httplib::Request& req
     const nlohmann::json body = intake::TryParseJson(request.body);
     if (body.is_discarded() || !body.is_object()) return {};
     const auto it = body.find(name);
-    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+    if (it == body.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    // A whole number selects by its decimal digits (a cursor such as "offset").
+    if (it->is_number_integer()) return it->dump();
+    return {};
+}
+
+// A fixture's answer names the server's own address where it holds the placeholder.
+std::string WithAddress(std::string text, const std::string& address) {
+    const std::string placeholder = FrameRoute::kAddressPlaceholder;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + address.size()))
+        text.replace(at, placeholder.size(), address);
+    return text;
 }
 
 struct Route {
@@ -284,7 +296,7 @@ void ServicesServer::Impl::AnswerFixture(const Route& route, const httplib::Requ
         }
     }
     response.status = 200;
-    response.set_content(body, options.ContentType);
+    response.set_content(WithAddress(std::move(body), "http://" + Host + ":" + std::to_string(Port)), options.ContentType);
 }
 
 std::string ServicesServer::DefaultFixtureFolder() {

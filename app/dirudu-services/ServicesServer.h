@@ -36,9 +36,9 @@ struct RouteOptions {
     // given, in place of the "Application" header. Refusals answer the {code, msg, data, success}
     // envelope with status 401.
     bool Bearer = false;
-    // "query:NAME" or "json:NAME" (a top-level string member of a JSON body): the fixture is then a
-    // JSON object and the answer is its member of that name; a miss answers MissFixture (404 when
-    // none is given).
+    // "query:NAME" or "json:NAME" (a top-level string or whole-number member of a JSON body, a
+    // number by its digits): the fixture is then a JSON object and the answer is its member of that
+    // name; a miss answers MissFixture (404 when none is given).
     std::string Select;
     std::string MissFixture;
     // A public service's route (the search suggestions): no "Application" header is asked for.
@@ -83,7 +83,8 @@ public:
     // (SuggestRoute, with the search pages of SearchRoute) and the home-frame configuration (FrameRoute) when the folder holds their
     // fixtures ({"routes":[{"method","path",
     // "fixture","contentType"?,"auth"?:"bearer","select"?,"missFixture"?}]}); false with the
-    // reason in `error` when the file is unreadable.
+    // reason in `error` when the file is unreadable. A fixture's answer holds the server's own
+    // address where the fixture has FrameRoute::kAddressPlaceholder.
     bool LoadRoutes(std::string* error = nullptr);
 
     // The access token the account routes accept, in place of all others; none accepted until one is

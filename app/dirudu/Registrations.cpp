@@ -33,6 +33,8 @@
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/ImuCalibrationModule.h"
 #include "home/dialogs/NotificationModule.h"
+#include "home/dialogs/messages/MessageBoxTemplates.h"
+#include "home/dialogs/messages/ShareMessageSide.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/dialogs/monitors/TrackingHome.h"
 #include "home/icons/pages/PageTemplates.h"
@@ -159,6 +161,7 @@ void Registrations::RegisterStartup() {
     NotificationModule::RegisterTemplates();
     ImuCalibrationModule::RegisterTemplates();
     TutorialTemplates::Register();
+    MessageBoxTemplates::Register();
     WebApplication2D::RegisterTemplates();
     InputKeyboardStateTipPanel::RegisterTemplates();
     HomeHUDToast::RegisterTemplate();
@@ -208,6 +211,7 @@ void Registrations::Unregister() {
     WheelHome::Register(nullptr);
     PhotosFrameGallery::Register(nullptr);
     TrackingHome::Register(nullptr);
+    ShareMessageSide::Register(nullptr);
 }
 
 }  // namespace dirudu

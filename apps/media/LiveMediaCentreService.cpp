@@ -31,6 +31,10 @@ void LiveMediaCentreService::CreateLiveProgramMainView() { LiveWindowViewManager
 
 void LiveMediaCentreService::DeleteAllView() { LiveWindowViewManager::DeleteAllView(); }
 
+bool LiveMediaCentreService::HasParentOffsetObject() const {
+    return static_cast<bool>(LiveWindowViewManager::ParentOffSetObj());
+}
+
 void LiveMediaCentreService::DestroyParentOffsetObject() { LiveWindowViewManager::DestroyParentOffSetObj(); }
 
 void LiveMediaCentreService::SetOffsetObject(const engine::Ref<engine::SceneObject>& offset) {

@@ -13,6 +13,7 @@ public:
     bool OpenVodWindow(const std::string& dataItem) override;
     void CreateLiveProgramMainView() override;
     void DeleteAllView() override;
+    bool HasParentOffsetObject() const override;
     void DestroyParentOffsetObject() override;
     void SetOffsetObject(const engine::Ref<engine::SceneObject>& offset) override;
 };

@@ -4,8 +4,10 @@
 
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ServiceModule.h"
+#include "apps/share/ShareMessageService.h"
 #include "apps/share/ThirdObserverModule.h"
 #include "framework/modules/ModuleRegistry.h"
+#include "home/dialogs/messages/ShareMessageSide.h"
 
 namespace dirudu {
 
@@ -13,6 +15,7 @@ void ShareRegistrations::Register() {
     ModuleRegistry::Register(ServiceModule::NAME, [] { return std::make_shared<ServiceModule>(); });
     ModuleRegistry::Register(ScreenShareModule::NAME, [] { return std::make_shared<ScreenShareModule>(); });
     ModuleRegistry::Register(ThirdObserverModule::NAME, [] { return std::make_shared<ThirdObserverModule>(); });
+    ShareMessageSide::Register(std::make_shared<ShareMessageService>());
 }
 
 }  // namespace dirudu

@@ -2,7 +2,7 @@
 
 namespace dirudu {
 
-// What the screen share offers the home shell by name: its modules.
+// What the screen share offers the home: its modules by name, and its side of the inbox.
 class ShareRegistrations {
 public:
     static void Register();

@@ -41,6 +41,10 @@ const char* const kMilestones[] = {
     "[Phone] I/LaunchService: touch up at",
     // Carried by its move button and dropped, the window reports where it now stands.
     "[Save Analysis Data] com.example.puzzle",
+    // The tutorial's close fetched the pushed messages: the first is announced, and its cancel
+    // button closes the dialog.
+    "[DialogContainer] Show dialog 1: ",
+    "PushMsgDialog_Common, url = ",
     "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_3DOF",
     "(ChangeSlam): Switched to 3DoF tracking",
     // Named every 6 s: the script leaves more than that between the change and the next.
@@ -54,7 +58,8 @@ const char* const kMilestones[] = {
 };
 
 // What the phone's analytics must hear, in this order: the start, the tutorial opened and left, the window opened, carried and
-// dropped, the status bar's collect, the toggle's mode change and the quit of the close step.
+// dropped, the status bar's collect, the pushed message's dialog cancelled, the toggle's mode change and the quit of the
+// close step.
 const char* const kAnalytics[] = {
     "\"vezaruvuzer_application_start\"",
     "\"vezaruvuzer_tutorial_open\"",
@@ -62,6 +67,7 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_app_open\"",
     "\"vezaruvuzer_app_adjusting_close\"",
     "\"vezaruvuzer_home_collect_click\"",
+    "\"vezaruvuzer_message_cancel\"",
     "\"vezaruvuzer_switch_to_xdof_mode\"",
     "\"vezaruvuzer_application_quit\"",
 };

@@ -38,6 +38,7 @@ class RecordingHome : public HomeShellCalls {
 public:
     std::vector<std::string> Calls;
     void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
+    void ShowMainMenu() override { Calls.push_back("ShowMainMenu"); }
     void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "home/dialogs/messages/PushMessageController.h"
 #include "home/dialogs/tutorial/TutorialConfigs.h"
 #include "home/dialogs/tutorial/TutorialViews.h"
 #include "sdk/core/ZVDeviceType.h"
@@ -66,7 +67,8 @@ public:
     static std::string GetPrefabsResourcePath();
     static std::string GetPrefabsPath();
 
-    // The views the tutorial module drives, and the pushed messages' history; none until set.
+    // The views the tutorial module drives (none until set), and the pushed messages' history (the
+    // run's own unless another is set).
     void SetViews(std::shared_ptr<ITutorialViews> views) { m_Views = std::move(views); }
     ITutorialViews* Views() const { return m_Views.get(); }
     void SetPushMessageHistory(std::shared_ptr<IPushMessageHistory> history) { m_PushHistory = std::move(history); }
@@ -108,7 +110,8 @@ private:
     std::uint64_t m_RunnerGeneration = 0;
     bool m_LoadStarted = false;
     std::shared_ptr<ITutorialViews> m_Views;
-    std::shared_ptr<IPushMessageHistory> m_PushHistory;
+    // The run's pushed messages unless another history is set.
+    std::shared_ptr<IPushMessageHistory> m_PushHistory = PushMessageController::TutorialHistory();
 };
 
 }  // namespace dirudu

@@ -16,6 +16,9 @@ public:
     void HideMainMenu() override {
         if (engine::Ref<HomeCenter> home = Home("HideMainMenu")) home->HideMainMenu();
     }
+    void ShowMainMenu() override {
+        if (engine::Ref<HomeCenter> home = Home("ShowMainMenu")) home->ShowMainMenu();
+    }
     void SetIgnoreMenuCommand(bool ignore) override {
         if (engine::Ref<HomeCenter> home = Home("SetIgnoreMenuCommand")) home->SetIgnoreMenuCommand(ignore);
     }
@@ -34,11 +37,6 @@ std::shared_ptr<HomeShellCalls>& Registered() {
 }
 
 }  // namespace
-
-void HomeShellCalls::ShowMainMenu() {
-    if (engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>()) home->ShowMainMenu();
-    else ZVLogger::Warning("[HomeShellCalls] ShowMainMenu: no home centre");
-}
 
 void HomeShellCalls::Register(std::shared_ptr<HomeShellCalls> calls) { Registered() = std::move(calls); }
 

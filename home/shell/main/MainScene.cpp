@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "home/dialogs/messages/MessageDing.h"
 #include "home/dialogs/monitors/LaserLostMonitor.h"
 #include "home/dialogs/monitors/MonitorMediator.h"
 #include "home/dialogs/monitors/TrackingMediator.h"
@@ -31,6 +32,9 @@ void MainScene::Build() {
     engine::Ref<engine::SceneObject> pages = engine::SceneObject::Create(IconPageViewName, menuObject->transform());
     pages->transform()->SetLocalPosition(IconPageViewPosition);
     pages->AddComponent<IconPageView>();
+    if (engine::Templates::Exists(MessageDing::TEMPLATE))
+        if (engine::Ref<engine::SceneObject> bell = engine::Templates::Instantiate(MessageDing::TEMPLATE, pages->transform()))
+            bell->transform()->SetLocalPosition(MessageBellPosition);
     // The home panel is the frame module's, made by the loading scene and kept across scenes; the
     // home centre takes it up when it starts.
     engine::SceneObject::Create(StartupScenes::MainObjectName)->AddComponent<Main>();

@@ -16,6 +16,8 @@ public:
     static constexpr const char* IconPageViewName = "IconPageView";
     // Under the main menu view, metres: the bar's 1.4 m lie 2.5 m ahead, a little below the eyes.
     static constexpr engine::Vector3 IconPageViewPosition{0.0f, -0.3f, 2.5f};
+    // The message bell, under the icon page view at the status bar's right end.
+    static constexpr engine::Vector3 MessageBellPosition{0.76f, 0.0f, 0.0f};
 
     // Builds the content into the scene being loaded.
     static void Build();

@@ -29,6 +29,8 @@ public:
     virtual void CreateLiveProgramMainView() = 0;
     // Closes every media-centre view.
     virtual void DeleteAllView() = 0;
+    // Whether the media root (the parent offset object) exists.
+    virtual bool HasParentOffsetObject() const = 0;
     // Destroys the media root (the parent offset object).
     virtual void DestroyParentOffsetObject() = 0;
     // The window object the media views attach to.

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "apps/share/ScreenShareModule.h"
+#include "apps/share/ShareRegistrations.h"
+#include "engine/host/Host.h"
+#include "framework/modules/ModuleRegistry.h"
+#include "home/dialogs/messages/ShareMessageSide.h"
+
+namespace dirudu {
+namespace {
+
+std::int64_t UtcSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+class ShareMessageServiceTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ShareMessageSide::Register(nullptr);
+        ModuleRegistry::Clear();
+    }
+    engine::Host m_Host;
+};
+
+TEST_F(ShareMessageServiceTest, TheChannelEngineStandsWhileTheScreenShareIsLoaded) {
+    EXPECT_FALSE(ShareMessageSide::ChannelEngineReady()) << "nothing registered: no engine";
+    ShareRegistrations::Register();
+    EXPECT_FALSE(ShareMessageSide::ChannelEngineExists());
+    ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
+    m_Host.RunFrames(2);
+    EXPECT_TRUE(ShareMessageSide::ChannelEngineExists());
+    EXPECT_TRUE(ShareMessageSide::ChannelEngineReady());
+    ModuleRegistry::Unload(ScreenShareModule::NAME);
+    m_Host.RunFrames(2);
+    EXPECT_FALSE(ShareMessageSide::ChannelEngineExists());
+}
+
+TEST_F(ShareMessageServiceTest, TheServerClockIsThePhonesUtcSecondsAndInvitationsCountAsRead) {
+    ShareRegistrations::Register();
+    const std::int64_t before = UtcSeconds();
+    const std::int64_t clock = ShareMessageSide::ServerClock();
+    EXPECT_GE(clock, before);
+    EXPECT_LE(clock, UtcSeconds());
+    EXPECT_TRUE(ShareMessageSide::ShareMessagesRead());
+    ShareMessageSide::MarkShareMessagesRead();
+    EXPECT_TRUE(ShareMessageSide::ShareMessagesRead());
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -563,9 +563,16 @@ void WebService::Load(int displayId, const std::string& url, bool useMobileUserA
     std::lock_guard lock(m_Mutex);
     page = Find(displayId);
     if (!page) return;
-    if (page->state == Page::State::Opening ||
-        (page->container && page->state == Page::State::Ready && !page->bindingsReady)) {
+    if (page->state == Page::State::Opening) {
       page->pendingSearch = std::make_pair(url, useMobileUserAgent);
+      return;
+    }
+    // A container's page already names the address it is about to load while the browser takes
+    // its bindings.
+    if (page->container && page->state == Page::State::Ready && !page->bindingsReady) {
+      page->pendingSearch = std::make_pair(url, useMobileUserAgent);
+      page->mobile = useMobileUserAgent;
+      page->url = url;
       return;
     }
     page->mobile = useMobileUserAgent;

@@ -19,7 +19,9 @@
 #include "foundation/textures/SharedTexture.h"
 #include "framework/applist/AppIcons.h"
 #include "framework/applist/AppInfo.h"
+#include "framework/applist/AppInfoProxy.h"
 #include "framework/events/CallbackUtil.h"
+#include "framework/events/EventCenter.h"
 #include "framework/settings/Constant.h"
 #include "home/frame/tests/views/FrameViewFixture.h"
 #include "home/frame/views/CommonAppIconEffect.h"
@@ -244,6 +246,21 @@ TEST_F(FrameViewAppIconTest, AnMRApplicationTheGlassesCannotRunIsDarkAndShowsIts
     EXPECT_EQ(Notes->Received.back().first, Constant::Event_FrameModule_OpenAppInfo);
 }
 
+TEST_F(FrameViewAppIconTest, AWidgetTheRegionRefusesIsDarkUntilThePermissionArrives) {
+    const auto saved = AppInfoProxy::m_WidgetUsePermissionStateDict;
+    AppInfoProxy::m_WidgetUsePermissionStateDict = {
+        {FrameMediator::LIVE_WIDGET, AppInfoProxy::WidgetUsePermissionState::Not_Allow_NetworkProblem}};
+    Ref<FrameViewAppIcon> live = AddEntry(Entry(APPType::MRWidget, FrameMediator::LIVE_WIDGET, "Live"), {0, 0});
+    ASSERT_TRUE(live);
+    EXPECT_TRUE(live->IsDark());
+    AppInfoProxy::m_WidgetUsePermissionStateDict[0].second = AppInfoProxy::WidgetUsePermissionState::Allow;
+    EXPECT_TRUE(live->IsDark()) << "re-evaluated on the event only";
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Refresh_Permission_State);
+    EXPECT_FALSE(live->IsDark());
+    EXPECT_EQ(live->m_BackgroundIconRenderer->sharedMaterial()->color(), live->m_NormalMat->color());
+    AppInfoProxy::m_WidgetUsePermissionStateDict = saved;
+}
+
 TEST_F(FrameViewAppIconTest, AClickReportsTheWidgetAndAsksTheMediatorToOpenTheEntry) {
     std::shared_ptr<AppInfo> chess = Entry(APPType::Native, "com.example.chess", "Chess");
     std::shared_ptr<AppInfo> jumping = Entry(APPType::Native, "com.example.maps", "Maps");
@@ -299,6 +316,17 @@ TEST_F(FrameViewAppIconTest, TheIconFollowsTheLaserOnlyWhileNoOtherFrameIsCarrie
     EXPECT_NEAR(main->localScale().x, rest.x * effect->ratio_main, 1e-3f) << "grown towards the hover scale";
     EXPECT_GT(main->localPosition().x, effect->startPos.x) << "shifted towards the laser's point";
     EXPECT_LT(main->localPosition().z, effect->startPos.z) << "lifted towards the wearer";
+
+    // Pressed, the icon sinks back to its own size and the front part comes forward by half its lift.
+    Ref<engine::Transform> front = effect->Icon_Front->transform();
+    Press();
+    Step(40);
+    EXPECT_TRUE(effect->IsPressing());
+    EXPECT_NEAR(main->localScale().x, rest.x * effect->ratio_main * effect->clickdown_ratio, 1e-3f);
+    EXPECT_NEAR(main->localPosition().z, effect->startPos.z - effect->Zforward_main, 1e-4f);
+    EXPECT_NEAR(front->localPosition().z, effect->startFrontPos.z + 0.5f * effect->Zforward_front, 1e-4f);
+    Release();
+    EXPECT_FALSE(effect->IsPressing());
 
     // Off the icon it rests again.
     Aim(BlockCentre({6, 0}));

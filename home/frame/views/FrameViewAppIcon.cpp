@@ -29,6 +29,7 @@
 #include "framework/utilities/TextureUtility.h"
 #include "home/frame/FrameMediator.h"
 #include "home/frame/model/FrameType.h"
+#include "home/frame/views/FrameViewSystem.h"
 #include "home/icons/AppIconLabelLocalizationTarget.h"
 #include "home/icons/AppIconUtility.h"
 #include "home/icons/AppIconVideoPreview.h"
@@ -40,8 +41,6 @@
 namespace dirudu {
 
 namespace {
-
-constexpr const char* CLICK_EVENT = "vezaruvuzer_home_widget_click";
 
 std::string Lower(std::string text) {
     for (char& c : text)
@@ -455,7 +454,7 @@ bool FrameViewAppIcon::Click() {
             .SetValue("widget_name", m_AppInfo->label)
             .SetValue("jumpType", m_AppInfo->jumpType)
             .SetValue("jumpUnionLink", m_AppInfo->jumpUnionLink);
-        analytics->LogEvent(CLICK_EVENT, &bundle);
+        analytics->LogEvent(FrameViewSystem::CLICK_EVENT, &bundle);
     }
     if (mvc::Facade::HasCore("FrameModule"))
         FacadeRefer::FrameFacade()->SendNotification(Constant::Event_FrameModule_OpenAppInfo,

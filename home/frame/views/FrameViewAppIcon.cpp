@@ -144,6 +144,9 @@ void FrameViewAppIcon::OnDestroy() {
                                      EventCenter::Handler(this, &FrameViewAppIcon::OnRefreshPremissionState));
     m_Listening = false;
     if (m_CloseButtonTween) m_CloseButtonTween.Kill(false);
+    // Without an anchor or a model root they were left outside the view; they go with it.
+    if (m_PreviewEffect) engine::Object::Destroy(m_PreviewEffect);
+    if (m_FrontModel) engine::Object::Destroy(m_FrontModel);
     // The flat icon's own mesh and material are this view's; the pictures are let go with it.
     if (m_CommonMaterial) engine::Object::Destroy(m_CommonMaterial);
     if (m_CommonIconMesh) engine::Object::Destroy(m_CommonIconMesh);

@@ -55,6 +55,7 @@ std::int32_t AndroidNativeInterface::SequenceNumber() {
 std::optional<std::vector<PackageInfo>> AndroidNativeInterface::GetInstalledApps() {
     if (!IsAndroid()) return std::nullopt;
     if (phone::JavaObject changes = ChangesSince(0)) KeepSequenceNumber(changes);
+    android_state::With([](State& state) { state.listed = true; });
     phone::JavaObject list = GetInstalledPackages();
     std::vector<PackageInfo> packages;
     const std::int32_t count = list.Call<std::int32_t>("size");
@@ -97,7 +98,9 @@ std::string AndroidNativeInterface::GetSupportedZVDevices(const std::string& pac
 
 std::optional<std::vector<std::string>> AndroidNativeInterface::GetChangedPackageNames(bool shouldUpdateSequenceNumber) {
     const std::int32_t sequenceNumber = SequenceNumber();
-    if (sequenceNumber == 0) {
+    // Number 0 after a listing means nothing had changed since the phone started, not that no
+    // listing ran: the changes since then are still asked for.
+    if (!android_state::With([](State& state) { return state.listed; })) {
         engine::Debug::LogError(
             "[AndroidNativeInterface] GetChangedPackageNames: GetInstalledApps should be invoked before you call "
             "GetChangedPackageNames");

@@ -31,6 +31,9 @@ struct State {
     std::optional<phone::JavaClass> intentReceiverClass;
     std::optional<phone::JavaClass> packageHelper;
     std::int32_t sequenceNumber = 0;
+    // A full listing has run: from then on changes are asked for since sequenceNumber, which stays
+    // 0 when the phone had changed nothing since it started.
+    bool listed = false;
     AndroidNativeInterface::FeatureStatus multiScreen = AndroidNativeInterface::FeatureStatus::Unknown;
     bool immersiveMode = false;
     engine::Ref<AndroidNativeInterface> component;

@@ -5,8 +5,10 @@
 // the middle row (or of all three searched rows) are busy (goal 20 us a search), against a
 // baseline that reads every slot's state once; a frame of the host with 40 idle frame views on
 // the wall at rest (goal 50 us of the views' own, no allocation), against the same wall whose
-// view components were taken off; and the build of a wall of 60 frames through the frame-view
-// manager (reported).
+// view components were taken off; the build of a wall of 60 frames through the frame-view
+// manager (reported); and a frame of the host with 41 application frames, one of them hovered
+// with the laser moving on it, where the icons' hover effects cost 30 us at most and the tweens
+// they aim anew every frame allocate nothing, against the same wall without the effects.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -26,7 +29,11 @@
 #include "home/frame/model/FrameInfo.h"
 #include "home/frame/views/FrameViewBase.h"
 #include "home/frame/views/FrameViewManager.h"
+#include "home/frame/views/CommonAppIconEffect.h"
+#include "home/frame/views/FrameViewAppIcon.h"
 #include "home/frame/views/FrameViewTemplates.h"
+#include "framework/applist/AppInfo.h"
+#include "sdk/input/tests/support/ScriptedPointer.h"
 
 #include "AllocationCounter.h"
 
@@ -209,6 +216,82 @@ void BM_BuildWallOf60(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildWallOf60)->Unit(benchmark::kMillisecond);
+
+// 41 application frames of bundles (which keep their template's picture, so nothing loads), the
+// first one hovered by a laser whose point circles on it.
+void IconEffects(benchmark::State& state, bool withEffects) {
+    engine::Host host;
+    dirudu::testing::ScriptedPointer pointer;
+    FrameLayoutTemplates::Register();
+    FrameViewTemplates::Register();
+    engine::Ref<FrameViewMenu> menu = engine::SceneObject::Create("FrameViewMenu")->AddComponent<FrameViewMenu>();
+    FrameViewManager manager(menu);
+    FrameInfoList frames;
+    std::vector<engine::Ref<FrameViewAppIcon>> views;
+    for (int i = 0; i < 41; ++i) {
+        auto entry = std::make_shared<AppInfo>(APPType::Bundle, "Bundle", "bench.bundle" + std::to_string(i),
+                                               std::vector<std::string>{"a.b"});
+        auto frame = std::make_shared<FrameInfo>(entry);
+        frame->position = {i % 20 - 10, i / 20};
+        frames.push_back(frame);
+        if (engine::Ref<FrameViewBase> view = manager.GetOrCreateFrameView(*frame)) {
+            view->FeedData(frame);
+            views.push_back(view.As<FrameViewAppIcon>());
+        }
+    }
+    manager.FrameLayout()->KeepBestLayout();
+    if (views.size() != 41 || !views.front()) {
+        state.SkipWithError("the application frames were not made");
+        return;
+    }
+    int effects = 0;
+    for (const engine::Ref<FrameViewAppIcon>& view : views) {
+        engine::Ref<CommonAppIconEffect> effect = view->sceneObject()->GetComponentInChildren<CommonAppIconEffect>();
+        if (!effect) continue;
+        ++effects;
+        if (!withEffects) engine::Object::DestroyImmediate(effect);
+    }
+    for (int i = 0; i < 5; ++i) host.Step(1.0f / 60.0f);
+    engine::Ref<FrameViewAppIcon> hovered = views.front();
+    if (engine::Ref<CommonAppIconEffect> effect = hovered->sceneObject()->GetComponentInChildren<CommonAppIconEffect>())
+        effect->OnHover();
+    const engine::Vector3 centre = hovered->transform()->position();
+    float angle = 0.0f;
+    auto aim = [&] {
+        angle += 0.1f;
+        pointer.Hit(hovered->sceneObject(), centre + engine::Vector3(0.03f * std::cos(angle), 0.03f * std::sin(angle), 0.0f));
+    };
+    // A second of hovering first, so the icon has grown to its hover scale before the timing.
+    for (int i = 0; i < 60; ++i) {
+        aim();
+        host.Step(1.0f / 60.0f);
+    }
+    g_Allocations = 0;
+    g_Counting = true;
+    for (auto _ : state) {
+        aim();
+        host.Step(1.0f / 60.0f);
+    }
+    g_Counting = false;
+    // The hovered icon has to have followed the laser, or the figure measures nothing.
+    if (withEffects) {
+        engine::Ref<CommonAppIconEffect> effect = hovered->sceneObject()->GetComponentInChildren<CommonAppIconEffect>();
+        const float grown = effect ? effect->transform()->localScale().x / effect->startScale.x : 0.0f;
+        if (!effect || effect->IsIdle() || grown < 1.2f) state.SkipWithError("the hovered icon did not follow the laser");
+        state.counters["hovered_scale"] = grown;
+    }
+    state.counters["effects"] = withEffects ? effects : 0;
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+    manager.Dispose();
+}
+
+void BM_AppIconEffectsOneHovered(benchmark::State& state) { IconEffects(state, true); }
+BENCHMARK(BM_AppIconEffectsOneHovered)->Unit(benchmark::kMicrosecond);
+
+// The same wall and laser with the effect components taken off.
+void BM_AppIconEffectsBaselineNoEffects(benchmark::State& state) { IconEffects(state, false); }
+BENCHMARK(BM_AppIconEffectsBaselineNoEffects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -73,19 +73,22 @@ TEST_F(AndroidPackagesTest, TheListingMakesOneRecordPerPackageWithItsLabel) {
     EXPECT_TRUE(Find(*packages, "com.example.plain")->supportedDevices.empty()) << "asked only of glasses-SDK packages";
 }
 
-TEST_F(AndroidPackagesTest, ChangesAreAnsweredOnlyAfterAListingKeptASequenceNumber) {
+TEST_F(AndroidPackagesTest, ChangesAreAnsweredOnlyAfterAListingAlsoWhenItKeptNoNumber) {
     Start();
     for (int call = 0; call < 2; ++call) EXPECT_FALSE(AndroidNativeInterface::GetChangedPackageNames(false));
-    // The phone has changed nothing since it started: the listing gets no number to keep.
+    // The phone has changed nothing since it started: the listing gets no number to keep, yet
+    // changes after it are reported from the phone's start on.
     ASSERT_TRUE(AndroidNativeInterface::GetInstalledApps());
     EXPECT_EQ(AndroidNativeInterface::SequenceNumber(), 0);
-    EXPECT_FALSE(AndroidNativeInterface::GetChangedPackageNames(false));
+    EXPECT_FALSE(AndroidNativeInterface::GetChangedPackageNames(false)) << "nothing changed";
+    Phone().Control().InstallPackage(Record("com.example.early"));
+    EXPECT_EQ(AndroidNativeInterface::GetChangedPackageNames(false), std::vector<std::string>{"com.example.early"});
     Settle(1);
-    EXPECT_EQ(Log().Count(LogType::Error, kBeforeListing), 3) << "once per call";
+    EXPECT_EQ(Log().Count(LogType::Error, kBeforeListing), 2) << "once per call before the listing";
 
     Phone().Control().InstallPackage(Record("com.example.first"));
     ASSERT_TRUE(AndroidNativeInterface::GetInstalledApps());
-    EXPECT_EQ(AndroidNativeInterface::SequenceNumber(), 1);
+    EXPECT_EQ(AndroidNativeInterface::SequenceNumber(), 2);
     EXPECT_FALSE(AndroidNativeInterface::GetChangedPackageNames(false)) << "nothing since the listing";
 
     Phone().Control().InstallPackage(Record("com.example.a"));
@@ -96,7 +99,7 @@ TEST_F(AndroidPackagesTest, ChangesAreAnsweredOnlyAfterAListingKeptASequenceNumb
     EXPECT_EQ(AndroidNativeInterface::GetChangedPackageNames(true), both);
     EXPECT_FALSE(AndroidNativeInterface::GetChangedPackageNames(true)) << "nothing changed since";
     Settle(1);
-    EXPECT_EQ(Log().Count(LogType::Error, kBeforeListing), 3);
+    EXPECT_EQ(Log().Count(LogType::Error, kBeforeListing), 2);
 }
 
 TEST_F(AndroidPackagesTest, ChangedRecordsLeaveOutAPackageRemovedSince) {

@@ -47,20 +47,7 @@ void ReadOptions(const nlohmann::json& document, AppInfo::Options& into, const c
     }
 }
 
-// A copy of a shipped image. The engine's resource cache hands every caller the same texture, so
-// each entry owns a copy of its own: letting one entry's image go never takes another's away.
-SharedTexture LoadBuiltIn(const std::string& path) {
-    engine::Ref<engine::Texture2D> shipped = engine::Resources::Load<engine::Texture2D>(path);
-    if (!shipped) return {};
-    auto copy = engine::Object::New<engine::Texture2D>(shipped->width(), shipped->height(), shipped->format(),
-                                                       shipped->mipmapCount() > 1);
-    if (!engine::Graphics::CopyTexture(shipped, copy)) {
-        engine::Object::DestroyImmediate(copy);
-        return {};
-    }
-    copy->SetName(shipped->name());
-    return SharedTexture::Adopt(copy);
-}
+SharedTexture LoadBuiltIn(const std::string& path) { return TextureUtility::LoadResourceTextureCopy(path); }
 
 std::string Lower(std::string text) {
     for (char& c : text)

@@ -11,7 +11,9 @@
 #include "engine/net/DownloadHandlerTexture.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/textures/TextureLoadInstructionAndroid.h"
 #include "framework/events/CallbackUtil.h"
@@ -191,6 +193,19 @@ bool TextureUtility::SaveTextureAsPNG(const engine::Ref<engine::Texture2D>& text
         return false;
     }
     return true;
+}
+
+SharedTexture TextureUtility::LoadResourceTextureCopy(const std::string& path) {
+    engine::Ref<engine::Texture2D> shipped = engine::Resources::Load<engine::Texture2D>(path);
+    if (!shipped) return {};
+    auto copy = engine::Object::New<engine::Texture2D>(shipped->width(), shipped->height(), shipped->format(),
+                                                       shipped->mipmapCount() > 1);
+    if (!engine::Graphics::CopyTexture(shipped, copy)) {
+        engine::Object::DestroyImmediate(copy);
+        return {};
+    }
+    copy->SetName(shipped->name());
+    return SharedTexture::Adopt(copy);
 }
 
 }  // namespace dirudu

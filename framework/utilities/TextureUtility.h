@@ -47,6 +47,11 @@ public:
     // temporary file; false when there is nothing to encode or the file cannot be written.
     static bool SaveTextureAsPNG(const engine::Ref<engine::Texture2D>& texture, const std::string& outputPath);
 
+    // A copy of a shipped picture ("DefaultIconTextures/web_view_icon"), owned by the handle: the
+    // engine's resource cache hands every caller the same texture, so letting one holder's copy go
+    // never takes another's away. Nothing for a missing resource.
+    static SharedTexture LoadResourceTextureCopy(const std::string& path);
+
     // Cache file paths whose download is under way.
     static const std::vector<std::string>& DownloadQueue() { return m_DownloadQueue; }
 

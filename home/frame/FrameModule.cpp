@@ -16,6 +16,7 @@
 #include "home/frame/commands/FrameCommands.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/frame/proxy/FrameNativeAppProxy.h"
+#include "home/frame/proxy/IWebViewIconResourceProxy.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
@@ -30,6 +31,13 @@ engine::Routine FrameModule::Load(FrameModule* self) {
     self->m_View = object->AddComponent<FrameViewMenu>();
 
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
+    // The browser's site icons come first, for the entries the table wraps; the browser may not be there.
+    if (!facade->HasProxy(IWebViewIconResourceProxy::NAME)) {
+        if (std::shared_ptr<IWebViewIconResourceProxy> icons = IWebViewIconResourceProxy::Create())
+            facade->RegisterProxy(icons);
+        else
+            engine::Debug::Log("FrameModule: no built-in site icons, web entries use their favicons");
+    }
     if (!facade->HasProxy(AppInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<AppInfoProxy>());
     std::shared_ptr<FrameInfoProxy> frames = facade->RetrieveProxy<FrameInfoProxy>(FrameInfoProxy::NAME);
     if (!frames) {
@@ -64,6 +72,7 @@ void FrameModule::OnUnload() {
     facade->RemoveProxy(FrameNativeAppProxy::NAME);
     facade->RemoveProxy(FrameInfoProxy::NAME);
     facade->RemoveProxy(AppInfoProxy::NAME);
+    facade->RemoveProxy(IWebViewIconResourceProxy::NAME);
     if (m_View) engine::Object::Destroy(m_View->sceneObject());
 }
 

@@ -8,7 +8,8 @@ namespace dirudu {
 class FrameViewMenu;
 
 // The home frame's module. Its load makes the home-frame menu, kept across scenes; registers the
-// application-list model and the frame table on it, whose build it waits for; then the package
+// browser's built-in site icons (when the browser gave a factory), the application-list model and
+// the frame table on it, whose build it waits for; then the package
 // follower, the bundle and bookmark commands, the visit analytics and the frame mediator, so all
 // of them see the complete table; and last loads the MR app catalogue and the live-television
 // modules by name. Unloading takes the registrations and the menu away.

@@ -1,5 +1,6 @@
 #include "home/icons/AppIconUtility.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,7 +8,10 @@
 #include "engine/net/Uri.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/events/CallbackUtil.h"
+#include "framework/modules/FacadeRefer.h"
 #include "framework/utilities/TextureUtility.h"
+#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "mvc/Facade.h"
 
 namespace dirudu {
 namespace {
@@ -16,6 +20,28 @@ bool IsHttpAddress(const std::string& path) { return path.rfind("http", 0) == 0;
 
 void Answer(const AppIconUtility::TextureCallback& callback, const SharedTexture& texture) {
     if (callback) callback(texture);
+}
+
+// The browser's built-in site icons, registered in the frame module's facade; said once when the
+// browser gave none, since every web entry would say it again.
+std::shared_ptr<IWebViewIconResourceProxy> SiteIcons() {
+    std::shared_ptr<IWebViewIconResourceProxy> proxy;
+    if (mvc::Facade::HasCore("FrameModule"))
+        proxy = FacadeRefer::FrameFacade()->RetrieveProxy<IWebViewIconResourceProxy>(IWebViewIconResourceProxy::NAME);
+    static bool s_Said = false;
+    if (!proxy && !s_Said) {
+        s_Said = true;
+        engine::Debug::Log("[AppIconUtility] LoadIconTexture_WebView: no built-in site icons are registered");
+    }
+    return proxy;
+}
+
+SharedTexture BuiltInSiteIcon(const std::string& url) {
+    std::shared_ptr<IWebViewIconResourceProxy> proxy = SiteIcons();
+    if (!proxy) return {};
+    std::optional<WebViewIconResourceInfo> info = proxy->GetInfoByUrl(url);
+    if (!info || info->resUri.empty()) return {};
+    return TextureUtility::LoadResourceTextureCopy(AppIconUtility::WEB_VIEW_ICONS_FOLDER + info->resUri);
 }
 
 }  // namespace
@@ -47,15 +73,18 @@ engine::Routine AppIconUtility::LoadIconTexture_WebView(AppInfo& appInfo, Textur
     if (!appInfo.iconTexturePath.empty() && IsHttpAddress(appInfo.iconTexturePath)) {
         co_await TextureUtility::LoadIconTextureFromUrlOrCache(appInfo.iconTexturePath, keep);
     } else if (!appInfo.url.empty()) {
-        std::string address = appInfo.url;
-        if (address.find("://") == std::string::npos) address = "https://" + address;
-        std::optional<engine::Uri> uri = engine::Uri::TryParse(address);
-        if (uri && !uri->Host.empty())
-            appInfo.iconTexturePath = "https://" + uri->Host + "/favicon.ico";
-        else
-            engine::Debug::LogError("[AppIconUtility] LoadIconTexture_WebView: cannot parse the url " + appInfo.url);
-        if (!appInfo.iconTexturePath.empty() && IsHttpAddress(appInfo.iconTexturePath))
-            co_await TextureUtility::LoadIconTextureFromUrlOrCache(appInfo.iconTexturePath, keep);
+        found = BuiltInSiteIcon(appInfo.url);
+        if (!found) {
+            std::string address = appInfo.url;
+            if (address.find("://") == std::string::npos) address = "https://" + address;
+            std::optional<engine::Uri> uri = engine::Uri::TryParse(address);
+            if (uri && !uri->Host.empty())
+                appInfo.iconTexturePath = "https://" + uri->Host + "/favicon.ico";
+            else
+                engine::Debug::LogError("[AppIconUtility] LoadIconTexture_WebView: cannot parse the url " + appInfo.url);
+            if (!appInfo.iconTexturePath.empty() && IsHttpAddress(appInfo.iconTexturePath))
+                co_await TextureUtility::LoadIconTextureFromUrlOrCache(appInfo.iconTexturePath, keep);
+        }
     }
     if (!found) found = appInfo.GetDefaultIconTexture();
     Answer(callback, found);

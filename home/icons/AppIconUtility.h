@@ -13,6 +13,8 @@ class AppInfo;
 class AppIconUtility {
 public:
     using TextureCallback = std::function<void(const SharedTexture& texture)>;
+    // Where the browser's built-in site icons lie among the resources.
+    static constexpr const char* WEB_VIEW_ICONS_FOLDER = "WebView/Icons/";
 
     // Phone and MR applications and MR widgets from iconTexturePath (address or icon cache), web
     // pages by LoadIconTexture_WebView, both as routines on the callback marshalling's component
@@ -20,8 +22,9 @@ public:
     // outlive the load (entries live in the application list).
     static void LoadIconTexture(AppInfo& appInfo, TextureCallback callback);
 
-    // A web page's picture: its icon address when it is one, else the favicon of the page's
-    // host (kept as the entry's icon address for later loads), else the default web picture.
+    // A web page's picture: its icon address when it is one, else the browser's built-in icon of
+    // the page's site, else the favicon of the page's host (kept as the entry's icon address for
+    // later loads), else the default web picture.
     static engine::Routine LoadIconTexture_WebView(AppInfo& appInfo, TextureCallback callback);
 };
 

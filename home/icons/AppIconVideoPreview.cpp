@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/text/ZelvoTool.h"
@@ -68,6 +69,13 @@ void AppIconVideoPreview::Awake() {
         return;
     }
     if (engine::Ref<engine::Material> material = m_PlayerRenderer->material()) material->SetShader(PreviewShader());
+    // The player decodes into its own texture; the screen shows it once the media is open.
+    if (m_Player)
+        m_Player->prepareCompleted.Subscribe([self = engine::Ref<AppIconVideoPreview>(this)](engine::Ref<engine::VideoPlayer> player) {
+            if (!self || !self->m_PlayerRenderer || !player) return;
+            if (engine::Ref<engine::Material> material = self->m_PlayerRenderer->material())
+                material->SetMainTexture(player->texture());
+        });
 }
 
 void AppIconVideoPreview::OnEnable() {

@@ -8,6 +8,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "tween/Ease.h"
 #include "tween/Tween.h"
 
@@ -64,6 +66,11 @@ public:
     bool HasTarget(int instanceId) const { return m_HasTarget && m_TargetId == instanceId; }
 
     void Invoke(const Callback& callback, std::string_view what);
+
+    // A value tween's new end; with snapStart a started tween takes its start from where the value
+    // stands. False for tweens of another kind of value (and for sequences and calls).
+    virtual bool SetEndValue(const engine::Vector3&, bool /*snapStart*/) { return false; }
+    virtual bool SetEndValue(const engine::Quaternion&, bool /*snapStart*/) { return false; }
 
     TweenManager& m_Manager;
     std::uint64_t m_Id = 0;

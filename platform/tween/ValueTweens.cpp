@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/app/Debug.h"
 #include "tween/TweenCore.h"
@@ -49,6 +50,9 @@ public:
     ValueCore(TweenManager& manager, Getter getter, Setter setter, const T& end, bool snapping)
         : TweenCore(manager), m_Getter(std::move(getter)), m_Setter(std::move(setter)), m_End(end), m_Snapping(snapping) {}
 
+    bool SetEndValue(const engine::Vector3& end, bool snapStart) override { return ChangeEnd(end, snapStart); }
+    bool SetEndValue(const engine::Quaternion& end, bool snapStart) override { return ChangeEnd(end, snapStart); }
+
 protected:
     void Startup() override {
         try {
@@ -70,6 +74,24 @@ protected:
     }
 
 private:
+    template <class U>
+    bool ChangeEnd(const U& end, bool snapStart) {
+        if constexpr (std::is_same_v<U, T>) {
+            m_End = end;
+            // Not started yet: the start is read when it first moves, from wherever the value is then.
+            if (snapStart && m_Started) {
+                try {
+                    m_Start = m_Getter();
+                } catch (const std::exception& error) {
+                    Fail(error);
+                }
+            }
+            return true;
+        } else {
+            return false;
+        }
+    }
+
     // A value that can no longer be reached ends the tween rather than failing every frame.
     void Fail(const std::exception& error) {
         engine::Debug::LogException(error, "Tween.Value");
@@ -157,6 +179,32 @@ Tween MissingTarget(const char* what) {
 
 namespace tween {
 
+namespace {
+
+template <class T>
+Tween& ChangeEnd(Tween& tween, const T& newEndValue, float newDuration, bool snapStartValue) {
+    TweenManager* manager = TweenManager::Current();
+    detail::TweenCore* core = manager ? manager->Find(tween.id()) : nullptr;
+    if (!core || core->m_Killed) return tween;
+    if (core->m_Parent) {
+        engine::Debug::LogWarning("[Tween] ChangeEndValue refused: the tween is controlled by its sequence");
+        return tween;
+    }
+    if (!core->SetEndValue(newEndValue, snapStartValue)) {
+        engine::Debug::LogWarning("[Tween] ChangeEndValue refused: the tween does not tween that kind of value");
+        return tween;
+    }
+    if (newDuration > 0.0f && !std::isinf(newDuration)) core->m_Duration = newDuration;
+    // Back to its start without applying it, playing or paused as it was.
+    core->m_Position = 0.0;
+    core->m_Complete = false;
+    core->m_Backwards = false;
+    core->m_FreshStart = true;
+    return tween;
+}
+
+}  // namespace
+
 Tween ToFloat(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration,
               bool snapping) {
     return detail::MakeFloat(std::move(getter), std::move(setter), endValue, duration, snapping, nullptr, "ToFloat");
@@ -185,6 +233,14 @@ Tween ToColor(std::function<engine::Color()> getter, std::function<void(const en
 Tween ToQuaternion(std::function<engine::Quaternion()> getter, std::function<void(const engine::Quaternion&)> setter,
                    const engine::Quaternion& endValue, float duration) {
     return detail::MakeQuaternion(std::move(getter), std::move(setter), endValue, duration, nullptr, "ToQuaternion");
+}
+
+Tween& ChangeEndValue(Tween& tween, const engine::Vector3& newEndValue, float newDuration, bool snapStartValue) {
+    return ChangeEnd(tween, newEndValue, newDuration, snapStartValue);
+}
+
+Tween& ChangeEndValue(Tween& tween, const engine::Quaternion& newEndValue, float newDuration, bool snapStartValue) {
+    return ChangeEnd(tween, newEndValue, newDuration, snapStartValue);
 }
 
 }  // namespace tween

@@ -31,4 +31,14 @@ Tween ToColor(std::function<engine::Color()> getter, std::function<void(const en
 Tween ToQuaternion(std::function<engine::Quaternion()> getter, std::function<void(const engine::Quaternion&)> setter,
                    const engine::Quaternion& endValue, float duration);
 
+// A new end for a value tween of that kind (and a new length when newDuration is positive); with
+// snapStartValue a started tween goes on from where the value stands. The tween goes back to its
+// start, playing or paused as it was, so a kept tween (SetAutoKill(false)) can be aimed anew every
+// frame without making another. Refused with a warning for a tween of another kind of value or one
+// inside a sequence; nothing for a killed one.
+Tween& ChangeEndValue(Tween& tween, const engine::Vector3& newEndValue, float newDuration = -1.0f,
+                      bool snapStartValue = false);
+Tween& ChangeEndValue(Tween& tween, const engine::Quaternion& newEndValue, float newDuration = -1.0f,
+                      bool snapStartValue = false);
+
 }  // namespace tween

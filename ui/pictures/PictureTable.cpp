@@ -82,6 +82,9 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("app_riding", "directions_bike"),
         Icon("app_catalogue", "storefront"),
         Icon("app_tutorial", "school"),
+        // The home wall's application frames: the phone-application mark and the bundle picture.
+        Icon("frame_phone_mark", "smartphone"),
+        Icon("frame_bundle", "apps"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},

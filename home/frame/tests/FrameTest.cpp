@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "home/frame/analytics/AppVisitAnalyticsMediator.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/frame/proxy/FrameNativeAppProxy.h"
+#include "home/frame/proxy/IWebViewIconResourceProxy.h"
 #include "home/shell/AppStartProxy.h"
 #include "mvc/Facade.h"
 
@@ -106,6 +108,38 @@ TEST_F(FrameTest, TheFrameModuleRegistersTheRestOnlyOnceTheFrameTableIsBuiltAndL
     EXPECT_FALSE(view);
     ModuleRegistry::Register("RURirModule", nullptr);
     ModuleRegistry::Register("LiveModule", nullptr);
+}
+
+// Site icons as the browser makes them; this one knows none.
+class NoSiteIcons : public IWebViewIconResourceProxy {
+public:
+    std::optional<WebViewIconResourceInfo> GetInfoByUrl(const std::string&) override { return std::nullopt; }
+};
+
+TEST_F(FrameTest, TheBrowsersSiteIconsAreRegisteredBeforeTheApplicationListWhenTheBrowserGaveAFactory) {
+    for (bool registered : {false, true}) {
+        SCOPED_TRACE(registered ? "with a factory" : "without one");
+        bool listBefore = false;
+        int made = 0;
+        IWebViewIconResourceProxy::RegisterFactory(registered ? IWebViewIconResourceProxy::Factory([&] {
+            ++made;
+            listBefore = FacadeRefer::FrameFacade()->HasProxy(AppInfoProxy::NAME);
+            return std::make_shared<NoSiteIcons>();
+        })
+                                                              : nullptr);
+        ASSERT_TRUE(Modules()->LoadModule<FrameModule>());
+        std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
+        EXPECT_EQ(made, registered ? 1 : 0);
+        EXPECT_FALSE(listBefore);
+        EXPECT_EQ(static_cast<bool>(facade->RetrieveProxy<IWebViewIconResourceProxy>(IWebViewIconResourceProxy::NAME)),
+                  registered);
+        EXPECT_TRUE(facade->HasProxy(AppInfoProxy::NAME));
+        ASSERT_TRUE(RunUntil([&] { return facade->HasMediator(FrameMediator::NAME); }));
+        Modules()->UnloadModule(Modules()->GetModule("FrameModule"));
+        Settle(1);
+        EXPECT_FALSE(facade->HasProxy(IWebViewIconResourceProxy::NAME));
+    }
+    IWebViewIconResourceProxy::RegisterFactory(nullptr);
 }
 
 }  // namespace

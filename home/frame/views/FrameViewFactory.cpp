@@ -3,6 +3,7 @@
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Templates.h"
+#include "home/frame/views/FrameViewAppIcon.h"
 #include "home/frame/views/FrameViewBase.h"
 
 namespace dirudu {
@@ -68,6 +69,10 @@ engine::Ref<FrameViewBase> FrameViewFactory::CreateFrame(const FrameInfo& frame)
     if (!object) return nullptr;
     // The typed views of the clock, recommendation and application frames come with their own
     // templates; any template without a view gets the plain one.
+    if (frame.frameType == FrameType::WrapAppInfo) {
+        engine::Ref<FrameViewBase> icon = object->GetComponent<FrameViewAppIcon>();
+        return icon ? icon : engine::Ref<FrameViewBase>(object->AddComponent<FrameViewAppIcon>());
+    }
     engine::Ref<FrameViewBase> view = object->GetComponent<FrameViewBase>();
     if (!view) view = object->AddComponent<FrameViewBase>();
     return view;

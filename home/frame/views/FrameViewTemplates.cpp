@@ -16,6 +16,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/TextAnchor.h"
 #include "home/frame/model/FrameType.h"
+#include "home/frame/views/AppIconFrameTemplates.h"
 #include "home/frame/views/FrameViewFactory.h"
 #include "home/frame/views/FrameViewSystem.h"
 
@@ -29,7 +30,7 @@ const engine::Color kBackground(0.16f, 0.18f, 0.24f, 0.85f);
 
 // Each system frame's block, as the layouts place them.
 const std::pair<FrameType, engine::Vector2Int> kTypedSizes[] = {
-    {FrameType::WrapAppInfo, {1, 1}},   {FrameType::SysWeather, {2, 1}},    {FrameType::SysTime, {2, 1}},
+    {FrameType::SysWeather, {2, 1}},    {FrameType::SysTime, {2, 1}},
     {FrameType::SysMsgBox, {1, 1}},     {FrameType::SysWeekDay, {1, 1}},    {FrameType::SysBrightness, {1, 1}},
     {FrameType::SysVolume, {1, 1}},     {FrameType::SysSearch, {2, 1}},     {FrameType::SysPhotos, {2, 2}},
     {FrameType::SysDigitalPet, {2, 2}}, {FrameType::SysRecommandWindow, {2, 2}},
@@ -75,6 +76,7 @@ void FrameViewTemplates::RegisterPanel(const char* path, const engine::Vector2In
 }
 
 void FrameViewTemplates::Register() {
+    AppIconFrameTemplates::Register();
     for (const auto& [type, size] : kTypedSizes) RegisterPanel(FrameViewFactory::TypedPath(type).c_str(), size);
     for (const engine::Vector2Int& size : kLayoutSizes) {
         RegisterPanel(FrameViewFactory::RecommendPath(size).c_str(), size);

@@ -22,6 +22,9 @@
 #include "framework/applist/AppIcons.h"
 #include "home/icons/AppIconUtility.h"
 #include "home/icons/IconGroupMediator.h"
+#include "framework/modules/FacadeRefer.h"
+#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "mvc/Facade.h"
 #include "engine/tests/support/NoiseImage.h"
 
 namespace dirudu {
@@ -46,6 +49,7 @@ protected:
         m_Server.Stop();
         AppIcons::Register(nullptr);
         IconGroupMediator::m_IsIconEditorMode = false;
+        if (mvc::Facade::HasCore("FrameModule")) mvc::Facade::RemoveCore("FrameModule");
         SettingsFixture::TearDown();
     }
 
@@ -301,6 +305,63 @@ TEST_F(AppIconTest, WebPageWithoutIconAddressTriesTheFaviconOfItsHostThenTheDefa
     EXPECT_EQ(bare.iconTexturePath, "");
     ASSERT_TRUE(received);
     EXPECT_EQ(received->width(), 64);
+}
+
+// The browser's site icons with one entry, counting the lookups.
+class OneSiteIcon : public IWebViewIconResourceProxy {
+public:
+    std::optional<WebViewIconResourceInfo> GetInfoByUrl(const std::string& url) override {
+        asked.push_back(url);
+        if (url.find("example.com") == std::string::npos) return std::nullopt;
+        return WebViewIconResourceInfo{"sites/example", "example.com"};
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(AppIconTest, WebPageOfABuiltInSiteTakesItsIconWithoutAFaviconAndOtherPagesStillTryTheirFavicon) {
+    UseOwnAssets();
+    StartAll();
+    WriteAsset("WebView/Icons/sites/example.png", engine::testing::NoisePng(24, 5));
+    WriteAsset("DefaultIconTextures/web_view_icon.png", engine::testing::NoisePng(64, 6));
+    auto icons = std::make_shared<OneSiteIcon>();
+    FacadeRefer::FrameFacade()->RegisterProxy(icons);
+
+    const struct {
+        const char* url;
+        int width;
+        const char* iconPath;
+    } cases[] = {
+        {"news.example.com/today", 24, ""},
+        {"127.0.0.1:1/other", 64, "https://127.0.0.1/favicon.ico"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        AppInfo web(APPType::WebView, "Site", "web.site", std::string(c.url));
+        SharedTexture received;
+        int calls = 0;
+        AppIconUtility::LoadIconTexture(web, [&](const SharedTexture& texture) {
+            ++calls;
+            received = texture;
+        });
+        ASSERT_TRUE(Frames([&] { return calls > 0; }));
+        EXPECT_EQ(calls, 1);
+        ASSERT_TRUE(received);
+        EXPECT_EQ(received->width(), c.width);
+        EXPECT_EQ(web.iconTexturePath, c.iconPath);
+    }
+    EXPECT_EQ(icons->asked, (std::vector<std::string>{"news.example.com/today", "127.0.0.1:1/other"}));
+
+    // Without the browser's icons the favicon is tried, and the missing registration said once.
+    mvc::Facade::RemoveCore("FrameModule");
+    for (int i = 0; i < 2; ++i) {
+        AppInfo web(APPType::WebView, "Site", "web.site", std::string("127.0.0.1:1/example.com"));
+        int calls = 0;
+        AppIconUtility::LoadIconTexture(web, [&](const SharedTexture&) { ++calls; });
+        ASSERT_TRUE(Frames([&] { return calls > 0; }));
+        EXPECT_EQ(web.iconTexturePath, "https://127.0.0.1/favicon.ico");
+    }
+    EXPECT_EQ(icons->asked.size(), 2u);
+    EXPECT_LE(Log().CountContaining(LogType::Log, "no built-in site icons are registered"), 1);
 }
 
 }  // namespace

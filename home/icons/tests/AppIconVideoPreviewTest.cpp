@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/Texture2D.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/files/FileUtility.h"
 #include "framework/paths/PathUtility.h"
@@ -52,6 +53,19 @@ TEST_F(AppIconVideoPreviewTest, ThePreviewPlaysItsFileOnItsQuadAndSaysWhenItHasN
 
     engine::SceneObject::Create("Bare")->AddComponent<AppIconVideoPreview>();
     EXPECT_EQ(Log().Count(engine::LogType::Error, "Icon Preview Renderer Lost !"), 1);
+}
+
+TEST_F(AppIconVideoPreviewTest, TheQuadShowsThePlayersPictureOnceTheVideoIsOpen) {
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("Preview");
+    engine::Ref<engine::MeshRenderer> quad = object->AddComponent<engine::MeshRenderer>();
+    quad->SetSharedMaterial(engine::Primitives::DefaultMaterial());
+    engine::Ref<engine::VideoPlayer> player = object->AddComponent<engine::VideoPlayer>();
+    player->SetPlayOnAwake(false);
+    engine::Ref<AppIconVideoPreview> preview = object->AddComponent<AppIconVideoPreview>();
+    preview->Init((std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/video/sample.mp4").string());
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(player->texture()); }));
+    Settle(2);
+    EXPECT_EQ(quad->material()->mainTexture(), engine::Ref<engine::Texture>(player->texture()));
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include "tween/Sequence.h"
 #include "tween/TweenManager.h"
 #include "tween/UITweens.h"
+#include "tween/TransformTweens.h"
+#include "tween/ValueTweens.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "tween/tests/TweenTestSupport.h"
 
 namespace {
@@ -80,6 +84,47 @@ TEST_F(TargetTweens, MaterialPropertiesAndSpriteColours) {
     EXPECT_FLOAT_EQ(sprite->color().r, 1.0f);
     Step(1.5f);
     EXPECT_NEAR(sprite->color().r, 0.5f, 1e-4f);  // a second into its two, after the delay
+}
+
+TEST_F(TargetTweens, AKeptTweenAimedAnewGoesOnFromWhereTheValueStandsOverItsNewLength) {
+    Ref<SceneObject> part = SceneObject::Create("Part");
+    Ref<engine::Transform> t = part->transform();
+    tween::Tween move = tween::LocalMove(t, {1, 0, 0}, 1.0f).SetEase(Ease::Linear).SetAutoKill(false);
+    tween::Tween turn =
+        tween::LocalRotateQuaternion(t, engine::Quaternion::Euler(0, 90, 0), 1.0f).SetEase(Ease::Linear).SetAutoKill(false);
+    Step(0.5f);
+    EXPECT_NEAR(t->localPosition().x, 0.5f, 1e-4f);
+
+    // Aimed back while half way: from 0.5 to -1.5 over 2 s.
+    tween::ChangeEndValue(move, engine::Vector3(-1.5f, 0, 0), 2.0f, true);
+    Step(0.5f);
+    EXPECT_NEAR(t->localPosition().x, 0.0f, 1e-4f);
+    Step(2.0f);
+    EXPECT_NEAR(t->localPosition().x, -1.5f, 1e-4f);
+    ASSERT_TRUE(move.IsActive()) << "kept once complete";
+    EXPECT_FALSE(move.IsPlaying());
+
+    // A complete kept tween aimed again stays paused until played; without snapping it runs from its old start.
+    tween::ChangeEndValue(move, engine::Vector3(2.5f, 0, 0));
+    Step(0.5f);
+    EXPECT_NEAR(t->localPosition().x, -1.5f, 1e-4f);
+    move.Play();
+    Step(1.0f);
+    EXPECT_NEAR(t->localPosition().x, 1.5f, 1e-4f) << "half way from 0.5 to 2.5";
+
+    // A rotation takes a rotation; a position refuses one, and a rotation a position.
+    tween::ChangeEndValue(turn, engine::Quaternion::Euler(0, 0, 0), 1.0f, true).Play();
+    tween::ChangeEndValue(move, engine::Quaternion::identity);
+    tween::ChangeEndValue(turn, engine::Vector3::zero);
+    Step(1.0f);
+    EXPECT_NEAR(engine::Quaternion::Angle(t->localRotation(), engine::Quaternion::identity), 0.0f, 0.01f);
+    EXPECT_NEAR(t->localPosition().x, 2.5f, 1e-4f) << "the refused change left the position tween as it was";
+
+    // A killed tween is left alone.
+    move.Kill();
+    tween::ChangeEndValue(move, engine::Vector3::zero, 1.0f, true);
+    Step(1.0f);
+    EXPECT_NEAR(t->localPosition().x, 2.5f, 1e-4f);
 }
 
 }  // namespace

@@ -33,14 +33,16 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         // A phone that has changed a package since its start, so the table's listing keeps a
-        // change number to look from.
-        std::optional<phone::PackageRecord> calendar = m_Phone->Packages().Find("com.example.calendar");
-        ASSERT_TRUE(calendar);
-        Phone().Control().InstallPackage(*calendar);
-        Phone().Sync();
+        // change number to look from (unless the test wants a phone that changed nothing).
+        if (ChangeAPackageFirst()) {
+            std::optional<phone::PackageRecord> calendar = m_Phone->Packages().Find("com.example.calendar");
+            ASSERT_TRUE(calendar);
+            Phone().Control().InstallPackage(*calendar);
+            Phone().Sync();
+        }
         // The full listing the application's Android services make for the table.
         ASSERT_TRUE(AndroidNativeInterface::GetInstalledApps());
-        ASSERT_NE(AndroidNativeInterface::SequenceNumber(), 0);
+        ASSERT_EQ(AndroidNativeInterface::SequenceNumber() != 0, ChangeAPackageFirst());
         std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
         facade->RegisterProxy(std::make_shared<AppInfoProxy>());
         Table = std::make_shared<FrameInfoProxy>(facade->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME));
@@ -70,6 +72,7 @@ protected:
             Host().Step(1.0f / 60.0f);
         }
     }
+    virtual bool ChangeAPackageFirst() const { return true; }
     static void Paused(bool paused) {
         EventCenter::Instance()->DispatchEvent(HomeCenter::Event_Orvik_OnApplicationPause, std::any(), paused);
     }
@@ -114,6 +117,21 @@ TEST_F(FrameNativeAppProxyTest, ChangesMissedWhilePausedApplyOnResumeAndAReplace
     std::shared_ptr<FrameInfo> added = Table->GetFrameInfoByPackgeName("com.example.fresh");
     ASSERT_TRUE(added);
     EXPECT_FALSE(added->appInfo->staticOptions) << "no configuration record for it";
+}
+
+// A phone that has changed no package since it started: its listing keeps no change number.
+class FrameNativeAppProxyQuietPhoneTest : public FrameNativeAppProxyTest {
+protected:
+    bool ChangeAPackageFirst() const override { return false; }
+};
+
+TEST_F(FrameNativeAppProxyQuietPhoneTest, AnInstallAfterAListingOfAnUnchangedPhoneStillGetsItsFrame) {
+    ASSERT_TRUE(Phone().Control().RemovePackage(k_Notes));
+    Settled();
+    EXPECT_FALSE(Table->GetFrameInfoByPackgeName(k_Notes));
+    Phone().Control().InstallPackage(*Notes);
+    Settled();
+    EXPECT_TRUE(Table->GetFrameInfoByPackgeName(k_Notes));
 }
 
 }  // namespace

@@ -134,6 +134,11 @@ engine::Ref<engine::SceneObject> PhotoViewDataManager::SinglePhotoGo(int index) 
 
 void PhotoViewDataManager::SetGalleryMainView(const engine::Ref<PhotoGalleryMainViewBase>& view) { TheBook().mainView = view; }
 
+engine::Ref<engine::Transform> PhotoViewDataManager::GalleryViewTrans() {
+    const engine::Ref<PhotoGalleryMainViewBase>& view = TheBook().mainView;
+    return view ? view->transform() : engine::Ref<engine::Transform>();
+}
+
 void PhotoViewDataManager::RemovePhotoViewById(int bucketId) {
     const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
     for (const auto& view : open)

@@ -134,7 +134,11 @@ void RegisterViewTemplates() {
     photo::PhotoThumbnailListTemplates::Register();
     engine::Templates::Register(photo::PhotoThumbnailListView::TEMPLATE, [] {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("PhotoThumbnailListViews");
-        root->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.5f, 0.55f, 0.02f));
+        // The body lies just behind the canvas, so that the cells and the scroll bar take the pointer
+        // and pointing at them keeps the window hovered.
+        engine::Ref<engine::BoxCollider> body = root->AddComponent<engine::BoxCollider>();
+        body->SetCenter(engine::Vector3(0, 0, 0.01f));
+        body->SetSize(engine::Vector3(0.5f, 0.55f, 0.005f));
         root->AddComponent<MoveablePhysicsObject>();
         engine::Ref<ARInteractiveItem> item = root->AddComponent<ARInteractiveItem>();
         engine::Ref<photo::PhotoThumbnailListView> view = root->AddComponent<photo::PhotoThumbnailListView>();

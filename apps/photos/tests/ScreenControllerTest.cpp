@@ -12,7 +12,16 @@
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Color32.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/PixelStorage.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "sdk/core/ZVHMDPoseTracker.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 
@@ -85,6 +94,45 @@ TEST_F(ScreenControllerTest, EachTypeShowsItsScreenAndGivesEachEyeItsPartOfTheFr
         EXPECT_EQ(m_Screen->GetActiveScreen().size(), 2u);
         EXPECT_EQ(m_Screen->is3D(), c.type != ScreenType::MovieNormal && c.type != ScreenType::PanoNormal);
     }
+}
+
+// Rendered through two eye cameras as the glasses' rig sets them up, a side-by-side frame shows its
+// left half to the left eye and its right half to the right eye.
+TEST_F(ScreenControllerTest, EachEyeSeesOnlyItsOwnHalfOfAStereoFrame) {
+    ASSERT_TRUE(engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64}));
+    for (const engine::Ref<engine::MeshRenderer>& renderer : {m_Screen->movieLeftScreenRenderer, m_Screen->movieRightScreenRenderer})
+        renderer->sceneObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    m_Root->transform()->SetPosition(engine::Vector3(0, 0, 1));
+    engine::Ref<engine::Texture2D> frame = engine::Object::New<engine::Texture2D>(2, 1, engine::TextureFormat::RGBA32, false);
+    frame->SetPixel(0, 0, engine::Color32(255, 0, 0, 255));
+    frame->SetPixel(1, 0, engine::Color32(0, 255, 0, 255));
+    frame->SetFilterMode(engine::FilterMode::Point);
+    frame->SetWrapMode(engine::TextureWrapMode::Clamp);
+    frame->Apply(false);
+    m_Screen->movieLeftScreenMaterial()->SetMainTexture(frame);
+    m_Screen->movieRightScreenMaterial()->SetMainTexture(frame);
+    m_Screen->SetScreenType(ScreenType::MovieLeftRight3D);
+
+    const auto eye = [](int mask) {
+        engine::Ref<engine::Camera> camera = engine::SceneObject::Create("Eye")->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(0.5f);
+        camera->SetNearClipPlane(0.1f);
+        camera->SetFarClipPlane(10.0f);
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(engine::Color(0, 0, 0, 1));
+        camera->SetTargetTexture(engine::Object::New<engine::RenderTexture>(8, 8, 24));
+        camera->SetCullingMask(mask);
+        camera->SetEnabled(false);
+        camera->Render();
+        return engine::Color32(camera->targetTexture()->cpuPixels()->GetPixel(4, 4, 0));
+    };
+    const engine::Color32 left = eye(ZVHMDPoseTracker::LeftEyeCullingMask(~0));
+    const engine::Color32 right = eye(ZVHMDPoseTracker::RightEyeCullingMask(~0));
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.g, 50);
+    EXPECT_GT(right.g, 200);
+    EXPECT_LT(right.r, 50);
 }
 
 TEST_F(ScreenControllerTest, ANumberOutsideTheNineChangesNeitherScreenNorMapping) {

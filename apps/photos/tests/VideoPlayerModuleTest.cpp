@@ -40,6 +40,8 @@ protected:
         m_Module = std::dynamic_pointer_cast<VideoPlayerModule>(ModuleManager::Instance()->LoadModule(
             [folder] { return std::make_shared<VideoPlayerModule>(folder); }));
         ASSERT_TRUE(m_Module);
+        EXPECT_FALSE(m_Module->videoPlayerViewObject()) << "the view is built in the background";
+        m_Host.RunFrames(2);
         ASSERT_TRUE(m_Module->videoPlayerViewObject());
         m_View = m_Module->videoPlayerViewObject()->GetComponent<VideoPlayerView>();
     }

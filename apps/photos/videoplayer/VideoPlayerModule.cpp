@@ -109,14 +109,14 @@ engine::Routine VideoPlayerModule::LoadRoutine(const ModuleParameters& parameter
         request = engine::Templates::InstantiateAsync(VideoPlayerView::TEMPLATE, offset);
     if (request) co_await request;
     m_ViewObject = request ? request->result() : engine::Ref<engine::SceneObject>();
-    if (!m_ViewObject) {
-        ZVLogger::Error("[VideoPlayerModule] the view \"VideoPlayerView\" cannot be made");
-        co_return;
-    }
     // A window closed while the view was being built takes no view.
     if (hosted && !m_Widget) {
-        engine::Object::DestroyImmediate(m_ViewObject);
+        if (m_ViewObject) engine::Object::DestroyImmediate(m_ViewObject);
         m_ViewObject = {};
+        co_return;
+    }
+    if (!m_ViewObject) {
+        ZVLogger::Error("[VideoPlayerModule] the view \"VideoPlayerView\" cannot be made");
         co_return;
     }
     m_ViewObject->SetName("VideoPlayerView");

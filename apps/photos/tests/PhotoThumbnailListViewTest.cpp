@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -20,11 +21,13 @@
 #include "apps/photos/photo/PhotoTextureSimpleRefCache.h"
 #include "apps/photos/photo/PhotoThumbnailListCellView.h"
 #include "apps/photos/photo/PhotoThumbnailListView.h"
+#include "apps/photos/photo/PhotoViewHover.h"
 #include "apps/photos/photo/example/PhotoListView.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -335,6 +338,53 @@ TEST_F(PhotoThumbnailListViewTest, GatheredWindowsGlideOntoTheirSlotAndFollowItI
     EXPECT_GT((window->transform()->position() - slot->transform()->position()).Magnitude(), 1.0f);
     engine::Object::DestroyImmediate(slot);
     engine::Object::DestroyImmediate(main);
+}
+
+TEST_F(PhotoThumbnailListViewTest, PointedPartsGrowAndAPointedCellLiftsItsCopyTowardsTheWearer) {
+    Ref<Window> window = Show(Album(3));
+    window->transform()->SetPosition(engine::Vector3(0.3f, 0, 2));
+    const Ref<PhotoThumbnailListCellView> cell = window->VisibleCells().front();
+    const Ref<engine::Transform> icon = cell->m_Icon->transform();
+    const Ref<engine::Camera> camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    const float distance = (camera->transform()->position() - icon->position()).Magnitude();
+    ASSERT_GT(distance, 1.0f);
+    cell->OnHover();
+    EXPECT_TRUE(icon->sceneObject()->activeSelf());
+    Step(70);
+    EXPECT_NEAR(icon->localPosition().z, -2.0f * distance, 1e-3f);
+    EXPECT_NEAR(icon->localScale().x, 1.05f, 1e-4f);
+    cell->OnOut();
+    EXPECT_FALSE(icon->sceneObject()->activeSelf());
+    Step(70);
+    EXPECT_NEAR(icon->localPosition().z, 0.0f, 1e-4f) << "played back";
+
+    // Scale factors of the scroll bar's handle and of a photo element over hover, press and release.
+    Ref<engine::SceneObject> handle = engine::SceneObject::Create("Handle");
+    Ref<PhotoThumbnailScrollbarView> bar = handle->AddComponent<PhotoThumbnailScrollbarView>();
+    bar->OnHover();
+    Step(30);
+    EXPECT_NEAR(handle->transform()->localScale().x, 1.3f, 1e-4f);
+    bar->OnOut();
+    Step(30);
+    EXPECT_NEAR(handle->transform()->localScale().x, 1.0f, 1e-4f);
+
+    Ref<engine::SceneObject> element = engine::SceneObject::Create("Element");
+    Ref<PhotoViewHover> hover = element->AddComponent<PhotoViewHover>();
+    std::vector<float> scales;
+    for (const auto& act : std::vector<std::function<void()>>{[&] { hover->OnHover(); }, [&] { hover->ClickDown(); },
+                                                             [&] { hover->ClickUp(); }, [&] { hover->OnOut(); }}) {
+        act();
+        Step(30);
+        scales.push_back(element->transform()->localScale().x);
+    }
+    ASSERT_EQ(scales.size(), 4u);
+    EXPECT_NEAR(scales[0], 1.1f, 1e-4f);
+    EXPECT_NEAR(scales[1], 0.99f, 1e-4f) << "the press shrinks the scale it finds";
+    EXPECT_NEAR(scales[2], 1.1f, 1e-4f);
+    EXPECT_NEAR(scales[3], 1.0f, 1e-4f);
+    engine::Object::DestroyImmediate(handle);
+    engine::Object::DestroyImmediate(element);
 }
 
 TEST_F(PhotoThumbnailListViewTest, TheExampleListShowsThePhonesImagesInRowsUnderItsFadeBand) {

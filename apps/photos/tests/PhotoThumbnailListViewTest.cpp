@@ -243,6 +243,22 @@ TEST_F(PhotoThumbnailListViewTest, AReloadAfterRemovalsKeepsTheRelativeScrollPos
     EXPECT_GT(first, 40);
     EXPECT_LT(first, 110) << "about half way down the shorter album";
 
+    // The registry reloads an album's windows after a gallery change the same way.
+    PhotoViewDataManager::AddPhotoThumbnailListView(window);
+    window->OnChangeScrollBar(0.5f);
+    kept->photoInfos.resize(100);
+    PhotoViewDataManager::RefreshPhotoViews({4242});
+    window->OnScroll({});
+    EXPECT_EQ(window->Adapter()->Size(), 100);
+    EXPECT_NEAR(window->ScrollBarValue(), 0.5f, 0.05f);
+    std::size_t mapped = 0;
+    for (const auto& [row, items] : Model()->GetImageInfosInThumViewDic(4242)) mapped += items.size();
+    EXPECT_EQ(mapped, 100u) << "the row map is built anew";
+    ASSERT_LT(layout.RowSlideStart(), layout.RowSlideEnd());
+    const int again = layout.Rows()[static_cast<std::size_t>(layout.RowSlideStart())]->ItemStartIndex;
+    EXPECT_GT(again, 25);
+    EXPECT_LT(again, 75);
+
     window->RefreshThumbnailView();
     AlbumInfo other = Album(5, 400, 300, 99);
     window->UpdateContent(other);

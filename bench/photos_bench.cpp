@@ -1,7 +1,8 @@
 // The photo module's picture loads through the phone's gallery: a 4000 x 3000 camera photo to a
 // 200 x 200 thumbnail (DCT-scaled decode on the phone, RGBA upload with mipmaps) and to a 1024
-// original, against a full decode and resize of the same photo; and the loader's frame step with ten
-// loads running and 200 queued, against a step with nothing to do.
+// original, against a full decode and resize of the same photo; the loader's frame step with ten
+// loads running and 200 queued, against a step with nothing to do; and the justified layout's scroll
+// step over an album of 5,000 pictures in a fast fling, against the same step with nothing moved.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include "apps/photos/photo/ImageInstructionExecutor.h"
+#include "apps/photos/photo/JustifiedLayoutGroup.h"
 #include "apps/photos/photo/ImageLoadInstruction.h"
 #include "apps/photos/photo/ImageLoadMonitorInstruction.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
@@ -24,11 +26,13 @@
 #include "apps/photos/photo/PhotoTextureLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
+#include "engine/ui/RectTransform.h"
 #include "home/shell/features/photo/PhotoInfo.h"
 #include "imaging/ImageCodec.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
 
+#include "AllocationCounter.h"
 #include "CameraPhoto.h"
 
 namespace {
@@ -203,3 +207,133 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+// An album of pictures of mixed proportions whose row views come from a pool, as the album window's
+// cells do.
+class Album : public photo::JustifiedLayoutGroup::IAdapter {
+public:
+    using Group = photo::JustifiedLayoutGroup;
+    struct Picture : Group::IItemInfo {
+        int w, h;
+        Picture(int w, int h) : w(w), h(h) {}
+        int Width() const override { return w; }
+        int Height() const override { return h; }
+    };
+    struct View : Group::IItemView {
+        engine::Ref<engine::RectTransform> rect;
+        float w = 1, h = 1;
+        engine::Ref<engine::RectTransform> RectTransform() const override { return rect; }
+        float UnscaledWidth() const override { return w; }
+        float UnscaledHeight() const override { return h; }
+        void SetRectTransformSize(float, float) override {}
+    };
+
+    Album(int count, engine::Ref<engine::Transform> content) : m_Content(std::move(content)) {
+        const int sizes[][2] = {{4000, 3000}, {3000, 4000}, {1920, 1080}, {1080, 2400}, {3000, 3000}};
+        for (int i = 0; i < count; ++i) m_Pictures.emplace_back(sizes[i % 5][0], sizes[i % 5][1]);
+        m_Views.reserve(256);
+        m_Pool.reserve(256);
+    }
+    void OnRowBecomeInvisible(Group::Row& row, Group::PlaceEnum) override {
+        for (Group::IItemView* view : row.m_Views) m_Pool.push_back(static_cast<View*>(view));
+        row.m_Views.clear();
+    }
+    void OnRowBecomeVisible(Group::Row& row, Group::PlaceEnum) override {
+        if (!row.IsEmpty()) return;
+        for (const Group::IItemInfo* info : row.m_Items) {
+            View* view = nullptr;
+            if (!m_Pool.empty()) {
+                view = m_Pool.back();
+                m_Pool.pop_back();
+            } else {
+                m_Views.push_back(std::make_unique<View>());
+                view = m_Views.back().get();
+                view->rect = engine::SceneObject::Create("Item", m_Content)->AddComponent<engine::RectTransform>();
+            }
+            view->w = static_cast<float>(info->Width());
+            view->h = static_cast<float>(info->Height());
+            row.m_Views.push_back(view);
+        }
+    }
+    const Group::IItemInfo* GetItemInfo(int i) const override {
+        return i >= 0 && i < Size() ? &m_Pictures[static_cast<std::size_t>(i)] : nullptr;
+    }
+    int Size() const override { return static_cast<int>(m_Pictures.size()); }
+    void OnValueChanged(float value) override { benchmark::DoNotOptimize(value); }
+
+private:
+    engine::Ref<engine::Transform> m_Content;
+    std::vector<Picture> m_Pictures;
+    std::vector<std::unique_ptr<View>> m_Views;
+    std::vector<View*> m_Pool;
+};
+
+// The album window's layout: a 930 x 960 viewport over 910-wide rows.
+struct AlbumLayout {
+    engine::Ref<engine::RectTransform> viewport;
+    engine::Ref<photo::JustifiedLayoutGroup> group;
+    std::shared_ptr<Album> album;
+
+    explicit AlbumLayout(int count) {
+        viewport = engine::SceneObject::Create("Viewport")->AddComponent<engine::RectTransform>();
+        viewport->SetSizeDelta({930, 960});
+        engine::Ref<engine::SceneObject> content = engine::SceneObject::Create("Content", viewport);
+        content->AddComponent<engine::RectTransform>()->SetSizeDelta({910, 0});
+        group = content->AddComponent<photo::JustifiedLayoutGroup>();
+        group->interiorViewport = viewport;
+        group->exteriorViewport = viewport;
+        album = std::make_shared<Album>(count, content->transform());
+        group->SetAdapter(album);
+        group->Init(0);
+    }
+    ~AlbumLayout() { engine::Object::DestroyImmediate(viewport->sceneObject()); }
+    void MoveTo(float y) {
+        group->rectTransform()->SetAnchoredPosition({0, y});
+        group->OnScroll();
+    }
+};
+
+// A fling of 1,500 units a frame (about five rows) down the album and back up, one scroll step per
+// call; one pass down and up first computes every row and fills the pools.
+void BM_JustifiedOnScrollFling5000(benchmark::State& state) {
+    TheGallery();
+    AlbumLayout layout(5000);
+    constexpr float kStep = 1500.0f;
+    float y = 0.0f;
+    float direction = 1.0f;
+    const auto step = [&] {
+        const float end = layout.group->LayoutTotalHeight() - 960.0f;
+        y += direction * kStep;
+        if (y >= end) {
+            y = end;
+            direction = -1.0f;
+        } else if (y <= 0.0f) {
+            y = 0.0f;
+            direction = 1.0f;
+        }
+        layout.MoveTo(y);
+    };
+    for (int warm = 0; warm < 4; ++warm) {
+        do step();
+        while (direction > 0.0f);
+        do step();
+        while (direction < 0.0f);
+    }
+    g_Allocations = 0;
+    g_Counting = true;
+    for (auto _ : state) step();
+    g_Counting = false;
+    state.counters["allocations_per_call"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load()) / static_cast<double>(state.iterations()));
+    state.counters["rows"] = static_cast<double>(layout.group->Rows().size());
+}
+BENCHMARK(BM_JustifiedOnScrollFling5000)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the scroll step of the same album with the content where it was.
+void BM_JustifiedOnScrollAtRest5000(benchmark::State& state) {
+    TheGallery();
+    AlbumLayout layout(5000);
+    layout.MoveTo(20000.0f);
+    for (auto _ : state) layout.group->OnScroll();
+}
+BENCHMARK(BM_JustifiedOnScrollAtRest5000)->Unit(benchmark::kMicrosecond);

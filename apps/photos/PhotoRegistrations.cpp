@@ -6,11 +6,13 @@
 #include "apps/photos/CaptureModules.h"
 #include "apps/photos/GalleryModule.h"
 #include "apps/photos/PhotoGalleryMainView.h"
-#include "apps/photos/PhotoThumbnailListView.h"
 #include "apps/photos/PhotoViewsService.h"
 #include "apps/photos/VideoPlayerWidgetContent.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoAlbumViewTemplates.h"
+#include "apps/photos/photo/PhotoThumbnailListTemplates.h"
+#include "apps/photos/photo/PhotoThumbnailListView.h"
+#include "apps/photos/photo/example/PhotoListView.h"
 #include "apps/photos/tools/TakePictureModule.h"
 #include "apps/photos/tools/TakePictureView.h"
 #include "apps/photos/videoplayer/VideoPlayerModule.h"
@@ -129,16 +131,23 @@ engine::Ref<engine::SceneObject> BuildGalleryMainView() {
 void RegisterViewTemplates() {
     photo::PhotoAlbumViewTemplates::Register();
     engine::Templates::Register(PhotoGalleryMainView::TEMPLATE, BuildGalleryMainView);
-    engine::Templates::Register(PhotoThumbnailListView::TEMPLATE, [] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("PhotoThumbnailListView");
-        root->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.5f, 0.6f, 0.02f));
+    photo::PhotoThumbnailListTemplates::Register();
+    engine::Templates::Register(photo::PhotoThumbnailListView::TEMPLATE, [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("PhotoThumbnailListViews");
+        // The body lies just behind the canvas, so that the cells and the scroll bar take the pointer
+        // and pointing at them keeps the window hovered.
+        engine::Ref<engine::BoxCollider> body = root->AddComponent<engine::BoxCollider>();
+        body->SetCenter(engine::Vector3(0, 0, 0.01f));
+        body->SetSize(engine::Vector3(0.5f, 0.55f, 0.005f));
         root->AddComponent<MoveablePhysicsObject>();
         engine::Ref<ARInteractiveItem> item = root->AddComponent<ARInteractiveItem>();
-        engine::Ref<PhotoThumbnailListView> view = root->AddComponent<PhotoThumbnailListView>();
-        view->m_InterItem = item;
-        engine::Ref<PhotoThumbnailWidgetBarUI> bar = MakeBar<PhotoThumbnailWidgetBarUI>(root->transform(), engine::Vector3(0, 0.33f, 0));
+        engine::Ref<photo::PhotoThumbnailListView> view = root->AddComponent<photo::PhotoThumbnailListView>();
+        view->m_ARInteractiveItem = item;
+        photo::PhotoThumbnailListTemplates::BuildCanvas(view);
+        engine::Ref<PhotoThumbnailWidgetBarUI> bar = MakeBar<PhotoThumbnailWidgetBarUI>(root->transform(), engine::Vector3(0, 0.31f, 0));
         bar->m_InterItem = item;
         bar->m_ThumbnailView = view;
+        view->m_ThumbnailBarUI = bar;
         return root;
     });
     engine::Templates::Register(GalleryView::TEMPLATE, [] {
@@ -168,6 +177,7 @@ void PhotoRegistrations::Register() {
 
 void PhotoRegistrations::RegisterTemplates() {
     RegisterViewTemplates();
+    photo::example::PhotoListView::RegisterTemplates();
     TakePictureView::RegisterTemplate();
     RegisterVideoPlayerTemplates();
     SplashScreen::RegisterTemplate();

@@ -5,6 +5,7 @@
 #include "apps/photos/photo/PhotoAlbumView.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoInfoProxy.h"
+#include "apps/photos/photo/PhotoThumbnailListView.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -24,6 +25,17 @@ struct Book {
     engine::Ref<PhotoGalleryMainViewBase> mainView;
     engine::Ref<photo::PhotoAlbumView> albumView;
 };
+
+// An album window shows the model's items again where it was scrolled to; another view is shown the
+// album anew.
+void Reload(const engine::Ref<PhotoThumbnailListViewBase>& view, const AlbumInfo& album) {
+    if (auto* window = dynamic_cast<photo::PhotoThumbnailListView*>(view.Get())) {
+        window->RemovePhotoInThumbnailView();
+        window->GetDatas(window->GetImageInfos());
+    } else {
+        view->UpdateContent(album);
+    }
+}
 
 std::shared_ptr<photo::PhotoInfoProxy> AlbumModel() {
     std::shared_ptr<photo::PhotoFacade> facade = photo::PhotoFacade::GetInstance();
@@ -134,6 +146,11 @@ engine::Ref<engine::SceneObject> PhotoViewDataManager::SinglePhotoGo(int index) 
 
 void PhotoViewDataManager::SetGalleryMainView(const engine::Ref<PhotoGalleryMainViewBase>& view) { TheBook().mainView = view; }
 
+engine::Ref<engine::Transform> PhotoViewDataManager::GalleryViewTrans() {
+    const engine::Ref<PhotoGalleryMainViewBase>& view = TheBook().mainView;
+    return view ? view->transform() : engine::Ref<engine::Transform>();
+}
+
 void PhotoViewDataManager::RemovePhotoViewById(int bucketId) {
     const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
     for (const auto& view : open)
@@ -169,7 +186,7 @@ void PhotoViewDataManager::RefreshPhotoViews(const std::vector<int>& bucketIds) 
         for (const auto& view : open) {
             if (!view || view->BucketId() != id) continue;
             model->ClearImageInfoDicByBucketId(id);
-            if (const AlbumInfo* album = model->GetDefaultAlbumInfo(id)) view->UpdateContent(*album);
+            if (const AlbumInfo* album = model->GetDefaultAlbumInfo(id)) Reload(view, *album);
             model->SetImageIndexInSingleView(id);
         }
     }
@@ -186,7 +203,7 @@ void RefreshCollectionViews(photo::PhotoInfoProxy& model, bool clearRows) {
     for (const auto& view : open) {
         if (!view || std::find(ids.begin(), ids.end(), view->BucketId()) == ids.end()) continue;
         if (clearRows) model.ClearImageInfoDicByBucketId(view->BucketId());
-        if (const AlbumInfo* album = model.GetDefaultAlbumInfo(view->BucketId())) view->UpdateContent(*album);
+        if (const AlbumInfo* album = model.GetDefaultAlbumInfo(view->BucketId())) Reload(view, *album);
     }
 }
 

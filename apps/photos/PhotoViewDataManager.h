@@ -64,6 +64,8 @@ public:
     static engine::Ref<engine::SceneObject> AlbumGo(int index);
     static engine::Ref<engine::SceneObject> SinglePhotoGo(int index);
     static void SetGalleryMainView(const engine::Ref<PhotoGalleryMainViewBase>& view);
+    // The main view's transform, whose rotation gathered windows take; none without a main view.
+    static engine::Ref<engine::Transform> GalleryViewTrans();
     // The main view's album strip, which a change of the albums rebuilds.
     static void SetAlbumView(const engine::Ref<photo::PhotoAlbumView>& view);
     static engine::Ref<photo::PhotoAlbumView> AlbumView();

@@ -1,11 +1,11 @@
 #include "apps/photos/PhotoViewsService.h"
 
 #include "apps/photos/PhotoGalleryMainView.h"
-#include "apps/photos/PhotoThumbnailListView.h"
 #include "apps/photos/PhotoViewDataManager.h"
 #include "apps/photos/photo/LoadAlbumListCommand.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoInfoProxy.h"
+#include "apps/photos/photo/PhotoThumbnailListView.h"
 #include "engine/core/Transform.h"
 
 namespace dirudu {
@@ -33,7 +33,7 @@ engine::Ref<PhotoGalleryMainViewBase> PhotoViewsService::CreateGalleryMainView(c
 
 engine::Ref<PhotoThumbnailListViewBase> PhotoViewsService::CreateThumbnailView(const engine::Ref<engine::Transform>& anchor,
                                                                                const engine::Ref<engine::Transform>& parent) {
-    return PhotoThumbnailListView::Create(anchor, parent);
+    return photo::PhotoThumbnailListView::Create(anchor, parent);
 }
 
 int PhotoViewsService::ThumbnailMaxCount() const { return PhotoViewDataManager::m_ThumbnailMaxCount; }

@@ -64,8 +64,14 @@ ZVHMDPoseTracker::~ZVHMDPoseTracker() = default;
 // ------------------------------------------------------------------ lifecycle
 
 void ZVHMDPoseTracker::Awake() {
-    if (leftCamera) leftCamera->SetEnabled(true);
-    if (rightCamera) rightCamera->SetEnabled(true);
+    if (leftCamera) {
+        leftCamera->SetEnabled(true);
+        leftCamera->SetCullingMask(LeftEyeCullingMask(leftCamera->cullingMask()));
+    }
+    if (rightCamera) {
+        rightCamera->SetEnabled(true);
+        rightCamera->SetCullingMask(RightEyeCullingMask(rightCamera->cullingMask()));
+    }
     if (centerCamera) centerCamera->SetEnabled(false);
 }
 

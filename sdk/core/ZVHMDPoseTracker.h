@@ -46,6 +46,13 @@ public:
     // The world was re-centred, on the main thread.
     static ZVEvent<> OnWorldPoseReset;
 
+    // Objects on these layers are seen by one eye only: each eye camera leaves the other eye's layer
+    // out, so that the two pictures of a stereo screen reach their own eyes.
+    static constexpr int LEFT_EYE_LAYER = 26;
+    static constexpr int RIGHT_EYE_LAYER = 27;
+    static constexpr int LeftEyeCullingMask(int mask) { return mask & ~(1 << RIGHT_EYE_LAYER); }
+    static constexpr int RightEyeCullingMask(int mask) { return mask & ~(1 << LEFT_EYE_LAYER); }
+
     // Settings of the scene; the type is afterwards the one in force.
     std::atomic<TrackingType> m_TrackingType{TrackingType::Tracking6Dof};
     bool TrackingModeAutoAdapt = true;

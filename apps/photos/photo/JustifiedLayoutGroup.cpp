@@ -78,8 +78,8 @@ JustifiedLayoutGroup::Row* JustifiedLayoutGroup::TryAddRow(int itemStart, int& i
     if (itemStart < 0 || itemStart >= size) return nullptr;
     std::unique_ptr<Row> row;
     if (!m_RowPool.empty()) {
-        row = std::move(m_RowPool.front());
-        m_RowPool.pop_front();
+        row = std::move(m_RowPool.back());
+        m_RowPool.pop_back();
         row->Viewport = interiorViewport;
         row->PreferredHeight = rowPreferredHeight;
         row->Spacing = spacing;
@@ -245,6 +245,11 @@ void JustifiedLayoutGroup::OnScroll() {
         m_RowSlideEnd = i;
     }
 
+    // The content's height follows the rows computed so far, so that the scroll view can reach them.
+    if (LayoutTotalHeight() != m_FittedHeight) {
+        m_FittedHeight = LayoutTotalHeight();
+        FitHeight();
+    }
     const Row* last = RowAt(m_RowSlideEnd - 1);
     if (!last || !exteriorViewport) return;
     const float scale = std::max(1000.0f * transform()->lossyScale().y, 0.01f);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -129,11 +128,13 @@ private:
     void FitHeight();
 
     std::vector<std::unique_ptr<Row>> m_Rows;
-    std::deque<std::unique_ptr<Row>> m_RowPool;
+    // A stack: taking and giving back rows allocates nothing once it has grown.
+    std::vector<std::unique_ptr<Row>> m_RowPool;
     int m_RowSlideStart = 0;
     int m_RowSlideEnd = 0;
     int m_ItemSlideEnd = 0;
     int m_ImagesSize = 100;
+    float m_FittedHeight = -1.0f;
     std::shared_ptr<IAdapter> m_Adapter;
 };
 

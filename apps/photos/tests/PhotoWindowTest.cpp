@@ -10,12 +10,12 @@
 #include "apps/photos/GalleryModule.h"
 #include "apps/photos/PhotoGalleryMainView.h"
 #include "apps/photos/PhotoRegistrations.h"
-#include "apps/photos/PhotoThumbnailListView.h"
 #include "apps/photos/PhotoViewDataManager.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoAlbumListCellView.h"
 #include "apps/photos/photo/PhotoAlbumView.h"
 #include "apps/photos/photo/PhotoFacade.h"
+#include "apps/photos/photo/PhotoThumbnailListView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/events/EventCenter.h"
@@ -130,7 +130,7 @@ TEST_F(PhotoWindowTest, OpeningShowsTheAlbumsOfThePhoneGalleryInAWindowOneAndAHa
     EXPECT_TRUE(content->ThumbnailAnchor()->parent() == widget->transform()->parent()) << "a sibling of the window";
 
     view->ClickAlbum(1);
-    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    Ref<photo::PhotoThumbnailListView> grid = content->LastThumbnailView().As<photo::PhotoThumbnailListView>();
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->ThumbnailCount(), 6);
     EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 1);
@@ -159,7 +159,7 @@ TEST_F(PhotoWindowTest, AFourthAlbumIsRefusedWithOneTimedDialogAndClosingAGridAl
     dialogs->CloseDialog(dialogs->current()->id);
 
     // The grid's own bar closes it; the next album takes the kept grid.
-    Ref<PhotoThumbnailListView> last = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    Ref<photo::PhotoThumbnailListView> last = content->LastThumbnailView().As<photo::PhotoThumbnailListView>();
     Ref<PhotoThumbnailWidgetBarUI> bar = last->sceneObject()->GetComponentInChildren<PhotoThumbnailWidgetBarUI>(true);
     ASSERT_TRUE(bar);
     Step(1);  // the bar wires its buttons when it starts
@@ -170,7 +170,7 @@ TEST_F(PhotoWindowTest, AFourthAlbumIsRefusedWithOneTimedDialogAndClosingAGridAl
     EXPECT_EQ(PhotoViewDataManager::ThumbnailCount(), 3);
     EXPECT_TRUE(content->LastThumbnailView() == last) << "the closed grid is reused";
     EXPECT_TRUE(last->sceneObject()->activeSelf());
-    EXPECT_EQ(last->Album().bucketDisplayName, "Album 3");
+    EXPECT_EQ(last->GetAlbumInfo().bucketDisplayName, "Album 3");
 }
 
 TEST_F(PhotoWindowTest, AWindowClosedAndOpenedAgainGivesItsGridsAnAnchor) {
@@ -183,9 +183,12 @@ TEST_F(PhotoWindowTest, AWindowClosedAndOpenedAgainGivesItsGridsAnAnchor) {
     Open(m_Photos);
     ASSERT_TRUE(content->ThumbnailAnchor());
     content->OnAlbumClick(content->MainView()->transform(), Albums(1)[0]);
-    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    Ref<photo::PhotoThumbnailListView> grid = content->LastThumbnailView().As<photo::PhotoThumbnailListView>();
     ASSERT_TRUE(grid);
-    EXPECT_LT((grid->transform()->position() - content->ThumbnailAnchor()->position()).Magnitude(), 1e-4f);
+    // 0.2 m in front of the anchor, at 1.3 times its scale.
+    const Ref<engine::Transform> anchor = content->ThumbnailAnchor();
+    EXPECT_LT((grid->transform()->position() - (anchor->position() - anchor->forward() * 0.2f)).Magnitude(), 1e-4f);
+    EXPECT_TRUE(grid->transform()->localScale() == anchor->localScale() * 1.3f);
 }
 
 TEST_F(PhotoWindowTest, GridsHangOnTheAnchorAfterACollectFinishesAndFlyBackBesideTheAlbumsOnCollect) {
@@ -193,7 +196,7 @@ TEST_F(PhotoWindowTest, GridsHangOnTheAnchorAfterACollectFinishesAndFlyBackBesid
     PhotoWidgetContent* content = Content(widget);
     Ref<engine::Transform> albums = content->MainView()->transform();
     for (const AlbumInfo& album : Albums(2)) content->OnAlbumClick(albums, album);
-    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    Ref<photo::PhotoThumbnailListView> grid = content->LastThumbnailView().As<photo::PhotoThumbnailListView>();
     EventCenter::Instance()->DispatchEvent(MovableWidget::WIDGET_ALL_COLLECT_FINISHED);
     EXPECT_TRUE(grid->transform()->parent() == content->ThumbnailAnchor());
     widget->OnCollect(engine::Vector3(0, 0, 2), engine::Quaternion::identity, engine::Vector3::one, true);
@@ -212,7 +215,7 @@ TEST_F(PhotoWindowTest, LeavingTheTheatreHangsTheGridsOnTheAnchorWithoutTheLocat
     Ref<MovableWidget> widget = Open(m_Photos);
     PhotoWidgetContent* content = Content(widget);
     for (const AlbumInfo& album : Albums(2)) content->OnAlbumClick(content->MainView()->transform(), album);
-    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    Ref<photo::PhotoThumbnailListView> grid = content->LastThumbnailView().As<photo::PhotoThumbnailListView>();
     ASSERT_TRUE(grid);
     ASSERT_FALSE(grid->transform()->parent() == content->ThumbnailAnchor());
     Ref<MovableWidget> main = Open(Entry("AppHubWidgetContent", "Hub"), engine::Vector3(1.5f, 0, 2));
@@ -281,7 +284,7 @@ TEST_F(PhotoWindowTest, TheAlbumStripOpensACellsAlbumAndTheClearButtonFollowsThe
     EXPECT_NEAR(camera->CoverSize().x / camera->CoverSize().y, aspect, 1e-3f);
     camera->OnHover();
     camera->OnClick();
-    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    Ref<photo::PhotoThumbnailListView> grid = content->LastThumbnailView().As<photo::PhotoThumbnailListView>();
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->ThumbnailCount(), 6);
 
@@ -307,7 +310,7 @@ TEST_F(PhotoWindowTest, APhotoTheGalleryGainsShowsInItsOpenAlbumWithoutReopening
     ASSERT_TRUE(AlbumsShown(view));
     ASSERT_EQ(view->Albums()[3].bucketDisplayName, "Screenshots");
     view->ClickAlbum(3);
-    Ref<PhotoThumbnailListView> grid = content->LastThumbnailView().As<PhotoThumbnailListView>();
+    Ref<photo::PhotoThumbnailListView> grid = content->LastThumbnailView().As<photo::PhotoThumbnailListView>();
     ASSERT_TRUE(grid);
     ASSERT_EQ(grid->ThumbnailCount(), 2);
 

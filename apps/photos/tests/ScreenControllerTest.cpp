@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,12 +8,26 @@
 
 #include "apps/photos/player/VideoPlayerBase.h"
 #include "apps/photos/videoplayer/ScreenController.h"
+#include "apps/photos/videoplayer/VideoController.h"
 #include "apps/photos/videoplayer/VideoPlayerController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/tests/support/EngineTestSupport.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Color32.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/PixelStorage.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "sdk/core/ZVHMDPoseTracker.h"
+#include <DiruduSourceDir.h>
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 
@@ -87,6 +102,45 @@ TEST_F(ScreenControllerTest, EachTypeShowsItsScreenAndGivesEachEyeItsPartOfTheFr
     }
 }
 
+// Rendered through two eye cameras as the glasses' rig sets them up, a side-by-side frame shows its
+// left half to the left eye and its right half to the right eye.
+TEST_F(ScreenControllerTest, EachEyeSeesOnlyItsOwnHalfOfAStereoFrame) {
+    ASSERT_TRUE(engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64}));
+    for (const engine::Ref<engine::MeshRenderer>& renderer : {m_Screen->movieLeftScreenRenderer, m_Screen->movieRightScreenRenderer})
+        renderer->sceneObject()->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    m_Root->transform()->SetPosition(engine::Vector3(0, 0, 1));
+    engine::Ref<engine::Texture2D> frame = engine::Object::New<engine::Texture2D>(2, 1, engine::TextureFormat::RGBA32, false);
+    frame->SetPixel(0, 0, engine::Color32(255, 0, 0, 255));
+    frame->SetPixel(1, 0, engine::Color32(0, 255, 0, 255));
+    frame->SetFilterMode(engine::FilterMode::Point);
+    frame->SetWrapMode(engine::TextureWrapMode::Clamp);
+    frame->Apply(false);
+    m_Screen->movieLeftScreenMaterial()->SetMainTexture(frame);
+    m_Screen->movieRightScreenMaterial()->SetMainTexture(frame);
+    m_Screen->SetScreenType(ScreenType::MovieLeftRight3D);
+
+    const auto eye = [](int mask) {
+        engine::Ref<engine::Camera> camera = engine::SceneObject::Create("Eye")->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(0.5f);
+        camera->SetNearClipPlane(0.1f);
+        camera->SetFarClipPlane(10.0f);
+        camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(engine::Color(0, 0, 0, 1));
+        camera->SetTargetTexture(engine::Object::New<engine::RenderTexture>(8, 8, 24));
+        camera->SetCullingMask(mask);
+        camera->SetEnabled(false);
+        camera->Render();
+        return engine::Color32(camera->targetTexture()->cpuPixels()->GetPixel(4, 4, 0));
+    };
+    const engine::Color32 left = eye(ZVHMDPoseTracker::LeftEyeCullingMask(~0));
+    const engine::Color32 right = eye(ZVHMDPoseTracker::RightEyeCullingMask(~0));
+    EXPECT_GT(left.r, 200);
+    EXPECT_LT(left.g, 50);
+    EXPECT_GT(right.g, 200);
+    EXPECT_LT(right.r, 50);
+}
+
 TEST_F(ScreenControllerTest, ANumberOutsideTheNineChangesNeitherScreenNorMapping) {
     m_Screen->SetScreenType(ScreenType::PanoTopDown3D);
     m_Screen->SetScreenType(ReadScreenType(std::string("9")));
@@ -146,6 +200,48 @@ TEST_F(ScreenControllerTest, APlainControllerBindsOnceLoadsThePathAsItStandsAndP
     entry.videoType = "3";
     controller.LoadVideo(entry);
     EXPECT_EQ(m_Screen->screenType(), ScreenType::MovieNormal) << "by name only";
+}
+
+// A page's player over the engine's video component: the file under the resource folder on a normal
+// screen, a seek slider that follows the position and takes the video along, and the volume slider.
+TEST_F(ScreenControllerTest, APagesControllerPlaysWhenReadyAndItsSlidersSeekAndSetTheVolume) {
+    engine::Ref<engine::SceneObject> page = engine::SceneObject::Create("Page");
+    page->SetActive(false);
+    engine::Ref<engine::VideoPlayer> component = page->AddComponent<engine::VideoPlayer>();
+    engine::Ref<VideoController> controller = page->AddComponent<VideoController>();
+    controller->m_MediaPlayer = component;
+    controller->m_ScreenController = m_Screen;
+    controller->m_VideoSeekSlider = engine::SceneObject::Create("Seek")->AddComponent<engine::Slider>();
+    controller->m_AudioVolumeSlider = engine::SceneObject::Create("Volume")->AddComponent<engine::Slider>();
+    controller->m_VideoPath = "Videos/trip.mp4";
+    page->SetActive(true);
+    m_Host.RunFrames(1);
+    const std::shared_ptr<VideoPlayerBase>& player = controller->Player();
+    ASSERT_TRUE(player);
+
+    m_Screen->SetScreenType(ScreenType::PanoNormal);
+    controller->OnOpenVideoFile();
+    EXPECT_EQ(component->url(), "file:///storage/emulated/0/ZVResource/Videos/trip.mp4");
+    EXPECT_EQ(m_Screen->screenType(), ScreenType::MovieNormal);
+
+    // The numbered sample of data/video, 2 s long.
+    player->Load((std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/video/sample.mp4").string());
+    ASSERT_TRUE(engine::testing::RunFramesUntil(m_Host, [&] { return player->IsPlaying(); })) << "ready plays it";
+    ASSERT_TRUE(engine::testing::RunFramesUntil(m_Host, [&] { return controller->m_VideoSeekSlider->value() > 0.1f; }));
+    EXPECT_LT(controller->m_VideoSeekSlider->value(), 1.0f);
+    EXPECT_TRUE(m_Screen->movieLeftScreenMaterial()->mainTexture()) << "the first picture is on the screen";
+
+    controller->m_VideoSeekSlider->SetValueWithoutNotify(0.75f);
+    controller->OnVideoSliderDown();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_NEAR(player->GetCurrentPosition(), 1500.0f, 100.0f);
+    controller->OnVideoSliderUp();
+    EXPECT_TRUE(player->IsPlaying());
+
+    controller->m_AudioVolumeSlider->SetValueWithoutNotify(0.3f);
+    controller->OnAudioVolumeSlider();
+    EXPECT_FLOAT_EQ(player->GetVolume(), 0.3f);
+    engine::Object::DestroyImmediate(page);
 }
 
 }  // namespace

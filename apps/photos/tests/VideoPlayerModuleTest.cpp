@@ -11,6 +11,9 @@
 #include "apps/photos/videoplayer/VideoInfoProxy.h"
 #include "apps/photos/videoplayer/VideoListViews.h"
 #include "apps/photos/videoplayer/VideoPlayerModule.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "apps/photos/videoplayer/VideoPlayerTemplates.h"
 #include "apps/photos/videoplayer/VideoScreenView.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +22,7 @@
 #include "engine/tests/support/EngineTestSupport.h"
 #include "foundation/timing/Ftimer.h"
 #include "framework/modules/ModuleManager.h"
+#include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
@@ -40,6 +44,8 @@ protected:
         m_Module = std::dynamic_pointer_cast<VideoPlayerModule>(ModuleManager::Instance()->LoadModule(
             [folder] { return std::make_shared<VideoPlayerModule>(folder); }));
         ASSERT_TRUE(m_Module);
+        EXPECT_FALSE(m_Module->videoPlayerViewObject()) << "the view is built in the background";
+        m_Host.RunFrames(2);
         ASSERT_TRUE(m_Module->videoPlayerViewObject());
         m_View = m_Module->videoPlayerViewObject()->GetComponent<VideoPlayerView>();
     }
@@ -86,6 +92,26 @@ TEST_F(VideoPlayerModuleTest, TheCatalogueIsBrowsedByCategoryAndAThumbnailClickP
     Send(VideoPlayerModule::EVENT_ON_BACK);
     EXPECT_FALSE(Playing());
     EXPECT_TRUE(Browsing());
+}
+
+TEST_F(VideoPlayerModuleTest, AWindowClosedWhileTheViewIsBuiltTakesNoView) {
+    ModuleManager::Instance()->UnloadModule(m_Module);
+    mvc::Facade::RemoveCore(VideoPlayerModule::ModuleName);
+    engine::Object::DestroyImmediate(m_Module->videoPlayerViewObject());
+    engine::Ref<engine::SceneObject> window = engine::SceneObject::Create("Window");
+    engine::SceneObject::Create("Offset", window->transform());
+    engine::Ref<MovableWidget> widget = window->AddComponent<MovableWidget>();
+    const std::string folder = m_Folder.string() + "/";
+    auto module = std::dynamic_pointer_cast<VideoPlayerModule>(ModuleManager::Instance()->LoadModule(
+        [folder] { return std::make_shared<VideoPlayerModule>(folder); }, nullptr, {widget}));
+    ASSERT_TRUE(module);
+    engine::testing::LogCapture logs;
+    engine::Object::DestroyImmediate(window);
+    m_Host.RunFrames(2);
+    EXPECT_FALSE(module->videoPlayerViewObject());
+    EXPECT_FALSE(engine::SceneObject::Find("VideoPlayerView"));
+    EXPECT_FALSE(logs.Contains(engine::LogType::Error, "cannot be made")) << "no failure to tell";
+    ModuleManager::Instance()->UnloadModule(module);
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
+#include "sdk/core/ZVHMDPoseTracker.h"
 
 namespace dirudu {
 namespace {
@@ -46,15 +49,21 @@ engine::Ref<engine::Material> OwnMaterial(const engine::Ref<engine::MeshRenderer
     return material;
 }
 
+// The shipped screen shaders read an eye's part of the frame from "_ScaleOffset" rather than from the
+// main texture's scale and offset, so both carry it.
+constexpr const char* kScaleOffset = "_ScaleOffset";
+
+void ApplyEye(const engine::Ref<engine::Material>& material, const engine::Vector2& scale, const engine::Vector2& offset) {
+    material->SetMainTextureScale(scale);
+    material->SetMainTextureOffset(offset);
+    material->SetVector(kScaleOffset, engine::Vector4(scale.x, scale.y, offset.x, offset.y));
+}
+
 void ApplyScale(const engine::Ref<engine::Material>& left, const engine::Ref<engine::Material>& right,
                 const engine::Vector2& scale, const engine::Vector2& leftOffset, const engine::Vector2& rightOffset) {
     if (!left) return;
-    left->SetMainTextureScale(scale);
-    left->SetMainTextureOffset(leftOffset);
-    if (right) {
-        right->SetMainTextureScale(scale);
-        right->SetMainTextureOffset(rightOffset);
-    }
+    ApplyEye(left, scale, leftOffset);
+    if (right) ApplyEye(right, scale, rightOffset);
 }
 
 }  // namespace
@@ -79,6 +88,12 @@ ScreenType ReadScreenType(const std::optional<std::string>& videoType) {
 
 void ScreenController::Awake() {
     m_ThisTransform = transform();
+    // Each eye's renderer is seen by that eye only.
+    for (const auto& [renderer, layer] : {std::pair{movieLeftScreenRenderer, ZVHMDPoseTracker::LEFT_EYE_LAYER},
+                                          std::pair{panoLeftScreenRenderer, ZVHMDPoseTracker::LEFT_EYE_LAYER},
+                                          std::pair{movieRightScreenRenderer, ZVHMDPoseTracker::RIGHT_EYE_LAYER},
+                                          std::pair{panoRightScreenRenderer, ZVHMDPoseTracker::RIGHT_EYE_LAYER}})
+        if (renderer) renderer->sceneObject()->SetLayer(layer);
     const engine::Ref<engine::Shader> shader = ScreenShader();
     m_MovieLeftScreenMaterial = OwnMaterial(movieLeftScreenRenderer, shader);
     m_MovieRightScreenMaterial = OwnMaterial(movieRightScreenRenderer, shader);

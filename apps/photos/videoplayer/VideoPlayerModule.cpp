@@ -5,8 +5,10 @@
 #include "apps/photos/videoplayer/VideoInfoProxy.h"
 #include "apps/photos/videoplayer/VideoListViews.h"
 #include "apps/photos/videoplayer/VideoScreenView.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/TemplateRequest.h"
 #include "engine/templates/Templates.h"
 #include "foundation/logging/ZVLogger.h"
 #include "home/shell/window/MovableWidget.h"
@@ -97,14 +99,25 @@ void VideoPlayerMediator::HandleNotification(const mvc::Notification& notificati
     }
 }
 
-void VideoPlayerModule::Load(const ModuleParameters& parameters) {
+engine::Routine VideoPlayerModule::LoadRoutine(const ModuleParameters& parameters) {
     if (!parameters.empty())
         if (const auto* widget = std::any_cast<engine::Ref<MovableWidget>>(&parameters.front())) m_Widget = *widget;
+    const bool hosted = static_cast<bool>(m_Widget);
     engine::Ref<engine::Transform> offset = m_Widget ? m_Widget->transform()->Find("Offset") : engine::Ref<engine::Transform>();
-    m_ViewObject = engine::Templates::Instantiate(VideoPlayerView::TEMPLATE, offset);
+    std::shared_ptr<engine::Templates::Request> request;
+    if (engine::Templates::Exists(VideoPlayerView::TEMPLATE))
+        request = engine::Templates::InstantiateAsync(VideoPlayerView::TEMPLATE, offset);
+    if (request) co_await request;
+    m_ViewObject = request ? request->result() : engine::Ref<engine::SceneObject>();
+    // A window closed while the view was being built takes no view.
+    if (hosted && !m_Widget) {
+        if (m_ViewObject) engine::Object::DestroyImmediate(m_ViewObject);
+        m_ViewObject = {};
+        co_return;
+    }
     if (!m_ViewObject) {
         ZVLogger::Error("[VideoPlayerModule] the view \"VideoPlayerView\" cannot be made");
-        return;
+        co_return;
     }
     m_ViewObject->SetName("VideoPlayerView");
     m_ViewObject->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.1f));

@@ -92,7 +92,8 @@ public:
     const engine::Ref<engine::SceneObject>& videoPlayerViewObject() const { return m_ViewObject; }
 
 protected:
-    void Load(const ModuleParameters& parameters) override;
+    // Builds the view in the background and hangs it under the window once built.
+    engine::Routine LoadRoutine(const ModuleParameters& parameters) override;
     void OnLoad() override;
     void OnUnload() override {}
 

@@ -211,7 +211,14 @@ void RectTransform::Refresh()
     if (now == old)
         return;
     // Children keep their anchored positions measured against the old rectangle.
+    // The lists come from a per-thread stack and go back to it, so that resizing allocates nothing
+    // once it has grown, however deeply children resize in turn.
+    thread_local std::vector<std::vector<std::pair<Ref<RectTransform>, Vector2>>> spare;
     std::vector<std::pair<Ref<RectTransform>, Vector2>> kids;
+    if (!spare.empty()) {
+        kids = std::move(spare.back());
+        spare.pop_back();
+    }
     for (Transform* child : children()) {
         if (auto* rt = uicast::As<RectTransform>(child)) {
             const Vector2 ref = rt->AnchorReference(old);
@@ -228,6 +235,8 @@ void RectTransform::Refresh()
         kid->PlaceAt(ap, now);
         kid->Refresh();
     }
+    kids.clear();
+    spare.push_back(std::move(kids));
     SceneObject* obj = sceneObjectPtr();
     if (obj == nullptr)
         return;

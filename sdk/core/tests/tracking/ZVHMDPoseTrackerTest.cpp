@@ -156,6 +156,13 @@ TEST_F(ZVHMDPoseTrackerTest, TheCamerasTakeTheGlassesGeometryOnceTheSessionRuns)
     Rig rig = MakeRig();
     EXPECT_TRUE(rig.Tracker->leftCamera->enabled());
     EXPECT_FALSE(rig.Tracker->centerCamera->enabled());
+    // Each eye leaves out the other eye's layer and nothing else.
+    const int leftMask = rig.Tracker->leftCamera->cullingMask(), rightMask = rig.Tracker->rightCamera->cullingMask();
+    EXPECT_EQ(leftMask & (1 << ZVHMDPoseTracker::RIGHT_EYE_LAYER), 0);
+    EXPECT_NE(leftMask & (1 << ZVHMDPoseTracker::LEFT_EYE_LAYER), 0);
+    EXPECT_EQ(rightMask & (1 << ZVHMDPoseTracker::LEFT_EYE_LAYER), 0);
+    EXPECT_NE(rightMask & (1 << ZVHMDPoseTracker::RIGHT_EYE_LAYER), 0);
+    EXPECT_EQ(leftMask | rightMask, rig.Tracker->centerCamera->cullingMask());
     ASSERT_TRUE(RunUntilLogged("[Info][ZVHMDPoseTracker] Initialized success."));
     EXPECT_FALSE(rig.Tracker->leftCamera->enabled()) << "the renderer enables them";
     bool ok = false;

@@ -3,33 +3,20 @@
 #include "foundation/logging/ZVLogger.h"
 #include "phone/JavaException.h"
 #include "sdk/core/threading/MainThreadDispather.h"
+#include "sdk/extensions/webbridge/WebViewCallbackArgs.h"
 
 namespace dirudu {
 
 namespace {
 
-// Reads of the container's arguments: anything of another kind is refused (the phone logs it).
-const phone::JavaValue& Arg(const phone::JavaArgs& args, std::size_t index, phone::JavaKind kind) {
-    if (args.size() <= index || args[index].Kind() != kind)
-        throw phone::JavaException::IllegalArgument("the callback has an argument of another kind");
-    return args[index];
-}
-
-std::int64_t LongArg(const phone::JavaArgs& args, std::size_t index) {
-    if (args.size() > index && args[index].Kind() == phone::JavaKind::Int) return args[index].AsInt();
-    return Arg(args, index, phone::JavaKind::Long).AsLong();
-}
-
-std::int32_t IntArg(const phone::JavaArgs& args, std::size_t index) { return Arg(args, index, phone::JavaKind::Int).AsInt(); }
+using webbridge::Arg;
+using webbridge::Floats;
+using webbridge::IntArg;
+using webbridge::LongArg;
 
 std::string TextArg(const phone::JavaArgs& args, std::size_t index) {
     if (args.size() > index && args[index].IsNull()) return {};
     return Arg(args, index, phone::JavaKind::String).AsString();
-}
-
-template <std::size_t N>
-phone::JavaValue Floats(const std::array<float, N>& values) {
-    return phone::JavaValue(std::vector<float>(values.begin(), values.end()));
 }
 
 }  // namespace

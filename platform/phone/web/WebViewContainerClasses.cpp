@@ -81,8 +81,10 @@ JavaValue LoadChecked(JavaCall& c, bool mobile) {
   return Void();
 }
 
-JavaValue Surface(JavaCall& c, const char* method) {
+// The page's frames go into the surface argument (or, without keep, into none).
+JavaValue DrawInto(JavaCall& c, const char* method, bool keep) {
   if (!c.IsNull(0) && !c.As<SurfaceObject>(0)) throw JavaException::IllegalArgument(std::string(method) + ": not a surface");
+  Service(c).SetOverlaySurface(IdOf(c), keep ? c.Object(0) : JavaObject());
   return Void();
 }
 
@@ -150,18 +152,10 @@ void DefineContainer(ClassRegistry& r, const char* className) {
                 return Void();
               })
       .Method("setOverlaySurface", "(Landroid/view/Surface;)V",
-              [](JavaCall& c) {
-                Surface(c, "setOverlaySurface");
-                Service(c).SetOverlaySurface(IdOf(c), c.Object(0));
-                return Void();
-              })
+              [](JavaCall& c) { return DrawInto(c, "setOverlaySurface", true); })
       // The page's own texture again: no overlay surface.
       .Method("setDefaultSurface", "(Landroid/view/Surface;)V",
-              [](JavaCall& c) {
-                Surface(c, "setDefaultSurface");
-                Service(c).SetOverlaySurface(IdOf(c), JavaObject());
-                return Void();
-              })
+              [](JavaCall& c) { return DrawInto(c, "setDefaultSurface", false); })
       .Method("equals", "(Ljava/lang/Object;)Z", [](JavaCall& c) {
         return JavaValue(!c.IsNull(0) && c.args()[0].AsRef().get() == &c.Self<ContainerObject>());
       });
@@ -194,18 +188,11 @@ void RegisterWebViewContainerClasses(ClassRegistry& r) {
                      return JavaValue(c.phone().Make<WebViewObject>(kWebView, id));
                    })
       .Method("show", "()Z", [](JavaCall& c) { return JavaValue(Service(c).ShowWebView(IdOf(c))); })
+      // Its frames go into whichever surface it was handed last.
       .Method("setOverlaySurface", "(Landroid/view/Surface;)V",
-              [](JavaCall& c) {
-                Surface(c, "setOverlaySurface");
-                Service(c).SetOverlaySurface(IdOf(c), c.Object(0));
-                return Void();
-              })
+              [](JavaCall& c) { return DrawInto(c, "setOverlaySurface", true); })
       .Method("setDefaultSurface", "(Landroid/view/Surface;)V",
-              [](JavaCall& c) {
-                Surface(c, "setDefaultSurface");
-                Service(c).SetOverlaySurface(IdOf(c), c.Object(0));
-                return Void();
-              })
+              [](JavaCall& c) { return DrawInto(c, "setDefaultSurface", true); })
       .Method("loadUrl", "(Ljava/lang/String;)V", [](JavaCall& c) { return LoadChecked(c, false); })
       .Method("TouchEvent", "(FFJI)V",
               [](JavaCall& c) {

@@ -1,13 +1,12 @@
 #include "sdk/extensions/webbridge/AndroidWebViewPlayer.h"
 
 #include <exception>
-#include <vector>
 
 #include "foundation/android/natives/NativeActivity.h"
 #include "foundation/android/natives/NativeSurface.h"
-#include "phone/JavaException.h"
 #include "phone/JavaVM.h"
 #include "sdk/core/ZVDebugger.h"
+#include "sdk/extensions/webbridge/WebViewCallbackArgs.h"
 
 namespace dirudu {
 
@@ -15,24 +14,9 @@ namespace {
 
 constexpr const char* kWebViewClass = "ai.zelvo.webframe.ZVWebView";
 
-// The web view's arguments: anything of another kind is refused (the phone logs it).
-const phone::JavaValue& Arg(const phone::JavaArgs& args, std::size_t index, phone::JavaKind kind) {
-    if (args.size() <= index || args[index].Kind() != kind)
-        throw phone::JavaException::IllegalArgument("the callback has an argument of another kind");
-    return args[index];
-}
-
-std::int64_t LongArg(const phone::JavaArgs& args, std::size_t index) {
-    if (args.size() > index && args[index].Kind() == phone::JavaKind::Int) return args[index].AsInt();
-    return Arg(args, index, phone::JavaKind::Long).AsLong();
-}
-
-std::int32_t IntArg(const phone::JavaArgs& args, std::size_t index) { return Arg(args, index, phone::JavaKind::Int).AsInt(); }
-
-template <std::size_t N>
-phone::JavaValue Floats(const std::array<float, N>& values) {
-    return phone::JavaValue(std::vector<float>(values.begin(), values.end()));
-}
+using webbridge::Floats;
+using webbridge::IntArg;
+using webbridge::LongArg;
 
 // Logs the failure with its text and raises it again.
 template <class Call>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
@@ -77,6 +78,74 @@ void BindClick(const engine::Ref<engine::Button>& button, std::function<void()> 
 }  // namespace
 
 bool TouchPadBeyond(float value, float reference, float threshold) { return value - reference > threshold + StageMargin; }
+
+namespace {
+
+// The touch-pad lesson on the held window, shared by the long and the short guide: the arrows' frame
+// follows the window; growing and shrinking, then pushing and pulling it, each passed stage becoming
+// the next one's reference. True in the frame the four are done (scaling is given back then).
+struct PadStages {
+    const engine::Ref<MoveablePhysicsObject>& window;
+    const engine::Ref<FrameMove>& frame;
+    const engine::Ref<engine::SceneObject>& guideRect;
+    bool selected;
+    float scaleStep, distanceStep;
+    bool &larger, &smaller, &farther, &closer;
+    float &originalScale, &movableZ;
+};
+
+bool RunPadStages(const PadStages& s, const std::function<void(const char*)>& tipOnce) {
+    const engine::Ref<engine::Transform> window = s.window->transform();
+    if (s.selected && s.frame) {
+        s.frame->SetPos(window->position(), window->rotation());
+        if (s.window->enableScale) s.frame->SetScale(window->localScale());
+    }
+    const float rate = s.window->CurrentScaleRate;
+    if (TouchPadBeyond(rate, s.originalScale, s.scaleStep)) {
+        tipOnce("swipescale");
+        s.larger = true;
+        s.originalScale = rate;
+    } else if (TouchPadBeyond(s.originalScale, rate, s.scaleStep)) {
+        tipOnce("swipescale");
+        s.smaller = true;
+        s.originalScale = rate;
+    }
+    if (s.larger && s.smaller && !s.window->enableFarAndNear) {
+        if (s.frame) {
+            s.frame->ShowLarge(false);
+            s.frame->ShowSmall(false);
+        }
+        SetScaleMode(s.window, s.frame, false);
+        Show(s.guideRect, false);
+        SetDistanceMode(s.window, s.frame, true);
+        s.movableZ = s.window->ControlZDistance();
+        tipOnce("swipedistance");
+    }
+    if (s.window->enableFarAndNear) {
+        const float distance = s.window->ControlZDistance();
+        if (TouchPadBeyond(distance, s.movableZ, s.distanceStep)) {
+            tipOnce("swipedistance");
+            s.farther = true;
+            s.movableZ = distance;
+        } else if (TouchPadBeyond(s.movableZ, distance, s.distanceStep)) {
+            tipOnce("swipedistance");
+            s.closer = true;
+            s.movableZ = distance;
+        }
+    }
+    if (!(s.larger && s.smaller && s.farther && s.closer) || s.window->enableScale) return false;
+    s.window->enableScale = true;
+    if (s.frame) {
+        s.frame->SetScaleState(false);
+        s.frame->SetFarAndCloserState(false);
+        s.frame->ShowLarge(false);
+        s.frame->ShowSmall(false);
+        s.frame->SetIsForceState(true);
+    }
+    return true;
+}
+
+}  // namespace
 
 // --- FrameMove ---
 
@@ -359,60 +428,12 @@ void TouchePadOperateGuide::Update() {
     Show(m_SmallTextObj, m_MovablePhy->enableScale);
 
     const engine::Ref<engine::Transform> window = m_MovablePhy->transform();
-    if (m_IsSelected && m_FrameMove) {
-        m_FrameMove->SetPos(window->position(), window->rotation());
-        if (m_MovablePhy->enableScale) m_FrameMove->SetScale(window->localScale());
-    }
-
-    // Each passed stage becomes the reference of the next, so growing then shrinking counts both.
-    const float rate = m_MovablePhy->CurrentScaleRate;
-    if (TouchPadBeyond(rate, m_OriginalScale, ScaleStep)) {
-        TipOnce("swipescale");
-        m_IsLarger = true;
-        m_OriginalScale = rate;
-    } else if (TouchPadBeyond(m_OriginalScale, rate, ScaleStep)) {
-        TipOnce("swipescale");
-        m_IsSmaller = true;
-        m_OriginalScale = rate;
-    }
-
-    if (m_IsLarger && m_IsSmaller && !m_MovablePhy->enableFarAndNear) {
-        if (m_FrameMove) {
-            m_FrameMove->ShowLarge(false);
-            m_FrameMove->ShowSmall(false);
-        }
-        SetScaleMode(m_MovablePhy, m_FrameMove, false);
-        Show(m_FrameGuideRect, false);
-        SetDistanceMode(m_MovablePhy, m_FrameMove, true);
-        m_MovableZ = m_MovablePhy->ControlZDistance();
-        TipOnce("swipedistance");
-    }
-
-    if (m_MovablePhy->enableFarAndNear) {
-        const float distance = m_MovablePhy->ControlZDistance();
-        if (TouchPadBeyond(distance, m_MovableZ, DistanceStep)) {
-            TipOnce("swipedistance");
-            m_IsFather = true;
-            m_MovableZ = distance;
-        } else if (TouchPadBeyond(m_MovableZ, distance, DistanceStep)) {
-            TipOnce("swipedistance");
-            m_IsCloser = true;
-            m_MovableZ = distance;
-        }
-    }
-
-    if (m_IsLarger && m_IsSmaller && m_IsFather && m_IsCloser && !m_MovablePhy->enableScale) {
-        m_MovablePhy->enableScale = true;
+    if (RunPadStages({m_MovablePhy, m_FrameMove, m_FrameGuideRect, m_IsSelected, ScaleStep, DistanceStep, m_IsLarger,
+                      m_IsSmaller, m_IsFather, m_IsCloser, m_OriginalScale, m_MovableZ},
+                     [this](const char* id) { TipOnce(id); })) {
         m_IsUp = false;
         m_IsDrop = true;
         m_IsOpenNewMove = true;
-        if (m_FrameMove) {
-            m_FrameMove->SetScaleState(false);
-            m_FrameMove->SetFarAndCloserState(false);
-            m_FrameMove->ShowLarge(false);
-            m_FrameMove->ShowSmall(false);
-            m_FrameMove->SetIsForceState(true);
-        }
         Tip("dropwindow");
     }
 
@@ -573,55 +594,12 @@ void MoveTouchPadGuide::OnDeselected() {
 void MoveTouchPadGuide::Update() {
     if (m_IsUp && Released(false) && m_Interactive) m_Interactive->TriggerAutoSelect();
     if (m_IsFirst || !m_MovablePhy) return;
-    const engine::Ref<engine::Transform> window = m_MovablePhy->transform();
-    if (m_IsSelected && m_FrameMove) {
-        m_FrameMove->SetPos(window->position(), window->rotation());
-        if (m_MovablePhy->enableScale) m_FrameMove->SetScale(window->localScale());
-    }
-    const float rate = m_MovablePhy->CurrentScaleRate;
-    if (TouchPadBeyond(rate, m_OriginalScale, TouchePadOperateGuide::ScaleStep)) {
-        TipOnce("swipescale");
-        m_IsLarger = true;
-        m_OriginalScale = rate;
-    } else if (TouchPadBeyond(m_OriginalScale, rate, TouchePadOperateGuide::ScaleStep)) {
-        TipOnce("swipescale");
-        m_IsSmaller = true;
-        m_OriginalScale = rate;
-    }
-    if (m_IsLarger && m_IsSmaller && !m_MovablePhy->enableFarAndNear) {
-        if (m_FrameMove) {
-            m_FrameMove->ShowLarge(false);
-            m_FrameMove->ShowSmall(false);
-        }
-        SetScaleMode(m_MovablePhy, m_FrameMove, false);
-        Show(m_FrameGuideRect, false);
-        SetDistanceMode(m_MovablePhy, m_FrameMove, true);
-        m_MovableZ = m_MovablePhy->ControlZDistance();
-        TipOnce("swipedistance");
-    }
-    if (m_MovablePhy->enableFarAndNear) {
-        const float distance = m_MovablePhy->ControlZDistance();
-        if (TouchPadBeyond(distance, m_MovableZ, TouchePadOperateGuide::DistanceStep)) {
-            TipOnce("swipedistance");
-            m_IsFather = true;
-            m_MovableZ = distance;
-        } else if (TouchPadBeyond(m_MovableZ, distance, TouchePadOperateGuide::DistanceStep)) {
-            TipOnce("swipedistance");
-            m_IsCloser = true;
-            m_MovableZ = distance;
-        }
-    }
-    if (m_IsLarger && m_IsSmaller && m_IsFather && m_IsCloser && !m_MovablePhy->enableScale) {
-        m_MovablePhy->enableScale = true;
+    if (RunPadStages({m_MovablePhy, m_FrameMove, m_FrameGuideRect, m_IsSelected, TouchePadOperateGuide::ScaleStep,
+                      TouchePadOperateGuide::DistanceStep, m_IsLarger, m_IsSmaller, m_IsFather, m_IsCloser,
+                      m_OriginalScale, m_MovableZ},
+                     [this](const char* id) { TipOnce(id); })) {
         m_IsUp = false;
         m_IsDrop = true;
-        if (m_FrameMove) {
-            m_FrameMove->SetScaleState(false);
-            m_FrameMove->SetFarAndCloserState(false);
-            m_FrameMove->ShowLarge(false);
-            m_FrameMove->ShowSmall(false);
-            m_FrameMove->SetIsForceState(true);
-        }
         TutorialTriggerManager::Instance().ShowTips("clickdrop", TipsDuration);
     }
 }

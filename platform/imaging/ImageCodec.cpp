@@ -306,6 +306,18 @@ Image ImageCodec::Resize(const Image& image, int width, int height)
     const int c = image.channels;
     const double scaleX = static_cast<double>(image.width) / width;
     const double scaleY = static_cast<double>(image.height) / height;
+    // The columns' source offsets and weights are the same on every row.
+    struct Column {
+        size_t left, right;
+        double weight;
+    };
+    std::vector<Column> columns(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        double sx = std::clamp((x + 0.5) * scaleX - 0.5, 0.0, static_cast<double>(image.width - 1));
+        int x0 = static_cast<int>(sx);
+        int x1 = std::min(x0 + 1, image.width - 1);
+        columns[static_cast<size_t>(x)] = {static_cast<size_t>(x0) * c, static_cast<size_t>(x1) * c, sx - x0};
+    }
     for (int y = 0; y < height; ++y) {
         double sy = std::clamp((y + 0.5) * scaleY - 0.5, 0.0, static_cast<double>(image.height - 1));
         int y0 = static_cast<int>(sy);
@@ -315,15 +327,16 @@ Image ImageCodec::Resize(const Image& image, int width, int height)
         const uint8_t* row1 = image.pixels.data() + image.Stride() * static_cast<size_t>(y1);
         uint8_t* dst = out.pixels.data() + out.Stride() * static_cast<size_t>(y);
         for (int x = 0; x < width; ++x) {
-            double sx = std::clamp((x + 0.5) * scaleX - 0.5, 0.0, static_cast<double>(image.width - 1));
-            int x0 = static_cast<int>(sx);
-            int x1 = std::min(x0 + 1, image.width - 1);
-            double fx = sx - x0;
+            const Column& column = columns[static_cast<size_t>(x)];
+            const double fx = column.weight;
             for (int k = 0; k < c; ++k) {
-                double top = row0[x0 * c + k] * (1.0 - fx) + row0[x1 * c + k] * fx;
-                double bottom = row1[x0 * c + k] * (1.0 - fx) + row1[x1 * c + k] * fx;
-                double v = top * (1.0 - fy) + bottom * fy;
-                dst[x * c + k] = static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+                double top = row0[column.left + k] * (1.0 - fx) + row0[column.right + k] * fx;
+                double bottom = row1[column.left + k] * (1.0 - fx) + row1[column.right + k] * fx;
+                double v = std::clamp(top * (1.0 - fy) + bottom * fy, 0.0, 255.0);
+                // Half away from zero, as lround does, without its call.
+                int rounded = static_cast<int>(v);
+                if (v - rounded >= 0.5) ++rounded;
+                dst[x * c + k] = static_cast<uint8_t>(rounded);
             }
         }
     }

@@ -1,12 +1,15 @@
 #include "apps/photos/photo/ImageLoadInstructionAndroid.h"
 
+#include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "apps/photos/photo/NativeBitmapInfo.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "engine/core/Object.h"
+#include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
 
 namespace dirudu::photo {
@@ -56,16 +59,15 @@ void ImageLoadInstructionAndroid::OnPostExecuteCallback() {
                   std::to_string(raw.size()) + " bytes";
         return;
     }
-    engine::Ref<engine::Texture2D> staging =
-        engine::Object::New<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, false);
-    staging->LoadRawTextureData(raw);
+    // The bitmap's bytes go straight into the mipmapped texture; no staging texture in between.
+    std::vector<engine::Color32> pixels(raw.size() / 4);
+    std::memcpy(pixels.data(), raw.data(), raw.size());
     engine::Ref<engine::Texture2D> texture =
         engine::Object::New<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, true);
-    texture->SetPixels32(staging->GetPixels32());
+    texture->SetPixels32(pixels);
     texture->SetFilterMode(engine::FilterMode::Bilinear);
     texture->SetWrapMode(engine::TextureWrapMode::Clamp);
     texture->Apply(true);
-    engine::Object::DestroyImmediate(staging);
     SetTexture(SharedTexture::Adopt(texture));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -147,6 +148,10 @@ void PixelStorage::SetPixel(int x, int y, int mip, const Color& color)
 void PixelStorage::GenerateMips()
 {
     if (!HasPixelAccess()) return;
+    if (m_Format == TextureFormat::RGBA32) {
+        GenerateMipsRgba32();
+        return;
+    }
     for (int mip = 1; mip < m_MipCount; ++mip) {
         int w = LevelWidth(mip), h = LevelHeight(mip);
         int pw = LevelWidth(mip - 1), ph = LevelHeight(mip - 1);
@@ -157,6 +162,37 @@ void PixelStorage::GenerateMips()
                 Color sum = GetPixel(x0, y0, mip - 1) + GetPixel(x1, y0, mip - 1) + GetPixel(x0, y1, mip - 1) +
                             GetPixel(x1, y1, mip - 1);
                 SetPixel(x, y, mip, sum * 0.25f);
+            }
+        }
+    }
+}
+
+// The general path's arithmetic on bytes, without a Color per texel: the same sums in the same
+// order, so the levels come out identical.
+void PixelStorage::GenerateMipsRgba32()
+{
+    static const std::array<float, 256> kUnit = [] {
+        std::array<float, 256> unit{};
+        constexpr float k8 = 1.0f / 255.0f;
+        for (int i = 0; i < 256; ++i) unit[static_cast<size_t>(i)] = static_cast<uint8_t>(i) * k8;
+        return unit;
+    }();
+    for (int mip = 1; mip < m_MipCount; ++mip) {
+        const int w = LevelWidth(mip), h = LevelHeight(mip);
+        const int pw = LevelWidth(mip - 1), ph = LevelHeight(mip - 1);
+        const uint8_t* src = Level(mip - 1).data();
+        uint8_t* dst = Level(mip).data();
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row0 = src + static_cast<size_t>(std::min(y * 2, ph - 1)) * static_cast<size_t>(pw) * 4;
+            const uint8_t* row1 = src + static_cast<size_t>(std::min(y * 2 + 1, ph - 1)) * static_cast<size_t>(pw) * 4;
+            uint8_t* out = dst + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+            for (int x = 0; x < w; ++x) {
+                const size_t x0 = static_cast<size_t>(std::min(x * 2, pw - 1)) * 4;
+                const size_t x1 = static_cast<size_t>(std::min(x * 2 + 1, pw - 1)) * 4;
+                for (size_t k = 0; k < 4; ++k) {
+                    const float sum = kUnit[row0[x0 + k]] + kUnit[row0[x1 + k]] + kUnit[row1[x0 + k]] + kUnit[row1[x1 + k]];
+                    out[static_cast<size_t>(x) * 4 + k] = ToUnorm8(sum * 0.25f);
+                }
             }
         }
     }

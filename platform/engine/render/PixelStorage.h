@@ -46,6 +46,7 @@ public:
     static void Encode(TextureFormat format, const Color& color, uint8_t* pixel);
 
 private:
+    void GenerateMipsRgba32();
     size_t LevelOffset(int mip) const;
 
     int m_Width = 0;

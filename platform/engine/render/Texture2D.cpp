@@ -190,6 +190,15 @@ bool Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32>
                         std::to_string(w) + "x" + std::to_string(h));
         return false;
     }
+    if (format() == TextureFormat::RGBA32) {
+        // Bytes in the texture's own order: a byte colour round-trips through Color unchanged.
+        std::span<uint8_t> level = m_Pixels.Level(mipLevel);
+        const size_t levelWidth = static_cast<size_t>(m_Pixels.LevelWidth(mipLevel));
+        for (int row = 0; row < h; ++row)
+            std::memcpy(level.data() + ((static_cast<size_t>(y + row)) * levelWidth + static_cast<size_t>(x)) * 4,
+                        colors.data() + static_cast<size_t>(row) * static_cast<size_t>(w), static_cast<size_t>(w) * 4);
+        return true;
+    }
     size_t i = 0;
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col) m_Pixels.SetPixel(x + col, y + row, mipLevel, Color(colors[i++]));

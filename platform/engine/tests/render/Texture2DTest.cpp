@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 using namespace engine;
@@ -176,6 +177,43 @@ TEST_F(Texture2DTest, BlocksAndWrapModes)
                                            {TextureWrapMode::Mirror, 4, 3}, {TextureWrapMode::Mirror, -1, 0}}) {
         tex->SetWrapMode(c.mode);
         EXPECT_EQ(tex->GetPixel(c.x, 2), tex->GetPixel(c.expectedX, 2)) << static_cast<int>(c.mode) << " " << c.x;
+    }
+}
+
+// RGBA32 textures copy bytes and build their mip levels on bytes; ARGB32 goes through colours
+// texel by texel. Both must hold the same pixels on every level, blocks included.
+TEST_F(Texture2DTest, Rgba32BlocksAndMipsMatchTheTexelByTexelPath)
+{
+    struct Case { int width, height, blockX, blockY, blockWidth, blockHeight; };
+    std::minstd_rand random(7);
+    for (const Case& c : std::vector<Case>{{6, 6, 2, 1, 3, 4}, {5, 3, 0, 0, 5, 3}, {1, 7, 0, 5, 1, 2},
+                                           {7, 2, 6, 0, 1, 2}, {33, 17, 4, 9, 20, 8}}) {
+        Ref<Texture2D> bytes = Object::New<Texture2D>(c.width, c.height, TextureFormat::RGBA32, true);
+        Ref<Texture2D> colours = Object::New<Texture2D>(c.width, c.height, TextureFormat::ARGB32, true);
+        auto randomPixels = [&](int count) {
+            std::vector<Color32> pixels(static_cast<size_t>(count));
+            for (Color32& p : pixels)
+                p = Color32(static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                            static_cast<uint8_t>(random()), static_cast<uint8_t>(random()));
+            return pixels;
+        };
+        const std::vector<Color32> whole = randomPixels(c.width * c.height);
+        const std::vector<Color32> block = randomPixels(c.blockWidth * c.blockHeight);
+        for (const Ref<Texture2D>& tex : {bytes, colours}) {
+            ASSERT_TRUE(tex->SetPixels32(whole));
+            ASSERT_TRUE(tex->SetPixels32(c.blockX, c.blockY, c.blockWidth, c.blockHeight, block));
+            tex->Apply(true);
+        }
+        EXPECT_EQ(Color32(bytes->GetPixel(c.blockX, c.blockY)), block.front()) << c.width << "x" << c.height;
+        EXPECT_EQ(Color32(bytes->GetPixel(c.blockX + c.blockWidth - 1, c.blockY + c.blockHeight - 1)), block.back());
+        ASSERT_EQ(bytes->mipmapCount(), colours->mipmapCount());
+        for (int mip = 0; mip < bytes->mipmapCount(); ++mip) {
+            const std::vector<Color32> expected = colours->GetPixels32(mip);
+            const std::vector<Color32> actual = bytes->GetPixels32(mip);
+            ASSERT_EQ(actual.size(), expected.size());
+            for (size_t i = 0; i < actual.size(); ++i)
+                ASSERT_EQ(actual[i], expected[i]) << c.width << "x" << c.height << " level " << mip << " texel " << i;
+        }
     }
 }
 

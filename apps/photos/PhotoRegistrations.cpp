@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "apps/photos/CaptureModules.h"
 #include "apps/photos/GalleryModule.h"
 #include "apps/photos/PhotoGalleryMainView.h"
 #include "apps/photos/PhotoThumbnailListView.h"
@@ -13,6 +12,8 @@
 #include "apps/photos/photo/PhotoAlbumViewTemplates.h"
 #include "apps/photos/tools/TakePictureModule.h"
 #include "apps/photos/tools/TakePictureView.h"
+#include "apps/photos/tools/VideoRecordModule.h"
+#include "apps/photos/tools/VideoRecordView.h"
 #include "apps/photos/videoplayer/VideoPlayerModule.h"
 #include "apps/photos/videoplayer/VideoPlayerTemplates.h"
 #include "apps/photos/videoplayer/splash/SplashScreen.h"
@@ -169,6 +170,7 @@ void PhotoRegistrations::Register() {
 void PhotoRegistrations::RegisterTemplates() {
     RegisterViewTemplates();
     TakePictureView::RegisterTemplate();
+    VideoRecordView::RegisterTemplate();
     RegisterVideoPlayerTemplates();
     SplashScreen::RegisterTemplate();
 }

@@ -246,6 +246,38 @@ TEST_F(VideoRecordTest, ARefusedMicrophoneReturnsToIdleAndAStopDuringTheCountdow
     EXPECT_EQ(Videos().size(), 1u);
 }
 
+TEST_F(VideoRecordTest, TheToolIsSetUpForTheGlassesModel) {
+    struct Case {
+        const char* model;
+        BlendMode mode;
+        float scale;
+        engine::Vector3 offset;
+        float corners;
+    };
+    for (const Case& c : {Case{"Kestrel", BlendMode::Blend, 0.02f, {0.146f, -0.11f, 0.1f}, 1.0f},
+                          Case{"Plover", BlendMode::VirtualOnly, 0.013f, {0.1f, -0.079f, 0.1f}, 0.9f}}) {
+        SCOPED_TRACE(c.model);
+        ASSERT_TRUE(UseGlasses(c.model));
+        engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(VideoRecordView::TEMPLATE);
+        CameraFrames(1);
+        engine::Ref<VideoRecordView> view = object->GetComponent<VideoRecordView>();
+        ASSERT_TRUE(view && view->Tool());
+        const VideoRecordTool& tool = *view->Tool();
+        EXPECT_EQ(tool.mode, c.mode);
+        EXPECT_EQ(tool.scale, engine::Vector3(c.scale, c.scale, c.scale));
+        EXPECT_EQ(tool.offset, c.offset);
+        EXPECT_EQ(tool.spirte, c.mode == BlendMode::VirtualOnly ? view->m_WaterMarkAirLogo : view->m_WaterMarkLightLogo);
+        EXPECT_EQ(tool.LayerMask, ~view->m_IgnoreLayer);
+        EXPECT_NE(view->m_IgnoreLayer, 0) << "the view's own objects stay out of the recording";
+        // The largest resolution the capture offers.
+        for (const CaptureResolution& offered : ZVVideoCapture::SupportedResolutions())
+            EXPECT_LE(offered.width * offered.height, tool.cameraResolution.width * tool.cameraResolution.height);
+        EXPECT_FLOAT_EQ(view->Corners()->transform()->localScale().x, c.corners);
+        engine::Object::Destroy(object);
+        CameraFrames(1);
+    }
+}
+
 // The bar alone: it shows thirty seconds at the start, counts down on the app's clock and calls its
 // action before zero is shown.
 TEST_F(VideoRecordTest, TheStatusBarCountsDownFromThirtyAndEndsBeforeZero) {

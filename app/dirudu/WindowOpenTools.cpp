@@ -71,7 +71,8 @@ engine::Routine FillList(std::shared_ptr<AppInfoProxy> list) {
 bool WindowOpenTools::OpenPackage(const std::string& packageName) {
     // Built-in windows that no app list entry names open by their content class; one entry each,
     // so asking again reaches the open window.
-    if (packageName == "VideoPlayerWidgetContent" || packageName == "GalleryWidgetContent") {
+    if (packageName == "VideoPlayerWidgetContent" || packageName == "GalleryWidgetContent" ||
+        packageName == "PhotoWidgetContent") {
         static std::map<std::string, std::shared_ptr<AppInfo>> builtIn;
         std::shared_ptr<AppInfo>& entry = builtIn[packageName];
         if (!entry)

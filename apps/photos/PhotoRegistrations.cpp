@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "apps/photos/CaptureModules.h"
 #include "apps/photos/GalleryModule.h"
 #include "apps/photos/PhotoGalleryMainView.h"
 #include "apps/photos/PhotoViewsService.h"
@@ -15,6 +14,8 @@
 #include "apps/photos/photo/example/PhotoListView.h"
 #include "apps/photos/tools/TakePictureModule.h"
 #include "apps/photos/tools/TakePictureView.h"
+#include "apps/photos/tools/VideoRecordModule.h"
+#include "apps/photos/tools/VideoRecordView.h"
 #include "apps/photos/videoplayer/VideoPlayerModule.h"
 #include "apps/photos/videoplayer/VideoPlayerTemplates.h"
 #include "apps/photos/videoplayer/splash/SplashScreen.h"
@@ -179,6 +180,7 @@ void PhotoRegistrations::RegisterTemplates() {
     RegisterViewTemplates();
     photo::example::PhotoListView::RegisterTemplates();
     TakePictureView::RegisterTemplate();
+    VideoRecordView::RegisterTemplate();
     RegisterVideoPlayerTemplates();
     SplashScreen::RegisterTemplate();
 }

@@ -88,20 +88,6 @@ PackageRecord RequirePackage(JavaCall& c, const std::string& name) {
   return *record;
 }
 
-// Resource ids as the build tools number them: 0x7f, a type index, an entry index.
-std::int32_t ResourceId(const PackageRecord& record, const std::string& type, const std::string& name) {
-  std::int32_t typeIndex = 1;
-  for (const auto& [t, names] : record.resources) {
-    if (t == type) {
-      for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return 0x7f000000 | (typeIndex << 16) | static_cast<std::int32_t>(i);
-      return 0;
-    }
-    ++typeIndex;
-  }
-  return 0;
-}
-
 JavaValue Activity(JavaCall& c) { return JavaValue(c.phone().Activity().Activity()); }
 
 }  // namespace
@@ -277,7 +263,7 @@ void RegisterAppClasses(ClassRegistry& r) {
         const std::string* package = c.String(2);
         if (!name || !type || !package) return JavaValue(std::int32_t(0));
         auto record = c.phone().Packages().Find(*package);
-        return JavaValue(record ? ResourceId(*record, *type, *name) : 0);
+        return JavaValue(record ? PackageRegistry::ResourceId(*record, *type, *name) : 0);
       });
 
   r.Define("android.content.pm.ChangedPackages")

@@ -113,6 +113,27 @@ std::filesystem::path PackageRegistry::IconPath(const PackageRecord& record) con
   return icon.is_absolute() ? icon : m_Assets / icon;
 }
 
+std::int32_t PackageRegistry::ResourceId(const PackageRecord& record, const std::string& type, const std::string& name) {
+  std::int32_t typeIndex = 1;
+  for (const auto& [t, names] : record.resources) {
+    if (t == type) {
+      for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return 0x7f000000 | (typeIndex << 16) | static_cast<std::int32_t>(i);
+      return 0;
+    }
+    ++typeIndex;
+  }
+  return 0;
+}
+
+std::filesystem::path PackageRegistry::RawResourcePath(const PackageRecord& record, std::int32_t id) const {
+  auto raw = record.resources.find("raw");
+  if (raw == record.resources.end()) return {};
+  for (const std::string& name : raw->second)
+    if (ResourceId(record, "raw", name) == id) return m_Assets / "res" / record.packageName / "raw" / (name + ".wav");
+  return {};
+}
+
 void PackageRegistry::Install(const PackageRecord& record) {
   std::string action = "android.intent.action.PACKAGE_ADDED";
   {

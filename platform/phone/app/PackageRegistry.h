@@ -62,6 +62,12 @@ class PackageRegistry {
   std::optional<PackageRecord> Find(const std::string& packageName) const;
   std::vector<PackageRecord> All() const;
   std::filesystem::path IconPath(const PackageRecord& record) const;
+  // Resource ids as the build tools number them: 0x7f, a type index (from 1, in the record's type order), an
+  // entry index; 0 for a resource the package does not have.
+  static std::int32_t ResourceId(const PackageRecord& record, const std::string& type, const std::string& name);
+  // The file of a raw resource by its id: <assets>/res/<package>/raw/<name>.wav; empty for an id that is no raw
+  // resource of the package.
+  std::filesystem::path RawResourcePath(const PackageRecord& record, std::int32_t id) const;
 
   // An install over an installed package keeps its first-install time.
   void Install(const PackageRecord& record);

@@ -215,14 +215,6 @@ std::vector<int> SystemBridges::MediaActionSounds() const {
 
 void SystemBridges::Sound(int sound) {
   using engine::audio_detail::AudioSystem;
-  AudioSystem* audio = AudioSystem::Current();
-  if (audio == nullptr || !audio->isOpen()) return;
-  std::lock_guard lock(m_Mutex);
-  if (m_SoundSystem != audio || !m_SoundStream) {
-    m_SoundSystem = audio;
-    m_SoundStream = audio->CreateStream();
-    m_SoundStream->SetRunning(true);
-  }
   // Shutter and focus are clicks; the recording sounds are longer tones, rising to start, falling to stop.
   struct Tone {
     float hertz;
@@ -239,7 +231,20 @@ void SystemBridges::Sound(int sound) {
     samples[2 * static_cast<std::size_t>(i)] = value;
     samples[2 * static_cast<std::size_t>(i) + 1] = value;
   }
-  m_SoundStream->Push(samples);
+  PlaySamples(samples);
+}
+
+void SystemBridges::PlaySamples(const std::vector<float>& stereo) {
+  using engine::audio_detail::AudioSystem;
+  AudioSystem* audio = AudioSystem::Current();
+  if (audio == nullptr || !audio->isOpen()) return;
+  std::lock_guard lock(m_Mutex);
+  if (m_SoundSystem != audio || !m_SoundStream) {
+    m_SoundSystem = audio;
+    m_SoundStream = audio->CreateStream();
+    m_SoundStream->SetRunning(true);
+  }
+  m_SoundStream->Push(stereo);
 }
 
 void SystemBridges::Clear() {

@@ -90,6 +90,8 @@ class SystemBridges {
   // android.media.MediaActionSound plays (0 shutter, 1 focus, 2 start and 3 stop of a recording).
   void PlayMediaActionSound(int sound);
   std::vector<int> MediaActionSounds() const;
+  // Plays interleaved stereo samples at the engine's output rate, when its audio output is open.
+  void PlaySamples(const std::vector<float>& stereo);
 
   void Clear();
 

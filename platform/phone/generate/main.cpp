@@ -1,7 +1,10 @@
-// dirudu-gallery-video-generate: writes the two short videos of the simulated phone's gallery. Usage:
-//   dirudu-gallery-video-generate <gallery folder> <stamp file>
-// Each is a two-second H.264 video in an MP4 file (a ball crossing a coloured sky), written to a
-// temporary name and renamed, into the gallery's "Camera" album beside its photos.
+// dirudu-gallery-video-generate: writes the two short videos of the simulated phone's gallery and the
+// home app's raw sound resources. Usage:
+//   dirudu-gallery-video-generate <gallery folder> <stamp file> [<raw resources folder>]
+// Each video is a two-second H.264 video in an MP4 file (a ball crossing a coloured sky), written to a
+// temporary name and renamed, into the gallery's "Camera" album beside its photos. The sounds are
+// 16-bit mono WAV files named as their resources ("kaca.wav": the shutter's click).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -59,11 +62,59 @@ bool Write(const std::filesystem::path& file, const Clip& clip) {
   return true;
 }
 
+void PutLE(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A shutter: a burst of noise falling off fast, then a softer second one as the shutter closes.
+bool WriteShutter(const std::filesystem::path& file) {
+  constexpr int kRate = 22050;
+  const int count = kRate * 18 / 100;
+  std::uint32_t noise = 0x2545F491u;
+  std::string data;
+  for (int i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    noise ^= noise << 13;
+    noise ^= noise >> 17;
+    noise ^= noise << 5;
+    const double white = static_cast<double>(noise) / 4294967295.0 * 2.0 - 1.0;
+    const double first = std::exp(-t / 0.012);
+    const double second = t > 0.09 ? 0.6 * std::exp(-(t - 0.09) / 0.015) : 0.0;
+    const double value = std::clamp(0.8 * white * (first + second), -1.0, 1.0);
+    PutLE(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value * 32767.0))), 2);
+  }
+  std::string out = "RIFF";
+  PutLE(out, static_cast<std::uint32_t>(36 + data.size()), 4);
+  out += "WAVEfmt ";
+  PutLE(out, 16, 4);
+  PutLE(out, 1, 2);  // PCM
+  PutLE(out, 1, 2);  // mono
+  PutLE(out, kRate, 4);
+  PutLE(out, kRate * 2, 4);
+  PutLE(out, 2, 2);
+  PutLE(out, 16, 2);
+  out += "data";
+  PutLE(out, static_cast<std::uint32_t>(data.size()), 4);
+  out += data;
+  const std::filesystem::path partial = file.string() + ".part";
+  {
+    std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
+    stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+    if (!stream) {
+      std::fprintf(stderr, "dirudu-gallery-video-generate: cannot write %s\n", partial.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, file, ec);
+  return !ec;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: dirudu-gallery-video-generate <gallery folder> <stamp file>\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: dirudu-gallery-video-generate <gallery folder> <stamp file> [<raw resources folder>]\n");
     return 2;
   }
   const std::filesystem::path camera = std::filesystem::path(argv[1]) / "Camera";
@@ -75,6 +126,11 @@ int main(int argc, char** argv) {
   };
   for (const Clip& clip : clips)
     if (!Write(camera / clip.file, clip)) return 1;
+  if (argc == 4) {
+    const std::filesystem::path raw = argv[3];
+    std::filesystem::create_directories(raw, ec);
+    if (!WriteShutter(raw / "kaca.wav")) return 1;
+  }
   std::ofstream(argv[2]) << "gallery videos\n";
   return 0;
 }

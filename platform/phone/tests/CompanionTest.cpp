@@ -134,6 +134,10 @@ TEST_F(CompanionTest, DeviceServicesAnswerAndRecord) {
                                                                                    "ai.zelvo.dirudu.space"),
               0.2f);
   EXPECT_TRUE(phone().Log().Contains("MediaActionHelper: play 0x7f010000 volume 0.2"));
+  // The shutter's generated WAV file, 0.18 s long, is what plays.
+  EXPECT_TRUE(phone().Log().Contains("MediaActionHelper: played kaca.wav, 180 ms"));
+  sounds.Call("play", 0x7f010005, 0.2f);
+  EXPECT_TRUE(phone().Log().Contains("MediaActionHelper: play 0x7f010005: no raw resource of that id"));
 }
 
 TEST_F(CompanionTest, KillProcessStopsTheApp) {

@@ -1,6 +1,15 @@
 // The application's toolkit classes of package ai.zelvo.android.toolkitsproxy (besides SQLite and bitmaps).
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "intake/RegularFile.h"
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
+#include "phone/app/PackageRegistry.h"
+#include "phone/app/SystemBridges.h"
 #include "phone/android/CursorObject.h"
 #include "phone/android/HandlerObject.h"
 #include "phone/android/UriObject.h"
@@ -42,6 +51,58 @@ class QueryHandlerObject : public PhoneObject {
   mutable std::mutex m_Mutex;
   JavaObject m_Listener;
 };
+
+std::uint32_t LE(const std::string& bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+  return value;
+}
+
+// A 16-bit PCM WAV file (mono or stereo, any rate) as interleaved stereo at the engine's output rate,
+// scaled by the volume; nothing for any other file.
+std::optional<std::vector<float>> DecodeWav(const std::string& bytes, float volume) {
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
+  int channels = 0, rate = 0, bits = 0;
+  std::size_t data = 0, dataSize = 0;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id = bytes.substr(at, 4);
+    const std::size_t size = LE(bytes, at + 4, 4);
+    const std::size_t body = at + 8;
+    if (size > bytes.size() - body) return std::nullopt;
+    if (id == "fmt " && size >= 16) {
+      if (LE(bytes, body, 2) != 1) return std::nullopt;  // PCM only
+      channels = static_cast<int>(LE(bytes, body + 2, 2));
+      rate = static_cast<int>(LE(bytes, body + 4, 4));
+      bits = static_cast<int>(LE(bytes, body + 14, 2));
+    } else if (id == "data") {
+      data = body;
+      dataSize = size;
+    }
+    at = body + size + (size & 1);
+  }
+  if (bits != 16 || (channels != 1 && channels != 2) || rate < 1000 || rate > 192000 || data == 0) return std::nullopt;
+  const std::size_t frames = dataSize / (2 * static_cast<std::size_t>(channels));
+  auto sample = [&](std::size_t frame, int channel) {
+    const std::size_t at = data + (frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)) * 2;
+    return static_cast<float>(static_cast<std::int16_t>(LE(bytes, at, 2))) / 32768.0f;
+  };
+  constexpr int kOut = engine::audio_detail::AudioSystem::kOutputRate;
+  const std::size_t outFrames = frames * kOut / static_cast<std::size_t>(rate);
+  std::vector<float> out(outFrames * 2);
+  for (std::size_t i = 0; i < outFrames; ++i) {
+    // Linear interpolation between the file's frames.
+    const double position = static_cast<double>(i) * rate / kOut;
+    const std::size_t first = static_cast<std::size_t>(position);
+    const std::size_t next = std::min(first + 1, frames - 1);
+    const float weight = static_cast<float>(position - static_cast<double>(first));
+    for (int c = 0; c < 2; ++c) {
+      const int channel = std::min(c, channels - 1);
+      out[2 * i + static_cast<std::size_t>(c)] =
+          volume * ((1.0f - weight) * sample(first, channel) + weight * sample(next, channel));
+    }
+  }
+  return out;
+}
 
 JavaObject RequireUri(const JavaCall& c, std::size_t i) {
   auto uri = c.As<UriObject>(i);
@@ -185,7 +246,25 @@ void RegisterToolkitClasses(ClassRegistry& r) {
           throw JavaException::IllegalState("MediaActionHelper.play before init");
         char id[16];
         std::snprintf(id, sizeof id, "0x%08x", static_cast<unsigned>(c.Int(0)));
-        c.phone().Log().I("MediaActionHelper", std::string("play ") + id + " volume " + std::to_string(c.Float(1)));
+        const float volume = c.Float(1);
+        c.phone().Log().I("MediaActionHelper", std::string("play ") + id + " volume " + std::to_string(volume));
+        // The helper plays the raw resources of the application's own package.
+        const auto record = c.phone().Packages().Find(c.phone().Options().packageName);
+        const std::filesystem::path file = record ? c.phone().Packages().RawResourcePath(*record, c.Int(0)) : std::filesystem::path();
+        if (file.empty()) {
+          c.phone().Log().W("MediaActionHelper", std::string("play ") + id + ": no raw resource of that id");
+          return JavaValue();
+        }
+        const intake::FileText wav = intake::ReadRegularFile(file);
+        std::optional<std::vector<float>> samples;
+        if (wav) samples = DecodeWav(wav.text, std::clamp(volume, 0.0f, 1.0f));
+        if (!samples) {
+          c.phone().Log().W("MediaActionHelper", std::string("play ") + id + ": " + file.string() + " is no 16-bit PCM WAV file");
+          return JavaValue();
+        }
+        c.phone().Bridges().PlaySamples(*samples);
+        c.phone().Log().I("MediaActionHelper", "played " + file.filename().string() + ", " +
+                                                   std::to_string(samples->size() / 2 * 1000 / engine::audio_detail::AudioSystem::kOutputRate) + " ms");
         return JavaValue();
       });
 

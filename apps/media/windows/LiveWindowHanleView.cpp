@@ -30,7 +30,7 @@ void LiveWindowHanleView::Update() {
     if (ZVInput::GetButtonDown(ControllerButton::HOME)) m_IsLongClick = false;
     if (!ZVInput::GetButtonUp(ControllerButton::HOME) || m_IsLongClick) return;
     HomeShellCalls::Get().HideMainMenu();
-    engine::Ref<DialogContainer> container = DialogContainer::Default();
+    engine::Ref<DialogContainer> container = DialogContainer::Instance();
     if (m_ShutDownDialogID != 0 && container && container->GetDialog<MediaPlayDialog_Common>(m_ShutDownDialogID)) return;
     engine::Ref<LiveWindowHanleView> self(this);
     engine::Ref<MediaPlayDialog_Common> dialog = MediaPlayDialog_Common::Builder()

@@ -33,13 +33,15 @@ void LiveInfoProxy::LiveProgramJson(const std::string& countryCode, const std::s
 }
 
 void LiveInfoProxy::Get(const std::string& url, std::function<void(bool, const std::string&)> handler) {
-    // Finished requesters go here rather than inside their own callback.
-    m_Requests.remove_if([](const std::unique_ptr<HttpRequestor>& request) { return !request->busy(); });
-    auto& request = m_Requests.emplace_back(std::make_unique<HttpRequestor>(url));
+    // Answered requesters go here, never while their own answer is being handled.
+    m_Requests.remove_if([](const Request& request) { return request.done; });
+    Request& request = m_Requests.emplace_back();
+    request.requestor = std::make_unique<HttpRequestor>(url);
     ++m_Pending;
-    request->DoRequest([this, handler = std::move(handler)](bool ok, const std::string& text) {
+    request.requestor->DoRequest([this, entry = &request, handler = std::move(handler)](bool ok, const std::string& text) {
         --m_Pending;
         handler(ok, text);
+        entry->done = true;
     });
 }
 

@@ -124,7 +124,11 @@ private:
 
     Action m_LiveProgramAction;
     Action m_XmlAciton;
-    std::list<std::unique_ptr<HttpRequestor>> m_Requests;
+    struct Request {
+        std::unique_ptr<HttpRequestor> requestor;
+        bool done = false;
+    };
+    std::list<Request> m_Requests;
     int m_Pending = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "app/dirudu-services/ServicesServer.h"
 #include "apps/media/data/LiveConvert.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "engine/app/Application.h"
@@ -245,6 +246,41 @@ TEST_F(LiveInfoProxyTest, TheStreamAddressCarriesTheTargetingQueryBuiltOnce) {
     ChannelInfo queried;
     queried.Hls = "http://a/live.m3u8?token=1";
     EXPECT_EQ(queried.GetHls(), "http://a/live.m3u8?token=1");
+}
+
+// The data service against the shipped loopback services.
+class LiveInfoProxyServicesTest : public testing::SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        std::string error;
+        ASSERT_TRUE(m_Services.LoadRoutes(&error)) << error;
+        ASSERT_TRUE(m_Services.Start());
+        Start(true);
+        Phone().Control().SetCompanionSetting("Domain", m_Services.GetBaseUrl());
+        ASSERT_TRUE(SharedSettings::Instance());
+    }
+    void TearDown() override {
+        m_Services.Stop();
+        SettingsFixture::TearDown();
+    }
+    ServicesServer m_Services;
+};
+
+TEST_F(LiveInfoProxyServicesTest, TheStartUpRequestFetchesTheUsChannelsWithAProgrammeOnNow) {
+    LiveInfoProxy proxy;
+    ASSERT_TRUE(RunUntil([&] { return proxy.PendingRequestCount() == 0; }, 2000));
+    ChannelInfo* bloody = proxy.ChannelInfoDic.Find("Bloody Disgusting");
+    ASSERT_TRUE(bloody);
+    EXPECT_EQ(bloody->Channel_Id, "101") << "the channel named Bloody comes first and wins";
+    EXPECT_EQ(proxy.GetChannelInfoDic().size(), static_cast<std::size_t>(proxy.GetChannelInfoCount()));
+    EXPECT_EQ(bloody->GetHls().rfind(m_Services.GetBaseUrl() + "/media/live/bloody/index.m3u8?app_bundle=", 0), 0u);
+    const ProgramInfo* guide = proxy.ProgramInfoDic.Find("Bloody Disgusting");
+    ASSERT_TRUE(guide);
+    int onNow = 0;
+    for (const ProgramInfoItem& item : guide->ProgramInfoItems)
+        if (!LiveConvert::IsBeforeNow(item.ProgramEndTime) && LiveConvert::IsBeforeNow(item.ProgramStartTime)) ++onNow;
+    EXPECT_EQ(onNow, 1);
 }
 
 TEST(LiveConvertTest, GuideTimesAreReadAsUtcDigitsOrAsWrittenIsoText) {

@@ -100,6 +100,11 @@ void LiveWindowViewManager::CreateMainView() {
     const engine::Ref<engine::SceneObject>& root = ParentOffSetObj();
     if (!root) return;
     if (!root->GetComponent<LiveWindowHanleView>()) root->AddComponent<LiveWindowHanleView>();
+    // Opening again while the centre is up shows the one main view rather than adding another.
+    if (LiveMainView()) {
+        LiveMainView()->SetObjState(true, nullptr);
+        return;
+    }
     const engine::Ref<engine::SceneObject>& windows = OffSetObj();
     LiveMainView() = LiveProgramMainView::Create(windows ? windows->transform() : root->transform());
 }

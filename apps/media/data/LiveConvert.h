@@ -6,7 +6,7 @@
 
 namespace dirudu {
 
-// Time helpers of programme guides.
+// Time conversions of programme guides.
 class LiveConvert {
 public:
     // A text with "T" is read as an ISO 8601 date-time as written ("yyyy-MM-ddTHH:mm:ss", optional

@@ -5,6 +5,7 @@
 
 #include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/HardenedServer.h"
+#include "app/dirudu-services/MediaRoute.h"
 #include "app/dirudu-services/SuggestRoute.h"
 #include "app/dirudu-services/WebRoute.h"
 #include "intake/JsonDepth.h"
@@ -427,6 +428,11 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         std::string reason;
         if (!WebRoute::Add(*this, (fs::path(m_Impl->FixtureFolder) / WebRoute::kFolder).string(), reason))
             return fail(reason);
+    }
+    const fs::path channels = fs::path(m_Impl->FixtureFolder) / MediaRoute::kChannelsFile;
+    if (fs::exists(channels)) {
+        std::string reason;
+        if (!MediaRoute::Add(*this, channels.string(), reason)) return fail(reason);
     }
     if (fs::exists(fs::path(m_Impl->FixtureFolder) / FrameRoute::kLayoutFile)) {
         std::string reason;

@@ -19,6 +19,9 @@
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/events/EventCenter.h"
+#include "framework/settings/Constant.h"
+#include "home/frame/FrameMediator.h"
 #include "home/shell/WidgetManager.h"
 #include "mvc/Facade.h"
 
@@ -66,6 +69,31 @@ engine::Routine FillList(std::shared_ptr<AppInfoProxy> list) {
     for (const std::string& packageName : waiting) WindowOpenTools::OpenPackage(packageName);
 }
 
+// A built-in entry of the app list that opens by its type, as a click on its icon does: the
+// frame mediator when the home frame is up, else the entry's own event.
+bool OpenByType(const std::shared_ptr<AppInfoProxy>& list, const std::string& packageName) {
+    std::shared_ptr<AppInfo> entry = list ? list->GetAppInfo(packageName, true) : nullptr;
+    if (!entry) {
+        static std::map<std::string, std::shared_ptr<AppInfo>> builtIn;
+        std::shared_ptr<AppInfo>& made = builtIn[packageName];
+        if (!made)
+            made = std::make_shared<AppInfo>(APPType::MRWidget, packageName, packageName, std::vector<std::uint8_t>{},
+                                             "@Unknown", 0, 0, "");
+        entry = made;
+    }
+    std::shared_ptr<FrameMediator> mediator;
+    if (mvc::Facade::HasCore("FrameModule"))
+        mediator = FacadeRefer::FrameFacade()->RetrieveMediator<FrameMediator>(FrameMediator::NAME);
+    if (mediator) {
+        mediator->OpenAppInfo(entry, nullptr);
+        return true;
+    }
+    engine::Ref<EventCenter> bus = EventCenter::Instance();
+    if (!bus) return false;
+    bus->DispatchEvent(Constant::Event_MediaPlayer_Open, {}, entry);
+    return true;
+}
+
 }  // namespace
 
 bool WindowOpenTools::OpenPackage(const std::string& packageName) {
@@ -81,6 +109,7 @@ bool WindowOpenTools::OpenPackage(const std::string& packageName) {
         return Open(entry);
     }
     std::shared_ptr<AppInfoProxy> list = AppList();
+    if (packageName == FrameMediator::LIVE_WIDGET) return OpenByType(list, packageName);
     std::shared_ptr<AppInfo> entry = list ? list->GetAppInfo(packageName, true) : nullptr;
     // On the device the home frame fills the list; until it does here, the first window asked
     // of an empty list fills it once.

@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "apps/media/LiveFacade.h"
-#include "apps/media/LiveInfoProxy.h"
+#include "apps/media/data/LiveFacade.h"
+#include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/LiveWindowViews.h"
+#include "apps/media/windows/LiveProgramMainView.h"
+#include "apps/media/windows/LiveWindowViewManager.h"
 #include "engine/core/SceneObject.h"
 
 namespace dirudu {
@@ -17,7 +19,7 @@ bool LiveMediaCentreService::HasMainView() const { return static_cast<bool>(VodV
 
 void LiveMediaCentreService::CreateHiddenMainView() {
     LiveWindowViewManager::CreateMainView();
-    VodViewManager::LiveMainView()->SetObjState(false, nullptr);
+    if (VodViewManager::LiveMainView()) VodViewManager::LiveMainView()->SetObjState(false, nullptr);
 }
 
 bool LiveMediaCentreService::OpenVodWindow(const std::string& dataItem) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/host/Host.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
+#include "framework/events/EventCenter.h"
+#include "framework/settings/Constant.h"
 #include "framework/modules/FacadeRefer.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
@@ -65,6 +68,24 @@ TEST_F(WindowOpenToolsTest, ABuiltInWindowOpensByItsContentClassOnce) {
     EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before + 1);
     EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"VideoPlayerWidgetContent"})", opened));
     EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before + 1) << "the open window is reused";
+}
+
+TEST_F(WindowOpenToolsTest, TheTvEntryOpensByItsTypeWithTheEntryAsParameter) {
+    engine::Ref<EventCenter> bus = EventCenter::Instance();
+    ASSERT_TRUE(bus);
+    std::vector<std::string> packages;
+    const EventCenter::Handler handler([&packages](const std::any&, const EventCenter::Args& args) {
+        const auto* entry = std::any_cast<std::shared_ptr<AppInfo>>(&args.param);
+        packages.push_back(entry && *entry ? (*entry)->packageName : std::string("none"));
+    });
+    bus->AddEventListener(Constant::Event_MediaPlayer_Open, handler);
+    const int before = WidgetManager::Instance().CurrentOpenedWidgetCount();
+    bool opened = false;
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"LiveWindowWidgetContent"})", opened));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(packages, (std::vector<std::string>{"LiveWindowWidgetContent"}));
+    EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before) << "no window of its own";
+    bus->RemoveEventListener(Constant::Event_MediaPlayer_Open, handler);
 }
 
 TEST_F(WindowOpenToolsTest, TheKeysReachTheFirstNinePhoneAppsInListOrder) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "apps/media/LiveFacade.h"
-#include "apps/media/LiveInfoProxy.h"
+#include "apps/media/data/LiveFacade.h"
+#include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/LiveWindowViews.h"
+#include "apps/media/windows/LiveProgramMainView.h"
+#include "apps/media/windows/LiveWindowViewManager.h"
 #include "apps/media/MediaRegistrations.h"
 #include "apps/media/VodInfoItem.h"
 #include "engine/app/Application.h"

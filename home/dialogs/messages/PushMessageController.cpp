@@ -33,6 +33,7 @@
 #include "home/shell/features/live/LiveMediaCentre.h"
 #include "home/shell/main/HomeCenter.h"
 #include "mvc/Facade.h"
+#include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 
 namespace dirudu {
 
@@ -289,6 +290,10 @@ void PushMessageController::ConfirmDialog() {
     if (media && media->HasParentOffsetObject()) {
         HomeShellCalls::Get().ShowMainMenu();
         media->DeleteAllView();
+        // The media centre switched these off when it opened; the message closes it for good.
+        CustomiseControllerExtendHandler::SetEnable0DOF(true);
+        CustomiseControllerExtendHandler::SetEnableTakeBack(true);
+        CustomiseControllerExtendHandler::SetEnableCalibration(true);
         media->DestroyParentOffsetObject();
     } else if (canvas && canvas->sceneObject()->activeInHierarchy()) {
         HomeShellCalls::Get().ShowMainMenu();

@@ -20,6 +20,7 @@
 #include "home/dialogs/messages/MessageBoxManager.h"
 #include "home/dialogs/messages/PushMessageBuilder.h"
 #include "home/dialogs/tests/messages/MessagesTestSupport.h"
+#include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 
 namespace dirudu {
 namespace {
@@ -314,7 +315,15 @@ TEST_F(PushMessageControllerTest, ConfirmingTheDialogClearsTheSpaceReadsTheMessa
         ASSERT_TRUE(Until([] { return static_cast<bool>(ShownDialog()); }));
         m_Calls.clear();
         Seconds(0.3f);
+        // As the open media centre leaves them.
+        CustomiseControllerExtendHandler::SetEnable0DOF(false);
+        CustomiseControllerExtendHandler::SetEnableTakeBack(false);
+        CustomiseControllerExtendHandler::SetEnableCalibration(false);
         ShownDialog()->m_ExitBtn->onClick().Invoke();
+        EXPECT_EQ(CustomiseControllerExtendHandler::Enable0DOF(), c.mediaRoot) << "on again when the media centre goes";
+        EXPECT_EQ(CustomiseControllerExtendHandler::EnableTakeBack(), c.mediaRoot);
+        EXPECT_EQ(CustomiseControllerExtendHandler::EnableCalibration(), c.mediaRoot);
+        CustomiseControllerExtendHandler::ResetSwitches();
         testing::CallLog expected = c.before;
         expected.push_back("Jump ${SERVICES_BASE_URL}/web/index.html");
         EXPECT_EQ(m_Calls, expected);

@@ -11,6 +11,7 @@
 #include "home/shell/WidgetManager.h"
 #include "home/shell/features/HomeShellCalls.h"
 #include "home/shell/features/live/LiveMediaCentre.h"
+#include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "sdk/input/interaction/panel/HomeVirtualController.h"
 
 namespace dirudu {
@@ -78,6 +79,10 @@ void LiveModule::ShareOpen(const std::any& sender, const EventCenter::Args& args
     (void)args;
     if (LiveMediaCentre* centre = LiveMediaCentre::Current()) {
         centre->DeleteAllView();
+        // The media centre switched these off when it opened; a share leaves it for good.
+        CustomiseControllerExtendHandler::SetEnable0DOF(true);
+        CustomiseControllerExtendHandler::SetEnableTakeBack(true);
+        CustomiseControllerExtendHandler::SetEnableCalibration(true);
         HomeShellCalls::Get().SetIgnoreMenuCommand(false);
         centre->DestroyParentOffsetObject();
     } else {

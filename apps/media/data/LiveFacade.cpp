@@ -1,4 +1,4 @@
-#include "apps/media/LiveFacade.h"
+#include "apps/media/data/LiveFacade.h"
 
 namespace dirudu {
 

@@ -1,0 +1,94 @@
+#include "app/dirudu-services/MediaRoute.h"
+
+#include <ctime>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/dirudu-services/ServicesServer.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
+
+namespace dirudu {
+
+namespace {
+
+std::string Stamp(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d%H%M%S +0000", &utc);
+    return text;
+}
+
+std::string Date(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
+    return text;
+}
+
+}  // namespace
+
+nlohmann::json MediaRoute::Answer(const nlohmann::json& channels, const std::string& countryCode,
+                                  std::chrono::system_clock::time_point now, const std::string& baseUrl) {
+    // Addresses of the file that start with "/" are the services' own.
+    auto address = [&baseUrl](const std::string& value) { return !value.empty() && value[0] == '/' ? baseUrl + value : value; };
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const std::time_t firstHour = seconds - seconds % 3600 - kHoursBefore * 3600;
+    nlohmann::json data = nlohmann::json::array();
+    for (const nlohmann::json& channel : channels) {
+        const nlohmann::json countries = channel.value("countries", nlohmann::json::array());
+        bool shown = false;
+        for (const nlohmann::json& country : countries) shown = shown || country == countryCode;
+        if (!shown) continue;
+        nlohmann::json programmes = nlohmann::json::array();
+        std::time_t start = firstHour;
+        for (const nlohmann::json& title : channel.value("programmes", nlohmann::json::array())) {
+            programmes.push_back({{"channelId", channel.value("channelId", 0)},
+                                  {"programmeDate", Date(start)},
+                                  {"startTime", Stamp(start)},
+                                  {"endTime", Stamp(start + 3600)},
+                                  {"title", title},
+                                  {"minutes", 60},
+                                  {"seconds", 0}});
+            start += 3600;
+        }
+        data.push_back({{"id", std::to_string(channel.value("channelId", 0))},
+                        {"channelId", channel.value("channelId", 0)},
+                        {"channelName", channel.value("channelName", "")},
+                        {"channelType", channel.value("channelType", "")},
+                        {"channelUrl", address(channel.value("channelUrl", ""))},
+                        {"channelIcon", address(channel.value("channelIcon", ""))},
+                        {"programmeDate", Date(seconds)},
+                        {"programmes", programmes},
+                        {"copyrightProtection", channel.value("copyrightProtection", false)}});
+    }
+    return {{"code", 200}, {"success", true}, {"msg", "success"}, {"data", data}};
+}
+
+bool MediaRoute::Add(ServicesServer& server, const std::string& channelsFile, std::string& error) {
+    const intake::FileText read = intake::ReadRegularFile(channelsFile);
+    if (!read) {
+        error = "cannot read " + channelsFile;
+        return false;
+    }
+    const nlohmann::json document = intake::TryParseJson(read.text);
+    if (!document.is_object() || !document.contains("channels") || !document["channels"].is_array()) {
+        error = channelsFile + " has no list of channels";
+        return false;
+    }
+    server.AddRoute("GET", kPath, [&server, channels = document["channels"]](const ServiceRequest& request, ServiceResponse& response) {
+        const std::string country = request.GetParam("countryCode");
+        if (country.empty()) {
+            response.Status = 400;
+            response.Body = R"({"code":400,"success":false,"msg":"countryCode is required"})";
+            return;
+        }
+        response.Body = Answer(channels, country, std::chrono::system_clock::now(), server.GetBaseUrl()).dump();
+    });
+    return true;
+}
+
+}  // namespace dirudu

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <random>
 #include <tuple>
 
 #include "android/AndroidNativeInterface.h"
@@ -26,6 +27,8 @@
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/ZVEventCenter.h"
 #include "sdk/input/ZVInput.h"
+#include "tween/Sequence.h"
+#include "tween/TransformTweens.h"
 
 namespace dirudu {
 
@@ -107,6 +110,20 @@ void UICompRURirAppIcon::OnLoadTexture(const engine::Ref<engine::Texture2D>& tex
     if (!image) return;
     const engine::Rect whole(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     image->SetSprite(engine::Sprite::Create(texture, whole, engine::Vector2(0.5f, 0.5f)));
+}
+
+void UICompRURirAppIcon::CheckShakeTween() {
+    if (m_ShakeTween || !m_IconRoot) return;
+    static std::mt19937 engine{std::random_device{}()};
+    std::uniform_real_distribution<float> delay(0.0f, 0.08f);
+    tween::Sequence shake = tween::Sequence::Create();
+    shake.Append(tween::LocalRotate(m_IconRoot, {0, 0, 1}, 0.08f).SetEase(tween::Ease::OutSine));
+    shake.Append(tween::LocalRotate(m_IconRoot, engine::Vector3::zero, 0.08f).SetEase(tween::Ease::InSine));
+    shake.Append(tween::LocalRotate(m_IconRoot, {0, 0, -1}, 0.08f).SetEase(tween::Ease::OutSine));
+    shake.Append(tween::LocalRotate(m_IconRoot, engine::Vector3::zero, 0.08f).SetEase(tween::Ease::InSine));
+    shake.SetLoops(-1, tween::LoopType::Restart).SetEase(tween::Ease::Linear).SetAutoKill(false).SetDelay(delay(engine));
+    shake.Pause();
+    m_ShakeTween = shake;
 }
 
 void UICompRURirAppIcon::OnHover() { ZVInput::TriggerHapticVibration(0.01f, 200.0f, 0.8f); }

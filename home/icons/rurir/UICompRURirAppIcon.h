@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "tween/Tween.h"
 #include "ui/components/UIComponentBase.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ public:
     void OnClick();
     void OnHover();
     void Update() override;
+    // Builds, once, the home menu icons' paused shake of the icon root (the catalogue never plays it).
+    void CheckShakeTween();
 
     // The record's `version`, 0 (logged) when it is not a whole number.
     static int ParseVersion(const std::string& version);
@@ -56,6 +59,7 @@ public:
     engine::Ref<engine::SceneObject> updateTag;
     engine::Ref<engine::Transform> m_IconRoot;
     engine::Ref<ARInteractiveItem> m_InteractiveItem;
+    tween::Tween m_ShakeTween;
 
 protected:
     void OnCreate() override;

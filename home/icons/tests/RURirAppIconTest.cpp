@@ -180,6 +180,14 @@ TEST_F(RURirAppIconTest, SpawnedIconsShowTheirRecordAndArePooledPerIdAndLook) {
     EXPECT_EQ(normal->txtDesc->text(), "About 9");
     EXPECT_TRUE(On(normal->installedTag));
     EXPECT_TRUE(normal->transform()->position() == engine::Vector3::zero);
+    // The shake is made once and never played here.
+    normal->CheckShakeTween();
+    const std::uint64_t shake = normal->m_ShakeTween.id();
+    normal->CheckShakeTween();
+    EXPECT_EQ(normal->m_ShakeTween.id(), shake);
+    Settle(2);
+    EXPECT_FALSE(normal->m_ShakeTween.IsPlaying());
+    EXPECT_TRUE(normal->m_IconRoot->localEulerAngles() == engine::Vector3::zero);
 
     Pool->UnSpawnAppIcon(normal);
     Pool->UnSpawnAppIcon(banner);

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-services/CatalogueRoute.h"
 #include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/HardenedServer.h"
 #include "app/dirudu-services/MediaRoute.h"
@@ -437,6 +438,10 @@ bool ServicesServer::LoadRoutes(std::string* error) {
     if (fs::exists(fs::path(m_Impl->FixtureFolder) / FrameRoute::kLayoutFile)) {
         std::string reason;
         if (!FrameRoute::Add(*this, m_Impl->FixtureFolder, reason)) return fail(reason);
+    }
+    if (fs::exists(fs::path(m_Impl->FixtureFolder) / CatalogueRoute::kAppsFile)) {
+        std::string reason;
+        if (!CatalogueRoute::Add(*this, m_Impl->FixtureFolder, reason)) return fail(reason);
     }
     return true;
 }

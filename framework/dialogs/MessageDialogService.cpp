@@ -24,4 +24,23 @@ int MessageDialogService::Show(const std::string& message, float aliveTimeout) {
 
 bool MessageDialogService::Has(int id) { return Registered() && Registered()->HasDialog(id); }
 
+int MessageDialogService::ShowLabelledMessage(const std::string& text, float, const std::string& label,
+                                              std::function<void()>, std::function<void()>) {
+    engine::Debug::LogWarning("[MessageDialogService] no labelled dialogs: " + label + " " + text);
+    return -1;
+}
+
+bool MessageDialogService::HasLabelledDialog(const std::string&) const { return false; }
+
+int MessageDialogService::ShowLabelled(const std::string& text, float aliveTimeout, const std::string& label,
+                                       std::function<void()> onShow, std::function<void()> onClose) {
+    if (!Registered()) {
+        engine::Debug::LogWarning("[MessageDialogService] no dialog container: " + text);
+        return -1;
+    }
+    return Registered()->ShowLabelledMessage(text, aliveTimeout, label, std::move(onShow), std::move(onClose));
+}
+
+bool MessageDialogService::HasLabel(const std::string& label) { return Registered() && Registered()->HasLabelledDialog(label); }
+
 }  // namespace dirudu

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,11 +16,20 @@ public:
     virtual int ShowMessage(const std::string& message, float aliveTimeout) = 0;
     // Whether the dialog with the id is current or waiting in the default container.
     virtual bool HasDialog(int id) const = 0;
+    // The same with the text as it is shown, a label (none when empty), and calls when the dialog
+    // shows and when it has closed; → its id. A service without labels refuses (-1, logged).
+    virtual int ShowLabelledMessage(const std::string& text, float aliveTimeout, const std::string& label,
+                                    std::function<void()> onShow, std::function<void()> onClose);
+    // Whether a dialog of the label is current or waiting in the default container.
+    virtual bool HasLabelledDialog(const std::string& label) const;
 
     static void Register(std::shared_ptr<MessageDialogService> service);
     // -1 when no container is registered.
     static int Show(const std::string& message, float aliveTimeout);
     static bool Has(int id);
+    static int ShowLabelled(const std::string& text, float aliveTimeout, const std::string& label,
+                            std::function<void()> onShow = {}, std::function<void()> onClose = {});
+    static bool HasLabel(const std::string& label);
 };
 
 }  // namespace dirudu

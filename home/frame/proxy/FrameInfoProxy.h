@@ -9,6 +9,7 @@
 
 #include "engine/routine/Routine.h"
 #include "foundation/routines/CoroutineOnce.h"
+#include "framework/applist/IWrapAppInfoSource.h"
 #include "home/frame/model/FrameInfo.h"
 #include "mvc/Proxy.h"
 
@@ -22,7 +23,7 @@ class AppInfoProxy;
 // user's saved arrangement and hands the shortcuts to the application list. Afterwards it
 // answers lookups by id, package and address, adds and removes shortcuts with an event each and
 // saves the arrangement. Main thread.
-class FrameInfoProxy : public mvc::Proxy {
+class FrameInfoProxy : public mvc::Proxy, public IWrapAppInfoSource {
 public:
     static constexpr const char* NAME = "FrameInfoProxy";
     static constexpr const char* FrameLayoutFileName = "frameLayout.json";
@@ -42,7 +43,7 @@ public:
     std::shared_ptr<FrameInfo> GetFrameInfo(const std::string& idFrame) const;
     // Only shortcut frames: a package name is a shortcut's id.
     std::shared_ptr<FrameInfo> GetFrameInfoByPackgeName(const std::string& packageName) const;
-    std::shared_ptr<AppInfo> GetWrapAppInfo(const std::string& packageName) const;
+    std::shared_ptr<AppInfo> GetWrapAppInfo(const std::string& packageName) const override;
     // The configuration's own entry for a package, as the request gave it.
     std::shared_ptr<AppInfo> GetServerWrapAppInfo(const std::string& packageName) const;
     // The web bookmark of exactly this address.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "home/icons/rurir/RURirAppInfo.h"
 #include "mvc/SimpleCommand.h"
 
 namespace dirudu {
@@ -11,11 +14,14 @@ public:
     void Execute(const mvc::Notification& notification) override;
 };
 
-// Opens a catalogue application ("RURIR_APP_OPEN" on the catalogue facade).
+// Opens an installed catalogue application ("RURIR_APP_OPEN" on the catalogue facade, body its
+// RURirAppInfo) through the catalogue's open flow; other bodies are ignored.
 class RURirAppOpenCmd : public mvc::SimpleCommand {
 public:
     static constexpr const char* NOTIFICATION = "RURIR_APP_OPEN";
     void Execute(const mvc::Notification& notification) override;
+
+    std::shared_ptr<const RURirAppInfo> m_RURirAppInfo;
 };
 
 }  // namespace dirudu

@@ -18,6 +18,7 @@
 #include "home/frame/system/FrameViewSysMsgBox.h"
 #include "home/frame/system/FrameViewSysSearch.h"
 #include "home/frame/system/FrameViewSysTime.h"
+#include "home/frame/system/FrameViewSysWeather.h"
 #include "home/frame/system/FrameViewSysWeekDay.h"
 #include "home/frame/system/NetworkElement.h"
 #include "home/frame/system/TimeElement.h"
@@ -181,6 +182,21 @@ Ref<SceneObject> BuildTime() {
     });
 }
 
+Ref<SceneObject> BuildWeather() {
+    const Vector2Int size(2, 1);
+    return FrameViewTemplates::BuildPanel(NameOf(FrameType::SysWeather), size, [size](const Ref<SceneObject>& root) {
+        Ref<engine::RectTransform> face = Face(root, size);
+        Ref<FrameViewSysWeather> view = root->AddComponent<FrameViewSysWeather>();
+        view->viewIcon = ImageAt("Icon", face, {-130, 12}, {96, 96}, Color::white);
+        view->viewIcon->SetRaycastTarget(false);
+        view->viewIcon->sceneObject()->SetActive(false);
+        view->tmpTxt = TextAt("Temperature", face, {20, 30}, {160, 70}, 56);
+        view->tmpRangeTxt = TextAt("Range", face, {70, -22}, {260, 56}, 20);
+        view->tmpRangeTxt->SetAlignment(engine::TextAnchor::MiddleLeft);
+        return Ref<FrameViewSystem>(view);
+    });
+}
+
 Ref<SceneObject> BuildWeekDay() {
     const Vector2Int size(1, 1);
     return FrameViewTemplates::BuildPanel(NameOf(FrameType::SysWeekDay), size, [size](const Ref<SceneObject>& root) {
@@ -220,6 +236,7 @@ Ref<SceneObject> BuildSearch() {
 }  // namespace
 
 void SystemFrameTemplates::Register() {
+    engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysWeather), BuildWeather);
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysTime), BuildTime);
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysWeekDay), BuildWeekDay);
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysMsgBox), BuildMsgBox);

@@ -5,6 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -16,6 +23,9 @@
 #include "home/frame/system/BatteryElement.h"
 #include "home/frame/system/BrightnessElement.h"
 #include "home/frame/system/FrameViewSysMsgBox.h"
+#include "home/frame/system/FrameViewSysPhotos.h"
+#include "home/frame/system/ImageLoopElement.h"
+#include "home/frame/system/MMYYDDElement.h"
 #include "home/frame/system/FrameViewSysSearch.h"
 #include "home/frame/system/FrameViewSysTime.h"
 #include "home/frame/system/FrameViewSysWeather.h"
@@ -233,9 +243,52 @@ Ref<SceneObject> BuildSearch() {
     });
 }
 
+Ref<SceneObject> BuildPhotos() {
+    const Vector2Int size(2, 2);
+    return FrameViewTemplates::BuildPanel(NameOf(FrameType::SysPhotos), size, [size](const Ref<SceneObject>& root) {
+        Ref<FrameViewSysPhotos> view = root->AddComponent<FrameViewSysPhotos>();
+        view->CurShader = engine::Shader::Find("Hidden/Blur");
+        view->defaultTex = engine::Resources::Load<engine::Texture2D>("Sprites/Bookmarks_Bg");
+        // The pages: the first in place, the others waiting below for their turn.
+        Ref<SceneObject> pictures = SceneObject::Create("Pictures", root->transform());
+        pictures->transform()->SetLocalPosition(Vector3(0.0f, 0.03f, -0.002f));
+        Ref<ImageLoopElement> loop = pictures->AddComponent<ImageLoopElement>();
+        const float height = 0.25f;
+        const float width = height * static_cast<float>(FrameViewSysPhotos::m_ViewWidth) /
+                            static_cast<float>(FrameViewSysPhotos::m_ViewHeight);
+        for (int k = 0; k < FrameViewSysPhotos::MAX_PHOTOS; ++k) {
+            Ref<SceneObject> plane = SceneObject::Create("Page" + std::to_string(k), pictures->transform());
+            plane->transform()->SetLocalPosition(Vector3(0.0f, k == 0 ? 0.0f : -ImageLoopElement::SLIDE_HEIGHT, 0.0f));
+            plane->transform()->SetLocalScale(Vector3(width, height, 1.0f));
+            plane->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+            Ref<engine::MeshRenderer> renderer = plane->AddComponent<engine::MeshRenderer>();
+            renderer->SetSharedMaterial(engine::Primitives::DefaultMaterial());
+            renderer->material()->SetShader(engine::Shader::Find("Unlit/Texture"));
+            loop->m_ViewObjects.push_back(plane);
+        }
+        Ref<engine::RectTransform> face = Face(root, size);
+        Ref<engine::RectTransform> dots = Rect("IndexMarker", face, {0, -120}, {80, 12});
+        for (int k = 0; k < FrameViewSysPhotos::MAX_PHOTOS; ++k) {
+            Ref<engine::Image> dot = ImageAt("Dot" + std::to_string(k), dots, {-30.0f + 20.0f * static_cast<float>(k), 0}, {8, 8}, kTrack);
+            dot->SetRaycastTarget(false);
+            Ref<engine::Image> mark = ImageAt("Current", dot->transform(), {0, 0}, {8, 8}, kIcon);
+            mark->SetRaycastTarget(false);
+            mark->sceneObject()->SetActive(false);
+        }
+        loop->m_IndexMarker = dots;
+        Ref<MMYYDDElement> date = face->sceneObject()->AddComponent<MMYYDDElement>();
+        date->m_DateText = TextAt("Date", face, {-110, 170}, {160, 36}, 22);
+        date->m_DayOfWeekText = TextAt("DayOfWeek", face, {60, 170}, {160, 36}, 22);
+        view->m_ImgLoopElement = loop;
+        view->m_DateElement = date;
+        return Ref<FrameViewSystem>(view);
+    });
+}
+
 }  // namespace
 
 void SystemFrameTemplates::Register() {
+    engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysPhotos), BuildPhotos);
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysWeather), BuildWeather);
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysTime), BuildTime);
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysWeekDay), BuildWeekDay);

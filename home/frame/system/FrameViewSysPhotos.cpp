@@ -243,7 +243,7 @@ void FrameViewSysPhotos::OpenPhotoMRWidget() {
         if (frames) m_AppInfo = frames->GetWrapAppInfo(PHOTO_PACKAGE);
     }
     if (!m_AppInfo) return;
-    WidgetManager::Instance().OpenWidget(*m_AppInfo, transform()->position(), transform()->rotation(),
+    WidgetManager::Instance().OpenWidget(m_AppInfo, transform()->position(), transform()->rotation(),
                                          engine::Vector3(0.2f, 0.2f, 0.2f), false,
                                          [](engine::Ref<MovableWidget> widget) {
                                              if (widget) widget->BringToFront(true);

@@ -16,6 +16,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/TextAnchor.h"
 #include "home/frame/model/FrameType.h"
+#include "home/frame/system/SystemFrameTemplates.h"
 #include "home/frame/views/AppIconFrameTemplates.h"
 #include "home/frame/views/FrameViewFactory.h"
 #include "home/frame/views/FrameViewSystem.h"
@@ -43,36 +44,39 @@ float FrameViewTemplates::BlockExtent(int cells) {
     return static_cast<float>(cells) * CELL_SIZE + static_cast<float>(cells - 1) * SPACING;
 }
 
+engine::Ref<engine::SceneObject> FrameViewTemplates::BuildPanel(const std::string& name, const engine::Vector2Int& size,
+                                                                const AddView& addView) {
+    const float width = BlockExtent(size.x);
+    const float height = BlockExtent(size.y);
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(name);
+    root->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(width, height, COLLIDER_DEPTH));
+
+    // A slot's forward points away from the wearer: the content faces -z.
+    engine::Ref<engine::SceneObject> background = engine::SceneObject::Create("Background", root->transform());
+    background->transform()->SetLocalScale(engine::Vector3(width, height, 1.0f));
+    background->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
+    engine::Ref<engine::MeshRenderer> renderer = background->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(engine::Primitives::DefaultMaterial());
+    renderer->material()->SetShader(engine::Shader::Find("Unlit/Transparent"));
+
+    engine::Ref<engine::SceneObject> title = engine::SceneObject::Create("Title", root->transform());
+    title->transform()->SetLocalPosition(engine::Vector3(0.0f, -height * 0.5f + 0.03f, -0.003f));
+    engine::Ref<engine::TextMesh> text = title->AddComponent<engine::TextMesh>();
+    text->SetAnchor(engine::TextAnchor::MiddleCenter);
+    text->SetAlignment(engine::TextAlignment::Center);
+    text->SetCharacterSize(kCharacterSize);
+    text->SetBoxWidth(width - 0.02f);
+
+    engine::Ref<FrameViewSystem> view = addView ? addView(root) : root->AddComponent<FrameViewSystem>();
+    view->backgroundColor = kBackground;
+    view->backgroundRender = renderer;
+    view->titleTxt = text;
+    return root;
+}
+
 void FrameViewTemplates::RegisterPanel(const char* path, const engine::Vector2Int& size) {
     const std::string name = std::string(path).substr(std::string(FrameViewFactory::FrameViewResDir).size() + 1);
-    engine::Templates::Register(path, [name, size] {
-        const float width = BlockExtent(size.x);
-        const float height = BlockExtent(size.y);
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(name);
-        root->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(width, height, COLLIDER_DEPTH));
-
-        // A slot's forward points away from the wearer: the content faces -z.
-        engine::Ref<engine::SceneObject> background = engine::SceneObject::Create("Background", root->transform());
-        background->transform()->SetLocalScale(engine::Vector3(width, height, 1.0f));
-        background->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
-        engine::Ref<engine::MeshRenderer> renderer = background->AddComponent<engine::MeshRenderer>();
-        renderer->SetSharedMaterial(engine::Primitives::DefaultMaterial());
-        renderer->material()->SetShader(engine::Shader::Find("Unlit/Transparent"));
-
-        engine::Ref<engine::SceneObject> title = engine::SceneObject::Create("Title", root->transform());
-        title->transform()->SetLocalPosition(engine::Vector3(0.0f, -height * 0.5f + 0.03f, -0.003f));
-        engine::Ref<engine::TextMesh> text = title->AddComponent<engine::TextMesh>();
-        text->SetAnchor(engine::TextAnchor::MiddleCenter);
-        text->SetAlignment(engine::TextAlignment::Center);
-        text->SetCharacterSize(kCharacterSize);
-        text->SetBoxWidth(width - 0.02f);
-
-        engine::Ref<FrameViewSystem> view = root->AddComponent<FrameViewSystem>();
-        view->backgroundColor = kBackground;
-        view->backgroundRender = renderer;
-        view->titleTxt = text;
-        return root;
-    });
+    engine::Templates::Register(path, [name, size] { return BuildPanel(name, size); });
 }
 
 void FrameViewTemplates::Register() {
@@ -82,6 +86,8 @@ void FrameViewTemplates::Register() {
         RegisterPanel(FrameViewFactory::RecommendPath(size).c_str(), size);
         RegisterPanel(FrameViewFactory::CommonPath(size).c_str(), size);
     }
+    // The system frames with views of their own replace their plain panels.
+    SystemFrameTemplates::Register();
 }
 
 }  // namespace dirudu

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2Int.h"
 
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
 namespace dirudu {
+
+class FrameViewSystem;
 
 // The frame views' templates: "HomeFrame/HomeFrame_" + every frame type's name (a recommendation
 // by size, "HomeFrame/HomeFrame_Recommend_{w}x{h}") and the generic "HomeFrame/UIFrame_{w}_{h}" of
@@ -18,6 +28,11 @@ public:
     // Width and height in metres of a block of slots.
     static float BlockExtent(int cells);
     static void Register();
+    // The panel of a block with the view that addView puts on its root (a FrameViewSystem when
+    // none), its background and title set.
+    using AddView = std::function<engine::Ref<FrameViewSystem>(const engine::Ref<engine::SceneObject>& root)>;
+    static engine::Ref<engine::SceneObject> BuildPanel(const std::string& name, const engine::Vector2Int& size,
+                                                       const AddView& addView = {});
 
 private:
     static void RegisterPanel(const char* path, const engine::Vector2Int& size);

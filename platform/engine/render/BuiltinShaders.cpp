@@ -151,6 +151,34 @@ void main() {
 const Vector4 kWhite(1, 1, 1, 1);
 const Vector4 kST(1, 1, 0, 0);
 
+// One program for three passes, chosen by the float the blit sets ("_BlitPass"): pass 0 takes four
+// samples _DownSampleValue texels apart (the down-sampling copy), passes 1 and 2 a seven-tap
+// Gaussian along y and along x, the taps _DownSampleValue texels apart.
+constexpr const char* kBlurFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _DownSampleValue;
+uniform float _BlitPass;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec2 v_Local;
+const float kWeights[4] = float[4](0.324, 0.232, 0.0855, 0.0205);
+void main() {
+    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    if (_BlitPass < 0.5) {
+        vec2 d = texel * _DownSampleValue;
+        o_Color = 0.25 * (texture(_MainTex, v_UV + d) + texture(_MainTex, v_UV - d) +
+                          texture(_MainTex, v_UV + vec2(d.x, -d.y)) + texture(_MainTex, v_UV + vec2(-d.x, d.y)));
+        return;
+    }
+    vec2 step = (_BlitPass < 1.5 ? vec2(0.0, texel.y) : vec2(texel.x, 0.0)) * _DownSampleValue;
+    vec4 sum = texture(_MainTex, v_UV) * kWeights[0];
+    for (int i = 1; i < 4; ++i)
+        sum += (texture(_MainTex, v_UV + step * float(i)) + texture(_MainTex, v_UV - step * float(i))) * kWeights[i];
+    o_Color = sum;
+}
+)";
+
 ShaderSource Make(std::string name, const char* vertex, const char* fragment, int queue, ShaderBlend blend,
                   bool zWrite, CullMode cull, bool textured)
 {
@@ -217,6 +245,13 @@ std::vector<ShaderSource> BuiltinShaderSources()
                              ShaderBlend::Opaque, false, CullMode::Off, true);
     blit.zTest = CompareFunction::Always;
     all.push_back(blit);
+
+    ShaderSource blur = Make("Hidden/Blur", kTexturedVertex, kBlurFragment, RenderQueue::Overlay, ShaderBlend::Opaque,
+                             false, CullMode::Off, true);
+    blur.zTest = CompareFunction::Always;
+    blur.vectors.emplace_back("_DownSampleValue", Vector4(1, 0, 0, 0));
+    blur.vectors.emplace_back("_BlitPass", Vector4());
+    all.push_back(blur);
 
     ShaderSource flexLaser = Make("Zelvo/FlexLaser", kFlexLaserVertex, kFlexLaserFragment, RenderQueue::Transparent,
                                   ShaderBlend::Alpha, false, CullMode::Off, false);

@@ -19,6 +19,8 @@ namespace engine {
 
 namespace {
 
+constexpr const char* kBlitPass = "_BlitPass";
+
 bool CopyLevel(const PixelStorage& from, int srcMip, int srcX, int srcY, int w, int h, PixelStorage& to, int dstMip,
                int dstX, int dstY)
 {
@@ -150,13 +152,15 @@ void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest)
     Blit(source, dest, Vector2(1, 1), Vector2(0, 0));
 }
 
-void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest, const Ref<Material>& material, int)
+void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest, const Ref<Material>& material, int pass)
 {
     RenderSystem* system = RenderSystem::Current();
     if (!system) {
         Debug::LogError("Graphics.Blit: no renderer runs");
         return;
     }
+    // A shader of several passes reads the one asked for from this float.
+    if (material && pass >= 0 && material->HasProperty(kBlitPass)) material->SetFloat(kBlitPass, static_cast<float>(pass));
     system->Blit(source, dest, material, Vector2(1, 1), Vector2(0, 0));
 }
 

@@ -335,6 +335,41 @@ TEST_F(GlFeaturesTest, BlitThroughAMaterialTintsTheSource)
     EXPECT_FALSE(tint->mainTexture());
 }
 
+TEST_F(GlFeaturesTest, TheBlurShadersPassesSpreadAlongTheirOwnAxis)
+{
+    // One lit texel in the middle of a dark 9 x 9 picture.
+    Ref<Texture2D> dot = Object::New<Texture2D>(9, 9, TextureFormat::RGBA32, false);
+    dot->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) dot->SetPixel(x, y, x == 4 && y == 4 ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+    dot->Apply(false);
+    Ref<Shader> shader = Shader::Find("Hidden/Blur");
+    ASSERT_TRUE(shader);
+    Ref<Material> blur = Object::New<Material>(shader);
+    blur->SetFloat("_DownSampleValue", 1.0f);
+    struct Case {
+        int pass;
+        int x, y;
+        bool lit;
+    };
+    for (const Case c : {Case{1, 4, 5, true}, Case{1, 5, 4, false}, Case{2, 5, 4, true}, Case{2, 4, 5, false}}) {
+        Ref<RenderTexture> target = Object::New<RenderTexture>(9, 9, 0);
+        Graphics::Blit(dot, target, blur, c.pass);
+        EXPECT_FLOAT_EQ(blur->GetFloat("_BlitPass"), static_cast<float>(c.pass));
+        const Color32 pixel = PixelOf(target, c.x, c.y);
+        EXPECT_EQ(pixel.r > 20, c.lit) << "pass " << c.pass << " at " << c.x << "," << c.y << ": " << int(pixel.r);
+        EXPECT_LT(PixelOf(target, 4, 4).r, 250) << "the lit texel spreads, pass " << c.pass;
+    }
+    // Pass 0 averages four diagonal neighbours: a flat picture stays flat.
+    Ref<Texture2D> grey = Object::New<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) grey->SetPixel(x, y, Color(0.5f, 0.5f, 0.5f, 1));
+    grey->Apply(false);
+    Ref<RenderTexture> small = Object::New<RenderTexture>(2, 2, 0);
+    Graphics::Blit(grey, small, blur, 0);
+    ExpectNear(PixelOf(small, 1, 1), Color32(128, 128, 128, 255), 3);
+}
+
 TEST_F(GlFeaturesTest, EveryTextureOfAMaterialIsSampledThoughOneIsUploadedWhileTheyAreBound)
 {
     ShaderSource source;

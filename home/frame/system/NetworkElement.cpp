@@ -1,0 +1,59 @@
+#include "home/frame/system/NetworkElement.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "framework/settings/SystemSettings.h"
+#include "home/shell/statusbar/HomeStatusBarV2.h"
+#include "tween/TransformTweens.h"
+#include "tween/UITweens.h"
+
+namespace dirudu {
+
+namespace {
+
+int ClampToSprites(int level, std::size_t sprites) {
+    return std::clamp(level, 0, std::max(0, static_cast<int>(sprites) - 1));
+}
+
+void Show(const engine::Ref<engine::Image>& image, const std::vector<engine::Ref<engine::Sprite>>& sprites, int level) {
+    if (image && !sprites.empty()) image->SetSprite(sprites[static_cast<std::size_t>(ClampToSprites(level, sprites.size()))]);
+}
+
+}  // namespace
+
+void NetworkElement::Start() {
+    if (!m_CellArrow || !m_CellLevelImg) return;
+    // Forwards hides the arrow and moves the bars over its place; kept to be replayed.
+    m_CellLevelSequence = tween::Sequence::Create();
+    m_CellLevelSequence.Append(tween::Fade(engine::Ref<engine::Graphic>(m_CellArrow), 0.0f, ARROW_TWEEN_SECONDS))
+        .Append(tween::LocalMoveX(m_CellLevelImg->transform(), 0.0f, ARROW_TWEEN_SECONDS, false))
+        .SetAutoKill(false)
+        .Pause();
+}
+
+void NetworkElement::OnDestroy() { m_CellLevelSequence.Kill(); }
+
+void NetworkElement::UpdateWifiState() {
+    const std::size_t count = m_WifiSignalSprites.size();
+    m_WifiLevel = ClampToSprites(SystemSettings::GetWifiLevel(static_cast<int>(count)), count);
+    m_IsWifiEnabled = SystemSettings::IsWifiEnbled();
+}
+
+void NetworkElement::UpdateCellState() {
+    m_CellLevel = ClampToSprites(SystemSettings::CellLevel(), m_CellLevelSprites.size());
+    m_IsDataEnabled = SystemSettings::IsDataEnabled();
+}
+
+void NetworkElement::UpdateNetworkView() {
+    Show(m_WifiSignalLevelImg, m_WifiSignalSprites, m_WifiLevel);
+    Show(m_CellLevelImg, m_CellLevelSprites, m_CellLevel);
+    if (!m_CellLevelSequence.IsActive()) return;
+    if (HomeStatusBarV2::ShowsDataArrow(m_IsWifiEnabled, m_IsDataEnabled, m_CellLevel))
+        m_CellLevelSequence.PlayBackwards();
+    else
+        m_CellLevelSequence.PlayForward();
+}
+
+}  // namespace dirudu

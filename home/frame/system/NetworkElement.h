@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "tween/Sequence.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace dirudu {
+
+// The clock frame's Wi-Fi and mobile signal. The two readings run on the phone's background
+// task and write only the four level fields; the view is updated on the main thread after it.
+class NetworkElement : public engine::Behaviour {
+public:
+    static constexpr float ARROW_TWEEN_SECONDS = 0.1f;
+
+    engine::Ref<engine::Image> m_CellArrow;
+    engine::Ref<engine::Image> m_CellLevelImg;
+    engine::Ref<engine::Image> m_WifiSignalLevelImg;
+    std::vector<engine::Ref<engine::Sprite>> m_CellLevelSprites;
+    std::vector<engine::Ref<engine::Sprite>> m_WifiSignalSprites;
+    int m_WifiLevel = 0;
+    int m_CellLevel = 0;
+    bool m_IsDataEnabled = false;
+    bool m_IsWifiEnabled = false;
+    tween::Sequence m_CellLevelSequence;
+    int m_CellLevelImgClickCounter = 0;
+
+    void UpdateWifiState();
+    void UpdateCellState();
+    void UpdateNetworkView();
+
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace dirudu

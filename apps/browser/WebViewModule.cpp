@@ -1,0 +1,27 @@
+#include "apps/browser/WebViewModule.h"
+
+#include <memory>
+
+#include "apps/browser/proxy/WebViewConfigProxy.h"
+#include "apps/browser/proxy/WebViewHistoryProxy.h"
+#include "foundation/logging/ZVLogger.h"
+#include "framework/modules/FacadeRefer.h"
+#include "mvc/Facade.h"
+
+namespace dirudu {
+
+void WebViewModule::OnLoad() {
+    ZVLogger::Info("[WebViewModule] OnLoad");
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::WebViewFacade();
+    facade->RegisterProxy(std::make_shared<WebViewConfigProxy>());
+    facade->RegisterProxy(std::make_shared<WebViewHistoryProxy>());
+    m_Mediator.OnRegister();
+}
+
+void WebViewModule::OnUnload() {
+    ZVLogger::Info("[WebViewModule] OnUnload");
+    m_Mediator.OnRemove();
+    mvc::Facade::RemoveCore(NAME);
+}
+
+}  // namespace dirudu

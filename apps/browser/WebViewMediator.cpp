@@ -1,11 +1,89 @@
 #include "apps/browser/WebViewMediator.h"
 
+#include "apps/browser/WebViewUtility.h"
+#include "engine/core/Transform.h"
+#include "foundation/logging/ZVLogger.h"
+#include "framework/applist/AppInfo.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Constant.h"
+#include "framework/utilities/CacheTransform.h"
+#include "home/frame/proxy/FrameInfoProxy.h"
+#include "home/shell/WidgetManager.h"
+#include "home/shell/window/MovableWidget.h"
+#include "mvc/Facade.h"
+#include "mvc/Notification.h"
+
 namespace dirudu {
+namespace {
+
+std::shared_ptr<FrameInfoProxy> Frames() {
+    return FacadeRefer::FrameFacade()->RetrieveProxy<FrameInfoProxy>(FrameInfoProxy::NAME);
+}
+
+engine::Vector3 ScreenScale(float factor = 1.0f) { return engine::Vector3::one * (AppSettings::DefaultScreenScale() * factor); }
+
+// 1 m ahead of the head centre, turned as the head, at 0.3 of the screen scale.
+void SmallInFront(engine::Vector3& position, engine::Quaternion& rotation, engine::Vector3& scale) {
+    engine::Ref<engine::Transform> head = CacheTransform::headCenter();
+    position = head ? head->TransformPoint(engine::Vector3(0, 0, 1)) : engine::Vector3(0, 0, 1);
+    rotation = head ? head->rotation() : engine::Quaternion::identity;
+    scale = ScreenScale(0.3f);
+}
+
+}  // namespace
+
+WebViewMediator::WebViewMediator() : mvc::Mediator(NAME) {}
+
+std::vector<std::string> WebViewMediator::ListNotificationInterests() const {
+    return {Constant::Event_WebViewModule_AddNewTab,
+            Constant::Event_WebViewModule_SearchFromHome,
+            Constant::Event_WebViewModule_OpenWidgetFromHome,
+            Constant::Event_WebViewModule_AddBookmark,
+            Constant::Event_WebViewModule_RemoveBookmark,
+            Constant::Event_WebViewModule_EnterFreeBrowserState,
+            Constant::Event_WebViewModule_EnterAroundBrowserState};
+}
+
+void WebViewMediator::HandleNotification(const mvc::Notification& notification) {
+    const std::string& name = notification.Name();
+    if (name == Constant::Event_WebViewModule_SearchFromHome) {
+        const auto* body = notification.BodyAs<WebSearchFromHome>();
+        if (!body) throw std::invalid_argument("Invalid type of notification body");
+        OpenWebViewFromHome(body->address, body->animation);
+    } else if (name == Constant::Event_WebViewModule_OpenWidgetFromHome) {
+        if (const auto* body = notification.BodyAs<OpenFromHomeBody>()) OpenWidgetFromHomeIcon(body->first, body->second);
+    } else if (name == Constant::Event_WebViewModule_AddNewTab) {
+        if (const auto* tab = notification.BodyAs<NewTabBody>()) {
+            AddNewTab(std::get<0>(*tab), std::get<1>(*tab), std::get<2>(*tab), NewTabPushIn, "", false,
+                      engine::Quaternion::identity, true);
+        } else if (const auto* link = notification.BodyAs<NewTabLinkBody>()) {
+            AddNewTab(WebViewBrowseMode::Normal, std::get<0>(*link), std::get<1>(*link), std::get<2>(*link),
+                      std::get<3>(*link), false, engine::Quaternion::identity,
+                      CurrentWebBrowserState != WebBrowserState::Around);
+        }
+    } else if (name == Constant::Event_WebViewModule_AddBookmark) {
+        if (const auto* body = notification.BodyAs<AddBookmarkBody>()) AddBookmark(std::get<0>(*body), std::get<1>(*body));
+    } else if (name == Constant::Event_WebViewModule_RemoveBookmark) {
+        if (const auto* url = notification.BodyAs<std::string>()) {
+            RemoveBookmark(*url);
+        } else if (const auto* entry = notification.BodyAs<std::shared_ptr<AppInfo>>()) {
+            RemoveBookmark(*entry, "drop_in_recycle_area");
+        }
+    } else if (name == Constant::Event_WebViewModule_EnterFreeBrowserState ||
+               name == Constant::Event_WebViewModule_EnterAroundBrowserState) {
+        const auto* sender = notification.BodyAs<engine::Ref<MovableWidget>>();
+        EnterWebBrowserState(name == Constant::Event_WebViewModule_EnterFreeBrowserState ? WebBrowserState::Freestyle
+                                                                                         : WebBrowserState::Around,
+                             sender ? *sender : nullptr);
+    }
+}
 
 void WebViewMediator::OnRegister() {
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || m_Listening) return;
     bus->AddEventListener(Event_WebViewModule_BackFromMax, EventCenter::Handler(this, &WebViewMediator::OnBackFromMax));
+    bus->AddEventListener(MovableWidget::WIDGET_ALL_CLOSED, EventCenter::Handler(this, &WebViewMediator::OnAllWidgetsClosed));
     m_Listening = true;
 }
 
@@ -13,9 +91,146 @@ void WebViewMediator::OnRemove() {
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || !m_Listening) return;
     bus->RemoveEventListener(Event_WebViewModule_BackFromMax, EventCenter::Handler(this, &WebViewMediator::OnBackFromMax));
+    bus->RemoveEventListener(MovableWidget::WIDGET_ALL_CLOSED, EventCenter::Handler(this, &WebViewMediator::OnAllWidgetsClosed));
     m_Listening = false;
 }
 
 void WebViewMediator::OnBackFromMax(const std::any&, const EventCenter::Args&) { isOneWebMax = false; }
+
+void WebViewMediator::OnAllWidgetsClosed(const std::any&, const EventCenter::Args&) {
+    isOpeningWeb = false;
+    isOneWebMax = false;
+    CurrentWebBrowserState = WebBrowserState::Around;
+}
+
+void WebViewMediator::SetWebViewAppSize(AppInfo& entry, int width, int height) {
+    if (width == 0 || height == 0) {
+        width = AppSettings::DefaultWebViewWidth();
+        height = AppSettings::DefaultWebViewHeight();
+    }
+    entry.appWidth = width;
+    entry.appHeight = height;
+    entry.CompleteAppSizeInfo();
+}
+
+std::string WebViewMediator::DefaultStartPage() { return "https://" + AppSettings::SearchEngineHost(); }
+
+void WebViewMediator::OpenWebViewFromHome(const std::string& text, WebSearchFromHome::OpenAnimation animation) {
+    ZVLogger::Info("[WebViewMediator] OpenWebViewFromHome: " + text);
+    auto entry = std::make_shared<AppInfo>(APPType::WebView, "Custom Web", WebViewUtility::GeneratePackageName(),
+                                           text.empty() ? DefaultStartPage() : text);
+    SetWebViewAppSize(*entry, 0, 0);
+
+    // With no slot to stand in (the surround ring is not there, or full) the window stands in
+    // front of the wearer, as in the free state, rather than at the world origin.
+    const engine::Pose front = WidgetManager::Instance().GetWidgetOpenPoseInFront(entry->screenDistance - 0.2f);
+    const engine::Vector3 endPos = front.position;
+    const engine::Quaternion endRot = front.rotation;
+    const engine::Vector3 endScale = ScreenScale();
+
+    engine::Vector3 openPos = endPos;
+    engine::Quaternion openRot = endRot;
+    engine::Vector3 openScale = endScale;
+    OpenCallback onOpen;
+    if (animation != WebSearchFromHome::OpenAnimation::Normal) SmallInFront(openPos, openRot, openScale);
+    if (animation == WebSearchFromHome::OpenAnimation::FlyIn) {
+        onOpen = [endPos, endRot, endScale](engine::Ref<MovableWidget> widget) {
+            if (widget && CurrentWebBrowserState != WebBrowserState::Freestyle)
+                widget->TranslateWebViewWidget(endPos, endRot, endScale, nullptr, 1.0f);
+        };
+    }
+    OpenWebWidget(entry, openPos, openRot, openScale, CurrentWebBrowserState != WebBrowserState::Around, onOpen, nullptr);
+}
+
+void WebViewMediator::OpenWidgetFromHomeIcon(const std::shared_ptr<AppInfo>& entry,
+                                             const engine::Ref<engine::Transform>& fromTarget) {
+    if (!fromTarget) {
+        ZVLogger::Error("[WebViewMediator] OpenWidgetFromHome: fromTarget is null!!");
+        return;
+    }
+    if (!entry) {
+        ZVLogger::Error("[WebViewMediator] OpenWidgetFromHome: appInfo is null!!");
+        return;
+    }
+    auto copy = std::make_shared<AppInfo>(*entry);
+    copy->type = static_cast<int>(APPType::WebView);
+    copy->packageName = WebViewUtility::GeneratePackageName();
+    SetWebViewAppSize(*copy, 0, 0);
+    engine::Vector3 openPos;
+    engine::Quaternion openRot;
+    engine::Vector3 openScale;
+    SmallInFront(openPos, openRot, openScale);
+    // Without a slot the end pose is the opening pose.
+    OpenWebWidget(copy, openPos, openRot, openScale, CurrentWebBrowserState != WebBrowserState::Around, nullptr, nullptr);
+}
+
+void WebViewMediator::AddNewTab(WebViewBrowseMode browseMode, const engine::Vector3& spawnPosition,
+                                const engine::Vector3& spawnScale, float percentZoomIn, const std::string& url,
+                                bool customRotation, const engine::Quaternion& spawnRotation, bool autoPickUp,
+                                const std::string& customPackageName, int appWidth, int appHeight,
+                                engine::Ref<MovableWidget> parentWidget) {
+    ZVLogger::Info("[WebViewMediator] AddNewTab");
+    auto entry = std::make_shared<AppInfo>(APPType::WebView, "Browser",
+                                           customPackageName.empty() ? WebViewUtility::GeneratePackageName() : customPackageName, url);
+    SetWebViewAppSize(*entry, appWidth, appHeight);
+
+    engine::Vector3 position = spawnPosition;
+    engine::Ref<engine::Transform> head = CacheTransform::headCenter();
+    const engine::Vector3 toSpawn = spawnPosition - (head ? head->position() : engine::Vector3::zero);
+    if (toSpawn.SqrMagnitude() > 0.01f) position -= toSpawn.Normalized() * (percentZoomIn * spawnScale.z);
+
+    entry->SetExtraMessage(WebViewExtraInfo{browseMode});
+    const engine::Quaternion rotation =
+        customRotation ? spawnRotation : WidgetManager::Instance().GetWidgetOpenPose(entry->screenDistance, false).rotation;
+    OpenWebWidget(entry, position, rotation, spawnScale, autoPickUp, nullptr, std::move(parentWidget));
+}
+
+engine::Ref<MovableWidget> WebViewMediator::OpenWebWidget(const std::shared_ptr<AppInfo>& entry, const engine::Vector3& startPos,
+                                                          const engine::Quaternion& startRot, const engine::Vector3& startScale,
+                                                          bool autoPickUp, const OpenCallback& onOpen,
+                                                          engine::Ref<MovableWidget> parentWidget) {
+    isOpeningWeb = true;
+    if (isOneWebMax) {
+        if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(Event_WebViewModule_BackFromMax);
+    }
+    // A refused window (the open-window limit) shows the manager's own tip.
+    return WidgetManager::Instance().OpenWidget(entry, startPos, startRot, startScale, autoPickUp, onOpen,
+                                                std::move(parentWidget));
+}
+
+void WebViewMediator::AddBookmark(const std::shared_ptr<AppInfo>& entry, const std::string& title) {
+    ZVLogger::Info("[WebViewMediator] AddBookmark");
+    if (!entry || entry->url.empty()) return;
+    std::shared_ptr<FrameInfoProxy> frames = Frames();
+    if (frames && frames->GetAppInfoByUrl(entry->url)) return;
+    auto copy = std::make_shared<AppInfo>(*entry);
+    copy->type = static_cast<int>(APPType::WebView);
+    copy->packageName = WebViewUtility::GeneratePackageName();
+    copy->label = title;
+    copy->iconTexturePath.clear();
+    SetWebViewAppSize(*copy, 0, 0);
+    FacadeRefer::FrameFacade()->SendNotification(Constant::Command_Frame_AddBookmark, copy);
+}
+
+void WebViewMediator::RemoveBookmark(const std::string& url) {
+    std::shared_ptr<FrameInfoProxy> frames = Frames();
+    std::shared_ptr<AppInfo> entry = frames ? frames->GetAppInfoByUrl(url) : nullptr;
+    if (entry) RemoveBookmark(entry, "click_star");
+}
+
+void WebViewMediator::RemoveBookmark(const std::shared_ptr<AppInfo>& entry, const std::string& reasonLog) {
+    if (!entry) return;
+    if (entry->appType() != APPType::WebView) {
+        ZVLogger::Error("invalid app type");
+        return;
+    }
+    ZVLogger::Info("[WebViewMediator] RemoveBookmark: " + reasonLog);
+    FacadeRefer::FrameFacade()->SendNotification(Constant::Command_Frame_RemoveBookmark, entry);
+}
+
+void WebViewMediator::EnterWebBrowserState(WebBrowserState state, engine::Ref<MovableWidget>) {
+    if (state == WebBrowserState::Freestyle) ZVLogger::Info("OnEnterBrowserState_FreeStyle");
+    CurrentWebBrowserState = state;
+}
 
 }  // namespace dirudu

@@ -15,12 +15,12 @@ void WebViewModule::OnLoad() {
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::WebViewFacade();
     facade->RegisterProxy(std::make_shared<WebViewConfigProxy>());
     facade->RegisterProxy(std::make_shared<WebViewHistoryProxy>());
-    m_Mediator.OnRegister();
+    facade->RegisterMediator(std::make_shared<WebViewMediator>());
 }
 
 void WebViewModule::OnUnload() {
     ZVLogger::Info("[WebViewModule] OnUnload");
-    m_Mediator.OnRemove();
+    if (mvc::Facade::HasCore(NAME)) FacadeRefer::WebViewFacade()->RemoveMediator(WebViewMediator::NAME);
     mvc::Facade::RemoveCore(NAME);
 }
 

@@ -14,9 +14,6 @@ public:
 protected:
     void OnLoad() override;
     void OnUnload() override;
-
-private:
-    WebViewMediator m_Mediator;
 };
 
 }  // namespace dirudu

@@ -93,7 +93,7 @@ WebViewRecentlyBrowsedInfo WebViewRecentlyBrowsedInfo::FromJson(const nlohmann::
     const auto id = json.find("snapshotID");
     if (id != json.end() && id->is_number_integer()) {
         const auto value = id->get<long long>();
-        info.snapshotID = value >= 1 && value <= WebViewHistoryProxy::MAX_WebView_RecentlyBrowsed_Count ? static_cast<int>(value) : 0;
+        info.snapshotID = value >= 1 && value <= WebViewMediator::MAX_WebView_RecentlyBrowsed_Count ? static_cast<int>(value) : 0;
     }
     return info;
 }
@@ -192,7 +192,7 @@ void WebViewHistoryProxy::OnWebViewLoad(const std::string& url, const std::strin
     }
     list.insert(list.begin(), entry);
     if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-        bus->DispatchEvent(Event_WebBrowsedRecently_On_Refresh, std::any(this), std::any(m_RecentlyBrowsedInfoList));
+        bus->DispatchEvent(WebViewMediator::Event_WebBrowsedRecently_On_Refresh, std::any(this), std::any(m_RecentlyBrowsedInfoList));
     StoreList();
     if (snapshotTexture) SaveTheFirstSnapshot();
 }
@@ -206,7 +206,7 @@ void WebViewHistoryProxy::RemoveRecentlyBrowsed(const Entry& entry) {
     if (it == list.end()) return;
     list.erase(it);
     if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-        bus->DispatchEvent(Event_WebBrowsedRecently_On_Refresh, std::any(this), std::any(m_RecentlyBrowsedInfoList));
+        bus->DispatchEvent(WebViewMediator::Event_WebBrowsedRecently_On_Refresh, std::any(this), std::any(m_RecentlyBrowsedInfoList));
     StoreList();
     DeleteSpareSnapshots();
     browsedInfo->Clear();
@@ -214,7 +214,7 @@ void WebViewHistoryProxy::RemoveRecentlyBrowsed(const Entry& entry) {
 
 void WebViewHistoryProxy::RefreshSnapshotIDPool() {
     m_SnapshotIDPool.clear();
-    for (int id = 1; id <= MAX_WebView_RecentlyBrowsed_Count; ++id) {
+    for (int id = 1; id <= WebViewMediator::MAX_WebView_RecentlyBrowsed_Count; ++id) {
         const bool used = std::any_of(m_RecentlyBrowsedInfoList->begin(), m_RecentlyBrowsedInfoList->end(),
                                       [id](const Entry& entry) { return entry->snapshotID == id; });
         if (!used) m_SnapshotIDPool.push_back(id);

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/textures/SharedTexture.h"
+#include "apps/browser/WebViewMediator.h"
 #include "mvc/Proxy.h"
 
 namespace engine {
@@ -48,8 +49,6 @@ private:
 class WebViewHistoryProxy : public mvc::Proxy {
 public:
     static constexpr const char* NAME = "WebViewHistoryProxy";
-    static constexpr const char* Event_WebBrowsedRecently_On_Refresh = "Event_WebBrowsedRecently_On_Refresh";
-    static constexpr int MAX_WebView_RecentlyBrowsed_Count = 4;
     static constexpr int WEB_RECENT_SNAPSHOT_WIDTH = 320;
     static constexpr int WEB_RECENT_SNAPSHOT_HEIGHT = 180;
     static constexpr double SaveSnapshotMinInterval = 1.0;

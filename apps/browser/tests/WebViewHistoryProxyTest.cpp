@@ -132,7 +132,7 @@ TEST_F(WebViewHistoryProxyTest, RemovingEntriesDeletesTheirFilesAndTheLastOneOnl
     int refreshes = 0;
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     const EventCenter::Handler counter([&](const std::any&, const EventCenter::Args&) { ++refreshes; });
-    bus->AddEventListener(WebViewHistoryProxy::Event_WebBrowsedRecently_On_Refresh, counter);
+    bus->AddEventListener(WebViewMediator::Event_WebBrowsedRecently_On_Refresh, counter);
 
     const Entry b = proxy.GetRecentlyBrowsedInfoList()->front();
     proxy.RemoveRecentlyBrowsed(b);
@@ -149,7 +149,7 @@ TEST_F(WebViewHistoryProxyTest, RemovingEntriesDeletesTheirFilesAndTheLastOneOnl
     EXPECT_FALSE(PersistenceDataProxy::GetWebViewRecentlyBrowsedList());
     EXPECT_FALSE(DataPersistence::Haskey(PersistenceDataProxy::WEB_VIEWS_RECENT));
     EXPECT_EQ(DataPersistence::Get<std::string>("OTHER_KEY", ""), "kept");
-    bus->RemoveEventListener(WebViewHistoryProxy::Event_WebBrowsedRecently_On_Refresh, counter);
+    bus->RemoveEventListener(WebViewMediator::Event_WebBrowsedRecently_On_Refresh, counter);
 }
 
 TEST_F(WebViewHistoryProxyTest, TheListAndItsSnapshotsComeBackAndAMissingFileLosesItsNumber) {

@@ -3,10 +3,19 @@
 #include "apps/browser/WebViewUtility.h"
 #include "engine/core/Transform.h"
 #include "foundation/logging/ZVLogger.h"
+#include "android/web/NativeWebPresentation.h"
+#include "framework/analytics/Bundle.h"
+#include "framework/analytics/BundleExtension.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/analytics/DataAnalysisSystem.h"
 #include "framework/applist/AppInfo.h"
+#include "sdk/core/ZVDevice.h"
+#include "sdk/core/ZVDeviceSubsystem.h"
+#include "sdk/core/ZVDeviceType.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
+#include "framework/settings/SharedSettings.h"
 #include "framework/utilities/CacheTransform.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/shell/WidgetManager.h"
@@ -31,7 +40,56 @@ void SmallInFront(engine::Vector3& position, engine::Quaternion& rotation, engin
     scale = ScreenScale(0.3f);
 }
 
+// The address the phone loads for the text; the text itself when the phone cannot say, so a
+// failing phone costs the report its address and nothing else.
+std::string PreferredUrl(const std::string& text) {
+    if (!DataAnalysisManager::System()) return text;
+    try {
+        return NativeWebPresentation::GetPreferedUrl(text);
+    } catch (const std::exception& e) {
+        ZVLogger::Warning(std::string("[WebViewMediator] GetPreferedUrl failed: ") + e.what());
+        return text;
+    }
+}
+
+void LogPageOpen(const std::string& packageName, const std::string& trigger, const std::string& source, const std::string& url) {
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics) return;
+    Bundle bundle;
+    bundle.SetValue("package_name", packageName)
+        .SetValue("event_scope", std::string(WebViewMediator::AnalyticsScope))
+        .SetValue("trigger", trigger)
+        .SetValue("trigger_source", source);
+    BundleExtension::SetUrl(bundle, url);
+    bundle.SetValue("curr_webview_open_count", static_cast<std::int32_t>(WidgetManager::Instance().GetCurrentOpenedWidgetCount(APPType::WebView)));
+    analytics->LogEvent("vezaruvuzer_wv_page_open", &bundle);
+}
+
+void LogBookmark(const char* event, const AppInfo& entry, const std::string* trigger) {
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics) return;
+    Bundle bundle;
+    bundle.SetValue("package_name", entry.packageName).SetValue("event_scope", std::string(WebViewMediator::AnalyticsScope));
+    if (trigger) bundle.SetValue("trigger", *trigger);
+    BundleExtension::SetUrl(bundle, entry.url);
+    analytics->LogEvent(event, &bundle);
+}
+
 }  // namespace
+
+void WebViewMediator::WebLogEvent(const std::string& mode) {
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics) return;
+    Bundle bundle;
+    if (std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem()) {
+        bundle.SetValue("glass_id", device->ReadGlassesID()).SetValue("glass_type", std::string(ToString(device->GetDeviceType())));
+    }
+    bundle.SetValue("page_name", std::string("空间浏览器入口页"))
+        .SetValue("page_code", std::string("p2"))
+        .SetValue("click_type", std::string("entry"))
+        .SetValue("click_position", mode);
+    analytics->LogEvent("virtual_click", &bundle);
+}
 
 WebViewMediator::WebViewMediator() : mvc::Mediator(NAME) {}
 
@@ -79,7 +137,18 @@ void WebViewMediator::HandleNotification(const mvc::Notification& notification) 
     }
 }
 
+void WebViewMediator::SetAnalyticsScope() {
+    if (DataAnalysisSystem* analytics = DataAnalysisManager::System())
+        analytics->SetAnalyticsCollectionWithScopeEnabled(AnalyticsScope, SharedSettings::IsWebAnalyticsCollectionEnabled());
+}
+
 void WebViewMediator::OnRegister() {
+    SetAnalyticsScope();
+    if (engine::Ref<SharedSettings> settings = SharedSettings::Instance(); settings && m_SettingsToken == 0) {
+        m_SettingsToken = settings->PropertyChanged.Subscribe([](BaseSettings&, const SettingChangedEventArgs& e) {
+            if (e.PropertyName == SharedSettings::k_IsWebAnalyticsCollectionEnabled) SetAnalyticsScope();
+        });
+    }
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || m_Listening) return;
     bus->AddEventListener(Event_WebViewModule_BackFromMax, EventCenter::Handler(this, &WebViewMediator::OnBackFromMax));
@@ -88,6 +157,10 @@ void WebViewMediator::OnRegister() {
 }
 
 void WebViewMediator::OnRemove() {
+    if (m_SettingsToken != 0 && !SharedSettings::applicationIsQuitting()) {
+        if (engine::Ref<SharedSettings> settings = SharedSettings::Instance()) settings->PropertyChanged.Unsubscribe(m_SettingsToken);
+    }
+    m_SettingsToken = 0;
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || !m_Listening) return;
     bus->RemoveEventListener(Event_WebViewModule_BackFromMax, EventCenter::Handler(this, &WebViewMediator::OnBackFromMax));
@@ -140,6 +213,7 @@ void WebViewMediator::OpenWebViewFromHome(const std::string& text, WebSearchFrom
         };
     }
     OpenWebWidget(entry, openPos, openRot, openScale, CurrentWebBrowserState != WebBrowserState::Around, onOpen, nullptr);
+    LogPageOpen(entry->packageName, "home_search", "main_page", PreferredUrl(entry->url));
 }
 
 void WebViewMediator::OpenWidgetFromHomeIcon(const std::shared_ptr<AppInfo>& entry,
@@ -162,6 +236,7 @@ void WebViewMediator::OpenWidgetFromHomeIcon(const std::shared_ptr<AppInfo>& ent
     SmallInFront(openPos, openRot, openScale);
     // Without a slot the end pose is the opening pose.
     OpenWebWidget(copy, openPos, openRot, openScale, CurrentWebBrowserState != WebBrowserState::Around, nullptr, nullptr);
+    LogPageOpen(entry->packageName, "icon_click", "main_page", entry->url);
 }
 
 void WebViewMediator::AddNewTab(WebViewBrowseMode browseMode, const engine::Vector3& spawnPosition,
@@ -183,6 +258,7 @@ void WebViewMediator::AddNewTab(WebViewBrowseMode browseMode, const engine::Vect
     const engine::Quaternion rotation =
         customRotation ? spawnRotation : WidgetManager::Instance().GetWidgetOpenPose(entry->screenDistance, false).rotation;
     OpenWebWidget(entry, position, rotation, spawnScale, autoPickUp, nullptr, std::move(parentWidget));
+    LogPageOpen(entry->packageName, "click_new_tab", "webpage_view", url);
 }
 
 engine::Ref<MovableWidget> WebViewMediator::OpenWebWidget(const std::shared_ptr<AppInfo>& entry, const engine::Vector3& startPos,
@@ -194,8 +270,11 @@ engine::Ref<MovableWidget> WebViewMediator::OpenWebWidget(const std::shared_ptr<
         if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(Event_WebViewModule_BackFromMax);
     }
     // A refused window (the open-window limit) shows the manager's own tip.
-    return WidgetManager::Instance().OpenWidget(entry, startPos, startRot, startScale, autoPickUp, onOpen,
-                                                std::move(parentWidget));
+    engine::Ref<MovableWidget> widget =
+        WidgetManager::Instance().OpenWidget(entry, startPos, startRot, startScale, autoPickUp, onOpen, std::move(parentWidget));
+    if (!widget) return nullptr;
+    WebLogEvent(CurrentWebBrowserState == WebBrowserState::Around ? "surround" : "free");
+    return widget;
 }
 
 void WebViewMediator::AddBookmark(const std::shared_ptr<AppInfo>& entry, const std::string& title) {
@@ -210,6 +289,7 @@ void WebViewMediator::AddBookmark(const std::shared_ptr<AppInfo>& entry, const s
     copy->iconTexturePath.clear();
     SetWebViewAppSize(*copy, 0, 0);
     FacadeRefer::FrameFacade()->SendNotification(Constant::Command_Frame_AddBookmark, copy);
+    LogBookmark("vezaruvuzer_wv_add_bookmark", *copy, nullptr);
 }
 
 void WebViewMediator::RemoveBookmark(const std::string& url) {
@@ -226,6 +306,7 @@ void WebViewMediator::RemoveBookmark(const std::shared_ptr<AppInfo>& entry, cons
     }
     ZVLogger::Info("[WebViewMediator] RemoveBookmark: " + reasonLog);
     FacadeRefer::FrameFacade()->SendNotification(Constant::Command_Frame_RemoveBookmark, entry);
+    LogBookmark("vezaruvuzer_wv_delete_bookmark", *entry, &reasonLog);
 }
 
 void WebViewMediator::EnterWebBrowserState(WebBrowserState state, engine::Ref<MovableWidget>) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ public:
     static constexpr const char* Event_WebBrowsedRecently_On_Refresh = "Event_WebBrowsedRecently_On_Refresh";
     static constexpr int MAX_WebView_RecentlyBrowsed_Count = 4;
     static constexpr float NewTabPushIn = 0.072f;
+    static constexpr const char* AnalyticsScope = "webview";
 
     using OpenCallback = std::function<void(engine::Ref<MovableWidget>)>;
     // "Event_WebViewModule_OpenWidgetFromHome": the entry and the frame it was opened from.
@@ -76,6 +78,8 @@ public:
 
     void EnterWebBrowserState(WebBrowserState state, engine::Ref<MovableWidget> sender);
 
+    // "virtual_click" of the browser's entry: "free", "surround" or "waterfall".
+    static void WebLogEvent(const std::string& mode);
     // Both sizes become the configured defaults when either is 0.
     static void SetWebViewAppSize(AppInfo& entry, int width, int height);
     // The start page of an empty search: the https home of the search host used outside the mainland.
@@ -85,7 +89,10 @@ private:
     void OnBackFromMax(const std::any& sender, const EventCenter::Args& args);
     void OnAllWidgetsClosed(const std::any& sender, const EventCenter::Args& args);
 
+    static void SetAnalyticsScope();
+
     bool m_Listening = false;
+    std::uint64_t m_SettingsToken = 0;
 };
 
 }  // namespace dirudu

@@ -10,6 +10,8 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "framework/utilities/CacheTransform.h"
+#include "home/frame/commands/FrameCommands.h"
+#include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/tests/window/WindowFixture.h"
 #include "home/shell/window/MovableWidget.h"
@@ -150,6 +152,82 @@ TEST_F(WebViewMediatorTest, BodiesOfTheWrongFormAreRefusedOrIgnored) {
     Send(Constant::Event_WebViewModule_RemoveBookmark, std::make_shared<AppInfo>(APPType::Native, "App", "pkg.app", ""));
     EXPECT_EQ(log.Count(engine::LogType::Error, "invalid app type"), 1);
     EXPECT_FALSE(Last());
+}
+
+// The frame's own bookmark commands over a frame table of the test's.
+class WebViewBookmarkTest : public WebViewMediatorTest {
+protected:
+    void SetUp() override {
+        WebViewMediatorTest::SetUp();
+        m_Frames = std::make_shared<FrameInfoProxy>(nullptr);
+        std::shared_ptr<mvc::Facade> frame = FacadeRefer::FrameFacade();
+        frame->RegisterProxy(m_Frames);
+        frame->RegisterCommand<FrameAddBookmarkCommand>(Constant::Command_Frame_AddBookmark);
+        frame->RegisterCommand<FrameRemoveBookmarkCommand>(Constant::Command_Frame_RemoveBookmark);
+    }
+    void TearDown() override {
+        mvc::Facade::RemoveCore("FrameModule");
+        WebViewMediatorTest::TearDown();
+    }
+    std::vector<const testing::RecordingAnalytics::Sent*> Sent(const std::string& name) const {
+        std::vector<const testing::RecordingAnalytics::Sent*> found;
+        for (const auto& sent : *Events)
+            if (sent.name == name) found.push_back(&sent);
+        return found;
+    }
+    std::shared_ptr<FrameInfoProxy> m_Frames;
+};
+
+TEST_F(WebViewBookmarkTest, ABookmarkIsAddedOnceAndRemovedWithTheReasonOfItsWay) {
+    auto page = std::make_shared<AppInfo>(APPType::WebView, "Page", "webview.page", "https://a.test/page");
+    page->iconTexturePath = "https://a.test/icon.png";
+    Send(Constant::Event_WebViewModule_AddBookmark, WebViewMediator::AddBookmarkBody{page, "Title A", std::any()});
+    std::shared_ptr<AppInfo> stored = m_Frames->GetAppInfoByUrl("https://a.test/page");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->label, "Title A");
+    EXPECT_EQ(stored->iconTexturePath, "");
+    EXPECT_NE(stored->packageName, page->packageName);
+    ASSERT_EQ(Sent("vezaruvuzer_wv_add_bookmark").size(), 1u);
+    EXPECT_EQ(Sent("vezaruvuzer_wv_add_bookmark")[0]->bundle.GetValue<std::string>("url_host"), "a.test");
+
+    // Already bookmarked, or nothing to bookmark: no command, no event.
+    Send(Constant::Event_WebViewModule_AddBookmark, WebViewMediator::AddBookmarkBody{page, "Again", std::any()});
+    Send(Constant::Event_WebViewModule_AddBookmark,
+         WebViewMediator::AddBookmarkBody{std::make_shared<AppInfo>(APPType::WebView, "None", "webview.none", ""), "x", std::any()});
+    EXPECT_EQ(m_Frames->GetAppInfoByUrl("https://a.test/page")->label, "Title A");
+    EXPECT_EQ(Sent("vezaruvuzer_wv_add_bookmark").size(), 1u);
+
+    Send(Constant::Event_WebViewModule_RemoveBookmark, std::string("https://a.test/page"));
+    EXPECT_FALSE(m_Frames->GetAppInfoByUrl("https://a.test/page"));
+    Send(Constant::Event_WebViewModule_AddBookmark, WebViewMediator::AddBookmarkBody{page, "B", std::any()});
+    Send(Constant::Event_WebViewModule_RemoveBookmark, m_Frames->GetAppInfoByUrl("https://a.test/page"));
+    EXPECT_FALSE(m_Frames->GetAppInfoByUrl("https://a.test/page"));
+    Send(Constant::Event_WebViewModule_RemoveBookmark, std::string("https://a.test/page"));  // none left
+    const auto removed = Sent("vezaruvuzer_wv_delete_bookmark");
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[0]->bundle.GetValue<std::string>("trigger"), "click_star");
+    EXPECT_EQ(removed[1]->bundle.GetValue<std::string>("trigger"), "drop_in_recycle_area");
+}
+
+TEST_F(WebViewBookmarkTest, OpeningsReportTheirTriggerAndTheStateTheyOpenedIn) {
+    WebViewMediator::CurrentWebBrowserState = WebBrowserState::Freestyle;
+    Send(Constant::Event_WebViewModule_SearchFromHome, WebSearchFromHome{"https://a.test/", Animation::Normal});
+    WebViewMediator::CurrentWebBrowserState = WebBrowserState::Around;
+    Send(Constant::Event_WebViewModule_AddNewTab,
+         WebViewMediator::NewTabBody{WebViewBrowseMode::Normal, HeadPosition() + Vector3(0, 0, 2), Vector3::one});
+    const auto opened = Sent("vezaruvuzer_wv_page_open");
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0]->bundle.GetValue<std::string>("trigger"), "home_search");
+    EXPECT_EQ(opened[0]->bundle.GetValue<std::string>("trigger_source"), "main_page");
+    EXPECT_EQ(opened[0]->bundle.GetValue<std::string>("event_scope"), "webview");
+    EXPECT_EQ(opened[0]->bundle.GetValue<std::int32_t>("curr_webview_open_count"), 1);
+    EXPECT_EQ(opened[1]->bundle.GetValue<std::string>("trigger"), "click_new_tab");
+    EXPECT_EQ(opened[1]->bundle.GetValue<std::string>("trigger_source"), "webpage_view");
+    EXPECT_EQ(opened[1]->bundle.GetValue<std::int32_t>("curr_webview_open_count"), 2);
+    const auto clicks = Sent("virtual_click");
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0]->bundle.GetValue<std::string>("click_position"), "free");
+    EXPECT_EQ(clicks[1]->bundle.GetValue<std::string>("click_position"), "surround");
 }
 
 }  // namespace

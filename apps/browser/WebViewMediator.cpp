@@ -18,7 +18,13 @@
 #include "framework/settings/SharedSettings.h"
 #include "framework/utilities/CacheTransform.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/QuestionDialog_Common.h"
 #include "home/shell/WidgetManager.h"
+#include "home/shell/features/HomeShellCalls.h"
+#include "sdk/input/ZVInput.h"
+#include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
+#include "ui/localization/Localization.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
 #include "mvc/Notification.h"
@@ -99,6 +105,7 @@ std::vector<std::string> WebViewMediator::ListNotificationInterests() const {
             Constant::Event_WebViewModule_OpenWidgetFromHome,
             Constant::Event_WebViewModule_AddBookmark,
             Constant::Event_WebViewModule_RemoveBookmark,
+            Constant::Event_WebViewModule_EnterWaterfallBrowserState,
             Constant::Event_WebViewModule_EnterFreeBrowserState,
             Constant::Event_WebViewModule_EnterAroundBrowserState};
 }
@@ -129,11 +136,13 @@ void WebViewMediator::HandleNotification(const mvc::Notification& notification) 
             RemoveBookmark(*entry, "drop_in_recycle_area");
         }
     } else if (name == Constant::Event_WebViewModule_EnterFreeBrowserState ||
-               name == Constant::Event_WebViewModule_EnterAroundBrowserState) {
+               name == Constant::Event_WebViewModule_EnterAroundBrowserState ||
+               name == Constant::Event_WebViewModule_EnterWaterfallBrowserState) {
         const auto* sender = notification.BodyAs<engine::Ref<MovableWidget>>();
-        EnterWebBrowserState(name == Constant::Event_WebViewModule_EnterFreeBrowserState ? WebBrowserState::Freestyle
-                                                                                         : WebBrowserState::Around,
-                             sender ? *sender : nullptr);
+        const WebBrowserState state = name == Constant::Event_WebViewModule_EnterFreeBrowserState ? WebBrowserState::Freestyle
+                                      : name == Constant::Event_WebViewModule_EnterAroundBrowserState ? WebBrowserState::Around
+                                                                                                       : WebBrowserState::Waterfall;
+        EnterWebBrowserState(state, sender ? *sender : nullptr);
     }
 }
 
@@ -161,6 +170,7 @@ void WebViewMediator::OnRemove() {
         if (engine::Ref<SharedSettings> settings = SharedSettings::Instance()) settings->PropertyChanged.Unsubscribe(m_SettingsToken);
     }
     m_SettingsToken = 0;
+    ListenToHome(false);
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || !m_Listening) return;
     bus->RemoveEventListener(Event_WebViewModule_BackFromMax, EventCenter::Handler(this, &WebViewMediator::OnBackFromMax));
@@ -273,7 +283,8 @@ engine::Ref<MovableWidget> WebViewMediator::OpenWebWidget(const std::shared_ptr<
     engine::Ref<MovableWidget> widget =
         WidgetManager::Instance().OpenWidget(entry, startPos, startRot, startScale, autoPickUp, onOpen, std::move(parentWidget));
     if (!widget) return nullptr;
-    WebLogEvent(CurrentWebBrowserState == WebBrowserState::Around ? "surround" : "free");
+    if (CurrentWebBrowserState != WebBrowserState::Waterfall)
+        WebLogEvent(CurrentWebBrowserState == WebBrowserState::Around ? "surround" : "free");
     return widget;
 }
 
@@ -309,9 +320,56 @@ void WebViewMediator::RemoveBookmark(const std::shared_ptr<AppInfo>& entry, cons
     LogBookmark("vezaruvuzer_wv_delete_bookmark", *entry, &reasonLog);
 }
 
-void WebViewMediator::EnterWebBrowserState(WebBrowserState state, engine::Ref<MovableWidget>) {
+void WebViewMediator::SetControllerExtras(bool enabled) {
+    CustomiseControllerExtendHandler::SetEnable0DOF(enabled);
+    CustomiseControllerExtendHandler::SetEnableTakeBack(enabled);
+    CustomiseControllerExtendHandler::SetEnableCalibration(enabled);
+}
+
+void WebViewMediator::ListenToHome(bool listen) {
+    const ControllerState::ButtonAction action(this, &WebViewMediator::OnHomeButtonClickInWaterfall);
+    for (ControllerHandEnum hand : {ControllerHandEnum::Left, ControllerHandEnum::Right}) {
+        // Removed first, so entering the state twice still leaves one listener a hand.
+        ZVInput::RemoveClickListener(hand, ControllerButton::HOME, action);
+        if (listen) ZVInput::AddClickListener(hand, ControllerButton::HOME, action);
+    }
+}
+
+void WebViewMediator::EnterWebBrowserState(WebBrowserState state, engine::Ref<MovableWidget> sender) {
+    (void)sender;
+    if (state == WebBrowserState::Waterfall) {
+        ZVLogger::Info("OnEnterBrowserState_Waterfall");
+        LastStateBeforeWaterfall = CurrentWebBrowserState;
+        CurrentWebBrowserState = WebBrowserState::Waterfall;
+        const std::vector<engine::Ref<MovableWidget>> webWindows = WidgetManager::Instance().GetCurrentOpenedWebWidgetList();
+        WidgetManager::Instance().CloseAllWidgetsExcept(&webWindows);
+        HomeShellCalls::Get().HideMainMenu();
+        ListenToHome(true);
+        if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) analytics->LogEvent("vezaruvuzer_wv_waterfallbrowsing_open");
+        WebLogEvent("waterfall");
+        SetControllerExtras(false);
+        return;
+    }
     if (state == WebBrowserState::Freestyle) ZVLogger::Info("OnEnterBrowserState_FreeStyle");
     CurrentWebBrowserState = state;
+    HomeShellCalls::Get().SetIgnoreMenuCommand(false);
+    ListenToHome(false);
+    SetControllerExtras(true);
+}
+
+void WebViewMediator::OnHomeButtonClickInWaterfall() {
+    engine::Ref<DialogContainer> container = DialogContainer::Instance();
+    if (m_ExitPanelDialogID != 0 && container && container->GetDialog(m_ExitPanelDialogID)) return;
+    const engine::Ref<QuestionDialog_Common> dialog =
+        QuestionDialog_Common::Builder()
+            .SetTextContent(Localization::GetText("dialog_browser_waterfall_exit_warning"), Localization::GetText("common_exit"),
+                            Localization::GetText("common_cancel"), false)
+            .SetOnConfirm([] {
+                if (mvc::Facade::HasCore("WebViewModule"))
+                    FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_EnterFreeBrowserState);
+            })
+            .Create();
+    m_ExitPanelDialogID = dialog ? dialog->id : 0;
 }
 
 }  // namespace dirudu

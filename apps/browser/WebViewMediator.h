@@ -90,9 +90,14 @@ private:
     void OnAllWidgetsClosed(const std::any& sender, const EventCenter::Args& args);
 
     static void SetAnalyticsScope();
+    static void SetControllerExtras(bool enabled);
+    void ListenToHome(bool listen);
+    // HOME in the waterfall state asks, once at a time, whether to leave it for the free state.
+    void OnHomeButtonClickInWaterfall();
 
     bool m_Listening = false;
     std::uint64_t m_SettingsToken = 0;
+    int m_ExitPanelDialogID = 0;
 };
 
 }  // namespace dirudu

@@ -10,7 +10,10 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "framework/utilities/CacheTransform.h"
+#include "home/dialogs/AnswerDialog.h"
+#include "home/dialogs/DialogContainer.h"
 #include "home/frame/commands/FrameCommands.h"
+#include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/tests/window/WindowFixture.h"
@@ -228,6 +231,47 @@ TEST_F(WebViewBookmarkTest, OpeningsReportTheirTriggerAndTheStateTheyOpenedIn) {
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_EQ(clicks[0]->bundle.GetValue<std::string>("click_position"), "free");
     EXPECT_EQ(clicks[1]->bundle.GetValue<std::string>("click_position"), "surround");
+}
+
+TEST_F(WebViewMediatorTest, TheWaterfallKeepsOnlyBrowserWindowsAndHomeAsksOnceToLeaveForTheFreeState) {
+    Ref<MovableWidget> other =
+        engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
+    other->widgetContent = std::make_shared<testing::SizedContent>(
+        std::make_shared<AppInfo>(APPType::MRWidget, "Window", "pkg.other", std::vector<std::uint8_t>(), "", 0, 0, ""));
+    WidgetManager::Instance().OpenWidget(other, Vector3(0, 0, 2), engine::Quaternion::identity, Vector3::one, false);
+    Step(50);
+    Send(Constant::Event_WebViewModule_SearchFromHome, WebSearchFromHome{"https://a.test/", Animation::Normal});
+    Step(1);
+    Ref<MovableWidget> page = Last();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(WidgetManager::Instance().IsWidgetOpened(other));
+
+    Send(Constant::Event_WebViewModule_EnterWaterfallBrowserState, page);
+    EXPECT_EQ(WebViewMediator::CurrentWebBrowserState, WebBrowserState::Waterfall);
+    EXPECT_EQ(WebViewMediator::LastStateBeforeWaterfall, WebBrowserState::Around);
+    EXPECT_FALSE(WidgetManager::Instance().IsWidgetOpened(other));
+    EXPECT_TRUE(WidgetManager::Instance().IsWidgetOpened(page));
+    EXPECT_FALSE(CustomiseControllerExtendHandler::EnableTakeBack());
+    EXPECT_FALSE(CustomiseControllerExtendHandler::Enable0DOF());
+
+    engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
+    ASSERT_TRUE(dialogs);
+    for (int press = 0; press < 2; ++press) {
+        Button(ControllerButton::HOME);
+        Step(2);
+        Button(ControllerButton{});
+        Step(10);
+    }
+    engine::Ref<BaseDialog> question = dialogs->GetCurrentDialog();
+    ASSERT_TRUE(question) << "HOME asks whether to leave";
+    EXPECT_EQ(dialogs->pendingCount(), 0u) << "a second HOME asks nothing more";
+    auto* answer = dynamic_cast<AnswerDialog*>(question.Get());
+    ASSERT_TRUE(answer);
+    answer->OnClickConfirmButton();
+    Step(2);
+    EXPECT_EQ(WebViewMediator::CurrentWebBrowserState, WebBrowserState::Freestyle) << "even when it came from Around";
+    EXPECT_TRUE(CustomiseControllerExtendHandler::EnableTakeBack());
+    EXPECT_TRUE(CustomiseControllerExtendHandler::Enable0DOF());
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ std::vector<std::string> WebViewMediator::ListNotificationInterests() const {
     return {Constant::Event_WebViewModule_AddNewTab,
             Constant::Event_WebViewModule_SearchFromHome,
             Constant::Event_WebViewModule_OpenWidgetFromHome,
+            Constant::Event_WebViewModule_OpenFromJS,
             Constant::Event_WebViewModule_AddBookmark,
             Constant::Event_WebViewModule_RemoveBookmark,
             Constant::Event_WebViewModule_EnterWaterfallBrowserState,
@@ -126,6 +127,12 @@ void WebViewMediator::HandleNotification(const mvc::Notification& notification) 
             AddNewTab(WebViewBrowseMode::Normal, std::get<0>(*link), std::get<1>(*link), std::get<2>(*link),
                       std::get<3>(*link), false, engine::Quaternion::identity,
                       CurrentWebBrowserState != WebBrowserState::Around);
+        }
+    } else if (name == Constant::Event_WebViewModule_OpenFromJS) {
+        if (const auto* js = notification.BodyAs<OpenFromJSBody>()) {
+            const auto& [position, scale, rotation] = js->pose;
+            AddNewTab(js->browseMode, position, scale, NewTabPushIn, js->url, true, rotation, false, js->packageName,
+                      js->width, js->height, js->parentWidget);
         }
     } else if (name == Constant::Event_WebViewModule_AddBookmark) {
         if (const auto* body = notification.BodyAs<AddBookmarkBody>()) AddBookmark(std::get<0>(*body), std::get<1>(*body));

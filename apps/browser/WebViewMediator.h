@@ -44,6 +44,16 @@ public:
     using NewTabBody = std::tuple<WebViewBrowseMode, engine::Vector3, engine::Vector3>;
     // "Event_WebViewModule_AddNewTab" from a store-link tile: position, scale, push-in, address.
     using NewTabLinkBody = std::tuple<engine::Vector3, engine::Vector3, float, std::string>;
+    // "Event_WebViewModule_OpenFromJS": a page asks for a child window.
+    struct OpenFromJSBody {
+        std::string url;
+        std::string packageName;
+        WebViewBrowseMode browseMode = WebViewBrowseMode::Normal;
+        int width = 0;
+        int height = 0;
+        engine::Ref<MovableWidget> parentWidget;
+        std::tuple<engine::Vector3, engine::Vector3, engine::Quaternion> pose;  // position, scale, rotation
+    };
     // "Event_WebViewModule_AddBookmark": entry, title, icon (not used).
     using AddBookmarkBody = std::tuple<std::shared_ptr<AppInfo>, std::string, std::any>;
 

@@ -16,6 +16,8 @@ void WebViewModule::OnLoad() {
     facade->RegisterProxy(std::make_shared<WebViewConfigProxy>());
     facade->RegisterProxy(std::make_shared<WebViewHistoryProxy>());
     facade->RegisterMediator(std::make_shared<WebViewMediator>());
+    // The page's own child windows need the native multi-view manager, which this build has not.
+    ZVLogger::Info("[WebViewModule] OnLoad: no multi-view manager to initialise");
 }
 
 void WebViewModule::OnUnload() {

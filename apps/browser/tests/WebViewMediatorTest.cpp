@@ -126,6 +126,28 @@ TEST_F(WebViewMediatorTest, ANewTabIsPushedTowardsTheWearerUnlessItIsAtTheHead) 
     }
 }
 
+TEST_F(WebViewMediatorTest, APagesChildWindowOpensWithItsOwnNameSizeAndTurnWithoutPickUp) {
+    const Vector3 spawn = HeadPosition() + Vector3(0, 0, 2);
+    const engine::Quaternion turn = engine::Quaternion::Euler(0, 30, 0);
+    WebViewMediator::OpenFromJSBody body;
+    body.url = "https://a.test/child";
+    body.packageName = "webview.child";
+    body.browseMode = WebViewBrowseMode::Incognito;
+    body.width = 800;
+    body.height = 600;
+    body.pose = {spawn, Vector3::one, turn};
+    Send(Constant::Event_WebViewModule_OpenFromJS, body);
+    Step(1);
+    Ref<MovableWidget> widget = Last();
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->appInfo().packageName, "webview.child");
+    EXPECT_EQ(widget->appInfo().appWidth, 800);
+    EXPECT_EQ(widget->appInfo().appHeight, 600);
+    EXPECT_FALSE(widget->isPickedUp());
+    EXPECT_NEAR(engine::Quaternion::Angle(widget->transform()->rotation(), turn), 0.0f, 0.5f);
+    EXPECT_NEAR((spawn - HeadPosition()).Magnitude() - (widget->transform()->position() - HeadPosition()).Magnitude(), 0.072f, 2e-3f);
+}
+
 TEST_F(WebViewMediatorTest, OpeningWhileOneIsMaximisedRestoresItAndClosingAllResetsTheBrowser) {
     int restores = 0;
     const EventCenter::Handler counter([&](const std::any&, const EventCenter::Args&) { ++restores; });

@@ -3,6 +3,7 @@
 #include "apps/browser/VODodIvorWidgetContent.h"
 #include "apps/browser/WebViewModule.h"
 #include "apps/browser/XRWebViewTemplates.h"
+#include "apps/browser/proxy/WebViewIconResourceProxy.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
 
@@ -13,6 +14,7 @@ void BrowserRegistrations::Register() {
     WidgetContentRegistry::Register("VODodIvorWidgetContent", page);
     // The home's single web pages show as browser pages until the browser has a content of its own for them.
     WidgetContentRegistry::Register("WebViewWidgetContent", page);
+    IWebViewIconResourceProxy::RegisterFactory([] { return std::make_shared<WebViewIconResourceProxy>(); });
     ModuleRegistry::Register(WebViewModule::NAME, [] { return std::make_shared<WebViewModule>(); });
 }
 

@@ -5,6 +5,11 @@
 #include "apps/browser/WebViewMediator.h"
 #include "apps/browser/WebViewModule.h"
 #include "apps/browser/WidgetLayoutSelectUI.h"
+#include "apps/browser/proxy/WebViewConfigProxy.h"
+#include "apps/browser/proxy/WebViewHistoryProxy.h"
+#include "apps/browser/proxy/WebViewIconResourceProxy.h"
+#include "framework/modules/FacadeRefer.h"
+#include "mvc/Facade.h"
 #include "engine/app/Application.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/modules/ModuleRegistry.h"
@@ -66,6 +71,18 @@ TEST_F(BrowserWindowTest, TheModuleLoadsByNameAndRestoresAMaximisedPageOnTheHome
     WebViewMediator::isOneWebMax = true;
     EventCenter::Instance()->DispatchEvent(WebViewMediator::Event_WebViewModule_BackFromMax);
     EXPECT_TRUE(WebViewMediator::isOneWebMax) << "no longer listening once unloaded";
+}
+
+TEST_F(BrowserWindowTest, TheModuleHoldsTheBrowsersProxiesWhileLoadedAndTheHomeGetsTheSiteIcons) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<WebViewIconResourceProxy>(IWebViewIconResourceProxy::Create()));
+    std::shared_ptr<Module> module = ModuleRegistry::Load(WebViewModule::NAME);
+    ASSERT_TRUE(module);
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::WebViewFacade();
+    EXPECT_TRUE(facade->RetrieveProxy<WebViewConfigProxy>(WebViewConfigProxy::NAME));
+    EXPECT_TRUE(facade->RetrieveProxy<WebViewHistoryProxy>(WebViewHistoryProxy::NAME));
+    ModuleRegistry::Unload(WebViewModule::NAME);
+    EXPECT_FALSE(mvc::Facade::HasCore(WebViewModule::NAME));
+    IWebViewIconResourceProxy::RegisterFactory(nullptr);
 }
 
 }  // namespace

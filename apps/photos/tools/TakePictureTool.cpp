@@ -35,18 +35,7 @@ void TakePictureTool::Later(std::function<void()> action) {
     }));
 }
 
-std::unique_ptr<TakePictureTool> TakePictureTool::Builder::Create() const {
-    auto tool = std::make_unique<TakePictureTool>();
-    tool->cameraResolution = m_Resolution;
-    tool->mode = m_BlendMode;
-    tool->LayerMask = m_Mask;
-    tool->spirte = m_Logo;
-    tool->scale = m_Scale;
-    tool->offset = m_Offset;
-    if (m_Callback) tool->onCapturedPhotoToMemoryDelegate.push_back(m_Callback);
-    if (m_OnError) tool->onError.push_back(m_OnError);
-    return tool;
-}
+TakePictureTool::TakePictureTool() = default;
 
 TakePictureTool::~TakePictureTool() {
     if (photoCaptureObject) photoCaptureObject->Dispose();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "apps/photos/tools/CaptureToolBuilder.h"
 #include "sdk/capture/CaptureTypes.h"
 #include "sdk/capture/ZVVideoCapture.h"
 
@@ -38,6 +39,8 @@ public:
 
     class Builder;
 
+    // Out of line, where the gallery helper it owns is complete.
+    TakePictureTool();
     ~TakePictureTool();
 
     bool IsOpen() const { return m_IsOpened; }
@@ -74,45 +77,7 @@ private:
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
-class TakePictureTool::Builder {
-public:
-    Builder& SetResolution(CaptureResolution resolution) {
-        m_Resolution = resolution;
-        return *this;
-    }
-    Builder& SetMode(BlendMode mode) {
-        m_BlendMode = mode;
-        return *this;
-    }
-    Builder& SetLogo(engine::Ref<engine::Sprite> logo, engine::Vector3 scale, engine::Vector3 offset) {
-        m_Logo = std::move(logo);
-        m_Scale = scale;
-        m_Offset = offset;
-        return *this;
-    }
-    Builder& SetOnCapturedDelegate(CapturedCallback callback) {
-        m_Callback = std::move(callback);
-        return *this;
-    }
-    Builder& SetOnErrorDelegate(ErrorCallback callback) {
-        m_OnError = std::move(callback);
-        return *this;
-    }
-    Builder& SetLayerMask(int mask) {
-        m_Mask = mask;
-        return *this;
-    }
-    std::unique_ptr<TakePictureTool> Create() const;
-
-private:
-    CaptureResolution m_Resolution;
-    BlendMode m_BlendMode = BlendMode::Blend;
-    CapturedCallback m_Callback;
-    ErrorCallback m_OnError;
-    int m_Mask = -1;
-    engine::Ref<engine::Sprite> m_Logo;
-    engine::Vector3 m_Scale = engine::Vector3::one;
-    engine::Vector3 m_Offset;
-};
+class TakePictureTool::Builder
+    : public CaptureToolBuilder<TakePictureTool, TakePictureTool::CapturedCallback, &TakePictureTool::onCapturedPhotoToMemoryDelegate> {};
 
 }  // namespace dirudu

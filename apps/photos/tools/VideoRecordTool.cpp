@@ -26,19 +26,6 @@
 
 namespace dirudu {
 
-std::unique_ptr<VideoRecordTool> VideoRecordTool::Builder::Create() const {
-    auto tool = std::make_unique<VideoRecordTool>();
-    tool->cameraResolution = m_Resolution;
-    tool->mode = m_BlendMode;
-    tool->LayerMask = m_Mask;
-    tool->spirte = m_Logo;
-    tool->scale = m_Scale;
-    tool->offset = m_Offset;
-    if (m_Callback) tool->onCapturedVideoToMemoryDelegate.push_back(m_Callback);
-    if (m_OnError) tool->onError.push_back(m_OnError);
-    return tool;
-}
-
 VideoRecordTool::~VideoRecordTool() {
     if (m_VideoCapture) m_VideoCapture->Dispose();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "apps/photos/tools/CaptureToolBuilder.h"
 #include "sdk/capture/CaptureTypes.h"
 #include "sdk/capture/ZVVideoCapture.h"
 
@@ -74,45 +75,8 @@ private:
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
-class VideoRecordTool::Builder {
-public:
-    Builder& SetResolution(CaptureResolution resolution) {
-        m_Resolution = resolution;
-        return *this;
-    }
-    Builder& SetMode(BlendMode mode) {
-        m_BlendMode = mode;
-        return *this;
-    }
-    Builder& SetLogo(engine::Ref<engine::Sprite> logo, engine::Vector3 scale, engine::Vector3 offset) {
-        m_Logo = std::move(logo);
-        m_Scale = scale;
-        m_Offset = offset;
-        return *this;
-    }
-    Builder& SetOnCapturedDelegate(OnCapturedVideoDelegate callback) {
-        m_Callback = std::move(callback);
-        return *this;
-    }
-    Builder& SetOnErrorDelegate(OnError callback) {
-        m_OnError = std::move(callback);
-        return *this;
-    }
-    Builder& SetLayerMask(int mask) {
-        m_Mask = mask;
-        return *this;
-    }
-    std::unique_ptr<VideoRecordTool> Create() const;
-
-private:
-    CaptureResolution m_Resolution;
-    BlendMode m_BlendMode = BlendMode::Blend;
-    OnCapturedVideoDelegate m_Callback;
-    OnError m_OnError;
-    int m_Mask = -1;
-    engine::Ref<engine::Sprite> m_Logo;
-    engine::Vector3 m_Scale = engine::Vector3::one;
-    engine::Vector3 m_Offset;
-};
+class VideoRecordTool::Builder
+    : public CaptureToolBuilder<VideoRecordTool, VideoRecordTool::OnCapturedVideoDelegate,
+                                &VideoRecordTool::onCapturedVideoToMemoryDelegate> {};
 
 }  // namespace dirudu

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "framework/http/HttpRequestCore.h"
 #include "framework/settings/SharedSettings.h"
 #include "sdk/core/ZVDebugger.h"
 #include "ui/localization/Localization.h"
@@ -116,6 +117,8 @@ engine::Routine FrameViewSysWeather::LoadWeather() {
 engine::Routine FrameViewSysWeather::GetWeather() {
     const std::string url = SharedSettings::Domain() + m_Api_Suffix;
     std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    // The maker's services answer only requests that name the application.
+    request->SetRequestHeader(HttpRequestCore::DEFAULT_HEADER_KEY, HttpRequestCore::DEFAULT_HEADER_VALUE);
     co_await request->SendWebRequest();
     const std::string body = request->downloadHandler() ? request->downloadHandler()->text() : std::string();
     ZVDebugger::Info("[HomeCenter] GetWeather  url={0},result={1}", url, body);

@@ -108,15 +108,16 @@ Ref<engine::RectTransform> Face(const Ref<SceneObject>& root, const Vector2Int& 
     return rect;
 }
 
-// An icon above a vertical bar that fills from the bottom; the bar takes the laser.
+// An icon above a vertical bar that fills from the bottom; the bar takes the laser. Both stay above
+// the frame's title line at the bottom of the face.
 Ref<TouchSlider> BarWithIcon(const Ref<engine::RectTransform>& face, const std::string& picture,
                              Ref<engine::Image>* icon) {
-    Ref<engine::Image> image = ImageAt("Icon", face, {0, 52}, {40, 40}, kIcon);
+    Ref<engine::Image> image = ImageAt("Icon", face, {0, 58}, {40, 40}, kIcon);
     image->SetRaycastTarget(false);
     Picture::Show(image, picture);
     if (icon) *icon = image;
-    Ref<engine::Image> track = ImageAt("Slider", face, {0, -18}, {36, 92}, kTrack);
-    Ref<engine::Image> fill = ImageAt("Fill", track->transform(), {0, 0}, {36, 92}, kIcon);
+    Ref<engine::Image> track = ImageAt("Slider", face, {0, -4}, {36, 72}, kTrack);
+    Ref<engine::Image> fill = ImageAt("Fill", track->transform(), {0, 0}, {36, 72}, kIcon);
     fill->SetRaycastTarget(false);
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Vertical);

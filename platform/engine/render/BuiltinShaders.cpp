@@ -32,6 +32,36 @@ void main() {
 }
 )";
 
+// The textured vertex that also hands on its world position, for clipping to a box.
+constexpr const char* kClippedTexturedVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec2 v_UV;
+out vec3 v_World;
+void main() {
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_World = (u_Model * vec4(a_Position, 1.0)).xyz;
+    gl_Position = u_MVP * vec4(a_Position, 1.0);
+}
+)";
+
+// Shows only what lies inside the unit square of a box's local x-y plane; _ClipMatrix takes world
+// positions into that box (see ClipBox).
+constexpr const char* kClippedTextureFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform mat4 _ClipMatrix;
+uniform float _UseClipBox;
+in vec2 v_UV;
+in vec3 v_World;
+void main() {
+    if (_UseClipBox > 0.5) {
+        vec2 p = (_ClipMatrix * vec4(v_World, 1.0)).xy;
+        if (abs(p.x) > 0.5 || abs(p.y) > 0.5) discard;
+    }
+    o_Color = texture(_MainTex, v_UV) * _Color;
+}
+)";
+
 constexpr const char* kColorVertex = R"(
 void main() { gl_Position = u_MVP * vec4(a_Position, 1.0); }
 )";
@@ -209,6 +239,10 @@ std::vector<ShaderSource> BuiltinShaderSources()
                        CullMode::Back, false));
     all.push_back(Make("Unlit/Texture", kTexturedVertex, kTextureFragment, RenderQueue::Geometry,
                        ShaderBlend::Opaque, true, CullMode::Back, true));
+    ShaderSource clipped = Make("Unlit/Texture Clipped", kClippedTexturedVertex, kClippedTextureFragment,
+                                RenderQueue::Geometry, ShaderBlend::Opaque, true, CullMode::Back, true);
+    clipped.vectors.emplace_back("_UseClipBox", Vector4());
+    all.push_back(clipped);
     all.push_back(Make("Unlit/Transparent", kTexturedVertex, kTextureFragment, RenderQueue::Transparent,
                        ShaderBlend::Alpha, false, CullMode::Back, true));
     all.push_back(Make("Unlit/Transparent Colored", kColorVertex, kColorFragment, RenderQueue::Transparent,

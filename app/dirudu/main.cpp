@@ -46,6 +46,7 @@
 #include "app/dirudu/Registrations.h"
 #include "app/dirudu/StandaloneScenes.h"
 #include "app/dirudu/WindowOpenTools.h"
+#include "apps/share/engine/AgoraEngine.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -273,6 +274,8 @@ int main(int argc, char** argv) {
     services.AcceptAccounts(std::move(otherAccounts));
     if (std::string error; servicesUrl.empty() && !services.Start(simulatedPhone, error))
         std::fprintf(stderr, "dirudu: the loopback services do not run: %s\n", error.c_str());
+    // The share engine's video channel goes to the services' channel relay.
+    dirudu::AgoraEngine::SetRelay("127.0.0.1", services.RtcPort());
     engine::Host host(options);
     // The engine's battery is the phone's, as the device's OS reports it (the host reset it).
     phone::FeedEngineBattery(simulatedPhone);

@@ -3,7 +3,7 @@
 
 namespace dirudu {
 
-// The screen share's feature module, loaded by the home module; for now it loads and logs.
+// The screen share's feature module, loaded by the home module: it places the share engine.
 class ScreenShareModule : public Module {
 public:
     static constexpr const char* NAME = "ScreenShareModule";

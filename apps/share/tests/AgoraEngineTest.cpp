@@ -418,3 +418,31 @@ TEST_F(AgoraEngineTest, ErrorCodesHaveNames) {
 
 }  // namespace
 }  // namespace dirudu::sharetest
+
+namespace dirudu::sharetest {
+namespace {
+
+// Channel tokens of 33 s, so the service warns of their end within seconds of the join.
+class AgoraEngineRenewalTest : public AgoraEngineTest {
+protected:
+    static void SetUpTestSuite() { s_ChannelTokenSeconds = 33; }
+    static void TearDownTestSuite() { s_ChannelTokenSeconds = 3600; }
+};
+
+TEST_F(AgoraEngineRenewalTest, ATokenAboutToExpireIsRenewedAndTheChannelGoesOn) {
+    Place();
+    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_EQ(Create(), true);
+    const auto renewed = [&] { return Log().Count(engine::LogType::Log, "[Info][share] reNewToken result:SUCC") > 0; };
+    ASSERT_TRUE(Until(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return renewed();
+        },
+        1000));
+    EXPECT_EQ(Log().Count(engine::LogType::Log, "[Info][share] Token will outdata, will call reNewToken fun!") >= 1, true);
+    EXPECT_TRUE(m_Share->InRoom());
+}
+
+}  // namespace
+}  // namespace dirudu::sharetest

@@ -59,8 +59,12 @@ protected:
         m_Http.Stop();
     }
 
+    // The life of channel tokens the services sign; a test suite may shorten it.
+    static inline std::int64_t s_ChannelTokenSeconds = 3600;
+
     static VendorServices::Options VendorOptions() {
         VendorServices::Options options;
+        options.ChannelTokenSeconds = s_ChannelTokenSeconds;
         options.SigningSecret = "signing secret of the share tests";
         options.ImAppId = 1400000001;
         options.SoundAppId = kSoundAppId;

@@ -9,6 +9,7 @@
 
 #include "apps/browser/VODodIvor.h"
 #include "apps/browser/VODodIvorWidgetContent.h"
+#include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -41,11 +42,6 @@ RelayAddress& Relay() {
     static RelayAddress s_Relay;
     return s_Relay;
 }
-AgoraEngine::MessageSender& Sender() {
-    static AgoraEngine::MessageSender s_Sender;
-    return s_Sender;
-}
-
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 // The identity of a run, so that a new engine run starts without the previous one's account.
@@ -80,8 +76,6 @@ void AgoraEngine::SetRelay(std::string host, int port) {
     Relay().host = std::move(host);
     Relay().port = port;
 }
-
-void AgoraEngine::SetMessageSender(MessageSender sender) { Sender() = std::move(sender); }
 
 // ---------------------------------------------------------------- life
 
@@ -144,6 +138,10 @@ void AgoraEngine::Quit() {
     if (mRtcEngine) {
         if (mInRoom) mRtcEngine->LeaveChannel();
         mRtcEngine.reset();
+    }
+    if (ShareIMSDK::Instance().Initialised()) {
+        ShareIMSDK::Logout();
+        ShareIMSDK::UnInit();
     }
 }
 
@@ -264,15 +262,18 @@ void AgoraEngine::UserInfoCallback(AccountUserDataPtr userData) {
     CheckLoginIM();
 }
 
-// The messaging login ends the chain once the messaging service is there; until then the chain
-// rests at GetUserDataCallback with the own profile.
-void AgoraEngine::CheckLoginIM() {}
+void AgoraEngine::CheckLoginIM() {
+    if (!m_SelfUserData) return;
+    ShareIMSDK::Init();
+    ShareIMSDK::Login();
+}
 
 void AgoraEngine::OnAccountUserChanged(std::string userId) {
     ZVDebugger::Info(std::string("[share] the signed-in account changed, sharing starts again; signed in: ") +
                      BoolText(!userId.empty()));
     if (onCreateChannelEvent) std::exchange(onCreateChannelEvent, nullptr)(false);
     LeaveChannel(nullptr);
+    if (ShareIMSDK::Instance().Initialised()) ShareIMSDK::Logout();
     AccessToken.clear();
     LoginUserId.clear();
     MyEmail.clear();
@@ -500,7 +501,7 @@ void AgoraEngine::SyncChannelUserInfo(std::uint32_t uid, const AccountUserDataPt
 }
 
 void AgoraEngine::SendMessage(const std::string& userId, const std::string& text) {
-    if (Sender()) Sender()(userId, text);
+    ShareIMSDK::MsgSendNewMsg(userId, text, nullptr);
 }
 
 void AgoraEngine::RemoveOfflineUser(std::uint32_t uid) {

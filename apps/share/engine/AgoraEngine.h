@@ -54,8 +54,6 @@ const char* ShareInitStepName(ShareInitStep step);
 class AgoraEngine : public SceneSingleton<AgoraEngine> {
 public:
     using ResultCallback = std::function<void(bool)>;
-    // Hands a signal text to the messaging service for one user; set by the messaging side.
-    using MessageSender = std::function<void(const std::string& userId, const std::string& text)>;
 
     AgoraEngine();
     ~AgoraEngine() override;
@@ -75,7 +73,6 @@ public:
 
     // Where the channel relay listens; set at start-up before the first engine is made.
     static void SetRelay(std::string host, int port);
-    static void SetMessageSender(MessageSender sender);
 
     // --- readiness ---
     void TryInit();

@@ -51,12 +51,8 @@ protected:
     void SetUp() override {
         ShareServicesFixture::SetUp();
         AgoraEngine::SetRelay("127.0.0.1", m_Vendor.RtcPort());
-        AgoraEngine::SetMessageSender([this](const std::string& userId, const std::string& text) {
-            m_Sent.emplace_back(userId, text);
-        });
     }
     void TearDown() override {
-        AgoraEngine::SetMessageSender(nullptr);
         if (m_Share) engine::Object::DestroyImmediate(m_Share->sceneObject());
         ShareServicesFixture::TearDown();
     }
@@ -67,8 +63,9 @@ protected:
         m_Events.Attach(*m_Share);
         Host().RunFrames(1);
     }
-    bool ChainAtProfile() {
-        return Until([&] { return m_Share->InitStep() == ShareInitStep::GetUserDataCallback && m_Share->SelfUserData(); });
+    // Through the messaging login, the chain's last link.
+    bool ChainReady() {
+        return Until([&] { return m_Share->InitStep() == ShareInitStep::Finish; });
     }
     std::optional<bool> Create() {
         std::optional<bool> result;
@@ -113,7 +110,6 @@ protected:
 
     Ref<AgoraEngine> m_Share;
     Recorder m_Events;
-    std::vector<std::pair<std::string, std::string>> m_Sent;
 };
 
 TEST_F(AgoraEngineTest, TheChainWaitsForALoginAndRestartsWhenTheAccountChanges) {
@@ -128,14 +124,14 @@ TEST_F(AgoraEngineTest, TheChainWaitsForALoginAndRestartsWhenTheAccountChanges) 
 
     // Signing in restarts the chain; it passes the token and the own profile.
     SetRow(SharedSettings::k_Auth0UserId, "zv-10001");
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     EXPECT_EQ(AgoraEngine::AccessToken, Phone().Account().Token());
     EXPECT_EQ(AgoraEngine::LoginUserId, "zv-10001");
     EXPECT_EQ(AgoraEngine::MyEmail, "demo@dirudu.example");
     EXPECT_NE(m_Share->RtcEngine(), nullptr);
-    // The messaging login is the chain's last link: until then sharing is not ready.
-    EXPECT_FALSE(m_Share->SufficeConditions());
-    EXPECT_EQ(m_Share->InitStep(), ShareInitStep::GetUserDataCallback);
+    EXPECT_TRUE(m_Share->SelfUserData());
+    EXPECT_TRUE(m_Share->SufficeConditions());
+    EXPECT_EQ(LinesWith("[share] IM Login code=0"), 1);
 
     // In a channel, signing out leaves it and forgets the account.
     ASSERT_EQ(Create(), true);
@@ -149,7 +145,7 @@ TEST_F(AgoraEngineTest, TheChainWaitsForALoginAndRestartsWhenTheAccountChanges) 
     EXPECT_EQ(AccountManager::Instance().accessToken(), "");
 
     SetRow(SharedSettings::k_Auth0UserId, "zv-10001");
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     EXPECT_EQ(AgoraEngine::LoginUserId, "zv-10001");
 }
 
@@ -158,15 +154,15 @@ TEST_F(AgoraEngineTest, WithTokenAndProfileAtHandOneTryInitPassesSeveralSteps) {
     accounts.Init();
     ASSERT_TRUE(Until([&] { return accounts.accountUserData() != nullptr; }));
     Place(false);
-    // Start's one TryInit went from None to the own profile at once.
-    EXPECT_EQ(m_Share->InitStep(), ShareInitStep::GetUserDataCallback);
+    // Start's one TryInit went from None past the own profile to the signature request at once.
+    EXPECT_EQ(m_Share->InitStep(), ShareInitStep::GetIMSig);
     EXPECT_TRUE(m_Share->SelfUserData() == accounts.accountUserData());
     EXPECT_EQ(m_Share->AppId(), kSoundAppId);
 }
 
 TEST_F(AgoraEngineTest, AnOwnerCreatesAChannelFollowsAGuestAndLeavesOnce) {
     Place();
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     ASSERT_EQ(Create(), true);
     const std::string channel = m_Share->ChannelName();
     EXPECT_TRUE(AgoraServer::IsValidChannelName(channel)) << channel;
@@ -183,6 +179,8 @@ TEST_F(AgoraEngineTest, AnOwnerCreatesAChannelFollowsAGuestAndLeavesOnce) {
     EXPECT_EQ(again, false);
 
     // A guest comes; its profile arrives by message and the owner sends it the user list.
+    std::vector<vendor::ImMessage> received;
+    auto guestIm = SignedInPeer(kFriendToken, kFriendId, received);
     auto guest = Peer();
     std::uint32_t guestUid = 0;
     vendor::RtcEventHandler handler;
@@ -194,9 +192,15 @@ TEST_F(AgoraEngineTest, AnOwnerCreatesAChannelFollowsAGuestAndLeavesOnce) {
     m_Share->AddChannelUser(guestUid, Profile(kFriendId, "friend@dirudu.example"), false);
     EXPECT_TRUE(m_Share->WillJoinUserIdList().empty()) << "the guest's reservation is used";
     EXPECT_EQ(m_Share->AgoraUserDataDic().size(), 2u);
-    ASSERT_EQ(m_Sent.size(), 1u);
-    EXPECT_EQ(m_Sent[0].first, kFriendId);
-    const nlohmann::json message = nlohmann::json::parse(m_Sent[0].second);
+    ASSERT_TRUE(UntilWith(*guest, [&] {
+        guestIm->Poll();
+        return !received.empty();
+    }));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Sender, "zv-10001");
+    EXPECT_EQ(received[0].CloudCustomData, "IM local custom data");
+    ASSERT_EQ(received[0].Elems.size(), 1u);
+    const nlohmann::json message = nlohmann::json::parse(received[0].Elems[0].Text);
     EXPECT_EQ(message["msgId"], 10011);
     EXPECT_EQ(message["msgShareType"], 0);
     const nlohmann::json list = nlohmann::json::parse(message["msgBody"].get<std::string>());
@@ -235,7 +239,7 @@ TEST_F(AgoraEngineTest, AnOwnerCreatesAChannelFollowsAGuestAndLeavesOnce) {
 
 TEST_F(AgoraEngineTest, ATakenNameIsDrawnAgainAndAStaleAnswerFailsTheCreation) {
     Place();
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     // Someone else holds the name the engine will try first.
     const std::string taken = m_Share->GetChannelName();
     auto other = Peer();
@@ -278,7 +282,7 @@ TEST_F(AgoraEngineTest, ATakenNameIsDrawnAgainAndAStaleAnswerFailsTheCreation) {
 
 TEST_F(AgoraEngineTest, DroppedUsersReturnFromTheOfflineTableAndADroppedOwnerHasAMinute) {
     Place();
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     InChannelAs(3001, "zv-10001");  // the owner's view
     m_Share->OnUserJoined(3002, 0);
     m_Share->AddChannelUser(3002, Profile(kFriendId, "friend@dirudu.example"), false);
@@ -327,7 +331,7 @@ TEST_F(AgoraEngineTest, DroppedUsersReturnFromTheOfflineTableAndADroppedOwnerHas
 
 TEST_F(AgoraEngineTest, ReservationsStopAtEightAndLapseHalfAMinuteAfterTheLast) {
     Place();
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     InChannelAs(3001, "zv-10001");
     m_Share->AddChannelUser(3002, Profile("zv-1", "one@x"), false);
     // Two users and six reservations fill the channel.
@@ -348,7 +352,7 @@ TEST_F(AgoraEngineTest, ReservationsStopAtEightAndLapseHalfAMinuteAfterTheLast) 
 
 TEST_F(AgoraEngineTest, ErrorsFailWhatIsPendingOnceAndADissolvedChannelIsLeft) {
     Place();
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     // An error between the join call and its answer fails the creation, whatever its code.
     for (const int code : {123, 17}) {
         Log().Clear();
@@ -392,7 +396,7 @@ TEST_F(AgoraEngineTest, TheRidingWindowsChannelLeavesThroughTheEngine) {
     RidingShareChannel* channel = RidingShareChannel::Current();
     ASSERT_NE(dynamic_cast<ShareRidingChannel*>(channel), nullptr);
     Place();
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     EXPECT_FALSE(channel->InRoom());
     EXPECT_FALSE(channel->InShareRide()) << "until a ride is shared";
     ASSERT_EQ(Create(), true);
@@ -431,7 +435,7 @@ protected:
 
 TEST_F(AgoraEngineRenewalTest, ATokenAboutToExpireIsRenewedAndTheChannelGoesOn) {
     Place();
-    ASSERT_TRUE(ChainAtProfile());
+    ASSERT_TRUE(ChainReady());
     ASSERT_EQ(Create(), true);
     const auto renewed = [&] { return Log().Count(engine::LogType::Log, "[Info][share] reNewToken result:SUCC") > 0; };
     ASSERT_TRUE(Until(

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,9 @@
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/AccountService.h"
+#include "vendor/im/ImClient.h"
+#include "apps/share/engine/AgoraServer.h"
+#include "apps/share/signals/ShareIMSDK.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu::sharetest {
@@ -47,6 +52,7 @@ protected:
         SetRow(SharedSettings::k_AgoraCustomerSecret, kRestSecret);
         ASSERT_TRUE(SharedSettings::Instance());
         CallbackUtil::Init();  // the account manager's answers come through it
+        ShareIMSDK::SetServer("127.0.0.1", m_Vendor.ImPort());
         ZVDebugger::SetLogHelper(std::make_shared<ZVDebugger::DefaultLogHelper>());
         ZVDebugger::SetLogLevel(LogLevel::Info);
     }
@@ -88,6 +94,31 @@ protected:
     int LinesWith(const std::string& text) {
         return Log().CountContaining(engine::LogType::Log, text) + Log().CountContaining(engine::LogType::Warning, text) +
                Log().CountContaining(engine::LogType::Error, text);
+    }
+
+    // Another user's messaging client, signed in with its own signature; what it receives is kept.
+    std::unique_ptr<vendor::ImClient> SignedInPeer(const std::string& bearer, const std::string& userId,
+                                                   std::vector<vendor::ImMessage>& received) {
+        std::optional<std::string> signature;
+        AgoraServer::Instance().GetLoginIMSig(bearer, [&](const std::string& sig) { signature = sig; });
+        EXPECT_TRUE(Until([&] { return signature.has_value(); }));
+        auto client = std::make_unique<vendor::ImClient>();
+        vendor::ImConfig config;
+        config.ConfigFolder = (m_Folder / ("im-" + userId) / "config").string();
+        config.LogFolder = (m_Folder / ("im-" + userId) / "log").string();
+        config.ServerPort = m_Vendor.ImPort();
+        client->Init(1400000001, config);
+        client->SetRecvNewMsgCallback([&received](const std::vector<vendor::ImMessage>& messages, const std::string&) {
+            received.insert(received.end(), messages.begin(), messages.end());
+        });
+        std::optional<int> code;
+        client->Login(userId, signature.value_or(""), [&](int c, const std::string&, const std::string&, const std::string&) { code = c; });
+        EXPECT_TRUE(Until([&] {
+            client->Poll();
+            return code.has_value();
+        }));
+        EXPECT_EQ(code, vendor::kImOk);
+        return client;
     }
 
     ServicesServer m_Http;

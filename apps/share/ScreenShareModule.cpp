@@ -13,10 +13,13 @@ void ScreenShareModule::OnLoad() {
     if (!AgoraEngine::Instance()) {
         engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("AgoraEngine");
         engine::Object::DontDestroyOnLoad(object);
-        object->AddComponent<AgoraEngine>();
+        m_Engine = object->AddComponent<AgoraEngine>();
     }
 }
 
-void ScreenShareModule::OnUnload() { engine::Debug::Log("[ScreenShareModule] OnUnload"); }
+void ScreenShareModule::OnUnload() {
+    engine::Debug::Log("[ScreenShareModule] OnUnload");
+    if (m_Engine) engine::Object::Destroy(m_Engine->sceneObject());
+}
 
 }  // namespace dirudu

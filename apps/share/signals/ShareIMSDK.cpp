@@ -6,6 +6,7 @@
 
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/engine/AgoraServer.h"
+#include "apps/share/signals/ShareDataController.h"
 #include "engine/app/Application.h"
 #include "engine/time/Time.h"
 #include "framework/scheduler/Scheduler.h"
@@ -99,6 +100,7 @@ void ShareIMSDK::Login() {
                 ZVDebugger::Info("[share] IM Login code={0},desc={1},data={2},user_data={3}", {code, desc, data, userData});
             });
         ZVDebugger::Info(std::string("[share] login result:") + vendor::ImResultName(result));
+        ShareDataController::Instance().LoadHistoryMessage();
     });
 }
 

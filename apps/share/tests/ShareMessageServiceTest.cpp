@@ -31,13 +31,13 @@ TEST_F(ShareMessageServiceTest, TheChannelEngineStandsWhileTheScreenShareIsLoade
     ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
     m_Host.RunFrames(2);
     EXPECT_TRUE(ShareMessageSide::ChannelEngineExists());
-    EXPECT_TRUE(ShareMessageSide::ChannelEngineReady());
+    EXPECT_FALSE(ShareMessageSide::ChannelEngineReady()) << "no account has passed the readiness chain";
     ModuleRegistry::Unload(ScreenShareModule::NAME);
     m_Host.RunFrames(2);
     EXPECT_FALSE(ShareMessageSide::ChannelEngineExists());
 }
 
-TEST_F(ShareMessageServiceTest, TheServerClockIsThePhonesUtcSecondsAndInvitationsCountAsRead) {
+TEST_F(ShareMessageServiceTest, BeforeTheMessagingLoginTheClockIsUtcSecondsAndNoInvitationIsUnread) {
     ShareRegistrations::Register();
     const std::int64_t before = UtcSeconds();
     const std::int64_t clock = ShareMessageSide::ServerClock();

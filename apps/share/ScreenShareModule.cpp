@@ -1,6 +1,11 @@
 #include "apps/share/ScreenShareModule.h"
 
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/signals/ShareIMMediator.h"
+#include "apps/share/signals/ShareIMProxy.h"
+#include "apps/share/ui/ScreenShareProxy.h"
+#include "framework/modules/FacadeRefer.h"
+#include "mvc/Facade.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -15,10 +20,21 @@ void ScreenShareModule::OnLoad() {
         engine::Object::DontDestroyOnLoad(object);
         m_Engine = object->AddComponent<AgoraEngine>();
     }
+    // The share state and the signals, found by their names on the share facade.
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    facade->RegisterProxy(std::make_shared<ScreenShareProxy>());
+    facade->RegisterProxy(std::make_shared<ShareIMProxy>());
+    facade->RegisterMediator(std::make_shared<ShareIMMediator>());
 }
 
 void ScreenShareModule::OnUnload() {
     engine::Debug::Log("[ScreenShareModule] OnUnload");
+    if (mvc::Facade::HasCore("ScreenShareModule")) {
+        std::shared_ptr<mvc::Facade> facade = mvc::Facade::GetInstance("ScreenShareModule");
+        facade->RemoveMediator(ShareIMMediator::NAME);
+        facade->RemoveProxy(ShareIMProxy::NAME);
+        facade->RemoveProxy(ScreenShareProxy::NAME);
+    }
     if (m_Engine) engine::Object::Destroy(m_Engine->sceneObject());
 }
 

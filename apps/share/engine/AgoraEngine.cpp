@@ -9,6 +9,7 @@
 
 #include "apps/browser/VODodIvor.h"
 #include "apps/browser/VODodIvorWidgetContent.h"
+#include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "engine/core/SceneObject.h"
@@ -477,11 +478,10 @@ std::string AgoraEngine::UserListMessage(const std::vector<std::tuple<std::uint3
         entry.GetObjectData(item);
         list.push_back(std::move(item));
     }
-    nlohmann::ordered_json message = nlohmann::ordered_json::object();
-    message["msgShareType"] = 0;
-    message["msgId"] = kMasterToClientUserData;
-    message["msgBody"] = list.dump();
-    return message.dump();
+    IMMessageData message;
+    message.msgId = IMCustomMessageType::MasterToClientUserData;
+    message.msgBody = list.dump();
+    return message.ToJson();
 }
 
 void AgoraEngine::SyncChannelUserInfo(std::uint32_t uid, const AccountUserDataPtr& userData) {

@@ -59,8 +59,6 @@ public:
     ~AgoraEngine() override;
 
     static constexpr int ChannelNumberMax = 8;
-    // Messages of the user-list signal.
-    static constexpr int kMasterToClientUserData = 10011;
     // Seconds a dropped owner has to come back.
     static constexpr int kOwnerOfflineSeconds = 60;
     // Seconds after the last reservation at which all lapse.

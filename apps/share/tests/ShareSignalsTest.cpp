@@ -16,6 +16,10 @@
 #include "apps/share/signals/ShareIMProxy.h"
 #include "apps/share/tests/ShareServicesFixture.h"
 #include "framework/account/AccountManager.h"
+#include "apps/share/ui/ScreenShareProxy.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/analytics/DataAnalysisSystem.h"
+#include "sdk/core/ZVSessionManager.h"
 #include "framework/account/AgoraChannelUserData.h"
 #include "framework/account/Auth0UserData.h"
 #include "vendor/rtc/RtcEngine.h"
@@ -183,13 +187,15 @@ TEST_F(ShareSignalsTest, TheOwnerLetsInvitedUsersInAndRefusesTheRest) {
     m_Proxy->RecvNewMsgCallbackHandle(Signal("zv-stranger", IMCustomMessageType::RequestJoinChannelBeforeJoin, "43"));
     EXPECT_EQ(LinesWith("refused signal 10005 from zv-stranger"), 1);
 
-    // A full channel: the limit.
+    // A full channel: an invited user finds no place.
+    m_Vendor.Im().AddUser("zv-10003", "Guest");
+    m_Proxy->ShareScreenMsg("zv-10003", IMMessageData{ShareMessageType::k_WebShare, IMCustomMessageType::InviteJoinChannel, "x"});
+    ASSERT_TRUE(Until([&] { return m_Proxy->UnansweredInvitationConvIdList().count("zv-10003") == 1; }));
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(m_Share->TryAddOneInChannel("zv-r" + std::to_string(i)));
-    m_Proxy->RecvNewMsgCallbackHandle(Signal("zv-r0", IMCustomMessageType::RequestJoinChannelBeforeJoin, "44"));
-    EXPECT_EQ(m_Share->WillJoinUserIdList().size(), 7u);
-    m_Share->TryAddOneInChannel("zv-r6");
-    // Eight with the owner: the invited friend, reserved already, keeps its place; others do not get one.
-    EXPECT_FALSE(m_Share->TryAddOneInChannel("zv-ninth"));
+    Log().Clear();
+    m_Proxy->RecvNewMsgCallbackHandle(Signal("zv-10003", IMCustomMessageType::RequestJoinChannelBeforeJoin, "45"));
+    EXPECT_EQ(LinesWith("[share] allowed join channel:10007"), 1);
+    EXPECT_EQ(m_Share->WillJoinUserIdList().size(), 7u) << "the owner, the friend and six reserved: full";
 
     // The guest's own record joins it to the table as a guest, whatever it claims.
     auto profile = std::make_shared<Auth0UserData>();
@@ -327,6 +333,64 @@ TEST_F(ShareSignalsTest, TheBacklogStoresOldInvitationsAsExpiredOrOverAndPopsUpL
     EXPECT_EQ(state("livechanne"), ShareDataState::NotHandle);
     Host().RunFrames(30);
     EXPECT_FALSE(m_Share->InRoom()) << "the stale 10006 was dropped";
+}
+
+// The analytics system, recording its events.
+class RecordingAnalytics : public DataAnalysisSystem {
+public:
+    explicit RecordingAnalytics(std::vector<std::string>& events) : m_Events(events) {}
+    void LogEvent(const std::string& name) override { m_Events.push_back(name); }
+    void LogEvent(const std::string& name, const std::string& parameter, std::int32_t value) override {
+        m_Events.push_back(name + " " + parameter + "=" + std::to_string(value));
+    }
+    void LogEvent(const std::string& name, const std::string& parameter, std::int64_t value) override {
+        m_Events.push_back(name + " " + parameter + "=" + std::to_string(value));
+    }
+
+private:
+    std::vector<std::string>& m_Events;
+};
+
+TEST_F(ShareSignalsTest, LosingTheGlassesEndsTheOwnersShareForItsInviteesAndLogsIt) {
+    std::vector<vendor::ImMessage> received;
+    auto peer = SignedInPeer(kFriendToken, kFriendId, received);
+    ASSERT_EQ(Create(), true);
+    const std::string channel = m_Share->ChannelName();
+    m_Proxy->ShareScreenMsg(kFriendId, IMMessageData{ShareMessageType::k_WebShare, IMCustomMessageType::InviteJoinChannel, "x"});
+    ASSERT_TRUE(Until([&] { return m_Proxy->UnansweredInvitationConvIdList().count(kFriendId) == 1; }));
+    auto state = std::make_shared<ScreenShareProxy>();
+    state->SetShareTime(42);
+    FacadeRefer::ScreenShareFacade()->RegisterProxy(state);
+    m_Proxy->AddInvitationEmail("friend@dirudu.example");
+    std::vector<std::string> events;
+    DataAnalysisManager::Install(std::make_unique<RecordingAnalytics>(events));
+
+    ZVSessionManager::OnGlassesDisconnect.Invoke(GlassesDisconnectReason::GLASSES_DEVICE_DISCONNECT);
+    EXPECT_EQ(events, (std::vector<std::string>{"vezaruvuzer_share_close", "vezaruvuzer_share_number_attended number=1",
+                                                "vezaruvuzer_share_time time_duration=42",
+                                                "vezaruvuzer_share_invite_accept number=0",
+                                                "vezaruvuzer_share_invite_decline number=0",
+                                                "vezaruvuzer_share_invite_receive number=1",
+                                                "vezaruvuzer_share_invite_number number=0"}));
+    ASSERT_TRUE(Until([&] {
+        peer->Poll();
+        return !m_Share->InRoom() && !received.empty();
+    }));
+    DataAnalysisManager::Reset();
+    bool ended = false;
+    for (const auto& record : Records(received))
+        if (record.msgId == IMCustomMessageType::ShareScreenOver) {
+            const auto body = InviteMessageBody::FromJson(record.msgBody);
+            ASSERT_TRUE(body);
+            EXPECT_EQ(body->channelName, channel);
+            EXPECT_EQ(body->channelOwnerIM, "zv-10001");
+            ended = true;
+        }
+    EXPECT_TRUE(ended);
+    // Out of the channel, a later loss does nothing.
+    events.clear();
+    ZVSessionManager::OnGlassesDisconnect.Invoke(GlassesDisconnectReason::GLASSES_DEVICE_DISCONNECT);
+    EXPECT_TRUE(events.empty());
 }
 
 }  // namespace

@@ -1,11 +1,41 @@
 #include "apps/share/ScreenShareModule.h"
 
+#include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/signals/ShareIMMediator.h"
+#include "apps/share/signals/ShareIMProxy.h"
+#include "apps/share/ui/ScreenShareProxy.h"
+#include "framework/modules/FacadeRefer.h"
+#include "mvc/Facade.h"
 #include "engine/app/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 namespace dirudu {
 
-void ScreenShareModule::OnLoad() { engine::Debug::Log("[ScreenShareModule] OnLoad"); }
+void ScreenShareModule::OnLoad() {
+    engine::Debug::Log("[ScreenShareModule] OnLoad");
+    // The share engine is the scene's one channel object: placed here with the share feature.
+    if (!AgoraEngine::Instance()) {
+        engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("AgoraEngine");
+        engine::Object::DontDestroyOnLoad(object);
+        m_Engine = object->AddComponent<AgoraEngine>();
+    }
+    // The share state and the signals, found by their names on the share facade.
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    facade->RegisterProxy(std::make_shared<ScreenShareProxy>());
+    facade->RegisterProxy(std::make_shared<ShareIMProxy>());
+    facade->RegisterMediator(std::make_shared<ShareIMMediator>());
+}
 
-void ScreenShareModule::OnUnload() { engine::Debug::Log("[ScreenShareModule] OnUnload"); }
+void ScreenShareModule::OnUnload() {
+    engine::Debug::Log("[ScreenShareModule] OnUnload");
+    if (mvc::Facade::HasCore("ScreenShareModule")) {
+        std::shared_ptr<mvc::Facade> facade = mvc::Facade::GetInstance("ScreenShareModule");
+        facade->RemoveMediator(ShareIMMediator::NAME);
+        facade->RemoveProxy(ShareIMProxy::NAME);
+        facade->RemoveProxy(ScreenShareProxy::NAME);
+    }
+    if (m_Engine) engine::Object::Destroy(m_Engine->sceneObject());
+}
 
 }  // namespace dirudu

@@ -1,9 +1,13 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "framework/modules/Module.h"
 
 namespace dirudu {
 
-// The screen share's feature module, loaded by the home module; for now it loads and logs.
+class AgoraEngine;
+
+// The screen share's feature module, loaded by the home module: it places the share engine, which
+// goes with the module.
 class ScreenShareModule : public Module {
 public:
     static constexpr const char* NAME = "ScreenShareModule";
@@ -11,6 +15,9 @@ public:
 protected:
     void OnLoad() override;
     void OnUnload() override;
+
+private:
+    engine::Ref<AgoraEngine> m_Engine;
 };
 
 }  // namespace dirudu

@@ -85,6 +85,12 @@ void FailBeforeSending(const std::shared_ptr<Transfer>& transfer, WebRequest::Re
     transfer->Pending.Result = result;
     transfer->Pending.State = WebRequest::State::Error;
     transfer->Pending.Error = std::move(error);
+    HandBack(transfer);
+}
+
+void HandBack(const std::shared_ptr<Transfer>& transfer) {
+    transfer->HandedBack.store(true);
+    transfer->HandedBack.notify_all();
     PostToMainThread([transfer] { transfer->Publish(); });
 }
 
@@ -179,7 +185,7 @@ void WebRequestWorker::Begin(std::shared_ptr<Transfer> transfer) {
         transfer->Pending.Result = WebRequest::Result::DataProcessingError;
         transfer->Pending.State = WebRequest::State::Error;
         transfer->Pending.Error = transfer->Handler->error();
-        PostToMainThread([transfer] { transfer->Publish(); });
+        HandBack(transfer);
         return;
     }
 
@@ -318,7 +324,7 @@ void WebRequestWorker::Run() {
                 Finish(**it, CURLE_ABORTED_BY_CALLBACK);
                 auto job = (*it)->Job;
                 it = m_Active.erase(it);
-                PostToMainThread([job] { job->Publish(); });
+                HandBack(job);
             } else {
                 ++it;
             }
@@ -339,7 +345,7 @@ void WebRequestWorker::Run() {
             Finish(**it, result);
             auto job = (*it)->Job;
             m_Active.erase(it);
-            PostToMainThread([job] { job->Publish(); });
+            HandBack(job);
         }
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }

@@ -9,6 +9,7 @@ class SceneObject;
 
 namespace dirudu {
 
+class AppIcon;
 class ScrolleViewController;
 
 // The home menu's icon-group editing: whether its icons are in edit mode, with the notice of a
@@ -16,6 +17,8 @@ class ScrolleViewController;
 // controller and the icon it carries.
 class IconGroupMediator {
 public:
+    static constexpr const char* PICKUP_SOUND = "APP_pickup.wav";
+
     // True while the home menu's icons are in edit mode.
     static inline bool m_IsIconEditorMode = false;
 
@@ -40,6 +43,10 @@ public:
     engine::Ref<engine::SceneObject> m_CarriedIcon;
 
     bool IsCarryingIcon() const { return static_cast<bool>(m_CarriedIcon); }
+    // Starts carrying the icon (nothing for none or while another is carried): it stops taking the
+    // laser, its anchor lets go of its cell, the pick-up sound plays and "EVENT_PICKUP_ICON"
+    // tells the pages, with the mediator as sender.
+    void OnPickUpIcon(const engine::Ref<AppIcon>& icon);
     // Animated turns of the page controller.
     void MoveToNextPage();
     void MoveToLastPage();

@@ -85,6 +85,12 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         // The home wall's application frames: the phone-application mark and the bundle picture.
         Icon("frame_phone_mark", "smartphone"),
         Icon("frame_bundle", "apps"),
+        // The home pages' application icons: the kind marks and the edit-mode toggles.
+        Icon("icon_mark_phone", "smartphone"),
+        Icon("icon_mark_mr", "view_in_ar"),
+        Icon("icon_mark_web", "language"),
+        Icon("edit_mode_enter", "edit"),
+        Icon("edit_mode_exit", "done"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},

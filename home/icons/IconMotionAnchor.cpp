@@ -9,6 +9,7 @@
 #include "home/icons/AppIcon.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/groups/IconGrid.h"
+#include "home/icons/groups/IconGroupPanel.h"
 
 namespace dirudu {
 
@@ -39,6 +40,9 @@ void IconMotionAnchor::OnPickUp() {
     isPickedUp = true;
     // Carried under the pages' canvas, which stands in thousandths of a metre.
     if (transform()->parent()) transform()->SetLocalScale(engine::Vector3::one * PICKED_UP_SCALE);
+    // The group closes up behind the carried icon.
+    if (m_TargetGrid && m_TargetGrid->iconGroupPanel)
+        m_TargetGrid->iconGroupPanel->ClearMotionAnchor(engine::Ref<IconMotionAnchor>(this));
 }
 
 void IconMotionAnchor::OnDrop() {

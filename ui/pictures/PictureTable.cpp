@@ -100,6 +100,7 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         {"toggle_panel", PANEL_GLYPH, Color(1, 1, 1, 0.1f), Color(0, 0, 0, 0.06f)},
         {"toggle_selected_panel", PANEL_GLYPH, Color(0.24f, 0.55f, 1.0f, 1), Color(0.56f, 0.74f, 1.0f, 1)},
         {"field_panel", PANEL_GLYPH, Color(1, 1, 1, 0.12f), Color(0, 0, 0, 0.06f)},
+        {"icon_group_panel", PANEL_GLYPH, Color(1, 1, 1, 0.08f), Color(0, 0, 0, 0.05f)},
     };
     return entries;
 }

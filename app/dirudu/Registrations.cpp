@@ -41,6 +41,7 @@
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
 #include "home/icons/groups/IconGroupTemplates.h"
+#include "home/icons/storage/StorageTemplates.h"
 #include "home/shell/main/Main.h"
 #include "home/shell/main/MainScene.h"
 #include "home/shell/main/ShellPhoneMenuHome.h"
@@ -145,6 +146,7 @@ void Registrations::RegisterStartup() {
     RootView::RegisterTemplates();
     AppIconFactory::RegisterTemplates();
     IconGroupTemplates::Register();
+    StorageTemplates::Register();
     SimpleApplication2D::RegisterTemplates();
     ControllerVisualFactory::RegisterTemplates();
     ZVNotificationListener::RegisterTemplates();

@@ -91,6 +91,15 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("icon_mark_web", "language"),
         Icon("edit_mode_enter", "edit"),
         Icon("edit_mode_exit", "done"),
+        // The recycle areas and the drawer.
+        Icon("recycle_hide", "visibility_off"),
+        Icon("recycle_delete", "delete"),
+        Icon("recycle_rename", "edit"),
+        Icon("drawer_open", "expand_more"),
+        Icon("drawer_close", "expand_less"),
+        Icon("drawer_optimized", "star"),
+        Icon("drawer_phone", "smartphone"),
+        Icon("drawer_mr", "view_in_ar"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},

@@ -23,6 +23,9 @@
 #include "home/icons/storage/RawAppIcon.h"
 #include "home/icons/storage/RawAppIconsPanel.h"
 #include "sdk/input/tests/pointer/PointerFixture.h"
+#include "sdk/input/tests/support/ScriptedPointer.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "framework/settings/AppSettings.h"
 #include "engine/math/Quaternion.h"
 #include "ui/components/MXToggle.h"
 #include "ui/views/paging/MXPageView.h"
@@ -211,6 +214,28 @@ TEST_F(RawAppIconsPanelTest, ARawIconShakesWhileShownUnderItsRoot) {
     raw->sceneObject()->SetActive(false);
     EXPECT_FALSE(raw->ShakeTween().IsPlaying());
     EXPECT_EQ(raw->IconRoot()->localRotation(), engine::Quaternion::identity);
+}
+
+TEST_F(RawAppIconsPanelTest, InTheCommonDesignAHoveredRawIconLeansTowardsTheLaserAndRestsAgainAfter) {
+    AppSettings::UseCommonDesign() = true;
+    testing::ScriptedPointer pointer;
+    Ref<RawAppIcon> raw = Pool.SpawnRawAppIcon(App("Leaner"));
+    raw->transform()->SetPosition({0, 0, 2});
+    ASSERT_TRUE(raw->InteractiveItem()) << "the common design adds the press item";
+    const Ref<engine::Transform> root = raw->IconRoot();
+    raw->InteractiveItem()->Hover();
+    pointer.Hit(raw->iconBtn->sceneObject(), {0.5f, 0.25f, 2.0f});
+    Settle(90);
+    EXPECT_NEAR(root->localPosition().x, 0.1f, 1e-3f) << "a fifth of the hit's offset";
+    EXPECT_NEAR(root->localPosition().y, 0.05f, 1e-3f);
+    EXPECT_NEAR(root->localPosition().z, RawAppIcon::HoveringOffsetZ, 1e-3f);
+    EXPECT_NEAR(root->localScale().x, RawAppIcon::HoveringScale, 1e-3f);
+    raw->InteractiveItem()->Out();
+    pointer.Miss();
+    Settle(120);
+    EXPECT_NEAR(root->localPosition().Magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR(root->localScale().x, 1.0f, 1e-3f);
+    AppSettings::UseCommonDesign() = false;
 }
 
 // A box 2 m ahead of the right laser with a wall behind it, so that the laser's ray crosses it.

@@ -9,6 +9,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "ui/components/MXToggle.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/events/EventCenter.h"
@@ -218,6 +220,50 @@ TEST_F(RecycleAreaTest, ARecycleButtonShowsItsTextOnHoverAndItsMaskWhileACarried
     EXPECT_TRUE(mask->enabled());
     button->SetEnabled(false);
     EXPECT_FALSE(button->IsHoveringByAppIcon()) << "cleared when disabled";
+}
+
+TEST_F(RecycleAreaTest, TheDrawersSwitchTheirPanelsByButtonOrToggle) {
+    AppSettings::UseCommonDesign() = false;
+    Ref<AppIconsStorageView> classic = engine::Templates::Instantiate(StorageTemplates::RECYCLE_AREA)
+                                           ->GetComponent<AppIconsRecycleAreaView>()
+                                           ->iconsStorageView;
+    classic->OnOpen();
+    EXPECT_TRUE(Shown(classic->m_OptimizedAppsPanel)) << "the optimised panel first";
+    EXPECT_FALSE(Shown(classic->m_NoneOptimizedAppsPanel));
+    const engine::Color highlight = classic->m_OptimizedAppsButton->GetComponent<engine::Image>()->color();
+    classic->m_NoneOptimizedAppsButton->onClick().Invoke();
+    EXPECT_FALSE(Shown(classic->m_OptimizedAppsPanel));
+    EXPECT_TRUE(Shown(classic->m_NoneOptimizedAppsPanel));
+    EXPECT_EQ(classic->m_NoneOptimizedAppsButton->transform()->GetSiblingIndex(), 0) << "the chosen button goes first";
+    EXPECT_EQ(classic->m_NoneOptimizedAppsButton->GetComponent<engine::Image>()->color(), highlight);
+    EXPECT_NEAR(classic->m_OptimizedAppsButton->GetComponent<engine::Image>()->color().a, highlight.a / 3.0f, 1e-5f);
+    classic->OnClosed();
+    EXPECT_FALSE(classic->sceneObject()->activeSelf());
+
+    AppSettings::UseCommonDesign() = true;
+    Ref<AppIconsStorageView_common> common = engine::Templates::Instantiate(StorageTemplates::RECYCLE_AREA_COMMON)
+                                                 ->GetComponent<AppIconsRecycleAreaView_common>()
+                                                 ->iconsStorageView;
+    common->OnOpen();
+    Frames(1);
+    EXPECT_TRUE(Shown(common->m_OptimizedAppsPanel));
+    EXPECT_FALSE(Shown(common->m_MRAppsPanel));
+    common->m_MRAppsToggle->OnClick();
+    EXPECT_TRUE(Shown(common->m_MRAppsPanel));
+    EXPECT_FALSE(Shown(common->m_OptimizedAppsPanel));
+    EXPECT_FALSE(Shown(common->m_NoneOptimizedAppsPanel));
+
+    // An MR application hidden in the common design goes to the MR panel and shows it.
+    common->m_OptimizedAppsToggle->OnClick();
+    auto mr = std::make_shared<AppInfo>("Gallery", "com.example.mrgallery");
+    mr->SetAppType(APPType::MRStandalone);
+    Ref<RawAppIcon> raw = common->AddRawIcon(mr);
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(common->m_MRAppsPanel->RawAppIcons(), (std::vector<Ref<RawAppIcon>>{raw}));
+    EXPECT_TRUE(Shown(common->m_MRAppsPanel));
+    EXPECT_EQ(AppInfoProxy::StoragedAppInfoDrawer.userHideMRApps.size(), 1u);
+    common->OnPickUpRawIcon(raw);
+    EXPECT_TRUE(common->m_MRAppsPanel->RawAppIcons().empty());
 }
 
 }  // namespace

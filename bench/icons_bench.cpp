@@ -2,10 +2,19 @@
 // work of a frame with nothing dirty and three active pages of 8 groups (goal: at most 5 us, no
 // work beyond the dirty checks), against the same frame with every page dirty; and the
 // re-arrangement after one insert (goal: at most 100 us), against a re-arrangement of the
-// settled view.
+// settled view. The application icons: a frame of 100 icons in 8 groups outside edit mode, one
+// hovered by a laser whose point circles on it (goal: at most 100 us for the icons, their effects
+// and anchors, no allocation), against the same frame with the effects and anchors taken off;
+// and entering edit mode with the 100 shakes started. The icon groups: the per-frame width and
+// side-area step of 30 group panels of 8 icons each (goal: at most 50 us), against the same
+// frame's icons and anchors alone; and sorting 200 labels with the drawer's culture-aware order in
+// English, German and Chinese (reported), against a plain byte-order sort of the same labels.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -15,6 +24,23 @@
 #include "home/icons/pages/PageItem.h"
 #include "home/icons/pages/PageScrolleView.h"
 #include "home/icons/pages/PageTemplates.h"
+#include "framework/applist/AppInfo.h"
+#include "home/icons/AppIcon.h"
+#include "home/icons/AppIconFactory.h"
+#include "home/icons/AppIconInteractionEffect.h"
+#include "home/icons/IconGroupMediator.h"
+#include "home/icons/IconMotionAnchor.h"
+#include "home/icons/groups/IconGrid.h"
+#include "home/icons/groups/IconGroupEntity.h"
+#include "home/icons/groups/IconGroupPanel.h"
+#include "home/icons/groups/IconGroupSideArea.h"
+#include "home/icons/groups/IconGroupTemplates.h"
+#include "home/icons/storage/RawAppIconsPanel.h"
+#include "framework/settings/SharedSettings.h"
+#include <algorithm>
+#include "sdk/input/tests/support/ScriptedPointer.h"
+
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -134,6 +160,214 @@ void BM_RerangePageSettled(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RerangePageSettled)->Unit(benchmark::kMicrosecond);
+
+// 100 icons of bundles (which keep their template's picture, so nothing loads) on their anchors
+// in the cells of 8 groups.
+struct IconsScene {
+    std::unique_ptr<engine::Host> host = std::make_unique<engine::Host>();
+    std::vector<Ref<dirudu::AppIcon>> icons;
+
+    IconsScene() {
+        dirudu::AppIconFactory::RegisterTemplates();
+        for (int g = 0; g < 8; ++g) {
+            Ref<SceneObject> group = SceneObject::Create("Group");
+            group->transform()->SetPosition(engine::Vector3(0.4f * static_cast<float>(g) - 1.4f, 0.0f, 2.5f));
+            for (int i = g * 100 / 8; i < (g + 1) * 100 / 8; ++i) {
+                auto entry = std::make_shared<dirudu::AppInfo>(dirudu::APPType::Bundle, "Bundle",
+                                                               "bench.bundle" + std::to_string(i),
+                                                               std::vector<std::string>{"a.b"});
+                Ref<dirudu::AppIcon> icon = dirudu::AppIconFactory::CreateAppIcon(*entry);
+                if (!icon) continue;
+                icon->Init(entry);
+                Ref<SceneObject> cell = SceneObject::Create("Cell", group->transform());
+                const int k = i - g * 100 / 8;
+                cell->transform()->SetLocalPosition(engine::Vector3(0.12f * static_cast<float>(k / 4), -0.12f * static_cast<float>(k % 4), 0.0f));
+                icon->GetOrCreateMotionAnchor()->SetTargetGrid(cell->AddComponent<dirudu::IconGrid>());
+                icons.push_back(icon);
+            }
+        }
+    }
+};
+
+void IconFrames(benchmark::State& state, bool withEffectsAndAnchors) {
+    IconsScene scene;
+    dirudu::testing::ScriptedPointer pointer;
+    if (scene.icons.size() != 100) {
+        state.SkipWithError("the icons were not made");
+        return;
+    }
+    if (!withEffectsAndAnchors)
+        for (const Ref<dirudu::AppIcon>& icon : scene.icons) {
+            engine::Object::DestroyImmediate(icon->sceneObject()->GetComponentInChildren<dirudu::AppIconInteractionEffect>());
+            engine::Object::DestroyImmediate(icon->motionAnchor);
+        }
+    scene.host->RunFrames(5);
+    Ref<dirudu::AppIcon> hovered = scene.icons.front();
+    hovered->Hover();
+    const engine::Vector3 centre = hovered->transform()->position();
+    float angle = 0.0f;
+    auto aim = [&] {
+        angle += 0.1f;
+        pointer.Hit(hovered->sceneObject(), centre + engine::Vector3(0.03f * std::cos(angle), 0.03f * std::sin(angle), 0.0f));
+    };
+    // A second of hovering first, so the icon has grown to its hover scale before the timing.
+    for (int i = 0; i < 60; ++i) {
+        aim();
+        scene.host->Step(1.0f / 60.0f);
+    }
+    g_Allocations = 0;
+    g_Counting = true;
+    for (auto _ : state) {
+        aim();
+        scene.host->Step(1.0f / 60.0f);
+    }
+    g_Counting = false;
+    if (withEffectsAndAnchors) {
+        // The hovered icon has to have followed the laser, or the figure measures nothing.
+        Ref<dirudu::AppIconInteractionEffect> effect =
+            hovered->sceneObject()->GetComponentInChildren<dirudu::AppIconInteractionEffect>();
+        const float grown = effect ? effect->transform()->localScale().x / effect->startScale.x : 0.0f;
+        if (!effect || effect->IsIdle() || grown < 1.2f) state.SkipWithError("the hovered icon did not follow the laser");
+        state.counters["hovered_scale"] = grown;
+    }
+    state.counters["icons"] = static_cast<double>(scene.icons.size());
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+}
+
+void BM_IconsFrameOneHovered(benchmark::State& state) { IconFrames(state, true); }
+BENCHMARK(BM_IconsFrameOneHovered)->Unit(benchmark::kMicrosecond);
+
+// The same icons and laser without their effects and anchors.
+void BM_IconsFrameBaselineNoEffectsOrAnchors(benchmark::State& state) { IconFrames(state, false); }
+BENCHMARK(BM_IconsFrameBaselineNoEffectsOrAnchors)->Unit(benchmark::kMicrosecond);
+
+// Edit mode switched on with every icon's shake started; the first entry builds the shakes.
+void BM_EnterEditModeWith100Shakes(benchmark::State& state) {
+    IconsScene scene;
+    bool first = true;
+    double firstMicroseconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        dirudu::IconGroupMediator::SetIconEditorMode(true);
+        for (const Ref<dirudu::AppIcon>& icon : scene.icons) icon->OnEnterEditorMode();
+        if (first) {
+            firstMicroseconds = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            first = false;
+        }
+        state.PauseTiming();
+        dirudu::IconGroupMediator::SetIconEditorMode(false);
+        for (const Ref<dirudu::AppIcon>& icon : scene.icons) icon->OnExitEditorMode();
+        scene.host->Step(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+    int shaking = 0;
+    for (const Ref<dirudu::AppIcon>& icon : scene.icons) shaking += icon->ShakeTween() ? 1 : 0;
+    state.counters["shakes"] = shaking;
+    state.counters["first_entry_us"] = firstMicroseconds;
+}
+BENCHMARK(BM_EnterEditModeWith100Shakes)->Unit(benchmark::kMicrosecond);
+
+// 30 groups of 8 icons each from the classic template, settled.
+struct GroupsScene {
+    std::unique_ptr<engine::Host> host = std::make_unique<engine::Host>();
+    dirudu::IconGroupMediator mediator;
+    std::vector<Ref<dirudu::IconGroupPanel>> panels;
+
+    GroupsScene() {
+        dirudu::AppIconFactory::RegisterTemplates();
+        dirudu::IconGroupTemplates::Register();
+        for (int g = 0; g < 30; ++g) {
+            Ref<dirudu::IconGroupEntity> entity = mediator.CreateNewGroup("Group " + std::to_string(g));
+            if (!entity) return;
+            entity->IsFirstInPage = g % 6 == 0;
+            entity->IsLastInPage = g % 6 == 5;
+            for (int i = 0; i < 8; ++i) {
+                auto entry = std::make_shared<dirudu::AppInfo>(dirudu::APPType::Bundle, "Bundle",
+                                                               "bench.group" + std::to_string(g * 8 + i),
+                                                               std::vector<std::string>{"a.b"});
+                Ref<dirudu::AppIcon> icon = dirudu::AppIconFactory::CreateAppIcon(*entry);
+                icon->Init(entry);
+                entity->iconGroupPanel->PlaceMotionAnchorToLast(icon->GetOrCreateMotionAnchor());
+            }
+            panels.push_back(entity->iconGroupPanel);
+        }
+        host->RunFrames(30);
+    }
+};
+
+// The panels' own frame step: the width check and the side areas' states and hover steps.
+void BM_GroupPanelsWidthAndSideAreaStep(benchmark::State& state) {
+    GroupsScene scene;
+    if (scene.panels.size() != 30) {
+        state.SkipWithError("the groups were not made");
+        return;
+    }
+    g_Allocations = 0;
+    g_Counting = true;
+    for (auto _ : state)
+        for (const Ref<dirudu::IconGroupPanel>& panel : scene.panels) {
+            panel->Update();
+            panel->m_IconGroupSideArea_Right->Update();
+            if (panel->m_IconGroupSideArea_Left->sceneObject()->activeInHierarchy()) panel->m_IconGroupSideArea_Left->Update();
+        }
+    g_Counting = false;
+    state.counters["panels"] = static_cast<double>(scene.panels.size());
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GroupPanelsWidthAndSideAreaStep)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the anchors' steps of the same 240 icons in the same frame.
+void BM_GroupPanelsBaselineAnchorSteps(benchmark::State& state) {
+    GroupsScene scene;
+    std::vector<Ref<dirudu::IconMotionAnchor>> anchors;
+    for (const Ref<dirudu::IconGroupPanel>& panel : scene.panels)
+        for (const Ref<dirudu::IconMotionAnchor>& anchor : panel->IconMotionAnchors()) anchors.push_back(anchor);
+    for (auto _ : state)
+        for (const Ref<dirudu::IconMotionAnchor>& anchor : anchors) anchor->Update();
+    state.counters["anchors"] = static_cast<double>(anchors.size());
+}
+BENCHMARK(BM_GroupPanelsBaselineAnchorSteps)->Unit(benchmark::kMicrosecond);
+
+// 200 labels: Latin words with accents, digits first, and ideographs, in a fixed shuffle.
+std::vector<std::string> Labels() {
+    const char* stems[] = {"Alpha", "éclair", "Zebra", "übung", "7 Days", "地图", "音乐", "Ärger", "bravo", "Øre"};
+    std::vector<std::string> labels;
+    for (int i = 0; i < 200; ++i) labels.push_back(std::string(stems[(i * 7) % 10]) + " " + std::to_string((i * 37) % 200));
+    return labels;
+}
+
+void SortLabels(benchmark::State& state, const char* language) {
+    engine::Host host;
+    dirudu::SharedSettings::_Language() = language;
+    const std::vector<std::string> labels = Labels();
+    for (auto _ : state) {
+        std::vector<std::string> sorted = labels;
+        std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+            return dirudu::RawAppIconsPanel::CompareLabel(a, b) < 0;
+        });
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    dirudu::SharedSettings::_Language().clear();
+}
+void BM_SortLabels200English(benchmark::State& state) { SortLabels(state, "en"); }
+BENCHMARK(BM_SortLabels200English)->Unit(benchmark::kMicrosecond);
+void BM_SortLabels200German(benchmark::State& state) { SortLabels(state, "de"); }
+BENCHMARK(BM_SortLabels200German)->Unit(benchmark::kMicrosecond);
+void BM_SortLabels200Chinese(benchmark::State& state) { SortLabels(state, "zh"); }
+BENCHMARK(BM_SortLabels200Chinese)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same labels in byte order.
+void BM_SortLabels200BaselineByteOrder(benchmark::State& state) {
+    const std::vector<std::string> labels = Labels();
+    for (auto _ : state) {
+        std::vector<std::string> sorted = labels;
+        std::sort(sorted.begin(), sorted.end());
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_SortLabels200BaselineByteOrder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -40,6 +40,8 @@
 #include "home/icons/pages/PageTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
+#include "home/icons/groups/IconGroupTemplates.h"
+#include "home/icons/storage/StorageTemplates.h"
 #include "home/shell/main/Main.h"
 #include "home/shell/main/MainScene.h"
 #include "home/shell/main/ShellPhoneMenuHome.h"
@@ -143,6 +145,8 @@ void Registrations::RegisterApps() {
 void Registrations::RegisterStartup() {
     RootView::RegisterTemplates();
     AppIconFactory::RegisterTemplates();
+    IconGroupTemplates::Register();
+    StorageTemplates::Register();
     SimpleApplication2D::RegisterTemplates();
     ControllerVisualFactory::RegisterTemplates();
     ZVNotificationListener::RegisterTemplates();

@@ -1,17 +1,45 @@
 #include "home/icons/AppIcon.h"
 
+#include <random>
+#include <utility>
+
+#include "engine/anim/Animator.h"
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Vector2.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/textures/Texture2DPart.h"
 #include "framework/applist/AppInfo.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "framework/events/CallbackUtil.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Constant.h"
+#include "framework/utilities/TextureUtility.h"
+#include "home/frame/FrameMediator.h"
+#include "home/icons/AppIconLabelLocalizationTarget.h"
 #include "home/icons/AppIconUtility.h"
+#include "home/icons/AppIconVideoPreview.h"
+#include "home/icons/IconGroupMediator.h"
+#include "home/icons/IconMotionAnchor.h"
+#include "mvc/Facade.h"
+#include "sdk/input/ZVInput.h"
+#include "tween/Ease.h"
+#include "tween/Sequence.h"
+#include "tween/TransformTweens.h"
+#include "ui/audio/SEManager.h"
+#include "ui/localization/Localization.h"
 #include "ui/pictures/PictureTable.h"
 
 namespace dirudu {
@@ -33,7 +61,31 @@ const char* BuiltInPicture(const std::string& packageName) {
     return nullptr;
 }
 
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+void PlaceUnder(const engine::Ref<engine::SceneObject>& object, const engine::Ref<engine::Transform>& parent) {
+    object->transform()->SetParent(parent, false);
+    object->transform()->SetLocalPositionAndRotation(engine::Vector3::zero, engine::Quaternion::identity);
+    object->transform()->SetLocalScale(engine::Vector3::one);
+}
+
+// Each icon's shake starts at its own offset so that a page does not shake in step.
+float RandomShakeDelay() {
+    static std::minstd_rand generator{std::random_device{}()};
+    return std::uniform_real_distribution<float>(0.0f, AppIcon::SHAKE_STEP_SECONDS)(generator);
+}
+
+bool IsUnrunnableMRStandalone(const AppInfo& info) {
+    return info.appType() == APPType::MRStandalone && !AppInfoProxy::SupportToRunThisMRStandalone(info);
+}
+
 }  // namespace
+
+// Set-up.
 
 void AppIcon::Init(std::shared_ptr<AppInfo> info) {
     if (!info) {
@@ -43,6 +95,66 @@ void AppIcon::Init(std::shared_ptr<AppInfo> info) {
     m_AppInfo = std::move(info);
     ++m_LoadSerial;
     Load();
+}
+
+void AppIcon::Load() {
+    // The template's preview is the phone applications' preset; other entries load their own.
+    if (!m_PresetTaken) {
+        m_PresetTaken = true;
+        m_PresetPreview = m_PreviewEffect;
+    }
+    if (m_AppInfo->appType() == APPType::Native) {
+        if (m_PresetPreview) m_PreviewEffect = m_PresetPreview;
+    } else if (m_PreviewEffect && m_PreviewEffect == m_PresetPreview) {
+        m_PreviewEffect->SetActive(false);
+        m_PreviewEffect = nullptr;
+    }
+    UpdateLabel();
+    UpdateMRMark();
+    LongPressInterval = LONG_PRESS_INTERVAL;
+    switch (m_AppInfo->appType()) {
+        case APPType::Native:
+        case APPType::MRStandalone:
+        case APPType::MRWidget:
+        case APPType::SimulateNative:
+        case APPType::WebView: UpdateAPPIconTexture(); break;
+        default: break;  // bundles show their members, not a picture of their own
+    }
+}
+
+void AppIcon::OnEnable() {
+    if (m_Listening) return;
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance()) {
+        bus->AddEventListener(Constant::Event_Refresh_Permission_State,
+                              EventCenter::Handler(this, &AppIcon::OnRefreshPremissionState));
+        m_Listening = true;
+    }
+}
+
+void AppIcon::OnDestroy() {
+    if (m_Listening)
+        if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+            bus->RemoveEventListener(Constant::Event_Refresh_Permission_State,
+                                     EventCenter::Handler(this, &AppIcon::OnRefreshPremissionState));
+    m_Listening = false;
+    if (m_ShakeTween) m_ShakeTween.Kill(false);
+    // The icon may hang under its anchor: the anchor's object goes with the icon, after it.
+    if (motionAnchor) engine::Object::Destroy(motionAnchor->sceneObject());
+    // Without an anchor or a model root they were left outside the icon; they go with it.
+    if (m_PreviewEffect) engine::Object::Destroy(m_PreviewEffect);
+    if (m_FrontModel) engine::Object::Destroy(m_FrontModel);
+    if (m_CommonMaterial) engine::Object::Destroy(m_CommonMaterial);
+    m_CommonIconHold = {};
+    m_FrontIconHold = {};
+    m_BackIconHold = {};
+}
+
+engine::Ref<IconMotionAnchor> AppIcon::GetOrCreateMotionAnchor() {
+    if (motionAnchor) return motionAnchor;
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(IconMotionAnchor::OBJECT_NAME);
+    engine::Ref<IconMotionAnchor> anchor = object->AddComponent<IconMotionAnchor>();
+    anchor->SetRelatedAppIcon(engine::Ref<AppIcon>(this));
+    return motionAnchor;
 }
 
 void AppIcon::SetInteractable(bool interactable) {
@@ -61,31 +173,89 @@ engine::Rect AppIcon::CommonIconRect() const {
     return engine::Rect(offset.x, offset.y, scale.x, scale.y);
 }
 
-void AppIcon::OnDestroy() {
-    // The renderer destroys its own material; the picture is let go with the icon.
-    m_ShownTexture = {};
+std::string AppIcon::PathPackageName() {
+    if (!m_AppInfo) return {};
+    if (AppIconUtility::IsPathSafePackageName(m_AppInfo->packageName)) return m_AppInfo->packageName;
+    if (!m_RefusedNameSaid) {
+        m_RefusedNameSaid = true;
+        engine::Debug::LogWarning("[AppIcon] no local picture, model or preview for the package name \"" +
+                                  m_AppInfo->packageName + "\": it is not an Android package name");
+    }
+    return {};
 }
 
-void AppIcon::Load() {
-    UpdateLabel();
-    switch (m_AppInfo->appType()) {
-        case APPType::Native:
-        case APPType::MRStandalone:
-        case APPType::MRWidget:
-        case APPType::SimulateNative:
-        case APPType::WebView: UpdateAPPIconTexture(); break;
-        default: break;  // bundles show their members, not a picture of their own
-    }
+engine::Ref<engine::SceneObject> AppIcon::LoadObjectByPath(const std::string& path) {
+    if (path.empty() || !engine::Templates::Exists(path)) return nullptr;
+    return engine::Templates::Instantiate(path);
 }
+
+void AppIcon::LoadIconTextureFromUrl(const std::string& url, std::function<void(const SharedTexture&)> onComplete) {
+    engine::Ref<CallbackUtil> host = CallbackUtil::Instance();
+    if (!host) return;
+    host->StartCoroutine(TextureUtility::LoadIconTextureFromUrlOrCache(url, std::move(onComplete)));
+}
+
+// Label and mark.
 
 void AppIcon::UpdateLabel() {
     if (!m_AppLabel) return;
-    m_AppInfo->UpdateLocalizationLabel();
-    m_AppLabel->SetText(m_AppInfo->label);
+    if (engine::Ref<AppIconLabelLocalizationTarget> target = m_AppLabel->GetComponent<AppIconLabelLocalizationTarget>()) {
+        target->appInfo = m_AppInfo;
+        target->UpdateLabelText();
+    } else {
+        m_AppInfo->UpdateLocalizationLabel();
+        m_AppLabel->SetText(m_AppInfo->label);
+    }
+    m_AppLabel->SetEnableWordWrapping(false);
+    m_AppLabel->SetOverflowMode(engine::TextOverflowMode::Ellipsis);
+}
+
+void AppIcon::UpdateMRMark() {
+    if (!m_AppInfo || !m_AppMarkGo) return;
+    engine::Ref<engine::Sprite> sprite;
+    switch (m_AppInfo->appType()) {
+        case APPType::Native: sprite = m_AppMark2DSprite; break;
+        case APPType::MRStandalone: sprite = m_AppMarkMRSprite; break;
+        case APPType::WebView:
+            if (!m_AppInfo->url.empty()) sprite = m_AppMarkWebSprite;
+            break;
+        default: break;
+    }
+    if (sprite)
+        if (engine::Ref<engine::SpriteRenderer> mark = m_AppMarkGo->GetComponent<engine::SpriteRenderer>())
+            mark->SetSprite(sprite);
+    m_AppMarkGo->SetActive(static_cast<bool>(sprite));
+}
+
+// Picture.
+
+engine::Ref<engine::Material> AppIcon::CommonMaterial() {
+    if (!m_CommonIconRenderer) return nullptr;
+    if (!m_CommonMaterial) {
+        // The icon's own copy, destroyed with it.
+        engine::Ref<engine::Material> source = m_CommonIconRenderer->sharedMaterial();
+        if (!source) return nullptr;
+        m_CommonMaterial = engine::Object::New<engine::Material>(source);
+        m_CommonMaterial->SetName("AppIconCommon");
+        m_CommonIconRenderer->SetSharedMaterial(m_CommonMaterial);
+    }
+    return m_CommonMaterial;
+}
+
+void AppIcon::ShowCommonTexture(const engine::Ref<engine::Texture>& texture, const engine::Rect& rect,
+                                SharedTexture keep) {
+    engine::Ref<engine::Material> material = CommonMaterial();
+    if (!material) return;
+    material->SetMainTexture(texture);
+    material->SetMainTextureScale(engine::Vector2(rect.width, rect.height));
+    material->SetMainTextureOffset(engine::Vector2(rect.x, rect.y));
+    m_CommonIconHold = std::move(keep);
 }
 
 void AppIcon::UpdateAPPIconTexture() {
     if (m_CommonIconRoot) m_CommonIconRoot->sceneObject()->SetActive(true);
+    if (m_FrontIconRoot) m_FrontIconRoot->sceneObject()->SetActive(false);
+    if (m_FrontModelRoot) m_FrontModelRoot->sceneObject()->SetActive(false);
     if (m_AppInfo->appType() != APPType::WebView) {
         SetLocalIconTexture();
         return;
@@ -94,7 +264,7 @@ void AppIcon::UpdateAPPIconTexture() {
     m_AppInfo->LoadWebViewTexture([self = engine::Ref<AppIcon>(this), serial = m_LoadSerial,
                                    entry = m_AppInfo](const SharedTexture& texture) {
         if (!self || self->m_LoadSerial != serial || !texture) return;
-        self->ShowTexture(texture.Get(), engine::Rect(0, 0, 1, 1), texture);
+        self->ShowCommonTexture(texture.Get(), engine::Rect(0, 0, 1, 1), texture);
     });
 }
 
@@ -103,35 +273,304 @@ void AppIcon::SetLocalIconTexture() {
     const Texture2DPart part = m_AppInfo->GetIconDefaultTexture2DPart(isTextureFromGroup);
     // An atlas lives for the run; a whole image is held by the entry, and by the icon while shown.
     if (part.texture) {
-        ShowTexture(part.texture, part.rect, isTextureFromGroup ? SharedTexture() : m_AppInfo->m_IconTexture);
+        ShowCommonTexture(part.texture, part.rect, isTextureFromGroup ? SharedTexture() : m_AppInfo->m_IconTexture);
     } else if (const char* picture = BuiltInPicture(m_AppInfo->packageName)) {
         // Tiles live with the host's icon atlas, so the icon holds no share of them.
         if (engine::Ref<engine::Texture2D> tile = PictureTable::TileOf(picture, kTilePixels))
-            ShowTexture(tile, engine::Rect(0, 0, 1, 1), SharedTexture());
+            ShowCommonTexture(tile, engine::Rect(0, 0, 1, 1), SharedTexture());
     }
     LoadCommonIconTexture();
+    LoadMultiLayerIconTexture();
+    LoadIconFrontModel();
+    UpdateIconColor();
 }
 
 void AppIcon::LoadCommonIconTexture() {
     AppIconUtility::LoadIconTexture(*m_AppInfo, [self = engine::Ref<AppIcon>(this), serial = m_LoadSerial,
                                                  entry = m_AppInfo](const SharedTexture& texture) {
         if (!self || self->m_LoadSerial != serial || !texture) return;
-        self->ShowTexture(texture.Get(), engine::Rect(0, 0, 1, 1), texture);
+        self->ShowCommonTexture(texture.Get(), engine::Rect(0, 0, 1, 1), texture);
     });
 }
 
-void AppIcon::ShowTexture(const engine::Ref<engine::Texture>& texture, const engine::Rect& rect, SharedTexture keep) {
-    engine::Ref<engine::Material> material = CommonMaterial();
-    if (!material) return;
-    material->SetMainTexture(texture);
-    material->SetMainTextureScale(engine::Vector2(rect.width, rect.height));
-    material->SetMainTextureOffset(engine::Vector2(rect.x, rect.y));
-    m_ShownTexture = std::move(keep);
+void AppIcon::LoadMultiLayerIconTexture() {
+    if (!m_AppInfo || m_AppInfo->appType() == APPType::WebView) return;
+    m_FrontIconTexture = nullptr;
+    m_BackIconTexture = nullptr;
+    if (m_AppInfo->iconFrontTexturePath.empty() || m_AppInfo->iconBackTexturePath.empty()) {
+        TryUseLocalMultiLayerIconTexture();
+        return;
+    }
+    // Whichever layer arrives second completes the pair.
+    engine::Ref<AppIcon> self(this);
+    const int serial = m_LoadSerial;
+    LoadIconTextureFromUrl(m_AppInfo->iconFrontTexturePath, [self, serial](const SharedTexture& texture) {
+        if (!self || self->m_LoadSerial != serial || !texture) return;
+        self->m_FrontIconHold = texture;
+        self->m_FrontIconTexture = texture.Get();
+        self->ApplyMultiLayerIconTextures(self->m_FrontIconTexture, self->m_BackIconTexture);
+    });
+    LoadIconTextureFromUrl(m_AppInfo->iconBackTexturePath, [self, serial](const SharedTexture& texture) {
+        if (!self || self->m_LoadSerial != serial || !texture) return;
+        self->m_BackIconHold = texture;
+        self->m_BackIconTexture = texture.Get();
+        self->ApplyMultiLayerIconTextures(self->m_FrontIconTexture, self->m_BackIconTexture);
+    });
 }
 
-engine::Ref<engine::Material> AppIcon::CommonMaterial() {
-    if (!m_CommonMaterial && m_CommonIconRenderer) m_CommonMaterial = m_CommonIconRenderer->material();
-    return m_CommonMaterial;
+bool AppIcon::TryUseLocalMultiLayerIconTexture() {
+    if (!m_AppInfo) return false;
+    const APPType type = m_AppInfo->appType();
+    if (type != APPType::Native && type != APPType::MRStandalone && type != APPType::MRWidget) return false;
+    const std::string name = PathPackageName();
+    if (name.empty()) return false;
+    const std::string suffix = "_" + Lower(name);
+    engine::Ref<engine::Texture2D> front =
+        engine::Resources::Load<engine::Texture2D>(std::string(Configs::FRONT_ICON_TEXTURE_PATH) + suffix);
+    engine::Ref<engine::Texture2D> back =
+        engine::Resources::Load<engine::Texture2D>(std::string(Configs::BACK_ICON_TEXTURE_PATH) + suffix);
+    if (!front || !back) return false;
+    ApplyMultiLayerIconTextures(front, back);
+    return true;
+}
+
+void AppIcon::ApplyMultiLayerIconTextures(const engine::Ref<engine::Texture>& front, const engine::Ref<engine::Texture>& back) {
+    if (!front || !back) return;
+    if (m_CommonIconRoot) m_CommonIconRoot->sceneObject()->SetActive(false);
+    if (m_FrontIconRoot) m_FrontIconRoot->sceneObject()->SetActive(true);
+    if (m_FrontIconRenderer)
+        if (engine::Ref<engine::Material> material = m_FrontIconRenderer->material()) material->SetMainTexture(front);
+    if (m_BackgroundIconRenderer)
+        if (engine::Ref<engine::Material> material = m_BackgroundIconRenderer->material()) material->SetMainTexture(back);
+}
+
+void AppIcon::LoadIconFrontModel() {
+    if (!m_AppInfo || m_AppInfo->appType() != APPType::MRWidget || m_AppInfo->packageName.empty()) return;
+    const std::string name = PathPackageName();
+    if (name.empty()) return;
+    engine::Ref<engine::SceneObject> model =
+        LoadObjectByPath(std::string(Configs::ICON_FRONT_MODEL_PATH) + "_" + Lower(name));
+    if (!model) return;
+    if (m_FrontModel) engine::Object::Destroy(m_FrontModel);
+    if (m_FrontModelRoot) {
+        m_FrontModelRoot->sceneObject()->SetActive(true);
+        PlaceUnder(model, m_FrontModelRoot);
+    } else {
+        PlaceUnder(model, transform());
+    }
+    m_FrontModel = model;
+    m_FrontModelAnim = model->GetComponentInChildren<engine::Animator>(true);
+    if (m_CommonIconRenderer) m_CommonIconRenderer->SetEnabled(false);
+    if (m_FrontIconRenderer) m_FrontIconRenderer->SetEnabled(false);
+}
+
+// Dimmed look.
+
+void AppIcon::UpdateIconColor() {
+    if (!m_AppInfo) return;
+    bool dark = IsUnrunnableMRStandalone(*m_AppInfo);
+    if (m_AppInfo->appType() == APPType::MRWidget) {
+        AppInfoProxy::WidgetUsePermissionState state{};
+        dark = !AppInfoProxy::CheckWidgetUsePermission(m_AppInfo.get(), false, state);
+    }
+    SetIconColorToDark(dark);
+}
+
+void AppIcon::SetIconColorToDark(bool isDark) {
+    if (isDark == m_IsDark) return;
+    m_IsDark = isDark;
+    ++m_DarkChanges;
+    engine::Ref<engine::Material> source = isDark ? m_DarkMat : m_NormalMat;
+    if (!source) return;
+    const engine::Color color = source->color();
+    if (engine::Ref<engine::Material> material = CommonMaterial()) material->SetColor(color);
+    for (const engine::Ref<engine::MeshRenderer>& renderer : {m_FrontIconRenderer, m_BackgroundIconRenderer})
+        if (renderer)
+            if (engine::Ref<engine::Material> material = renderer->material()) material->SetColor(color);
+    if (m_FrontModelRoot)
+        for (const engine::Ref<engine::Renderer>& renderer :
+             m_FrontModelRoot->sceneObject()->GetComponentsInChildren<engine::Renderer>(true))
+            renderer->SetSharedMaterial(source);
+}
+
+void AppIcon::OnRefreshPremissionState(const std::any&, const EventCenter::Args&) { UpdateIconColor(); }
+
+// Hover mark and preview.
+
+void AppIcon::SetHoverMarkEnabled(bool isEnabled) {
+    if (m_AppLabel && m_AppInfo) {
+        if (m_AppInfo->appType() == APPType::WebView) {
+            if (engine::Ref<engine::RectTransform> rect = m_AppLabel->transform().As<engine::RectTransform>())
+                rect->SetSizeDelta(engine::Vector2(rect->sizeDelta().x, isEnabled ? WEB_LABEL_HOVER_HEIGHT : WEB_LABEL_HEIGHT));
+            m_AppLabel->SetOverflowMode(engine::TextOverflowMode::Ellipsis);
+        } else {
+            m_AppLabel->SetOverflowMode(isEnabled ? engine::TextOverflowMode::Overflow : engine::TextOverflowMode::Ellipsis);
+        }
+    }
+    if (m_NeedShowPreview) UpdateMRIconPreview(isEnabled);
+    if (m_NotSupportTip) {
+        const bool show = isEnabled && m_AppInfo && IsUnrunnableMRStandalone(*m_AppInfo);
+        if (show)
+            if (engine::Ref<engine::TextMesh> tip = m_NotSupportTip->GetComponentInChildren<engine::TextMesh>(true))
+                tip->SetText(Localization::GetText(NOT_SUPPORT_TIP_KEY));
+        m_NotSupportTip->SetActive(show);
+    }
+}
+
+void AppIcon::UpdateMRIconPreview(bool show) {
+    if (m_PreviewEffect) {
+        m_PreviewEffect->SetActive(show);
+        return;
+    }
+    if (show) InitIconPreview();
+}
+
+void AppIcon::InitIconPreview() {
+    if (!m_AppInfo) return;
+    // A phone application uses the template's preset; the others a preview of their own.
+    if (m_AppInfo->appType() != APPType::Native) {
+        const std::string name = PathPackageName();
+        if (!name.empty())
+            m_PreviewEffect = LoadObjectByPath(std::string(Configs::MR_ICON_PREVIEW_PATH) + name + "_preview");
+    }
+    if (!m_PreviewEffect) TryCreateVideoPreviewEffect();
+    if (m_PreviewEffect && m_PreviewAnchor) PlaceUnder(m_PreviewEffect, m_PreviewAnchor);
+}
+
+void AppIcon::TryCreateVideoPreviewEffect() {
+    const std::string name = PathPackageName();
+    if (name.empty()) return;
+    std::string relative = m_AppInfo->appType() == APPType::Native ? "Videos/Previews/NativeApp/preview-xxxxxx-720p.mp4"
+                                                                   : "Videos/Previews/MRApp/preview-xxxxxx-720p.mp4";
+    relative.replace(relative.find("xxxxxx"), 6, name);
+    const std::string path = AppIconVideoPreview::GetAbsoluteVideoPath(relative);
+    if (path.empty()) return;
+    m_PreviewEffect =
+        LoadObjectByPath(std::string(Configs::MR_ICON_PREVIEW_PATH) + Configs::ICON_VIDEO_PREVIEW_PREFAB_NAME);
+    if (!m_PreviewEffect) return;
+    if (engine::Ref<AppIconVideoPreview> preview = m_PreviewEffect->GetComponentInChildren<AppIconVideoPreview>(true))
+        preview->Init(path);
+}
+
+// Edit mode and dragging.
+
+void AppIcon::OnEnterEditorMode() { SetIconShakingEnabled(true); }
+void AppIcon::OnExitEditorMode() { SetIconShakingEnabled(false); }
+
+void AppIcon::CheckShakeTween() {
+    if (m_ShakeTween) return;
+    engine::Ref<engine::Transform> self = transform();
+    const engine::Vector3 left(0.0f, SHAKE_ANGLE, 0.0f);
+    const engine::Vector3 right(0.0f, -SHAKE_ANGLE, 0.0f);
+    tween::Sequence shake = tween::Sequence::Create();
+    shake.Append(tween::LocalRotate(self, left, SHAKE_STEP_SECONDS).SetEase(tween::Ease::OutSine))
+        .Append(tween::LocalRotate(self, engine::Vector3::zero, SHAKE_STEP_SECONDS).SetEase(tween::Ease::InSine))
+        .Append(tween::LocalRotate(self, right, SHAKE_STEP_SECONDS).SetEase(tween::Ease::OutSine))
+        .Append(tween::LocalRotate(self, engine::Vector3::zero, SHAKE_STEP_SECONDS).SetEase(tween::Ease::InSine));
+    shake.SetLoops(-1, tween::LoopType::Restart)
+        .SetEase(tween::Ease::Linear)
+        .SetAutoKill(false)
+        .SetDelay(RandomShakeDelay())
+        .SetLink(sceneObject())
+        .Pause();
+    m_ShakeTween = shake;
+}
+
+void AppIcon::SetIconShakingEnabled(bool enabled) {
+    CheckShakeTween();
+    if (enabled) {
+        m_ShakeTween.Play();
+        m_ShakeTween.Restart(true);
+        return;
+    }
+    m_ShakeTween.Pause();
+    transform()->SetLocalScale(engine::Vector3::one);
+    transform()->SetLocalRotation(engine::Quaternion::identity);
+}
+
+void AppIcon::OnPickedUp() {
+    m_IsPickedUp = true;
+    SetInteractable(false);
+    if (motionAnchor) motionAnchor->OnPickUp();
+}
+
+void AppIcon::OnDrop() {
+    m_IsPickedUp = false;
+    SetInteractable(true);
+    if (motionAnchor) motionAnchor->OnDrop();
+}
+
+void AppIcon::PlayHoverSound() {
+    if (engine::Ref<SEManager> sounds = SEManager::Instance()) sounds->Play(HOVER_SOUND);
+}
+
+void AppIcon::PlayClickSound() {
+    if (engine::Ref<SEManager> sounds = SEManager::Instance()) sounds->Play(CLICK_SOUND, 1.0f, 0.0f, 1.0f, false);
+}
+
+// Pointer operations.
+
+void AppIcon::SetHovering(bool hovering) {
+    if (m_FrontModelAnim) m_FrontModelAnim->SetBool("Hovering", hovering);
+}
+
+void AppIcon::PickUpByMediator() {
+    if (IconGroupMediator* mediator = IconGroupMediator::Instance()) mediator->OnPickUpIcon(engine::Ref<AppIcon>(this));
+}
+
+bool AppIcon::Hover() {
+    ARInteractiveItem::Hover();
+    PlayHoverSound();
+    SetHoverMarkEnabled(true);
+    SetHovering(true);
+    return true;
+}
+
+bool AppIcon::Out() {
+    ARInteractiveItem::Out();
+    SetHoverMarkEnabled(false);
+    SetHovering(false);
+    return true;
+}
+
+bool AppIcon::Click() {
+    if (engine::Vector2::Distance(ZVInput::GetTouch(), m_PressDownTouch) > JUDGE_TOUCH_MOVED_DISTANCE) return false;
+    ARInteractiveItem::Click();
+    if (!IconGroupMediator::IsIconEditorMode()) {
+        // The home frame opens the entry by its type, near the icon.
+        if (mvc::Facade::HasCore("FrameModule"))
+            FacadeRefer::FrameFacade()->SendNotification(Constant::Event_FrameModule_OpenAppInfo,
+                                                         FrameMediator::OpenAppInfoBody(m_AppInfo, transform()));
+    } else if (!AppSettings::UseCommonDesign()) {
+        // In the common design the delayed press already picked it up.
+        PickUpByMediator();
+    }
+    return true;
+}
+
+bool AppIcon::Up() {
+    ARInteractiveItem::Up();
+    SetHovering(false);
+    return true;
+}
+
+bool AppIcon::Down() {
+    ARInteractiveItem::Down();
+    m_PressDownTouch = ZVInput::GetTouch();
+    if (IconGroupMediator::IsIconEditorMode() && AppSettings::UseCommonDesign()) {
+        engine::Ref<AppIcon> self(this);
+        AddSafeDownEvent([self] {
+            if (self) self->PickUpByMediator();
+        });
+    }
+    return true;
+}
+
+void AppIcon::LongPress() {
+    ARInteractiveItem::LongPress();
+    if (AppSettings::UseCommonDesign() && IconGroupMediator::IsIconEditorMode()) return;
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+        bus->DispatchEvent(EVENT_LONG_PRESS_ICON, std::any(), engine::Ref<AppIcon>(this));
 }
 
 }  // namespace dirudu

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <any>
 #include <memory>
+#include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "foundation/textures/SharedTexture.h"
+#include "framework/events/EventCenter.h"
 #include "home/icons/IconTextureSource.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "tween/Tween.h"
 
 namespace engine {
+class Animator;
 class Material;
 class MeshRenderer;
+class SceneObject;
+class Sprite;
 class TextMesh;
 class Texture;
 class Transform;
@@ -19,14 +27,43 @@ class Transform;
 namespace dirudu {
 
 class AppInfo;
-class Texture2DPart;
+class IconMotionAnchor;
 
-// The icon of an application entry in the home menu: its picture on a flat renderer and its label.
-// A scene object carrying it counts as an application icon.
-class AppIcon : public engine::Behaviour {
+// The pointable 3D icon of an application entry on the home pages, in groups and bundles: its
+// picture flat, in two layers or as a small animated model, its label, kind mark, the
+// not-supported tip and a hover preview, darkened while the entry cannot be used. A click opens
+// the entry through the home frame, a long press asks for edit mode, and in edit mode a press
+// picks the icon up; in edit mode it shakes. It owns its motion anchor, preview and model.
+// Pictures that arrive late for an earlier entry are dropped. Main thread.
+class AppIcon : public ARInteractiveItem {
 public:
+    static constexpr const char* EVENT_PICKUP_ICON = "EVENT_PICKUP_ICON";
+    static constexpr const char* EVENT_DROP_ICON = "EVENT_DROP_ICON";
+    static constexpr const char* EVENT_LONG_PRESS_ICON = "EVENT_LONG_PRESS_ICON";
+    static constexpr const char* EVENT_DELETE_APP_ICON = "EVENT_DELETE_APP_ICON";
+    static constexpr const char* EVENT_PICKUP_RAW_ICON = "EVENT_PICKUP_RAW_ICON";
+    static constexpr const char* EVENT_DROP_TO_RAW_ICON = "EVENT_DROP_TO_RAW_ICON";
+    static constexpr const char* EVENT_ADD_RAW_ICON = "EVENT_ADD_RAW_ICON";
+    static constexpr const char* EVENT_DELETE_RAW_ICON = "EVENT_DELETE_RAW_ICON";
+    // Touch-pad distance above which a press is no click.
+    static constexpr float JUDGE_TOUCH_MOVED_DISTANCE = 0.03f;
+    static constexpr float LONG_PRESS_INTERVAL = 0.8f;
+    static constexpr float SHAKE_ANGLE = 3.0f;
+    static constexpr float SHAKE_STEP_SECONDS = 0.08f;
+    // A web entry's label grows while hovered.
+    static constexpr float WEB_LABEL_HEIGHT = 5.0f;
+    static constexpr float WEB_LABEL_HOVER_HEIGHT = 6.0f;
+    static constexpr const char* HOVER_SOUND = "APP_hover_sound.wav";
+    static constexpr const char* CLICK_SOUND = "APP_iconclick.wav";
+    static constexpr const char* NOT_SUPPORT_TIP_KEY = "dialog_device_not_support_this_mr_app";
+
     struct Configs {
+        static constexpr const char* FRONT_ICON_TEXTURE_PATH = "IconMultiLayerTextures/front_icon_texture";
+        static constexpr const char* BACK_ICON_TEXTURE_PATH = "IconMultiLayerTextures/back_icon_texture";
+        static constexpr const char* ICON_FRONT_MODEL_PATH = "Icons/FrontModels/icon_front_model";
         static constexpr const char* DEFAULT_MR_SQUARE_ICON_PATH = "Icons/MR/icon_mr_square";
+        static constexpr const char* MR_ICON_PREVIEW_PATH = "Icons/Preview/";
+        static constexpr const char* ICON_VIDEO_PREVIEW_PREFAB_NAME = "app_icon_video_preview";
     };
 
     // Pictures by package name, attached by the application list when it makes the icon; the
@@ -35,38 +72,122 @@ public:
 
     // Parts of the icon, set by its template.
     engine::Ref<engine::Transform> m_CommonIconRoot;
+    engine::Ref<engine::Transform> m_FrontIconRoot;
+    engine::Ref<engine::Transform> m_FrontModelRoot;
     engine::Ref<engine::MeshRenderer> m_CommonIconRenderer;
+    engine::Ref<engine::MeshRenderer> m_FrontIconRenderer;
+    engine::Ref<engine::MeshRenderer> m_BackgroundIconRenderer;
     engine::Ref<engine::TextMesh> m_AppLabel;
+    engine::Ref<engine::SceneObject> m_NotSupportTip;
+    engine::Ref<engine::SceneObject> m_AppMarkGo;
+    engine::Ref<engine::Sprite> m_AppMarkMRSprite;
+    engine::Ref<engine::Sprite> m_AppMarkWebSprite;
+    engine::Ref<engine::Sprite> m_AppMark2DSprite;
+    engine::Ref<engine::Material> m_NormalMat;
+    engine::Ref<engine::Material> m_DarkMat;
+    // The preview shown on hover: the template's is a phone application's preset; others load theirs.
+    engine::Ref<engine::SceneObject> m_PreviewEffect;
+    engine::Ref<engine::Transform> m_PreviewAnchor;
+    bool m_NeedShowPreview = false;
+
+    // The anchor the icon hangs under while arranged; made by GetOrCreateMotionAnchor.
+    engine::Ref<IconMotionAnchor> motionAnchor;
 
     // Binds the icon to the entry and shows it; a missing entry is logged and changes nothing.
     void Init(std::shared_ptr<AppInfo> info);
     const std::shared_ptr<AppInfo>& GetAppInfo() const { return m_AppInfo; }
     const engine::Ref<engine::TextMesh>& AppLabel() const { return m_AppLabel; }
+    bool IsPickedUp() const { return m_IsPickedUp; }
+    void SetIsPickedUp(bool value) { m_IsPickedUp = value; }
+    bool IsDark() const { return m_IsDark; }
+    // How often the dimmed look was applied (a repeated request changes nothing).
+    int DarkChanges() const { return m_DarkChanges; }
+    const engine::Ref<engine::Animator>& FrontModelAnimator() const { return m_FrontModelAnim; }
+    const tween::Tween& ShakeTween() const { return m_ShakeTween; }
 
+    engine::Ref<IconMotionAnchor> GetOrCreateMotionAnchor();
+    void SetPreviewAnchor(const engine::Ref<engine::Transform>& anchor) { m_PreviewAnchor = anchor; }
     // Whether the pointer can use the icon: switches its box collider (nothing when it has none).
     void SetInteractable(bool interactable);
 
-    // The picture the common renderer shows and the region of it in texture coordinates.
+    // The picture the flat renderer shows and the region of it in texture coordinates.
     engine::Ref<engine::Texture> CommonIconTexture() const;
     engine::Rect CommonIconRect() const;
 
+    // Look.
+    void UpdateLabel();
+    void UpdateMRMark();
+    void UpdateAPPIconTexture();
+    void SetLocalIconTexture();
+    void LoadCommonIconTexture();
+    void LoadMultiLayerIconTexture();
+    bool TryUseLocalMultiLayerIconTexture();
+    void ApplyMultiLayerIconTextures(const engine::Ref<engine::Texture>& front, const engine::Ref<engine::Texture>& back);
+    void LoadIconFrontModel();
+    void UpdateIconColor();
+    void SetIconColorToDark(bool isDark);
+    void UpdateMRIconPreview(bool show);
+    void InitIconPreview();
+    void TryCreateVideoPreviewEffect();
+    void SetHoverMarkEnabled(bool isEnabled);
+    // A new instance of the template at the path; none for an empty path or a missing template.
+    static engine::Ref<engine::SceneObject> LoadObjectByPath(const std::string& path);
+    // TextureUtility's URL-or-cache load as a routine on the callback marshalling's component.
+    static void LoadIconTextureFromUrl(const std::string& url, std::function<void(const SharedTexture&)> onComplete);
+
+    // Edit mode and dragging.
+    void OnEnterEditorMode();
+    void OnExitEditorMode();
+    void SetIconShakingEnabled(bool enabled);
+    void OnPickedUp();
+    void OnDrop();
+    void OnRefreshPremissionState(const std::any& sender, const EventCenter::Args& args);
+    void PlayHoverSound();
+    void PlayClickSound();
+
+    // Pointer operations, in the base's order.
+    bool Hover() override;
+    bool Out() override;
+    bool Click() override;
+    bool Up() override;
+    bool Down() override;
+    void LongPress() override;
+
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
     void Load();
-    void UpdateLabel();
-    void UpdateAPPIconTexture();
-    void SetLocalIconTexture();
-    void LoadCommonIconTexture();
-    // Shows the region of the texture; keep holds the picture while it is shown.
-    void ShowTexture(const engine::Ref<engine::Texture>& texture, const engine::Rect& rect, SharedTexture keep);
+    void CheckShakeTween();
+    // Shows the region of the texture on the flat renderer; keep holds the picture while shown.
+    void ShowCommonTexture(const engine::Ref<engine::Texture>& texture, const engine::Rect& rect, SharedTexture keep);
     engine::Ref<engine::Material> CommonMaterial();
+    // The package name when it may become a path; otherwise "" and the refusal logged once.
+    std::string PathPackageName();
+    void SetHovering(bool hovering);
+    void PickUpByMediator();
 
     std::shared_ptr<AppInfo> m_AppInfo;
-    SharedTexture m_ShownTexture;
+    engine::Ref<engine::Animator> m_FrontModelAnim;
+    engine::Ref<engine::SceneObject> m_FrontModel;
+    engine::Ref<engine::SceneObject> m_PresetPreview;
+    bool m_PresetTaken = false;
+    tween::Tween m_ShakeTween;
+    engine::Vector2 m_PressDownTouch;
+    bool m_IsDark = false;
+    bool m_IsPickedUp = false;
+    int m_DarkChanges = 0;
+    engine::Ref<engine::Texture> m_FrontIconTexture;
+    engine::Ref<engine::Texture> m_BackIconTexture;
+    // The pictures shown, kept alive while shown.
+    SharedTexture m_CommonIconHold;
+    SharedTexture m_FrontIconHold;
+    SharedTexture m_BackIconHold;
     engine::Ref<engine::Material> m_CommonMaterial;
     // Raised by every Init, so that a picture of an earlier entry arriving late is dropped.
     int m_LoadSerial = 0;
+    bool m_RefusedNameSaid = false;
+    bool m_Listening = false;
 };
 
 }  // namespace dirudu

@@ -90,4 +90,14 @@ engine::Routine AppIconUtility::LoadIconTexture_WebView(AppInfo& appInfo, Textur
     Answer(callback, found);
 }
 
+bool AppIconUtility::IsPathSafePackageName(const std::string& packageName) {
+    if (packageName.empty() || packageName.find("..") != std::string::npos) return false;
+    for (char c : packageName) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_' && c != '.') return false;
+    }
+    return true;
+}
+
 }  // namespace dirudu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/routine/Routine.h"
 #include "foundation/textures/SharedTexture.h"
@@ -26,6 +27,10 @@ public:
     // the page's site, else the favicon of the page's host (kept as the entry's icon address for
     // later loads), else the default web picture.
     static engine::Routine LoadIconTexture_WebView(AppInfo& appInfo, TextureCallback callback);
+
+    // Whether a package name may become part of a resource or file path: letters, digits, "_" and
+    // "." as Android package names are, without "..". Names come from the maker's server layouts.
+    static bool IsPathSafePackageName(const std::string& packageName);
 };
 
 }  // namespace dirudu

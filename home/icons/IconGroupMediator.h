@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -9,6 +13,11 @@ class SceneObject;
 
 namespace dirudu {
 
+class AppIcon;
+class AppInfoProxy;
+class IconGroupEntity;
+class RawAppIcon;
+class IconGroupPanel;
 class ScrolleViewController;
 
 // The home menu's icon-group editing: whether its icons are in edit mode, with the notice of a
@@ -16,6 +25,9 @@ class ScrolleViewController;
 // controller and the icon it carries.
 class IconGroupMediator {
 public:
+    static constexpr const char* PICKUP_SOUND = "APP_pickup.wav";
+    static constexpr float RAW_ICON_GROW_SECONDS = 0.3f;
+
     // True while the home menu's icons are in edit mode.
     static inline bool m_IsIconEditorMode = false;
 
@@ -31,6 +43,17 @@ public:
         return changed;
     }
 
+    // Requests to the groups model: insert a group (entity, index, start position, to the end,
+    // forward 1 after the index or -1 at the page's front) and delete an empty one.
+    static engine::Event<const engine::Ref<IconGroupEntity>&, int, const engine::Vector3&, bool, int>& OnGroupInsert() {
+        static engine::Event<const engine::Ref<IconGroupEntity>&, int, const engine::Vector3&, bool, int> insert;
+        return insert;
+    }
+    static engine::Event<const engine::Ref<IconGroupEntity>&>& OnGroupDelete() {
+        static engine::Event<const engine::Ref<IconGroupEntity>&> remove;
+        return remove;
+    }
+
     // The mediator of the icon page view in the scene, or null.
     static IconGroupMediator* Instance() { return s_Instance; }
     static void SetInstance(IconGroupMediator* mediator) { s_Instance = mediator; }
@@ -40,12 +63,43 @@ public:
     engine::Ref<engine::SceneObject> m_CarriedIcon;
 
     bool IsCarryingIcon() const { return static_cast<bool>(m_CarriedIcon); }
+    // Starts carrying the icon (nothing for none or while another is carried): it stops taking the
+    // laser, its anchor lets go of its cell, the pick-up sound plays and "EVENT_PICKUP_ICON"
+    // tells the pages, with the mediator as sender.
+    void OnPickUpIcon(const engine::Ref<AppIcon>& icon);
+    // Takes a drawer entry's application out to be carried: its icon (made through the app list
+    // when there is none yet, shaking) stands at the entry's place without a cell and is picked
+    // up; "EVENT_PICKUP_RAW_ICON" follows with the entry. Nothing without entry, list or icon.
+    void OnPickUpRawIcon(const engine::Ref<RawAppIcon>& rawIcon);
+    bool IsPickedUpFromRawIcon() const { return m_IsPickedUpFromRawIcon; }
+    // The app list the drawer's applications are found in.
+    AppInfoProxy* appInfoProxy = nullptr;
+
+    // The name a group made during this drag takes: the one of the group the carried icon left
+    // empty.
+    std::string CachedGroupName;
+
+    // The enabled group panels, each once.
+    void RegistGroupPanel(const engine::Ref<IconGroupPanel>& panel);
+    void UnRegistGroupPanel(const engine::Ref<IconGroupPanel>& panel);
+    const std::vector<engine::Ref<IconGroupPanel>>& AllGroupPanels() const { return m_AllGroupPanels; }
+    // A new group from the design's template, titled with the name ("---" when empty).
+    engine::Ref<IconGroupEntity> CreateNewGroup(const std::string& groupName);
+    // Raise OnGroupInsert or OnGroupDelete for an existing entity.
+    void InsertGroup(const engine::Ref<IconGroupEntity>& groupEntity, int index, const engine::Vector3& startPos,
+                     bool insertToEnd, int forward);
+    void DeleteGroup(const engine::Ref<IconGroupEntity>& groupEntity);
+    // Whether one more group as wide as the template's no longer fits on the current page.
+    bool IsCurrentPageFull() const;
+
     // Animated turns of the page controller.
     void MoveToNextPage();
     void MoveToLastPage();
 
 private:
     static inline IconGroupMediator* s_Instance = nullptr;
+    std::vector<engine::Ref<IconGroupPanel>> m_AllGroupPanels;
+    bool m_IsPickedUpFromRawIcon = false;
 };
 
 }  // namespace dirudu

@@ -5,6 +5,7 @@
 #include "engine/templates/Templates.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/utilities/CacheTransform.h"
+#include "home/icons/IconEditorModeToggle.h"
 #include "home/icons/IconGroupMediator.h"
 
 namespace dirudu {
@@ -16,6 +17,12 @@ void IconPageView::Awake() {
 void IconPageView::Start() {
     const engine::Ref<engine::Transform> anchor = m_StatusBarAnchor ? m_StatusBarAnchor : transform();
     m_StatusBar = engine::Templates::Instantiate(AppSettings::UseCommonDesign() ? STATUS_BAR_COMMON : STATUS_BAR_V3, anchor);
+    // The edit-mode toggles stand beside the bar, so that they stay while the bar hides.
+    if (m_StatusBar)
+        if (engine::Ref<engine::Transform> toggles = m_StatusBar->transform()->Find(IconEditorModeToggle::HOLDER_NAME)) {
+            toggles->SetParent(anchor, true);
+            m_EditModeToggles = toggles->sceneObject();
+        }
     if (AppSettings::UseCommonDesign()) return;
     if (m_StatusBar) m_StatusBar->SetActive(!IconGroupMediator::IsIconEditorMode());
     engine::Ref<IconPageView> self(this);
@@ -25,6 +32,7 @@ void IconPageView::Start() {
 }
 
 void IconPageView::OnDestroy() {
+    if (m_EditModeToggles) engine::Object::Destroy(m_EditModeToggles);
     if (m_EditorModeToken != 0) IconGroupMediator::OnEditorModeChanged().Unsubscribe(m_EditorModeToken);
 }
 

@@ -12,8 +12,9 @@ class Transform;
 namespace dirudu {
 
 // The icon pages' view, for now as far as the status bar needs it: it is the view the cached
-// transforms hold, it places the status bar of the design in use under its status-bar anchor and,
-// outside the common design, hides the bar while the icons are in edit mode. Main thread.
+// transforms hold, it places the status bar of the design in use under its status-bar anchor with
+// the edit-mode toggles beside it and, outside the common design, hides the bar while the icons
+// are in edit mode. Main thread.
 class IconPageView : public engine::Behaviour {
 public:
     static constexpr const char* STATUS_BAR_COMMON = "HomeStatusBar/HomeStatusBar_common";
@@ -23,6 +24,8 @@ public:
     engine::Ref<engine::Transform> m_StatusBarAnchor;
 
     const engine::Ref<engine::SceneObject>& StatusBar() const { return m_StatusBar; }
+    // The edit-mode toggles taken from the bar and stood beside it.
+    const engine::Ref<engine::SceneObject>& EditModeToggles() const { return m_EditModeToggles; }
 
     void Awake() override;
     void Start() override;
@@ -32,6 +35,7 @@ private:
     void OnEditorModeChanged(bool isEditing);
 
     engine::Ref<engine::SceneObject> m_StatusBar;
+    engine::Ref<engine::SceneObject> m_EditModeToggles;
     engine::EventToken m_EditorModeToken = 0;
 };
 

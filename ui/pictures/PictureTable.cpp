@@ -85,6 +85,21 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         // The home wall's application frames: the phone-application mark and the bundle picture.
         Icon("frame_phone_mark", "smartphone"),
         Icon("frame_bundle", "apps"),
+        // The home pages' application icons: the kind marks and the edit-mode toggles.
+        Icon("icon_mark_phone", "smartphone"),
+        Icon("icon_mark_mr", "view_in_ar"),
+        Icon("icon_mark_web", "language"),
+        Icon("edit_mode_enter", "edit"),
+        Icon("edit_mode_exit", "done"),
+        // The recycle areas and the drawer.
+        Icon("recycle_hide", "visibility_off"),
+        Icon("recycle_delete", "delete"),
+        Icon("recycle_rename", "edit"),
+        Icon("drawer_open", "expand_more"),
+        Icon("drawer_close", "expand_less"),
+        Icon("drawer_optimized", "star"),
+        Icon("drawer_phone", "smartphone"),
+        Icon("drawer_mr", "view_in_ar"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},
@@ -94,6 +109,7 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         {"toggle_panel", PANEL_GLYPH, Color(1, 1, 1, 0.1f), Color(0, 0, 0, 0.06f)},
         {"toggle_selected_panel", PANEL_GLYPH, Color(0.24f, 0.55f, 1.0f, 1), Color(0.56f, 0.74f, 1.0f, 1)},
         {"field_panel", PANEL_GLYPH, Color(1, 1, 1, 0.12f), Color(0, 0, 0, 0.06f)},
+        {"icon_group_panel", PANEL_GLYPH, Color(1, 1, 1, 0.08f), Color(0, 0, 0, 0.05f)},
     };
     return entries;
 }

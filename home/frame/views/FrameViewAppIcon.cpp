@@ -62,19 +62,9 @@ void PlaceUnder(const engine::Ref<engine::SceneObject>& object, const engine::Re
 
 }  // namespace
 
-bool FrameViewAppIcon::IsPathSafePackageName(const std::string& packageName) {
-    if (packageName.empty() || packageName.find("..") != std::string::npos) return false;
-    for (char c : packageName) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        const bool digit = c >= '0' && c <= '9';
-        if (!letter && !digit && c != '_' && c != '.') return false;
-    }
-    return true;
-}
-
 std::string FrameViewAppIcon::PathPackageName() {
     if (!m_AppInfo) return {};
-    if (IsPathSafePackageName(m_AppInfo->packageName)) return m_AppInfo->packageName;
+    if (AppIconUtility::IsPathSafePackageName(m_AppInfo->packageName)) return m_AppInfo->packageName;
     if (!m_RefusedNameSaid) {
         m_RefusedNameSaid = true;
         engine::Debug::LogWarning("[FrameViewAppIcon] no local picture, model or preview for the package name \"" +

@@ -67,10 +67,6 @@ public:
     engine::Ref<engine::Transform> m_PreviewAnchor;
     bool m_NeedShowPreview = false;
 
-    // Whether a package name may become part of a resource or file path: letters, digits, "_" and
-    // "." as Android package names are, without "..". Names come from the maker's server layouts.
-    static bool IsPathSafePackageName(const std::string& packageName);
-
     engine::Ref<engine::TextMesh> AppLabel() const { return m_AppLabel; }
     const std::shared_ptr<AppInfo>& appInfo() const { return m_AppInfo; }
     bool IsDark() const { return m_IsDark; }

@@ -10,7 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "home/icons/IconGroupMediator.h"
-#include "home/icons/IconEvents.h"
+#include "home/icons/AppIcon.h"
 #include "home/icons/pages/GroupBase.h"
 #include "home/icons/pages/PageScrolleView.h"
 #include "tween/TransformTweens.h"
@@ -247,14 +247,14 @@ void PageItem::OnEnable() {
     m_EditorModeToken = IconGroupMediator::OnEditorModeChanged().Subscribe([self](bool on) {
         if (self) self->RefreshUIByEditorMode(on);
     });
-    EventCenter::Instance()->AddEventListener(IconEvents::EVENT_DROP_ICON, EventCenter::Handler(this, &PageItem::OnDropIcon));
+    EventCenter::Instance()->AddEventListener(AppIcon::EVENT_DROP_ICON, EventCenter::Handler(this, &PageItem::OnDropIcon));
 }
 
 void PageItem::OnDisable() {
     if (m_EditorModeToken != 0) IconGroupMediator::OnEditorModeChanged().Unsubscribe(m_EditorModeToken);
     m_EditorModeToken = 0;
     if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-        bus->RemoveEventListener(IconEvents::EVENT_DROP_ICON, EventCenter::Handler(this, &PageItem::OnDropIcon));
+        bus->RemoveEventListener(AppIcon::EVENT_DROP_ICON, EventCenter::Handler(this, &PageItem::OnDropIcon));
 }
 
 void PageItem::OnDropIcon(const std::any&, const EventCenter::Args&) {

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
-#include "home/icons/IconEvents.h"
+#include "home/icons/AppIcon.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/pages/ScrolleViewController.h"
 
@@ -59,11 +59,11 @@ void PageSideArea::Listen(bool on) {
     const EventCenter::Handler pickup(this, &PageSideArea::OnPickupIcon);
     const EventCenter::Handler drop(this, &PageSideArea::OnDropIcon);
     if (on) {
-        bus->AddEventListener(IconEvents::EVENT_PICKUP_ICON, pickup);
-        bus->AddEventListener(IconEvents::EVENT_DROP_ICON, drop);
+        bus->AddEventListener(AppIcon::EVENT_PICKUP_ICON, pickup);
+        bus->AddEventListener(AppIcon::EVENT_DROP_ICON, drop);
     } else {
-        bus->RemoveEventListener(IconEvents::EVENT_PICKUP_ICON, pickup);
-        bus->RemoveEventListener(IconEvents::EVENT_DROP_ICON, drop);
+        bus->RemoveEventListener(AppIcon::EVENT_PICKUP_ICON, pickup);
+        bus->RemoveEventListener(AppIcon::EVENT_DROP_ICON, drop);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +29,19 @@
 #include "home/frame/proxy/IWebViewIconResourceProxy.h"
 #include "mvc/Facade.h"
 #include "engine/tests/support/NoiseImage.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "framework/events/EventCenter.h"
+#include "framework/paths/PathUtility.h"
+#include "framework/settings/Constant.h"
+#include "home/frame/views/AppIconFrameTemplates.h"
+#include "home/icons/AppIconVideoPreview.h"
+#include "tween/Tween.h"
 
 namespace dirudu {
 namespace {
@@ -40,9 +56,10 @@ protected:
         Start();
         CallbackUtil::Init();
         m_Png = engine::testing::NoisePng(40, 11);
-        m_Server.server().Get("/icon.png", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(m_Png, "image/png");
-        });
+        for (const char* route : {"/icon.png", "/front.png", "/back.png"})
+            m_Server.server().Get(route, [this](const httplib::Request&, httplib::Response& response) {
+                response.set_content(m_Png, "image/png");
+            });
         m_Server.Start();
     }
     void TearDown() override {
@@ -362,6 +379,235 @@ TEST_F(AppIconTest, WebPageOfABuiltInSiteTakesItsIconWithoutAFaviconAndOtherPage
     }
     EXPECT_EQ(icons->asked.size(), 2u);
     EXPECT_LE(Log().CountContaining(LogType::Log, "no built-in site icons are registered"), 1);
+}
+
+// An icon of a fresh entry of the kind, initialised.
+engine::Ref<AppIcon> MakeIcon(const std::shared_ptr<AppInfo>& entry) {
+    engine::Ref<AppIcon> icon = AppIconFactory::CreateAppIcon(*entry);
+    if (icon) icon->Init(entry);
+    return icon;
+}
+
+std::shared_ptr<AppInfo> EntryOf(APPType type, const std::string& package) {
+    auto entry = std::make_shared<AppInfo>("Entry", package);
+    entry->SetAppType(type);
+    return entry;
+}
+
+bool Shown(const engine::Ref<engine::Transform>& root) { return root && root->sceneObject()->activeInHierarchy(); }
+
+TEST_F(AppIconTest, TheKindMarkAndTheHoveredLabelFollowTheEntrysKind) {
+    StartAll();
+    AppIconFactory::RegisterTemplates();
+    auto web = std::make_shared<AppInfo>(APPType::WebView, "Site", "web.site", std::string("https://example.org"));
+    auto bareWeb = std::make_shared<AppInfo>(APPType::WebView, "Site", "web.bare", std::string());
+    const struct {
+        const char* name;
+        std::shared_ptr<AppInfo> entry;
+        int mark;  // 0 none, 1 phone, 2 MR, 3 web
+    } cases[] = {
+        {"phone application", EntryOf(APPType::Native, "com.example.chess"), 1},
+        {"MR application", EntryOf(APPType::MRStandalone, "com.example.mrgallery"), 2},
+        {"MR widget", EntryOf(APPType::MRWidget, "PhotoWidgetContent"), 0},
+        {"web page", web, 3},
+        {"web entry without address", bareWeb, 0},
+        {"bundle", std::make_shared<AppInfo>(APPType::Bundle, "B", "bundle.b", std::vector<std::string>{"a"}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Ref<AppIcon> icon = MakeIcon(c.entry);
+        ASSERT_TRUE(icon);
+        const engine::Ref<engine::Sprite> sprites[] = {nullptr, icon->m_AppMark2DSprite, icon->m_AppMarkMRSprite,
+                                                       icon->m_AppMarkWebSprite};
+        EXPECT_EQ(icon->m_AppMarkGo->activeSelf(), c.mark != 0);
+        if (c.mark != 0) {
+            ASSERT_TRUE(sprites[c.mark]);
+            EXPECT_EQ(icon->m_AppMarkGo->GetComponent<engine::SpriteRenderer>()->sprite(), sprites[c.mark]);
+        }
+
+        // Web labels keep their ellipsis and only grow; others show their whole text while hovered.
+        engine::Ref<engine::RectTransform> rect = icon->AppLabel()->transform().As<engine::RectTransform>();
+        ASSERT_TRUE(rect);
+        const bool isWeb = c.entry->appType() == APPType::WebView;
+        icon->SetHoverMarkEnabled(true);
+        EXPECT_EQ(icon->AppLabel()->overflowMode(),
+                  isWeb ? engine::TextOverflowMode::Ellipsis : engine::TextOverflowMode::Overflow);
+        if (isWeb) {
+            EXPECT_EQ(rect->sizeDelta().y, 6.0f);
+        }
+        icon->SetHoverMarkEnabled(false);
+        EXPECT_EQ(icon->AppLabel()->overflowMode(), engine::TextOverflowMode::Ellipsis);
+        if (isWeb) {
+            EXPECT_EQ(rect->sizeDelta().y, 5.0f);
+        }
+    }
+}
+
+TEST_F(AppIconTest, TheTwoLayerPictureShowsOnlyOnceBothLayersAreThere) {
+    StartAll();
+    AppIconFactory::RegisterTemplates();
+    const std::string front = m_Server.Url("/front.png");
+    const std::string back = m_Server.Url("/back.png");
+    const struct {
+        const char* name;
+        const char* package;
+        std::string front, back;
+        bool twoLayers;
+    } cases[] = {
+        // One address alone falls back to the shipped layers, which this package has none of.
+        {"front only", "com.example.chess", front, "", false},
+        {"both downloaded", "com.example.chess", front, back, true},
+        {"both shipped", "com.example.notes", "", "", true},
+        {"a broken layer", "com.example.chess", front, m_Server.Url("/missing.png"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto entry = Installed(c.package, "Entry");
+        entry->iconFrontTexturePath = c.front;
+        entry->iconBackTexturePath = c.back;
+        engine::Ref<AppIcon> icon = MakeIcon(entry);
+        ASSERT_TRUE(icon);
+        RunUntil([&] { return Shown(icon->m_FrontIconRoot); }, 90);
+        EXPECT_EQ(Shown(icon->m_FrontIconRoot), c.twoLayers);
+        EXPECT_EQ(Shown(icon->m_CommonIconRoot), !c.twoLayers);
+        if (!c.twoLayers) {
+            EXPECT_TRUE(icon->CommonIconTexture()) << "the flat picture stays";
+        }
+        if (c.twoLayers) {
+            EXPECT_TRUE(icon->m_FrontIconRenderer->sharedMaterial()->mainTexture());
+            EXPECT_TRUE(icon->m_BackgroundIconRenderer->sharedMaterial()->mainTexture());
+        }
+    }
+    // A web entry never asks for layers.
+    auto web = std::make_shared<AppInfo>(APPType::WebView, "Site", "web.site", std::string());
+    web->iconFrontTexturePath = front;
+    web->iconBackTexturePath = back;
+    engine::Ref<AppIcon> webIcon = MakeIcon(web);
+    Settle(30);
+    EXPECT_FALSE(Shown(webIcon->m_FrontIconRoot));
+}
+
+TEST_F(AppIconTest, AWidgetNotPermittedAndAnMRApplicationTheGlassesCannotRunAreDark) {
+    StartAll();
+    AppIconFactory::RegisterTemplates();
+    const auto saved = AppInfoProxy::m_WidgetUsePermissionStateDict;
+    AppInfoProxy::m_WidgetUsePermissionStateDict = {
+        {"LiveWindowWidgetContent", AppInfoProxy::WidgetUsePermissionState::Not_Allow_NetworkProblem}};
+    engine::Ref<AppIcon> widget = MakeIcon(EntryOf(APPType::MRWidget, "LiveWindowWidgetContent"));
+    engine::Ref<AppIcon> phone = MakeIcon(Installed("com.example.chess", "Chess"));
+    // Without a package record the glasses cannot tell it runs.
+    engine::Ref<AppIcon> mr = MakeIcon(EntryOf(APPType::MRStandalone, "com.example.mrgallery"));
+    ASSERT_TRUE(widget && phone && mr);
+    EXPECT_TRUE(widget->IsDark());
+    EXPECT_TRUE(mr->IsDark());
+    EXPECT_FALSE(phone->IsDark());
+    EXPECT_EQ(phone->DarkChanges(), 0) << "a fresh icon is normal: nothing to recolour";
+    EXPECT_EQ(widget->m_CommonIconRenderer->sharedMaterial()->color(), widget->m_DarkMat->color());
+
+    widget->SetIconColorToDark(true);
+    EXPECT_EQ(widget->DarkChanges(), 1) << "a second dark call recolours nothing";
+
+    // Re-evaluated on the event only.
+    AppInfoProxy::m_WidgetUsePermissionStateDict[0].second = AppInfoProxy::WidgetUsePermissionState::Allow;
+    EXPECT_TRUE(widget->IsDark());
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Refresh_Permission_State);
+    EXPECT_FALSE(widget->IsDark());
+    EXPECT_EQ(widget->m_CommonIconRenderer->sharedMaterial()->color(), widget->m_NormalMat->color());
+    EXPECT_EQ(widget->DarkChanges(), 2);
+    AppInfoProxy::m_WidgetUsePermissionStateDict = saved;
+}
+
+TEST_F(AppIconTest, AWidgetsFrontModelReplacesBothPicturesAndFollowsTheHover) {
+    StartAll();
+    AppIconFactory::RegisterTemplates();
+    engine::Ref<AppIcon> icon = MakeIcon(EntryOf(APPType::MRWidget, "RURirWidgetContent"));
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(Shown(icon->m_FrontModelRoot));
+    EXPECT_EQ(icon->m_FrontModelRoot->childCount(), 1);
+    EXPECT_FALSE(icon->m_CommonIconRenderer->enabled());
+    EXPECT_FALSE(icon->m_FrontIconRenderer->enabled());
+    engine::Ref<engine::Animator> animator = icon->FrontModelAnimator();
+    ASSERT_TRUE(animator);
+    icon->Hover();
+    EXPECT_TRUE(animator->GetBool(AppIconFactory::FRONT_MODEL_HOVERING));
+    icon->Up();
+    EXPECT_FALSE(animator->GetBool(AppIconFactory::FRONT_MODEL_HOVERING));
+    icon->Hover();
+    icon->Out();
+    EXPECT_FALSE(animator->GetBool(AppIconFactory::FRONT_MODEL_HOVERING));
+
+    // A widget without a model keeps its pictures.
+    engine::Ref<AppIcon> plain = MakeIcon(EntryOf(APPType::MRWidget, "PhotoWidgetContent"));
+    EXPECT_FALSE(Shown(plain->m_FrontModelRoot));
+    EXPECT_TRUE(plain->m_CommonIconRenderer->enabled());
+    EXPECT_FALSE(plain->FrontModelAnimator());
+}
+
+TEST_F(AppIconTest, TheHoverPreviewIsThePresetTheEntrysTemplateOrItsVideo) {
+    StartAll();
+    AppIconFactory::RegisterTemplates();
+    AppIconFrameTemplates::Register();
+    const std::string video = PathUtility::ResourcesPath() + "/Videos/Previews/MRApp/preview-com.example.arcade-720p.mp4";
+    std::filesystem::create_directories(std::filesystem::path(video).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/video/sample.mp4", video);
+    const struct {
+        const char* name;
+        APPType type;
+        const char* package;
+        const char* preview;  // the preview object's name, "" for none
+    } cases[] = {
+        {"phone application: the preset", APPType::Native, "com.example.chess", "NativePreview"},
+        {"MR application with a template", APPType::MRStandalone, "com.example.mrgallery", "com.example.mrgallery_preview"},
+        {"MR application with a video", APPType::MRStandalone, "com.example.arcade", "app_icon_video_preview"},
+        {"MR application without any", APPType::MRStandalone, "com.example.puzzle", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Ref<AppIcon> icon = MakeIcon(EntryOf(c.type, c.package));
+        ASSERT_TRUE(icon);
+        icon->SetHoverMarkEnabled(true);
+        const engine::Ref<engine::SceneObject> preview = icon->m_PreviewEffect;
+        ASSERT_EQ(static_cast<bool>(preview), *c.preview != '\0');
+        if (!preview) continue;
+        EXPECT_EQ(preview->name(), c.preview);
+        EXPECT_TRUE(preview->activeInHierarchy());
+        EXPECT_EQ(preview->transform()->parent(), icon->m_PreviewAnchor);
+        if (std::string(c.preview) == "app_icon_video_preview") {
+            engine::Ref<engine::VideoPlayer> player = preview->GetComponentInChildren<engine::VideoPlayer>(true);
+            ASSERT_TRUE(player);
+            EXPECT_EQ(player->url(), video);
+        }
+        icon->SetHoverMarkEnabled(false);
+        EXPECT_FALSE(preview->activeSelf());
+    }
+}
+
+TEST_F(AppIconTest, InEditModeTheIconShakesAboutItsUpAxisAndComesToRestWhenItEnds) {
+    StartAll();
+    AppIconFactory::RegisterTemplates();
+    engine::Ref<AppIcon> icon = MakeIcon(Installed("com.example.chess", "Chess"));
+    ASSERT_TRUE(icon);
+    icon->OnEnterEditorMode();
+    ASSERT_TRUE(icon->ShakeTween());
+    EXPECT_LE(icon->ShakeTween().Delay(), AppIcon::SHAKE_STEP_SECONDS);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Host().Step(1.0f / 120.0f);
+        const engine::Vector3 euler = icon->transform()->localEulerAngles();
+        const float yaw = euler.y > 180.0f ? euler.y - 360.0f : euler.y;
+        EXPECT_NEAR(euler.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(std::fmod(euler.z + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
+        EXPECT_LE(std::abs(yaw), AppIcon::SHAKE_ANGLE + 1e-3f);
+        largest = std::max(largest, std::abs(yaw));
+    }
+    EXPECT_GT(largest, 2.5f) << "it swings out to about 3 degrees";
+    const tween::Tween shake = icon->ShakeTween();
+    icon->OnExitEditorMode();
+    EXPECT_EQ(icon->transform()->localRotation(), engine::Quaternion::identity);
+    Host().Step(0.05f);
+    EXPECT_EQ(icon->transform()->localRotation(), engine::Quaternion::identity) << "paused";
+    icon->OnEnterEditorMode();
+    EXPECT_TRUE(icon->ShakeTween() == shake) << "built once";
 }
 
 }  // namespace

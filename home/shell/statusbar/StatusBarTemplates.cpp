@@ -30,6 +30,9 @@
 #include "home/shell/statusbar/VolumeMediator.h"
 #include "home/shell/statusbar/VolumeView.h"
 #include "home/shell/statusbar/WorldFollowModeToggleV2.h"
+#include "home/icons/IconEditorModeToggle.h"
+#include "home/icons/IconEditorModeToggle_common.h"
+#include "ui/buttons/MXTweenButton.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/pictures/Picture.h"
@@ -204,6 +207,37 @@ void SearchBar(const Ref<Transform>& parent, Vector2 position, const Look& look)
     suggestions->m_ItemBase = StatusBarTemplates::SUGGEST_ITEM;
 }
 
+// A toggle's button face: pointable, with its icon.
+template <class Item>
+Ref<Item> ToggleFace(const std::string& name, const Ref<Transform>& parent, const Look& look, const std::string& picture) {
+    Ref<engine::Image> face = ImageAt(name, parent, {0, 0}, {64, 64}, Color(1, 1, 1, 0.12f));
+    Picture::Show(face, "toggle_panel");
+    Ref<engine::Image> icon = ImageAt("Icon", face->transform(), {0, 0}, {36, 36}, look.icon);
+    icon->SetRaycastTarget(false);
+    Picture::Show(icon, picture);
+    return face->sceneObject()->AddComponent<Item>();
+}
+
+// The edit-mode toggles of both designs, right of the bar on a canvas of their own, so that the
+// icon page view can stand them beside the bar while the classic design hides the bar in edit
+// mode. Each hides itself outside its design.
+void EditModeToggles(const Ref<engine::RectTransform>& space, const Look& look) {
+    Ref<engine::RectTransform> holder = Rect(IconEditorModeToggle::HOLDER_NAME, space, {760, 0}, {80, 80});
+    holder->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    holder->sceneObject()->AddComponent<engine::GraphicRaycaster>();
+    holder->sceneObject()->AddComponent<CanvasRaycastTarget>();
+
+    Ref<engine::RectTransform> classicRoot = Rect("IconEditorModeToggle", holder, {0, 0}, {80, 80});
+    Ref<IconEditorModeToggle> classic = classicRoot->sceneObject()->AddComponent<IconEditorModeToggle>();
+    Ref<ARInteractiveItem> exitItem = ToggleFace<ARInteractiveItem>("ExitModeBtn", classicRoot, look, "edit_mode_exit");
+    classic->m_ExitModeBtn = exitItem->sceneObject()->AddComponent<engine::Button>();
+
+    Ref<engine::RectTransform> commonRoot = Rect("IconEditorModeToggle_common", holder, {0, 0}, {80, 80});
+    Ref<IconEditorModeToggle_common> common = commonRoot->sceneObject()->AddComponent<IconEditorModeToggle_common>();
+    common->m_EnterModeBtn = ToggleFace<MXTweenButton>("EnterModeBtn", commonRoot, look, "edit_mode_enter");
+    common->m_ExitModeBtn = ToggleFace<ARInteractiveItem>("ExitModeBtn", commonRoot, look, "edit_mode_exit");
+}
+
 Ref<SceneObject> Build(const char* name, const Look& look) {
     Ref<SceneObject> root = SceneObject::Create(name);
     Ref<engine::RectTransform> space = root->AddComponent<engine::RectTransform>();
@@ -283,6 +317,7 @@ Ref<SceneObject> Build(const char* name, const Look& look) {
 
     FollowModeRow(space, {-140 + 560 - 860, -90}, look);
     SearchBar(space, {200, -90}, look);
+    EditModeToggles(space, look);
     return root;
 }
 

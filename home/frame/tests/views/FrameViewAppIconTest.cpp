@@ -27,6 +27,7 @@
 #include "home/frame/views/CommonAppIconEffect.h"
 #include "home/frame/views/FrameViewAppIcon.h"
 #include "home/icons/AppIconService.h"
+#include "home/icons/AppIconUtility.h"
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
 #include "phone/Phone.h"
@@ -201,9 +202,9 @@ TEST_F(FrameViewAppIconTest, TheTwoLayerIconShowsOnlyOnceBothLayersAreThere) {
 
 TEST_F(FrameViewAppIconTest, APackageNameThatIsNoAndroidNameBuildsNoPath) {
     for (const char* name : {"com.example.notes", "com_example.v2", "A1"})
-        EXPECT_TRUE(FrameViewAppIcon::IsPathSafePackageName(name)) << name;
+        EXPECT_TRUE(AppIconUtility::IsPathSafePackageName(name)) << name;
     for (const char* name : {"", "../x", "com..example", "com/example", "com\\example", "com example", "%2e%2e", "a\nb"})
-        EXPECT_FALSE(FrameViewAppIcon::IsPathSafePackageName(name)) << name;
+        EXPECT_FALSE(AppIconUtility::IsPathSafePackageName(name)) << name;
 
     // A name that climbs out of the layers' folder: no shipped layers, no preview, said once.
     Ref<FrameViewAppIcon> view = AddEntry(Entry(APPType::Native, "../IconMultiLayerTextures/x"), {0, 0});

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/events/EventCenter.h"
-#include "home/icons/IconEvents.h"
+#include "home/icons/AppIcon.h"
 #include "home/icons/pages/GroupPageMediator.h"
 #include "mvc/Facade.h"
 #include "home/icons/tests/pages/PagesFixture.h"
@@ -138,7 +138,7 @@ TEST_F(PageScrolleViewTest, TheGroupBesideAnInsertStaysStillInEditModeUntilTheDr
     EXPECT_LT(Vector3::Distance(beside->transform()->position(), besideAt), 1e-3f);
     EXPECT_GT(Vector3::Distance(other->transform()->position(), otherAt), 0.1f);
 
-    EventCenter::Instance()->DispatchEvent(IconEvents::EVENT_DROP_ICON);
+    EventCenter::Instance()->DispatchEvent(AppIcon::EVENT_DROP_ICON);
     Settle();
     // Centred again: the middle group stands straight ahead.
     EXPECT_NEAR(At(0, 1)->transform()->position().x, 0.0f, 1e-3f);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "framework/events/EventCenter.h"
-#include "home/icons/IconEvents.h"
+#include "home/icons/AppIcon.h"
 #include "engine/physics/BoxCollider.h"
 #include "home/icons/pages/LaserRaycastCollisionReceiver.h"
 #include "home/icons/pages/PageAreaTrigger.h"
@@ -169,7 +169,7 @@ TEST_F(PageTurningTest, ACarriedIconRestingOnTheRightArrowTurnsOnePage) {
     ASSERT_TRUE(right && left);
     EXPECT_FALSE(right->sceneObject()->activeSelf());
     IconGroupMediator::SetIconEditorMode(true);
-    EventCenter::Instance()->DispatchEvent(IconEvents::EVENT_PICKUP_ICON);
+    EventCenter::Instance()->DispatchEvent(AppIcon::EVENT_PICKUP_ICON);
     ASSERT_TRUE(right->sceneObject()->activeSelf());
     EXPECT_TRUE(right->isAreaEnabled());
     EXPECT_FALSE(left->isAreaEnabled());
@@ -198,7 +198,7 @@ TEST_F(PageTurningTest, ACarriedIconRestingOnTheRightArrowTurnsOnePage) {
     EXPECT_FALSE(right->isAreaEnabled());
 
     // The drop switches the arrows off.
-    EventCenter::Instance()->DispatchEvent(IconEvents::EVENT_DROP_ICON);
+    EventCenter::Instance()->DispatchEvent(AppIcon::EVENT_DROP_ICON);
     EXPECT_FALSE(left->isAreaEnabled());
 }
 

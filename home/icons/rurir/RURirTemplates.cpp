@@ -150,7 +150,9 @@ engine::Ref<engine::SceneObject> MakePage(engine::Vector2 cell, int columns) {
 engine::Ref<UICompRURirAppLst> MakeList(const char* name, const engine::Ref<engine::Transform>& parent, bool banner) {
     engine::Ref<engine::RectTransform> area = Rect(name, parent, {0, -40}, {1200, 600});
     area->sceneObject()->AddComponent<engine::RectMask2D>();
-    engine::Ref<engine::RectTransform> view = Rect("PageView", area->transform(), {0, 0}, {1200, 600});
+    // The page view's origin is its left edge, where the page view keeps the content's.
+    engine::Ref<engine::RectTransform> view = Rect("PageView", area->transform(), {-600, 0}, {1200, 600});
+    view->SetPivot({0, 0.5f});
     view->sceneObject()->SetActive(false);
     engine::Ref<engine::ScrollRect> scroll = view->sceneObject()->AddComponent<engine::ScrollRect>();
     engine::Ref<engine::RectTransform> content = Rect("Content", view->transform(), {0, 0}, {0, 0});

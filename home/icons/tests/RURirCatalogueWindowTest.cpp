@@ -146,6 +146,15 @@ TEST_F(RURirCatalogueWindowTest, IconsArePagedTwentyOneToAPageInTheirOrder) {
     EXPECT_EQ(list->m_MXPageView->GetPage(1)->GetChild(0)->sceneObject()->GetComponent<UICompRURirAppIcon>()->appInfo->id,
               "22");
     EXPECT_EQ(list->GetPageIndex(list->AppIconList()[44]), 2);
+    // Seven to a row from the page's left, the page over the list's area.
+    Settle();
+    const engine::Vector3 first = m_View->transform()->InverseTransformPoint(list->AppIconList()[0]->transform()->position());
+    const engine::Vector3 seventh = m_View->transform()->InverseTransformPoint(list->AppIconList()[6]->transform()->position());
+    const engine::Vector3 eighth = m_View->transform()->InverseTransformPoint(list->AppIconList()[7]->transform()->position());
+    EXPECT_NEAR(first.x, -510.0f, 1.0f);
+    EXPECT_NEAR(seventh.x, 510.0f, 1.0f);
+    EXPECT_NEAR(eighth.x, first.x, 1.0f);
+    EXPECT_LT(eighth.y, first.y);
     EXPECT_FALSE(list->m_BigMode);
     EXPECT_TRUE(m_View->m_recommendAppsComp->m_BigMode) << "the recommended tab shows banners";
 }

@@ -1,10 +1,22 @@
 #include "home/icons/rurir/AppDetailModule.h"
 
+#include <exception>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Transform.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/applist/APPType.h"
 #include "framework/applist/AppInfo.h"
+#include "framework/http/HttpRequestor.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/settings/Constant.h"
+#include "framework/settings/SharedSettings.h"
+#include "framework/utilities/CacheTransform.h"
+#include "home/icons/rurir/RURirAppConfig.h"
+#include "home/icons/rurir/RURirAppInfoProxy.h"
 #include "framework/settings/AppSettings.h"
 #include "home/icons/rurir/AppDetailMediator.h"
 #include "home/icons/rurir/RURirAppInfo.h"
@@ -19,6 +31,7 @@
 namespace dirudu {
 
 engine::Ref<MovableWidget> AppDetailModule::s_Widget;
+std::unique_ptr<HttpRequestor> AppDetailModule::s_Requestor;
 
 namespace {
 
@@ -79,6 +92,46 @@ void AppDetailModule::OpenWidget(const std::shared_ptr<const RURirAppInfo>& info
         PlayAppear(pose.position);
     }
     FacadeRefer::RURirFacade()->SendNotification(AppDetailMediator::RURIR_APPDETAIL_OPEN, info, "Recommend");
+}
+
+void AppDetailModule::OpenDetailWidgetByRecommend(const std::string& packageName) {
+    // One request at a time: a newer link replaces one still waiting.
+    s_Requestor = std::make_unique<HttpRequestor>(RURirAppInfoProxy::GetAllAppsRequestURL());
+    s_Requestor->DoRequest([packageName](bool ok, const std::string& text) { OnRecommendReply(ok, text, packageName); });
+}
+
+void AppDetailModule::OnRecommendReply(bool ok, const std::string& text, const std::string& packageName) {
+    if (!ok) {
+        ZVLogger::Info("[RURir] OpenDetailWidgetByRecommend faield, data={0}", text);
+        return;
+    }
+    std::vector<std::shared_ptr<RURirAppInfo>> records;
+    try {
+        const RURirAppConfig config = nlohmann::json::parse(text).get<RURirAppConfig>();
+        if (config.success) records = config.data.data;
+    } catch (const std::exception& error) {
+        ZVLogger::Error("[RURir] OpenDetailWidgetByRecommend OnReceiveJsonCfg exception : {0}, content : {1}",
+                        std::string(error.what()), text);
+    }
+    std::shared_ptr<RURirAppInfo> record;
+    for (const std::shared_ptr<RURirAppInfo>& candidate : records)
+        if (candidate && candidate->packageName == packageName) {
+            record = candidate;
+            break;
+        }
+    if (!record) {
+        ZVLogger::Info("[RURir] OpenDetailWidgetByRecommend get RURirAppInfo not exist,RURirAppLstType={0},",
+                       std::to_string(static_cast<int>(RURirAppLstType::Normal)));
+        return;
+    }
+    if (SharedSettings::IsMainland()) {
+        OpenWidget(record);
+        return;
+    }
+    const engine::Ref<engine::Transform> head = CacheTransform::headCenter();
+    const engine::Vector3 position = (head ? head->position() : engine::Vector3::zero) + engine::Vector3(0, 0, OPEN_DISTANCE);
+    FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_AddNewTab,
+                                                   std::make_tuple(position, engine::Vector3::one, 0.25f, record->googlePlay));
 }
 
 void AppDetailModule::CloseAppDetailWidget() {

@@ -14,6 +14,7 @@ class Transform;
 namespace dirudu {
 
 class AppInfo;
+class HttpRequestor;
 class MovableWidget;
 struct RURirAppInfo;
 
@@ -33,6 +34,12 @@ public:
                                         const engine::Quaternion& rotation);
     // Shows a record in front of the wearer, then sends "RURIR_APPDETAIL_OPEN" with type "Recommend".
     static void OpenWidget(const std::shared_ptr<const RURirAppInfo>& info);
+    // For a recommendation link to an MR application that is not installed: finds it among the
+    // catalogue's first page of all applications, then shows it (mainland) or opens its store
+    // page in a new browser tab.
+    static void OpenDetailWidgetByRecommend(const std::string& packageName);
+    // Handles the catalogue's reply for the recommendation of the package.
+    static void OnRecommendReply(bool ok, const std::string& text, const std::string& packageName);
     static void CloseAppDetailWidget();
 
     static const engine::Ref<MovableWidget>& Widget() { return s_Widget; }
@@ -41,6 +48,7 @@ public:
 
 private:
     static engine::Ref<MovableWidget> s_Widget;
+    static std::unique_ptr<HttpRequestor> s_Requestor;
 };
 
 }  // namespace dirudu

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Templates.h"
@@ -23,12 +24,15 @@
 #include "home/icons/rurir/ApkDownloadEvent.h"
 #include "home/icons/rurir/ApkManager.h"
 #include "home/icons/rurir/AppDetailMediator.h"
+#include "home/icons/rurir/AppDetailModule.h"
 #include "home/icons/rurir/RURirAppInfo.h"
 #include "home/icons/rurir/RURirLocalization.h"
 #include "home/icons/rurir/RURirModule.h"
 #include "home/icons/rurir/RURirTemplates.h"
 #include "home/icons/rurir/UICompAppDetail.h"
 #include "mvc/Facade.h"
+#include "mvc/Mediator.h"
+#include "mvc/Notification.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/ApkDownloads.h"
 #include "phone/app/PackageRegistry.h"
@@ -66,6 +70,17 @@ protected:
                                               sink.write(body.data() + offset, body.size() - offset);
                                               return true;
                                           });
+        });
+        m_Server.server().Get("/api/dirudu/v1/isc/app/lab/list", [](const httplib::Request& request, httplib::Response& response) {
+            // The recommendation asks for all applications: no type, no keyword.
+            if (request.has_param("isRecommend") || request.has_param("appType") || request.has_param("name")) {
+                response.status = 400;
+                return;
+            }
+            response.set_content(R"({"success":true,"data":{"data":[
+                {"id":"1","name":"Sky","packageName":"com.example.sky","googlePlay":"https://store.example.com/sky"},
+                {"id":"2","name":"Sea","packageName":"com.example.sea","googlePlay":"https://store.example.com/sea"}]}})",
+                                 "application/json");
         });
         m_Server.Start();
         Start(true);
@@ -254,6 +269,39 @@ TEST_F(AppDetailMediatorTest, ProgressPackageChangesAndTheNextRecordStopThePolli
     EventCenter::Instance()->DispatchEvent(Constant::Event_RURirPackageChange, {},
                                            std::vector<std::string>{"PACKAGE_REPLACED", "com.mrlab.app9"});
     EXPECT_EQ(Buttons(), "install");
+}
+
+// Every "Event_WebViewModule_AddNewTab" of the web-view facade.
+class TabRecorder : public mvc::Mediator {
+public:
+    TabRecorder() : mvc::Mediator("TabRecorder") {}
+    std::vector<std::string> ListNotificationInterests() const override { return {Constant::Event_WebViewModule_AddNewTab}; }
+    void HandleNotification(const mvc::Notification& notification) override {
+        using Tab = std::tuple<engine::Vector3, engine::Vector3, float, std::string>;
+        if (const auto* tab = notification.BodyAs<Tab>()) links.push_back(std::get<3>(*tab));
+    }
+    std::vector<std::string> links;
+};
+
+TEST_F(AppDetailMediatorTest, ARecommendationShowsItsApplicationOnTheMainlandAndItsStorePageElsewhere) {
+    auto tabs = std::make_shared<TabRecorder>();
+    FacadeRefer::WebViewFacade()->RegisterMediator(tabs);
+    AppDetailModule::OpenDetailWidgetByRecommend("com.example.sea");
+    ASSERT_TRUE(RunUntil([&] { return !tabs->links.empty(); }));
+    EXPECT_EQ(tabs->links, std::vector<std::string>{"https://store.example.com/sea"});
+    EXPECT_FALSE(m_Mediator->CurrentAppInfo());
+
+    AppDetailModule::OpenDetailWidgetByRecommend("com.example.none");
+    ASSERT_TRUE(RunUntil([&] { return Log().CountContaining(engine::LogType::Log, "get RURirAppInfo not exist,RURirAppLstType=1,") == 1; }));
+
+    Phone().Control().SetCompanionSetting("isMainland", "true");
+    ASSERT_TRUE(RunUntil([] { return SharedSettings::IsMainland(); }));
+    // Sent to the detail window's mediator also when no window could be opened here.
+    AppDetailModule::OpenDetailWidgetByRecommend("com.example.sky");
+    ASSERT_TRUE(RunUntil([&] { return m_Mediator->CurrentAppInfo() != nullptr; }));
+    EXPECT_EQ(m_Mediator->CurrentAppInfo()->name, "Sky");
+    EXPECT_EQ(tabs->links.size(), 1u);
+    FacadeRefer::WebViewFacade()->RemoveMediator("TabRecorder");
 }
 
 // The callback's status and progress are written on a phone thread while the main thread reads

@@ -40,6 +40,7 @@ class LaunchService;
 class SystemBridges;
 class ProtectSessions;
 class PhoneDialogs;
+class ApkDownloads;
 class WebService;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
@@ -150,6 +151,8 @@ class Phone {
   PhoneDialogs& Dialogs() { return *m_Dialogs; }
   // The web display service: pages in a headless browser, one display per page window.
   WebService& Web() { return *m_Web; }
+  // The package installer's downloads and install prompts.
+  ApkDownloads& Downloads() { return *m_Downloads; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -192,6 +195,7 @@ class Phone {
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
   std::unique_ptr<PhoneDialogs> m_Dialogs;
+  std::unique_ptr<ApkDownloads> m_Downloads;
 
   // Declared last: the threads stop first, before the services they use go away.
   std::unique_ptr<os::Looper> m_Query;

@@ -41,6 +41,7 @@ class SystemBridges;
 class ProtectSessions;
 class PhoneDialogs;
 class WebService;
+class SharedStorage;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -150,6 +151,9 @@ class Phone {
   PhoneDialogs& Dialogs() { return *m_Dialogs; }
   // The web display service: pages in a headless browser, one display per page window.
   WebService& Web() { return *m_Web; }
+  // The shared storage "/storage/emulated/0/", in <data>/storage/emulated/0, seeded from the embedded
+  // phone's storage/emulated/0.
+  SharedStorage& Storage() { return *m_Storage; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -168,6 +172,7 @@ class Phone {
   std::uint64_t m_Id;
   std::thread::id m_MainThread;
   std::unique_ptr<PhoneLog> m_Log;
+  std::unique_ptr<SharedStorage> m_Storage;
 
   mutable std::mutex m_AttachMutex;
   std::set<std::thread::id> m_Attached;

@@ -16,6 +16,7 @@
 #include "apps/photos/PhotoViewDataManager.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoFacade.h"
+#include "apps/photos/photo/PhotoSingleListView.h"
 #include "apps/photos/photo/PhotoInfoProxy.h"
 #include "apps/photos/photo/PhotoTextureLoader.h"
 #include "apps/photos/photo/PhotoTextureSimpleRefCache.h"
@@ -185,7 +186,7 @@ TEST_F(PhotoThumbnailListViewTest, WithNineSinglePhotosOpenAClickTellsTheLimitOn
 
     for (int i = 0; i < PhotoViewDataManager::m_SingleMaxCount; ++i) {
         m_Singles.push_back(engine::SceneObject::Create("Single"));
-        PhotoViewDataManager::AddPhotoSingleListView(m_Singles.back()->AddComponent<PhotoSingleListViewBase>());
+        PhotoViewDataManager::AddPhotoSingleListView(m_Singles.back()->AddComponent<PhotoSingleListView>());
     }
     click();
     click();

@@ -25,6 +25,7 @@
 #include "phone/app/PhoneDialogs.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
+#include "phone/app/SharedStorage.h"
 #include "phone/app/SystemBridges.h"
 #include "phone/app/Telephony.h"
 #include "phone/app/ProtectSessions.h"
@@ -321,6 +322,8 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   std::filesystem::create_directories(m_Options.dataFolder);
   m_MainThread = std::this_thread::get_id();
   m_Log = std::make_unique<PhoneLog>(m_Options.dataFolder / "phone.log");
+  m_Storage = std::make_unique<SharedStorage>(m_Options.assetsFolder / "storage" / "emulated" / "0",
+                                              m_Options.dataFolder / "storage" / "emulated" / "0", *m_Log);
 
   auto onError = [this](const std::string& thread, const std::string& what) {
     m_Log->E("AndroidRuntime", "FATAL EXCEPTION: " + thread + ": " + what);

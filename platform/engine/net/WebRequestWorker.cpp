@@ -1,5 +1,7 @@
 #include "engine/net/WebRequestWorker.h"
 
+#include "engine/app/DeviceStorage.h"
+
 #include "engine/host/MainThread.h"
 #include "engine/net/DownloadHandler.h"
 
@@ -195,7 +197,9 @@ void WebRequestWorker::Begin(std::shared_ptr<Transfer> transfer) {
     active->Easy = curl_easy_init();
     CURL* easy = active->Easy;
 
-    curl_easy_setopt(easy, CURLOPT_URL, job.Url.c_str());
+    // A file URL of the device reads the folder its storage is mounted on.
+    const std::string url = DeviceStorage::Resolve(job.Url);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

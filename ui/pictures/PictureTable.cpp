@@ -85,6 +85,16 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         // The home wall's application frames: the phone-application mark and the bundle picture.
         Icon("frame_phone_mark", "smartphone"),
         Icon("frame_bundle", "apps"),
+        // A browser window's bar: the page's fallback icon, star, agent, private mark and menu.
+        Icon("web_page", "public"),
+        Icon("web_star", "star"),
+        Icon("web_unstar", "star_border"),
+        Icon("web_mobile_agent", "phone_android"),
+        Icon("web_incognito", "visibility_off"),
+        Icon("web_menu", "more_vert"),
+        Icon("web_scan", "qr_code_scanner"),
+        Icon("web_download", "download"),
+        Icon("web_share_dot", "fiber_manual_record"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace dirudu {
+
+// The templates of a web window's parts: the bar "WebView/WebView_WidgetBarUI", the bottom row
+// and the side panel the window's controls stand on, and the page shown while there is no
+// address. Registrations belong to the running host.
+class WebWindowTemplates {
+public:
+    static void Register();
+};
+
+}  // namespace dirudu

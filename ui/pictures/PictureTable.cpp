@@ -95,6 +95,8 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("web_scan", "qr_code_scanner"),
         Icon("web_download", "download"),
         Icon("web_share_dot", "fiber_manual_record"),
+        Icon("forward", "arrow_forward"),
+        Icon("refresh", "refresh"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},

@@ -75,6 +75,17 @@ private:
     std::vector<std::string> m_Interests;
 };
 
+// What a window's part sends to its content.
+class RecordingHandler : public MessageHandler::IHandler {
+public:
+    void HandleMessage(MessageHandler::Message& message) override {
+        names.push_back(message.Name());
+        bodies.push_back(message.Body());
+    }
+    std::vector<std::string> names;
+    std::vector<std::any> bodies;
+};
+
 class WebWindowContentTest : public testing::WindowFixture {
 protected:
     void SetUp() override {
@@ -437,6 +448,74 @@ TEST_F(WebWindowContentTest, TheWaterfallMakesTheWindowALongStripWithOnlyItsSide
             EXPECT_TRUE(widget->sceneObject()->activeSelf()) << state;
         }
     }
+}
+
+TEST_F(WebWindowContentTest, TheSidePanelsControlsSendTheirMessagesAndOnlyTheWearersAgentFlipSendsOne) {
+    Ref<MovableWidget> widget = Open(Entry("https://page.example/a"));
+    Ref<WebViewWidgetRightSideUI> side = Content(widget).RightSide();
+    ASSERT_TRUE(side);
+    auto recording = std::make_shared<RecordingHandler>();
+    side->SetWidgetContentHandler(std::make_shared<MessageHandler>(*recording));
+    const std::pair<Ref<MXTweenButton>, std::string> buttons[] = {
+        {side->m_BackBtn, M::EVENT_ON_BACK},
+        {side->m_ForwardBtn, M::EVENT_ON_FORWARD},
+        {side->m_RefreshBtn, M::EVENT_ON_REFRESH},
+        {side->m_CloseBtn, M::EVENT_EXIT_WATERFALL_STATE},
+    };
+    for (const auto& [button, name] : buttons) {
+        ASSERT_TRUE(button) << name;
+        recording->names.clear();
+        button->Click();
+        EXPECT_EQ(recording->names, (std::vector<std::string>{name}));
+    }
+
+    recording->names.clear();
+    side->SetUseMobileAgent(false);
+    side->SetUseMobileAgent(true);
+    EXPECT_TRUE(recording->names.empty()) << "the content's setting sends nothing";
+    side->m_UseMobileAgentTgl->OnClick();
+    ASSERT_EQ(recording->names, (std::vector<std::string>{M::EVENT_ON_USE_MOBILE_AGENT_CHANGE}));
+    EXPECT_FALSE(std::any_cast<bool>(recording->bodies.back()));
+
+    // The address field submits a text, then empties; an empty one sends nothing. It listens from
+    // its first frame shown.
+    side->ShowContent(true);
+    Step(1);
+    recording->names.clear();
+    Ref<engine::InputField> input = side->m_SearchBar->m_InputField;
+    input->onEndEdit().Invoke(std::string());
+    EXPECT_TRUE(recording->names.empty());
+    input->SetText("https://typed.example/");
+    input->onEndEdit().Invoke(input->text());
+    ASSERT_EQ(recording->names, (std::vector<std::string>{M::EVENT_ON_SEARCH}));
+    EXPECT_EQ(std::any_cast<std::string>(recording->bodies.back()), "https://typed.example/");
+    EXPECT_TRUE(input->text().empty());
+}
+
+TEST_F(WebWindowContentTest, TheSidePanelFollowsTheWindowsTitleHomePageAndPrivateMode) {
+    Ref<MovableWidget> widget = Open(Entry("", WebViewBrowseMode::Incognito));
+    VODodIvorWidgetContent& content = Content(widget);
+    Ref<WebViewWidgetRightSideUI> side = content.RightSide();
+    EXPECT_TRUE(side->IsHomePageOpen());
+    EXPECT_FALSE(side->m_StarBtn->sceneObject()->activeSelf());
+    EXPECT_FALSE(side->m_UseMobileAgentTgl->sceneObject()->activeSelf());
+    EXPECT_TRUE(side->m_IncognitoIconImg->sceneObject()->activeSelf()) << "the private mark follows the window";
+
+    Send(widget, M::EVENT_ON_SEARCH, std::string("https://page.example/path"));
+    EXPECT_FALSE(side->IsHomePageOpen());
+    EXPECT_TRUE(side->m_StarBtn->sceneObject()->activeSelf());
+    content.OnReceivedTitle("https://page.example/path", "A page");
+    EXPECT_EQ(side->m_WidgetTitleTxt->text(), "A page");
+    side->m_SearchPanelFadeElement->OnHover.Invoke();
+    EXPECT_FALSE(side->m_WidgetTitleTxt->sceneObject()->activeSelf());
+    EXPECT_FALSE(side->m_IconImg->sceneObject()->activeSelf());
+    EXPECT_EQ(side->m_SearchBar->m_InputField->text(), "https://page.example/path");
+    side->m_SearchPanelFadeElement->OnOut.Invoke();
+    EXPECT_TRUE(side->m_WidgetTitleTxt->sceneObject()->activeSelf());
+    EXPECT_EQ(side->m_SearchBar->m_InputField->text(), side->m_WidgetTitleTxt->text());
+
+    Ref<MovableWidget> normal = Open(Entry(""));
+    EXPECT_FALSE(Content(normal).RightSide()->m_IncognitoIconImg->sceneObject()->activeSelf());
 }
 
 }  // namespace

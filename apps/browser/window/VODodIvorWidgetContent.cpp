@@ -251,6 +251,8 @@ void VODodIvorWidgetContent::CreateWebViewHomePageUI() {
 
 void VODodIvorWidgetContent::OnUpdateBrowseMode() {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetBrowseMode(CurrentBrowseMode);
+    // The side panel's private mark follows the window as the bar's does.
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetBrowseMode(CurrentBrowseMode);
 }
 
 void VODodIvorWidgetContent::OnUpdateDisplayAgent() {
@@ -604,28 +606,34 @@ void VODodIvorWidgetContent::OnAdaptToWebBrowser(const BrowserMainInfo& browserM
 
 void VODodIvorWidgetContent::UIRefreshStar() {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->RefreshStar();
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->RefreshStar();
 }
 
 void VODodIvorWidgetContent::UISetTitle(const std::string& title) {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetWidgetTitle(title);
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetWidgetTitle(title);
     OnUIEvent_TitleChange.Invoke(title);
 }
 
 void VODodIvorWidgetContent::UISetIcon(const engine::Ref<engine::Sprite>& sprite) {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetWidgetIcon(sprite);
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetWidgetIcon(sprite);
     OnUIEvent_IconChange.Invoke(sprite);
 }
 
 void VODodIvorWidgetContent::UISetUseMobileAgent() {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetUseMobileAgent(IsDisplayUseMobileAgent);
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetUseMobileAgent(IsDisplayUseMobileAgent);
 }
 
 void VODodIvorWidgetContent::UIOnWebHomePageOpen() {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->OnWebHomePageOpen();
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->OnWebHomePageOpen();
 }
 
 void VODodIvorWidgetContent::UIOnWebHomePageClose() {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->OnWebHomePageClose();
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->OnWebHomePageClose();
 }
 
 void VODodIvorWidgetContent::OnFrameInfoChanged(const std::any&, const EventCenter::Args& args) {

@@ -4,6 +4,7 @@
 #include "apps/browser/controls/WebViewFadeSearchPanelElement.h"
 #include "apps/browser/controls/WebViewSearchBar.h"
 #include "apps/browser/controls/WebViewStarButton.h"
+#include "apps/browser/controls/WebWindowParts.h"
 #include "apps/browser/window/WebWindowMessages.h"
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareModule.h"
@@ -23,8 +24,6 @@
 #include "framework/modules/FacadeRefer.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
-#include "framework/utilities/TextUtility.h"
-#include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetContent.h"
@@ -121,35 +120,13 @@ void WebViewWidgetBarUI::OnDestroy() {
 
 // --- Setters ----------------------------------------------------------------------------------
 
-void WebViewWidgetBarUI::SetWidgetTitle(const std::string& title) {
-    if (!m_WidgetTitleTxt) return;
-    TextUtility::AdjustDisplayText(m_WidgetTitleTxt, title, m_WidgetTitleTxt->rectTransform()->rect().width);
-    if (m_WidgetTitleTxt->preferredWidth() < 0.01f && !title.empty()) {
-        // The rectangle has no width yet: the whole title, wrapped.
-        m_WidgetTitleTxt->SetText(title);
-        m_WidgetTitleTxt->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
-        m_WidgetTitleTxt->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
-    }
-}
+void WebViewWidgetBarUI::SetWidgetTitle(const std::string& title) { WebWindowParts::FitTitle(m_WidgetTitleTxt, title); }
 
-void WebViewWidgetBarUI::SetWidgetIcon(const engine::Ref<engine::Sprite>& sprite) {
-    if (!m_IconImg) return;
-    engine::Ref<engine::Transform> holder = m_IconImg->transform()->parent();
-    if (holder) holder->sceneObject()->SetActive(true);
-    if ((!holder || holder->sceneObject()->activeInHierarchy()) && sprite) m_IconImg->SetSprite(sprite);
-}
+void WebViewWidgetBarUI::SetWidgetIcon(const engine::Ref<engine::Sprite>& sprite) { WebWindowParts::ShowIcon(m_IconImg, sprite); }
 
 engine::Ref<engine::Sprite> WebViewWidgetBarUI::GetWidgetIcon() const { return m_IconImg ? m_IconImg->sprite() : nullptr; }
 
-bool WebViewWidgetBarUI::HasStar() const {
-    std::shared_ptr<AppInfo> entry = RelatedAppInfo();
-    if (!entry) {
-        ZVLogger::Error("[WebViewWidgetBarUI] HasStar: appInfo is null");
-        return false;
-    }
-    std::shared_ptr<FrameInfoProxy> frames = FacadeRefer::FrameFacade()->RetrieveProxy<FrameInfoProxy>(FrameInfoProxy::NAME);
-    return frames && frames->GetAppInfoByUrl(entry->url) != nullptr;
-}
+bool WebViewWidgetBarUI::HasStar() const { return WebWindowParts::HasStar(RelatedAppInfo()); }
 
 void WebViewWidgetBarUI::RefreshStar() {
     if (!m_StarBtn) return;

@@ -232,6 +232,71 @@ Ref<SceneObject> BuildBar() {
     return root;
 }
 
+// The waterfall's side panel: a column at the window's right edge, from the page's icon and title
+// down to the exit button.
+Ref<SceneObject> BuildRightSide() {
+    constexpr float width = 110.0f;
+    constexpr float height = 760.0f;
+    Ref<SceneObject> root = SceneObject::Create("WebView_WidgetRightSideUI");
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, height});
+    root->transform()->SetLocalPosition(Vector3(width / 2 + 10, 0, -1));
+    Ref<WebViewWidgetRightSideUI> side = root->AddComponent<WebViewWidgetRightSideUI>();
+    Ref<engine::Image> panel = ImageAt("Content", root->transform(), {0, 0}, {width, height}, "window_bar_panel");
+    side->m_Content = panel->transform();
+    side->m_MainBarFadeElement = panel->sceneObject()->AddComponent<WidgetFadeMainBarElement>();
+    const Ref<Transform> column = panel->transform();
+
+    Ref<engine::RectTransform> iconHolder = Rect("IconHolder", column, {0, 330}, {52, 52});
+    Ref<engine::Image> icon = ImageAt("Icon", iconHolder->transform(), {0, 0}, {52, 52}, "");
+    icon->SetRaycastTarget(false);
+    if (auto sprites = Picture::Sprites(icon, {"web_page"}); !sprites.empty()) icon->SetSprite(sprites.front());
+    side->m_IconImg = icon;
+    Ref<engine::Image> incognito = ImageAt("IncognitoIcon", column, {0, 280}, {40, 40}, "web_incognito");
+    incognito->SetRaycastTarget(false);
+    incognito->sceneObject()->SetActive(false);
+    side->m_IncognitoIconImg = incognito;
+    side->m_WidgetTitleTxt = TextAt("Title", column, {0, 235}, {width - 10, 40}, 20, engine::TextAnchor::MiddleCenter);
+
+    // The address panel over the title: it fades in while pointed at.
+    Ref<engine::Image> searchPanel = ImageAt("SearchPanel", column, {0, 235}, {width - 6, 50}, "field_panel");
+    Ref<ARInteractiveItem> searchItem = searchPanel->sceneObject()->AddComponent<ARInteractiveItem>();
+    searchPanel->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<WebViewFadeSearchPanelElement> fade = searchPanel->sceneObject()->AddComponent<WebViewFadeSearchPanelElement>();
+    fade->m_Interactive = searchItem;
+    Ref<engine::RectTransform> fieldRect = Rect("SearchBar", searchPanel->transform(), {0, 0}, {width - 14, 44});
+    Ref<engine::Text> fieldText = TextAt("Text", fieldRect->transform(), {0, 0}, {width - 14, 44}, 16, engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder = TextAt("Placeholder", fieldRect->transform(), {0, 0}, {width - 14, 44}, 16,
+                                           engine::TextAnchor::MiddleLeft);
+    placeholder->SetColor(Color(1, 1, 1, 0.5f));
+    Ref<engine::InputField> input = fieldRect->sceneObject()->AddComponent<engine::InputField>();
+    input->SetTextComponent(fieldText);
+    input->SetPlaceholder(placeholder);
+    Ref<WebViewSearchBar> searchBar = fieldRect->sceneObject()->AddComponent<WebViewSearchBar>();
+    searchBar->m_Content = fieldRect->transform();
+    searchBar->m_InputField = input;
+    fade->m_SearchBar = searchBar;
+    side->m_SearchPanelFadeElement = fade;
+    side->m_SearchBar = searchBar;
+
+    Ref<engine::Image> starIcon;
+    Ref<MXTweenButton> starButton = BarButton("StarBtn", column, {0, 150}, "web_unstar", &starIcon);
+    Ref<WebViewStarButton> star = starButton->sceneObject()->AddComponent<WebViewStarButton>();
+    star->m_Icon = starIcon;
+    if (auto sprites = Picture::Sprites(starIcon, {"web_star", "web_unstar"}); sprites.size() == 2) {
+        star->m_StarSprite = sprites[0];
+        star->m_UnStarSprite = sprites[1];
+    }
+    star->m_TipText = TextAt("Tip", starButton->transform(), {-220, 0}, {300, 30}, 20, engine::TextAnchor::MiddleRight);
+    star->m_TipText->sceneObject()->SetActive(false);
+    side->m_StarBtn = star;
+    side->m_UseMobileAgentTgl = BarToggle("UseMobileAgentTgl", column, {0, 150 - kStep}, "web_mobile_agent", true);
+    side->m_BackBtn = BarButton("BackBtn", column, {0, 150 - 2 * kStep}, "back");
+    side->m_ForwardBtn = BarButton("ForwardBtn", column, {0, 150 - 3 * kStep}, "forward");
+    side->m_RefreshBtn = BarButton("RefreshBtn", column, {0, 150 - 4 * kStep}, "refresh");
+    side->m_CloseBtn = BarButton("ExitBtn", column, {0, 150 - 5 * kStep}, "close");
+    return root;
+}
+
 // A row or a side panel: its backing panel, which the controls stand on.
 template <class Part>
 Ref<SceneObject> BuildPanel(const char* name, const Vector3& position, const Vector2& size) {
@@ -262,9 +327,7 @@ void WebWindowTemplates::Register() {
     engine::Templates::Register(WebViewWidgetBottomUI::TEMPLATE, [] {
         return BuildPanel<WebViewWidgetBottomUI>("WebView_WidgetBottomUI", Vector3(0, kMarginCentre, -1), {kBarWidth, kBarHeight});
     });
-    engine::Templates::Register(WebViewWidgetRightSideUI::TEMPLATE, [] {
-        return BuildPanel<WebViewWidgetRightSideUI>("WebView_WidgetRightSideUI", Vector3(60, 0, -1), {100, 700});
-    });
+    engine::Templates::Register(WebViewWidgetRightSideUI::TEMPLATE, &BuildRightSide);
     engine::Templates::Register(VODodIvorWidgetContent::HOME_PAGE_TEMPLATE, &BuildHomePage);
 }
 

@@ -2,9 +2,9 @@
 
 namespace dirudu {
 
-// The templates of a web window's parts: the bar "WebView/WebView_WidgetBarUI", the bottom row
-// and the side panel the window's controls stand on, and the page shown while there is no
-// address. Registrations belong to the running host.
+// The templates of a web window's parts: the bar "WebView/WebView_WidgetBarUI", the waterfall's
+// side panel "WebView/WebView_WidgetRightSideUI", the bottom row the window's controls stand on,
+// and the page shown while there is no address. Registrations belong to the running host.
 class WebWindowTemplates {
 public:
     static void Register();

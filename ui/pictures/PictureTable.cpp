@@ -97,6 +97,11 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("web_share_dot", "fiber_manual_record"),
         Icon("forward", "arrow_forward"),
         Icon("refresh", "refresh"),
+        Icon("web_waterfall", "view_agenda"),
+        Icon("web_share", "screen_share"),
+        Icon("web_channel", "cast_connected"),
+        Icon("web_free", "crop_free"),
+        Icon("web_around", "panorama_horizontal"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},

@@ -9,6 +9,7 @@
 #include "apps/browser/WebViewMediator.h"
 #include "apps/browser/WebViewModule.h"
 #include "apps/browser/controls/WebViewFadeSearchPanelElement.h"
+#include "apps/browser/controls/WebViewModeToggle.h"
 #include "apps/browser/controls/WebViewSearchBar.h"
 #include "apps/browser/controls/WebViewStarButton.h"
 #include "apps/browser/controls/WebViewWidgetBottomUI.h"
@@ -30,6 +31,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "framework/settings/AppSettings.h"
 #include "foundation/tests/support/LogCapture.h"
 #include "framework/account/AccountManager.h"
 #include "framework/modules/FacadeRefer.h"
@@ -516,6 +519,131 @@ TEST_F(WebWindowContentTest, TheSidePanelFollowsTheWindowsTitleHomePageAndPrivat
 
     Ref<MovableWidget> normal = Open(Entry(""));
     EXPECT_FALSE(Content(normal).RightSide()->m_IncognitoIconImg->sceneObject()->activeSelf());
+}
+
+TEST_F(WebWindowContentTest, TheModeSwitchOfOneWindowSetsEveryOtherWithoutActingTwice) {
+    std::vector<Ref<MovableWidget>> windows;
+    for (int i = 0; i < 3; ++i) windows.push_back(Open(Entry("https://page" + std::to_string(i) + ".example/")));
+    Step(2);
+    for (const auto& window : windows) {
+        EXPECT_TRUE(Content(window).Bottom()->m_NewtabBtn->sceneObject()->activeSelf()) << "a new tab in the free state";
+        EXPECT_TRUE(Content(window).Bottom()->webViewModeToggle->m_freeToggle->isOn());
+    }
+    m_Recorder->names.clear();
+    Events->clear();
+    Content(windows[0]).Bottom()->webViewModeToggle->m_aroundToggle->SetIsOn(true);
+    EXPECT_EQ(WebViewMediator::CurrentWebBrowserState, WebBrowserState::Around);
+    EXPECT_EQ(m_Recorder->names, (std::vector<std::string>{Constant::Event_WebViewModule_EnterAroundBrowserState}));
+    int clicks = 0;
+    for (const auto& sent : *Events) clicks += sent.name == "virtual_click" ? 1 : 0;
+    EXPECT_EQ(clicks, 1) << "one analytics event for one switch";
+    for (const auto& window : windows) {
+        Ref<WebViewWidgetBottomUI> bottom = Content(window).Bottom();
+        EXPECT_TRUE(bottom->webViewModeToggle->m_aroundToggle->isOn());
+        EXPECT_FALSE(bottom->webViewModeToggle->m_freeToggle->isOn());
+        EXPECT_FALSE(bottom->m_NewtabBtn->sceneObject()->activeSelf()) << "no new tab in the surround state";
+        EXPECT_TRUE(bottom->m_IncognitoNewtabBtn->sceneObject()->activeSelf());
+        EXPECT_TRUE(Bar(window)->minMaxToggle->sceneObject()->activeSelf()) << "the surround state can maximise";
+    }
+
+    m_Recorder->names.clear();
+    Content(windows[2]).Bottom()->webViewModeToggle->m_freeToggle->SetIsOn(true);
+    EXPECT_EQ(WebViewMediator::CurrentWebBrowserState, WebBrowserState::Freestyle);
+    EXPECT_EQ(m_Recorder->names, (std::vector<std::string>{Constant::Event_WebViewModule_EnterFreeBrowserState}));
+    for (const auto& window : windows) {
+        EXPECT_TRUE(Content(window).Bottom()->webViewModeToggle->m_freeToggle->isOn());
+        EXPECT_TRUE(Content(window).Bottom()->m_NewtabBtn->sceneObject()->activeSelf());
+    }
+}
+
+TEST_F(WebWindowContentTest, TheRowsButtonsSendTheirMessagesAndAShareWithoutAReadyEngineOnlyAsks) {
+    Ref<MovableWidget> widget = Open(Entry("https://page.example/"));
+    Ref<WebViewWidgetBottomUI> bottom = Content(widget).Bottom();
+    auto recording = std::make_shared<RecordingHandler>();
+    bottom->SetWidgetContentHandler(std::make_shared<MessageHandler>(*recording));
+    const struct {
+        Ref<MXTweenButton> button;
+        const char* name;
+        int newTab;  // -1: no body
+    } cases[] = {
+        {bottom->m_BackBtn, M::EVENT_ON_BACK, -1},
+        {bottom->m_ForwardBtn, M::EVENT_ON_FORWARD, -1},
+        {bottom->m_RefreshBtn, M::EVENT_ON_REFRESH, -1},
+        {bottom->m_NewtabBtn, M::EVENT_ON_NEWTAB, static_cast<int>(WebViewBrowseMode::Normal)},
+        {bottom->m_IncognitoNewtabBtn, M::EVENT_ON_NEWTAB, static_cast<int>(WebViewBrowseMode::Incognito)},
+        {bottom->m_WaterfallBtn, M::EVENT_ENTER_WATERFALL_STATE, -1},
+    };
+    for (const auto& c : cases) {
+        recording->names.clear();
+        recording->bodies.clear();
+        c.button->Click();
+        ASSERT_EQ(recording->names, (std::vector<std::string>{c.name}));
+        if (c.newTab < 0) continue;
+        const auto* request = std::any_cast<M::NewTabRequest>(&recording->bodies.back());
+        ASSERT_TRUE(request);
+        EXPECT_EQ(static_cast<int>(request->first), c.newTab);
+        EXPECT_EQ(request->second, c.button->transform()->position());
+    }
+
+    // Without the share engine, and with it in a channel, the wearer is only told.
+    recording->names.clear();
+    bottom->m_ShareBtn->Click();
+    Step(2);
+    EXPECT_TRUE(recording->names.empty());
+    EXPECT_TRUE(dynamic_cast<QuestionDialog_Common*>(DialogContainer::Instance()->GetCurrentDialog().Get()));
+    ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
+    Step(2);
+    AgoraEngine::Instance()->mInRoom = true;
+    bottom->m_ShareBtn->Click();
+    EXPECT_TRUE(recording->names.empty());
+    AgoraEngine::Instance()->mInRoom = false;
+    bottom->m_ShareBtn->Click();
+    EXPECT_EQ(recording->names, (std::vector<std::string>{M::EVENT_ON_SCREEN_SHARE}));
+    EXPECT_TRUE(Last("vezaruvuzer_share_enty"));
+}
+
+TEST_F(WebWindowContentTest, WithTheWaterfallSupportedItsButtonHidesWhileAChannelIsJoinedAndOnlyTheSharedWindowSwapsItsShare) {
+    AppSettings::supportNativeAppConfig() = false;
+    ASSERT_TRUE(AppSettings::SupportWebBrowserWaterfall());
+    ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
+    Step(2);
+    Ref<MovableWidget> shared = Open(Entry("https://shared.example/"));
+    Ref<MovableWidget> other = Open(Entry("https://other.example/"));
+    Step(2);
+    for (const auto& window : {shared, other}) EXPECT_TRUE(Content(window).Bottom()->m_WaterfallBtn->sceneObject()->activeSelf());
+    Ref<AgoraEngine> share = AgoraEngine::Instance();
+    share->mInRoom = true;
+    Step(1);
+    for (const auto& window : {shared, other}) EXPECT_FALSE(Content(window).Bottom()->m_WaterfallBtn->sceneObject()->activeSelf());
+    ScreenShareProxy::k_ShareType = ShareType::Web;
+    FacadeRefer::ScreenShareFacade()->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME)->SetMoveableWidget(shared);
+    share->OnInChannelEvent.Invoke(7u, true, true);
+    EXPECT_TRUE(Content(shared).Bottom()->m_ChannelBtn->sceneObject()->activeSelf());
+    EXPECT_FALSE(Content(shared).Bottom()->m_ShareBtn->sceneObject()->activeSelf());
+    EXPECT_FALSE(Content(other).Bottom()->m_ChannelBtn->sceneObject()->activeSelf());
+    EXPECT_TRUE(Content(other).Bottom()->m_ShareBtn->sceneObject()->activeSelf());
+    share->mInRoom = false;
+    share->OnInChannelEvent.Invoke(7u, true, false);
+    Step(1);
+    EXPECT_FALSE(Content(shared).Bottom()->m_ChannelBtn->sceneObject()->activeSelf());
+    EXPECT_TRUE(Content(shared).Bottom()->m_ShareBtn->sceneObject()->activeSelf());
+    for (const auto& window : {shared, other}) EXPECT_TRUE(Content(window).Bottom()->m_WaterfallBtn->sceneObject()->activeSelf());
+}
+
+TEST_F(WebWindowContentTest, WithoutWaterfallSupportItsButtonNeverShowsAlsoAfterAChannelEnds) {
+    AppSettings::supportNativeAppConfig() = true;
+    ASSERT_FALSE(AppSettings::SupportWebBrowserWaterfall());
+    ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
+    Step(2);
+    Ref<MovableWidget> widget = Open(Entry("https://page.example/"));
+    Step(2);
+    Ref<MXTweenButton> waterfall = Content(widget).Bottom()->m_WaterfallBtn;
+    EXPECT_FALSE(waterfall->sceneObject()->activeSelf());
+    AgoraEngine::Instance()->mInRoom = true;
+    Step(1);
+    AgoraEngine::Instance()->mInRoom = false;
+    Step(1);
+    EXPECT_FALSE(waterfall->sceneObject()->activeSelf());
 }
 
 }  // namespace

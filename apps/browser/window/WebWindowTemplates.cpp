@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/browser/controls/WebViewFadeSearchPanelElement.h"
+#include "apps/browser/controls/WebViewModeToggle.h"
 #include "apps/browser/controls/WebViewSearchBar.h"
 #include "apps/browser/controls/WebViewStarButton.h"
 #include "apps/browser/controls/WebViewWidgetBottomUI.h"
@@ -18,12 +19,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/controls/ToggleGroup.h"
 #include "home/shell/window/WidgetButtonStateTransition.h"
 #include "home/shell/window/WidgetFadeMainBarElement.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/components/MXToggle.h"
 #include "ui/pictures/Picture.h"
+#include "ui/selection/RowToggleGroupUI.h"
 
 namespace dirudu {
 
@@ -297,15 +301,56 @@ Ref<SceneObject> BuildRightSide() {
     return root;
 }
 
-// A row or a side panel: its backing panel, which the controls stand on.
-template <class Part>
-Ref<SceneObject> BuildPanel(const char* name, const Vector3& position, const Vector2& size) {
-    Ref<SceneObject> root = SceneObject::Create(name);
-    root->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-    root->transform()->SetLocalPosition(position);
-    Ref<Part> part = root->AddComponent<Part>();
-    Ref<engine::Image> panel = ImageAt("Content", root->transform(), {0, 0}, size, "window_bar_panel");
-    part->m_Content = panel->transform();
+// The row under the page: page commands on the left, the free / surround switch in the middle,
+// new tabs, the waterfall and the share on the right.
+Ref<SceneObject> BuildBottom() {
+    Ref<SceneObject> root = SceneObject::Create("WebView_WidgetBottomUI");
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({kBarWidth, kBarHeight});
+    // Inside the window's bottom margin, a millimetre before its face.
+    root->transform()->SetLocalPosition(Vector3(0, kMarginCentre, -1));
+    Ref<WebViewWidgetBottomUI> bottom = root->AddComponent<WebViewWidgetBottomUI>();
+    Ref<engine::Image> panel = ImageAt("Content", root->transform(), {0, 0}, {kBarWidth, kBarHeight}, "window_bar_panel");
+    bottom->m_Content = panel->transform();
+    const Ref<Transform> row = panel->transform();
+    const float left = -kBarWidth / 2 + 46;
+    bottom->m_BackBtn = BarButton("BackBtn", row, {left, 0}, "back");
+    bottom->m_ForwardBtn = BarButton("ForwardBtn", row, {left + kStep, 0}, "forward");
+    bottom->m_RefreshBtn = BarButton("RefreshBtn", row, {left + 2 * kStep, 0}, "refresh");
+
+    // The free / surround switch: two toggles in one group, the hovered mode named above them.
+    Ref<engine::RectTransform> toggles = Rect("WebViewModeToggle", row, {0, 0}, {2 * kStep, kButton});
+    Ref<engine::ToggleGroup> group = toggles->sceneObject()->AddComponent<engine::ToggleGroup>();
+    Ref<RowToggleGroupUI> rowUi = toggles->sceneObject()->AddComponent<RowToggleGroupUI>();
+    Ref<engine::Toggle> modes[2];
+    const char* pictures[] = {"web_free", "web_around"};
+    for (int i = 0; i < 2; ++i) {
+        Ref<engine::Image> face = ImageAt(pictures[i], toggles->transform(), {(i == 0 ? -0.5f : 0.5f) * kStep, 0},
+                                          {kButton, kButton * 0.75f}, "toggle_panel");
+        Ref<engine::Toggle> toggle = face->sceneObject()->AddComponent<engine::Toggle>();
+        Ref<engine::Image> check = ImageAt("Checkmark", face->transform(), {0, 0}, {kButton - 8, kButton * 0.75f - 8},
+                                           "toggle_selected_panel");
+        check->SetRaycastTarget(false);
+        Ref<engine::Image> icon = ImageAt("Icon", face->transform(), {0, 0}, {32, 32}, pictures[i]);
+        icon->SetRaycastTarget(false);
+        toggle->SetGraphic(check);
+        toggle->SetGroup(group);
+        modes[i] = toggle;
+    }
+    Ref<WebViewModeToggle> mode = toggles->sceneObject()->AddComponent<WebViewModeToggle>();
+    mode->m_ToggleGroupUI = rowUi;
+    mode->m_freeToggle = modes[0];
+    mode->m_aroundToggle = modes[1];
+    mode->m_ToggleModeTxt = TextAt("ModeText", toggles->transform(), {0, kButton}, {300, 30}, 20, engine::TextAnchor::MiddleCenter);
+    bottom->webViewModeToggle = mode;
+
+    const float right = kBarWidth / 2 - 46;
+    bottom->m_ShareBtn = BarButton("ShareBtn", row, {right, 0}, "web_share");
+    bottom->m_ShareTriggerArea = bottom->m_ShareBtn->sceneObject()->GetComponent<engine::Image>();
+    bottom->m_ChannelBtn = BarButton("ChannelBtn", row, {right, 0}, "web_channel");
+    bottom->m_ChannelBtn->sceneObject()->SetActive(false);
+    bottom->m_WaterfallBtn = BarButton("WaterfallBtn", row, {right - kStep, 0}, "web_waterfall");
+    bottom->m_IncognitoNewtabBtn = BarButton("IncognitoNewtabBtn", row, {right - 2 * kStep, 0}, "web_incognito");
+    bottom->m_NewtabBtn = BarButton("NewtabBtn", row, {right - 3 * kStep, 0}, "plus");
     return root;
 }
 
@@ -324,9 +369,7 @@ Ref<SceneObject> BuildHomePage() {
 
 void WebWindowTemplates::Register() {
     engine::Templates::Register(WebViewWidgetBarUI::TEMPLATE, &BuildBar);
-    engine::Templates::Register(WebViewWidgetBottomUI::TEMPLATE, [] {
-        return BuildPanel<WebViewWidgetBottomUI>("WebView_WidgetBottomUI", Vector3(0, kMarginCentre, -1), {kBarWidth, kBarHeight});
-    });
+    engine::Templates::Register(WebViewWidgetBottomUI::TEMPLATE, &BuildBottom);
     engine::Templates::Register(WebViewWidgetRightSideUI::TEMPLATE, &BuildRightSide);
     engine::Templates::Register(VODodIvorWidgetContent::HOME_PAGE_TEMPLATE, &BuildHomePage);
 }

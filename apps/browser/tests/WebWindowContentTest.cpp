@@ -10,6 +10,7 @@
 #include "apps/browser/WebViewModule.h"
 #include "apps/browser/controls/WebViewFadeSearchPanelElement.h"
 #include "apps/browser/controls/WebViewModeToggle.h"
+#include "apps/browser/controls/WebViewRightAddUI.h"
 #include "apps/browser/controls/WebViewSearchBar.h"
 #include "apps/browser/controls/WebViewStarButton.h"
 #include "apps/browser/controls/WebViewWidgetBottomUI.h"
@@ -644,6 +645,25 @@ TEST_F(WebWindowContentTest, WithoutWaterfallSupportItsButtonNeverShowsAlsoAfter
     AgoraEngine::Instance()->mInRoom = false;
     Step(1);
     EXPECT_FALSE(waterfall->sceneObject()->activeSelf());
+}
+
+TEST_F(WebWindowContentTest, TheAddControlAsksForANormalTabAtItsButtonOnlyWithAHandler) {
+    Ref<MovableWidget> widget = Open(Entry("https://page.example/"));
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("WebViewRightAddUI");
+    Ref<WebViewRightAddUI> add = object->AddComponent<WebViewRightAddUI>();
+    add->m_NewtabBtn = engine::SceneObject::Create("NewtabBtn", object->transform())->AddComponent<MXTweenButton>();
+    add->m_NewtabBtn->transform()->SetPosition(Vector3(0.5f, 0.25f, 2));
+    add->Init(widget);
+    add->Init(widget);
+    add->m_NewtabBtn->Click();
+    auto recording = std::make_shared<RecordingHandler>();
+    add->SetWidgetMessageHandler(std::make_shared<MessageHandler>(*recording));
+    add->m_NewtabBtn->Click();
+    ASSERT_EQ(recording->names, (std::vector<std::string>{M::EVENT_ON_NEWTAB})) << "bound once, sent with a handler only";
+    const auto* request = std::any_cast<M::NewTabRequest>(&recording->bodies.back());
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->first, WebViewBrowseMode::Normal);
+    EXPECT_EQ(request->second, Vector3(0.5f, 0.25f, 2));
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/browser/VODodIvor.h"
-#include "apps/browser/VODodIvorWidgetContent.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
@@ -412,14 +410,8 @@ void AgoraEngine::SetVideoShareProvider(IVideoShareProvider* provider) {
 }
 
 void AgoraEngine::OnShareWebViewClose(const std::any& sender, const EventCenter::Args&) {
-    auto* content = dynamic_cast<VODodIvorWidgetContent*>(mVideoShareProvider);
-    if (!content || !content->m_WebView) return;
-    const VODodIvor* closed = nullptr;
-    if (const auto* pointer = std::any_cast<VODodIvor*>(&sender))
-        closed = *pointer;
-    else if (const auto* ref = std::any_cast<engine::Ref<VODodIvor>>(&sender))
-        closed = ref->Get();
-    if (closed != nullptr && closed == content->m_WebView.Get()) LeaveChannel(nullptr);
+    // Closing the shared page's web view ends the share.
+    if (mVideoShareProvider && mVideoShareProvider->ShowsWebView(sender)) LeaveChannel(nullptr);
 }
 
 // ---------------------------------------------------------------- users

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -17,6 +19,12 @@ public:
     virtual engine::Ref<engine::Texture> GetShareTexture() = 0;
     // Draws the current picture, scaled to fit, into rt; false (nothing drawn) without one.
     virtual bool CopyShareVideo(const engine::Ref<engine::RenderTexture>& rt) = 0;
+    // Whether the web view a close event names as its sender is the one this source shows; a
+    // source without a web view answers false.
+    virtual bool ShowsWebView(const std::any& closedWebView) const {
+        (void)closedWebView;
+        return false;
+    }
 };
 
 }  // namespace dirudu

@@ -114,6 +114,20 @@ precision mediump float;
 out vec4 o_Color;
 )";
 
+// A video frame of an external texture, its colour raised to the power "_Gamma" (1: as it comes).
+constexpr const char* kVideoGammaFragment = R"(
+uniform samplerExternalOES _MainTex;
+uniform vec4 _Color;
+uniform float _Gamma;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec2 v_Local;
+void main() {
+    vec4 c = texture(_MainTex, v_UV) * _Color;
+    o_Color = vec4(pow(max(c.rgb, vec3(0.0)), vec3(_Gamma)), c.a);
+}
+)";
+
 constexpr const char* kLitVertex = R"(
 uniform vec4 _MainTex_ST;
 out vec2 v_UV;
@@ -274,6 +288,15 @@ std::vector<ShaderSource> BuiltinShaderSources()
     external.fragment.append(kExternalFragment);
     external.externalTexture = true;
     all.push_back(external);
+
+    ShaderSource videoGamma = Make("Shaders/Zelvo-Unlit-VideoTexture-Gamma", kTexturedVertex, kVideoGammaFragment,
+                                   RenderQueue::Geometry, ShaderBlend::Opaque, false, CullMode::Off, true);
+    videoGamma.fragment = kExternalHeader;
+    videoGamma.fragment.append(kVideoGammaFragment);
+    videoGamma.externalTexture = true;
+    videoGamma.zTest = CompareFunction::Always;
+    videoGamma.vectors.emplace_back("_Gamma", Vector4(1, 0, 0, 0));
+    all.push_back(videoGamma);
 
     ShaderSource blit = Make("Hidden/BlitCopy", kTexturedVertex, kTextureFragment, RenderQueue::Overlay,
                              ShaderBlend::Opaque, false, CullMode::Off, true);

@@ -10,8 +10,7 @@ class IVideoShareProvider;
 // The check of a shared page's address against the share server's black list.
 class RiskControl {
 public:
-    // Outside a share of this content there is nothing to check: only the callback runs. The
-    // engine never joins a channel, so that is every case.
+    // Runs the callback; the check against the share server's black list is not built yet.
     static void ValidateBlacklist(const std::string& url, bool firstShare, const std::function<void()>& callback,
                                   const IVideoShareProvider* content);
 };

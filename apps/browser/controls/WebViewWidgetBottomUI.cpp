@@ -99,7 +99,7 @@ void WebViewWidgetBottomUI::Init(const engine::Ref<MovableWidget>& widget) {
     if (webViewModeToggle) webViewModeToggle->moveableWidget = widget;
     if (m_WaterfallBtn && !AppSettings::SupportWebBrowserWaterfall()) m_WaterfallBtn->sceneObject()->SetActive(false);
     if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) {
-        share->OnInChannelEvent += ZVEvent<std::uint32_t, bool, bool>::Handler(this, &WebViewWidgetBottomUI::OnInChannel);
+        share->OnInChannelEvent += decltype(share->OnInChannelEvent)::Handler(this, &WebViewWidgetBottomUI::OnInChannel);
         m_InChannelSubscribed = true;
     }
     // The recording tool's hook (the share area ignoring the laser while a recording runs) needs the
@@ -126,7 +126,7 @@ void WebViewWidgetBottomUI::OnDestroy() {
     }
     if (m_InChannelSubscribed) {
         if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance())
-            share->OnInChannelEvent -= ZVEvent<std::uint32_t, bool, bool>::Handler(this, &WebViewWidgetBottomUI::OnInChannel);
+            share->OnInChannelEvent -= decltype(share->OnInChannelEvent)::Handler(this, &WebViewWidgetBottomUI::OnInChannel);
         m_InChannelSubscribed = false;
     }
 }

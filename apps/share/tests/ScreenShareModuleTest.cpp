@@ -42,7 +42,7 @@ protected:
         m_Host.RunFrames(2);
         ShareMessageSide::Register(nullptr);
         ModuleRegistry::Clear();
-        ScreenShareProxy::k_ShareType = static_cast<ShareType>(0);
+        ScreenShareProxy::k_ShareType = ShareType::Web;
     }
     engine::Ref<MovableWidget> Window() {
         return engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
@@ -50,11 +50,11 @@ protected:
     engine::Host m_Host;
 };
 
-TEST_F(ScreenShareModuleTest, TheLoadedModuleHasAnEngineThatIsNeverReadyAndBothMediators) {
+TEST_F(ScreenShareModuleTest, TheLoadedModuleHasAnEngineNotReadyBeforeSignInAndBothMediators) {
     engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
     ASSERT_TRUE(share);
     EXPECT_FALSE(share->SufficeConditions());
-    EXPECT_FALSE(share->mInRoom);
+    EXPECT_FALSE(share->InRoom());
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
     EXPECT_TRUE(facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME));
     EXPECT_TRUE(facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME));
@@ -85,6 +85,7 @@ TEST_F(ScreenShareModuleTest, TheSharedWindowIsHeldWhileTheExitPanelStandsAndAnE
     RecordingHandler content;
     MessageHandler handler(content);
     mediator->m_WidgetContentHandler = &handler;
+    ScreenShareProxy::k_ShareType = ShareType::None;
     mediator->SendShareMessage();
     EXPECT_TRUE(content.names.empty()) << "no web share yet";
     ScreenShareProxy::k_ShareType = ShareType::Web;

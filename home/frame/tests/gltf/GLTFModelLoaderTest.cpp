@@ -269,6 +269,20 @@ TEST_F(GLTFModelLoaderTest, ThreeFailedDownloadsEndTheLoadWithoutACallback) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(GLTFModelLoaderTest, AFileThatCannotBeMovedIntoPlaceFailsTheDownload) {
+    const std::string url = m_Server.Url("/m.glb");
+    // A folder that is not empty holds the final name, so the move fails.
+    std::filesystem::create_directories(Cached(url) / "taken");
+    int calls = 0;
+    m_Loader->LoadGLTFModel(url, nullptr, [&calls](const Ref<engine::SceneObject>&) { ++calls; });
+    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] {
+        return m_Log->Contains(engine::LogType::Log, "[GLTFModelLoader] LoadGLTFImpl Failed: " + url);
+    }));
+    EXPECT_EQ(calls, 0) << "reported as the failure it is, never imported";
+    EXPECT_EQ(m_Server.Hits("/m.glb"), 3);
+    EXPECT_FALSE(std::filesystem::exists(Cached(url).string() + "downloading"));
+}
+
 TEST_F(GLTFModelLoaderTest, ABrokenFileGivesNothingAndIsDroppedSoTheNextLoadFetchesItAgain) {
     const std::string url = m_Server.Url("/broken.glb");
     for (int attempt = 1; attempt <= 2; ++attempt) {

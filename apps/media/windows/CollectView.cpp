@@ -1,5 +1,7 @@
 #include "apps/media/windows/CollectView.h"
 
+#include <string>
+
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -7,6 +9,7 @@
 #include "engine/templates/Templates.h"
 #include "framework/utilities/CacheTransform.h"
 #include "engine/render/Camera.h"
+#include "sdk/core/ZVDebugger.h"
 #include "sdk/input/ARInteractiveItem.h"
 
 namespace dirudu {
@@ -63,6 +66,7 @@ void CollectView::ShowTips(bool smart, bool theatre) {
 void CollectView::SetSmartLayout() {
     m_VodAction = nullptr;
     ShowTips(true, false);
+    ZVDebugger::Info("[CollectView] SetSmartLayout: windows = " + std::to_string(LiveWindowViewManager::GetWindowViewCount()));
     switch (LiveWindowViewManager::GetWindowViewCount()) {
     case 2: SetCollect(TwoTransList, LayoutType::LayOut, false, false); break;
     case 3: SetCollect(ThreeTransList, LayoutType::LayOut, true, false); break;
@@ -82,6 +86,8 @@ void CollectView::SetTheaterMode() {
     for (int i = 1; i < count && m_Content; ++i) {
         engine::Ref<engine::SceneObject> slot = engine::Templates::Instantiate(m_ItemObj, m_Content->transform(), false);
         if (!slot) continue;
+        const float first = -static_cast<float>(count - 2) * 0.5f;
+        slot->transform()->SetLocalPosition(engine::Vector3((first + static_cast<float>(i - 1)) * m_ItemSpacing, 0, 0));
         slot->SetActive(true);
         ModeFiveTransList.push_back(slot->transform());
     }

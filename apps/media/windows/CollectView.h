@@ -39,6 +39,8 @@ public:
     std::function<void()> m_VodAction;
     bool m_IsVodWindow = false;
     float m_Offset = 5.0f;
+    // The small theatre slots stand in a row under m_Content, this far apart.
+    float m_ItemSpacing = 0.0f;
 
     static engine::Ref<CollectView> Create(float offset);
     void SetPosAndRotation(LayoutType layoutType);

@@ -198,11 +198,13 @@ void LivePreview::RequestConverIcon(const std::string& url) {
             texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
             engine::Vector2(0.5f, 0.5f));
         self->m_ProgramConverIcon->SetSprite(self->m_CoverSprite);
+        self->m_ProgramConverIcon->SetColor(engine::Color(1, 1, 1, 1));
     });
 }
 
 void LivePreview::OnMediaEvent(LiveMediaEvent event) {
     if (event == LiveMediaEvent::ReadyToPlay) {
+        if (!m_IsCanPlay && m_ChannelInfo) ZVDebugger::Info("[LivePreview] OnReadyToPlay: " + m_ChannelInfo->Channel_Name);
         m_IsHaveNet = true;
         m_IsCanPlay = true;
         // Loaded and paused until the pointer rests on the card.

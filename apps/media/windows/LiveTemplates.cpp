@@ -20,6 +20,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/shell/statusbar/VolumeView.h"
@@ -44,6 +46,8 @@ using engine::Vector3;
 constexpr float kUnit = 0.001f;
 constexpr float kWindowWidth = 1600.0f;
 constexpr float kWindowHeight = 900.0f;
+// The main view is a metre wide at its 2.5 m.
+constexpr float kMainViewUnit = 0.0006f;
 
 const Color kPanel(0.07f, 0.07f, 0.09f, 0.92f);
 const Color kButton(0.22f, 0.22f, 0.26f, 1.0f);
@@ -77,9 +81,9 @@ Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent, V
 }
 
 // A world-space canvas of the given size in units under parent.
-Ref<engine::RectTransform> Canvas(const Ref<Transform>& parent, Vector2 size) {
+Ref<engine::RectTransform> Canvas(const Ref<Transform>& parent, Vector2 size, float unit = kUnit) {
     Ref<engine::RectTransform> root = Rect("Canvas", parent, {0, 0}, size);
-    root->SetLocalScale(Vector3::one * kUnit);
+    root->SetLocalScale(Vector3::one * unit);
     Ref<SceneObject> canvas = root->sceneObject();
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     canvas->AddComponent<engine::GraphicRaycaster>();
@@ -158,9 +162,18 @@ Ref<LivePreview> BuildCard(const Ref<Transform>& parent, Vector2 position) {
     Ref<engine::RectTransform> play = Rect("PlayCanvas", panel, {0, videoY}, video);
     card->m_PlayCanvasObj = play->sceneObject();
     card->m_PluginVideoObj = Display("PluginVideo", play, {0, 0}, video, player)->sceneObject();
-    card->m_ContentObj = Rect("Guide", panel, {0, videoY - video.y / 2 - 120}, {w - 20, 180})->sceneObject();
+    Ref<engine::RectTransform> guide = Rect("Guide", panel, {0, videoY - video.y / 2 - 140}, {w - 20, 200});
+    guide->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::VerticalLayoutGroup> rows = guide->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(4.0f);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildControlWidth(false);
+    card->m_ContentObj = guide->sceneObject();
     card->m_ProgramTitle = Label("ProgramTitle", body->transform(), {0, videoY - video.y / 2 - 24}, {w - 20, 40}, 26, "");
-    card->m_ProgramConverIcon = Graphic<engine::Image>("Cover", body->transform(), {0, videoY}, video, kWhite);
+    // Dark until the channel's picture arrives.
+    card->m_ProgramConverIcon = Graphic<engine::Image>("Cover", body->transform(), {0, videoY}, video, Color(0.2f, 0.2f, 0.24f, 1));
     card->m_LivingIcon = Graphic<engine::Image>("LivingIcon", body->transform(), {w / 2 - 30, h / 2 - 30}, {24, 24}, kAccent);
     card->m_LivingIcon->sceneObject()->SetActive(false);
     Ref<engine::Image> waiting = Graphic<engine::Image>("BgIcon", body->transform(), {0, 0}, {w, h}, Color(0.1f, 0.1f, 0.12f, 1));
@@ -199,8 +212,9 @@ LayoutButtons BuildLayoutButtons(const Ref<Transform>& parent, Vector2 at) {
     LayoutButtons buttons;
     Ref<engine::RectTransform> root = Rect("CollectRoot", parent, at, {120, 380});
     buttons.root = root->sceneObject();
-    buttons.smart = Button("SmartLayOutBtn", root, {0, 130}, {110, 110}, "Grid");
-    buttons.smartImage = buttons.smart->sceneObject()->GetComponent<engine::Image>();
+    buttons.smart = Button("SmartLayOutBtn", root, {0, 130}, {110, 110}, "");
+    // The button's picture: white while usable, grey while not.
+    buttons.smartImage = Graphic<engine::Image>("Icon", buttons.smart->transform(), {0, 0}, {60, 60}, kWhite);
     buttons.smartHover = buttons.smart->sceneObject()->AddComponent<ViewHover>();
     buttons.smartHover->m_InteractiveItem = buttons.smart;
     buttons.smartHover->m_IconObj = buttons.smart->transform()->GetChild(0)->sceneObject();
@@ -274,6 +288,7 @@ Ref<SceneObject> BuildLivingWindow() {
     window->m_MoveInter = window->m_MoveBarUIView->m_MoveBtn;
     LayoutButtons layout = BuildLayoutButtons(canvas, {kWindowWidth / 2 + 80, 0});
     window->m_CollectRootObj = layout.root;
+    layout.root->SetActive(false);
     window->m_SmartLayOutBtn = layout.smart;
     window->m_SmartLayoutImage = layout.smartImage;
     window->m_SmartLayoutVHover = layout.smartHover;
@@ -315,8 +330,8 @@ Ref<SceneObject> BuildProgramWindow() {
 }
 
 // The slots of the layouts, in the layout view's own units; a window's scale is 200 times its
-// slot's, under the view's scale of 4.
-constexpr float kSlotScale = 0.0035f;
+// slot's, under the view's scale of 4: 4 × 200 × 0.0316² makes a laid-out window 0.8 of its size.
+constexpr float kSlotScale = 0.0316f;
 
 void Slot(std::vector<Ref<Transform>>& list, const Ref<Transform>& parent, Vector3 at, float scale = kSlotScale) {
     Ref<SceneObject> slot = SceneObject::Create("Slot" + std::to_string(list.size()), parent);
@@ -368,6 +383,7 @@ Ref<SceneObject> BuildCollectView() {
     Ref<SceneObject> content = SceneObject::Create("Content", t);
     content->transform()->SetLocalPosition(Vector3(0, -0.2f, 0));
     view->m_Content = content;
+    view->m_ItemSpacing = 0.14f;
     view->m_SmartLayoutObj->SetActive(false);
     view->m_TheatherModeObj->SetActive(false);
     view->m_GuideTipObj->SetActive(false);
@@ -393,7 +409,7 @@ void LiveTemplates::Register() {
 
 void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     const Vector2 size{1700, 1000};
-    Ref<engine::RectTransform> canvas = Canvas(view->transform(), size);
+    Ref<engine::RectTransform> canvas = Canvas(view->transform(), size, kMainViewUnit);
     Graphic<engine::Image>("Bg", canvas, {0, 0}, size, kPanel);
     // The bars stand above the panel.
     Ref<VodMoveWidgetBarUIView> bar = Bar(canvas, size.y / 2 + 45, size.x, nullptr);

@@ -25,6 +25,7 @@
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/MessageDialog_Common.h"
 #include "home/shell/statusbar/VolumeView.h"
+#include "sdk/core/ZVDebugger.h"
 #include "sdk/core/controller/ControllerButton.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/ZVInput.h"
@@ -288,6 +289,9 @@ void LivingWindow::OpenStream() {
 void LivingWindow::OnMediaEvent(LiveMediaEvent event) {
     switch (event) {
     case LiveMediaEvent::ReadyToPlay: OnPlay(); break;
+    case LiveMediaEvent::FirstFrameReady:
+        ZVDebugger::Info("[LivingWindow] OnFirstFrameReady: " + m_LivingProgramName);
+        break;
     case LiveMediaEvent::Error:
         // Reopened at once the first time, then with a growing delay while errors keep coming.
         if (m_ChannelInfo && m_MediaPlayer) m_MediaPlayer->ReopenAfterError(m_ChannelInfo->GetHls());

@@ -23,6 +23,8 @@ engine::Ref<engine::SceneObject> BuildMainView() {
     engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("LiveProgramMainView");
     engine::Ref<LiveProgramMainView> view = object->AddComponent<LiveProgramMainView>();
     LiveTemplates::BuildMainViewCanvas(view);
+    // Before the wearer, under the media root that stands at the head.
+    object->transform()->SetLocalPosition(engine::Vector3(0, 0, LiveProgramMainView::DISTANCE));
     return object;
 }
 

@@ -77,6 +77,14 @@ protected:
         HomeShellCalls::Register(m_Home);
         m_Proxy = std::make_shared<LiveInfoProxy>();
         LiveFacade::GetInstance()->RegisterProxy(m_Proxy);
+        // The service's start-up requests go wherever the settings point; their answers, if any,
+        // must not replace the test's channels.
+        for (int i = 0; i < 1000 && m_Proxy->PendingRequestCount() > 0; ++i) {
+            Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        m_Proxy->ChannelInfoDic.Clear();
+        m_Proxy->ProgramInfoDic.Clear();
         for (const char* name : {"News", "Sport", "Film"}) {
             ChannelInfo channel;
             channel.Channel_Name = name;

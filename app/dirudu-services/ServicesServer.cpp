@@ -445,6 +445,7 @@ bool ServicesServer::LoadRoutes(std::string* error) {
     if (fs::exists(channels)) {
         std::string reason;
         if (!MediaRoute::Add(*this, channels.string(), reason)) return fail(reason);
+        MediaRoute::AddFiles(*this, channels.parent_path().string());
     }
     if (fs::exists(fs::path(m_Impl->FixtureFolder) / FrameRoute::kLayoutFile)) {
         std::string reason;

@@ -199,6 +199,37 @@ TEST_F(PhotonConnectionTest, WearerAndObserverExchangeMessagesInATwoPlayerRoom) 
     }
 }
 
+TEST_F(PhotonConnectionTest, DisposeWhileMessagesStreamStopsTheLoopBeforeItReturns) {
+    PhotonConnection wearer(Settings("wearer"));
+    PhotonConnection observer(Settings("observer"));
+    Seen wearerSeen, observerSeen;
+    Watch(wearer, wearerSeen);
+    ASSERT_TRUE(Connect(wearer, wearerSeen));
+    wearer.CreateRoom("stream", [&](bool ok, const std::string& room) { wearerSeen.With([&] { wearerSeen.Created = {ok, room}; }); });
+    ASSERT_TRUE(WaitFor([&] { return wearerSeen.With([&] { return wearerSeen.Created.has_value(); }); }));
+    ASSERT_TRUE(Connect(observer, observerSeen));
+    observer.JoinRoom("stream", [&](bool ok) { observerSeen.With([&] { observerSeen.Joined = ok; }); });
+    ASSERT_TRUE(WaitFor([&] { return observerSeen.With([&] { return observerSeen.Joined.value_or(false); }); }));
+
+    std::atomic<bool> sending{true};
+    std::thread sender([&] {
+        const SyncOnlyViewerPoseMessage pose(engine::Pose::identity);
+        while (sending.load()) {
+            observer.SendMessage(pose);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    ASSERT_TRUE(WaitFor([&] { return wearerSeen.With([&] { return wearerSeen.Messages.size() >= 5; }); }));
+    wearer.Dispose();
+    EXPECT_FALSE(wearer.IsServiceRunning());
+    const std::size_t received = wearerSeen.With([&] { return wearerSeen.Messages.size(); });
+    std::this_thread::sleep_for(PhotonConnection::kServicePeriod * 4);
+    EXPECT_EQ(wearerSeen.With([&] { return wearerSeen.Messages.size(); }), received);
+    sending = false;
+    sender.join();
+    observer.Dispose();
+}
+
 TEST_F(PhotonConnectionTest, OtherEventCodesAndUnknownIdsReachNoHandler) {
     PhotonConnection wearer(Settings("wearer"));
     Seen seen;

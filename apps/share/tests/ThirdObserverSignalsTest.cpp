@@ -219,7 +219,7 @@ TEST_F(ThirdObserverSignalsTest, ASignalFromTheObserverBecomesItsNotificationWit
               (std::vector<ObserverListener::Seen>{{ThirdObserverCommand::Command_Stop, stop, kFriendId}}));
 }
 
-TEST_F(ThirdObserverSignalsTest, EachSignalIdIsDispatchedAsTheTableSays) {
+TEST_F(ThirdObserverSignalsTest, EachSignalIdReachesItsOwnNotificationOrNone) {
     const std::string invite = InviteRequestMessage{"k1", "zv-obs", "Observer", ""}.ToJson();
     const std::string room = CreateRoomRequestMessage{"k1", true, true}.ToJson();
     const std::string camera = CreateCameraRequestMessage{"k1", 60.0f, 1.5f}.ToJson();

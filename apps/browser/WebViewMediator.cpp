@@ -2,6 +2,9 @@
 
 #include "apps/browser/WebViewUtility.h"
 #include "apps/browser/layout/Layout5.h"
+#include "apps/browser/layout/WebFlexBrowserView.h"
+#include "apps/browser/window/VODodIvorWidgetContent.h"
+#include "engine/templates/Templates.h"
 #include "apps/browser/homepage/WebViewHomePageUI.h"
 #include "apps/browser/proxy/WebViewHistoryProxy.h"
 #include "framework/applist/AppInfoProxy.h"
@@ -178,6 +181,10 @@ void WebViewMediator::OnRegister() {
             if (e.PropertyName == SharedSettings::k_IsWebAnalyticsCollectionEnabled) SetAnalyticsScope();
         });
     }
+    if (!m_BrowserView) {
+        m_BrowserView = CreateBrowserView();
+        if (m_BrowserView) m_BrowserView->sceneObject()->SetActive(false);
+    }
     if (!layout5) layout5 = Layout5::Create(1.0f);
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || m_Listening) return;
@@ -192,6 +199,8 @@ void WebViewMediator::OnRemove() {
     }
     m_SettingsToken = 0;
     ListenToHome(false);
+    if (m_BrowserView) engine::Object::Destroy(m_BrowserView->sceneObject());
+    m_BrowserView = {};
     if (layout5) {
         // Windows still standing in the ring outlive it.
         for (int i = 0; i < Layout5::SlotCount; ++i)
@@ -329,16 +338,29 @@ engine::Ref<MovableWidget> WebViewMediator::OpenWebWidget(const std::shared_ptr<
     if (isOneWebMax) {
         if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(Event_WebViewModule_BackFromMax);
     }
+    if (CurrentWebBrowserState == WebBrowserState::Waterfall && m_BrowserView) {
+        const BrowserMainInfo& info = m_BrowserView->MainInfo();
+        engine::Ref<engine::Transform> anchor = info.centerAnchor;
+        engine::Ref<MovableWidget> widget = WidgetManager::Instance().OpenWidget(
+            entry, anchor ? anchor->position() : startPos, anchor ? anchor->rotation() : startRot, info.widgetScaleInWaterfall,
+            false, nullptr, nullptr);
+        if (!widget) return nullptr;
+        if (layout5 && posIndex >= 0) layout5->OpenNewWeb(widget, posIndex);
+        m_BrowserView->OnWebOpenInWaterfall(widget);
+        return widget;
+    }
     // A refused window (the open-window limit) shows the manager's own tip.
     engine::Ref<MovableWidget> widget =
         WidgetManager::Instance().OpenWidget(entry, startPos, startRot, startScale, autoPickUp, onOpen, std::move(parentWidget));
     if (!widget) return nullptr;
+    if (m_BrowserView)
+        if (auto* content = dynamic_cast<VODodIvorWidgetContent*>(widget->widgetContent.get()))
+            content->OnAdaptToWebBrowser(m_BrowserView->MainInfo());
     if (layout5 && posIndex >= 0) layout5->OpenNewWeb(widget, posIndex);
     if (layout5 && (CurrentWebBrowserState == WebBrowserState::Around ||
                     (CurrentWebBrowserState == WebBrowserState::Freestyle && !autoPickUp)))
         layout5->EnterLayout(widget);
-    if (CurrentWebBrowserState != WebBrowserState::Waterfall)
-        WebLogEvent(CurrentWebBrowserState == WebBrowserState::Around ? "surround" : "free");
+    WebLogEvent(CurrentWebBrowserState == WebBrowserState::Around ? "surround" : "free");
     return widget;
 }
 
@@ -374,6 +396,22 @@ void WebViewMediator::RemoveBookmark(const std::shared_ptr<AppInfo>& entry, cons
     LogBookmark("vezaruvuzer_wv_delete_bookmark", *entry, &reasonLog);
 }
 
+engine::Ref<WebFlexBrowserView> WebViewMediator::CreateBrowserView() {
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Find("Root");
+    if (!root) root = engine::SceneObject::Create("Root");
+    engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(WebFlexBrowserView::TEMPLATE, root->transform());
+    engine::Ref<WebFlexBrowserView> view = object ? object->GetComponent<WebFlexBrowserView>() : nullptr;
+    if (!view) {
+        ZVLogger::Error(std::string(WebFlexBrowserView::TEMPLATE) + " missing");
+        if (object) engine::Object::Destroy(object);
+        return {};
+    }
+    object->SetName(WebFlexBrowserView::OBJECT_NAME);
+    object->transform()->SetLocalRotation(engine::Quaternion::identity);
+    object->transform()->SetLocalScale(engine::Vector3::one);
+    return view;
+}
+
 WebViewHomePageData WebViewMediator::CreateCurrentHomePageData() {
     WebViewHomePageData data;
     if (auto history = FacadeRefer::WebViewFacade()->RetrieveProxy<WebViewHistoryProxy>(WebViewHistoryProxy::NAME))
@@ -404,10 +442,14 @@ void WebViewMediator::EnterWebBrowserState(WebBrowserState state, engine::Ref<Mo
         LastStateBeforeWaterfall = CurrentWebBrowserState;
         if (layout5) layout5->HidePlusDisplay();
         CurrentWebBrowserState = WebBrowserState::Waterfall;
-        const std::vector<engine::Ref<MovableWidget>> webWindows = WidgetManager::Instance().GetCurrentOpenedWebWidgetList();
+        std::vector<engine::Ref<MovableWidget>> webWindows = WidgetManager::Instance().GetCurrentOpenedWebWidgetList();
         WidgetManager::Instance().CloseAllWidgetsExcept(&webWindows);
         HomeShellCalls::Get().HideMainMenu();
         ListenToHome(true);
+        // The sender becomes the first tab.
+        for (std::size_t i = 1; i < webWindows.size(); ++i)
+            if (sender && webWindows[i].Get() == sender.Get()) std::swap(webWindows[0], webWindows[i]);
+        if (m_BrowserView) m_BrowserView->OnEnterWaterfall(webWindows);
         if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) analytics->LogEvent("vezaruvuzer_wv_waterfallbrowsing_open");
         WebLogEvent("waterfall");
         SetControllerExtras(false);
@@ -415,6 +457,7 @@ void WebViewMediator::EnterWebBrowserState(WebBrowserState state, engine::Ref<Mo
     }
     if (state == WebBrowserState::Freestyle) ZVLogger::Info("OnEnterBrowserState_FreeStyle");
     CurrentWebBrowserState = state;
+    if (m_BrowserView) m_BrowserView->OnExitWaterFall(WidgetManager::Instance().GetCurrentOpenedWebWidgetList());
     if (layout5) layout5->EnterLayout(sender);
     HomeShellCalls::Get().SetIgnoreMenuCommand(false);
     ListenToHome(false);

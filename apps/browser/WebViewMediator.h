@@ -26,6 +26,7 @@ namespace dirudu {
 class AppInfo;
 class Layout5;
 class MovableWidget;
+class WebFlexBrowserView;
 
 // The one place that opens browser windows (home search, bookmark icons, new tabs), places them
 // by the browser state, switches the state and passes bookmarks to the frame's commands. Its
@@ -96,6 +97,9 @@ public:
     void EnterWebBrowserState(WebBrowserState state, engine::Ref<MovableWidget> sender);
     // The history's list and the app list's web bookmarks, as they are now.
     static WebViewHomePageData CreateCurrentHomePageData();
+    // The waterfall's view under the scene object "Root" (made when the scene has none).
+    static engine::Ref<WebFlexBrowserView> CreateBrowserView();
+    const engine::Ref<WebFlexBrowserView>& BrowserView() const { return m_BrowserView; }
 
     // "virtual_click" of the browser's entry: "free", "surround" or "waterfall".
     static void WebLogEvent(const std::string& mode);
@@ -115,6 +119,7 @@ private:
     void OnHomeButtonClickInWaterfall();
 
     bool m_Listening = false;
+    engine::Ref<WebFlexBrowserView> m_BrowserView;
     std::uint64_t m_SettingsToken = 0;
     int m_ExitPanelDialogID = 0;
 };

@@ -6,6 +6,12 @@
 #include "apps/browser/layout/AddNewWebTab.h"
 #include "apps/browser/layout/Layout5.h"
 #include "apps/browser/layout/SmartLayoutRoot.h"
+#include "apps/browser/layout/WebFlexBrowserView.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "sdk/input/ARInteractiveItem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -103,9 +109,101 @@ Ref<SceneObject> BuildSmartLayoutRoot() {
     return root;
 }
 
+Ref<engine::RectTransform> UiRect(const std::string& name, const Ref<Transform>& parent, const engine::Vector2& position,
+                                  const engine::Vector2& size) {
+    Ref<SceneObject> object = SceneObject::Create(name, parent);
+    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+// A tab of the waterfall's strip: snapshot over the panel, icon and title below, the incognito
+// mark, the close button in its corner and the selection frame.
+constexpr engine::Vector2 kTab{240, 190};
+
+Ref<SceneObject> BuildTabItem() {
+    Ref<SceneObject> root = SceneObject::Create("WebFlexBrowserTabItem");
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta(kTab);
+    Ref<engine::Image> face = root->AddComponent<engine::Image>();
+    Picture::Show(face, "button_panel");
+    Ref<WebFlexBrowserTabItem> tab = root->AddComponent<WebFlexBrowserTabItem>();
+    tab->m_InteractiveItem = root->AddComponent<ARInteractiveItem>();
+    Ref<engine::Image> mark = UiRect("SelectedMark", root->transform(), {0, 0}, {kTab.x + 10, kTab.y + 10})
+                                  ->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(mark, "toggle_selected_panel");
+    mark->SetRaycastTarget(false);
+    mark->sceneObject()->SetActive(false);
+    tab->m_SelectedMarkUI = mark->sceneObject();
+    Ref<engine::RawImage> picture = UiRect("Main", root->transform(), {0, 20}, {kTab.x - 12, (kTab.x - 12) * 9 / 16})
+                                        ->sceneObject()->AddComponent<engine::RawImage>();
+    picture->SetRaycastTarget(false);
+    tab->m_ItemMainImg = picture;
+    Ref<engine::RawImage> icon = UiRect("Icon", root->transform(), {-kTab.x / 2 + 24, -kTab.y / 2 + 22}, {28, 28})
+                                     ->sceneObject()->AddComponent<engine::RawImage>();
+    icon->SetRaycastTarget(false);
+    tab->m_ItemIconImg = icon;
+    Ref<engine::Text> title = UiRect("Title", root->transform(), {16, -kTab.y / 2 + 22}, {kTab.x - 70, 30})
+                                  ->sceneObject()->AddComponent<engine::Text>();
+    title->SetFontSize(20);
+    title->SetAlignment(engine::TextAnchor::MiddleLeft);
+    title->SetRaycastTarget(false);
+    tab->m_ItemTitleTxt = title;
+    Ref<engine::Image> incognito = UiRect("Incognito", root->transform(), {kTab.x / 2 - 24, -kTab.y / 2 + 22}, {28, 28})
+                                       ->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(incognito, "web_incognito");
+    incognito->SetRaycastTarget(false);
+    incognito->sceneObject()->SetActive(false);
+    tab->m_IncognitoIconObj = incognito->sceneObject();
+    Ref<engine::Image> close = UiRect("CloseBtn", root->transform(), {kTab.x / 2 - 20, kTab.y / 2 - 20}, {32, 32})
+                                   ->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(close, "close");
+    tab->m_CloseBtn = close->sceneObject()->AddComponent<MXTweenButton>();
+    if (auto sprites = Picture::Sprites(incognito, {"web_page"}); !sprites.empty() && sprites.front())
+        tab->m_DefaultMainTexture = sprites.front()->texture();
+    return root;
+}
+
+// The waterfall's view: the centre anchor, and the tab strip to the window's left with the
+// add-tab object at its end and the incognito-tab button under it.
+Ref<SceneObject> BuildFlexBrowserView() {
+    Ref<SceneObject> root = SceneObject::Create(WebFlexBrowserView::OBJECT_NAME);
+    Ref<WebFlexBrowserView> view = root->AddComponent<WebFlexBrowserView>();
+    view->m_CenterAnchor = SceneObject::Create("CenterAnchor", root->transform())->transform();
+    Ref<SceneObject> strip = SceneObject::Create("TabUI", root->transform());
+    strip->transform()->SetLocalPosition(Vector3(-1.45f, 0.6f, 0));
+    strip->transform()->SetLocalScale(Vector3::one * kMarkerUnit);
+    strip->AddComponent<engine::RectTransform>()->SetSizeDelta({kTab.x, 1200});
+    strip->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    strip->AddComponent<engine::GraphicRaycaster>();
+    strip->AddComponent<CanvasRaycastTarget>();
+    Ref<WebFlexBrowserTabUI> tabs = strip->AddComponent<WebFlexBrowserTabUI>();
+    Ref<engine::RectTransform> container = UiRect("Items", strip->transform(), {0, 0}, {kTab.x, 1200});
+    Ref<engine::VerticalLayoutGroup> column = container->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+    column->SetSpacing(16);
+    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    tabs->m_ItemsContainer = container->transform();
+    Ref<engine::Image> add = UiRect("AddNewTab", container->transform(), {0, 0}, {kTab.x, 80})->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(add, "button_panel");
+    Ref<engine::Image> plus = UiRect("Icon", add->transform(), {0, 0}, {48, 48})->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(plus, "plus");
+    plus->SetRaycastTarget(false);
+    tabs->m_AddNewTabBtnGo = add->sceneObject();
+    tabs->m_NewTabBtn = add->sceneObject()->AddComponent<ARInteractiveItem>();
+    tabs->m_IncognitoTabBtn = MarkerButton("IncognitoTabBtn", strip->transform(), -660, "web_incognito");
+    view->m_BrowserTabUI = tabs;
+    return root;
+}
+
 }  // namespace
 
 void LayoutTemplates::Register() {
+    engine::Templates::Register(WebFlexBrowserView::TEMPLATE, &BuildFlexBrowserView);
+    engine::Templates::Register(WebFlexBrowserTabUI::ITEM_TEMPLATE, &BuildTabItem);
     engine::Templates::Register(Layout5::TEMPLATE, &BuildLayout5);
     engine::Templates::Register(SmartLayoutRoot::TEMPLATE, &BuildSmartLayoutRoot);
 }

@@ -609,9 +609,10 @@ void VODodIvorWidgetContent::OnAdaptToWebBrowser(const BrowserMainInfo& browserM
         case WebBrowserState::Freestyle:
         case WebBrowserState::Around: {
             RelatedWidget->sceneObject()->SetActive(true);
-            // The home centre is looked for, not made: a browser window never brings one up.
-            if (engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>())
-                RelatedWidget->transform()->SetParent(home->transform(), true);
+            // The home centre is looked for, not made: a browser window never brings one up. Without
+            // one the window leaves the waterfall's view for the scene's root, not to hide with it.
+            engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>();
+            RelatedWidget->transform()->SetParent(home ? home->transform() : engine::Ref<engine::Transform>(), true);
             RelatedAppInfo->appWidth = AppSettings::DefaultWebViewWidth();
             RelatedAppInfo->appHeight = AppSettings::DefaultWebViewHeight();
             RelatedAppInfo->screenHeight = 0.7f;

@@ -46,6 +46,8 @@ engine::Ref<WebViewHomePageUI> WebViewHomePageUIPool::CreateHomePageUI() {
     }
     page->transform()->SetLocalPosition(engine::Vector3::zero);
     page->transform()->SetLocalRotation(engine::Quaternion::identity);
+    // A page waiting in the pool is not seen, and its entry animation is still to come.
+    page->OnUnSpawn();
     return page;
 }
 

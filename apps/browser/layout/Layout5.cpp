@@ -327,13 +327,18 @@ void Layout5::AvoidMaxWidget(const engine::Ref<MovableWidget>& widget) {
 
 // --- The ring's turn ---------------------------------------------------------------------------
 
-bool Layout5::SwipeActive() const {
+bool Layout5::SwipeActive() {
     if (!WebViewMediator::isOpeningWeb || !_canRotate) return false;
     if (WebViewMediator::CurrentWebBrowserState != WebBrowserState::Around) return false;
     if (ZVEventCenter::GetCurrentRaycastTarget() || !ZVInput::IsTouching()) return false;
-    if (engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>())
-        if (engine::Ref<FrameViewMenu> menu = home->FrameMenu(); menu && menu->IsShowing()) return false;
-    if (engine::Ref<ScanManager> scan = engine::Object::FindObjectOfType<ScanManager>(); scan && scan->IsScaning()) return false;
+    // The home centre and the scanner are looked for when a touch begins, not every frame.
+    if (!_isRotatingWeb) {
+        m_Home = engine::Object::FindObjectOfType<HomeCenter>();
+        m_Scan = engine::Object::FindObjectOfType<ScanManager>();
+    }
+    if (m_Home)
+        if (engine::Ref<FrameViewMenu> menu = m_Home->FrameMenu(); menu && menu->IsShowing()) return false;
+    if (m_Scan && m_Scan->IsScaning()) return false;
     return true;
 }
 

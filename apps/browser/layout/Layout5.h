@@ -14,7 +14,9 @@ class Transform;
 
 namespace dirudu {
 
+class HomeCenter;
 class MovableWidget;
+class ScanManager;
 class SmartLayoutRoot;
 
 // The surround arrangement of browser windows: five slots on an arc around the wearer, 0 to 4
@@ -88,7 +90,7 @@ private:
     void BeChildOfLayout5(const engine::Ref<MovableWidget>& widget, int index);
     void CheckDisplay(int index);
     bool InRange(int index) const { return index >= 0 && index < static_cast<int>(TransList.size()) && index < SlotCount; }
-    bool SwipeActive() const;
+    bool SwipeActive();
     void OnAvoidHitWidgets(const std::any& sender, const EventCenter::Args& args);
     void OnShowAllOpenedWidget(const std::any& sender, const EventCenter::Args& args);
     void Listen(bool listen);
@@ -99,6 +101,8 @@ private:
     bool _isRotatingWeb = false;
     bool _canRotate = true;
     bool m_Listening = false;
+    engine::Ref<HomeCenter> m_Home;
+    engine::Ref<ScanManager> m_Scan;
     // Once a run.
     static inline int _aroundLayoutDialogId = 0;
 };

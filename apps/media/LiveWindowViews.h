@@ -28,6 +28,8 @@ public:
 
     static inline ClickTVType CurrentClickTVType = ClickTVType::Max;
     static inline VodChannelType CurrentVodChannelType = VodChannelType::CONtv;
+    // Whether the category lists show placeholder films while a page loads.
+    static inline bool IsCatePre = true;
 };
 
 }  // namespace dirudu

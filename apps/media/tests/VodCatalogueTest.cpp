@@ -12,8 +12,10 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/media/LiveWindowViews.h"
+#include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "framework/events/CallbackUtil.h"
+#include "mvc/Facade.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
 #include "framework/settings/SharedSettings.h"
@@ -328,6 +330,33 @@ TEST_F(VodCatalogueTest, TheHistoryFilmsArePostedByIdOnlyWhenThereIsAHistory) {
     // The blocking form answers the text of the same service.
     const std::string text = m_Proxy->PostUrl(m_Server.Url(LiveInfoProxy::FilmHistoryUrl), R"({"ids":["z"]})");
     EXPECT_EQ(json::parse(text)["data"][0]["id"], "z");
+}
+
+TEST_F(VodCatalogueTest, TheSharedFilmHelpersNameChannelsPickPicturesAndTellWhenToLoadMore) {
+    EXPECT_EQ(VodViewManager::GetChannelName(VodChannelType::Bloody), "Bloody Disgusting ");
+    EXPECT_EQ(VodViewManager::GetChannelName(VodChannelType::CONtv), "CONtv");
+    EXPECT_EQ(VodViewManager::GetChannelName(VodChannelType::RealMadrid), "RealMadrid");
+
+    VodInfoItem film;
+    film.image = "poster";
+    film.recommendedPositionPic1080.url = "wide";
+    EXPECT_EQ(VodViewManager::GetImageUrl(film, false), "") << "a placeholder has no picture";
+    film.id = "f";
+    EXPECT_EQ(VodViewManager::GetImageUrl(film, false), "poster");
+    EXPECT_EQ(VodViewManager::GetImageUrl(film, true), "wide");
+    film.image.clear();
+    EXPECT_EQ(VodViewManager::GetImageUrl(film, false), "wide");
+
+    EXPECT_FALSE(VodViewManager::PreLoadCategoryFilms(VodChannelType::CONtv, "Action", 0)) << "no data service";
+    auto proxy = std::make_shared<LiveInfoProxy>();
+    LiveFacade::GetInstance()->RegisterProxy(proxy);
+    ASSERT_TRUE(RunUntil([&] { return proxy->PendingRequestCount() == 0; }, 2000));
+    proxy->VodCategoryListDic[VodChannelType::CONtv]["Action"].resize(44);
+    EXPECT_FALSE(VodViewManager::PreLoadCategoryFilms(VodChannelType::CONtv, "Action", 1)) << "44 of 44";
+    EXPECT_TRUE(VodViewManager::PreLoadCategoryFilms(VodChannelType::CONtv, "Action", 2)) << "44 of 48";
+    EXPECT_FALSE(VodViewManager::PreLoadCategoryFilms(VodChannelType::CONtv, "Horror", 9));
+    EXPECT_FALSE(VodViewManager::PreLoadCategoryFilms(VodChannelType::Bloody, "Action", 9));
+    mvc::Facade::RemoveCore(LiveFacade::NAME);
 }
 
 }  // namespace

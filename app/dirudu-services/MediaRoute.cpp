@@ -1,6 +1,7 @@
 #include "app/dirudu-services/MediaRoute.h"
 
 #include <ctime>
+#include <utility>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -46,10 +47,9 @@ bool IsSegment(const std::string& file) {
 }  // namespace
 
 std::string MediaRoute::FileOf(const std::string& path, std::string& contentType) {
-    const std::string live = kLivePath;
-    const std::string icons = kIconPath;
-    if (path.starts_with(live)) {
-        const std::string rest = path.substr(live.size());
+    for (const auto& [prefix, folder] : {std::pair<std::string, std::string>{kLivePath, "live/"}, {kFilmPath, "films/"}}) {
+        if (!path.starts_with(prefix)) continue;
+        const std::string rest = path.substr(prefix.size());
         const std::size_t slash = rest.find('/');
         if (slash == std::string::npos || !IsName(rest.substr(0, slash))) return {};
         const std::string file = rest.substr(slash + 1);
@@ -60,13 +60,14 @@ std::string MediaRoute::FileOf(const std::string& path, std::string& contentType
         } else {
             return {};
         }
-        return "live/" + rest;
+        return folder + rest;
     }
-    if (path.starts_with(icons)) {
-        const std::string file = path.substr(icons.size());
+    for (const auto& [prefix, folder] : {std::pair<std::string, std::string>{kIconPath, "icons/"}, {kPosterPath, "posters/"}}) {
+        if (!path.starts_with(prefix)) continue;
+        const std::string file = path.substr(prefix.size());
         if (!file.ends_with(".png") || !IsName(file.substr(0, file.size() - 4))) return {};
         contentType = "image/png";
-        return "icons/" + file;
+        return folder + file;
     }
     return {};
 }
@@ -89,6 +90,8 @@ void MediaRoute::AddFiles(ServicesServer& server, const std::string& mediaFolder
     };
     server.AddRoute("GET", kLivePath, handler, options);
     server.AddRoute("GET", kIconPath, handler, options);
+    server.AddRoute("GET", kFilmPath, handler, options);
+    server.AddRoute("GET", kPosterPath, handler, options);
 }
 
 nlohmann::json MediaRoute::Answer(const nlohmann::json& channels, const std::string& countryCode,

@@ -7,6 +7,7 @@
 #include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/HardenedServer.h"
 #include "app/dirudu-services/MediaRoute.h"
+#include "app/dirudu-services/VodRoute.h"
 #include "app/dirudu-services/SuggestRoute.h"
 #include "app/dirudu-services/WebRoute.h"
 #include "intake/JsonDepth.h"
@@ -446,6 +447,11 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         std::string reason;
         if (!MediaRoute::Add(*this, channels.string(), reason)) return fail(reason);
         MediaRoute::AddFiles(*this, channels.parent_path().string());
+    }
+    const fs::path films = fs::path(m_Impl->FixtureFolder) / VodRoute::kFilmsFile;
+    if (fs::exists(films)) {
+        std::string reason;
+        if (!VodRoute::Add(*this, films.string(), reason)) return fail(reason);
     }
     if (fs::exists(fs::path(m_Impl->FixtureFolder) / FrameRoute::kLayoutFile)) {
         std::string reason;

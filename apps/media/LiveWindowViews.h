@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/windows/ILiveWindowView.h"
@@ -25,9 +27,20 @@ public:
     static void CreateVodWindowView(const VodInfoItem& item);
     // Closes the open film window, if any.
     static void DeleteVodWindowView();
+    // The name a film's channel shows: "Bloody Disgusting " (with its blank) for Bloody, else the
+    // member's own name.
+    static std::string GetChannelName(VodChannelType channelType);
+    // Whether the cached films of the channel and classification are fewer than index × 4 + 40;
+    // false when the data service holds no such list.
+    static bool PreLoadCategoryFilms(VodChannelType type, const std::string& typeStr, int index);
+    // A film's picture: for the details the 1080 picture before the poster, else the other way
+    // round; empty for a film without id.
+    static std::string GetImageUrl(const VodInfoItem& item, bool isDetailInfo);
 
     static inline ClickTVType CurrentClickTVType = ClickTVType::Max;
     static inline VodChannelType CurrentVodChannelType = VodChannelType::CONtv;
+    // Whether the category lists show placeholder films while a page loads.
+    static inline bool IsCatePre = true;
 };
 
 }  // namespace dirudu

@@ -13,7 +13,7 @@
 namespace dirudu {
 
 void CaptureBehaviourBase::SetCameraMask(int layerMask) {
-    if (CaptureCamera) CaptureCamera->SetCullingMask(layerMask);
+    if (CaptureCamera) CaptureCamera->SetCullingMask(RecordableMask(layerMask));
 }
 
 void CaptureBehaviourBase::SetBackGroundColor(const engine::Color& color) {
@@ -45,6 +45,7 @@ void CaptureBehaviourBase::BuildRig() {
     camera->SetBackgroundColor(engine::Color(0, 0, 0, 0));
     camera->SetNearClipPlane(0.1f);
     camera->SetFarClipPlane(1000.0f);
+    camera->SetCullingMask(RecordableMask(camera->cullingMask()));
     cameraObject->AddComponent<ZVCameraInitializer>();
     cameraObject->AddComponent<ZVBackGroundRender>();
     RGBCameraRig = rig->transform();

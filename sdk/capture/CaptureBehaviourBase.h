@@ -16,9 +16,14 @@ class CaptureBehaviourBase : public engine::Behaviour, public IFrameConsumer {
 public:
     // Where the rig goes when only the camera picture is recorded: no virtual content in view.
     static constexpr float FarAway = 9999.0f;
+    // The engine layer of copy-protected video: the eye cameras draw it, no recording or photo does.
+    static constexpr int ProtectedLayer = 11;
+    // The mask with the protected layer taken out, whatever the caller asked for.
+    static constexpr int RecordableMask(int layerMask) { return layerMask & ~(1 << ProtectedLayer); }
 
     virtual void Init(FrameCaptureContext* context) { m_FrameCaptureContext = context; }
     FrameCaptureContext* GetContext() const { return m_FrameCaptureContext; }
+    // The capture camera draws the layers of the mask except the protected one.
     void SetCameraMask(int layerMask);
     void SetBackGroundColor(const engine::Color& color);
     void OnFrame(const UniversalTextureFrame& frame) override;

@@ -2,6 +2,8 @@
 // Usage: dirudu-media-generate <media fixture folder> <stamp file>
 // Each channel gets a short 720p HLS stream (live/<name>/index.m3u8 with its MPEG-TS segments) of
 // a moving bar over its own colour, which the players loop, and a small PNG icon (icons/<name>.png).
+// Each catalogue film gets a longer 360p HLS stream (films/<name>/index.m3u8) and a poster
+// (posters/<name>.png).
 // Every file is written under a temporary name and renamed.
 extern "C" {
 #include <libavformat/avformat.h>
@@ -37,17 +39,29 @@ struct Channel {
 constexpr Channel kChannels[] = {
     {"bloody", 150, 20, 30}, {"bloody2", 110, 40, 90}, {"contv", 30, 90, 160}, {"realmadrid", 200, 170, 40}};
 
-void Draw(std::vector<std::uint8_t>& rgba, int frame, const Channel& channel) {
-    const int barX = frame * (kWidth - 160) / (kFrames - 1);
-    for (int y = 0; y < kHeight; ++y) {
-        const float shade = 0.55f + 0.45f * static_cast<float>(y) / kHeight;
-        std::uint8_t* row = &rgba[static_cast<std::size_t>(y) * kWidth * 4];
-        for (int x = 0; x < kWidth; ++x) {
+// The catalogue's films (media/films.json names them).
+constexpr Channel kFilms[] = {{"harbour", 40, 120, 150}, {"comet", 90, 60, 170}, {"cellar", 120, 30, 20}};
+
+// What a stream is made of, and where it goes.
+struct StreamShape {
+    const char* folder;
+    int width, height, frames;
+};
+constexpr StreamShape kLiveShape{"live", kWidth, kHeight, kFrames};
+constexpr StreamShape kFilmShape{"films", 640, 360, 40 * kFramesPerSecond};
+
+void Draw(std::vector<std::uint8_t>& rgba, int frame, const Channel& channel, const StreamShape& shape) {
+    const int width = shape.width, height = shape.height, bar = width / 8;
+    const int barX = frame * (width - bar) / (shape.frames - 1);
+    for (int y = 0; y < height; ++y) {
+        const float shade = 0.55f + 0.45f * static_cast<float>(y) / height;
+        std::uint8_t* row = &rgba[static_cast<std::size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x) {
             std::uint8_t* pixel = row + static_cast<std::size_t>(x) * 4;
-            const bool bar = x >= barX && x < barX + 160 && y > kHeight / 4 && y < kHeight * 3 / 4;
-            pixel[0] = bar ? 240 : static_cast<std::uint8_t>(channel.red * shade);
-            pixel[1] = bar ? 240 : static_cast<std::uint8_t>(channel.green * shade);
-            pixel[2] = bar ? 240 : static_cast<std::uint8_t>(channel.blue * shade);
+            const bool inBar = x >= barX && x < barX + bar && y > height / 4 && y < height * 3 / 4;
+            pixel[0] = inBar ? 240 : static_cast<std::uint8_t>(channel.red * shade);
+            pixel[1] = inBar ? 240 : static_cast<std::uint8_t>(channel.green * shade);
+            pixel[2] = inBar ? 240 : static_cast<std::uint8_t>(channel.blue * shade);
             pixel[3] = 255;
         }
     }
@@ -96,9 +110,9 @@ bool Remux(const fs::path& mp4, const fs::path& folder) {
     return ok || Fail("cannot write the stream of " + folder.string());
 }
 
-bool WriteStream(const fs::path& mediaFolder, const Channel& channel) {
-    const fs::path final = mediaFolder / "live" / channel.name;
-    const fs::path building = mediaFolder / "live" / (std::string(channel.name) + ".building");
+bool WriteStream(const fs::path& mediaFolder, const Channel& channel, const StreamShape& shape) {
+    const fs::path final = mediaFolder / shape.folder / channel.name;
+    const fs::path building = mediaFolder / shape.folder / (std::string(channel.name) + ".building");
     std::error_code ec;
     fs::remove_all(building, ec);
     fs::create_directories(building, ec);
@@ -106,11 +120,11 @@ bool WriteStream(const fs::path& mediaFolder, const Channel& channel) {
     const fs::path mp4 = building / "source.mp4";
     vendor::Mp4Recorder recorder;
     std::string error;
-    if (!recorder.Open(mp4, kWidth, kHeight, kFramesPerSecond, &error)) return Fail(error);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4);
-    for (int frame = 0; frame < kFrames; ++frame) {
-        Draw(rgba, frame, channel);
-        if (!recorder.Write(rgba.data(), kWidth, kHeight, &error)) return Fail(error);
+    if (!recorder.Open(mp4, shape.width, shape.height, kFramesPerSecond, &error)) return Fail(error);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(shape.width) * shape.height * 4);
+    for (int frame = 0; frame < shape.frames; ++frame) {
+        Draw(rgba, frame, channel, shape);
+        if (!recorder.Write(rgba.data(), shape.width, shape.height, &error)) return Fail(error);
     }
     if (!recorder.Close(&error)) return Fail(error);
     if (!Remux(mp4, building)) return false;
@@ -120,7 +134,7 @@ bool WriteStream(const fs::path& mediaFolder, const Channel& channel) {
     return !ec || Fail("cannot rename " + building.string());
 }
 
-bool WriteIcon(const fs::path& mediaFolder, const Channel& channel) {
+bool WriteIcon(const fs::path& mediaFolder, const Channel& channel, const char* folderName) {
     imaging::Image icon;
     icon.width = kIconSize;
     icon.height = kIconSize;
@@ -138,7 +152,7 @@ bool WriteIcon(const fs::path& mediaFolder, const Channel& channel) {
     std::string error;
     const auto png = imaging::ImageCodec::EncodePng(icon, &error);
     if (!png) return Fail(error);
-    const fs::path folder = mediaFolder / "icons";
+    const fs::path folder = mediaFolder / folderName;
     std::error_code ec;
     fs::create_directories(folder, ec);
     const fs::path file = folder / (std::string(channel.name) + ".png");
@@ -162,7 +176,9 @@ int main(int argc, char** argv) {
     av_log_set_level(AV_LOG_ERROR);
     const fs::path folder = argv[1];
     for (const Channel& channel : kChannels)
-        if (!WriteStream(folder, channel) || !WriteIcon(folder, channel)) return 1;
+        if (!WriteStream(folder, channel, kLiveShape) || !WriteIcon(folder, channel, "icons")) return 1;
+    for (const Channel& film : kFilms)
+        if (!WriteStream(folder, film, kFilmShape) || !WriteIcon(folder, film, "posters")) return 1;
     std::ofstream(argv[2]) << "media fixtures written\n";
     return 0;
 }

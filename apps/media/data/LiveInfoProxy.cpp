@@ -9,6 +9,7 @@
 #include "apps/media/data/LiveConvert.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/http/HttpRequestor.h"
+#include "framework/http/HttpRequestorCategoryFilm.h"
 #include "framework/settings/SharedSettings.h"
 #include "sdk/core/ZVDebugger.h"
 
@@ -20,6 +21,7 @@ LiveInfoProxy::~LiveInfoProxy() = default;
 
 void LiveInfoProxy::InitTVCategoryNameDic() {
     RequestClassificationJson(ClassificationUrl);
+    InitVodQueryByCategoryRoot();
     LivePrograms("US", [this] { ONTest(); });
 }
 
@@ -65,11 +67,29 @@ void LiveInfoProxy::Get(const std::string& url, std::function<void(bool, const s
     // Answered requesters go here, never while their own answer is being handled.
     m_Requests.remove_if([](const Request& request) { return request.done; });
     Request& request = m_Requests.emplace_back();
-    request.requestor = std::make_unique<HttpRequestor>(url);
+    auto requestor = std::make_unique<HttpRequestor>(url);
+    HttpRequestor& sending = *requestor;
+    request.requestor = std::move(requestor);
     ++m_Pending;
-    request.requestor->DoRequest([this, entry = &request, handler = std::move(handler)](bool ok, const std::string& text) {
+    sending.DoRequest([this, entry = &request, handler = std::move(handler)](bool ok, const std::string& text) {
         --m_Pending;
         handler(ok, text);
+        entry->done = true;
+    });
+}
+
+void LiveInfoProxy::GetWithUrl(const std::string& url,
+                               std::function<void(bool, const std::string&, const std::string&)> handler) {
+    m_Requests.remove_if([](const Request& request) { return request.done; });
+    Request& request = m_Requests.emplace_back();
+    auto requestor = std::make_unique<HttpRequestorCategoryFilm>(url);
+    HttpRequestorCategoryFilm& sending = *requestor;
+    request.requestor = std::move(requestor);
+    ++m_Pending;
+    sending.DoRequest([this, entry = &request, handler = std::move(handler)](bool ok, const std::string& text,
+                                                                            const std::string& address) {
+        --m_Pending;
+        handler(ok, text, address);
         entry->done = true;
     });
 }

@@ -1,20 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "apps/media/data/LiveRecords.h"
+#include "apps/media/data/VodRecords.h"
 #include "mvc/Proxy.h"
 
 namespace dirudu {
 
-class HttpRequestor;
+class Disposable;
 
 // A map by name that keeps the order in which names were added, as the views show channels
 // in the order of the answer.
@@ -63,12 +66,26 @@ private:
 class LiveInfoProxy : public mvc::Proxy {
 public:
     using Action = std::function<void()>;
+    using TypeAction = std::function<void(VodChannelType)>;
 
     static constexpr const char* NAME = "LiveInfoProxy";
     static constexpr const char* TrendsStr = "Trends";
     static constexpr const char* LiveProgramUrl = "/api/dirudu/v1/isc/live/media/channel";
     static constexpr const char* ClassificationUrl = "/api/dirudu/v1/isc/media/demand/classification";
+    static constexpr const char* CategoryQueryUrl = "/api/dirudu/v1/isc/media/demand/classification/videos";
+    static constexpr const char* RecommendUrl = "/api/dirudu/v1/isc/media/demand/recommend";
+    static constexpr const char* FilmQueryUrl = "/api/dirudu/v1/isc/media/demand/film";
+    static constexpr const char* Film2RecommendUrl = "/api/dirudu/v1/isc/media/demand/related/film";
+    static constexpr const char* FilmHistoryUrl = "/api/dirudu/v1/isc/media/demand/film/ids";
     static constexpr const char* ClassificationTag = "[OnResult_ClassificationJson]";
+    static constexpr const char* TrendsTag = "[OnResult_TrendsJson]";
+    static constexpr const char* WatchnowTag = "[OnResult_VodRequestWatchnowJson]";
+    static constexpr const char* HistoryTag = "[SetVodHistoryQueryJson]";
+    static constexpr const char* VodHistoryInfoKey = "VodHistoryInfo";
+    static constexpr int VodPrePageCount = 100;
+    static constexpr int VodHistoryFilmCount = 20;
+    static constexpr int WatchnowPageSize = 48;
+    static constexpr int PostTimeoutMs = 80000;
     static constexpr const char* LiveProgramTag = "[OnResult_LiveProgramJson]";
     static constexpr const char* ProxyTag = "[LiveInfoProxy]";
     // The name a channel "Bloody" is kept under.
@@ -109,6 +126,39 @@ public:
     void Refresh() {}
     void ONTest() {}
 
+    // --- the video-on-demand catalogue; answers are kept under the channel type of their request ---
+    // The placeholder page: not successful, VodPrePageCount films named "Film Name" without id.
+    void InitVodQueryByCategoryRoot();
+    // Recommended films; the action gets the type of the latest such request.
+    void GetRequestTrendsData(VodChannelType type, TypeAction action);
+    void VodQueryFilms(VodChannelType type, const std::string& queryStr, TypeAction action);
+    // Films related to a film; an answer for a film that a later request replaced is dropped.
+    void RequestRelatedFilm(VodChannelType type, const std::string& filmId, Action action);
+    void VodRequestWatchnowFilms(VodChannelType type, Action action);
+    // A page of a classification's films. A page asked for before raises the action at once; a
+    // page whose request failed may be asked for again.
+    void VodCategoryQueryFilms(VodChannelType type, const std::string& classification, int pageNum, int pageSize,
+                               Action action);
+    // Pages 1 to 5 of "Trends" of CONtv, five films each, one request every 0.5 s.
+    void CategoryQuery();
+    // The films of the stored watch history, by a POST of their ids; nothing is sent for an
+    // empty history.
+    void VodHistoryQueryFilms(Action action);
+    // Saves a film's progress (or removes it), most recent first, at most VodHistoryFilmCount.
+    void SetVodHistoryQueryJson(const std::string& id, std::int64_t timeTicks, float currentTime, bool isDelete);
+    // The stored history, none when nothing (readable) is stored.
+    std::optional<std::vector<VodHistoryItem>> GetVodHistoryItems() const;
+    // A POST of JSON that blocks until the answer, at most PostTimeoutMs; the answer's text, empty
+    // on failure. Blocks the calling main thread: nothing in the media centre calls it.
+    std::string PostUrl(const std::string& url, const std::string& postData);
+
+    void OnResult_TrendsJson(VodChannelType type, bool ok, const std::string& text);
+    void OnResult_QueryJson(VodChannelType type, bool ok, const std::string& text);
+    void OnResult_RelatedJson(VodChannelType type, const std::string& filmId, bool ok, const std::string& text);
+    void OnResult_VodRequestWatchnowJson(bool ok, const std::string& text);
+    void OnResult_CategoryJson(bool ok, const std::string& text, const std::string& url);
+    void OnResult_HistoryJson(const std::string& text);
+
     // Answers not yet handled, for callers that wait for quiet.
     int PendingRequestCount() const { return m_Pending; }
 
@@ -125,17 +175,52 @@ public:
     std::map<VodChannelType, std::vector<std::string>> VodClassficationDic;
     Action m_ClassificationUrlAction;
 
+    std::map<VodChannelType, VodInfoRoot> VodTrendsDic;
+    std::map<VodChannelType, VodInfoRoot> VodRelatedDic;
+    std::map<VodChannelType, VodInfoRoot> VodQueryFilmsDic;
+    std::vector<VodInfoItem> VodWatchnowList;
+    std::map<VodChannelType, std::map<std::string, std::map<int, VodQueryByCategoryRoot>>> VodCategoryQueryDic;
+    VodQueryByCategoryRoot m_InitCateRoot;
+    std::map<VodChannelType, std::map<std::string, std::vector<VodInfoItem>>> VodCategoryListDic;
+    std::map<std::string, VodInfoItem> VodHistoryQueryDic;
+    std::vector<VodHistoryItem> VodHistoryItems;
+    // The highest page number stored per classification.
+    static inline std::map<std::string, int> CategroryPageNumDic;
+
+    TypeAction m_TrendsAction, m_QueryAction;
+    VodChannelType m_TrendsType = VodChannelType::CONtv, m_QueryType = VodChannelType::CONtv;
+    Action m_RelatedAction, m_WatchnowAction, m_CategoryAction, m_HistoryQueryAction;
+
 private:
     enum class XmlSource { Markup, Path };
     bool ReadXml(const std::string& source, XmlSource kind, const std::string* name);
     void Get(const std::string& url, std::function<void(bool, const std::string&)> handler);
+    void GetWithUrl(const std::string& url, std::function<void(bool, const std::string&, const std::string&)> handler);
+    // Address of a catalogue request: the domain, the path and the pairs, each value percent-encoded.
+    static std::string VodUrl(const char* path, const std::vector<std::pair<const char*, std::string>>& pairs);
+    // Films of a list answer; none (logged with the tag) for a failed or unreadable one.
+    static std::optional<VodInfoRoot> ReadInfoRoot(const char* tag, bool ok, const std::string& text);
+    // Takes a failed page back out, so that it can be asked for again.
+    void DropCategoryPage(const std::string& url);
 
     Action m_LiveProgramAction;
     Action m_XmlAciton;
     struct Request {
-        std::unique_ptr<HttpRequestor> requestor;
+        std::unique_ptr<Disposable> requestor;
         bool done = false;
     };
+    // A category page in flight, by its request address.
+    struct CategoryPage {
+        VodChannelType type = VodChannelType::CONtv;
+        std::string classification;
+        int pageNum = 0;
+        int pageSize = 0;
+        bool preloaded = false;
+    };
+    std::map<std::string, CategoryPage> m_CategoryPages;
+    // Films of each answered page in the list (for the order of the list without pre-load).
+    std::map<VodChannelType, std::map<std::string, std::map<int, int>>> m_ListedPageFilms;
+    std::string m_RelatedFilmId;
     std::list<Request> m_Requests;
     int m_Pending = 0;
 };

@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "framework/http/TextureDownloader.h"
 #include "framework/time/DateTime.h"
+#include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/controller/ControllerButton.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -144,7 +145,7 @@ void LivePreview::ClearRows() {
 
 void LivePreview::SetChannelInfo(const ChannelInfo& info, CreateLivingWindow createLiving) {
     SetUp();
-    const int layer = info.CopyRightProtection ? kProtectedLayer : 0;
+    const int layer = info.CopyRightProtection ? CaptureBehaviourBase::ProtectedLayer : 0;
     SetLayerOf(m_PlayCanvasObj, layer);
     SetLayerOf(m_PluginVideoObj, layer);
     SetBaseScale(createLiving);

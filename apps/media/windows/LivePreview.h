@@ -39,8 +39,6 @@ public:
     static constexpr float kMainViewScale = 0.9f;
     static constexpr float kProgramViewScale = 0.8f;
     static constexpr float kTouchMoveDistance = 0.15f;
-    // Engine layer of the video displays of a copy-protected channel.
-    static constexpr int kProtectedLayer = 11;
 
     engine::Ref<engine::Text> m_ProgramTitle;
     engine::Ref<engine::SceneObject> m_LivePanelObj;

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/shell/statusbar/VolumeView.h"
+#include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
@@ -238,8 +239,8 @@ Ref<SceneObject> BuildLivingWindow() {
     const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
     Ref<engine::RectTransform> protectedCanvas = Rect("ProtectCanvas", canvas, {0, 0}, video);
     Ref<engine::RectTransform> plainCanvas = Rect("NoProtectCanvas", canvas, {0, 0}, video);
-    protectedCanvas->sceneObject()->SetLayer(LivePreview::kProtectedLayer);
-    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(LivePreview::kProtectedLayer);
+    protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
     Display("Video", plainCanvas, {0, 0}, video, player);
     window->m_ProtectCanvasObj = protectedCanvas->sceneObject();
     window->m_NoProtectCanvasObj = plainCanvas->sceneObject();

@@ -88,7 +88,7 @@ void TakePictureTool::OnPhotoModeStarted(PhotoCaptureResult result) {
     ZVLogger::Info("[TakePicture] Take photo: Start PhotoMode Async");
     engine::Ref<ZVCaptureBehaviour> behaviour = engine::Object::FindObjectOfType<ZVCaptureBehaviour>();
     if (behaviour && behaviour->CaptureCamera) {
-        behaviour->CaptureCamera->SetCullingMask(LayerMask);
+        behaviour->SetCameraMask(LayerMask);
         if (engine::Ref<ZVCameraInitializer> initializer =
                 behaviour->CaptureCamera->sceneObject()->GetComponent<ZVCameraInitializer>())
             initializer->SwitchToEyeParam(NativeDevice::LEFT_DISPLAY);

@@ -86,7 +86,7 @@ void VideoRecordTool::OnStartedVideoCaptureMode() {
     if (FrameCaptureContext* context = m_VideoCapture ? m_VideoCapture->GetContext() : nullptr)
         if (CaptureBehaviourBase* behaviour = context->GetBehaviour())
             if (behaviour->CaptureCamera) {
-                behaviour->CaptureCamera->SetCullingMask(LayerMask);
+                behaviour->SetCameraMask(LayerMask);
                 SetLogo(*behaviour->CaptureCamera);
             }
 }

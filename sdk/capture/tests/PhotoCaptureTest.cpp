@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneObject.h"
 #include "engine/render/AsyncGPUReadback.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "imaging/ImageCodec.h"
 #include "intake/RegularFile.h"
 #include "sdk/capture/ImageEncoder.h"
 #include "sdk/capture/RGBCameraFrameProvider.h"
+#include "sdk/capture/ZVCaptureBehaviour.h"
 #include "sdk/capture/ZVPhotoCapture.h"
 #include "sdk/capture/tests/CaptureFixture.h"
 #include "zvapi/SimEnterprise.h"
@@ -266,6 +272,44 @@ TEST_F(PhotoCaptureTest, AFailedReadBackAndARequestPendingAtStopAreAnsweredWithU
     });
     ASSERT_TRUE(stopped);
     EXPECT_EQ(stopped->result.resultType, CaptureResultType::UnknownError);
+}
+
+TEST_F(PhotoCaptureTest, ContentOnTheProtectedLayerStaysOutOfPhotosWhateverMaskTheCallerSets) {
+    struct Case {
+        int layer;
+        bool inPhoto;
+    };
+    for (const Case c : {Case{0, true}, Case{CaptureBehaviourBase::ProtectedLayer, false}}) {
+        SCOPED_TRACE(c.layer);
+        // A red wall filling the view in front of the wearer.
+        engine::Ref<engine::SceneObject> wall = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+        wall->transform()->SetPosition({0, 0, 2});
+        wall->transform()->SetLocalScale({8, 8, 1});
+        wall->SetLayer(c.layer);
+        auto red = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
+        red->SetColor(engine::Color(1, 0, 0, 1));
+        wall->GetComponent<engine::MeshRenderer>()->SetMaterial(red);
+        auto capture = Ready(Params(BlendMode::Blend));
+        ASSERT_TRUE(capture);
+        engine::Ref<ZVCaptureBehaviour> behaviour = engine::Object::FindObjectOfType<ZVCaptureBehaviour>();
+        ASSERT_TRUE(behaviour);
+        behaviour->SetCameraMask(~0);
+        std::optional<Photo> photo = Take(*capture);
+        ASSERT_TRUE(photo && photo->result.success() && photo->frame);
+        const imaging::Image image = Decoded(photo->frame->data);
+        ASSERT_TRUE(image.IsValid());
+        const std::uint8_t* centre = &image.pixels[(static_cast<std::size_t>(image.height / 2) * image.width + image.width / 2) * 3];
+        if (c.inPhoto) {
+            EXPECT_GT(centre[0], 200);
+            EXPECT_LT(centre[1], 40);
+        } else {
+            ExpectCameraColour(image, 6);
+        }
+        capture->StopPhotoModeAsync({});
+        capture->Dispose();
+        engine::Object::DestroyImmediate(wall);
+        Host.RunFrames(2);
+    }
 }
 
 }  // namespace

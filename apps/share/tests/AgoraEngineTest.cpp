@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -9,6 +10,7 @@
 
 #include "apps/share/engine/AgoraAudioPlayback.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/engine/AgoraLocalization.h"
 #include "apps/share/engine/ZVStreamAudioPlayer.h"
 #include "apps/share/signals/ShareType.h"
 #include "apps/share/ScreenShareMediator.h"
@@ -33,6 +35,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
 #include "framework/account/AccountManager.h"
+#include "framework/files/FileUtility.h"
+#include "engine/app/Application.h"
 #include "vendor/rtc/RtcEngine.h"
 
 namespace dirudu::sharetest {
@@ -676,6 +680,16 @@ TEST_F(AgoraEngineMediaTest, OneWebOwnerPlaybackThreadAtATimeJoinedWhenStopped) 
     EXPECT_FALSE(m_Share->AudioPlayerRunning());
     EXPECT_EQ(LinesWith("[share] StopAudioPlayer"), 1);
     EXPECT_EQ(LinesWith("[share] FlushAudioPlayerFrame exception"), 0);
+
+    // Torn down while it plays: the thread ends before the player and the SDK engine go.
+    m_Share->StartAudioPlayer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Host().RunFrames(2);
+    ASSERT_TRUE(m_Share->AudioPlayerRunning());
+    engine::Object::DestroyImmediate(m_Share->sceneObject());
+    m_Share = nullptr;
+    EXPECT_EQ(LinesWith("[share] StopAudioPlayer"), 2);
+    EXPECT_EQ(LinesWith("[share] FlushAudioPlayerFrame exception"), 0);
 }
 
 }  // namespace
@@ -793,6 +807,89 @@ TEST_F(ShareExitPanelTest, AGuestLeavesWithoutReportingAndCancellingKeepsTheChan
     EXPECT_FALSE(m_Share->InRoom());
     EXPECT_EQ(m_Listener->closes, std::vector<bool>{false});
     EXPECT_TRUE(m_Analytics.empty());
+}
+
+}  // namespace
+}  // namespace dirudu::sharetest
+
+namespace dirudu::sharetest {
+namespace {
+
+class RecentContactsTest : public AgoraEngineTest {
+protected:
+    void SetUp() override {
+        AgoraEngineTest::SetUp();
+        AgoraEngine::MyEmail = "demo@dirudu.example";
+    }
+    static RecentUserData Contact(int n) {
+        return {"user" + std::to_string(n) + "@dirudu.example", "User " + std::to_string(n), "zv-" + std::to_string(n)};
+    }
+    static std::vector<std::string> Emails(const std::optional<std::vector<RecentUserData>>& list) {
+        std::vector<std::string> emails;
+        if (list)
+            for (const RecentUserData& user : *list) emails.push_back(user.email.value_or("-"));
+        return emails;
+    }
+};
+
+TEST_F(RecentContactsTest, TheSevenMostRecentAreKeptEachOnceNewestFirst) {
+    Host().RunFrames(1);
+    EXPECT_FALSE(AgoraLocalization::GetRecentContacts()) << "no file";
+    EXPECT_TRUE(AgoraLocalization::RecentUserEmailList().empty());
+
+    std::vector<RecentUserData> nine;
+    for (int n = 1; n <= 9; ++n) nine.push_back(Contact(n));
+    AgoraLocalization::SaveRecentContacts(nine);
+    EXPECT_EQ(Emails(AgoraLocalization::GetRecentContacts()),
+              (std::vector<std::string>{"user1@dirudu.example", "user2@dirudu.example", "user3@dirudu.example",
+                                        "user4@dirudu.example", "user5@dirudu.example", "user6@dirudu.example",
+                                        "user7@dirudu.example"}));
+    // A repeat moves up among the newly saved, written once.
+    AgoraLocalization::SaveRecentContacts({Contact(8), Contact(5)});
+    EXPECT_EQ(Emails(AgoraLocalization::GetRecentContacts()),
+              (std::vector<std::string>{"user8@dirudu.example", "user5@dirudu.example", "user1@dirudu.example",
+                                        "user2@dirudu.example", "user3@dirudu.example", "user4@dirudu.example",
+                                        "user6@dirudu.example"}));
+    const auto stored = AgoraLocalization::GetRecentContacts();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[1], Contact(5)) << "nick name and user id kept";
+    const std::string text = FileUtility::ReadFile(AgoraLocalization::RecentFilePath()).value_or("");
+    EXPECT_EQ(text.rfind(R"([{"email":"user8@dirudu.example","nickName":"User 8","userId":"zv-8"},)", 0), 0u) << text;
+
+    // A damaged file is deleted and answers none.
+    for (const char* damaged : {"not json", R"({"email":"a"})", R"([{"email":3}])", R"([1])"}) {
+        FileUtility::WriteFile(std::string(damaged), AgoraLocalization::RecentFilePath());
+        EXPECT_FALSE(AgoraLocalization::GetRecentContacts()) << damaged;
+        EXPECT_FALSE(std::filesystem::exists(AgoraLocalization::RecentFilePath())) << damaged;
+    }
+    EXPECT_EQ(LinesWith("[share] Get recent contacts error:"), 4);
+}
+
+TEST_F(RecentContactsTest, AnAddressNeverSteersTheFileOutOfTheDataFolder) {
+    const std::filesystem::path data = std::filesystem::weakly_canonical(engine::Application::persistentDataPath());
+    for (const char* address : {"../../evil@dirudu.example", "a/b@dirudu.example", "..", ""}) {
+        AgoraEngine::MyEmail = address;
+        AgoraLocalization::SaveRecentContacts(Contact(1));
+        const std::filesystem::path file = std::filesystem::weakly_canonical(AgoraLocalization::RecentFilePath());
+        EXPECT_EQ(file.parent_path(), data) << address;
+        EXPECT_NE(file.filename(), ".bin") << address;
+        EXPECT_TRUE(std::filesystem::exists(file)) << address;
+        EXPECT_EQ(Emails(AgoraLocalization::GetRecentContacts()), std::vector<std::string>{"user1@dirudu.example"}) << address;
+    }
+}
+
+TEST_F(RecentContactsTest, AnOwnersChannelUsersComeFirstWithoutItself) {
+    Place(false);
+    AgoraEngine::MyEmail = "demo@dirudu.example";  // the engine's start forgot the previous run's
+    AgoraLocalization::SaveRecentContacts(Contact(1));
+    InChannelAs(5, AgoraEngine::LoginUserId);
+    ASSERT_TRUE(m_Share->IsHomeowner());
+    m_Share->AddChannelUser(5, Profile("zv-10001", "demo@dirudu.example"), true);
+    m_Share->AddChannelUser(9, Profile("zv-9", "nine@dirudu.example"), false);
+    AgoraLocalization::SaveRecentContacts(Contact(2));
+    EXPECT_EQ(Emails(AgoraLocalization::GetRecentContacts()),
+              (std::vector<std::string>{"nine@dirudu.example", "user2@dirudu.example", "user1@dirudu.example"}));
+    EXPECT_EQ(AgoraLocalization::RecentUserEmailList()[0].userId, std::nullopt) << "a channel user comes without its id";
 }
 
 }  // namespace

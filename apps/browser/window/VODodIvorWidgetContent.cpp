@@ -17,7 +17,7 @@
 #include "apps/browser/window/WebViewWidgetBarAdapterFactory.h"
 #include "apps/browser/window/WebViewWidgetBarUI.h"
 #include "apps/browser/window/WebWindowMessages.h"
-#include "apps/share/RiskControl.h"
+#include "apps/share/report/RiskControl.h"
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ui/ScreenShareProxy.h"

@@ -137,6 +137,7 @@ void BicycleDataProxy::HandleHttpBicycleData(const std::optional<std::string>& d
     m_BicycleDataList.insert(m_BicycleDataList.end(), routes.begin(), routes.end());
     SetIndexContinent();
     UnionArray();
+    ZVLogger::Info("[bicycle] catalogue routes = " + std::to_string(m_BicycleDataList.size()));
     engine::Ref<DelayActionManager> delays = DelayActionManager::Instance();
     if (!delays) return;
     std::weak_ptr<BicycleDataProxy> alive = weak_from_this();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/riding/BicycleKeyController.h"
 #include "apps/riding/BicycleModule.h"
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/ExitApp.h"
@@ -90,6 +91,7 @@ Ref<SceneObject> BuildParent() {
     Ref<SceneObject> root = SceneObject::Create("BicycleParent");
     root->SetActive(false);
     root->AddComponent<BicycleUIManager>();
+    root->AddComponent<BicycleKeyController>();
     Ref<engine::RectTransform> bar = CanvasRoot("ButtonBar", {kPageWidth, 60});
     bar->SetParent(root->transform(), false);
     bar->SetLocalPosition(Vector3(0, -(kPageHeight * 0.5f + 50.0f) * kCanvasUnit, 0));

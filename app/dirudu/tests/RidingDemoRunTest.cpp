@@ -60,7 +60,7 @@ TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoute
     }
     std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
     const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-    EXPECT_NE(events.find("\"vezaruvuzer_bicycle_open\""), std::string::npos);
+    EXPECT_NE(events.find("\"vezaruvuzer_ARCycling_open\""), std::string::npos);
     // First the loading indicator on the empty page, then the route cards fill it.
     const std::optional<imaging::Image> loading = Capture(captures / "glasses_000321.png");
     const std::optional<imaging::Image> routes = Capture(captures / "glasses_000551.png");

@@ -121,7 +121,7 @@ TEST_F(BicycleModuleTest, TheIconOpensTheRidingWindowOnItsHomePageAndASecondOpen
     EXPECT_TRUE(Proxy()->IsOpen()) << "closing the window on the way leaves the application open";
     EXPECT_TRUE(BicycleCommon::Parent());
     const std::vector<std::string> events = EventNames();
-    const auto closes = std::count(events.begin(), events.end(), std::string("vezaruvuzer_bicycle_close"));
+    const auto closes = std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_exit"));
     EXPECT_EQ(closes, 1) << "the open window was closed and opened again";
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "apps/riding/BicycleAnalysis.h"
 #include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleFacade.h"
+#include "apps/riding/BicycleKeyController.h"
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/ExitAppCommand.h"
 #include "apps/riding/MoveAppCommand.h"
@@ -16,6 +18,9 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
 #include "framework/modules/FacadeRefer.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/DialogTemplates.h"
+#include "home/dialogs/QuestionDialog_Common.h"
 #include "home/shell/features/HomeShellCalls.h"
 #include "home/shell/features/riding/RidingApp.h"
 #include "home/shell/tests/features/FeatureFixture.h"
@@ -24,6 +29,7 @@
 #include "mvc/Notification.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/ZVEventCenter.h"
+#include "sdk/input/ZVInput.h"
 
 namespace dirudu {
 namespace {
@@ -142,6 +148,93 @@ TEST_F(BicyclePanelsTest, ExitingTellsTheShareWhatLeavingTheChannelReportedAndTh
     facade->SendNotification("MoveApp", engine::Vector3::zero);
     EXPECT_TRUE(window->m_InteractiveItem->IsBeingSelected());
     window->m_InteractiveItem->Deselected();
+}
+
+// Whether "ExitApp" reached the riding facade.
+class ExitListener : public mvc::Mediator {
+public:
+    ExitListener() : mvc::Mediator("ExitListener") {}
+    std::vector<std::string> ListNotificationInterests() const override { return {"ExitApp"}; }
+    void HandleNotification(const mvc::Notification&) override { ++Exits; }
+    int Exits = 0;
+};
+
+class RecordingHomeCalls : public HomeShellCalls {
+public:
+    std::vector<std::string> Calls;
+    void HideMainMenu() override {}
+    void ShowMainMenu() override {}
+    void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
+};
+
+TEST_F(BicyclePanelsTest, AShortHomePressAsksToLeaveASecondTakesTheQuestionBackAndALongOneDoesNeither) {
+    DialogTemplates::Register();
+    auto home = std::make_shared<RecordingHomeCalls>();
+    HomeShellCalls::Register(home);
+    auto exits = std::make_shared<ExitListener>();
+    BicycleFacade::GetInstance()->RegisterMediator(exits);
+    Ref<BicycleKeyController> keys = m_Scene->AddComponent<BicycleKeyController>();
+    auto press = [this](bool recentre) {
+        Button(ControllerButton::HOME);
+        Step(1);
+        if (recentre) ZVInput::OnControllerRecentered.Invoke();
+        Step(1);
+        Button(static_cast<ControllerButton>(0));
+        Step(1);
+    };
+    press(false);
+    EXPECT_EQ(home->Calls, (std::vector<std::string>{"Ignore"})) << "the home menu leaves the button to the ride";
+    Ref<QuestionDialog_Common> question = keys->m_ExitPanel;
+    ASSERT_TRUE(question);
+    const int id = question->id;
+    EXPECT_TRUE(question->transform()->localPosition() == engine::Vector3(0, 0, -200));
+    press(false);
+    EXPECT_FALSE(keys->m_ExitPanel);
+    Step(60);
+    EXPECT_FALSE(DialogContainer::Default()->GetDialog(id)) << "the container let the question go";
+    press(true);
+    EXPECT_FALSE(keys->m_ExitPanel) << "a press that recentred the controller asks nothing";
+    press(false);
+    ASSERT_TRUE(keys->m_ExitPanel);
+    Step(60);
+    keys->m_ExitPanel->OnClickConfirmButton();
+    EXPECT_EQ(exits->Exits, 1);
+    home->Calls.clear();
+    m_Scene->SetActive(false);
+    EXPECT_EQ(home->Calls, (std::vector<std::string>{"Accept"})) << "gone with the riding scene, the button is the home's again";
+}
+
+TEST_F(BicyclePanelsTest, TheRidingMomentsGoToAnalyticsWithTheirOneParameterAndARideEndIsTwoEvents) {
+    Events->clear();
+    BicycleAnalysis::OpenBicycle(BicycleAnalysis::OpenBicycleType::RECOMMEND);
+    BicycleAnalysis::CloseBicycle(12.5f);
+    BicycleAnalysis::PreviewRoute("eu1");
+    BicycleAnalysis::ClickRoute("eu2");
+    BicycleAnalysis::StartRiding("eu3");
+    BicycleAnalysis::EndRide(BicycleAnalysis::EndRideType::TOUR_END);
+    BicycleAnalysis::EndRide(30.0f);
+    struct Expected {
+        const char* name;
+        const char* key;
+        std::string text;
+        double number;
+    };
+    const Expected expected[] = {
+        {"vezaruvuzer_ARCycling_open", "from", "RECOMMEND", 0},
+        {"vezaruvuzer_ARCycling_exit", "duration", "", 12.5},
+        {"vezaruvuzer_ARCycling_preview", "tour_id", "eu1", 0},
+        {"vezaruvuzer_ARCycling_tour_click", "tour_id", "eu2", 0},
+        {"vezaruvuzer_ARCycling_tour_start", "tour_id", "eu3", 0},
+        {"vezaruvuzer_ARCycling_tour_end", "reason", "TOUR_END", 0},
+        {"vezaruvuzer_ARCycling_tour_end", "duration", "", 30.0},
+    };
+    ASSERT_EQ(Events->size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const auto& sent = (*Events)[i];
+        EXPECT_EQ(sent.name, expected[i].name) << i;
+        if (expected[i].text.empty()) EXPECT_DOUBLE_EQ(sent.bundle.GetValue<double>(expected[i].key), expected[i].number) << i;
+        else EXPECT_EQ(sent.bundle.GetValue<std::string>(expected[i].key), expected[i].text) << i;
+    }
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(RidingWindowTest, OpensAheadAtHeadHeightAndHoldsSixtyFramesASecondUntilCl
         EXPECT_FALSE(content->bicycleObj->activeSelf());
         EXPECT_FALSE(DataProxy()->m_IsOpen);
     }
-    EXPECT_EQ(EventNames().back(), "vezaruvuzer_bicycle_close");
+    EXPECT_EQ(EventNames().back(), "vezaruvuzer_ARCycling_exit");
 }
 
 TEST_F(RidingWindowTest, GrabbingKeepsTheWindowBetweenOneAndAHalfAndTwoPointThreeMetresWithTheReminderShown) {

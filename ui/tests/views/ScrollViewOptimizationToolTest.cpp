@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/tests/ui/UIEventTestSupport.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "ui/views/recycling/IScrollViewItem.h"
@@ -171,6 +172,31 @@ TEST_F(ScrollViewOptimizationToolTest, FewerItemsThanViewsHideTheSurplusAndEvent
     Quiet();
     ScrollTo(301.0f);
     EXPECT_EQ(m_List->HeadIndex(), 2);
+}
+
+TEST_F(ScrollViewOptimizationToolTest, APressThatMovesTheContentMoreThanTenUnitsIsADrag) {
+    m_Scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    m_List->Init(50);
+    Quiet();
+    engine::PointerEventData press(m_Ui.eventSystem);
+    struct Case {
+        float moved;
+        bool drag;
+    };
+    for (const Case c : {Case{10.0f, false}, Case{-10.0f, false}, Case{10.5f, true}, Case{-10.5f, true}}) {
+        ScrollTo(100.0f);
+        m_List->OnPointerDown(press);
+        EXPECT_FALSE(m_List->IsDrap());
+        ScrollTo(100.0f + c.moved);
+        m_List->OnPointerUp(press);
+        EXPECT_EQ(m_List->IsDrap(), c.drag) << c.moved;
+    }
+    // A laser drag counts while it lasts, and a new press starts clean.
+    m_List->OnBeginDrag(press);
+    EXPECT_TRUE(m_List->IsDrap());
+    m_List->OnEndDrag(press);
+    m_List->OnPointerDown(press);
+    EXPECT_FALSE(m_List->IsDrap());
 }
 
 }  // namespace

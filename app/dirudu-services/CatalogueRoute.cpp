@@ -68,15 +68,16 @@ std::string CatalogueRoute::ListAnswer(const nlohmann::json& fixture, const std:
     return nlohmann::json{{"code", 0}, {"success", true}, {"data", {{"total", chosen.size()}, {"data", data}}}}.dump();
 }
 
-bool CatalogueRoute::Add(ServicesServer& server, const std::string& fixtureFolder, std::string& error) {
+bool CatalogueRoute::Add(ServicesServer& server, const std::string& fixtureFolder, const std::string& listPath,
+                         const std::string& apps, std::string& error) {
     const fs::path folder(fixtureFolder);
-    const fs::path appsFile = folder / kAppsFile;
+    const fs::path appsFile = folder / apps;
     if (nlohmann::json::parse(ReadText(appsFile), nullptr, false).is_discarded()) {
         error = "the catalogue fixture is not JSON: " + appsFile.string();
         return false;
     }
     ServicesServer* self = &server;
-    server.AddRoute("GET", kListPath, [self, appsFile](const ServiceRequest& request, ServiceResponse& response) {
+    server.AddRoute("GET", listPath, [self, appsFile](const ServiceRequest& request, ServiceResponse& response) {
         const nlohmann::json fixture = nlohmann::json::parse(ReadText(appsFile), nullptr, false);
         const std::string answer = fixture.is_object() ? fixture.value("answer", std::string("ok")) : std::string("error");
         if (answer == "error") {

@@ -8,7 +8,8 @@ namespace dirudu {
 
 class ServicesServer;
 
-// The loopback MR app catalogue: the list endpoint answers from catalogue/apps.json, by
+// The loopback MR app catalogue (the "catalogue" handler of routes.json): the list endpoint
+// answers from its fixture (catalogue/apps.json), by
 // "isRecommend=true", "appType=N" or a "name" the application's name contains (any case), else
 // every application, a page of "pageSize" from "pageNum". The fixture's "answer" member, read
 // on every request, switches the answer: "ok" (or none), "error" (status 500) or "refuse"
@@ -25,7 +26,9 @@ public:
     static std::string ListAnswer(const nlohmann::json& fixture, const std::string& isRecommend,
                                   const std::string& appType, const std::string& name, const std::string& pageSize,
                                   const std::string& pageNum);
-    static bool Add(ServicesServer& server, const std::string& fixtureFolder, std::string& error);
+    // The list route at `listPath` over `appsFile` (relative to the folder), and the pictures.
+    static bool Add(ServicesServer& server, const std::string& fixtureFolder, const std::string& listPath,
+                    const std::string& appsFile, std::string& error);
 };
 
 }  // namespace dirudu

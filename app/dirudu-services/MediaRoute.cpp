@@ -29,7 +29,67 @@ std::string Date(std::time_t time) {
     return text;
 }
 
+bool IsName(const std::string& text) {
+    if (text.empty() || text.size() > 32) return false;
+    for (const char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+bool IsSegment(const std::string& file) {
+    if (file.size() != 9 || !file.starts_with("seg") || !file.ends_with(".ts")) return false;
+    for (std::size_t i = 3; i < 6; ++i)
+        if (file[i] < '0' || file[i] > '9') return false;
+    return true;
+}
+
 }  // namespace
+
+std::string MediaRoute::FileOf(const std::string& path, std::string& contentType) {
+    const std::string live = kLivePath;
+    const std::string icons = kIconPath;
+    if (path.starts_with(live)) {
+        const std::string rest = path.substr(live.size());
+        const std::size_t slash = rest.find('/');
+        if (slash == std::string::npos || !IsName(rest.substr(0, slash))) return {};
+        const std::string file = rest.substr(slash + 1);
+        if (file == "index.m3u8") {
+            contentType = "application/vnd.apple.mpegurl";
+        } else if (IsSegment(file)) {
+            contentType = "video/mp2t";
+        } else {
+            return {};
+        }
+        return "live/" + rest;
+    }
+    if (path.starts_with(icons)) {
+        const std::string file = path.substr(icons.size());
+        if (!file.ends_with(".png") || !IsName(file.substr(0, file.size() - 4))) return {};
+        contentType = "image/png";
+        return "icons/" + file;
+    }
+    return {};
+}
+
+void MediaRoute::AddFiles(ServicesServer& server, const std::string& mediaFolder) {
+    RouteOptions options;
+    options.Public = true;
+    options.Prefix = true;
+    const auto handler = [mediaFolder](const ServiceRequest& request, ServiceResponse& response) {
+        std::string contentType;
+        const std::string file = FileOf(request.Path, contentType);
+        const intake::FileText read = file.empty() ? intake::FileText{} : intake::ReadRegularFile(mediaFolder + "/" + file);
+        if (!read) {
+            response.Status = 404;
+            response.Body = R"({"error":"no such media file"})";
+            return;
+        }
+        response.ContentType = contentType;
+        response.Body = read.text;
+    };
+    server.AddRoute("GET", kLivePath, handler, options);
+    server.AddRoute("GET", kIconPath, handler, options);
+}
 
 nlohmann::json MediaRoute::Answer(const nlohmann::json& channels, const std::string& countryCode,
                                   std::chrono::system_clock::time_point now, const std::string& baseUrl) {

@@ -26,6 +26,17 @@ public:
                                  std::chrono::system_clock::time_point now, const std::string& baseUrl);
     // Routes the file's channels; false with the reason when it cannot be read.
     static bool Add(ServicesServer& server, const std::string& channelsFile, std::string& error);
+
+    static constexpr const char* kLivePath = "/media/live/";
+    static constexpr const char* kIconPath = "/media/icons/";
+    // The channels' streams ("/media/live/<name>/index.m3u8" and its "segNNN.ts") and icons
+    // ("/media/icons/<name>.png") from the folders live/ and icons/ beside the channel file. They
+    // are public, as a player or an image loader asks them without the maker's header; a name
+    // is lower-case letters and digits only, so no request reaches outside those folders.
+    static void AddFiles(ServicesServer& server, const std::string& mediaFolder);
+    // The file a path under kLivePath or kIconPath names, relative to the media folder, with its
+    // content type; empty when the path names none.
+    static std::string FileOf(const std::string& path, std::string& contentType);
 };
 
 }  // namespace dirudu

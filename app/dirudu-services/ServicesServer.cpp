@@ -394,6 +394,7 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         RouteOptions Options;
     };
     std::vector<Entry> entries;
+    std::vector<std::pair<std::string, std::string>> catalogues;  // path, fixture
     for (const auto& entry : document["routes"]) {
         if (!entry.is_object() || !entry.value("method", nlohmann::json()).is_string() ||
             !entry.value("path", nlohmann::json()).is_string() ||
@@ -401,14 +402,24 @@ bool ServicesServer::LoadRoutes(std::string* error) {
             return fail(file.string() + ": a route needs the strings method, path and fixture");
         const std::string fixture = entry["fixture"];
         if (!IsSafeRelativePath(fixture)) return fail(file.string() + ": fixture outside the folder: " + fixture);
+        const auto handler = entry.value("handler", nlohmann::json(""));
+        if (handler != "" && handler != "catalogue")
+            return fail(file.string() + ": handler must be \"catalogue\"");
+        if (handler == "catalogue") {
+            // The catalogue answers from its fixture by the request's parameters; without the
+            // fixture the route is left out.
+            if (fs::exists(fs::path(m_Impl->FixtureFolder) / fixture)) catalogues.push_back({entry["path"], fixture});
+            continue;
+        }
         RouteOptions options;
         const auto contentType = entry.value("contentType", nlohmann::json("application/json"));
         if (!contentType.is_string()) return fail(file.string() + ": contentType must be a string");
         options.ContentType = contentType;
         const auto auth = entry.value("auth", nlohmann::json("application"));
-        if (auth != "application" && auth != "bearer")
-            return fail(file.string() + ": auth must be \"application\" or \"bearer\"");
+        if (auth != "application" && auth != "bearer" && auth != "public")
+            return fail(file.string() + ": auth must be \"application\", \"bearer\" or \"public\"");
         options.Bearer = auth == "bearer";
+        options.Public = auth == "public";
         const auto select = entry.value("select", nlohmann::json(""));
         if (!select.is_string() || (!select.get<std::string>().empty() && !IsValidSelect(select)))
             return fail(file.string() + ": select must be \"query:NAME\" or \"json:NAME\"");
@@ -434,14 +445,15 @@ bool ServicesServer::LoadRoutes(std::string* error) {
     if (fs::exists(channels)) {
         std::string reason;
         if (!MediaRoute::Add(*this, channels.string(), reason)) return fail(reason);
+        MediaRoute::AddFiles(*this, channels.parent_path().string());
     }
     if (fs::exists(fs::path(m_Impl->FixtureFolder) / FrameRoute::kLayoutFile)) {
         std::string reason;
         if (!FrameRoute::Add(*this, m_Impl->FixtureFolder, reason)) return fail(reason);
     }
-    if (fs::exists(fs::path(m_Impl->FixtureFolder) / CatalogueRoute::kAppsFile)) {
+    for (const auto& [path, fixture] : catalogues) {
         std::string reason;
-        if (!CatalogueRoute::Add(*this, m_Impl->FixtureFolder, reason)) return fail(reason);
+        if (!CatalogueRoute::Add(*this, m_Impl->FixtureFolder, path, fixture, reason)) return fail(reason);
     }
     return true;
 }

@@ -82,7 +82,8 @@ public:
     // Adds the routes listed in the fixture folder's routes.json, and the search suggestions
     // (SuggestRoute, with the search pages of SearchRoute) and the home-frame configuration (FrameRoute) when the folder holds their
     // fixtures ({"routes":[{"method","path",
-    // "fixture","contentType"?,"auth"?:"bearer","select"?,"missFixture"?}]}); false with the
+    // "fixture","contentType"?,"auth"?:"bearer"|"public","select"?,"missFixture"?,
+    // "handler"?:"catalogue"}]}, a catalogue entry loading only when its fixture exists); false with the
     // reason in `error` when the file is unreadable. A fixture's answer holds the server's own
     // address where the fixture has FrameRoute::kAddressPlaceholder.
     bool LoadRoutes(std::string* error = nullptr);

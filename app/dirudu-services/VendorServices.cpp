@@ -55,7 +55,9 @@ VendorServices::VendorServices(Options options)
       m_RestSecret(m_Options.RestSecret.empty() ? ServiceSigner::RandomSecret() : m_Options.RestSecret),
       m_Signer(m_Options.SigningSecret.empty() ? ServiceSigner::RandomSecret() : m_Options.SigningSecret),
       m_Im(m_Signer),
-      m_Rtc(m_Signer) {}
+      m_Rtc(m_Signer),
+      m_Rooms(m_Signer, m_Options.ImAppId,
+              m_Options.RoomAppId.empty() ? ServiceSigner::RandomSecret() : m_Options.RoomAppId) {}
 
 VendorServices::~VendorServices() { Stop(); }
 
@@ -122,13 +124,14 @@ void VendorServices::AddRoutes(ServicesServer& http) {
         rest);
 }
 
-bool VendorServices::Start(int imPort, int rtcPort, const std::string& host) {
-    return m_Im.Start(imPort, host) && m_Rtc.Start(rtcPort, host);
+bool VendorServices::Start(int imPort, int rtcPort, const std::string& host, int roomPort) {
+    return m_Im.Start(imPort, host) && m_Rtc.Start(rtcPort, host) && m_Rooms.Start(roomPort, host);
 }
 
 void VendorServices::Stop() {
     m_Im.Stop();
     m_Rtc.Stop();
+    m_Rooms.Stop();
 }
 
 }  // namespace dirudu

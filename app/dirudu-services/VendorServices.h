@@ -5,13 +5,14 @@
 #include <string>
 
 #include "app/dirudu-services/ImServer.h"
+#include "app/dirudu-services/RoomServer.h"
 #include "app/dirudu-services/RtcRelay.h"
 #include "app/dirudu-services/ServiceSigner.h"
 #include "app/dirudu-services/ServicesServer.h"
 
 namespace dirudu {
 
-// The vendor SDKs' far end: the messaging server, the channel relay, the sign-in routes that give an
+// The vendor SDKs' far end: the messaging server, the channel relay, the room server, the sign-in routes that give an
 // account its messaging signature and its channel tokens, and the video service's channel query
 // (HTTP Basic with the REST key and secret). Tokens are signed with the secret of the options; the
 // secret, key and REST secret are random when not given and never logged.
@@ -21,6 +22,7 @@ public:
         std::string SigningSecret;  // empty: a random one
         std::int64_t ImAppId = 0;
         std::string SoundAppId;
+        std::string RoomAppId;  // the room service's application id; empty: a random one no client knows
         std::string RestKey;     // empty: a random one
         std::string RestSecret;  // empty: a random one
         std::int64_t SignatureSeconds = 24 * 3600;  // life of a messaging signature
@@ -42,12 +44,13 @@ public:
                     const std::string& nickName);
     // Adds the sign-in routes to `http`.
     void AddRoutes(ServicesServer& http);
-    // Starts the messaging server and the channel relay on host (0 picks a free port).
-    bool Start(int imPort = 0, int rtcPort = 0, const std::string& host = "127.0.0.1");
+    // Starts the messaging server, the channel relay and the room server on host (0 picks a free port).
+    bool Start(int imPort = 0, int rtcPort = 0, const std::string& host = "127.0.0.1", int roomPort = 0);
     void Stop();
 
     int ImPort() const { return m_Im.GetPort(); }
     int RtcPort() const { return m_Rtc.GetPort(); }
+    int RoomPort() const { return m_Rooms.GetPort(); }
     const ServiceSigner& Signer() const { return m_Signer; }
     ImServer& Im() { return m_Im; }
     RtcRelay& Rtc() { return m_Rtc; }
@@ -61,6 +64,7 @@ private:
     ServiceSigner m_Signer;
     ImServer m_Im;
     RtcRelay m_Rtc;
+    RoomServer m_Rooms;
 };
 
 }  // namespace dirudu

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     int frameDelay = 0;
     int imPort = 0;
     int rtcPort = 0;
+    int roomPort = 0;
     dirudu::VendorServices::Options vendorOptions;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -41,18 +42,24 @@ int main(int argc, char** argv) {
             imPort = std::atoi(argv[++i]);
         } else if (argument == "--rtc-port" && hasValue) {
             rtcPort = std::atoi(argv[++i]);
+        } else if (argument == "--room-port" && hasValue) {
+            roomPort = std::atoi(argv[++i]);
+        } else if (argument == "--room-app-id" && hasValue) {
+            vendorOptions.RoomAppId = argv[++i];
         } else if (argument == "--im-app-id" && hasValue) {
             vendorOptions.ImAppId = std::atoll(argv[++i]);
         } else if (argument == "--sound-app-id" && hasValue) {
             vendorOptions.SoundAppId = argv[++i];
         } else {
             std::cerr << "usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--frame-delay MS]\n"
-                         "                       [--im-port N] [--rtc-port N] [--im-app-id N] [--sound-app-id ID]\n";
+                         "                       [--im-port N] [--rtc-port N] [--im-app-id N] [--sound-app-id ID]\n"
+                         "                       [--room-port N] [--room-app-id ID]\n";
             return 2;
         }
     }
-    if (port < 0 || port > 65535 || imPort < 0 || imPort > 65535 || rtcPort < 0 || rtcPort > 65535) {
-        std::cerr << "dirudu-services: bad port " << port << ", " << imPort << " or " << rtcPort << "\n";
+    if (port < 0 || port > 65535 || imPort < 0 || imPort > 65535 || rtcPort < 0 || rtcPort > 65535 ||
+        roomPort < 0 || roomPort > 65535) {
+        std::cerr << "dirudu-services: bad port " << port << ", " << imPort << ", " << rtcPort << " or " << roomPort << "\n";
         return 2;
     }
 
@@ -101,13 +108,15 @@ int main(int argc, char** argv) {
         std::cerr << "dirudu-services: cannot listen on " << host << ":" << port << "\n";
         return 1;
     }
-    if (!vendor.Start(imPort, rtcPort, host)) {
-        std::cerr << "dirudu-services: the messaging server or the channel relay cannot listen on " << host << "\n";
+    if (!vendor.Start(imPort, rtcPort, host, roomPort)) {
+        std::cerr << "dirudu-services: the messaging server, the channel relay or the room server cannot listen on "
+                  << host << "\n";
         return 1;
     }
     std::cout << server.GetBaseUrl() << "\n"
               << "im " << host << ":" << vendor.ImPort() << "\n"
-              << "rtc " << host << ":" << vendor.RtcPort() << std::endl;
+              << "rtc " << host << ":" << vendor.RtcPort() << "\n"
+              << "room " << host << ":" << vendor.RoomPort() << std::endl;
 
     int received = 0;
     sigwait(&signals, &received);

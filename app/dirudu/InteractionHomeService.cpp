@@ -8,6 +8,7 @@
 #include "android/AndroidNativeInterface.h"
 #include "android/bridges/ILGESwivelStateListener.h"
 #include "android/bridges/NativeDisplayManagerHelper.h"
+#include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/dialogs/MessageDialogService.h"
@@ -17,6 +18,7 @@
 #include "home/dialogs/tutorial/FocusCompnentNode.h"
 #include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/shell/WidgetManager.h"
+#include "home/shell/window/MovableWidget.h"
 #include "sdk/core/ZVDevice.h"
 #include "ui/mask/ScreenMask.h"
 #include "ui/themes/ThemeManager.h"
@@ -105,6 +107,14 @@ GlassesTemperatureLevel InteractionHomeService::TemperatureLevel() {
 }
 
 void InteractionHomeService::CloseAllWidgets() { WidgetManager::Instance().CloseAllWidgets(); }
+
+bool InteractionHomeService::OpenUrlInWebWindow(const engine::Ref<engine::Component>& window, const std::string& url) {
+    auto* widget = dynamic_cast<MovableWidget*>(window.Get());
+    auto content = widget ? std::dynamic_pointer_cast<VODodIvorWidgetContent>(widget->widgetContent) : nullptr;
+    if (!content) return false;
+    content->OpenWebViewByUrl(url);
+    return true;
+}
 
 void InteractionHomeService::TutorialStepDown() { TutorialTriggerManager::Instance().StepDownToNextKeyFrame(); }
 

@@ -15,8 +15,9 @@ class ILGESwivelStateListener;
 // The home space as the input's home-space helpers reach it: the default dialog container's
 // message dialogs, the UI kit's themes, screen mask and temperature level, the window manager's
 // closing of every window, and the Android facade's multi-screen feature and LG's swivel
-// listener. The calls whose callees the home space does not have yet (the tutorial, loading an address into a web window, the developer tools, the SDK sample's home
-// menu) keep the logging defaults of IInteractionHome.
+// listener, and a scanned address loaded into the web window that asked for the scan. The calls
+// whose callees the home space does not have yet (the tutorial, the developer tools, the SDK sample's home menu)
+// keep the logging defaults of IInteractionHome.
 class InteractionHomeService : public IInteractionHome {
 public:
     InteractionHomeService();
@@ -35,6 +36,9 @@ public:
     GlassesTemperatureLevel TemperatureLevel() override;
 
     void CloseAllWidgets() override;
+    // The address in the window's page, its agent decided from the address; false for a window
+    // that shows no web page.
+    bool OpenUrlInWebWindow(const engine::Ref<engine::Component>& window, const std::string& url) override;
 
     // The debug tool's tutorial commands, over the running tutorial.
     void TutorialStepDown() override;

@@ -21,7 +21,12 @@
 #include "framework/modules/FacadeRefer.h"
 #include "framework/events/EventCenter.h"
 #include "framework/settings/Constant.h"
+#include "engine/core/Transform.h"
 #include "home/frame/FrameMediator.h"
+#include "home/frame/model/FrameInfo.h"
+#include "home/frame/proxy/FrameInfoProxy.h"
+#include "home/frame/views/FrameViewBase.h"
+#include "home/frame/views/FrameViewManager.h"
 #include "home/shell/WidgetManager.h"
 #include "mvc/Facade.h"
 
@@ -94,6 +99,22 @@ bool OpenByType(const std::shared_ptr<AppInfoProxy>& list, const std::string& pa
     return true;
 }
 
+// A frame of the home frame (a web bookmark) opens as a click on its frame does; false when the
+// home frame is not up or has no frame of the package.
+bool OpenFrame(const std::string& packageName) {
+    if (!mvc::Facade::HasCore("FrameModule")) return false;
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
+    std::shared_ptr<FrameInfoProxy> frames = facade->RetrieveProxy<FrameInfoProxy>(FrameInfoProxy::NAME);
+    std::shared_ptr<FrameInfo> frame = frames ? frames->GetFrameInfoByPackgeName(packageName) : nullptr;
+    std::shared_ptr<FrameMediator> mediator = facade->RetrieveMediator<FrameMediator>(FrameMediator::NAME);
+    if (!frame || !frame->appInfo || !mediator) return false;
+    engine::Ref<engine::Transform> sender;
+    if (FrameViewManager* views = mediator->GetFrameViewManager())
+        if (engine::Ref<FrameViewBase> view = views->GetFrameView(frame->idFrame)) sender = view->transform();
+    mediator->OpenAppInfo(frame->appInfo, sender);
+    return true;
+}
+
 }  // namespace
 
 bool WindowOpenTools::OpenPackage(const std::string& packageName) {
@@ -125,6 +146,7 @@ bool WindowOpenTools::OpenPackage(const std::string& packageName) {
         Waiting().push_back(packageName);
         return true;
     }
+    if (!entry && OpenFrame(packageName)) return true;
     if (!entry) {
         ZVLogger::Warning("[WindowOpenTools] no app list entry for " + packageName);
         return false;

@@ -13,14 +13,16 @@ namespace dirudu {
 class AppInfo;
 
 // Simulator tooling until the icon pages open windows: the control command "open-window" and
-// the keys 1 to 9 ask the window manager to open an entry of the app list. Main thread.
+// the keys 1 to 9 ask the window manager to open an entry of the app list; a package of the
+// home frame's own (a web bookmark) opens as a click on its frame does. Main thread.
 class WindowOpenTools {
 public:
     static constexpr const char* OPEN_WINDOW = "open-window";
 
-    // Opens the window of the package's entry in the app list in front of the user; false,
-    // logged, when there is no list or it has no such entry, or no window opened. An empty list is
-    // first filled with the phone's installed packages and the window opens once they are in (true).
+    // Opens the window of the package's entry in the app list in front of the user, or the
+    // home frame's frame of the package as a click does; false, logged, when neither has it,
+    // or no window opened. An empty list is first filled with the phone's installed packages and
+    // the window opens once they are in (true).
     static bool OpenPackage(const std::string& packageName);
     // The first nine phone applications of the app list, in its order.
     static std::vector<std::shared_ptr<AppInfo>> FirstPhoneApps();

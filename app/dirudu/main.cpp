@@ -46,6 +46,8 @@
 #include "app/dirudu/Registrations.h"
 #include "app/dirudu/StandaloneScenes.h"
 #include "app/dirudu/WindowOpenTools.h"
+#include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/signals/ShareIMSDK.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
@@ -273,6 +275,9 @@ int main(int argc, char** argv) {
     services.AcceptAccounts(std::move(otherAccounts));
     if (std::string error; servicesUrl.empty() && !services.Start(simulatedPhone, error))
         std::fprintf(stderr, "dirudu: the loopback services do not run: %s\n", error.c_str());
+    // The share engine's video channel and messages go to the services' relay and messaging server.
+    dirudu::AgoraEngine::SetRelay("127.0.0.1", services.RtcPort());
+    dirudu::ShareIMSDK::SetServer("127.0.0.1", services.ImPort());
     engine::Host host(options);
     // The engine's battery is the phone's, as the device's OS reports it (the host reset it).
     phone::FeedEngineBattery(simulatedPhone);

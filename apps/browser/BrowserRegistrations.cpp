@@ -1,8 +1,9 @@
 #include "apps/browser/BrowserRegistrations.h"
 
-#include "apps/browser/VODodIvorWidgetContent.h"
 #include "apps/browser/WebViewModule.h"
 #include "apps/browser/XRWebViewTemplates.h"
+#include "apps/browser/window/VODodIvorWidgetContent.h"
+#include "apps/browser/window/WebWindowTemplates.h"
 #include "apps/browser/proxy/WebViewIconResourceProxy.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
@@ -18,6 +19,9 @@ void BrowserRegistrations::Register() {
     ModuleRegistry::Register(WebViewModule::NAME, [] { return std::make_shared<WebViewModule>(); });
 }
 
-void BrowserRegistrations::RegisterTemplates() { XRWebViewTemplates::Register(); }
+void BrowserRegistrations::RegisterTemplates() {
+    XRWebViewTemplates::Register();
+    WebWindowTemplates::Register();
+}
 
 }  // namespace dirudu

@@ -120,11 +120,11 @@ public:
     }
     void OnPageStarted(const std::string& url) override {
         m_Shared->SetUrl(url);
-        Log("Page started: " + url);
+        Log("Page started: " + m_Shared->UrlForLog(url));
         OnMain([url](XRWebViewBase& view) { view.OnPageStartedMain(url); });
     }
     void OnPageFinished(const std::string&) override {
-        Log("Page finished: url = " + m_Shared->GetUrl() + ", title = " + m_Shared->GetTitle());
+        Log("Page finished: url = " + m_Shared->UrlForLog(m_Shared->GetUrl()) + ", title = " + m_Shared->GetTitle());
         OnMain([](XRWebViewBase& view) { view.OnPageFinishedMain(); });
     }
     void OnProgressChanged(const std::string&, std::int32_t newProgress) override {
@@ -134,7 +134,7 @@ public:
         });
     }
     void OnPaymentRequest(const std::string& url) override {
-        Log("OnPaymentRequest: url = " + url);
+        Log("OnPaymentRequest: url = " + m_Shared->UrlForLog(url));
         OnMain([url](XRWebViewBase& view) { view.OnPaymentRequestMain(url); });
     }
 
@@ -299,7 +299,7 @@ void XRWebViewBase::LoadURL(const std::string& url, bool useMobileAgent) {
     m_Shared->SetUrl(wrapped);
     m_Shared->UseMobileAgent = useMobileAgent;
     if (!container()) return;
-    Log("LoadURL: " + wrapped + ", IsMobile: " + TrueFalse(useMobileAgent));
+    Log("LoadURL: " + m_Shared->UrlForLog(wrapped) + ", IsMobile: " + TrueFalse(useMobileAgent));
     // The step reads the fields when it runs: of two loads in a row both load the last URL.
     PostToContainer([shared = m_Shared](NativeZVWebViewContainer& c) {
         c.WebView()->LoadURL(shared->GetUrl(), shared->UseMobileAgent.load());

@@ -53,6 +53,8 @@ public:
         std::atomic<bool> IsSwitching{false};
         std::atomic<bool> RendererRunning{false};
         std::atomic<std::int32_t> SurfaceZoom{100};
+        // False for a private window: its addresses stay out of the log.
+        std::atomic<bool> LogUrls{true};
         std::atomic<std::shared_ptr<NativeZVWebViewContainer>> Container;
         std::shared_ptr<ZVDataSourceProvider> SourceProvider;
         std::shared_ptr<void> ScreenLink;  // the 3D screen's link, kept for the drawing thread
@@ -62,6 +64,7 @@ public:
         std::string GetTitle() const;
         void SetUrl(std::string url);
         void SetTitle(std::string title);
+        std::string UrlForLog(const std::string& url) const { return LogUrls.load() ? url : "(private)"; }
     };
 
 private:
@@ -99,6 +102,8 @@ public:
     void SetProgress(int progress);
     void ShowProgressBar(bool visible);
     void ExitXR();
+    // Whether the view's log lines carry the page's addresses.
+    void SetLogUrls(bool logUrls) { m_Shared->LogUrls = logUrls; }
 
     void OnTouch(const engine::Vector2& touchPoint, std::int64_t timeStamp, int action) override;
     void OnDrawBegin(std::int64_t nanos, std::int32_t frame);

@@ -9,6 +9,7 @@
 #include "apps/photos/VideoPlayerWidgetContent.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoAlbumViewTemplates.h"
+#include "apps/photos/photo/PhotoSingleListView.h"
 #include "apps/photos/photo/PhotoThumbnailListTemplates.h"
 #include "apps/photos/photo/PhotoThumbnailListView.h"
 #include "apps/photos/photo/example/PhotoListView.h"
@@ -133,6 +134,7 @@ void RegisterViewTemplates() {
     photo::PhotoAlbumViewTemplates::Register();
     engine::Templates::Register(PhotoGalleryMainView::TEMPLATE, BuildGalleryMainView);
     photo::PhotoThumbnailListTemplates::Register();
+    photo::PhotoSingleListView::RegisterTemplate();
     engine::Templates::Register(photo::PhotoThumbnailListView::TEMPLATE, [] {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("PhotoThumbnailListViews");
         // The body lies just behind the canvas, so that the cells and the scroll bar take the pointer

@@ -5,6 +5,7 @@
 #include "apps/photos/photo/PhotoAlbumView.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoInfoProxy.h"
+#include "apps/photos/photo/PhotoSingleListView.h"
 #include "apps/photos/photo/PhotoThumbnailListView.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -91,7 +92,7 @@ void PhotoViewDataManager::RemovePhotoSingleListView(const engine::Ref<PhotoSing
     const auto it = std::find(book.singles.begin(), book.singles.end(), view);
     if (!view || it == book.singles.end()) return;
     book.singles.erase(it);
-    engine::Object::Destroy(view->sceneObject());
+    view->CloseUI();
 }
 
 void PhotoViewDataManager::RemoveAllPhotoThumbnailListView() {
@@ -152,9 +153,46 @@ engine::Ref<engine::Transform> PhotoViewDataManager::GalleryViewTrans() {
 }
 
 void PhotoViewDataManager::RemovePhotoViewById(int bucketId) {
+    const std::vector<engine::Ref<PhotoSingleListViewBase>> singles = TheBook().singles;
+    for (const auto& view : singles)
+        if (view && view->IsIdenticalBucketId(bucketId)) RemovePhotoSingleListView(view);
     const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
     for (const auto& view : open)
         if (view && view->BucketId() == bucketId) RemovePhotoThumbnailListView(view);
+}
+
+namespace {
+
+// The open single windows of the album that are single photo list views.
+std::vector<engine::Ref<photo::PhotoSingleListView>> SinglesOf(int bucketId) {
+    std::vector<engine::Ref<photo::PhotoSingleListView>> views;
+    for (const auto& view : TheBook().singles)
+        if (auto* single = dynamic_cast<photo::PhotoSingleListView*>(view.Get()); single && single->IsIdenticalBucketId(bucketId))
+            views.emplace_back(single);
+    return views;
+}
+
+// Every single window's favourite mark follows the album model.
+void RefreshSingleBars() {
+    const std::vector<engine::Ref<PhotoSingleListViewBase>> open = TheBook().singles;
+    for (const auto& view : open)
+        if (auto* single = dynamic_cast<photo::PhotoSingleListView*>(view.Get())) single->RefreshByCollection();
+}
+
+}  // namespace
+
+void PhotoViewDataManager::RemoveSinglePhotoByOtherView(int bucketId, int removeIndex, int currentIndex) {
+    for (const auto& view : SinglesOf(bucketId))
+        if (view) view->DelectedPhotoByOtherView(removeIndex, currentIndex);
+    std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel();
+    const AlbumInfo* all = model ? model->GetAllPhotosAlbum() : nullptr;
+    const std::vector<engine::Ref<PhotoThumbnailListViewBase>> open = TheBook().thumbnails;
+    for (const auto& view : open) {
+        auto* window = dynamic_cast<photo::PhotoThumbnailListView*>(view.Get());
+        if (window && (window->BucketId() == bucketId || window->IsAllPhotos() || (all && window->BucketId() == all->bucketId)))
+            window->RemovePhotoInThumbnailView();
+    }
+    RefreshAlbumView();
 }
 
 void PhotoViewDataManager::SetAlbumView(const engine::Ref<photo::PhotoAlbumView>& view) { TheBook().albumView = view; }
@@ -210,10 +248,17 @@ void RefreshCollectionViews(photo::PhotoInfoProxy& model, bool clearRows) {
 }  // namespace
 
 void PhotoViewDataManager::AddCollection() {
-    if (std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel()) RefreshCollectionViews(*model, true);
+    std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel();
+    if (!model) return;
+    RefreshCollectionViews(*model, true);
+    for (const AlbumInfo& album : model->DefaultAlbumList)
+        if (album.isCollection)
+            for (const auto& view : SinglesOf(album.bucketId))
+                if (view) view->AddByCollection();
+    RefreshSingleBars();
 }
 
-void PhotoViewDataManager::CancelCollection(const std::shared_ptr<photo::PhotoInfo>&) {
+void PhotoViewDataManager::CancelCollection(const std::shared_ptr<photo::PhotoInfo>& image) {
     std::shared_ptr<photo::PhotoInfoProxy> model = AlbumModel();
     if (!model) return;
     for (const AlbumInfo& album : model->DefaultAlbumList) {
@@ -223,8 +268,19 @@ void PhotoViewDataManager::CancelCollection(const std::shared_ptr<photo::PhotoIn
             RemovePhotoViewById(album.bucketId);
             return;
         }
+        // An emptied favourites album closes its single windows too.
+        if (!SinglesOf(album.bucketId).empty()) {
+            RemovePhotoViewById(album.bucketId);
+            return;
+        }
     }
     RefreshCollectionViews(*model, false);
+    for (const AlbumInfo& album : model->DefaultAlbumList) {
+        if (!album.isCollection) continue;
+        for (const auto& view : SinglesOf(album.bucketId))
+            if (view) view->RemovePhotoByCancelCollection(image);
+    }
+    RefreshSingleBars();
 }
 
 void PhotoViewDataManager::SetAttachParent(const engine::Ref<engine::Transform>& parent) { TheBook().attachParent = parent; }

@@ -73,6 +73,9 @@ public:
     static void SetAlbumViewScrollReceiver(bool isEnable);
     // Closes the windows of the album.
     static void RemovePhotoViewById(int bucketId);
+    // After a single window deleted the item at removeIndex: the album's other single windows follow, and
+    // the album's and "All Photos"' windows and the album list show the lists again.
+    static void RemoveSinglePhotoByOtherView(int bucketId, int removeIndex, int currentIndex);
     // After the album model read the gallery again: the album view and the windows of "All Photos"
     // and of the album show what the model has now.
     static void RefreshPhotos(int bucketId);

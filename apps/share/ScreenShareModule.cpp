@@ -1,11 +1,60 @@
 #include "apps/share/ScreenShareModule.h"
 
+#include "apps/share/ScreenShareMediator.h"
+#include "apps/share/ScreenShareWebMediator.h"
+#include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/signals/ShareIMMediator.h"
+#include "apps/share/signals/ShareIMProxy.h"
+#include "apps/share/ui/ScreenShareProxy.h"
+#include "framework/analytics/Bundle.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/modules/FacadeRefer.h"
+#include "mvc/Facade.h"
 #include "engine/app/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 namespace dirudu {
 
-void ScreenShareModule::OnLoad() { engine::Debug::Log("[ScreenShareModule] OnLoad"); }
+void ScreenShareModule::DataAnalysis(const std::string& url) {
+    if (url.empty()) return;
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    if (!share || !share->InRoom() || !share->IsHomeowner()) return;
+    if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) {
+        Bundle bundle;
+        bundle.SetValue("channel_name", share->ChannelName()).SetValue("share_url", url);
+        analytics->LogEvent("vezaruvuzer_share_url", &bundle);
+    }
+}
 
-void ScreenShareModule::OnUnload() { engine::Debug::Log("[ScreenShareModule] OnUnload"); }
+void ScreenShareModule::OnLoad() {
+    engine::Debug::Log("[ScreenShareModule] OnLoad");
+    // The share engine is the scene's one channel object: placed here with the share feature.
+    if (!AgoraEngine::Instance()) {
+        engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("AgoraEngine");
+        engine::Object::DontDestroyOnLoad(object);
+        m_Engine = object->AddComponent<AgoraEngine>();
+    }
+    // The share state and the signals, found by their names on the share facade.
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    facade->RegisterProxy(std::make_shared<ScreenShareProxy>());
+    facade->RegisterProxy(std::make_shared<ShareIMProxy>());
+    facade->RegisterMediator(std::make_shared<ShareIMMediator>());
+    facade->RegisterMediator(std::make_shared<ScreenShareMediator>());
+    facade->RegisterMediator(std::make_shared<ScreenShareWebMediator>());
+}
+
+void ScreenShareModule::OnUnload() {
+    engine::Debug::Log("[ScreenShareModule] OnUnload");
+    if (mvc::Facade::HasCore("ScreenShareModule")) {
+        std::shared_ptr<mvc::Facade> facade = mvc::Facade::GetInstance("ScreenShareModule");
+        facade->RemoveMediator(ScreenShareWebMediator::NAME);
+        facade->RemoveMediator(ScreenShareMediator::NAME);
+        facade->RemoveMediator(ShareIMMediator::NAME);
+        facade->RemoveProxy(ShareIMProxy::NAME);
+        facade->RemoveProxy(ScreenShareProxy::NAME);
+    }
+    if (m_Engine) engine::Object::Destroy(m_Engine->sceneObject());
+}
 
 }  // namespace dirudu

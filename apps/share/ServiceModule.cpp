@@ -1,10 +1,14 @@
 #include "apps/share/ServiceModule.h"
 
 #include "engine/app/Debug.h"
+#include "framework/account/AccountManager.h"
 
 namespace dirudu {
 
-void ServiceModule::OnLoad() { engine::Debug::Log("[ServiceModule] OnLoad"); }
+void ServiceModule::OnLoad() {
+    engine::Debug::Log("[ServiceModule] OnLoad");
+    AccountManager::Instance().Init();
+}
 
 void ServiceModule::OnUnload() { engine::Debug::Log("[ServiceModule] OnUnload"); }
 

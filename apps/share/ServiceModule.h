@@ -3,8 +3,8 @@
 
 namespace dirudu {
 
-// The service module, loaded by the application-start mediator before the home module; for now
-// it loads and logs.
+// The service module, loaded by the application-start mediator before the home module: it starts
+// the account manager.
 class ServiceModule : public Module {
 public:
     static constexpr const char* NAME = "ServiceModule";

@@ -1,18 +1,22 @@
 #include "apps/share/ShareMessageService.h"
 
-#include "apps/share/ScreenShareModule.h"
-#include "framework/modules/ModuleManager.h"
-#include "framework/time/DateTime.h"
+#include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/signals/ShareDataController.h"
+#include "apps/share/signals/ShareIMSDK.h"
 
 namespace dirudu {
 
-bool ShareMessageService::HasChannelEngine() {
-    const engine::Ref<ModuleManager> modules = ModuleManager::Instance();
-    return modules && modules->HasModule(ScreenShareModule::NAME);
+bool ShareMessageService::HasChannelEngine() { return static_cast<bool>(AgoraEngine::Instance()); }
+
+bool ShareMessageService::SufficeConditions() {
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    return share && share->SufficeConditions();
 }
 
-std::int64_t ShareMessageService::ServerTime() {
-    return (DateTime::UtcNow().Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
-}
+std::int64_t ShareMessageService::ServerTime() { return ShareIMSDK::Instance().ServerTime(); }
+
+bool ShareMessageService::GetShareReadState() { return ShareDataController::Instance().GetShareReadState(); }
+
+void ShareMessageService::ReadShareMsg() { ShareDataController::Instance().ReadShareMsg(); }
 
 }  // namespace dirudu

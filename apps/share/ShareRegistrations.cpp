@@ -6,6 +6,7 @@
 #include "apps/share/ServiceModule.h"
 #include "apps/share/ShareMessageService.h"
 #include "apps/share/ThirdObserverModule.h"
+#include "apps/share/home/ShareRidingChannel.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
 
@@ -16,6 +17,7 @@ void ShareRegistrations::Register() {
     ModuleRegistry::Register(ScreenShareModule::NAME, [] { return std::make_shared<ScreenShareModule>(); });
     ModuleRegistry::Register(ThirdObserverModule::NAME, [] { return std::make_shared<ThirdObserverModule>(); });
     ShareMessageSide::Register(std::make_shared<ShareMessageService>());
+    RidingShareChannel::Register(std::make_shared<ShareRidingChannel>());
 }
 
 }  // namespace dirudu

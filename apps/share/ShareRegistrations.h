@@ -2,7 +2,8 @@
 
 namespace dirudu {
 
-// What the screen share offers the home: its modules by name, and its side of the inbox.
+// What the screen share offers the home: its modules by name, its side of the inbox and the
+// riding window's shared-ride channel.
 class ShareRegistrations {
 public:
     static void Register();

@@ -165,6 +165,14 @@ void AccountManager::onLoginCallback() {
     m_OnLoginOneTime.RaiseOnce(IsLogined());
 }
 
+void AccountManager::OnUserChanged() {
+    ZVLogger::Info("[AccountManager] OnUserChanged : IsLogined={0}, uid={1}", IsLogined(), UserId());
+    m_Token.clear();
+    mAccountUserData = nullptr;
+    m_AccountState = AccountState::None;
+    CheckAccountState();
+}
+
 void AccountManager::Release() {
     ZVLogger::Info("[AccountManager] Release");
     m_NativeManager.Release();

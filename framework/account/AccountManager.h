@@ -41,6 +41,9 @@ public:
     void GetCurrentUserData(const UserDataCallback& callback);
     void GetUserData(const std::string& condition, AccountServer::UserDataCallback callback);
     void Login(const LoginCallback& callback);
+    // The signed-in user changed or signed out: the previous user's token and profile are
+    // forgotten and the state restarts from the login flag, asking for the new user's token.
+    void OnUserChanged();
     void Release();
 
     void AddTokenListener(const TokenCallback& callback);

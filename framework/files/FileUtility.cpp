@@ -1,5 +1,6 @@
 #include "framework/files/FileUtility.h"
 
+#include "engine/app/DeviceStorage.h"
 #include "engine/ui/text/Utf8.h"
 
 #include "foundation/logging/ZVLogger.h"
@@ -111,7 +112,8 @@ std::optional<std::string> FileUtility::ReadFile(std::string_view filePath) {
         ZVLogger::Error("Read file failed, path is null or empty!");
         return std::nullopt;
     }
-    const std::string path(filePath);
+    // A device path reads the folder the device's storage is mounted on.
+    const std::string path = engine::DeviceStorage::Resolve(filePath);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         ZVLogger::Warning("Read file failed, file not exist at path:" + path);
@@ -142,7 +144,7 @@ void FileUtility::WriteFile(const std::optional<std::string>& text, std::string_
         ZVLogger::Error("Write file failed, text is null!");
         return;
     }
-    const std::string path(filePath);
+    const std::string path = engine::DeviceStorage::Resolve(filePath);
     const std::string tempPath = path + ".tmp";
     const auto fail = [&](const std::string& description) {
         std::error_code ignored;
@@ -167,20 +169,20 @@ void FileUtility::WriteFile(const std::optional<std::string>& text, std::string_
 }
 
 void FileUtility::CreateDirectoryIfNotExists(std::string_view filePath) {
-    const fs::path folder = fs::path(filePath).parent_path();
+    const fs::path folder = fs::path(engine::DeviceStorage::Resolve(filePath)).parent_path();
     if (!folder.empty() && !fs::exists(folder)) fs::create_directories(folder);
 }
 
 void FileUtility::MoveFile(std::string_view fromFilePath, std::string_view toFilePath) {
     CreateDirectoryIfNotExists(toFilePath);
-    const fs::path from(fromFilePath);
+    const fs::path from(engine::DeviceStorage::Resolve(fromFilePath));
     if (!fs::is_regular_file(from)) return;
-    fs::copy_file(from, fs::path(toFilePath), fs::copy_options::overwrite_existing);
+    fs::copy_file(from, fs::path(engine::DeviceStorage::Resolve(toFilePath)), fs::copy_options::overwrite_existing);
     fs::remove(from);
 }
 
 void FileUtility::GetFiles(std::string_view path, std::vector<std::string>& files) {
-    const fs::path folder(path);
+    const fs::path folder(engine::DeviceStorage::Resolve(path));
     if (!fs::is_directory(folder)) return;
     std::vector<fs::path> subfolders;
     for (const auto& entry : fs::directory_iterator(folder)) {

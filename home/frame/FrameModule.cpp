@@ -17,6 +17,7 @@
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/frame/proxy/FrameNativeAppProxy.h"
 #include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "home/frame/recommend/FrameRecommendMediator.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
@@ -54,6 +55,7 @@ engine::Routine FrameModule::Load(FrameModule* self) {
     facade->RegisterCommand<FrameAddBookmarkCommand>(Constant::Command_Frame_AddBookmark);
     facade->RegisterCommand<FrameRemoveBookmarkCommand>(Constant::Command_Frame_RemoveBookmark);
     facade->RegisterMediator(std::make_shared<AppVisitAnalyticsMediator>());
+    facade->RegisterMediator(std::make_shared<FrameRecommendMediator>());
     facade->RegisterMediator(std::make_shared<FrameMediator>());
 
     // The module manager keeps each to one, whoever asks first.
@@ -65,6 +67,7 @@ void FrameModule::OnUnload() {
     engine::Debug::Log("FrameModule: OnUnload");
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
     facade->RemoveMediator(FrameMediator::NAME);
+    facade->RemoveMediator(FrameRecommendMediator::NAME);
     facade->RemoveMediator(AppVisitAnalyticsMediator::NAME);
     for (const char* command : {Constant::Command_FrameModule_OpenBundle, Constant::Command_Frame_AddBookmark,
                                 Constant::Command_Frame_RemoveBookmark})

@@ -1,81 +1,25 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector3.h"
-#include "tween/Tween.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
+#include "ui/components/LayeredIconMotion.h"
 
 namespace dirudu {
 
 class AppIcon;
 
-// The hover-and-press motion of an application icon: while the laser rests on the icon its
-// object, front part and background part grow, shift and tilt towards the laser's point and part
-// in depth; a press sinks them; otherwise, or once the icon is picked up, they go back to rest
-// over a second. Each part's scale, position and rotation has one kept tween that is aimed anew
-// every frame, so following the laser makes no new tweens. Main thread.
-class AppIconInteractionEffect : public engine::Behaviour {
+// The hover-and-press motion of an application icon on the icon pages.
+class AppIconInteractionEffect : public LayeredIconMotion {
 public:
-    static constexpr float FOLLOW_SECONDS = 0.7f;
-    static constexpr float PRESS_SCALE_SECONDS = 0.3f;
-    static constexpr float IDLE_SECONDS = 1.0f;
-
-    // Template settings.
+    // Template setting: the icon whose pointer events drive the motion.
     engine::Ref<AppIcon> appIcon;
-    engine::Ref<engine::SceneObject> Icon_Front;
-    engine::Ref<engine::SceneObject> Icon_Bg;
-    float ratio_main = 1.25f;
-    float ratio_front = 1.35f;
-    float ratio_bg = 1.1f;
-    float Zforward_main = -0.0003f;
-    float Zforward_front = -0.03f;
-    float Zforward_bg = 0.0f;
-    float Move_sensitivity = 0.05f;
-    float Move_ratio_main = 0.01f;
-    float Move_ratio_front = 0.1f;
-    float Move_ratio_bg = -0.05f;
-    float clickdown_ratio = 0.8f;
 
-    bool IsHovering() const { return m_IsHovering; }
-    bool IsPressing() const { return m_IsPressing; }
-    bool IsIdle() const { return m_IsIdle; }
-
-    // Back to the start values over a second; nothing when already at rest.
-    void ChangeToIdle();
-
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-    engine::Vector3 startScale, startFrontScale, startBgScale;
-    engine::Vector3 startPos, startFrontPos, startBgPos;
-    engine::Vector3 startRoa, startFrontRoa, startBgRoa;
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+    bool IsCarried() const override;
 
 private:
-    // One part: its transform and kept tweens.
-    struct Part {
-        engine::Ref<engine::Transform> transform;
-        tween::Tween scale;
-        tween::Tween position;
-        tween::Tween rotation;
-    };
-    void MakeTweens(Part& part, const engine::Vector3& scale, const engine::Vector3& position,
-                    const engine::Vector3& rotation);
-    void PauseAll();
-    void HoverStep();
-    void PressStep();
-
-    bool m_IsHovering = false;
-    bool m_IsPressing = false;
-    bool m_IsIdle = true;
-    bool m_Started = false;
-    Part m_Main, m_Front, m_Bg;
     engine::Ref<AppIcon> m_Subscribed;
     engine::EventToken m_HoverToken = 0, m_OutToken = 0, m_DownToken = 0, m_UpToken = 0;
 };

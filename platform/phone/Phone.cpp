@@ -21,9 +21,11 @@
 #include "phone/app/DeviceState.h"
 #include "phone/app/LocaleSettings.h"
 #include "phone/app/PackageRegistry.h"
+#include "phone/app/ApkDownloads.h"
 #include "phone/app/PhoneDialogs.h"
 #include "phone/app/PhoneScreen.h"
 #include "phone/app/RunningApps.h"
+#include "phone/app/SharedStorage.h"
 #include "phone/app/SystemBridges.h"
 #include "phone/app/Telephony.h"
 #include "phone/app/ProtectSessions.h"
@@ -320,6 +322,8 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   std::filesystem::create_directories(m_Options.dataFolder);
   m_MainThread = std::this_thread::get_id();
   m_Log = std::make_unique<PhoneLog>(m_Options.dataFolder / "phone.log");
+  m_Storage = std::make_unique<SharedStorage>(m_Options.assetsFolder / "storage" / "emulated" / "0",
+                                              m_Options.dataFolder / "storage" / "emulated" / "0", *m_Log);
 
   auto onError = [this](const std::string& thread, const std::string& what) {
     m_Log->E("AndroidRuntime", "FATAL EXCEPTION: " + thread + ": " + what);
@@ -344,6 +348,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Launcher = std::make_unique<LaunchService>(*this, m_Options.launchService);
   m_Bridges = std::make_unique<SystemBridges>(*this);
   m_Dialogs = std::make_unique<PhoneDialogs>(*this);
+  m_Downloads = std::make_unique<ApkDownloads>(*this);
   m_Web = std::make_unique<WebService>(*this);
   m_Control = std::make_unique<ControlApi>(*this);
   // Package changes stop a removed app and reach the receivers of the package broadcasts.
@@ -372,6 +377,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
 Phone::~Phone() {
   // The browser stops with the phone, while the threads its reports go to still run.
   m_Web->Stop();
+  m_Downloads->Stop();
   // Threads stop first, so nothing they run sees the services go away.
   m_Main->Quit();
   m_AsyncTask->Quit();
@@ -483,6 +489,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterDialogClasses(r);
     RegisterWebClasses(r);
     RegisterGalleryClasses(r);
+    RegisterApkInstallerClasses(r);
     return r;
   }();
   return registry;

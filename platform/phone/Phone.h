@@ -40,7 +40,9 @@ class LaunchService;
 class SystemBridges;
 class ProtectSessions;
 class PhoneDialogs;
+class ApkDownloads;
 class WebService;
+class SharedStorage;
 
 // The engine's Android player class, whose static field "currentActivity" holds the running activity.
 inline constexpr const char* kPlayerClassName = "engine.android.EnginePlayer";
@@ -150,6 +152,11 @@ class Phone {
   PhoneDialogs& Dialogs() { return *m_Dialogs; }
   // The web display service: pages in a headless browser, one display per page window.
   WebService& Web() { return *m_Web; }
+  // The package installer's downloads and install prompts.
+  ApkDownloads& Downloads() { return *m_Downloads; }
+  // The shared storage "/storage/emulated/0/", in <data>/storage/emulated/0, seeded from the embedded
+  // phone's storage/emulated/0.
+  SharedStorage& Storage() { return *m_Storage; }
 
   // A new object of a registered class; T derives from PhoneObject with a (class, phoneId, args...) constructor.
   template <class T, class... A>
@@ -168,6 +175,7 @@ class Phone {
   std::uint64_t m_Id;
   std::thread::id m_MainThread;
   std::unique_ptr<PhoneLog> m_Log;
+  std::unique_ptr<SharedStorage> m_Storage;
 
   mutable std::mutex m_AttachMutex;
   std::set<std::thread::id> m_Attached;
@@ -192,6 +200,7 @@ class Phone {
   std::unique_ptr<PhoneControl> m_Control;
   std::unique_ptr<ControlFile> m_ControlFile;
   std::unique_ptr<PhoneDialogs> m_Dialogs;
+  std::unique_ptr<ApkDownloads> m_Downloads;
 
   // Declared last: the threads stop first, before the services they use go away.
   std::unique_ptr<os::Looper> m_Query;

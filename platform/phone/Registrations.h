@@ -26,7 +26,8 @@ void RegisterGraphicsClasses(ClassRegistry& registry);  // Bitmap and BitmapFact
 void RegisterDialogClasses(ClassRegistry& registry);  // alert and progress dialogs, Base64, the media store insert
 void RegisterWebClasses(ClassRegistry& registry);  // the web display service, its displays and page control
 void RegisterGalleryClasses(ClassRegistry& registry);  // the gallery helper package over the media store
-void RegisterWebViewContainerClasses(ClassRegistry& registry);  // the home's web-view containers, surfaces, GL helper
+void RegisterWebViewContainerClasses(ClassRegistry& registry);
+void RegisterApkInstallerClasses(ClassRegistry& registry);  // the home's package installer and its callback  // the home's web-view containers, surfaces, GL helper
 
 // Scans the gallery into the media store and adds its provider.
 void StartMediaStore(Phone& phone);

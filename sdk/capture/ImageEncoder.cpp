@@ -72,6 +72,7 @@ void ImageEncoder::Commit(CaptureTask task) {
 }
 
 void ImageEncoder::Update() {
+    const std::weak_ptr<bool> alive = m_Alive;
     while (!m_Requests.empty()) {
         engine::AsyncGPUReadbackRequest& request = m_Requests.front();
         if (!request.done()) return;
@@ -84,6 +85,7 @@ void ImageEncoder::Update() {
         if (failed) {
             ZVDebugger::Error("GPU readback error detected");
             Answer(task, std::nullopt);
+            if (alive.expired()) return;
             continue;
         }
         const int width = done.width(), height = done.height();
@@ -96,11 +98,13 @@ void ImageEncoder::Update() {
             m_EncodeTempTex->Reinitialize(width, height);
         if (!LoadRgba(*m_EncodeTempTex, done.GetData())) {
             Answer(task, std::nullopt);
+            if (alive.expired()) return;
             continue;
         }
         if (!task.OnReceive) continue;
         if (m_EncodeTempTex->width() == task.Width && m_EncodeTempTex->height() == task.Height) {
             CommitResult(m_EncodeTempTex.Get(), task);
+            if (alive.expired()) return;
             continue;
         }
         ZVDebugger::Info("[BlendCamera] need to scale the texture which origin width:{0} and out put width:{1}",
@@ -108,6 +112,7 @@ void ImageEncoder::Update() {
         engine::Ref<engine::Texture2D> scaled = ScaleTexture(*m_EncodeTempTex, task.Width, task.Height);
         CommitResult(scaled.Get(), task);
         if (scaled) engine::Object::Destroy(scaled);
+        if (alive.expired()) return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,6 +58,8 @@ private:
     CameraParameters m_CameraParameters;
     engine::Ref<engine::Texture2D> m_EncodeTempTex;
     bool m_Hooked = false;
+    // An answer may close the capture and so free this encoder; the poll checks this after each.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 }  // namespace dirudu

@@ -12,6 +12,7 @@
 
 #include <tiny_gltf.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/SceneObject.h"
@@ -395,6 +396,40 @@ Ref<SceneObject> GLTFImporter::LoadFromFile(const std::string& path, const Impor
         clips.push_back(BuildClip(model, model.animations[i], i, builder, settings));
     if (settings.extrasProcessor) settings.extrasProcessor(root, clips);
     return root;
+}
+
+namespace {
+
+Ref<SceneObject> CopyTree(const Ref<SceneObject>& original, const Ref<engine::Transform>& parent) {
+    Ref<SceneObject> copy = SceneObject::Create(original->name(), parent);
+    // Inactive while it is put together, so that its player starts only with the whole copy.
+    copy->SetActive(false);
+    const Ref<engine::Transform> from = original->transform();
+    const Ref<engine::Transform> to = copy->transform();
+    to->SetLocalPosition(from->localPosition());
+    to->SetLocalRotation(from->localRotation());
+    to->SetLocalScale(from->localScale());
+    if (const Ref<engine::MeshFilter> filter = original->GetComponent<engine::MeshFilter>())
+        copy->AddComponent<engine::MeshFilter>()->SetSharedMesh(filter->mesh());
+    if (const Ref<engine::MeshRenderer> renderer = original->GetComponent<engine::MeshRenderer>())
+        copy->AddComponent<engine::MeshRenderer>()->SetSharedMaterials(renderer->sharedMaterials());
+    if (const Ref<engine::Animation> player = original->GetComponent<engine::Animation>()) {
+        Ref<engine::Animation> copied = copy->AddComponent<engine::Animation>();
+        for (const auto& [name, clip] : player->GetClips()) copied->AddClip(clip, name);
+        copied->SetClip(player->clip());
+        copied->SetPlayAutomatically(player->playAutomatically());
+        copied->SetWrapMode(player->wrapMode());
+    }
+    for (int i = 0; i < from->childCount(); ++i) CopyTree(from->GetChild(i)->sceneObject(), to);
+    copy->SetActive(original->activeSelf());
+    return copy;
+}
+
+}  // namespace
+
+Ref<SceneObject> GLTFImporter::Instantiate(const Ref<SceneObject>& model, const Ref<engine::Transform>& parent) {
+    if (!model) return {};
+    return CopyTree(model, parent);
 }
 
 }  // namespace dirudu

@@ -9,6 +9,7 @@
 namespace engine {
 class AnimationClip;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace dirudu {
@@ -32,6 +33,12 @@ public:
     // glTF; the reason goes to error.
     static engine::Ref<engine::SceneObject> LoadFromFile(const std::string& path, const ImportSettings& settings,
                                                          std::string* error = nullptr);
+
+    // A copy of a model this importer made, under parent, with the model's names, active flags
+    // and local placements, sharing its meshes, materials and clips; its animation player is
+    // copied with its clips, default clip and settings. Other components are not copied.
+    static engine::Ref<engine::SceneObject> Instantiate(const engine::Ref<engine::SceneObject>& model,
+                                                        const engine::Ref<engine::Transform>& parent);
 };
 
 }  // namespace dirudu

@@ -1,13 +1,10 @@
 #include "ui/gltf/GLTFLoader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -19,38 +16,12 @@
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "framework/net/EncryptionUtility.h"
 #include "sdk/input/MoveablePhysicsObject.h"
+#include "ui/gltf/GLTFAnimProcessor.h"
 #include "ui/gltf/GLTFImporter.h"
 
 namespace dirudu {
 
 namespace {
-
-const char* WrapModeName(engine::WrapMode mode) {
-    switch (mode) {
-        case engine::WrapMode::Default: return "Default";
-        case engine::WrapMode::Once: return "Once";
-        case engine::WrapMode::Loop: return "Loop";
-        case engine::WrapMode::PingPong: return "PingPong";
-        case engine::WrapMode::ClampForever: return "ClampForever";
-    }
-    return "Default";
-}
-
-// The extension of the URL's last path segment (query and fragment left out), when it is a short
-// plain one.
-std::string ExtensionOf(const std::string& url) {
-    std::string path = url.substr(0, url.find_first_of("?#"));
-    const std::size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos) path = path.substr(slash + 1);
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos) return {};
-    std::string extension = path.substr(dot);
-    if (extension.size() > 8 || !std::all_of(extension.begin() + 1, extension.end(), [](unsigned char c) { return std::isalnum(c); }))
-        return {};
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
 
 // The start of what the server answered, for the log.
 std::string ResponseText(const std::string& path) {
@@ -66,7 +37,8 @@ std::string ResponseText(const std::string& path) {
 std::string GLTFLoader::s_FilePath() { return engine::Application::persistentDataPath() + "/Files/"; }
 
 std::string GLTFLoader::CacheFilePath(const std::string& url) {
-    return s_FilePath() + EncryptionUtility::GetMd5(url) + ExtensionOf(url);
+    const std::string extension = GLTFUrlExtension(url);
+    return s_FilePath() + EncryptionUtility::GetMd5(url) + (extension.empty() ? "" : "." + extension);
 }
 
 GLTFLoader::GLTFLoader() : m_Alive(std::make_shared<Alive>(Alive{this})) {}
@@ -147,22 +119,6 @@ void GLTFLoader::LoadModel(const std::string& path) {
     m_Model->transform()->SetLocalPosition(engine::Vector3::zero);
     m_Model->transform()->SetLocalRotation(engine::Quaternion::identity);
     m_Model->transform()->SetLocalScale(engine::Vector3::one);
-}
-
-void GLTFLoader::GLTFAnimProcessor::ProcessExtras(const engine::Ref<engine::SceneObject>& imported,
-                                                   const std::vector<engine::Ref<engine::AnimationClip>>& clips) {
-    ZVLogger::Info("[GLTFAnimProcessor] ProcessExtras: animations={0}", static_cast<int>(clips.size()));
-    engine::Ref<engine::Animation> player = imported->AddComponent<engine::Animation>();
-    for (std::size_t i = 0; i < clips.size(); ++i) {
-        const engine::Ref<engine::AnimationClip>& clip = clips[i];
-        ZVLogger::Info("[GLTFAnimProcessor] ProcessExtras: idx={0}, clip={1}, legacy={2}, wrapMode={3}",
-                       {static_cast<int>(i), clip->name(), clip->legacy() ? "True" : "False", WrapModeName(clip->wrapMode())});
-        player->AddClip(clip, clip->name());
-    }
-    if (clips.empty()) return;
-    player->SetClip(clips.front());
-    player->SetPlayAutomatically(true);
-    player->Play();
 }
 
 void GLTFLoader::DisposeManagedObjects() {

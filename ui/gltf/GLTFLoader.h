@@ -11,7 +11,6 @@
 #include "framework/files/Disposable.h"
 
 namespace engine {
-class AnimationClip;
 class SceneObject;
 class Transform;
 class WebRequest;
@@ -28,13 +27,6 @@ public:
     // The model cache folder: the persistent data folder + "/Files/".
     static std::string s_FilePath();
     inline static int s_Id = 0;
-
-    // The importer's extras step: a legacy player with every clip, the first playing by default.
-    class GLTFAnimProcessor {
-    public:
-        static void ProcessExtras(const engine::Ref<engine::SceneObject>& imported,
-                                  const std::vector<engine::Ref<engine::AnimationClip>>& clips);
-    };
 
     GLTFLoader();
     ~GLTFLoader() override;

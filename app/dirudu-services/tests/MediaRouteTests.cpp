@@ -90,5 +90,43 @@ TEST(MediaRouteTest, TheShippedServicesAnswerTheUsChannelsWithTheMakersHeaderOnl
     server.Stop();
 }
 
+TEST(MediaRouteTest, StreamsAndIconsAreServedWithoutTheHeaderAndNothingOutsideTheirFolders) {
+    ServicesServer server;
+    std::string error;
+    ASSERT_TRUE(server.LoadRoutes(&error)) << error;
+    ASSERT_TRUE(server.Start());
+    httplib::Client client(server.GetBaseUrl());
+    const auto playlist = client.Get("/media/live/bloody/index.m3u8");
+    ASSERT_TRUE(playlist);
+    ASSERT_EQ(playlist->status, 200);
+    EXPECT_EQ(playlist->get_header_value("Content-Type"), "application/vnd.apple.mpegurl");
+    EXPECT_NE(playlist->body.find("#EXTM3U"), std::string::npos);
+    EXPECT_NE(playlist->body.find("#EXT-X-ENDLIST"), std::string::npos) << "a finished playlist the players loop";
+    const auto segment = client.Get("/media/live/bloody/seg000.ts");
+    ASSERT_TRUE(segment);
+    EXPECT_EQ(segment->status, 200);
+    EXPECT_EQ(segment->get_header_value("Content-Type"), "video/mp2t");
+    EXPECT_EQ(segment->body.substr(0, 1), "G") << "an MPEG-TS packet starts with its sync byte";
+    const auto icon = client.Get("/media/icons/contv.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->status, 200);
+    EXPECT_EQ(icon->get_header_value("Content-Type"), "image/png");
+
+    for (const std::string path : {"/media/live/../channels.json", "/media/live/bloody/../../channels.json",
+                                   "/media/live/Bloody/index.m3u8", "/media/live/bloody/source.mp4",
+                                   "/media/live/bloody/seg0001.ts", "/media/live/bloody", "/media/icons/../channels.json",
+                                   "/media/icons/contv.jpg", "/media/live/none/index.m3u8", "/media/icons/.png"}) {
+        std::string type;
+        const std::string file = MediaRoute::FileOf(path, type);
+        const auto answer = client.Get(path);
+        ASSERT_TRUE(answer) << path;
+        EXPECT_EQ(answer->status, 404) << path;
+        if (path != "/media/live/none/index.m3u8") {
+            EXPECT_EQ(file, "") << path;
+        }
+    }
+    server.Stop();
+}
+
 }  // namespace
 }  // namespace dirudu

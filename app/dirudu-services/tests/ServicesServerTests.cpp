@@ -106,6 +106,8 @@ TEST_F(ServicesServerTest, RoutesFileAddsRoutesAndRefusesFixturesOutsideTheFolde
         R"({"routes":{}})",
         R"({"routes":[)",
         R"({"routes":[{"method":"GET","path":"/ok","fixture":"catalogue/list.json"},{"method":"GET","path":"/x","fixture":"../a"}]})",
+        R"({"routes":[{"method":"GET","path":"/ok","fixture":"catalogue/list.json","handler":"other"}]})",
+        R"({"routes":[{"method":"GET","path":"/ok","fixture":"catalogue/list.json","auth":"anyone"}]})",
     };
     for (const auto& document : refused) {
         Write("routes.json", document);
@@ -118,6 +120,34 @@ TEST_F(ServicesServerTest, RoutesFileAddsRoutesAndRefusesFixturesOutsideTheFolde
         ASSERT_TRUE(none);
         EXPECT_EQ(none->status, 404) << "a refused file adds no route: " << document;
     }
+}
+
+TEST_F(ServicesServerTest, ACatalogueEntryLoadsOnlyWithItsFixtureAndPublicRoutesNeedNoHeader) {
+    const std::string routes = R"({"routes":[{"method":"GET","path":"/lab","fixture":"catalogue/apps.json","handler":"catalogue"},
+                                             {"method":"GET","path":"/file.bin","fixture":"catalogue/list.json","auth":"public"}]})";
+    Write("routes.json", routes);
+    {
+        ServicesServer server(m_Folder.string());
+        std::string error;
+        ASSERT_TRUE(server.LoadRoutes(&error)) << error;
+        ASSERT_TRUE(server.Start());
+        auto none = Get(server, "/lab");
+        ASSERT_TRUE(none);
+        EXPECT_EQ(none->status, 404) << "no fixture, no catalogue";
+        auto bare = Get(server, "/file.bin", false);
+        ASSERT_TRUE(bare);
+        EXPECT_EQ(bare->status, 200);
+    }
+    Write("catalogue/apps.json", R"({"apps":[{"id":"1","name":"Sky","isRecommend":true},{"id":"2","name":"Sea"}]})");
+    ServicesServer server(m_Folder.string());
+    std::string error;
+    ASSERT_TRUE(server.LoadRoutes(&error)) << error;
+    ASSERT_TRUE(server.Start());
+    auto listed = Get(server, "/lab?isRecommend=true");
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->status, 200);
+    EXPECT_NE(listed->body.find("Sky"), std::string::npos);
+    EXPECT_EQ(listed->body.find("Sea"), std::string::npos);
 }
 
 TEST_F(ServicesServerTest, MissingFixtureIsAServerErrorAndStopReleasesThePort) {

@@ -19,6 +19,12 @@
 #include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
+#include "apps/browser/BrowserRegistrations.h"
+#include "apps/browser/WebViewMediator.h"
+#include "apps/browser/WebViewModule.h"
+#include "framework/modules/ModuleRegistry.h"
+#include "apps/browser/window/VODodIvorWidgetContent.h"
+#include "home/shell/window/MovableWidget.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/SystemBridges.h"
 #include "sdk/input/interaction/InteractionHome.h"
@@ -168,6 +174,35 @@ TEST(InteractionHomeServiceWindowsTest, CloseAllWidgetsClosesEveryOpenWindow) {
     EXPECT_EQ(manager.CurrentOpenedWidgetCount(), 0);
     for (const engine::Ref<MovableWidget>& window : windows) EXPECT_FALSE(manager.IsWidgetOpened(window));
     manager.CloseAllWidgets();
+}
+
+// A scanned address goes into the web window that asked for the scan, never into another window.
+TEST(InteractionHomeServiceWindowsTest, AScannedAddressLoadsIntoTheWebWindowOnly) {
+    engine::Host host;
+    MovableWidgetTemplates::Register();
+    BrowserRegistrations::Register();
+    BrowserRegistrations::RegisterTemplates();
+    ASSERT_TRUE(ModuleRegistry::Load(WebViewModule::NAME)) << "its desktop-agent hosts";
+    WidgetManager& manager = WidgetManager::Instance();
+    auto page = std::make_shared<AppInfo>(APPType::WebView, "Page", "webview.scan", "https://first.example/");
+    WebViewMediator::SetWebViewAppSize(*page, 0, 0);
+    auto app = std::make_shared<AppInfo>(APPType::Native, "App", "com.test.scan", std::vector<std::uint8_t>(), "", 1080, 1920, "");
+    engine::Ref<MovableWidget> web = manager.OpenWidget(page, engine::Vector3(0, 0, 2), engine::Quaternion::identity, false);
+    engine::Ref<MovableWidget> other = manager.OpenWidget(app, engine::Vector3(1, 0, 2), engine::Quaternion::identity, false);
+    ASSERT_TRUE(web);
+    ASSERT_TRUE(other);
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
+    EXPECT_FALSE(InteractionHome::Get()->OpenUrlInWebWindow(other, "https://scanned.example/"));
+    EXPECT_FALSE(InteractionHome::Get()->OpenUrlInWebWindow(nullptr, "https://scanned.example/"));
+    // On the built-in desktop-agent list and on the loopback services' one.
+    const std::string scanned = "https://www.youtube.com/scanned?from=127.0.0.1:8080/web/desktop";
+    EXPECT_TRUE(InteractionHome::Get()->OpenUrlInWebWindow(web, scanned));
+    InteractionHome::Register(nullptr);
+    EXPECT_EQ(web->appInfo().url, scanned);
+    EXPECT_FALSE(dynamic_cast<VODodIvorWidgetContent&>(*web->widgetContent).IsDisplayUseMobileAgent)
+        << "the agent is decided from the scanned address";
+    manager.CloseAllWidgets();
+    ModuleRegistry::Unload(WebViewModule::NAME);
 }
 
 TEST_F(InteractionHomeServiceTest, TheDebugToolsTutorialCommandsReachTheRunningTutorial) {

@@ -5,7 +5,7 @@
 
 namespace dirudu {
 
-bool WebViewFavicon::Update(engine::Ref<engine::Sprite>& iconSprite) {
+bool WebViewFavicon::Update(engine::Ref<engine::Sprite>& iconSprite) const {
     if (m_jFavicon) {
         Update(iconSprite, m_jFavicon);
         return true;

@@ -17,7 +17,7 @@ public:
     explicit WebViewFavicon(engine::Ref<engine::Sprite> iconSprite) : m_IconSprite(std::move(iconSprite)) {}
 
     // The bitmap decoded into iconSprite, else the stored sprite; false, iconSprite untouched, with neither.
-    bool Update(engine::Ref<engine::Sprite>& iconSprite);
+    bool Update(engine::Ref<engine::Sprite>& iconSprite) const;
     // Into iconSprite's texture when it has the bitmap's size, else into a new 150 x 150 sprite.
     static void Update(engine::Ref<engine::Sprite>& iconSprite, const phone::JavaObject& jFavicon);
 

@@ -11,7 +11,13 @@ namespace dirudu {
 
 void WebViewScreen2D::Init(int width, int height) {
     Release();
-    m_TextureId = NativeGLHelper::CreateOESTexture();
+    try {
+        m_TextureId = NativeGLHelper::CreateOESTexture();
+    } catch (const phone::JavaException& e) {
+        // Without the phone's texture the page has nothing to draw into; the view works on without it.
+        ZVLogger::Error("[WebViewScreen2D] createTexture error:" + std::string(e.what()));
+        m_TextureId = 0;
+    }
     if (m_TextureId != 0)
         m_Texture = engine::Texture2D::CreateExternalTexture(width, height, engine::TextureFormat::RGBA32, false, true,
                                                              static_cast<std::uintptr_t>(m_TextureId));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/browser/BrowserRegistrations.h"
-#include "apps/browser/VODodIvorWidgetContent.h"
+#include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "apps/browser/WebViewMediator.h"
 #include "apps/browser/WebViewModule.h"
 #include "apps/browser/WidgetLayoutSelectUI.h"
@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         BrowserRegistrations::Register();
+        BrowserRegistrations::RegisterTemplates();
     }
     void TearDown() override {
         WebViewMediator::isOneWebMax = false;
@@ -40,12 +41,16 @@ TEST_F(BrowserWindowTest, ABrowserPageOpensByNameInAWindowWithItsBarsAndTakesPar
     AppSettings::UseCommonDesign() = false;
     Ref<MovableWidget> widget =
         engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
-    widget->widgetContent = WidgetContentRegistry::Create(
-        "VODodIvorWidgetContent", std::make_shared<AppInfo>(APPType::WebView, "Page", "pkg.browser", "https://page.example"));
+    auto entry = std::make_shared<AppInfo>(APPType::WebView, "Page", "pkg.browser", "https://page.example");
+    WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
+    widget->widgetContent = WidgetContentRegistry::Create("VODodIvorWidgetContent", entry);
     ASSERT_TRUE(widget->widgetContent);
     widget->Open();
     EXPECT_TRUE(widget->IsLayoutTarget());
-    EXPECT_EQ(widget->boxCollider()->size(), VODodIvorWidgetContent::DefaultPageSize());
+    // The default page of 2240 x 1400 pixels, 0.5 mm each, and the window's margin around it.
+    EXPECT_NEAR(widget->boxCollider()->size().x, 1.12f + 0.12f, 1e-4f);
+    EXPECT_NEAR(widget->boxCollider()->size().y, 0.7f + 0.19f, 1e-4f);
+    EXPECT_NEAR(widget->boxCollider()->size().z, 0.15f, 1e-4f);
     EXPECT_TRUE(widget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI));
     EXPECT_TRUE(widget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI));
     EXPECT_FALSE(widget->IsSizeVertical());

@@ -3,6 +3,7 @@
 #include "apps/browser/BrowserRegistrations.h"
 #include "apps/browser/WebViewMediator.h"
 #include "apps/browser/WebViewModule.h"
+#include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "engine/core/Transform.h"
 #include "foundation/tests/support/LogCapture.h"
 #include "framework/modules/FacadeRefer.h"
@@ -115,9 +116,10 @@ TEST_F(WebViewMediatorTest, ANewTabIsPushedTowardsTheWearerUnlessItIsAtTheHead) 
         ASSERT_TRUE(widget);
         const AppInfo* entry = &widget->appInfo();
         EXPECT_EQ(entry->label, "Browser");
-        const auto* extra = std::any_cast<WebViewExtraInfo>(&entry->GetExtraMessage());
-        ASSERT_TRUE(extra);
-        EXPECT_EQ(extra->browseMode, WebViewBrowseMode::Incognito);
+        // The window takes the mode from the entry as it opens on its home page.
+        const auto* content = dynamic_cast<const VODodIvorWidgetContent*>(widget->widgetContent.get());
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->CurrentBrowseMode, WebViewBrowseMode::Incognito);
         const float before = (c.spawn - head).Magnitude();
         const float after = (widget->transform()->position() - head).Magnitude();
         EXPECT_NEAR(before - after, c.expectedNearer, 2e-3f) << before;

@@ -19,7 +19,36 @@ LiveInfoProxy::LiveInfoProxy() : mvc::Proxy(NAME) { InitTVCategoryNameDic(); }
 LiveInfoProxy::~LiveInfoProxy() = default;
 
 void LiveInfoProxy::InitTVCategoryNameDic() {
+    RequestClassificationJson(ClassificationUrl);
     LivePrograms("US", [this] { ONTest(); });
+}
+
+void LiveInfoProxy::RequestClassificationJson(const std::string& url) {
+    Get(SharedSettings::Domain() + url, [this](bool ok, const std::string& text) { OnResult_ClassificationJson(ok, text); });
+}
+
+void LiveInfoProxy::OnResult_ClassificationJson(bool ok, const std::string& text) {
+    const std::string tag = ClassificationTag;
+    if (!ok || text.empty()) {
+        ZVDebugger::Error(tag + " Request Json failed!");
+        return;
+    }
+    try {
+        const nlohmann::json root = nlohmann::json::parse(text);
+        if (!root.value("success", false)) {
+            ZVDebugger::Error(tag + " DeserializeJson failed!");
+            return;
+        }
+        std::vector<std::string> names{TrendsStr};
+        if (const auto data = root.find("data"); data != root.end() && data->is_array())
+            for (const nlohmann::json& name : *data) names.push_back(name.get<std::string>());
+        VodClassficationDic.clear();
+        for (const VodChannelType type : {VodChannelType::CONtv, VodChannelType::Bloody, VodChannelType::RealMadrid})
+            VodClassficationDic[type] = names;
+        if (m_ClassificationUrlAction) m_ClassificationUrlAction();
+    } catch (const std::exception& error) {
+        ZVDebugger::Error(tag + " DeserializeJson failed! Error: " + error.what());
+    }
 }
 
 void LiveInfoProxy::LivePrograms(const std::string& countryCode, Action action) {
@@ -82,6 +111,7 @@ void LiveInfoProxy::OnResult_LiveProgramJson(bool ok, const std::string& text) {
                 }
             }
         }
+        ZVDebugger::Info(tag + " channels = " + std::to_string(ChannelInfoDic.size()));
         if (m_LiveProgramAction) m_LiveProgramAction();
     } catch (const std::exception& error) {
         ZVDebugger::Error(tag + " DeserializeJson failed! Error: " + error.what());

@@ -67,6 +67,8 @@ public:
     static constexpr const char* NAME = "LiveInfoProxy";
     static constexpr const char* TrendsStr = "Trends";
     static constexpr const char* LiveProgramUrl = "/api/dirudu/v1/isc/live/media/channel";
+    static constexpr const char* ClassificationUrl = "/api/dirudu/v1/isc/media/demand/classification";
+    static constexpr const char* ClassificationTag = "[OnResult_ClassificationJson]";
     static constexpr const char* LiveProgramTag = "[OnResult_LiveProgramJson]";
     static constexpr const char* ProxyTag = "[LiveInfoProxy]";
     // The name a channel "Bloody" is kept under.
@@ -78,8 +80,13 @@ public:
     LiveInfoProxy(const LiveInfoProxy&) = delete;
     LiveInfoProxy& operator=(const LiveInfoProxy&) = delete;
 
-    // The start-up requests: the live channels of "US" with an empty callback.
+    // The start-up requests: the classification names, then the live channels of "US" with an
+    // empty callback.
     void InitTVCategoryNameDic();
+    // The classification names: "Trends" first, then the answer's, one list for every channel
+    // type; the classification action follows.
+    void RequestClassificationJson(const std::string& url);
+    void OnResult_ClassificationJson(bool ok, const std::string& text);
     void LivePrograms(const std::string& countryCode, Action action);
     void LiveProgramJson(const std::string& countryCode, const std::string& url);
 
@@ -115,6 +122,7 @@ public:
     // The category requests by classification, filled by the classification answer; the main
     // view's tabs wait for it through the one stored classification action.
     std::map<std::string, std::string> CategroryUriDic;
+    std::map<VodChannelType, std::vector<std::string>> VodClassficationDic;
     Action m_ClassificationUrlAction;
 
 private:

@@ -6,6 +6,9 @@
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeManager.h"
+#include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/windows/HandleViews.h"
+#include "apps/media/windows/LivePreview.h"
 #include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +21,21 @@ namespace {
 
 void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
     if (object) object->SetActive(show);
+}
+
+// A fading panel: shown and faded in, or faded out.
+void Fade(const engine::Ref<engine::SceneObject>& panel, bool show) {
+    if (!panel) return;
+    engine::Ref<ShowHandleView> fade = panel->GetComponent<ShowHandleView>();
+    if (show) panel->SetActive(true);
+    if (!fade) {
+        panel->SetActive(show);
+        return;
+    }
+    if (show)
+        fade->OnShow();
+    else
+        fade->OnHide();
 }
 
 }  // namespace
@@ -37,6 +55,29 @@ void LiveProgramMainView::SetObjState(bool isShow, const engine::Ref<engine::Tra
 }
 
 void LiveProgramMainView::Start() {
+    m_ChanenlBtns = {m_WathchNowBtn, m_TVProgramBtn, m_TVShowBtn, m_MoviesBtn, m_YoutubeBtn};
+    m_TVBtns = {m_ContvBtn, m_BloodyBtn};
+    engine::Ref<LiveProgramMainView> self(this);
+    const std::vector<void (LiveProgramMainView::*)()> handlers = {
+        &LiveProgramMainView::OnClickWatchNowBtn, &LiveProgramMainView::OnClickTVProgramBtn, &LiveProgramMainView::OnClickTVShowBtn,
+        &LiveProgramMainView::OnClickMoviesBtn, &LiveProgramMainView::OnClickYoutubeBtn};
+    for (std::size_t i = 0; i < m_ChanenlBtns.size(); ++i)
+        if (m_ChanenlBtns[i])
+            m_ChanenlBtns[i]->m_Action = [self, handler = handlers[i]] {
+                if (self) (self.Get()->*handler)();
+            };
+    if (m_ContvBtn)
+        m_ContvBtn->m_Action = [self] {
+            if (self) self->OnClickContvBtn();
+        };
+    if (m_BloodyBtn)
+        m_BloodyBtn->m_Action = [self] {
+            if (self) self->OnClickBloodyBtn();
+        };
+    for (const engine::Ref<BtnHandleView>& button : m_TVBtns)
+        if (button) button->SetTextObjState(false);
+    for (const engine::Ref<BtnHandleView>& button : m_ChanenlBtns)
+        if (button) button->SetTextObjState(false);
     SetObjState();
     const bool us = YoutubeManager::Region == "US";
     Show(m_ChannelObj, us);
@@ -48,8 +89,9 @@ void LiveProgramMainView::SetObjState() {
     Show(m_NoNetObj, true);
     for (const engine::Ref<engine::SceneObject>& hidden :
          {m_ProgramRoot, m_WatchnowView, m_CategoryItemRoot, m_TrandCategoryItemRoot, m_CategoryMaskObj,
-          m_CateScrollBarObj, m_VodProgramRoot, m_TvRootView, m_LivingRootView, m_YoutubeRootView})
+          m_CateScrollBarObj, m_VodProgramRoot})
         Show(hidden, false);
+    for (const engine::Ref<engine::SceneObject>& panel : {m_TvRootView, m_LivingRootView, m_YoutubeRootView}) Fade(panel, false);
 }
 
 void LiveProgramMainView::ChooseTab(ClickTVType tab) {
@@ -63,9 +105,14 @@ void LiveProgramMainView::ChooseTab(ClickTVType tab) {
     case ClickTVType::Youtube: m_BarTitle.clear(); break;
     default: break;
     }
+    if (tab != ClickTVType::WathchNow && m_MoveBarUIView)
+        if (engine::Ref<VodMoveWidgetBarUIView> bar = m_MoveBarUIView->GetComponent<VodMoveWidgetBarUIView>())
+            bar->SetWidgetTitle(m_BarTitle);
     Show(m_WatchNowMoveBarUIView, tab == ClickTVType::WathchNow);
     Show(m_MoveBarUIView, tab != ClickTVType::WathchNow);
     SetObjState();
+    for (std::size_t i = 0; i < m_ChanenlBtns.size(); ++i)
+        if (m_ChanenlBtns[i]) m_ChanenlBtns[i]->SetTextObjState(static_cast<int>(i) == static_cast<int>(tab));
     if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) return;
     std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
     std::shared_ptr<LiveInfoProxy> proxy = facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
@@ -91,25 +138,51 @@ std::function<void()> LiveProgramMainView::ContentStep(ClickTVType tab) {
     case ClickTVType::LiveTV:
         return [self] {
             if (!self) return;
-            Show(self->m_LivingRootView, true);
+            Fade(self->m_LivingRootView, true);
             Show(self->m_NoNetObj, false);
+            self->CreateLivePreviewItmes(CreateLivingWindow::MainView);
         };
     case ClickTVType::TVShow:
     case ClickTVType::Movies:
         return [self] {
             if (!self) return;
-            Show(self->m_TvRootView, true);
+            self->OnClickContvBtn();
+            Fade(self->m_TvRootView, true);
             Show(self->m_VodProgramRoot, true);
         };
     case ClickTVType::Youtube:
         return [self] {
             if (!self) return;
-            Show(self->m_YoutubeRootView, true);
+            Fade(self->m_YoutubeRootView, true);
             Show(self->m_NoNetObj, false);
         };
     case ClickTVType::Max: break;
     }
     return [] {};
+}
+
+void LiveProgramMainView::CreateLivePreviewItmes(CreateLivingWindow livingWindow) {
+    index = 0;
+    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
+    std::shared_ptr<LiveInfoProxy> proxy = facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
+    if (!proxy) return;
+    if (proxy->ChannelInfoDic.empty()) {
+        for (const engine::Ref<LivePreview>& card : m_LivePreviewList) {
+            if (!card) continue;
+            card->m_LiveWindowView = this;
+            card->NoHaveNet(livingWindow);
+        }
+        return;
+    }
+    for (const auto& [name, channel] : proxy->ChannelInfoDic) {
+        // A channel beyond the last card has no card to show it.
+        if (index >= static_cast<int>(m_LivePreviewList.size())) break;
+        if (const engine::Ref<LivePreview>& card = m_LivePreviewList[static_cast<std::size_t>(index)]) {
+            card->SetChannelInfo(channel, livingWindow);
+            card->m_LiveWindowView = this;
+        }
+        ++index;
+    }
 }
 
 void LiveProgramMainView::CloseUI() { engine::Object::Destroy(sceneObject()); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "apps/media/windows/LiveWindowViewBase.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,9 @@ class Transform;
 }  // namespace engine
 
 namespace dirudu {
+
+class BtnHandleView;
+class LivePreview;
 
 // The media centre's main view with its five tabs (watch now, live TV, TV shows, movies,
 // online video) and the no-network panel. Its objects come from "Prefab/LiveProgramMainView".
@@ -32,6 +36,13 @@ public:
     void OnClickTVShowBtn() { ChooseTab(ClickTVType::TVShow); }
     void OnClickMoviesBtn() { ChooseTab(ClickTVType::Movies); }
     void OnClickYoutubeBtn() { ChooseTab(ClickTVType::Youtube); }
+
+    void OnClickContvBtn() {}
+    void OnClickBloodyBtn() {}
+
+    // Fills the live-TV tab's cards with the known channels, in their order; with none known
+    // every card waits.
+    void CreateLivePreviewItmes(CreateLivingWindow livingWindow);
 
     void CloseUI() override;
 
@@ -54,6 +65,12 @@ public:
     engine::Ref<engine::SceneObject> m_NoNetObj;
     engine::Ref<engine::SceneObject> m_MoveBarUIView;
     engine::Ref<engine::SceneObject> m_WatchNowMoveBarUIView;
+    std::vector<engine::Ref<LivePreview>> m_LivePreviewList;
+    engine::Ref<BtnHandleView> m_WathchNowBtn, m_TVProgramBtn, m_TVShowBtn, m_MoviesBtn, m_YoutubeBtn;
+    engine::Ref<BtnHandleView> m_ContvBtn, m_BloodyBtn;
+    std::vector<engine::Ref<BtnHandleView>> m_ChanenlBtns;
+    std::vector<engine::Ref<BtnHandleView>> m_TVBtns;
+    int index = 0;
 
 protected:
     void Start() override;

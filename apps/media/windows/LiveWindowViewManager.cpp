@@ -9,7 +9,9 @@
 #include "apps/media/data/LiveConvert.h"
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/windows/CollectView.h"
 #include "apps/media/windows/LiveProgramMainView.h"
+#include "apps/media/windows/LivingWindow.h"
 #include "apps/media/windows/LiveWindowHanleView.h"
 #include "apps/media/windows/MediaTemplates.h"
 #include "engine/app/Application.h"
@@ -134,6 +136,9 @@ void LiveWindowViewManager::DeleteWindowView(ILiveWindowView* viewBase) {
     ZVDebugger::Info("[DeleteWindowView] viewBase " + TextOf(viewBase) +
                      "  viewCount = " + std::to_string(m_WindowViewList.size()));
     std::erase(m_WindowViewList, viewBase);
+    std::erase_if(m_LivingWindowList, [viewBase](const engine::Ref<LivingWindow>& window) {
+        return !window || static_cast<ILiveWindowView*>(window.Get()) == viewBase;
+    });
     ZVDebugger::Info("[DeleteWindowView] TestDelete after viewBase " + TextOf(viewBase) +
                      "  viewCount = " + std::to_string(m_WindowViewList.size()));
     if (m_WindowViewList.empty()) {
@@ -149,6 +154,8 @@ void LiveWindowViewManager::DeleteAllView() {
     const std::vector<ILiveWindowView*> windows = m_WindowViewList;
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) (*it)->CloseUI();
     m_WindowViewList.clear();
+    m_LivingWindowList.clear();
+    CollectViewDic.clear();
 }
 
 void LiveWindowViewManager::DeleteAllViewByBarUIBlackBtn(const engine::Ref<engine::Transform>& parent) {
@@ -166,6 +173,40 @@ void LiveWindowViewManager::SetLivingWindowSort(ILiveWindowView* window) {
     if (!window) return;
     std::erase(m_WindowViewList, window);
     m_WindowViewList.insert(m_WindowViewList.begin(), window);
+}
+
+void LiveWindowViewManager::AddLivingWindow(const engine::Ref<LivingWindow>& window) {
+    if (window) m_LivingWindowList.push_back(window);
+}
+
+void LiveWindowViewManager::SetLivingWindowMuteVolume() {
+    for (const engine::Ref<LivingWindow>& window : m_LivingWindowList)
+        if (window) window->SetVolume(false);
+}
+
+void LiveWindowViewManager::SetLivingWindowVolume(const engine::Ref<LivingWindow>& window) {
+    if (window) window->SetVolume(true);
+    for (const engine::Ref<LivingWindow>& other : m_LivingWindowList)
+        if (other && other != window) other->SetVolume(false);
+}
+
+bool LiveWindowViewManager::IsLivingWindow(const std::string& name) {
+    for (const engine::Ref<LivingWindow>& window : m_LivingWindowList)
+        if (window && window->IsLiving(name)) return true;
+    return false;
+}
+
+engine::Ref<CollectView> LiveWindowViewManager::GetCollectView(LayoutType type) {
+    for (const auto& [kind, view] : CollectViewDic)
+        if (view) view->sceneObject()->SetActive(false);
+    if (const auto it = CollectViewDic.find(type); it != CollectViewDic.end() && it->second) {
+        it->second->sceneObject()->SetActive(true);
+        it->second->SetPosAndRotation(type);
+        return it->second;
+    }
+    engine::Ref<CollectView> view = CollectView::Create(type == LayoutType::LayOut ? 5.0f : 8.0f);
+    CollectViewDic[type] = view;
+    return view;
 }
 
 bool LiveWindowViewManager::IsLessNowTime(const std::string& timeStr) { return LiveConvert::IsBeforeNow(timeStr); }
@@ -200,6 +241,8 @@ void LiveWindowViewManager::DestroyParentOffSetObj() {
     LiveMainView() = {};
     VodViewManager::VodView() = {};
     m_WindowViewList.clear();
+    m_LivingWindowList.clear();
+    CollectViewDic.clear();
 }
 
 void LiveWindowViewManager::EnableControllerButtons() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ class Transform;
 
 namespace dirudu {
 
+class CollectView;
 class LiveProgramMainView;
+class LivingWindow;
 
 // The media centre's spine: the media root and its window root, the main view, the registry of
 // open live windows and the frame rate while the centre is open. Main thread.
@@ -54,6 +57,14 @@ public:
     static void SetLivingWindowTheatherMode(ILiveWindowView* window);
     static void SetLivingWindowSort(ILiveWindowView* window);
 
+    // Channel windows, for the sound: at most one of them has it.
+    static void AddLivingWindow(const engine::Ref<LivingWindow>& window);
+    static void SetLivingWindowMuteVolume();
+    static void SetLivingWindowVolume(const engine::Ref<LivingWindow>& window);
+    static bool IsLivingWindow(const std::string& name);
+    // The layout view of the type, shown and placed before the wearer; the others hidden.
+    static engine::Ref<CollectView> GetCollectView(LayoutType type);
+
     // The programme on now on the channel, by full date and time; empty when none.
     static std::string GetLivingProgramName(const std::string& tvName);
     static bool IsLiving(const std::string& startTimeStr, const std::string& stopTimeStr);
@@ -65,6 +76,8 @@ public:
     static void EnableControllerButtons();
 
     static inline std::vector<ILiveWindowView*> m_WindowViewList;
+    static inline std::vector<engine::Ref<LivingWindow>> m_LivingWindowList;
+    static inline std::map<LayoutType, engine::Ref<CollectView>> CollectViewDic;
     static inline int m_SystemFPS = 0;
 
 private:

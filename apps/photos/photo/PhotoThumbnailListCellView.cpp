@@ -7,6 +7,7 @@
 
 #include "apps/photos/PhotoViewDataManager.h"
 #include "apps/photos/photo/ImageLoadMonitorInstruction.h"
+#include "apps/photos/photo/PhotoSingleListView.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoThumbnailListView.h"
 #include "engine/core/SceneObject.h"
@@ -191,7 +192,17 @@ void PhotoThumbnailListCellView::OnClick() {
     if (!m_IsHover) return;
     OnOut();
     if (PhotoViewDataManager::IsCanCreateSingleView()) {
-        if (m_ThumbnailView) m_ThumbnailView->OnOut();
+        if (engine::Ref<PhotoSingleListView> single = PhotoSingleListView::CreatePhotoSingleListView(
+                m_ThumbnailView ? m_ThumbnailView->transform() : engine::Ref<engine::Transform>(), transform())) {
+            single->UpdateContent(m_BucketId, m_ImageInfo);
+            single->OnOut();
+            single->OnTriggerAutoSelect();
+            single->m_IsFirstSelected = true;
+            if (m_ThumbnailView) m_ThumbnailView->OnOut();
+            PhotoViewDataManager::AddPhotoSingleListView(single);
+        } else if (m_ThumbnailView) {
+            m_ThumbnailView->OnOut();
+        }
         return;
     }
     engine::Ref<DialogContainer> container = DialogContainer::Instance();

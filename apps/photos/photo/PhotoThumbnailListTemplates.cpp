@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/interaction/FocusTrigger.h"
 #include "sdk/input/interaction/ScrollViewFocusReceiver.h"
@@ -98,9 +100,25 @@ Ref<SceneObject> BuildCell() {
     return object;
 }
 
+// A row of the fixed-row mode: its cells side by side, 5 apart.
+Ref<SceneObject> BuildRow() {
+    Ref<engine::RectTransform> root = Rect("PhotoThumbnailListRow", {}, {0, 0}, {910, kCellSize});
+    Ref<engine::HorizontalLayoutGroup> layout = root->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(5);
+    layout->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    return root->sceneObject();
+}
+
 }  // namespace
 
-void PhotoThumbnailListTemplates::Register() { engine::Templates::Register(PhotoThumbnailListView::CELL_TEMPLATE, BuildCell); }
+void PhotoThumbnailListTemplates::Register() {
+    engine::Templates::Register(PhotoThumbnailListView::CELL_TEMPLATE, BuildCell);
+    engine::Templates::Register(PhotoThumbnailListView::ROW_TEMPLATE, BuildRow);
+}
 
 void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>& view) {
     Ref<engine::RectTransform> root = Rect("Canvas", view->transform(), {0, 0}, {kWidth, kHeight});
@@ -122,9 +140,20 @@ void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>&
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
     Ref<engine::RectTransform> content = Rect("Content", viewport, {0, 0}, {view->m_WidthRow, 0});
-    Ref<JustifiedLayoutGroup> layout = content->sceneObject()->AddComponent<JustifiedLayoutGroup>();
-    layout->interiorViewport = viewport;
-    layout->exteriorViewport = viewport;
+    Ref<JustifiedLayoutGroup> layout;
+    if (PhotoThumbnailListView::m_IsJustified) {
+        layout = content->sceneObject()->AddComponent<JustifiedLayoutGroup>();
+        layout->interiorViewport = viewport;
+        layout->exteriorViewport = viewport;
+    } else {
+        // One row per line of the loop.
+        Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+        grid->SetCellSize({view->m_WidthRow, kCellSize});
+        grid->SetSpacing({0, 5});
+        grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+        grid->SetConstraintCount(1);
+        scroll->SetViewport(viewport);
+    }
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);

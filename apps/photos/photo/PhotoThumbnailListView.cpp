@@ -8,6 +8,8 @@
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoInfoProxy.h"
 #include "apps/photos/photo/PhotoThumbnailListCellView.h"
+#include "apps/photos/photo/UnLimitItem.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -104,6 +106,29 @@ void PhotoThumbnailListView::SetPos(const engine::Ref<engine::Transform>& trans,
 }
 
 void PhotoThumbnailListView::Awake() {
+    if (!m_IsJustified) {
+        // The row template gives the rows' size and gap.
+        if (engine::Ref<engine::SceneObject> row = engine::Templates::Instantiate(m_CellBase)) {
+            if (engine::Ref<engine::RectTransform> rect = row->GetComponent<engine::RectTransform>()) {
+                m_WidthRow = rect->sizeDelta().x;
+                m_HightRow = rect->sizeDelta().y;
+            }
+            if (engine::Ref<engine::HorizontalLayoutGroup> layout = row->GetComponent<engine::HorizontalLayoutGroup>())
+                m_Space = layout->spacing();
+            engine::Object::DestroyImmediate(row);
+        }
+        engine::Ref<PhotoThumbnailListView> self(this);
+        m_RowPool = std::make_unique<Pool<std::shared_ptr<UnLimitItem>>>(
+            [self]() -> std::shared_ptr<UnLimitItem> {
+                if (!self) return nullptr;
+                engine::Ref<engine::SceneObject> row = engine::Templates::Instantiate(self->m_CellBase, self->transform());
+                if (!row) return nullptr;
+                auto item = std::make_shared<UnLimitItem>(row, self->m_CellBaseChild);
+                self->m_UnLimitItems.push_back(item);
+                return item;
+            },
+            nullptr, m_PoolCount, 0);
+    }
     if (m_ScrollViewGo) {
         m_ScrollRect = m_ScrollViewGo->GetComponent<engine::ScrollRect>();
         m_ScrollReceiver = m_ScrollViewGo->GetComponent<ScrollViewFocusReceiver>();
@@ -196,6 +221,11 @@ void PhotoThumbnailListView::UpdateContent(const AlbumInfo& info) {
         m_Title.clear();
     }
     if (m_TitleText) m_TitleText->SetText(m_Title);
+    if (!m_IsJustified) {
+        m_PhotoInfoList = info.photoInfos;
+        ShowFixedRows();
+        return;
+    }
     // The old adapter's rows give their cells back before a new one takes over.
     RecycleAllRows();
     m_Adapter = std::make_shared<JustifiedLayoutAdapter>(engine::Ref<PhotoThumbnailListView>(this));
@@ -289,6 +319,7 @@ void PhotoThumbnailListView::SetDisCollect(const engine::Ref<engine::Transform>&
 }
 
 void PhotoThumbnailListView::OnCloseUI() {
+    CloseFixedRows();
     m_CloseTween.Kill();
     engine::Ref<engine::SceneObject> object(sceneObject());
     m_CloseTween = tween::Scale(transform(), 0.0f, CLOSE_DURATION);
@@ -298,6 +329,7 @@ void PhotoThumbnailListView::OnCloseUI() {
 }
 
 void PhotoThumbnailListView::OnClose() {
+    CloseFixedRows();
     SetViewState(false);
     if (std::shared_ptr<PhotoInfoProxy> model = AlbumModel()) model->ClearImageInfoDicByBucketId(m_BucketId);
     m_ScaleDic.clear();
@@ -346,12 +378,29 @@ void PhotoThumbnailListView::SortImageInfo(std::vector<std::shared_ptr<PhotoInfo
     });
 }
 
-void PhotoThumbnailListView::OnScroll(engine::Vector2) {
+void PhotoThumbnailListView::OnScroll(engine::Vector2 value) {
+    if (!m_IsJustified) {
+        if (m_LoopScrollView) m_LoopScrollView->OnDragHandle(value);
+        if (m_ScrollBar) OnChangeScrollBar(m_ScrollBar->value());
+        return;
+    }
     if (m_LayoutGroup) m_LayoutGroup->OnScroll();
     if (m_ScrollBar) m_ScrollBarValue = m_ScrollBar->value();
 }
 
 void PhotoThumbnailListView::OnChangeScrollBar(float value) {
+    if (!m_IsJustified) {
+        std::shared_ptr<PhotoInfoProxy> model = AlbumModel();
+        const int k = static_cast<int>((1.0f - value) * static_cast<float>(m_RowCount));
+        if (model && m_TimeText) {
+            PhotoInfoProxy::Rows& rows = model->GetImageInfosInThumViewDic(m_BucketId);
+            if (auto row = rows.find(k); row != rows.end() && !row->second.empty() && row->second.front())
+                m_TimeText->SetText(DateText(row->second.front()->DateAdded));
+        }
+        if (value >= 0.0f && value < 0.99f && m_LoopScrollView) m_LoopScrollView->OnChangeBar();
+        m_ScrollBarValue = value;
+        return;
+    }
     if (m_LayoutGroup) m_LayoutGroup->SetValue(value);
     SetTimeText(value);
     m_ScrollBarValue = value;
@@ -415,6 +464,64 @@ std::vector<engine::Ref<PhotoThumbnailListCellView>> PhotoThumbnailListView::Vis
                 for (JustifiedLayoutGroup::IItemView* view : row->m_Views)
                     if (auto* cell = dynamic_cast<PhotoThumbnailListCellView*>(view)) cells.emplace_back(cell);
     return cells;
+}
+
+// The fixed-row mode.
+
+void PhotoThumbnailListView::ShowFixedRows() {
+    if (!m_ScrollViewGo) return;
+    if (!m_LoopScrollView) m_LoopScrollView = std::make_unique<LoopScrollView>(m_ScrollViewGo);
+    // The loop takes the scroll view's changes from here on; the bar's date label follows the bar.
+    m_RowCount = GetDatas(m_PhotoInfoList);
+    m_LoopScrollView->InitContentSize(m_RowCount, this, false);
+    m_LoopScrollView->MoveToIndex(0);
+}
+
+void PhotoThumbnailListView::CloseFixedRows() {
+    if (!m_LoopScrollView) return;
+    for (const std::shared_ptr<UnLimitItem>& row : m_UnLimitItems) {
+        if (!row) continue;
+        row->ResetItem();
+        if (m_RowPool) m_RowPool->PutObject(row);
+    }
+    m_UnLimitItems.clear();
+    m_LoopScrollView->CleanContent();
+}
+
+void PhotoThumbnailListView::ReloadItem(LoopScrollView&, LoopScrollItem& item, int index) {
+    auto* row = dynamic_cast<UnLimitItem*>(&item);
+    std::shared_ptr<PhotoInfoProxy> model = AlbumModel();
+    if (!row || !model) return;
+    const auto scale = m_ScaleDic.find(index);
+    row->ResetItem();
+    PhotoInfoProxy::Rows& rows = model->GetImageInfosInThumViewDic(m_BucketId);
+    const auto found = rows.find(index);
+    if (found == rows.end()) return;
+    row->Cal(*this, m_BucketId, transform(), found->second, scale == m_ScaleDic.end() ? 1.0f : scale->second);
+}
+
+void PhotoThumbnailListView::CreateItem(LoopScrollView&, const engine::Ref<engine::Transform>& parent, int count,
+                                        LoopScrollItems& ownerList) {
+    if (!m_RowPool) return;
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<UnLimitItem> row = m_RowPool->GetObject();
+        if (!row) continue;
+        if (row->transform()) row->transform()->SetParent(parent, false);
+        if (std::find(m_UnLimitItems.begin(), m_UnLimitItems.end(), row) == m_UnLimitItems.end()) m_UnLimitItems.push_back(row);
+        ownerList.push_back(row);
+    }
+}
+
+void PhotoThumbnailListView::CleanItem(LoopScrollView&, LoopScrollItems& itemList) {
+    // A row goes back once: one the window's close already returned is no longer listed.
+    for (const std::shared_ptr<LoopScrollItem>& item : itemList) {
+        auto row = std::dynamic_pointer_cast<UnLimitItem>(item);
+        const auto listed = std::find(m_UnLimitItems.begin(), m_UnLimitItems.end(), row);
+        if (!row || listed == m_UnLimitItems.end()) continue;
+        m_UnLimitItems.erase(listed);
+        row->ResetItem();
+        if (m_RowPool) m_RowPool->PutObject(row);
+    }
 }
 
 }  // namespace dirudu::photo

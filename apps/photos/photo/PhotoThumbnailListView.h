@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "apps/photos/photo/JustifiedLayoutGroup.h"
+#include "apps/photos/photo/LoopScrollView.h"
+#include "ui/views/state/Pool.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -33,15 +35,20 @@ class ScrollViewFocusReceiver;
 namespace dirudu::photo {
 
 class PhotoThumbnailListCellView;
+class UnLimitItem;
 
 // One album's window (template "Photo/PhotoThumbnailListViews"): its items in justified rows that
 // are built as far as the list is scrolled, cells only for rows in sight and pooled otherwise, a
 // scroll bar kept in step with the rows, a label with the date at the scroll position, and the
 // gather movement onto the gallery's slots. Main thread.
-class PhotoThumbnailListView : public PhotoThumbnailListViewBase {
+class PhotoThumbnailListView : public PhotoThumbnailListViewBase, public LoopScrollViewDelegate {
 public:
     static constexpr const char* TEMPLATE = "Photo/PhotoThumbnailListViews";
     static constexpr const char* CELL_TEMPLATE = "Photo/PhotoThumbnailListCell";
+    // The fixed-row mode's row of cells.
+    static constexpr const char* ROW_TEMPLATE = "Photo/PhotoThumbnailListRow";
+    // The class-wide switch between the justified rows (on) and the fixed rows of a loop scroll view.
+    static inline bool m_IsJustified = true;
     static constexpr float CREATE_DISTANCE = 0.2f;
     static constexpr float CREATE_SCALE = 1.3f;
     static constexpr float CLOSE_DURATION = 0.2f;
@@ -100,6 +107,10 @@ public:
     float m_Space = 5.0f;
     // The scale of each full row of the row map.
     std::map<int, float> m_ScaleDic;
+    // The fixed-row mode: row and cell templates and the row pool's capacity.
+    std::string m_CellBase = ROW_TEMPLATE;
+    std::string m_CellBaseChild = CELL_TEMPLATE;
+    int m_PoolCount = 12;
 
     // A new window under parent, 0.2 m in front of trans at 1.3 times its scale.
     static engine::Ref<PhotoThumbnailListView> Create(const engine::Ref<engine::Transform>& trans,
@@ -165,6 +176,14 @@ public:
     const std::string& Title() const { return m_Title; }
     bool IsCollect() const { return m_IsCollect; }
 
+    // The fixed-row mode as the loop scroll view's delegate.
+    void ReloadItem(LoopScrollView& scrollView, LoopScrollItem& item, int index) override;
+    void CreateItem(LoopScrollView& scrollView, const engine::Ref<engine::Transform>& parent, int count,
+                    LoopScrollItems& ownerList) override;
+    void CleanItem(LoopScrollView& scrollView, LoopScrollItems& itemList) override;
+    LoopScrollView* GetLoopScrollView() const { return m_LoopScrollView.get(); }
+    const std::vector<std::shared_ptr<UnLimitItem>>& UnLimitItems() const { return m_UnLimitItems; }
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -173,6 +192,8 @@ public:
 private:
     // Every row's cells back to the pool.
     void RecycleAllRows();
+    void ShowFixedRows();
+    void CloseFixedRows();
     void UpdateScrollBarSize();
 
     engine::Ref<engine::ScrollRect> m_ScrollRect;
@@ -195,6 +216,11 @@ private:
     tween::Tween m_CloseTween;
     engine::EventToken m_HoverToken = 0, m_OutToken = 0, m_SelectedToken = 0, m_DeselectedToken = 0;
     engine::EventToken m_BarDownToken = 0, m_BarUpToken = 0, m_FocusToken = 0;
+
+    std::unique_ptr<LoopScrollView> m_LoopScrollView;
+    std::unique_ptr<Pool<std::shared_ptr<UnLimitItem>>> m_RowPool;
+    std::vector<std::shared_ptr<UnLimitItem>> m_UnLimitItems;
+    int m_RowCount = 0;
 
     static engine::Ref<engine::Transform> m_ParentTrans;
 };

@@ -16,12 +16,14 @@
 #include "apps/photos/PhotoViewDataManager.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoFacade.h"
+#include "apps/photos/photo/PhotoSingleListView.h"
 #include "apps/photos/photo/PhotoInfoProxy.h"
 #include "apps/photos/photo/PhotoTextureLoader.h"
 #include "apps/photos/photo/PhotoTextureSimpleRefCache.h"
 #include "apps/photos/photo/PhotoThumbnailListCellView.h"
 #include "apps/photos/photo/PhotoThumbnailListView.h"
 #include "apps/photos/photo/PhotoViewHover.h"
+#include "apps/photos/photo/UnLimitItem.h"
 #include "apps/photos/photo/example/PhotoListView.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -185,7 +187,7 @@ TEST_F(PhotoThumbnailListViewTest, WithNineSinglePhotosOpenAClickTellsTheLimitOn
 
     for (int i = 0; i < PhotoViewDataManager::m_SingleMaxCount; ++i) {
         m_Singles.push_back(engine::SceneObject::Create("Single"));
-        PhotoViewDataManager::AddPhotoSingleListView(m_Singles.back()->AddComponent<PhotoSingleListViewBase>());
+        PhotoViewDataManager::AddPhotoSingleListView(m_Singles.back()->AddComponent<PhotoSingleListView>());
     }
     click();
     click();
@@ -427,6 +429,45 @@ TEST_F(PhotoThumbnailListViewTest, TheExampleListShowsThePhonesImagesInRowsUnder
     EXPECT_NEAR(band.y, 380.0f, 0.01f);
     EXPECT_FLOAT_EQ(band.z, 0.0f);
     engine::Object::DestroyImmediate(root);
+}
+
+}  // namespace
+}  // namespace dirudu::photo
+
+namespace dirudu::photo {
+namespace {
+
+class PhotoThumbnailFixedRowsTest : public PhotoThumbnailListViewTest {
+protected:
+    void SetUp() override {
+        PhotoThumbnailListView::m_IsJustified = false;
+        PhotoThumbnailListViewTest::SetUp();
+    }
+    void TearDown() override {
+        PhotoThumbnailListViewTest::TearDown();
+        PhotoThumbnailListView::m_IsJustified = true;
+    }
+};
+
+TEST_F(PhotoThumbnailFixedRowsTest, WithTheSwitchOffTheAlbumShowsInRecycledFixedRows) {
+    // 400 x 300 pictures are 200 wide at the row's 150: a row closes at five (1025 with their gaps),
+    // scaled down to the row's 910.
+    Ref<Window> window = Show(Album(60));
+    LoopScrollView* loop = window->GetLoopScrollView();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(window->m_LayoutGroup, nullptr) << "no justified layout in this mode";
+    // 960 high: seven rows of 155 in sight and two spare, whatever the album's length.
+    EXPECT_EQ(loop->ChildList().size(), 9u);
+    EXPECT_EQ(loop->m_MaxCount, 12);
+    const auto* row = dynamic_cast<const UnLimitItem*>(loop->ChildList()[0].get());
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->objs.size(), 5u);
+    EXPECT_NEAR(row->objs[0]->m_RectTrans->sizeDelta().x, 200.0f * (910.0f - 25.0f) / (1025.0f - 25.0f), 0.01f);
+    EXPECT_TRUE(row->objs[0]->GetImageInfo());
+    EXPECT_EQ(row->objs[0]->GetImageInfo()->Id, 1);
+
+    window->OnCloseUI();
+    EXPECT_TRUE(window->UnLimitItems().empty()) << "closing gives every row back";
 }
 
 }  // namespace

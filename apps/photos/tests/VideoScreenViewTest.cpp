@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "apps/photos/player/VideoPlayerBase.h"
+#include "apps/photos/videoplayer/VideoPlayerModule.h"
+#include "apps/photos/videoplayer/VideoPlayerTemplates.h"
 #include "apps/photos/videoplayer/ScreenController.h"
 #include "apps/photos/videoplayer/VideoScreenView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/timing/Ftimer.h"
@@ -163,6 +169,47 @@ TEST_F(VideoScreenViewTest, HoldingHomeLeavesFullScreenOncePastItsLongPress) {
         m_View->CheckButtonLongPress(false, 0.1f);
         EXPECT_EQ(m_Tracking->modes.size(), c.exits);
     }
+}
+
+TEST(VideoPlayerTemplateTest, TheScreensControlsDrawOnACanvasWithTheirPicturesAndReachThePlayer) {
+    engine::Host host;
+    Ftimer::Init();
+    auto tracking = std::make_shared<TrackingSwitches>();
+    WheelHome::Register(tracking);
+    RegisterVideoPlayerTemplates();
+    engine::Ref<engine::SceneObject> root = engine::Templates::Instantiate(VideoPlayerView::TEMPLATE);
+    ASSERT_TRUE(root);
+    engine::Ref<engine::Transform> canvas = root->transform()->Find("Canvas");
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->GetComponent<engine::Canvas>()) << "texts, pictures and sliders need a canvas to draw";
+    engine::Ref<VideoScreenView> view = root->GetComponentInChildren<VideoScreenView>(true);
+    ASSERT_TRUE(view);
+    view->sceneObject()->SetActive(true);
+    auto player = std::make_shared<ScriptedPlayer>();
+    view->SetVideoPlayer(player);
+    host.RunFrames(1);
+
+    ASSERT_TRUE(view->m_PlayButton && view->m_PlayButton->image());
+    view->Play();
+    EXPECT_EQ(view->m_PlayButton->image()->sprite(), view->m_PauseNormalSprite) << "while playing the button offers pause";
+    view->Pause();
+    EXPECT_EQ(view->m_PlayButton->image()->sprite(), view->m_PlayNormalSprite);
+    EXPECT_NE(view->m_PlayNormalSprite, view->m_PauseNormalSprite);
+
+    ASSERT_TRUE(view->m_LikeButton);
+    EXPECT_EQ(view->m_LikeButton->sprite(), view->m_LikeNormalSprite);
+    view->OnClickLikeButton();
+    EXPECT_EQ(view->m_LikeButton->sprite(), view->m_LikePressedSprite);
+    EXPECT_TRUE(view->m_LikeButton->transform()->Find("Particle")->sceneObject()->activeSelf());
+
+    player->calls.clear();
+    view->m_VideoSeekSlider->SetValue(0.5f);
+    ASSERT_FALSE(player->calls.empty()) << "the seek slider reaches the player";
+    EXPECT_EQ(player->calls.front(), "seek " + std::to_string(static_cast<int>(player->duration * 0.5f)));
+    view->m_AudioVolumeSlider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(player->volume, 0.25f);
+    engine::Object::DestroyImmediate(root);
+    WheelHome::Register(nullptr);
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ void VideoPlayerModule::OnLoad() {
     engine::Ref<VideoPlayerView> view = m_ViewObject->GetComponent<VideoPlayerView>();
     if (!view) return;
     view->videoFolder = proxy->videoResourcesPath();
+    // The thumbnails' pictures lie in the catalogue's folder too.
+    for (const engine::Ref<VideoEntityManager>& entities : m_ViewObject->GetComponentsInChildren<VideoEntityManager>(true))
+        if (entities) entities->videoFolder = view->videoFolder;
     const std::vector<engine::Ref<VideoCategoryListView>> lists = m_ViewObject->GetComponentsInChildren<VideoCategoryListView>(true);
     if (!lists.empty()) facade->RegisterMediator(std::make_shared<VideoListMediator>(lists.front(), proxy));
     engine::Ref<VideoScreenView> screen;

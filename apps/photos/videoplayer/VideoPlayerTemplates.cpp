@@ -1,8 +1,12 @@
 #include "apps/photos/videoplayer/VideoPlayerTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "apps/photos/ControlIcons.h"
 #include "apps/photos/player/BackButton.h"
 #include "apps/photos/videoplayer/ScreenController.h"
 #include "apps/photos/videoplayer/VideoBrowsingViews.h"
@@ -19,22 +23,33 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/layout/HorizontalMasonryLayoutGroup.h"
 #include "framework/views/MaskArea.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
 
 namespace dirudu {
 namespace {
 
+using engine::Color;
 using engine::Ref;
 using engine::SceneObject;
+using engine::Vector2;
 using engine::Vector3;
+using Icon = ControlIcon;
 
 constexpr const char* kThumbnail = "VideoPlayer/Thumbnail";
 constexpr const char* kThumbnailCell = "VideoPlayer/ThumbnailCell";
@@ -65,12 +80,45 @@ Ref<engine::MeshRenderer> Surface(const std::string& name, const Ref<SceneObject
     return renderer;
 }
 
-// A pointable page button whose click calls the handler.
-void PageButton(const std::string& name, const Ref<SceneObject>& parent, const Vector3& position, std::function<void()> click) {
-    Ref<SceneObject> node = Node(name, parent, position);
-    node->transform()->SetLocalScale(Vector3(60, 60, 10));
-    node->AddComponent<engine::BoxCollider>();
+Ref<engine::Image> Picture(const std::string& name, const Ref<SceneObject>& parent, float width, float height,
+                           const Ref<engine::Sprite>& sprite) {
+    Ref<engine::Image> image = UiNode(name, parent, width, height)->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A pointable control of the bar whose click calls the handler, showing its picture.
+Ref<SceneObject> PageButton(const std::string& name, const Ref<SceneObject>& parent, const Vector3& position,
+                            std::function<void()> click, Icon icon) {
+    Ref<SceneObject> node = UiNode(name, parent, 60, 60);
+    node->transform()->SetLocalPosition(position);
+    node->AddComponent<engine::BoxCollider>()->SetSize(Vector3(60, 60, 10));
+    Ref<engine::Image> face = node->AddComponent<engine::Image>();
+    face->SetSprite(IconSprite(icon, false));
+    face->SetRaycastTarget(false);
     node->AddComponent<ControlButton>()->OnClick.Subscribe(std::move(click));
+    return node;
+}
+
+// A slider of the bar: its track, the part up to the value and the handle.
+Ref<engine::Slider> BarSlider(const std::string& name, const Ref<SceneObject>& parent, const Vector3& position, float width) {
+    Ref<SceneObject> node = UiNode(name, parent, width, 20);
+    node->transform()->SetLocalPosition(position);
+    Ref<engine::Image> track = node->AddComponent<engine::Image>();
+    track->SetColor(Color(1, 1, 1, 0.25f));
+    Ref<SceneObject> fillArea = UiNode("Fill Area", node, width, 8);
+    Ref<engine::RectTransform> fill = UiNode("Fill", fillArea, 0, 8)->GetComponent<engine::RectTransform>();
+    fill->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.9f));
+    Ref<SceneObject> handleArea = UiNode("Handle Slide Area", node, width, 20);
+    Ref<engine::RectTransform> handle = UiNode("Handle", handleArea, 24, 24)->GetComponent<engine::RectTransform>();
+    Ref<engine::Image> knob = handle->sceneObject()->AddComponent<engine::Image>();
+    knob->SetColor(Color(1, 1, 1, 1));
+    Ref<engine::Slider> slider = node->AddComponent<engine::Slider>();
+    slider->SetFillRect(fill);
+    slider->SetHandleRect(handle);
+    slider->SetTargetGraphic(knob);
+    return slider;
 }
 
 Ref<SceneObject> BuildThumbnail() {
@@ -91,13 +139,30 @@ Ref<SceneObject> BuildThumbnailCell() {
     return cell;
 }
 
+// A node of the given size whose top-left corner sits at the parent's top-left corner plus the offset.
+Ref<SceneObject> TopLeftNode(const std::string& name, const Ref<SceneObject>& parent, float width, float height,
+                             const Vector2& offset) {
+    Ref<SceneObject> node = UiNode(name, parent, width, height);
+    Ref<engine::RectTransform> rect = node->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(Vector2(0, 1));
+    rect->SetAnchorMax(Vector2(0, 1));
+    rect->SetPivot(Vector2(0, 1));
+    rect->SetAnchoredPosition(offset);
+    return node;
+}
+
 Ref<SceneObject> BuildCategoryCell() {
     Ref<SceneObject> cell = UiNode(kCategoryCell, nullptr, 1700, 300);
     cell->SetActive(false);
+    engine::Ref<engine::LayoutElement> element = cell->AddComponent<engine::LayoutElement>();
+    element->SetPreferredWidth(1700);
+    element->SetPreferredHeight(300);
     Ref<VideoCategoryCellView> view = cell->AddComponent<VideoCategoryCellView>();
-    view->categoryText = Label("Title", cell);
-    Ref<SceneObject> list = UiNode("List", cell, 1700, 240);
-    UiNode("Content", list, 1700, 240)->AddComponent<HorizontalMasonryLayoutGroup>()->FixedRowCount = 2;
+    view->categoryText = TopLeftNode("Title", cell, 600, 50, Vector2(0, 0))->AddComponent<engine::Text>();
+    view->categoryText->SetFontSize(30);
+    Ref<SceneObject> list = TopLeftNode("List", cell, 1700, 240, Vector2(0, -55));
+    // The rows grow rightwards from the list's left edge.
+    TopLeftNode("Content", list, 1700, 240, Vector2(0, 0))->AddComponent<HorizontalMasonryLayoutGroup>()->FixedRowCount = 2;
     view->videoListView = list->AddComponent<VideoListView>();
     view->videoListView->cellBase = kThumbnailCell;
     return cell;
@@ -145,20 +210,50 @@ Ref<VideoScreenView> BuildScreenPage(const Ref<SceneObject>& canvas) {
 
     Ref<SceneObject> controls = Node("ControlButtonPanel", page, Vector3(0, -300, -10));
     view->m_ControlButtonPanel = controls;
-    PageButton("Play", controls, Vector3(-560, 0, 0), [view] { view->OnClickPlayButton(); });
-    PageButton("VolumeDown", controls, Vector3(360, 0, 0), [view] { view->OnClickDecVolumeButton(); });
-    PageButton("VolumeUp", controls, Vector3(440, 0, 0), [view] { view->OnClickIncVolumeButton(); });
-    PageButton("FullScreen", controls, Vector3(560, 0, 0), [view] { view->OnClickFullScreenButton(); });
-    view->m_VideoSeekSlider = UiNode("Seek", controls, 800, 20)->AddComponent<engine::Slider>();
-    view->m_VolumePanel = Node("VolumePanel", controls);
-    view->m_AudioVolumeSlider = UiNode("Volume", view->m_VolumePanel, 200, 20)->AddComponent<engine::Slider>();
-    view->m_TimeRemainText = Label("Time", controls);
-    PageButton("Continue", page, Vector3(0, 120, -20), [view] { view->Play(); });
-    view->m_ContinueButton = page->transform()->Find("Continue")->sceneObject();
+    Ref<SceneObject> play = PageButton("Play", controls, Vector3(-560, 0, 0), [view] { view->OnClickPlayButton(); }, Icon::Play);
+    // The play button shows pause while the video plays; its picture swaps on hover.
+    view->m_PlayButton = play->AddComponent<engine::Button>();
+    view->m_PlayButton->SetTargetGraphic(play->GetComponent<engine::Image>());
+    view->m_PlayButton->SetTransition(engine::Selectable::Transition::SpriteSwap);
+    view->m_PlayNormalSprite = IconSprite(Icon::Play, false);
+    view->m_PlayHighlightedSprite = IconSprite(Icon::Play, true);
+    view->m_PauseNormalSprite = IconSprite(Icon::Pause, false);
+    view->m_PauseHighlightedSprite = IconSprite(Icon::Pause, true);
 
-    Ref<SceneObject> back = Node("BackButton", page, Vector3(-760, 420, -10));
-    back->transform()->SetLocalScale(Vector3(60, 60, 10));
-    back->AddComponent<engine::BoxCollider>();
+    Ref<SceneObject> like = PageButton("Like", controls, Vector3(-460, 0, 0), [view] { view->OnClickLikeButton(); }, Icon::Like);
+    view->m_LikeButton = like->GetComponent<engine::Image>();
+    view->m_LikeNormalSprite = view->m_LikeButton->sprite();
+    view->m_LikePressedSprite = IconSprite(Icon::Liked, false, Color(1.0f, 0.3f, 0.4f, 1.0f));
+    Picture("Particle", like, 120, 120, IconSprite(Icon::Spark, false, Color(1.0f, 0.6f, 0.7f, 1.0f)))->sceneObject()->SetActive(false);
+
+    view->m_VolumeButton = PageButton("VolumeButton", controls, Vector3(400, 0, 0), [view] { view->OnClickVolumeButton(); }, Icon::Volume);
+    view->m_FullScreenButton =
+        PageButton("FullScreen", controls, Vector3(560, 0, 0), [view] { view->OnClickFullScreenButton(); }, Icon::FullScreen);
+    view->m_VideoSeekSlider = BarSlider("Seek", controls, Vector3(-40, 0, 0), 600);
+    view->m_VideoSeekSlider->onValueChanged().AddListener([view](float) { view->OnVideoSeekSlider(); });
+    view->m_TimeRemainText = Label("Time", controls);
+    view->m_TimeRemainText->transform()->SetLocalPosition(Vector3(200, -40, 0));
+    view->m_TimeRemainText->SetFontSize(24);
+    // The volume panel stands in the volume button's place while it is open.
+    view->m_VolumePanel = Node("VolumePanel", controls, Vector3(400, 0, 0));
+    PageButton("VolumeDown", view->m_VolumePanel, Vector3(-140, 0, 0), [view] { view->OnClickDecVolumeButton(); }, Icon::VolumeDown);
+    view->m_AudioVolumeSlider = BarSlider("Volume", view->m_VolumePanel, Vector3(0, 0, 0), 200);
+    view->m_AudioVolumeSlider->onValueChanged().AddListener([view](float) { view->OnAudioVolumeSlider(); });
+    PageButton("VolumeUp", view->m_VolumePanel, Vector3(140, 0, 0), [view] { view->OnClickIncVolumeButton(); }, Icon::VolumeUp);
+    PageButton("Close", view->m_VolumePanel, Vector3(220, 0, 0), [view] { view->OnClickVolumeButton(); }, Icon::Volume);
+
+    Ref<SceneObject> resume = PageButton("Continue", page, Vector3(0, 120, -20), [view] { view->Play(); }, Icon::Play);
+    resume->GetComponent<engine::RectTransform>()->SetSizeDelta(Vector2(160, 160));
+    resume->GetComponent<engine::BoxCollider>()->SetSize(Vector3(160, 160, 10));
+    resume->GetComponent<engine::Image>()->SetSprite(IconSprite(Icon::Play, true));
+    view->m_ContinueButton = resume;
+
+    Ref<SceneObject> back = UiNode("BackButton", page, 60, 60);
+    back->transform()->SetLocalPosition(Vector3(-760, 420, -10));
+    back->AddComponent<engine::BoxCollider>()->SetSize(Vector3(60, 60, 10));
+    Ref<engine::Image> backFace = back->AddComponent<engine::Image>();
+    backFace->SetSprite(IconSprite(Icon::Back, false));
+    backFace->SetRaycastTarget(false);
     Ref<MXTweenButton> backButton = back->AddComponent<MXTweenButton>();
     backButton->OnClick.Subscribe([view] { view->OnClickBackButton(); });
     view->m_BackButton = back->AddComponent<BackButton>();
@@ -185,14 +280,26 @@ Ref<SceneObject> BuildVideoPlayerView() {
     Ref<SceneObject> root = SceneObject::Create(VideoPlayerView::TEMPLATE);
     root->SetActive(false);
     Ref<VideoPlayerView> view = root->AddComponent<VideoPlayerView>();
-    Ref<SceneObject> canvas = Node("Canvas", root);
+    Ref<SceneObject> canvas = UiNode("Canvas", root, 1920, 1320);
     canvas->transform()->SetLocalScale(Vector3(0.001f, 0.001f, 0.001f));
+    // The texts, pictures and sliders draw on a canvas in the window's space, which the laser points at.
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    canvas->AddComponent<CanvasRaycastTarget>();
 
     Ref<SceneObject> categories = UiNode("CategoryList", canvas, 1800, 1200);
     Ref<VideoEntityManager> entities = categories->AddComponent<VideoEntityManager>();
     entities->entityBase = kThumbnail;
     Ref<MaskArea> area = categories->AddComponent<MaskArea>();
-    UiNode("Content", categories, 1800, 1200);
+    // The categories one under the other from the top.
+    Ref<engine::VerticalLayoutGroup> rows = UiNode("Content", categories, 1800, 1200)->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(30);
+    rows->SetChildAlignment(engine::TextAnchor::UpperLeft);
+    rows->SetChildControlWidth(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildForceExpandWidth(false);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetPadding(engine::RectOffset(50, 50, 40, 40));
     Ref<VideoCategoryListView> list = categories->AddComponent<VideoCategoryListView>();
     list->videoEntityManager = entities;
     list->m_CellBase = kCategoryCell;

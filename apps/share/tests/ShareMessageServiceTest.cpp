@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
+#include "mvc/Facade.h"
 
 namespace dirudu {
 namespace {
@@ -31,13 +32,19 @@ TEST_F(ShareMessageServiceTest, TheChannelEngineStandsWhileTheScreenShareIsLoade
     ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
     m_Host.RunFrames(2);
     EXPECT_TRUE(ShareMessageSide::ChannelEngineExists());
-    EXPECT_TRUE(ShareMessageSide::ChannelEngineReady());
+    EXPECT_FALSE(ShareMessageSide::ChannelEngineReady()) << "no account has passed the readiness chain";
+    std::shared_ptr<mvc::Facade> facade = mvc::Facade::GetInstance(ScreenShareModule::NAME);
+    EXPECT_TRUE(facade->HasProxy("ScreenShareProxy"));
+    EXPECT_TRUE(facade->HasProxy("ShareIMProxy"));
+    EXPECT_TRUE(facade->HasMediator("ShareIMMediator"));
     ModuleRegistry::Unload(ScreenShareModule::NAME);
     m_Host.RunFrames(2);
     EXPECT_FALSE(ShareMessageSide::ChannelEngineExists());
+    EXPECT_FALSE(facade->HasProxy("ShareIMProxy"));
+    EXPECT_FALSE(facade->HasMediator("ShareIMMediator"));
 }
 
-TEST_F(ShareMessageServiceTest, TheServerClockIsThePhonesUtcSecondsAndInvitationsCountAsRead) {
+TEST_F(ShareMessageServiceTest, BeforeTheMessagingLoginTheClockIsUtcSecondsAndNoInvitationIsUnread) {
     ShareRegistrations::Register();
     const std::int64_t before = UtcSeconds();
     const std::int64_t clock = ShareMessageSide::ServerClock();

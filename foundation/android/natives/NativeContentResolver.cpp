@@ -35,6 +35,11 @@ int32_t NativeContentResolver::Update(const std::string& uriString, const Native
                                         ToJava(selectionArgs));
 }
 
+int32_t NativeContentResolver::Delete(const std::string& uriString, const Text& where, const Texts& selectionArgs) const
+{
+    return m_NativeObject.Call<int32_t>("delete", NativeUri::Parse(uriString), ToJava(where), ToJava(selectionArgs));
+}
+
 phone::JavaObject NativeContentResolver::OpenInputStream(const std::string& uriString) const
 {
     return m_NativeObject.Call<phone::JavaObject>("openInputStream", NativeUri::Parse(uriString));

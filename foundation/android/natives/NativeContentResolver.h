@@ -34,6 +34,8 @@ public:
     phone::JavaObject Insert(const std::string& uriString, const NativeContentValues& values) const;
     int32_t Update(const std::string& uriString, const NativeContentValues& values, const Text& where,
                    const Texts& selectionArgs) const;
+    // The number of rows the provider deleted.
+    int32_t Delete(const std::string& uriString, const Text& where, const Texts& selectionArgs) const;
     // A java.io.InputStream handle; the caller closes it ("close") once it has read it.
     phone::JavaObject OpenInputStream(const std::string& uriString) const;
     void RegisterContentObserver(const std::string& uriString, bool notifyForDescendants,

@@ -5,11 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/render/ClipBox.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
@@ -200,6 +202,11 @@ Ref<SceneObject> BuildWeather() {
         Ref<FrameViewSysWeather> view = root->AddComponent<FrameViewSysWeather>();
         view->viewIcon = ImageAt("Icon", face, {-130, 12}, {96, 96}, Color::white);
         view->viewIcon->SetRaycastTarget(false);
+        // Clear sky until the day's icon arrives, and when it cannot be found.
+        if (engine::Ref<engine::Texture2D> clear = engine::Resources::Load<engine::Texture2D>(
+                std::string(FrameViewSysWeather::ICON_FOLDER_EN) + "01d"))
+            view->viewIcon->SetSprite(engine::Sprite::Create(
+                clear, engine::Rect(0, 0, static_cast<float>(clear->width()), static_cast<float>(clear->height())), {0.5f, 0.5f}));
         view->viewIcon->sceneObject()->SetActive(false);
         view->tmpTxt = TextAt("Temperature", face, {20, 30}, {160, 70}, 56);
         view->tmpRangeTxt = TextAt("Range", face, {70, -22}, {260, 56}, 20);
@@ -250,13 +257,15 @@ Ref<SceneObject> BuildPhotos() {
         Ref<FrameViewSysPhotos> view = root->AddComponent<FrameViewSysPhotos>();
         view->CurShader = engine::Shader::Find("Hidden/Blur");
         view->defaultTex = engine::Resources::Load<engine::Texture2D>("Sprites/Bookmarks_Bg");
-        // The pages: the first in place, the others waiting below for their turn.
+        // The pages: the first in place, the others waiting below for their turn, seen only
+        // through the picture's window.
         Ref<SceneObject> pictures = SceneObject::Create("Pictures", root->transform());
         pictures->transform()->SetLocalPosition(Vector3(0.0f, 0.03f, -0.002f));
         Ref<ImageLoopElement> loop = pictures->AddComponent<ImageLoopElement>();
         const float height = 0.25f;
         const float width = height * static_cast<float>(FrameViewSysPhotos::m_ViewWidth) /
                             static_cast<float>(FrameViewSysPhotos::m_ViewHeight);
+        pictures->AddComponent<engine::ClipBox>()->SetSize(Vector2(width, height));
         for (int k = 0; k < FrameViewSysPhotos::MAX_PHOTOS; ++k) {
             Ref<SceneObject> plane = SceneObject::Create("Page" + std::to_string(k), pictures->transform());
             plane->transform()->SetLocalPosition(Vector3(0.0f, k == 0 ? 0.0f : -ImageLoopElement::SLIDE_HEIGHT, 0.0f));
@@ -264,7 +273,7 @@ Ref<SceneObject> BuildPhotos() {
             plane->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Quad));
             Ref<engine::MeshRenderer> renderer = plane->AddComponent<engine::MeshRenderer>();
             renderer->SetSharedMaterial(engine::Primitives::DefaultMaterial());
-            renderer->material()->SetShader(engine::Shader::Find("Unlit/Texture"));
+            renderer->material()->SetShader(engine::Shader::Find("Unlit/Texture Clipped"));
             loop->m_ViewObjects.push_back(plane);
         }
         Ref<engine::RectTransform> face = Face(root, size);

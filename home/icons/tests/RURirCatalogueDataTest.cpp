@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "android/AndroidNativeInterface.h"
+#include "framework/events/CallbackUtil.h"
 #include "framework/events/EventCenter.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/modules/ModuleManager.h"
@@ -25,6 +27,7 @@
 #include "mvc/Notification.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/Broadcasts.h"
+#include "phone/app/PackageRegistry.h"
 #include "sdk/core/ZVDevice.h"
 
 namespace dirudu {
@@ -345,6 +348,25 @@ TEST_F(RURirCatalogueDataTest, PackageIntentsBecomePackageChangesOfTheThreeKinds
             EXPECT_TRUE(listener.changes.empty()) << c.name;
         }
     }
+
+    // The phone's own installs and removals reach the module as its package intents, once the
+    // home's receivers listen (the frame registers them at start-up).
+    AndroidNativeInterface::RegisterPackageIntentReceivers();
+    CallbackUtil::Init();  // the main-thread hand-over of the intents, made at start-up
+    listener.changes.clear();
+    phone::PackageRecord record;
+    record.packageName = "com.example.newmr";
+    record.label = "New MR";
+    record.useZvSDK = true;
+    Phone().Control().InstallPackage(record);
+    record.versionCode = 2;
+    Phone().Control().InstallPackage(record);
+    ASSERT_TRUE(Phone().Control().RemovePackage(record.packageName));
+    ASSERT_TRUE(RunUntil([&] { return listener.changes.size() >= 3; }, 2000));
+    EXPECT_EQ(listener.changes, (std::vector<std::vector<std::string>>{{"PACKAGE_ADDED", "com.example.newmr"},
+                                                                      {"PACKAGE_REPLACED", "com.example.newmr"},
+                                                                      {"PACKAGE_REMOVED", "com.example.newmr"}}));
+    AndroidNativeInterface::UnregisterIntentReivers();
 
     EventCenter::Instance()->RemoveEventListener(Constant::Event_RURirPackageChange, handler);
 }

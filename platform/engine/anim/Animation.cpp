@@ -60,6 +60,12 @@ void Animation::RemoveClip(std::string_view name) {
     std::erase_if(m_States, [&](const std::unique_ptr<AnimationState>& s) { return s->name == name; });
 }
 
+std::vector<std::pair<std::string, Ref<AnimationClip>>> Animation::GetClips() const {
+    std::vector<std::pair<std::string, Ref<AnimationClip>>> clips;
+    for (const auto& state : m_States) clips.emplace_back(state->name, state->clip);
+    return clips;
+}
+
 Ref<AnimationClip> Animation::GetClip(std::string_view name) const {
     for (const auto& s : m_States)
         if (s->name == name) return s->clip;

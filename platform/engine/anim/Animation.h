@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
@@ -36,6 +37,8 @@ public:
     Ref<AnimationClip> GetClip(std::string_view name) const;
     // The state of a clip by name; nullptr when there is none. Valid while the clip stays.
     AnimationState* GetState(std::string_view name);
+    // Every clip with its name, in the order they were added.
+    std::vector<std::pair<std::string, Ref<AnimationClip>>> GetClips() const;
 
     // Plays the default clip (added under its own name when missing). False when there is none.
     bool Play();

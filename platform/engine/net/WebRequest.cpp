@@ -152,6 +152,13 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     return operation;
 }
 
+bool WebRequest::SendAndWait() {
+    SendWebRequest();
+    m_Transfer->HandedBack.wait(false);
+    m_Transfer->Publish();
+    return result() == Result::Success;
+}
+
 void WebRequest::Abort() {
     auto& transfer = m_Transfer;
     if (transfer->Done.load() || transfer->AbortRequested.exchange(true)) return;
@@ -160,7 +167,7 @@ void WebRequest::Abort() {
         transfer->Pending.Result = Result::ConnectionError;
         transfer->Pending.State = State::Aborted;
         transfer->Pending.Error = "Request aborted";
-        net_detail::PostToMainThread([transfer] { transfer->Publish(); });
+        net_detail::HandBack(transfer);
         return;
     }
     net_detail::WebRequestWorker::Instance().Wake();

@@ -73,6 +73,9 @@ public:
     // ConnectionError (seen in a later frame like any other outcome). Sending twice gives the
     // same operation.
     std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
+    // Sends and blocks the calling thread until the transfer has ended (bound it with SetTimeout),
+    // then makes the outcome visible at once. Main thread only; true on success.
+    bool SendAndWait();
     // Stops a running request; it ends as Aborted. No effect once done.
     void Abort();
 

@@ -1,5 +1,7 @@
 #include "engine/net/WebRequestWorker.h"
 
+#include "engine/app/DeviceStorage.h"
+
 #include "engine/host/MainThread.h"
 #include "engine/net/DownloadHandler.h"
 
@@ -85,6 +87,12 @@ void FailBeforeSending(const std::shared_ptr<Transfer>& transfer, WebRequest::Re
     transfer->Pending.Result = result;
     transfer->Pending.State = WebRequest::State::Error;
     transfer->Pending.Error = std::move(error);
+    HandBack(transfer);
+}
+
+void HandBack(const std::shared_ptr<Transfer>& transfer) {
+    transfer->HandedBack.store(true);
+    transfer->HandedBack.notify_all();
     PostToMainThread([transfer] { transfer->Publish(); });
 }
 
@@ -179,7 +187,7 @@ void WebRequestWorker::Begin(std::shared_ptr<Transfer> transfer) {
         transfer->Pending.Result = WebRequest::Result::DataProcessingError;
         transfer->Pending.State = WebRequest::State::Error;
         transfer->Pending.Error = transfer->Handler->error();
-        PostToMainThread([transfer] { transfer->Publish(); });
+        HandBack(transfer);
         return;
     }
 
@@ -189,7 +197,9 @@ void WebRequestWorker::Begin(std::shared_ptr<Transfer> transfer) {
     active->Easy = curl_easy_init();
     CURL* easy = active->Easy;
 
-    curl_easy_setopt(easy, CURLOPT_URL, job.Url.c_str());
+    // A file URL of the device reads the folder its storage is mounted on.
+    const std::string url = DeviceStorage::Resolve(job.Url);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -318,7 +328,7 @@ void WebRequestWorker::Run() {
                 Finish(**it, CURLE_ABORTED_BY_CALLBACK);
                 auto job = (*it)->Job;
                 it = m_Active.erase(it);
-                PostToMainThread([job] { job->Publish(); });
+                HandBack(job);
             } else {
                 ++it;
             }
@@ -339,7 +349,7 @@ void WebRequestWorker::Run() {
             Finish(**it, result);
             auto job = (*it)->Job;
             m_Active.erase(it);
-            PostToMainThread([job] { job->Publish(); });
+            HandBack(job);
         }
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }

@@ -40,6 +40,8 @@ struct Transfer {
     std::atomic<std::uint64_t> Received{0};
     std::atomic<std::int64_t> ExpectedLength{-1};
     std::atomic<bool> AbortRequested{false};
+    // Set (and notified) once the pending outcome is complete, before it is handed back.
+    std::atomic<bool> HandedBack{false};
 
     // Written by the worker before it hands the transfer back to the main thread.
     Outcome Pending;
@@ -55,6 +57,10 @@ struct Transfer {
 
 // Hands work to the main thread (the frame loop runs it in a later frame).
 void PostToMainThread(std::function<void()> work);
+
+// Marks the transfer's pending outcome complete, wakes a caller waiting for it and posts its
+// publication to the main thread.
+void HandBack(const std::shared_ptr<Transfer>& transfer);
 
 // Ends a transfer without running it (refused before it reached the network).
 void FailBeforeSending(const std::shared_ptr<Transfer>& transfer, WebRequest::Result result,

@@ -32,6 +32,36 @@ void main() {
 }
 )";
 
+// The textured vertex that also hands on its world position, for clipping to a box.
+constexpr const char* kClippedTexturedVertex = R"(
+uniform vec4 _MainTex_ST;
+out vec2 v_UV;
+out vec3 v_World;
+void main() {
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_World = (u_Model * vec4(a_Position, 1.0)).xyz;
+    gl_Position = u_MVP * vec4(a_Position, 1.0);
+}
+)";
+
+// Shows only what lies inside the unit square of a box's local x-y plane; _ClipMatrix takes world
+// positions into that box (see ClipBox).
+constexpr const char* kClippedTextureFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform mat4 _ClipMatrix;
+uniform float _UseClipBox;
+in vec2 v_UV;
+in vec3 v_World;
+void main() {
+    if (_UseClipBox > 0.5) {
+        vec2 p = (_ClipMatrix * vec4(v_World, 1.0)).xy;
+        if (abs(p.x) > 0.5 || abs(p.y) > 0.5) discard;
+    }
+    o_Color = texture(_MainTex, v_UV) * _Color;
+}
+)";
+
 constexpr const char* kColorVertex = R"(
 void main() { gl_Position = u_MVP * vec4(a_Position, 1.0); }
 )";
@@ -82,6 +112,20 @@ constexpr const char* kExternalHeader = R"(#version 300 es
 #extension GL_OES_EGL_image_external_essl3 : require
 precision mediump float;
 out vec4 o_Color;
+)";
+
+// A video frame of an external texture, its colour raised to the power "_Gamma" (1: as it comes).
+constexpr const char* kVideoGammaFragment = R"(
+uniform samplerExternalOES _MainTex;
+uniform vec4 _Color;
+uniform float _Gamma;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec2 v_Local;
+void main() {
+    vec4 c = texture(_MainTex, v_UV) * _Color;
+    o_Color = vec4(pow(max(c.rgb, vec3(0.0)), vec3(_Gamma)), c.a);
+}
 )";
 
 constexpr const char* kLitVertex = R"(
@@ -209,6 +253,10 @@ std::vector<ShaderSource> BuiltinShaderSources()
                        CullMode::Back, false));
     all.push_back(Make("Unlit/Texture", kTexturedVertex, kTextureFragment, RenderQueue::Geometry,
                        ShaderBlend::Opaque, true, CullMode::Back, true));
+    ShaderSource clipped = Make("Unlit/Texture Clipped", kClippedTexturedVertex, kClippedTextureFragment,
+                                RenderQueue::Geometry, ShaderBlend::Opaque, true, CullMode::Back, true);
+    clipped.vectors.emplace_back("_UseClipBox", Vector4());
+    all.push_back(clipped);
     all.push_back(Make("Unlit/Transparent", kTexturedVertex, kTextureFragment, RenderQueue::Transparent,
                        ShaderBlend::Alpha, false, CullMode::Back, true));
     all.push_back(Make("Unlit/Transparent Colored", kColorVertex, kColorFragment, RenderQueue::Transparent,
@@ -240,6 +288,15 @@ std::vector<ShaderSource> BuiltinShaderSources()
     external.fragment.append(kExternalFragment);
     external.externalTexture = true;
     all.push_back(external);
+
+    ShaderSource videoGamma = Make("Shaders/Zelvo-Unlit-VideoTexture-Gamma", kTexturedVertex, kVideoGammaFragment,
+                                   RenderQueue::Geometry, ShaderBlend::Opaque, false, CullMode::Off, true);
+    videoGamma.fragment = kExternalHeader;
+    videoGamma.fragment.append(kVideoGammaFragment);
+    videoGamma.externalTexture = true;
+    videoGamma.zTest = CompareFunction::Always;
+    videoGamma.vectors.emplace_back("_Gamma", Vector4(1, 0, 0, 0));
+    all.push_back(videoGamma);
 
     ShaderSource blit = Make("Hidden/BlitCopy", kTexturedVertex, kTextureFragment, RenderQueue::Overlay,
                              ShaderBlend::Opaque, false, CullMode::Off, true);

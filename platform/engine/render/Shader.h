@@ -51,7 +51,8 @@ struct ShaderSource {
 // A shader by name. Shader::Find serves the built-in set ("Unlit/Color", "Unlit/Texture",
 // "Unlit/Transparent", "Unlit/Transparent Colored", "UI/Default", "GUI/Text Shader",
 // "Sprites/Default", "Standard", "Zelvo/Instanced-Colored", "Unlit/ExternalOES",
-// "Hidden/BlitCopy", "Hidden/Blur", "Zelvo/FlexLaser") and whatever Register added. Compiling happens in the renderer.
+// "Hidden/BlitCopy", "Hidden/Blur", "Zelvo/FlexLaser", "Shaders/Zelvo-Unlit-VideoTexture-Gamma") and
+// whatever Register added. Compiling happens in the renderer.
 class Shader : public Object {
 public:
     explicit Shader(ShaderSource source);

@@ -1,5 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
+#include "engine/app/DeviceStorage.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -75,7 +77,7 @@ bool Resolve(const std::string& url, Target& target, std::string& error) {
             error = "not an absolute path or URL: '" + url + "'";
             return false;
         }
-        target.location = url;
+        target.location = DeviceStorage::Resolve(url);
         target.protocols = "file";
         return true;
     }
@@ -101,7 +103,7 @@ bool Resolve(const std::string& url, Target& target, std::string& error) {
                 path += rest[i];
             }
         }
-        target.location = path;
+        target.location = DeviceStorage::Resolve(path);
         target.protocols = "file";
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/app/DeviceStorage.h"
 #include "intake/RegularFile.h"
 
 namespace phone {
@@ -29,7 +30,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, const std::string& c
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  intake::FileText read = intake::ReadRegularFile(file);
+  // The phone's own paths: its shared storage lies where the engine has it mounted.
+  intake::FileText read = intake::ReadRegularFile(engine::DeviceStorage::Resolve(file.string()));
   if (!read) return std::nullopt;
   return std::move(read.text);
 }

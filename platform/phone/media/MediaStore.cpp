@@ -28,7 +28,33 @@ constexpr const char* kColumns =
 // The media store's tables; a provider that also opens the file of a row.
 class MediaStoreProvider : public SqliteProvider {
  public:
-  using SqliteProvider::SqliteProvider;
+  MediaStoreProvider(std::string authority, const std::filesystem::path& file, Notify notify, PhoneLog* log,
+                     std::filesystem::path gallery)
+      : SqliteProvider(std::move(authority), file, std::move(notify), log), m_Gallery(std::move(gallery)), m_Log(log) {}
+
+  // As Android's media provider: deleting a row deletes its file too, here only a file of the phone's own
+  // gallery copy, never one outside it.
+  int Delete(const ParsedUri& uri, const std::string* selection, const std::vector<std::string>& selectionArgs) override {
+    Target target = Resolve(uri);
+    std::vector<SqlValue> args(selectionArgs.begin(), selectionArgs.end());
+    CursorData rows = Db().Query("SELECT _data FROM " + SqliteDb::QuoteIdentifier(target.table->name) + Where(target, selection), args);
+    const int deleted = SqliteProvider::Delete(uri, selection, selectionArgs);
+    const std::filesystem::path gallery = m_Gallery.lexically_normal();
+    for (const auto& row : rows.rows) {
+      const auto* data = std::get_if<std::string>(&row[0]);
+      if (!data) continue;
+      const std::filesystem::path file = std::filesystem::path(*data).lexically_normal();
+      const auto [end, rest] = std::mismatch(gallery.begin(), gallery.end(), file.begin(), file.end());
+      if (end != gallery.end() || rest == file.end()) {
+        if (m_Log) m_Log->W("MediaProvider", "kept " + *data + ": outside the gallery");
+        continue;
+      }
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+      if (ec && m_Log) m_Log->W("MediaProvider", "cannot delete " + *data + ": " + ec.message());
+    }
+    return deleted;
+  }
   std::filesystem::path OpenFile(const ParsedUri& uri) override {
     Target target = Resolve(uri);
     if (!target.id) throw JavaException("java.io.FileNotFoundException", "No file for " + uri.text);
@@ -37,6 +63,10 @@ class MediaStoreProvider : public SqliteProvider {
       throw JavaException("java.io.FileNotFoundException", "No entry for content " + uri.text);
     return std::get<std::string>(data.rows[0][0]);
   }
+
+ private:
+  std::filesystem::path m_Gallery;
+  PhoneLog* m_Log;
 };
 
 std::shared_ptr<SqliteProvider> Store(Phone& phone) {
@@ -242,7 +272,7 @@ std::filesystem::path GalleryFolder(const Phone& phone) { return phone.DataFolde
 void StartMediaStore(Phone& phone) {
   auto provider = std::make_shared<MediaStoreProvider>(
       kMediaAuthority, phone.DataFolder() / "databases" / "external.db",
-      [&phone](const std::string& uri) { phone.Content().NotifyChange(uri); }, &phone.Log());
+      [&phone](const std::string& uri) { phone.Content().NotifyChange(uri); }, &phone.Log(), GalleryFolder(phone));
   const std::string common =
       "(_id INTEGER PRIMARY KEY AUTOINCREMENT, _data TEXT UNIQUE, _size INTEGER, _display_name TEXT, mime_type TEXT, "
       "title TEXT, date_added INTEGER, date_modified INTEGER, datetaken INTEGER, width INTEGER, height INTEGER, "

@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "PhoneTestSupport.h"
+#include "phone/content/ContentService.h"
+#include "phone/content/SqliteDb.h"
+#include "phone/content/SqliteProvider.h"
 #include "phone/media/MediaStore.h"
 
 namespace phone::test {
@@ -177,6 +180,38 @@ TEST_F(GalleryTest, InsertsFileThePictureAndTellTheObserverOnItsHandlerInOrder) 
   EXPECT_TRUE(FindMedia(phone(), video.Call<std::string>("toString"))->video);
   ASSERT_TRUE(phone().Sync());
   EXPECT_EQ(listener->Calls().size(), 2u) << "nothing after unregistering";
+}
+
+}  // namespace
+}  // namespace phone::test
+
+namespace phone::test {
+namespace {
+
+class MediaDeleteTest : public GalleryTest {};
+
+TEST_F(MediaDeleteTest, DeletingARowDeletesItsGalleryCopyButNeverAFileOutsideTheGallery) {
+  const std::string uri = UriOf("IMG_20260610_101500.jpg");
+  ASSERT_FALSE(uri.empty());
+  const std::filesystem::path copy = FindMedia(phone(), uri)->data;
+  const std::filesystem::path seed = phone().Options().assetsFolder / "gallery" / "Travel" / "IMG_20260610_101500.jpg";
+  ASSERT_TRUE(std::filesystem::is_regular_file(copy));
+  EXPECT_EQ(Resolver().Call<std::int32_t>("delete", Uri(uri), nullptr, nullptr), 1);
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  EXPECT_TRUE(std::filesystem::is_regular_file(seed)) << "the seed gallery stays";
+  EXPECT_FALSE(FindMedia(phone(), uri).has_value());
+  EXPECT_EQ(Resolver().Call<std::int32_t>("delete", Uri(uri), nullptr, nullptr), 0) << "nothing left to delete";
+
+  // A row that names a file elsewhere loses only its row.
+  const std::filesystem::path outside = m_Folder / "outside.jpg";
+  std::filesystem::copy_file(seed, outside);
+  auto store = std::dynamic_pointer_cast<SqliteProvider>(phone().Content().Find(kMediaAuthority));
+  ASSERT_TRUE(store);
+  store->Db().Run("INSERT INTO images (_data, _display_name) VALUES (?, ?)", {outside.string(), std::string("outside.jpg")});
+  const std::string outsideUri = UriOf("outside.jpg");
+  ASSERT_FALSE(outsideUri.empty());
+  EXPECT_EQ(Resolver().Call<std::int32_t>("delete", Uri(outsideUri), nullptr, nullptr), 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(outside));
 }
 
 }  // namespace

@@ -214,7 +214,10 @@ TEST_F(WebServiceTest, ATapOnALinkLoadsItsPageAndBackReturns) {
   m_Manager.Call("touch", id, 240, 180, 1);
   ASSERT_TRUE(WaitUntil(*pages, Has("onPageFinished", server.Url("/two"))));
   ASSERT_TRUE(WaitUntil(*pages, [](const auto& calls) { return Count(calls, "onReceivedTitle") == 2; }));
-  EXPECT_EQ(pages->Calls().back().args[1].ToString(), "Second page");
+  std::string lastTitle;
+  for (const auto& call : pages->Calls())
+    if (call.method == "onReceivedTitle") lastTitle = call.args[1].ToString();
+  EXPECT_EQ(lastTitle, "Second page");
   EXPECT_TRUE(phone().Web().WaitForPicture(id, [](const DisplayFrame& f) { return Near(f, 40, 40, 0, 255, 0); },
                                            std::chrono::seconds(30)));
   EXPECT_TRUE(WaitUntil(*pages, [&](const auto&) { return presentation.Call<bool>("canGoBack"); },

@@ -747,7 +747,7 @@ void WebService::OnEvent(std::uint64_t generation, const nlohmann::json& message
       reports.push_back({"onProgressChanged", {JavaValue(std::int32_t{80})}});
     } else if (method == "Page.frameStoppedLoading" && MainFrame(params, page->targetId) && page->loading) {
       reports.push_back({"onProgressChanged", {JavaValue(std::int32_t{100})}});
-      reports.push_back({"onPageFinished", {JavaValue(page->url)}});
+      // As on Android the title comes before the finish: AfterLoad reports both.
       page->loadingUrl.clear();
       page->loading = false;
       loaded = true;
@@ -806,25 +806,33 @@ void WebService::RefreshHistory(const std::shared_ptr<Page>& page) {
 }
 
 void WebService::AfterLoad(const std::shared_ptr<Page>& page) {
-  std::lock_guard lock(m_Mutex);
-  if (!m_Browser || page->sessionId.empty()) return;
+  std::unique_lock lock(m_Mutex);
   const std::string url = page->url;
+  if (!m_Browser || page->sessionId.empty()) {
+    lock.unlock();
+    ReportPage(page->id, "onPageFinished", {JavaValue(url)});
+    return;
+  }
   m_Browser->Send(
       "Runtime.evaluate", {{"expression", kTitleAndIcon}, {"awaitPromise", true}, {"returnByValue", true}},
       page->sessionId, [this, page, url](const nlohmann::json& reply) {
-        if (!reply.contains("result") || !reply["result"].is_object()) return;
-        const nlohmann::json& result = reply["result"];
-        if (!result.contains("result") || !result["result"].is_object()) return;
-        const nlohmann::json value = result["result"].value("value", nlohmann::json::object());
-        if (!value.is_object()) return;
-        std::string title = value.value("title", "");
-        // As Android's web view does, a page without a title is titled by its address.
-        if (title.empty()) title = url;
-        {
-          std::lock_guard lock(m_Mutex);
-          page->title = title;
+        // The finish is reported whatever the page answers; its title, when it answers, first.
+        const bool answered = reply.contains("result") && reply["result"].is_object() &&
+                              reply["result"].contains("result") && reply["result"]["result"].is_object();
+        nlohmann::json value = answered ? reply["result"]["result"].value("value", nlohmann::json::object())
+                                        : nlohmann::json::object();
+        if (!value.is_object()) value = nlohmann::json::object();
+        if (answered) {
+          std::string title = value.value("title", "");
+          // As Android's web view does, a page without a title is titled by its address.
+          if (title.empty()) title = url;
+          {
+            std::lock_guard lock(m_Mutex);
+            page->title = title;
+          }
+          ReportPage(page->id, "onReceivedTitle", {JavaValue(url), JavaValue(title)});
         }
-        ReportPage(page->id, "onReceivedTitle", {JavaValue(url), JavaValue(title)});
+        ReportPage(page->id, "onPageFinished", {JavaValue(url)});
         if (value.contains("icon") && value["icon"].is_string())
           ReportIcon(page->id, url, Base64Decode(value["icon"].get_ref<const std::string&>()));
       });

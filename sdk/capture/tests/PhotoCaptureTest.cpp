@@ -201,6 +201,30 @@ TEST_F(PhotoCaptureTest, TwoRequestsInOneFrameAreAnsweredInOrderAndAnotherSizeIs
               1);
 }
 
+TEST_F(PhotoCaptureTest, AnAnswerThatDisposesTheCaptureEndsThePollAndTheRestIsAnsweredWithoutBytes) {
+    auto capture = Ready(Params(BlendMode::VirtualOnly));
+    ASSERT_TRUE(capture);
+    auto* behaviour = dynamic_cast<ZVCaptureBehaviour*>(capture->GetContext()->GetBehaviour());
+    ASSERT_TRUE(behaviour);
+    std::vector<bool> answers;  // whether each answer had bytes
+    for (int k = 0; k < 2; ++k) {
+        CaptureTask task;
+        task.Width = 160;
+        task.Height = 96;
+        task.CaptureFormat = PhotoCaptureFileOutputFormat::PNG;
+        // The first answer closes the capture, which frees the encoder still answering.
+        task.OnReceive = [&, k](const CaptureTask&, std::optional<std::vector<std::uint8_t>> data) {
+            answers.push_back(data.has_value());
+            if (k == 0) capture->Dispose();
+        };
+        behaviour->DoAsyn(std::move(task));
+    }
+    CameraFramesUntil([&] { return answers.size() == 2; }, 10);
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    Host.RunFrames(3);
+    EXPECT_EQ(answers.size(), 2u) << "nothing is answered twice";
+}
+
 TEST_F(PhotoCaptureTest, WithoutAsynchronousReadBackThePhotoArrivesInsideTheCall) {
     auto capture = Ready(Params(BlendMode::Blend, CapturePixelFormat::JPEG));
     ASSERT_TRUE(capture);

@@ -68,7 +68,8 @@ TEST_F(InstalledFilter, KeepsCompletesAndAddsByTheRules) {
     // phone's order; system packages and the home's own packages are not added.
     const Names added{"com.android.chrome", "com.example.calendar", "com.example.weather", "com.example.music",
                       "com.example.video",  "com.example.maps",     "com.example.mail",    "com.example.reader",
-                      "com.example.fitness", "com.example.puzzle",  "com.example.arcade"};
+                      "com.example.fitness", "com.example.puzzle",  "com.example.arcade", "com.example.mrplanets",
+                      "com.example.mrchess"};
     Names expected = kept;
     expected.insert(expected.end(), added.begin(), added.end());
     EXPECT_EQ(PackageNames(output), expected);
@@ -99,7 +100,8 @@ TEST_F(InstalledFilter, WithoutBundlesAndPhoneAppsOnlyGlassesAppsAreAdded) {
     AppInfoInstalledFilter filter;
     const AppInfoList output = Run(filter, {Bundle("bundle.ok", {"com.example.notes"}), promo,
                                            Entry(APPType::MRWidget, "PhotoWidgetContent")});
-    EXPECT_EQ(PackageNames(output), (Names{"PhotoWidgetContent", "com.example.mrgallery"}));
+    EXPECT_EQ(PackageNames(output),
+              (Names{"PhotoWidgetContent", "com.example.mrgallery", "com.example.mrplanets", "com.example.mrchess"}));
 }
 
 TEST_F(InstalledFilter, AFailingQueryIsLoggedAndCountsAsNoPackages) {

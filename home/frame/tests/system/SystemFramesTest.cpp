@@ -21,6 +21,7 @@
 #include "home/frame/system/FrameViewSysTime.h"
 #include "home/frame/system/FrameViewSysWeekDay.h"
 #include "home/frame/system/NetworkElement.h"
+#include "home/frame/system/TemperatureElement.h"
 #include "home/frame/system/TimeElement.h"
 #include "home/frame/views/FrameViewFactory.h"
 #include "home/frame/views/FrameViewTemplates.h"
@@ -130,6 +131,21 @@ TEST_F(SystemFramesTest, TheClockFrameShowsTimeBatteryAndSignalAfterThreeFramesA
     }
     EXPECT_EQ(clock->m_TimeElement->m_TimeTxt->text(), "21:05");
     EXPECT_EQ(battery->m_BatteryLevelText->text(), "99%");
+}
+
+TEST_F(SystemFramesTest, AFixedTemperatureShowsItsValuesOnceStartedWithTheSymbol) {
+    Begin();
+    Ref<SceneObject> holder = SceneObject::Create("Temperature");
+    Ref<TemperatureElement> element = holder->AddComponent<TemperatureElement>();
+    element->temperatureTxt = SceneObject::Create("Now", holder->transform())->AddComponent<engine::Text>();
+    element->temperatureRangTxt = SceneObject::Create("Range", holder->transform())->AddComponent<engine::Text>();
+    EXPECT_EQ(element->GetTemperatureRang(), "Min 17° Max 30°");
+    Frames(1);
+    EXPECT_EQ(element->temperatureTxt->text(), "28°");
+    EXPECT_EQ(element->temperatureRangTxt->text(), "Min 17° Max 30°");
+    element->m_MinT = -3;
+    element->m_Symbol = "℃";
+    EXPECT_EQ(element->GetTemperatureRang(), "Min -3℃ Max 30℃");
 }
 
 TEST_F(SystemFramesTest, TheDataArrowShowsOnlyWithoutWifiWithMobileDataAndASignal) {

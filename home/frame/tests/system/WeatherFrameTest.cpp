@@ -8,6 +8,9 @@
 #include <httplib.h>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -126,13 +129,17 @@ protected:
     std::string m_Body = Fixture("us.json");
 };
 
+engine::Ref<engine::Texture2D> IconTexture(const Ref<FrameViewSysWeather>& view) {
+    return view->viewIcon->sprite() ? view->viewIcon->sprite()->texture() : nullptr;
+}
+
 TEST_F(WeatherFrameTest, TheUSAnswerShowsFahrenheitAndItsIcon) {
     Ref<FrameViewSysWeather> view = Show(false);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->tmpTxt->text(), "68°");
     EXPECT_EQ(view->tmpRangeTxt->text(), "Low50° High77°");
     EXPECT_TRUE(view->viewIcon->sceneObject()->activeSelf());
-    EXPECT_TRUE(view->viewIcon->sprite()) << "WeatherIcon/EN/10d";
+    EXPECT_EQ(IconTexture(view), engine::Resources::Load<engine::Texture2D>("WeatherIcon/EN/10d"));
 }
 
 TEST_F(WeatherFrameTest, TheMainlandAnswerShowsCelsiusAndItsIcon) {
@@ -141,7 +148,7 @@ TEST_F(WeatherFrameTest, TheMainlandAnswerShowsCelsiusAndItsIcon) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->tmpTxt->text(), "13°");
     EXPECT_EQ(view->tmpRangeTxt->text(), "Low -5° High 14°") << "7 characters: no break";
-    EXPECT_TRUE(view->viewIcon->sprite()) << "WeatherIcon/CN/101";
+    EXPECT_EQ(IconTexture(view), engine::Resources::Load<engine::Texture2D>("WeatherIcon/CN/101"));
 }
 
 TEST_F(WeatherFrameTest, AFailedRequestShowsThePlaceholders) {
@@ -160,7 +167,8 @@ TEST_F(WeatherFrameTest, AMissingOrUnsafeIconKeepsTheRealTemperatures) {
     ASSERT_TRUE(view);
     EXPECT_EQ(view->tmpTxt->text(), "12°");
     EXPECT_EQ(view->tmpRangeTxt->text(), "Low 3° High 15°");
-    EXPECT_FALSE(view->viewIcon->sprite()) << "nothing loaded";
+    EXPECT_EQ(IconTexture(view), engine::Resources::Load<engine::Texture2D>("WeatherIcon/EN/01d"))
+        << "the template's clear sky stays";
 }
 
 }  // namespace

@@ -47,7 +47,14 @@ public:
     virtual void SetCloseAction(std::function<void()> action) = 0;
 };
 
-// One photo shown on its own (a list of single photos).
-class PhotoSingleListViewBase : public engine::Behaviour {};
+// One photo or video shown on its own, paging through its album.
+class PhotoSingleListViewBase : public engine::Behaviour {
+public:
+    // The key of the album paged through.
+    virtual int BucketId() const = 0;
+    virtual bool IsIdenticalBucketId(int id) const = 0;
+    // Gives back its pictures and shrinks away.
+    virtual void CloseUI() = 0;
+};
 
 }  // namespace dirudu

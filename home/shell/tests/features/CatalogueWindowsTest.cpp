@@ -7,7 +7,12 @@
 #include "framework/modules/FacadeRefer.h"
 #include "framework/modules/ModuleManager.h"
 #include "framework/settings/AppSettings.h"
+#include <cmath>
+
+#include "framework/settings/Constant.h"
 #include "home/icons/rurir/AppDetailMediator.h"
+#include "home/icons/rurir/AppDetailModule.h"
+#include "home/icons/rurir/RURirAppInfo.h"
 #include "home/icons/rurir/RURirCommands.h"
 #include "home/icons/rurir/RURirMediator.h"
 #include "home/icons/rurir/RURirTemplates.h"
@@ -136,6 +141,42 @@ TEST_F(CatalogueWindowsTest, TheHubWindowHoldsAHalfSizeCubeAndTellsItsModuleOfOp
     WidgetManager::Instance().CloseWidget(widget);
     EXPECT_EQ(LogCount("AppHubModule do sth on widget open"), 1u);
     EXPECT_EQ(LogCount("AppHubModule do sth on widget close"), 1u);
+}
+
+TEST_F(CatalogueWindowsTest, TheDetailWindowOpensBesideTheCatalogueAndStaysPutWhenRetargeted) {
+    Ref<MovableWidget> lab = Open(m_Lab, {0, 0, 2});
+    const float width = Content<RURirWidgetContent>(lab)->Size.x;
+    const auto record = [](const char* name) {
+        auto info = std::make_shared<RURirAppInfo>();
+        info->id = name;
+        info->name = name;
+        info->packageName = std::string("com.example.") + name;
+        return info;
+    };
+    Facade()->SendNotification(Constant::Event_RURirAppDetail, record("sky"), "RURir");
+    Ref<MovableWidget> detail = AppDetailModule::Widget();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(WidgetManager::Instance().IsWidgetOpened(detail));
+    Step(80);  // past the half-second move
+    const float angle = std::atan((width + 0.2f) / 2.0f);
+    EXPECT_NEAR(detail->transform()->position().x, 2.0f * std::sin(angle), 1e-3f);
+    EXPECT_NEAR(detail->transform()->position().z, 2.0f * std::cos(angle), 1e-3f);
+    auto mediator = Facade()->RetrieveMediator<AppDetailMediator>(AppDetailMediator::NAME);
+    ASSERT_TRUE(mediator && mediator->CurrentAppInfo());
+    EXPECT_EQ(mediator->CurrentAppInfo()->name, "sky");
+
+    // Another record while the window is open: it keeps its place and shows the new record.
+    detail->transform()->SetPosition({-1, 0, 2});
+    Facade()->SendNotification(Constant::Event_RURirAppDetail, record("sea"), "RURir");
+    Step(80);
+    EXPECT_TRUE(AppDetailModule::Widget() == detail) << "one detail window for the run";
+    EXPECT_NEAR(detail->transform()->position().x, -1.0f, 1e-4f);
+    EXPECT_EQ(Facade()->RetrieveMediator<AppDetailMediator>(AppDetailMediator::NAME)->CurrentAppInfo()->name, "sea");
+
+    // Closing the catalogue closes its detail window.
+    WidgetManager::Instance().CloseWidget(lab);
+    EXPECT_FALSE(WidgetManager::Instance().IsWidgetOpened(detail));
+    WidgetManager::Instance().TryDestroyWidget(AppDetailModule::Entry());
 }
 
 }  // namespace

@@ -247,6 +247,28 @@ TEST_F(WebRequestTest, ProcessingTimeOut) {
     EXPECT_EQ(request->state(), State::TimedOut);
 }
 
+TEST_F(WebRequestTest, SendAndWaitAnswersWithoutAFrameAndStopsAtItsTimeOut) {
+    const int frame = Time::frameCount();
+    auto hello = WebRequest::Get(m_Server.Url("/hello"));
+    EXPECT_TRUE(hello->SendAndWait());
+    EXPECT_TRUE(hello->isDone());
+    EXPECT_EQ(hello->responseCode(), 200);
+    EXPECT_EQ(hello->downloadHandler()->text(), "hello  0");
+
+    auto missing = WebRequest::Get(m_Server.Url("/missing"));
+    EXPECT_FALSE(missing->SendAndWait());
+    EXPECT_EQ(missing->result(), Result::ProtocolError);
+
+    auto stalled = WebRequest::Get(m_Server.Url("/stall"));
+    stalled->SetTimeout(0.3);
+    EXPECT_FALSE(stalled->SendAndWait());
+    EXPECT_EQ(stalled->state(), State::TimedOut);
+    EXPECT_EQ(Time::frameCount(), frame);
+    // The publication posted for the frame loop finds the outcome already shown.
+    m_Host.RunFrames(2);
+    EXPECT_EQ(stalled->state(), State::TimedOut);
+}
+
 TEST_F(WebRequestTest, AbortEndsARunningRequestAsAborted) {
     auto request = WebRequest::Get(m_Server.Url("/stall"));
     request->SendWebRequest();

@@ -1,4 +1,5 @@
 #include "engine/render/AsyncGPUReadback.h"
+#include "engine/render/ClipBox.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
@@ -278,4 +279,42 @@ TEST_F(GlRendererTest, LineRendererDrawsAStripOfItsWidth)
     ExpectNear(PixelOf(target, 13, 7), Color32(255, 0, 0, 255));
     ExpectNear(PixelOf(target, 8, 12), Color32(0, 0, 0, 255));
     ExpectNear(PixelOf(target, 8, 3), Color32(0, 0, 0, 255));
+}
+
+TEST_F(GlRendererTest, ClipBoxHidesWhatLiesOutsideItsSquareAndFollowsTheBox)
+{
+    Ref<Camera> camera = MakeCamera(32);
+    camera->SetEnabled(false);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Unlit/Texture Clipped"));
+    material->SetColor("_Color", Color(0, 1, 0, 1));
+    Ref<Texture2D> white = Object::New<Texture2D>(1, 1, TextureFormat::RGBA32, false);
+    white->SetPixel(0, 0, Color32(255, 255, 255, 255));
+    white->Apply(false);
+    material->SetMainTexture(white);
+    // The box covers the left half of the view; the quad fills the whole view.
+    Ref<SceneObject> box = SceneObject::Create("Box");
+    box->transform()->SetPosition(Vector3(-0.25f, 0, 1));
+    Ref<ClipBox> clip = box->AddComponent<ClipBox>();
+    clip->SetSize(Vector2(0.5f, 1.0f));
+    MakeQuad(material)->transform()->SetParent(box->transform(), true);
+
+    m_Host.RunFrames(1);
+    camera->Render();
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 16), Color32(0, 255, 0, 255));
+    ExpectNear(PixelOf(camera->targetTexture(), 27, 16), Color32(0, 0, 0, 255));
+
+    // Moved right, the box shows the other half (the quad, its child, is put back in place).
+    box->transform()->SetPosition(Vector3(0.25f, 0, 1));
+    box->transform()->GetChild(0)->SetPosition(Vector3(0, 0, 1));
+    m_Host.RunFrames(1);
+    camera->Render();
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 16), Color32(0, 0, 0, 255));
+    ExpectNear(PixelOf(camera->targetTexture(), 27, 16), Color32(0, 255, 0, 255));
+
+    // Disabled, it clips nothing.
+    clip->SetEnabled(false);
+    m_Host.RunFrames(1);
+    camera->Render();
+    ExpectNear(PixelOf(camera->targetTexture(), 4, 16), Color32(0, 255, 0, 255));
+    ExpectNear(PixelOf(camera->targetTexture(), 27, 16), Color32(0, 255, 0, 255));
 }

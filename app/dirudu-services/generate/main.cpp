@@ -1,0 +1,168 @@
+// dirudu-media-generate: writes the live channels' test streams and icons the services serve.
+// Usage: dirudu-media-generate <media fixture folder> <stamp file>
+// Each channel gets a short 720p HLS stream (live/<name>/index.m3u8 with its MPEG-TS segments) of
+// a moving bar over its own colour, which the players loop, and a small PNG icon (icons/<name>.png).
+// Every file is written under a temporary name and renamed.
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+}
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "imaging/ImageCodec.h"
+#include "vendor/media_codec/Mp4Recorder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kFramesPerSecond = 25;
+constexpr int kFrames = 75;
+constexpr int kIconSize = 128;
+
+struct Channel {
+    const char* name;
+    std::uint8_t red, green, blue;
+};
+
+constexpr Channel kChannels[] = {
+    {"bloody", 150, 20, 30}, {"bloody2", 110, 40, 90}, {"contv", 30, 90, 160}, {"realmadrid", 200, 170, 40}};
+
+void Draw(std::vector<std::uint8_t>& rgba, int frame, const Channel& channel) {
+    const int barX = frame * (kWidth - 160) / (kFrames - 1);
+    for (int y = 0; y < kHeight; ++y) {
+        const float shade = 0.55f + 0.45f * static_cast<float>(y) / kHeight;
+        std::uint8_t* row = &rgba[static_cast<std::size_t>(y) * kWidth * 4];
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* pixel = row + static_cast<std::size_t>(x) * 4;
+            const bool bar = x >= barX && x < barX + 160 && y > kHeight / 4 && y < kHeight * 3 / 4;
+            pixel[0] = bar ? 240 : static_cast<std::uint8_t>(channel.red * shade);
+            pixel[1] = bar ? 240 : static_cast<std::uint8_t>(channel.green * shade);
+            pixel[2] = bar ? 240 : static_cast<std::uint8_t>(channel.blue * shade);
+            pixel[3] = 255;
+        }
+    }
+}
+
+bool Fail(const std::string& what) {
+    std::fprintf(stderr, "dirudu-media-generate: %s\n", what.c_str());
+    return false;
+}
+
+// Copies the MP4's packets into HLS segments of about two seconds each, as a finished playlist.
+bool Remux(const fs::path& mp4, const fs::path& folder) {
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, mp4.c_str(), nullptr, nullptr) < 0) return Fail("cannot open " + mp4.string());
+    bool ok = avformat_find_stream_info(input, nullptr) >= 0 && input->nb_streams == 1;
+    AVFormatContext* output = nullptr;
+    const fs::path playlist = folder / "index.m3u8";
+    if (ok) ok = avformat_alloc_output_context2(&output, nullptr, "hls", playlist.c_str()) >= 0 && output;
+    AVStream* stream = ok ? avformat_new_stream(output, nullptr) : nullptr;
+    if (stream) ok = avcodec_parameters_copy(stream->codecpar, input->streams[0]->codecpar) >= 0;
+    AVDictionary* options = nullptr;
+    const std::string segments = (folder / "seg%03d.ts").string();
+    av_dict_set(&options, "hls_time", "2", 0);
+    av_dict_set(&options, "hls_list_size", "0", 0);
+    av_dict_set(&options, "hls_playlist_type", "vod", 0);
+    av_dict_set(&options, "hls_segment_filename", segments.c_str(), 0);
+    if (ok && stream) {
+        stream->codecpar->codec_tag = 0;
+        stream->time_base = input->streams[0]->time_base;
+        ok = avformat_write_header(output, &options) >= 0;
+    } else {
+        ok = false;
+    }
+    av_dict_free(&options);
+    AVPacket* packet = av_packet_alloc();
+    while (ok && av_read_frame(input, packet) >= 0) {
+        av_packet_rescale_ts(packet, input->streams[0]->time_base, stream->time_base);
+        packet->stream_index = 0;
+        ok = av_interleaved_write_frame(output, packet) >= 0;
+        av_packet_unref(packet);
+    }
+    if (ok) ok = av_write_trailer(output) >= 0;
+    av_packet_free(&packet);
+    if (output) avformat_free_context(output);
+    avformat_close_input(&input);
+    return ok || Fail("cannot write the stream of " + folder.string());
+}
+
+bool WriteStream(const fs::path& mediaFolder, const Channel& channel) {
+    const fs::path final = mediaFolder / "live" / channel.name;
+    const fs::path building = mediaFolder / "live" / (std::string(channel.name) + ".building");
+    std::error_code ec;
+    fs::remove_all(building, ec);
+    fs::create_directories(building, ec);
+    if (ec) return Fail("cannot create " + building.string());
+    const fs::path mp4 = building / "source.mp4";
+    vendor::Mp4Recorder recorder;
+    std::string error;
+    if (!recorder.Open(mp4, kWidth, kHeight, kFramesPerSecond, &error)) return Fail(error);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Draw(rgba, frame, channel);
+        if (!recorder.Write(rgba.data(), kWidth, kHeight, &error)) return Fail(error);
+    }
+    if (!recorder.Close(&error)) return Fail(error);
+    if (!Remux(mp4, building)) return false;
+    fs::remove(mp4, ec);
+    fs::remove_all(final, ec);
+    fs::rename(building, final, ec);
+    return !ec || Fail("cannot rename " + building.string());
+}
+
+bool WriteIcon(const fs::path& mediaFolder, const Channel& channel) {
+    imaging::Image icon;
+    icon.width = kIconSize;
+    icon.height = kIconSize;
+    icon.channels = 4;
+    icon.pixels.resize(static_cast<std::size_t>(kIconSize) * kIconSize * 4);
+    for (int y = 0; y < kIconSize; ++y)
+        for (int x = 0; x < kIconSize; ++x) {
+            std::uint8_t* pixel = &icon.pixels[(static_cast<std::size_t>(y) * kIconSize + x) * 4];
+            const bool ring = (x - 64) * (x - 64) + (y - 64) * (y - 64) < 40 * 40;
+            pixel[0] = ring ? 255 : channel.red;
+            pixel[1] = ring ? 255 : channel.green;
+            pixel[2] = ring ? 255 : channel.blue;
+            pixel[3] = 255;
+        }
+    std::string error;
+    const auto png = imaging::ImageCodec::EncodePng(icon, &error);
+    if (!png) return Fail(error);
+    const fs::path folder = mediaFolder / "icons";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path file = folder / (std::string(channel.name) + ".png");
+    const fs::path partial = folder / (std::string(channel.name) + ".png.part");
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        if (!out) return Fail("cannot write " + partial.string());
+    }
+    fs::rename(partial, file, ec);
+    return !ec || Fail("cannot rename " + partial.string());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: dirudu-media-generate <media fixture folder> <stamp file>\n");
+        return 2;
+    }
+    av_log_set_level(AV_LOG_ERROR);
+    const fs::path folder = argv[1];
+    for (const Channel& channel : kChannels)
+        if (!WriteStream(folder, channel) || !WriteIcon(folder, channel)) return 1;
+    std::ofstream(argv[2]) << "media fixtures written\n";
+    return 0;
+}

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/dirudu/tests/support/SimulatorRun.h"
+#include "engine/tests/support/TempFolder.h"
+
+namespace dirudu {
+namespace {
+
+using testing::RunSimulator;
+using testing::SimulatorRun;
+using testing::SmallEyedWorld;
+
+// What the run must log, in this order: the control line opens the player's window, the laser's click
+// on the first thumbnail opens its video from the phone's shared storage on a flat screen, and it plays
+// to its end.
+const char* const kMilestones[] = {
+    "[LoadingScene] Load Main Scene Complete...",
+    "[ScreenController]: switch to PlayState MovieNormal",
+    "video player: play video /storage/emulated/0/ZVResource/VideoResources/Videos/Harbour.mp4 with type MovieNormal",
+    "video player: ***OnVideoReady***",
+    "video player: ***OnFirstFrameReady***",
+    "video player: ***OnVideoCompleted***",
+};
+
+TEST(VideoPlayerDemoRunTest, TheWearerPlaysAVideoOfThePhonesCatalogue) {
+    engine::testing::TempFolder folder;
+    const std::filesystem::path world = SmallEyedWorld(folder.path);
+    const SimulatorRun run =
+        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/videoplayer.jsonl"}, folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    std::size_t at = 0;
+    for (const char* milestone : kMilestones) {
+        const std::size_t found = run.log.find(milestone, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
+        at = found + 1;
+    }
+    // The catalogue, its thumbnails and the video all come from the storage.
+    EXPECT_EQ(run.log.find("missing video config file"), std::string::npos);
+    EXPECT_EQ(run.log.find("Invalid URI"), std::string::npos);
+    EXPECT_EQ(run.log.find("Unable to decode stream"), std::string::npos);
+    EXPECT_EQ(run.log.find("VideoPlayer] error"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "framework/events/EventCenter.h"
+#include "home/shell/window/WidgetComponentAdapter.h"
+
+namespace engine {
+class Image;
+class Transform;
+}  // namespace engine
+
+namespace dirudu {
+
+class MXTweenButton;
+class MessageHandler;
+class WebViewModeToggle;
+class WidgetLayoutSelectUI;
+
+// The row under a web window in the free and surround states: back, forward, refresh, new tab,
+// new private tab, the waterfall, the share and its channel button, and the free / surround
+// switch. Page commands go to the window's content as messages. The fields are set by its
+// template. Main thread.
+class WebViewWidgetBottomUI : public WidgetComponentAdapter {
+public:
+    static constexpr const char* TEMPLATE = "WebView/WebView_WidgetBottomUI";
+    static constexpr float NotSupportDialogSeconds = 3.0f;
+
+    engine::Ref<engine::Transform> m_Content;
+    engine::Ref<MXTweenButton> m_ShareBtn;
+    engine::Ref<engine::Image> m_ShareTriggerArea;
+    engine::Ref<MXTweenButton> m_ChannelBtn;
+    engine::Ref<MXTweenButton> m_BackBtn, m_ForwardBtn, m_RefreshBtn;
+    engine::Ref<MXTweenButton> m_WaterfallBtn;
+    engine::Ref<MXTweenButton> m_NewtabBtn, m_IncognitoNewtabBtn;
+    // Optional.
+    engine::Ref<WidgetLayoutSelectUI> m_LayoutSelectUI;
+    engine::Ref<WebViewModeToggle> webViewModeToggle;
+
+    void Init(const engine::Ref<MovableWidget>& widget) override;
+    // Shows or hides the row as a whole.
+    void ShowContent(bool visible);
+    void SetWidgetContentHandler(std::shared_ptr<MessageHandler> handler) { m_WidgetMessageHandler = std::move(handler); }
+
+    // The waterfall button follows the support and the share channel.
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SendMessage(const char* name, std::any body = {});
+    void OnWaterfallClick();
+    void OnShareClick();
+    void OnInChannel(std::uint32_t uid, bool isMaster, bool joined);
+    void OnWebModeChange(const std::any& sender, const EventCenter::Args& args);
+
+    std::shared_ptr<MessageHandler> m_WidgetMessageHandler;
+    int m_NotSupportWaterfallIn0DofDialogID = 0;
+    bool m_Inited = false;
+    bool m_Listening = false;
+    bool m_InChannelSubscribed = false;
+};
+
+}  // namespace dirudu

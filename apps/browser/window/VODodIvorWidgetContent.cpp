@@ -1,0 +1,733 @@
+#include "apps/browser/window/VODodIvorWidgetContent.h"
+
+#include <algorithm>
+#include <exception>
+#include <tuple>
+
+#include "android/web/NativeWebPresentation.h"
+#include "apps/browser/WebViewMediator.h"
+#include "apps/browser/controls/WebViewWidgetBottomAdapterFactory.h"
+#include "apps/browser/controls/WebViewWidgetBottomUI.h"
+#include "apps/browser/controls/WebViewWidgetRightSideAdapterFactory.h"
+#include "apps/browser/controls/WebViewWidgetRightSideUI.h"
+#include "apps/browser/native/WebViewFavicon.h"
+#include "apps/browser/native/WebViewScreen2D.h"
+#include "apps/browser/proxy/WebViewConfigProxy.h"
+#include "apps/browser/proxy/WebViewHistoryProxy.h"
+#include "apps/browser/window/WebViewWidgetBarAdapterFactory.h"
+#include "apps/browser/window/WebViewWidgetBarUI.h"
+#include "apps/browser/window/WebWindowMessages.h"
+#include "apps/share/RiskControl.h"
+#include "apps/share/ScreenShareMediator.h"
+#include "apps/share/ScreenShareModule.h"
+#include "apps/share/ui/ScreenShareProxy.h"
+#include "apps/share/ScreenShareWebMediator.h"
+#include "apps/share/engine/AgoraEngine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/logging/ZVLogger.h"
+#include "framework/account/AccountManager.h"
+#include "framework/analytics/Bundle.h"
+#include "framework/analytics/BundleExtension.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/analytics/DataAnalysisSystem.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Constant.h"
+#include "framework/time/TimeUtility.h"
+#include "framework/utilities/TextureUtility.h"
+#include "home/dialogs/QuestionDialog_Common.h"
+#include "home/frame/model/FrameInfo.h"
+#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "home/shell/WidgetManager.h"
+#include "home/shell/main/HomeCenter.h"
+#include "home/shell/window/MovableWidget.h"
+#include "mvc/Facade.h"
+#include "sdk/input/interaction/NativeAppInput.h"
+
+namespace dirudu {
+
+namespace {
+
+constexpr const char* TAG = "[VODodIvorWidgetContent] ";
+constexpr const char* PUBLIC_SEARCH_PATH = "/search";
+
+// A copy the history may keep after the icon it was read from is gone; none for an icon without
+// readable pixels.
+SharedTexture CopyOfIcon(const engine::Ref<engine::Sprite>& sprite) {
+    if (!sprite || !sprite->texture() || !sprite->texture()->isReadable()) return {};
+    const engine::Ref<engine::Texture2D>& source = sprite->texture();
+    auto copy = engine::Object::New<engine::Texture2D>(source->width(), source->height());
+    copy->SetPixels32(source->GetPixels32());
+    copy->Apply();
+    return SharedTexture::Adopt(copy);
+}
+
+std::string Bool(bool value) { return value ? "True" : "False"; }
+
+const char* StateName(WebBrowserState state) {
+    switch (state) {
+        case WebBrowserState::Freestyle: return "Freestyle";
+        case WebBrowserState::Waterfall: return "Waterfall";
+        case WebBrowserState::Around: return "Around";
+    }
+    return "";
+}
+
+}  // namespace
+
+VODodIvorWidgetContent::VODodIvorWidgetContent(std::shared_ptr<AppInfo> appInfo) : WidgetContent(std::move(appInfo)) {
+    ComputeScreenModelSize();
+    m_Handler = std::make_shared<MessageHandler>(*this);
+}
+
+VODodIvorWidgetContent::~VODodIvorWidgetContent() {
+    ListenToEvents(false);
+    if (m_WebView) {
+        m_WebView->SetWebViewClient(nullptr);
+        m_WebView->SetWebChromeClient(nullptr);
+    }
+}
+
+void VODodIvorWidgetContent::ComputeScreenModelSize() {
+    if (!RelatedAppInfo) return;
+    m_ScreenModelHeight = RelatedAppInfo->screenHeight;
+    m_ScreenModelWidth = RelatedAppInfo->appHeight != 0
+                             ? RelatedAppInfo->screenHeight / static_cast<float>(RelatedAppInfo->appHeight) *
+                                   static_cast<float>(RelatedAppInfo->appWidth)
+                             : 0.0f;
+}
+
+engine::Ref<WebViewWidgetBarUI> VODodIvorWidgetContent::Bar() const {
+    if (!RelatedWidget) return {};
+    return engine::Ref<WebViewWidgetBarUI>(
+        dynamic_cast<WebViewWidgetBarUI*>(RelatedWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI).Get()));
+}
+
+engine::Ref<WebViewWidgetBottomUI> VODodIvorWidgetContent::Bottom() const {
+    if (!RelatedWidget) return {};
+    return engine::Ref<WebViewWidgetBottomUI>(dynamic_cast<WebViewWidgetBottomUI*>(
+        RelatedWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI).Get()));
+}
+
+engine::Ref<WebViewWidgetRightSideUI> VODodIvorWidgetContent::RightSide() const {
+    if (!RelatedWidget) return {};
+    return engine::Ref<WebViewWidgetRightSideUI>(dynamic_cast<WebViewWidgetRightSideUI*>(
+        RelatedWidget->GetWidgetComponent(MovableWidget::ComponentEnum::RightSideUI).Get()));
+}
+
+void VODodIvorWidgetContent::Init(const engine::Ref<MovableWidget>& widget) {
+    WidgetContent::Init(widget);
+    if (!widget) return;
+    engine::Ref<engine::Transform> anchor = widget->GetAnchor(MovableWidget::AnchorEnum::FrontTopCenter);
+    if (!anchor || !anchor->Find(BAR_RIGHT_ANCHOR)) ZVLogger::Error("{0} missing", BAR_RIGHT_ANCHOR);
+    widget->SetScaleEnabled(true);
+    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BarUI,
+                                             std::make_shared<WebViewWidgetBarAdapterFactory>(m_Handler));
+    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BottomUI,
+                                             std::make_shared<WebViewWidgetBottomAdapterFactory>(m_Handler));
+    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::RightSideUI,
+                                             std::make_shared<WebViewWidgetRightSideAdapterFactory>(m_Handler));
+}
+
+void VODodIvorWidgetContent::ListenToEvents(bool listen) {
+    if (listen == m_Listening) return;
+    engine::Ref<EventCenter> bus = EventCenter::Instance();
+    if (!bus) return;
+    m_Listening = listen;
+    const EventCenter::Handler frames(this, &VODodIvorWidgetContent::OnFrameInfoChanged);
+    const EventCenter::Handler quit(this, &VODodIvorWidgetContent::OnReadyToQuit);
+    const EventCenter::Handler mesh(this, &VODodIvorWidgetContent::OnMeshShapeUpdate);
+    if (listen) {
+        bus->AddEventListener(Constant::Event_FrameInfoProxy_OnFrameInfoRemoved, frames);
+        bus->AddEventListener(Constant::Event_FrameInfoProxy_OnFrameInfoAdded, frames);
+        bus->AddEventListener(Constant::Event_Application_ReadyToQuit, quit);
+        bus->AddEventListener(Constant::Event_WebViewModule_UpdateMeshShape, mesh);
+    } else {
+        bus->RemoveEventListener(Constant::Event_FrameInfoProxy_OnFrameInfoRemoved, frames);
+        bus->RemoveEventListener(Constant::Event_FrameInfoProxy_OnFrameInfoAdded, frames);
+        bus->RemoveEventListener(Constant::Event_Application_ReadyToQuit, quit);
+        bus->RemoveEventListener(Constant::Event_WebViewModule_UpdateMeshShape, mesh);
+    }
+}
+
+void VODodIvorWidgetContent::OnOpen() {
+    WidgetContent::OnOpen();
+    ZVLogger::Info("[VODodIvorWidgetContent] OnOpen");
+    ListenToEvents(true);
+    m_WidgetOpenEventTime = TimeUtility::UnscaledTimeL();
+    // The side panel stands in for the bar and the bottom row in the waterfall state only.
+    const bool waterfall = WebViewMediator::CurrentWebBrowserState == WebBrowserState::Waterfall;
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->ShowContent(waterfall);
+    CaculateWidgetSize(0);
+    OpenWebView();
+}
+
+void VODodIvorWidgetContent::OnClose() {
+    ZVLogger::Info("[VODodIvorWidgetContent] OnClose");
+    ListenToEvents(false);
+    CloseWebView();
+    LogPageLeaveEvent(RelatedAppInfo ? RelatedAppInfo->url : std::string());
+    LogCloseEvent();
+    WidgetContent::OnClose();
+    if (WebViewMediator::isOneWebMax) {
+        if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+            bus->DispatchEvent(Constant::Event_WebViewModule_BackFromMax);
+    }
+}
+
+void VODodIvorWidgetContent::OnPickUp() {
+    WidgetContent::OnPickUp();
+    NativeAppInput::RaycastEnabled = false;
+}
+
+void VODodIvorWidgetContent::OnDrop() {
+    WidgetContent::OnDrop();
+    NativeAppInput::RaycastEnabled = true;
+    if (!RelatedWidget) return;
+    // The physics of moving may leave a rigid body behind.
+    if (engine::Ref<engine::Rigidbody> body = RelatedWidget->GetComponent<engine::Rigidbody>()) engine::Object::Destroy(body);
+}
+
+void VODodIvorWidgetContent::OpenWebView() {
+    if (!RelatedAppInfo) return;
+    if (RelatedAppInfo->url.empty())
+        OpenHomePage();
+    else
+        OpenWebViewByUrl(RelatedAppInfo->url);
+}
+
+void VODodIvorWidgetContent::OpenWebViewByUrl(const std::string& url) {
+    // The agent is decided from the address about to load, also when it comes from outside (a
+    // scan) while another page is open.
+    if (!url.empty() && RelatedAppInfo) RelatedAppInfo->url = url;
+    OnUpdateBrowseMode();
+    OnUpdateDisplayAgent();
+    LoadWebView(url);
+}
+
+void VODodIvorWidgetContent::OpenHomePage() {
+    if (!m_WebViewHomePageUI) {
+        if (RelatedAppInfo && RelatedAppInfo->GetExtraMessage().has_value()) {
+            if (const auto* extra = std::any_cast<WebViewExtraInfo>(&RelatedAppInfo->GetExtraMessage()))
+                CurrentBrowseMode = extra->browseMode;
+            RelatedAppInfo->SetExtraMessage({});
+        }
+        CreateWebViewHomePageUI();
+    }
+    if (m_WebViewHomePageUI) m_WebViewHomePageUI->SetActive(true);
+    UIOnWebHomePageOpen();
+    IsDisplayUseMobileAgent = true;
+}
+
+void VODodIvorWidgetContent::CreateWebViewHomePageUI() {
+    if (!RelatedWidget) return;
+    engine::Ref<engine::Transform> anchor = RelatedWidget->GetAnchor(MovableWidget::AnchorEnum::FrontTopCenter);
+    engine::Ref<engine::SceneObject> page = engine::Templates::Instantiate(HOME_PAGE_TEMPLATE);
+    if (!page) {
+        ZVLogger::Error("{0} missing", HOME_PAGE_TEMPLATE);
+        return;
+    }
+    engine::Ref<engine::Transform> pageTransform = page->transform();
+    pageTransform->SetParent(anchor ? anchor->parent() : RelatedWidget->transform(), false);
+    pageTransform->SetLocalPosition(engine::Vector3::zero);
+    pageTransform->SetLocalRotation(engine::Quaternion::identity);
+    pageTransform->SetLocalScale(engine::Vector3::one);
+    pageTransform->SetAsFirstSibling();
+    if (engine::Ref<engine::RectTransform> rect = page->GetComponent<engine::RectTransform>())
+        rect->SetSizeDelta(engine::Vector2(m_ScreenModelWidth * 1000.0f, m_ScreenModelHeight * 1000.0f));
+    m_WebViewHomePageUI = page;
+    OnUpdateBrowseMode();
+}
+
+void VODodIvorWidgetContent::OnUpdateBrowseMode() {
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetBrowseMode(CurrentBrowseMode);
+    // The side panel's private mark follows the window as the bar's does.
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetBrowseMode(CurrentBrowseMode);
+}
+
+void VODodIvorWidgetContent::OnUpdateDisplayAgent() {
+    std::shared_ptr<WebViewConfigProxy> config = FacadeRefer::WebViewFacade()->RetrieveProxy<WebViewConfigProxy>(WebViewConfigProxy::NAME);
+    IsDisplayUseMobileAgent = !(config && RelatedAppInfo && config->IsSuggestUsingPCAgent(RelatedAppInfo->url));
+    UISetUseMobileAgent();
+}
+
+void VODodIvorWidgetContent::OnWebViewDisplayAgentChange(bool useMobileAgent) {
+    IsDisplayUseMobileAgent = useMobileAgent;
+    if (m_WebView && RelatedAppInfo) m_WebView->LoadURL(RelatedAppInfo->url, IsDisplayUseMobileAgent);
+}
+
+void VODodIvorWidgetContent::LoadWebView(const std::string& url) {
+    if (url.empty() || !RelatedAppInfo) return;
+    RelatedAppInfo->url = url;
+    if (m_WebViewHomePageUI) m_WebViewHomePageUI->SetActive(false);
+    UIOnWebHomePageClose();
+    if (!m_WebView) CreateWebView();
+    ZVLogger::Info(IsIncognito() ? "LoadWebView: isMobile = " + Bool(IsDisplayUseMobileAgent)
+                                 : "LoadWebView: url = " + url + ", isMobile = " + Bool(IsDisplayUseMobileAgent));
+    if (m_WebView) m_WebView->LoadURL(RelatedAppInfo->url, IsDisplayUseMobileAgent);
+}
+
+void VODodIvorWidgetContent::CreateWebView() {
+    if (!RelatedWidget || !RelatedAppInfo) return;
+    m_WebView = VODodIvor::Create(RelatedWidget->transform(), RelatedAppInfo->appWidth, RelatedAppInfo->appHeight,
+                                  IsDisplayUseMobileAgent);
+    if (!m_WebView) {
+        ZVLogger::Error("{0} missing", VODodIvor::TEMPLATE);
+        return;
+    }
+    m_WebView->transform()->SetLocalPosition(engine::Vector3::zero);
+    m_WebView->transform()->SetLocalRotation(engine::Quaternion::identity);
+    // Raised on the Android main thread: it takes the bus, the view and the entry along and
+    // touches nothing of this content.
+    engine::Ref<EventCenter> bus = EventCenter::Instance();
+    engine::Ref<VODodIvor> view = m_WebView;
+    std::shared_ptr<AppInfo> entry = RelatedAppInfo;
+    m_WebView->OnCreateNativeWebView += [bus, view, entry] {
+        if (bus) bus->DispatchEvent(Constant::Event_WebViewModule_OnCreateNativeWebView, view, entry);
+    };
+    m_WebView->SetLogUrls(!IsIncognito());
+    m_WebView->SetWebViewClient(this);
+    m_WebView->SetWebChromeClient(this);
+    UpdateWebViewShape();
+}
+
+void VODodIvorWidgetContent::UpdateWebViewShape() {
+    if (!m_WebView || !RelatedAppInfo) return;
+    SetWebViewRootSize(m_ScreenModelWidth, m_ScreenModelHeight);
+    m_WebView->SetSize(RelatedAppInfo->appWidth, RelatedAppInfo->appHeight);
+    m_WebView->UpdateMeshShape();
+}
+
+void VODodIvorWidgetContent::SetWebViewRootSize(float width, float height) {
+    if (!m_WebView) return;
+    m_WebView->transform()->SetLocalScale(engine::Vector3(width, height, AppSettings::UseCommonDesign() ? 0.5f : 1.0f));
+}
+
+void VODodIvorWidgetContent::CaculateWidgetSize(int appRotation) {
+    const bool odd = appRotation % 2 == 1 || appRotation % 2 == -1;
+    const float w = odd ? m_ScreenModelHeight : m_ScreenModelWidth;
+    const float h = odd ? m_ScreenModelWidth : m_ScreenModelHeight;
+    SetSize(engine::Vector3(w + m_AppOutsideSize.x, h + m_AppOutsideSize.y, m_AppOutsideSize.z));
+    if (RelatedWidget) RelatedWidget->SetWidgetBarWidth(w);
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetBarWidth(w);
+}
+
+void VODodIvorWidgetContent::CloseWebView() {
+    if (m_WebView) {
+        if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+            bus->DispatchEvent(Constant::Event_WebViewModule_OnCloseNativeWebView, m_WebView, RelatedAppInfo);
+        m_WebView->SetWebViewClient(nullptr);
+        m_WebView->SetWebChromeClient(nullptr);
+        engine::Object::Destroy(m_WebView->sceneObject());
+        m_WebView = {};
+    }
+    if (m_IconSprite) engine::Object::Destroy(m_IconSprite);
+    m_IconSprite = {};
+    m_ResourceIcon = {};
+    if (m_WebViewHomePageUI) engine::Object::Destroy(m_WebViewHomePageUI);
+    m_WebViewHomePageUI = {};
+}
+
+// --- Messages --------------------------------------------------------------------------------
+
+void VODodIvorWidgetContent::HandleMessage(MessageHandler::Message& message) {
+    using M = WebWindowMessages;
+    const std::string& name = message.Name();
+    const std::any& body = message.Body();
+    if (name.empty()) return;
+    if (name == M::EVENT_ON_BACK) {
+        if (m_WebView) m_WebView->GoBack();
+    } else if (name == M::EVENT_ON_FORWARD) {
+        if (m_WebView) m_WebView->GoForward();
+    } else if (name == M::EVENT_ON_REFRESH) {
+        if (m_WebView) m_WebView->Refresh();
+    } else if (name == M::EVENT_ZOOM_CHANGED) {
+        if (const auto* zoom = std::any_cast<std::int32_t>(&body); zoom && m_WebView) m_WebView->SetZoom(*zoom);
+    } else if (name == M::EVENT_ON_SEARCH) {
+        if (const auto* url = std::any_cast<std::string>(&body)) OnSearch(*url);
+    } else if (name == M::EVENT_ON_STAR) {
+        OnStar();
+    } else if (name == M::EVENT_ON_UNSTAR) {
+        if (RelatedAppInfo)
+            FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_RemoveBookmark, RelatedAppInfo->url);
+    } else if (name == M::EVENT_ON_USE_MOBILE_AGENT_CHANGE) {
+        if (const auto* flag = std::any_cast<bool>(&body)) OnWebViewDisplayAgentChange(*flag);
+    } else if (name == M::EVENT_ON_NEWTAB) {
+        OnNewTab(body);
+    } else if (name == M::EVENT_ENTER_WATERFALL_STATE) {
+        FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_EnterWaterfallBrowserState, RelatedWidget);
+    } else if (name == M::EVENT_EXIT_WATERFALL_STATE) {
+        OnExitWaterfall();
+    } else if (name == M::EVENT_ON_SCREEN_SHARE) {
+        OnShareRequest();
+    } else if (name == M::EVENT_START_SHARE) {
+        if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) share->SetVideoShareProvider(this);
+    }
+}
+
+void VODodIvorWidgetContent::OnSearch(const std::string& url) {
+    if (url.empty() || !RelatedAppInfo) return;
+    if (RelatedAppInfo->url.empty()) {
+        RelatedAppInfo->url = url;
+        OpenWebView();
+    } else {
+        RiskControl::ValidateBlacklist(url, false, nullptr, this);
+        LoadWebView(url);
+    }
+    std::string resolved = url;
+    try {
+        resolved = NativeWebPresentation::GetPreferedUrl(url);
+    } catch (const std::exception& e) {
+        ZVLogger::Warning(std::string(TAG) + "GetPreferedUrl failed: " + e.what());
+    }
+    ScreenShareModule::DataAnalysis(resolved);
+    LogPageRefreshEvent(resolved);
+}
+
+void VODodIvorWidgetContent::OnStar() {
+    if (!m_WebView || !RelatedAppInfo) return;
+    engine::Ref<engine::Sprite> icon;
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) icon = bar->GetWidgetIcon();
+    FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_AddBookmark,
+                                                   WebViewMediator::AddBookmarkBody(RelatedAppInfo, m_WebView->GetTitle(), icon));
+}
+
+void VODodIvorWidgetContent::OnNewTab(const std::any& body) {
+    const auto* request = std::any_cast<WebWindowMessages::NewTabRequest>(&body);
+    if (!request || !RelatedWidget) return;
+    FacadeRefer::WebViewFacade()->SendNotification(
+        Constant::Event_WebViewModule_AddNewTab,
+        WebViewMediator::NewTabBody(request->first, request->second, RelatedWidget->transform()->localScale()));
+}
+
+void VODodIvorWidgetContent::OnExitWaterfall() {
+    // Back to the surround state the layout stands in front of the wearer, once there is one.
+    const char* notification = WebViewMediator::LastStateBeforeWaterfall == WebBrowserState::Around
+                                   ? Constant::Event_WebViewModule_EnterAroundBrowserState
+                                   : Constant::Event_WebViewModule_EnterFreeBrowserState;
+    FacadeRefer::WebViewFacade()->SendNotification(notification, RelatedWidget);
+}
+
+void VODodIvorWidgetContent::OnShareRequest() {
+    AccountManager& account = AccountManager::Instance();
+    if (!account.IsLogined()) {
+        QuestionDialog_Common::Builder()
+            .SetTextContent("share_need_login_remind", "share_to_login_remind", "dialog_laser_lost_tip_confirm", true)
+            .SetOnConfirm([] {
+                AccountManager::Instance().Login([](bool success) {
+                    // A finished login lets the share set itself up again; the panel waits for the wearer.
+                    if (!success) return;
+                    if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) share->SufficeConditions();
+                });
+            })
+            .Create();
+        return;
+    }
+    if (!mvc::Facade::HasCore(ScreenShareModule::NAME)) {
+        ZVLogger::Error("[share] OnShareButtonClick ScreenShareModule == null");
+        return;
+    }
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    if (!share || !share->SufficeConditions()) {
+        facade->SendNotification(ScreenShareMediator::NotSufficeShareCondition);
+        return;
+    }
+    if (auto web = facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME)) web->SetMoveableWidget(RelatedWidget);
+    if (auto mediator = facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME)) {
+        facade->SendNotification(ScreenShareMediator::OpenShareInputPanel, ShareType::Web);
+        mediator->m_WidgetContentHandler = m_Handler.get();
+    }
+}
+
+// --- Page events -----------------------------------------------------------------------------
+
+void VODodIvorWidgetContent::OnPageStarted() { ZVLogger::Info("[WebViewWidget] OnPageStarted"); }
+
+void VODodIvorWidgetContent::OnPageFinished() {
+    if (!m_WebView || !RelatedAppInfo) return;
+    RelatedAppInfo->url = m_WebView->GetUrl();
+    ZVLogger::Info("[WebViewWidget] OnPageFinished: {0}", LoggedUrl(RelatedAppInfo->url));
+    UIRefreshStar();
+}
+
+void VODodIvorWidgetContent::OnReceivedTitle(const std::string& url, const std::string& title) {
+    ZVLogger::Info("[VODodIvorWidgetContent] OnReceivedTitle: title = " + title);
+    const std::string lastUrl = RelatedAppInfo ? RelatedAppInfo->url : std::string();
+    OnWebViewRecevieUrl(url);
+    OnWebViewReceiveTitle(url, title);
+    if (lastUrl != url) {
+        LogPageLeaveEvent(lastUrl);
+        LogPageLoadEvent(url, lastUrl);
+    }
+}
+
+void VODodIvorWidgetContent::OnWebViewRecevieUrl(const std::string& url) {
+    if (url.empty() || !RelatedAppInfo) return;
+    RelatedAppInfo->url = url;
+    UIRefreshStar();
+}
+
+void VODodIvorWidgetContent::OnWebViewReceiveTitle(const std::string& url, const std::string& title) {
+    UISetTitle(title);
+    if (IsIncognito()) return;
+    if (std::shared_ptr<WebViewHistoryProxy> history = GetWebViewHistoryProxy())
+        history->OnWebViewLoad(url, title, RelatedAppInfo ? RelatedAppInfo->iconTexturePath : std::string(), {}, {});
+}
+
+void VODodIvorWidgetContent::OnReceivedIcon(const std::string& url, const WebViewFavicon& favicon) {
+    ZVLogger::Info("[WebViewWidget] OnReceivedIcon: {0}", LoggedUrl(url));
+    engine::Ref<engine::Sprite> sprite = GetFaviconFromResources(url);
+    if (!sprite) {
+        favicon.Update(m_IconSprite);
+        sprite = m_IconSprite;
+    }
+    UISetIcon(sprite);
+    OnWebViewPageLoaded();
+}
+
+void VODodIvorWidgetContent::OnWebViewPageLoaded() {
+    if (IsIncognito() || !RelatedAppInfo) return;
+    const std::string title = m_WebView ? m_WebView->GetTitle() : std::string();
+    engine::Ref<engine::Sprite> icon;
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) icon = bar->GetWidgetIcon();
+    LastSnapshotTexture = TakeSnapshot();
+    if (std::shared_ptr<WebViewHistoryProxy> history = GetWebViewHistoryProxy())
+        history->OnWebViewLoad(RelatedAppInfo->url, title, RelatedAppInfo->iconTexturePath, CopyOfIcon(icon), LastSnapshotTexture);
+    OnUIEvent_SnapshotChange.Invoke(LastSnapshotTexture);
+}
+
+engine::Ref<engine::Sprite> VODodIvorWidgetContent::GetFaviconFromResources(const std::string& url) {
+    if (url.empty()) return {};
+    std::shared_ptr<IWebViewIconResourceProxy> icons =
+        FacadeRefer::FrameFacade()->RetrieveProxy<IWebViewIconResourceProxy>(IWebViewIconResourceProxy::NAME);
+    if (!icons) return {};
+    const std::optional<WebViewIconResourceInfo> info = icons->GetInfoByUrl(url);
+    if (!info || info->resUri.empty()) return {};
+    AppInfo::IconSprite sprite = AppInfo::IconSprite::Over(TextureUtility::LoadResourceTextureCopy("WebView/Icons/" + info->resUri));
+    if (!sprite) return {};
+    m_ResourceIcon = sprite;
+    return m_ResourceIcon.Get();
+}
+
+std::shared_ptr<WebViewHistoryProxy> VODodIvorWidgetContent::GetWebViewHistoryProxy() {
+    if (!m_WebViewHistoryProxy)
+        m_WebViewHistoryProxy = FacadeRefer::WebViewFacade()->RetrieveProxy<WebViewHistoryProxy>(WebViewHistoryProxy::NAME);
+    return m_WebViewHistoryProxy;
+}
+
+engine::Ref<engine::Texture2D> VODodIvorWidgetContent::TakeSnapshot() {
+    const float now = TimeUtility::UnscaledTime();
+    if (now - m_LastSnapshotTime < k_TakeSnapshotMinInterval) return LastSnapshotTexture;
+    m_LastSnapshotTime = now;
+    engine::Ref<engine::Texture> source = GetShareTexture();
+    if (!source) return {};
+    return WebViewHistoryProxy::TakeSnapShot(source);
+}
+
+engine::Ref<engine::Texture> VODodIvorWidgetContent::GetShareTexture() {
+    if (!m_WebView || m_WebView->IsEnterXR() || !m_WebView->m_Screen2D) return {};
+    return m_WebView->m_Screen2D->MainTexture();
+}
+
+bool VODodIvorWidgetContent::ShowsWebView(const std::any& closedWebView) const {
+    if (!m_WebView) return false;
+    const VODodIvor* closed = nullptr;
+    if (const auto* pointer = std::any_cast<VODodIvor*>(&closedWebView))
+        closed = *pointer;
+    else if (const auto* ref = std::any_cast<engine::Ref<VODodIvor>>(&closedWebView))
+        closed = ref->Get();
+    return closed != nullptr && closed == m_WebView.Get();
+}
+
+bool VODodIvorWidgetContent::CopyShareVideo(const engine::Ref<engine::RenderTexture>& renderTexture) {
+    engine::Ref<engine::Texture> source = GetShareTexture();
+    if (!source || !renderTexture) return false;
+    if (!m_VODodIvorMat) {
+        engine::Ref<engine::Shader> shader = engine::Shader::Find(SHARE_SHADER);
+        if (!shader) return false;
+        m_VODodIvorMat = engine::Object::New<engine::Material>(shader);
+    }
+    engine::Graphics::Blit(source, renderTexture, m_VODodIvorMat);
+    return true;
+}
+
+// --- Browser states ---------------------------------------------------------------------------
+
+void VODodIvorWidgetContent::OnAdaptToWebBrowser(const BrowserMainInfo& browserMainInfo) {
+    ZVLogger::Info(std::string("[VODodIvorWidgetContent] OnAdaptToWebBrowserState: ") +
+                   StateName(WebViewMediator::CurrentWebBrowserState));
+    if (!RelatedWidget || !RelatedAppInfo) return;
+    engine::Ref<WebViewWidgetBarUI> bar = Bar();
+    engine::Ref<WebViewWidgetBottomUI> bottom = Bottom();
+    engine::Ref<WebViewWidgetRightSideUI> right = RightSide();
+    const auto showParts = [&](bool barAndBottom) {
+        if (bar) bar->ShowContent(barAndBottom);
+        if (bottom) bottom->ShowContent(barAndBottom);
+        if (right) right->ShowContent(!barAndBottom);
+    };
+    switch (browserMainInfo.browserState) {
+        case WebBrowserState::Freestyle:
+        case WebBrowserState::Around: {
+            RelatedWidget->sceneObject()->SetActive(true);
+            // The home centre is looked for, not made: a browser window never brings one up.
+            if (engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>())
+                RelatedWidget->transform()->SetParent(home->transform(), true);
+            RelatedAppInfo->appWidth = AppSettings::DefaultWebViewWidth();
+            RelatedAppInfo->appHeight = AppSettings::DefaultWebViewHeight();
+            RelatedAppInfo->screenHeight = 0.7f;
+            ComputeScreenModelSize();
+            showParts(true);
+            break;
+        }
+        case WebBrowserState::Waterfall: {
+            engine::Ref<engine::Transform> window = RelatedWidget->transform();
+            window->SetParent(browserMainInfo.centerAnchor, false);
+            window->SetLocalPosition(engine::Vector3::zero);
+            window->SetLocalRotation(engine::Quaternion::identity);
+            window->SetLocalScale(browserMainInfo.widgetScaleInWaterfall);
+            if (engine::Ref<engine::Rigidbody> body = RelatedWidget->GetComponent<engine::Rigidbody>())
+                engine::Object::Destroy(body);
+            RelatedAppInfo->appWidth = AppSettings::DefaultWebViewWidth();
+            RelatedAppInfo->appHeight = 4 * AppSettings::DefaultWebViewHeight();
+            RelatedAppInfo->screenHeight = 2.8f;
+            ComputeScreenModelSize();
+            showParts(false);
+            break;
+        }
+        default:
+            return;
+    }
+    CaculateWidgetSize(0);
+    UpdateWebViewShape();
+}
+
+// --- Relays to the controls -------------------------------------------------------------------
+
+void VODodIvorWidgetContent::UIRefreshStar() {
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->RefreshStar();
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->RefreshStar();
+}
+
+void VODodIvorWidgetContent::UISetTitle(const std::string& title) {
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetWidgetTitle(title);
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetWidgetTitle(title);
+    OnUIEvent_TitleChange.Invoke(title);
+}
+
+void VODodIvorWidgetContent::UISetIcon(const engine::Ref<engine::Sprite>& sprite) {
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetWidgetIcon(sprite);
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetWidgetIcon(sprite);
+    OnUIEvent_IconChange.Invoke(sprite);
+}
+
+void VODodIvorWidgetContent::UISetUseMobileAgent() {
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetUseMobileAgent(IsDisplayUseMobileAgent);
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetUseMobileAgent(IsDisplayUseMobileAgent);
+}
+
+void VODodIvorWidgetContent::UIOnWebHomePageOpen() {
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->OnWebHomePageOpen();
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->OnWebHomePageOpen();
+}
+
+void VODodIvorWidgetContent::UIOnWebHomePageClose() {
+    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->OnWebHomePageClose();
+    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->OnWebHomePageClose();
+}
+
+void VODodIvorWidgetContent::OnFrameInfoChanged(const std::any&, const EventCenter::Args& args) {
+    const auto* frame = std::any_cast<std::shared_ptr<FrameInfo>>(&args.param);
+    if (!frame || !*frame || !(*frame)->appInfo || !RelatedAppInfo) return;
+    const AppInfo& entry = *(*frame)->appInfo;
+    if (entry.appType() == APPType::WebView && entry.url == RelatedAppInfo->url) UIRefreshStar();
+}
+
+void VODodIvorWidgetContent::OnReadyToQuit(const std::any&, const EventCenter::Args&) { LogCloseEvent(); }
+
+void VODodIvorWidgetContent::OnMeshShapeUpdate(const std::any&, const EventCenter::Args&) {
+    if (m_WebView) m_WebView->UpdateMeshShape();
+}
+
+// --- Analytics --------------------------------------------------------------------------------
+
+std::string VODodIvorWidgetContent::LoggedUrl(const std::string& url) const {
+    // An Incognito window keeps its addresses out of the log, which the phone keeps on file.
+    return IsIncognito() ? std::string("(private)") : url;
+}
+
+namespace {
+
+Bundle PageBundle(const AppInfo* entry) {
+    Bundle bundle;
+    bundle.SetValue("package_name", entry ? entry->packageName : std::string())
+        .SetValue("event_scope", std::string(WebViewMediator::AnalyticsScope));
+    return bundle;
+}
+
+}  // namespace
+
+void VODodIvorWidgetContent::LogPageLoadEvent(const std::string& url, const std::string& lastUrl) {
+    m_PageLoadEventTime = TimeUtility::UnscaledTimeL();
+    ScreenShareModule::DataAnalysis(url);
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics || url.empty() || lastUrl.empty()) return;
+    const std::string domain = AppSettings::SearchEngineHost();
+    const bool searchPage = !domain.empty() && url.find(domain + PUBLIC_SEARCH_PATH) != std::string::npos;
+    const bool leftSearch = !domain.empty() && lastUrl.find(domain + PUBLIC_SEARCH_PATH) != std::string::npos &&
+                            url.find(domain) == std::string::npos;
+    if (searchPage || leftSearch) {
+        Bundle refresh = PageBundle(RelatedAppInfo.get());
+        if (!IsIncognito()) BundleExtension::SetUrl(refresh, url);
+        analytics->LogEvent("vezaruvuzer_google_page_refresh", &refresh);
+    }
+    Bundle bundle = PageBundle(RelatedAppInfo.get());
+    if (!IsIncognito()) BundleExtension::SetUrl(bundle, url);
+    analytics->LogEvent("vezaruvuzer_wv_page_load", &bundle);
+}
+
+void VODodIvorWidgetContent::LogPageLeaveEvent(const std::string& lastUrl) {
+    if (!m_PageLoadEventTime || lastUrl.empty()) return;
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics) return;
+    Bundle bundle = PageBundle(RelatedAppInfo.get());
+    if (!IsIncognito()) BundleExtension::SetUrl(bundle, lastUrl);
+    bundle.SetValue("duration", static_cast<std::int64_t>(TimeUtility::UnscaledTimeL() - *m_PageLoadEventTime));
+    analytics->LogEvent("vezaruvuzer_wv_page_leave", &bundle);
+}
+
+void VODodIvorWidgetContent::LogCloseEvent() {
+    ZVLogger::Info("[WebViewWidgetContent] LogCloseEvent");
+    if (m_IsCloseEventLogged) return;
+    m_IsCloseEventLogged = true;
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics) return;
+    const int open = WidgetManager::Instance().GetCurrentOpenedWidgetCount(APPType::WebView);
+    Bundle bundle = PageBundle(RelatedAppInfo.get());
+    bundle.SetValue("trigger", std::string("click_closebtn")).SetValue("trigger_source", std::string("webpage_view"));
+    if (!IsIncognito() && RelatedAppInfo) BundleExtension::SetUrl(bundle, RelatedAppInfo->url);
+    bundle.SetValue("curr_webview_open_count", static_cast<std::int32_t>(std::max(0, open - 1)))
+        .SetValue("duration", static_cast<std::int64_t>(TimeUtility::UnscaledTimeL() - m_WidgetOpenEventTime));
+    analytics->LogEvent("vezaruvuzer_wv_page_close", &bundle);
+}
+
+void VODodIvorWidgetContent::LogPageRefreshEvent(const std::string& resolvedUrl) {
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics) return;
+    Bundle bundle = PageBundle(RelatedAppInfo.get());
+    bundle.SetValue("trigger", std::string("in_widget_search")).SetValue("trigger_source", std::string("webpage_view"));
+    if (!IsIncognito()) BundleExtension::SetUrl(bundle, resolvedUrl);
+    analytics->LogEvent("vezaruvuzer_wv_page_refresh", &bundle);
+}
+
+}  // namespace dirudu

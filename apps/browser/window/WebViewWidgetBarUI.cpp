@@ -1,0 +1,320 @@
+#include "apps/browser/window/WebViewWidgetBarUI.h"
+
+#include "apps/browser/WebViewMediator.h"
+#include "apps/browser/controls/WebViewFadeSearchPanelElement.h"
+#include "apps/browser/controls/WebViewSearchBar.h"
+#include "apps/browser/controls/WebViewStarButton.h"
+#include "apps/browser/controls/WebWindowParts.h"
+#include "apps/browser/window/WebWindowMessages.h"
+#include "apps/share/ScreenShareMediator.h"
+#include "apps/share/ScreenShareModule.h"
+#include "apps/share/ui/ScreenShareProxy.h"
+#include "apps/share/ScreenShareWebMediator.h"
+#include "apps/share/ShareTipDotUI.h"
+#include "apps/share/engine/AgoraEngine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/logging/ZVLogger.h"
+#include "framework/applist/AppInfo.h"
+#include "framework/messages/MessageHandler.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Constant.h"
+#include "home/shell/WidgetManager.h"
+#include "home/shell/window/MovableWidget.h"
+#include "home/shell/window/WidgetContent.h"
+#include "home/shell/window/WidgetFadeMainBarElement.h"
+#include "mvc/Facade.h"
+#include "sdk/input/interaction/ControllerVibration.h"
+#include "sdk/input/interaction/scan/ScanManager.h"
+#include "tween/Ease.h"
+#include "tween/TransformTweens.h"
+#include "ui/buttons/MXTweenButton.h"
+#include "ui/components/MXToggle.h"
+#include "ui/localization/Localization.h"
+
+namespace dirudu {
+
+std::shared_ptr<AppInfo> WebViewWidgetBarUI::RelatedAppInfo() const {
+    if (!m_RelatedWidget || !m_RelatedWidget->widgetContent) return nullptr;
+    return m_RelatedWidget->widgetContent->RelatedAppInfo;
+}
+
+void WebViewWidgetBarUI::SendMessage(const char* name, std::any body) {
+    if (m_WidgetContentHandler) m_WidgetContentHandler->SendMessage(name, std::move(body));
+}
+
+void WebViewWidgetBarUI::Init(const engine::Ref<MovableWidget>& widget) {
+    WidgetComponentAdapter::Init(widget);
+    ShowContent(true);
+    RefreshStar();
+    if (m_Inited) return;
+    m_Inited = true;
+
+    if (m_StarBtn) m_StarBtn->OnClick.Subscribe([this] { StarButton_OnClick(); });
+    if (m_CloseBtn) {
+        m_CloseBtn->OnClick.Subscribe([this] { OnCloseButtonClick(); });
+        m_CloseBtn->OnHover.Subscribe([this] { OnCloseButtonHover(); });
+    }
+    if (downloadBtn) downloadBtn->OnClick.Subscribe([this] { DownloadBtnOnClick(); });
+    if (menuBtn) menuBtn->OnClick.Subscribe([this] { MenuBtnOnClick(); });
+    if (scanBtn) scanBtn->OnClick.Subscribe([this] { ScanBtnOnClick(); });
+    if (minMaxToggle) {
+        minMaxToggle->sceneObject()->SetActive(WebViewMediator::CurrentWebBrowserState == WebBrowserState::Around);
+        minMaxToggle->AddListener([this](bool isOn) { OnMinMaxChange(isOn); });
+    }
+    ListenToBus(true);
+    if (m_MoveBtn) {
+        if (AppSettings::UseCommonDesign())
+            m_MoveBtn->OnDown.Subscribe([this] { OnMoveButtonDown(); });
+        else
+            m_MoveBtn->OnClick.Subscribe([this] { OnMoveButtonClick(); });
+    }
+    if (m_SearchPanelFadeElement) {
+        m_SearchPanelFadeElement->OnHover.Subscribe([this] { SearchPanel_OnHover(); });
+        m_SearchPanelFadeElement->OnOut.Subscribe([this] { SearchPanel_OnOut(); });
+    }
+    if (m_SearchBar) {
+        m_SearchBar->OnSubmit.Subscribe([this](const std::string& text) { SearchBar_OnSubmit(text); });
+        m_SearchBar->OnFocus.Subscribe([this] { SearchBar_OnFocus(); });
+        m_SearchBar->OnLostFocus.Subscribe([this] { SearchBar_OnLostFocus(); });
+    }
+    if (m_MainBarFadeElement) m_MainBarFadeElement->widgetComponentAdapter = engine::Ref<WidgetComponentAdapter>(this);
+    if (std::shared_ptr<AppInfo> entry = RelatedAppInfo()) {
+        engine::Ref<WebViewWidgetBarUI> self(this);
+        entry->LoadWebViewSprite([self](const AppInfo::IconSprite& sprite) {
+            if (self && sprite) self->SetWidgetIcon(sprite.Get());
+        });
+    }
+    OnWebModeChange({}, {});
+}
+
+void WebViewWidgetBarUI::ListenToBus(bool listen) {
+    if (listen == m_Listening) return;
+    engine::Ref<EventCenter> bus = EventCenter::Instance();
+    if (!bus) return;
+    m_Listening = listen;
+    const std::pair<const char*, EventCenter::Handler> handlers[] = {
+        {Constant::Event_WebViewModule_HideMaxMin, EventCenter::Handler(this, &WebViewWidgetBarUI::OnMaxMinHide)},
+        {Constant::Event_WebViewModule_ShowMaxMin, EventCenter::Handler(this, &WebViewWidgetBarUI::OnMaxMinShow)},
+        {Constant::Event_WebViewModule_BackFromMax, EventCenter::Handler(this, &WebViewWidgetBarUI::OnBackFromMax)},
+        {Constant::Event_WebViewModule_DisplayModeChange, EventCenter::Handler(this, &WebViewWidgetBarUI::OnWebModeChange)},
+    };
+    for (const auto& [name, handler] : handlers) {
+        if (listen)
+            bus->AddEventListener(name, handler);
+        else
+            bus->RemoveEventListener(name, handler);
+    }
+}
+
+void WebViewWidgetBarUI::OnDestroy() {
+    if (m_Listening) ListenToBus(false);
+    m_MaxScaleTween.Kill(false);
+    m_MaxMoveTween.Kill(false);
+}
+
+// --- Setters ----------------------------------------------------------------------------------
+
+void WebViewWidgetBarUI::SetWidgetTitle(const std::string& title) { WebWindowParts::FitTitle(m_WidgetTitleTxt, title); }
+
+void WebViewWidgetBarUI::SetWidgetIcon(const engine::Ref<engine::Sprite>& sprite) { WebWindowParts::ShowIcon(m_IconImg, sprite); }
+
+engine::Ref<engine::Sprite> WebViewWidgetBarUI::GetWidgetIcon() const { return m_IconImg ? m_IconImg->sprite() : nullptr; }
+
+bool WebViewWidgetBarUI::HasStar() const { return WebWindowParts::HasStar(RelatedAppInfo()); }
+
+void WebViewWidgetBarUI::RefreshStar() {
+    if (!m_StarBtn) return;
+    if (HasStar())
+        m_StarBtn->Star();
+    else
+        m_StarBtn->UnStar();
+}
+
+void WebViewWidgetBarUI::SetBrowseMode(WebViewBrowseMode mode) {
+    if (m_IncognitoIconImg) m_IncognitoIconImg->sceneObject()->SetActive(mode == WebViewBrowseMode::Incognito);
+}
+
+void WebViewWidgetBarUI::SetUseMobileAgent(bool useMobileAgent) {
+    if (!m_UseMobileAgentTgl) return;
+    m_UseMobileAgentTgl->RemoveAllListeners();
+    m_UseMobileAgentTgl->SetIsOn(useMobileAgent);
+    m_UseMobileAgentTgl->AddListener([this](bool isOn) { OnUseMobileAgentToggleChange(isOn); });
+}
+
+void WebViewWidgetBarUI::OnWebHomePageOpen() {
+    if (m_StarBtn) m_StarBtn->sceneObject()->SetActive(false);
+    if (m_UseMobileAgentTgl) m_UseMobileAgentTgl->sceneObject()->SetActive(false);
+    m_IsHomePageOpen = true;
+}
+
+void WebViewWidgetBarUI::OnWebHomePageClose() {
+    if (m_StarBtn) m_StarBtn->sceneObject()->SetActive(true);
+    if (m_UseMobileAgentTgl) m_UseMobileAgentTgl->sceneObject()->SetActive(true);
+    m_IsHomePageOpen = false;
+}
+
+void WebViewWidgetBarUI::ShowContent(bool visible) {
+    if (m_Content) m_Content->sceneObject()->SetActive(visible);
+}
+
+void WebViewWidgetBarUI::ShareTipState(bool state) {
+    if (shareTipDotUI) shareTipDotUI->sceneObject()->SetActive(state);
+}
+
+void WebViewWidgetBarUI::TriggerCloseButtonClick() { OnCloseButtonClick(); }
+
+void WebViewWidgetBarUI::SetBarWidth(float width) {
+    if (engine::Ref<engine::RectTransform> rect = GetComponent<engine::RectTransform>())
+        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width * 1000.0f);
+}
+
+// --- The wearer's input -----------------------------------------------------------------------
+
+void WebViewWidgetBarUI::StarButton_OnClick() {
+    if (!m_StarBtn) return;
+    if (HasStar()) {
+        SendMessage(WebWindowMessages::EVENT_ON_UNSTAR);
+        m_StarBtn->UnStar();
+    } else {
+        SendMessage(WebWindowMessages::EVENT_ON_STAR);
+        m_StarBtn->Star();
+    }
+}
+
+void WebViewWidgetBarUI::SearchPanel_OnHover() {
+    if (m_WidgetTitleTxt) m_WidgetTitleTxt->sceneObject()->SetActive(false);
+    if (m_IconImg && !m_IsHomePageOpen) m_IconImg->sceneObject()->SetActive(false);
+    std::shared_ptr<AppInfo> entry = RelatedAppInfo();
+    if (m_SearchBar) m_SearchBar->SetSearchText(entry ? entry->url : std::string());
+}
+
+void WebViewWidgetBarUI::SearchPanel_OnOut() {
+    if (m_WidgetTitleTxt) m_WidgetTitleTxt->sceneObject()->SetActive(true);
+    if (m_IconImg) m_IconImg->sceneObject()->SetActive(true);
+    if (m_SearchBar) m_SearchBar->SetSearchText(m_WidgetTitleTxt ? m_WidgetTitleTxt->text() : std::string());
+}
+
+void WebViewWidgetBarUI::SearchBar_OnFocus() {
+    if (m_MainBarFadeElement) m_MainBarFadeElement->SetInputFocused(true);
+}
+
+void WebViewWidgetBarUI::SearchBar_OnLostFocus() {
+    if (m_MainBarFadeElement) m_MainBarFadeElement->SetInputFocused(false);
+}
+
+void WebViewWidgetBarUI::SearchBar_OnSubmit(const std::string& text) { SendMessage(WebWindowMessages::EVENT_ON_SEARCH, text); }
+
+void WebViewWidgetBarUI::OnUseMobileAgentToggleChange(bool isOn) {
+    SendMessage(WebWindowMessages::EVENT_ON_USE_MOBILE_AGENT_CHANGE, isOn);
+    if (downMenu) downMenu->SetActive(false);
+}
+
+void WebViewWidgetBarUI::MenuBtnOnClick() {
+    if (downMenu) downMenu->SetActive(!downMenu->activeSelf());
+}
+
+void WebViewWidgetBarUI::DownloadBtnOnClick() {
+    if (downMenu) downMenu->SetActive(false);
+}
+
+void WebViewWidgetBarUI::ScanBtnOnClick() {
+    // A scanned address opens in a new web window.
+    if (engine::Ref<ScanManager> scan = ScanManager::Instance()) scan->StartARScan(nullptr);
+    if (downMenu) downMenu->SetActive(false);
+}
+
+void WebViewWidgetBarUI::OnMoveButtonDown() {
+    if (WebViewMediator::isOneWebMax) {
+        EventCenter::Instance()->DispatchEvent(Constant::Event_WebViewModule_BackFromMax);
+        return;
+    }
+    if (m_RelatedWidget) m_RelatedWidget->TriggerMoveButtonDown(m_MoveBtn);
+}
+
+void WebViewWidgetBarUI::OnMoveButtonClick() {
+    if (WebViewMediator::isOneWebMax) {
+        EventCenter::Instance()->DispatchEvent(Constant::Event_WebViewModule_BackFromMax);
+        return;
+    }
+    if (m_RelatedWidget) m_RelatedWidget->TriggerMoveButtonClick(m_MoveBtn);
+}
+
+void WebViewWidgetBarUI::OnCloseButtonClick() {
+    if (!m_RelatedWidget) return;
+    std::shared_ptr<AppInfo> entry = RelatedAppInfo();
+    const std::string packageName = entry ? entry->packageName : std::string();
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    if (share && share->InRoom() && ScreenShareProxy::k_ShareType == ShareType::Web && mvc::Facade::HasCore(ScreenShareModule::NAME)) {
+        std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+        auto web = facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
+        if (web && web->m_MovableWidget.Get() == m_RelatedWidget.Get()) {
+            // The wearer ends the share on the exit panel; the window stays meanwhile.
+            if (auto mediator = facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME))
+                mediator->OpenExitPanel(true, m_RelatedWidget, packageName);
+            return;
+        }
+    }
+    WidgetManager::Instance().DestroyWidget(m_RelatedWidget, packageName);
+    if (WidgetManager::Instance().GetCurrentOpenedWebWidgetCount() == 0) {
+        WebViewMediator::isOpeningWeb = false;
+        WebViewMediator::isOneWebMax = false;
+        WebViewMediator::CurrentWebBrowserState = WebBrowserState::Around;
+    }
+}
+
+void WebViewWidgetBarUI::OnCloseButtonHover() {
+    ControllerVibration::TriggerOneShoot(ControllerVibration::VibrationIntensityEnum::Low);
+}
+
+// --- Maximise ---------------------------------------------------------------------------------
+
+void WebViewWidgetBarUI::OnMinMaxChange(bool isOn) {
+    if (!isOn) {
+        BackToNormalFromMax();
+        return;
+    }
+    if (!m_RelatedWidget) return;
+    m_RelatedWidget->KillAnimTween(false);
+    engine::Ref<engine::Transform> window = m_RelatedWidget->transform();
+    m_MaxScaleTween.Kill(false);
+    m_MaxMoveTween.Kill(false);
+    m_MaxScaleTween = tween::Scale(window, window->localScale() * MAX_SCALE, MAX_DURATION);
+    m_MaxMoveTween = tween::Move(window, window->TransformPoint(engine::Vector3(0.0f, 0.0f, MAX_FORWARD)), MAX_DURATION);
+    // Every bar hides its toggle, then this one shows its own again.
+    EventCenter::Instance()->DispatchEvent(Constant::Event_WebViewModule_HideMaxMin);
+    if (minMaxToggle) minMaxToggle->sceneObject()->SetActive(true);
+    WebViewMediator::isOneWebMax = true;
+}
+
+void WebViewWidgetBarUI::BackToNormalFromMax() {
+    WebViewMediator::isOneWebMax = false;
+    EventCenter::Instance()->DispatchEvent(Constant::Event_WebViewModule_ShowMaxMin);
+}
+
+void WebViewWidgetBarUI::OnMaxMinHide(const std::any&, const EventCenter::Args&) {
+    if (minMaxToggle) minMaxToggle->sceneObject()->SetActive(false);
+}
+
+void WebViewWidgetBarUI::OnMaxMinShow(const std::any&, const EventCenter::Args&) {
+    if (minMaxToggle) minMaxToggle->sceneObject()->SetActive(true);
+}
+
+void WebViewWidgetBarUI::OnBackFromMax(const std::any&, const EventCenter::Args&) {
+    if (minMaxToggle && minMaxToggle->IsOn()) minMaxToggle->SetIsOn(false);
+}
+
+void WebViewWidgetBarUI::OnWebModeChange(const std::any&, const EventCenter::Args&) {
+    if (txtDrag)
+        txtDrag->SetText(Localization::GetText(WebViewMediator::CurrentWebBrowserState == WebBrowserState::Around
+                                                   ? "bicycle_move_app"
+                                                   : "window_adjustment_button_tip"));
+    if (minMaxToggle) minMaxToggle->SetIsOn(false);
+}
+
+}  // namespace dirudu

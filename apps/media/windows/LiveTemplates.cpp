@@ -1,0 +1,464 @@
+#include "apps/media/windows/LiveTemplates.h"
+
+#include <string>
+
+#include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/windows/CollectView.h"
+#include "apps/media/windows/HandleViews.h"
+#include "apps/media/windows/LiveMediaPlayer.h"
+#include "apps/media/windows/LivePreview.h"
+#include "apps/media/windows/LiveProgramMainView.h"
+#include "apps/media/windows/LivingProgramWindow.h"
+#include "apps/media/windows/LivingWindow.h"
+#include "apps/media/windows/ViewHover.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "home/shell/statusbar/VolumeView.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/MoveablePhysicsObject.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/buttons/MXTweenButton.h"
+#include "ui/sliders/CustomSlider.h"
+
+namespace dirudu {
+
+namespace {
+
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+// A metre is this many canvas units.
+constexpr float kUnit = 0.001f;
+constexpr float kWindowWidth = 1600.0f;
+constexpr float kWindowHeight = 900.0f;
+// The main view is a metre wide at its 2.5 m.
+constexpr float kMainViewUnit = 0.0006f;
+
+const Color kPanel(0.07f, 0.07f, 0.09f, 0.92f);
+const Color kButton(0.22f, 0.22f, 0.26f, 1.0f);
+const Color kAccent(0.16f, 0.45f, 0.95f, 1.0f);
+const Color kWhite(1, 1, 1, 1);
+
+Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
+    Ref<SceneObject> object = SceneObject::Create(name, parent);
+    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+template <class G>
+Ref<G> Graphic(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour,
+               bool raycast = false) {
+    Ref<G> graphic = Rect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
+    graphic->SetColor(colour);
+    graphic->SetRaycastTarget(raycast);
+    return graphic;
+}
+
+Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
+                        const std::string& text, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    Ref<engine::Text> label = Graphic<engine::Text>(name, parent, position, size, kWhite);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(alignment);
+    label->SetText(text);
+    return label;
+}
+
+// A world-space canvas of the given size in units under parent.
+Ref<engine::RectTransform> Canvas(const Ref<Transform>& parent, Vector2 size, float unit = kUnit) {
+    Ref<engine::RectTransform> root = Rect("Canvas", parent, {0, 0}, size);
+    root->SetLocalScale(Vector3::one * unit);
+    Ref<SceneObject> canvas = root->sceneObject();
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    canvas->AddComponent<CanvasRaycastTarget>();
+    return root;
+}
+
+// A button: a pointable background with a label.
+Ref<MXTweenButton> Button(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                          const std::string& text, const Color& colour = kButton) {
+    Ref<engine::Image> image = Graphic<engine::Image>(name, parent, position, size, colour, true);
+    Label("Label", image->transform(), {0, 0}, size, static_cast<int>(size.y * 0.42f), text);
+    return image->sceneObject()->AddComponent<MXTweenButton>();
+}
+
+// The bar of a media window: move, title, back and close.
+Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float width, const Ref<ARInteractiveItem>& body) {
+    Ref<engine::RectTransform> object = Rect("MoveBarUIView", parent, {0, y}, {width, 70});
+    Ref<VodMoveWidgetBarUIView> bar = object->sceneObject()->AddComponent<VodMoveWidgetBarUIView>();
+    Ref<engine::RectTransform> root = Rect("Root", object, {0, 0}, {width, 70});
+    bar->m_ViewBarUIRoot = root->sceneObject();
+    bar->m_InterItem = body;
+    bar->m_BlackBtn = Button("BlackBtn", root, {-width / 2 + 50, 0}, {80, 60}, "<");
+    bar->m_MoveBtn = Button("MoveBtn", root, {0, 0}, {220, 20}, "", Color(1, 1, 1, 0.6f));
+    bar->m_CloseBtn = Button("CloseBtn", root, {width / 2 - 50, 0}, {80, 60}, "X");
+    bar->m_WidgetTitleText = Label("Title", root, {-width / 2 + 120 + 300, 0}, {600, 60}, 30, "", engine::TextAnchor::MiddleLeft);
+    bar->m_BlackBtnTipObj = Label("BlackTip", root, {-width / 2 + 50, 60}, {200, 40}, 22, "Back")->sceneObject();
+    bar->m_CloseBtnTipObj = Label("CloseTip", root, {width / 2 - 50, 60}, {200, 40}, 22, "Close")->sceneObject();
+    return bar;
+}
+
+// A body the laser carries: a collider just behind the canvas, the carrying physics and the item.
+Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size) {
+    Ref<engine::BoxCollider> body = root->AddComponent<engine::BoxCollider>();
+    body->SetCenter(Vector3(0, 0, 0.01f));
+    body->SetSize(Vector3(size.x * kUnit, size.y * kUnit, 0.005f));
+    root->AddComponent<MoveablePhysicsObject>();
+    return root->AddComponent<ARInteractiveItem>();
+}
+
+// A video surface: the raw image the player's picture is drawn into.
+Ref<MediaPlayerDisplay> Display(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                                const Ref<LiveMediaPlayer>& player) {
+    Ref<engine::RawImage> image = Graphic<engine::RawImage>(name, parent, position, size, kWhite);
+    Ref<MediaPlayerDisplay> display = image->sceneObject()->AddComponent<MediaPlayerDisplay>();
+    display->m_MediaPlayer = player;
+    display->m_RawImage = image;
+    return display;
+}
+
+Ref<SceneObject> BuildProgramItem() {
+    Ref<engine::RectTransform> root = Rect("ProgramItem", {}, {0, 0}, {300, 36});
+    Ref<ProgramItem> item = root->sceneObject()->AddComponent<ProgramItem>();
+    item->m_LiveIconObj = Graphic<engine::Image>("LiveIcon", root, {-140, 0}, {12, 12}, Color(0.9f, 0.2f, 0.2f, 1))->sceneObject();
+    item->m_LiveTimeText = Label("Time", root, {-80, 0}, {100, 32}, 20, "", engine::TextAnchor::MiddleLeft);
+    item->m_ProgramTitle = Label("Title", root, {70, 0}, {200, 32}, 20, "", engine::TextAnchor::MiddleLeft);
+    return root->sceneObject();
+}
+
+// A card: the cover over the video, the name and the guide below. The whole card takes the pointer.
+Ref<LivePreview> BuildCard(const Ref<Transform>& parent, Vector2 position) {
+    const float w = LiveTemplates::kCardWidth;
+    const float h = LiveTemplates::kCardHeight;
+    Ref<engine::Image> body = Graphic<engine::Image>("LivePreview", parent, position, {w, h}, Color(0.14f, 0.14f, 0.17f, 1), true);
+    Ref<SceneObject> object = body->sceneObject();
+    Ref<MXTweenButton> button = object->AddComponent<MXTweenButton>();
+    Ref<LiveMediaPlayer> player = object->AddComponent<LiveMediaPlayer>();
+    Ref<LivePreview> card = object->AddComponent<LivePreview>();
+    card->m_InterItem = button;
+    card->m_BgBtn = button;
+    card->m_MediaPlayer = player;
+    const Vector2 video{w - 20, (w - 20) * 9.0f / 16.0f};
+    const float videoY = h / 2 - 10 - video.y / 2;
+    Ref<engine::RectTransform> panel = Rect("LivePanel", body->transform(), {0, 0}, {w, h});
+    card->m_LivePanelObj = panel->sceneObject();
+    Ref<engine::RectTransform> play = Rect("PlayCanvas", panel, {0, videoY}, video);
+    card->m_PlayCanvasObj = play->sceneObject();
+    card->m_PluginVideoObj = Display("PluginVideo", play, {0, 0}, video, player)->sceneObject();
+    Ref<engine::RectTransform> guide = Rect("Guide", panel, {0, videoY - video.y / 2 - 140}, {w - 20, 200});
+    guide->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::VerticalLayoutGroup> rows = guide->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(4.0f);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildControlWidth(false);
+    card->m_ContentObj = guide->sceneObject();
+    card->m_ProgramTitle = Label("ProgramTitle", body->transform(), {0, videoY - video.y / 2 - 24}, {w - 20, 40}, 26, "");
+    // Dark until the channel's picture arrives.
+    card->m_ProgramConverIcon = Graphic<engine::Image>("Cover", body->transform(), {0, videoY}, video, Color(0.2f, 0.2f, 0.24f, 1));
+    card->m_LivingIcon = Graphic<engine::Image>("LivingIcon", body->transform(), {w / 2 - 30, h / 2 - 30}, {24, 24}, kAccent);
+    card->m_LivingIcon->sceneObject()->SetActive(false);
+    Ref<engine::Image> waiting = Graphic<engine::Image>("BgIcon", body->transform(), {0, 0}, {w, h}, Color(0.1f, 0.1f, 0.12f, 1));
+    card->m_BgIconObj = waiting->sceneObject();
+    card->m_BgLoadingObj = Label("Loading", waiting->transform(), {0, 0}, {w, 50}, 26, "Loading…")->sceneObject();
+    card->m_BgCloseObj = Label("Failed", waiting->transform(), {0, 0}, {w, 50}, 26, "Loading failed")->sceneObject();
+    card->m_NoNetTextObj = Label("NoNet", waiting->transform(), {0, -60}, {w, 40}, 22, "No network")->sceneObject();
+    card->m_BgIconObj->SetActive(false);
+    card->m_BgCloseObj->SetActive(false);
+    card->m_NoNetTextObj->SetActive(false);
+    return card;
+}
+
+Ref<SceneObject> BuildCardTemplate() {
+    Ref<LivePreview> card = BuildCard({}, {0, 0});
+    return card->sceneObject();
+}
+
+Ref<SceneObject> BuildPreviewRoot() {
+    Ref<engine::RectTransform> root = Rect("LivePreviewRoot", {}, {0, 0}, {LiveTemplates::kCardWidth, 0});
+    Ref<LivePreviewRoot> column = root->sceneObject()->AddComponent<LivePreviewRoot>();
+    column->m_Content = Rect("Content", root, {0, 0}, {LiveTemplates::kCardWidth, 0})->sceneObject();
+    column->m_Spacing = LiveTemplates::kCardHeight + 20.0f;
+    return root->sceneObject();
+}
+
+// The layout buttons of a window: smart layout, theatre and leaving it, add.
+struct LayoutButtons {
+    Ref<SceneObject> root;
+    Ref<MXTweenButton> smart, theatre, exitTheatre, add;
+    Ref<engine::Image> smartImage;
+    Ref<ViewHover> smartHover;
+};
+
+LayoutButtons BuildLayoutButtons(const Ref<Transform>& parent, Vector2 at) {
+    LayoutButtons buttons;
+    Ref<engine::RectTransform> root = Rect("CollectRoot", parent, at, {120, 380});
+    buttons.root = root->sceneObject();
+    buttons.smart = Button("SmartLayOutBtn", root, {0, 130}, {110, 110}, "");
+    // The button's picture: white while usable, grey while not.
+    buttons.smartImage = Graphic<engine::Image>("Icon", buttons.smart->transform(), {0, 0}, {60, 60}, kWhite);
+    buttons.smartHover = buttons.smart->sceneObject()->AddComponent<ViewHover>();
+    buttons.smartHover->m_InteractiveItem = buttons.smart;
+    buttons.smartHover->m_IconObj = buttons.smart->transform()->GetChild(0)->sceneObject();
+    buttons.smartHover->m_BtnTipObj = Label("SmartTip", root, {-150, 130}, {180, 40}, 22, "Smart layout")->sceneObject();
+    buttons.smartHover->IsLayout = true;
+    buttons.theatre = Button("TheatherBtn", root, {0, 0}, {110, 110}, "Theatre");
+    buttons.exitTheatre = Button("ExitTheatherBtn", root, {0, 0}, {110, 110}, "Exit");
+    buttons.add = Button("AddBtn", root, {0, -130}, {110, 110}, "+");
+    return buttons;
+}
+
+Ref<SceneObject> BuildLivingWindow() {
+    Ref<SceneObject> root = SceneObject::Create("LivingWindowRoot");
+    Ref<ARInteractiveItem> body = Body(root, {kWindowWidth, kWindowHeight});
+    Ref<LiveMediaPlayer> player = root->AddComponent<LiveMediaPlayer>();
+    Ref<LivingWindow> window = root->AddComponent<LivingWindow>();
+    window->m_LivingWindowInter = body;
+    window->m_MediaPlayer = player;
+    Ref<engine::RectTransform> canvas = Canvas(root->transform(), {kWindowWidth + 300, kWindowHeight + 200});
+    Graphic<engine::Image>("Bg", canvas, {0, 0}, {kWindowWidth, kWindowHeight}, kPanel);
+    const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
+    Ref<engine::RectTransform> protectedCanvas = Rect("ProtectCanvas", canvas, {0, 0}, video);
+    Ref<engine::RectTransform> plainCanvas = Rect("NoProtectCanvas", canvas, {0, 0}, video);
+    protectedCanvas->sceneObject()->SetLayer(LivePreview::kProtectedLayer);
+    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(LivePreview::kProtectedLayer);
+    Display("Video", plainCanvas, {0, 0}, video, player);
+    window->m_ProtectCanvasObj = protectedCanvas->sceneObject();
+    window->m_NoProtectCanvasObj = plainCanvas->sceneObject();
+    window->m_BgIcon = Graphic<engine::Image>("BgIcon", canvas, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
+    window->m_BgBtn = window->m_BgIcon->sceneObject()->AddComponent<MXTweenButton>();
+    window->m_BgIcon->SetRaycastTarget(true);
+    window->m_CloudLoadingObj = Label("CloudLoading", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
+    window->m_CloudCloseObj = Label("CloudClose", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
+    window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
+    // The control board under the video grows on hover.
+    Ref<engine::RectTransform> board = Rect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 60}, {kWindowWidth - 40, 100});
+    window->m_OperationBoardObj = board->sceneObject();
+    board->SetLocalScale(Vector3(1, 0.001f, 1));
+    Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 100}, Color(0, 0, 0, 0.6f));
+    window->m_PlayBtn = Button("PlayBtn", board, {-kWindowWidth / 2 + 80, 0}, {90, 80}, "Play");
+    window->m_PauseBtn = Button("PauseBtn", board, {-kWindowWidth / 2 + 80, 0}, {90, 80}, "II");
+    window->m_RefreshBtn = Button("RefreshBtn", board, {-kWindowWidth / 2 + 190, 0}, {90, 80}, "R");
+    window->m_VolumeBtn = Button("VolumeBtn", board, {kWindowWidth / 2 - 330, 0}, {90, 80}, "");
+    window->m_VolumeIconObj = Label("VolumeIcon", window->m_VolumeBtn->transform(), {0, 0}, {90, 80}, 24, "Vol")->sceneObject();
+    window->m_MuteIconObj = Label("MuteIcon", window->m_VolumeBtn->transform(), {0, 0}, {90, 80}, 24, "Off")->sceneObject();
+    window->m_TxtMuteTip = Label("MuteTip", board, {kWindowWidth / 2 - 330, 70}, {160, 40}, 22, LivingWindow::MuteText);
+    Ref<engine::Image> track = Graphic<engine::Image>("VolumeSlider", board, {kWindowWidth / 2 - 160, 0}, {220, 16},
+                                                      Color(1, 1, 1, 0.25f), true);
+    Ref<engine::Image> fill = Graphic<engine::Image>("Fill", track->transform(), {0, 0}, {220, 16}, kAccent);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    Ref<CustomSlider> slider = track->sceneObject()->AddComponent<CustomSlider>();
+    slider->m_Fill = fill;
+    slider->SetFillValue(LivingWindow::UnmuteVolume);
+    window->m_VolumSlider = slider;
+    Ref<ARInteractiveItem> sliderItem = track->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<VolumeView> volume = track->sceneObject()->AddComponent<VolumeView>();
+    volume->m_Slider = slider;
+    volume->m_SliderInteractive = sliderItem;
+    volume->m_IconInteractive = window->m_VolumeBtn;
+    window->m_VolumeView = volume;
+    window->m_OperateTitleObj = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
+    window->m_OperateTitleObj->SetActive(false);
+    window->m_MoveGuideTipObj =
+        Label("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "Pull the trigger to drop the window")->sceneObject();
+    window->m_MoveGuideTipObj->SetActive(false);
+    // The layout buttons beside the window, shown while the move handle or their area is pointed at.
+    Ref<engine::Image> layoutArea =
+        Graphic<engine::Image>("LayoutArea", canvas, {kWindowWidth / 2 + 80, 0}, {140, 420}, Color(1, 1, 1, 0.04f), true);
+    window->m_LayoutInter = layoutArea->sceneObject()->AddComponent<ARInteractiveItem>();
+    window->m_MoveInter = window->m_MoveBarUIView->m_MoveBtn;
+    LayoutButtons layout = BuildLayoutButtons(canvas, {kWindowWidth / 2 + 80, 0});
+    window->m_CollectRootObj = layout.root;
+    layout.root->SetActive(false);
+    window->m_SmartLayOutBtn = layout.smart;
+    window->m_SmartLayoutImage = layout.smartImage;
+    window->m_SmartLayoutVHover = layout.smartHover;
+    window->m_TheatherBtn = layout.theatre;
+    window->m_ExitTheatherBtn = layout.exitTheatre;
+    window->m_AddBtn = layout.add;
+    window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
+    window->m_MoveBtn = window->m_MoveBarUIView->m_MoveBtn;
+    window->m_HangingPointObj = SceneObject::Create("HangingPoint", root->transform());
+    window->m_HangingPointObj->transform()->SetLocalPosition(Vector3((kWindowWidth / 2 + 450) * kUnit, 0, 0));
+    return root;
+}
+
+Ref<SceneObject> BuildProgramWindow() {
+    const Vector2 size{LiveTemplates::kCardWidth + 80, kWindowHeight * 1.6f};
+    Ref<SceneObject> root = SceneObject::Create("LivingProgramWindow");
+    Ref<ARInteractiveItem> body = Body(root, size);
+    Ref<LivingProgramWindow> window = root->AddComponent<LivingProgramWindow>();
+    window->m_WindowInter = body;
+    Ref<engine::RectTransform> canvas = Canvas(root->transform(), {size.x + 300, size.y + 200});
+    Graphic<engine::Image>("Bg", canvas, {0, 0}, size, kPanel);
+    window->m_LivePreviewRootObj = Rect("LivePreviewRoot", canvas, {0, 0}, {LiveTemplates::kCardWidth, size.y})->sceneObject();
+    window->m_MoveBarUIView = Bar(canvas, size.y / 2 + 45, size.x, body);
+    window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
+    Ref<engine::RectTransform> board = Rect("OperationBoard", canvas, {size.x / 2 + 80, 0}, {140, 420});
+    window->m_OperationBoardObj = board->sceneObject();
+    LayoutButtons layout = BuildLayoutButtons(board, {0, 0});
+    window->m_SmartBtn = layout.smart;
+    window->m_SmartLayoutImage = layout.smartImage;
+    window->m_TheatherBtn = layout.theatre;
+    window->m_ExitTheatherBtn = layout.exitTheatre;
+    window->m_AddBtn = layout.add;
+    window->m_MoveGuideTipObj =
+        Label("MoveGuideTip", canvas, {0, -size.y / 2 - 50}, {900, 50}, 28, "Pull the trigger to drop the window")->sceneObject();
+    window->m_MoveGuideTipObj->SetActive(false);
+    window->m_HangingPointObj = SceneObject::Create("HangingPoint", root->transform());
+    window->m_HangingPointObj->transform()->SetLocalPosition(Vector3((size.x / 2 + 450) * kUnit, 0, 0));
+    return root;
+}
+
+// The slots of the layouts, in the layout view's own units; a window's scale is 200 times its
+// slot's, under the view's scale of 4: 4 × 200 × 0.0316² makes a laid-out window 0.8 of its size.
+constexpr float kSlotScale = 0.0316f;
+
+void Slot(std::vector<Ref<Transform>>& list, const Ref<Transform>& parent, Vector3 at, float scale = kSlotScale) {
+    Ref<SceneObject> slot = SceneObject::Create("Slot" + std::to_string(list.size()), parent);
+    slot->transform()->SetLocalPosition(at);
+    slot->transform()->SetLocalScale(Vector3::one * scale);
+    list.push_back(slot->transform());
+}
+
+Ref<SceneObject> BuildCollectItem() {
+    Ref<SceneObject> slot = SceneObject::Create("CollectViewItem");
+    slot->transform()->SetLocalScale(Vector3::one * (kSlotScale * 0.6f));
+    return slot;
+}
+
+Ref<SceneObject> BuildCollectView() {
+    Ref<SceneObject> root = SceneObject::Create("CollectView");
+    Ref<engine::BoxCollider> collider = root->AddComponent<engine::BoxCollider>();
+    collider->SetCenter(Vector3(0, 0, 0.05f));
+    collider->SetSize(Vector3(1.2f, 0.6f, 0.01f));
+    root->AddComponent<MoveablePhysicsObject>();
+    Ref<ARInteractiveItem> item = root->AddComponent<ARInteractiveItem>();
+    Ref<CollectView> view = root->AddComponent<CollectView>();
+    view->m_ARInter = item;
+    Ref<engine::RectTransform> canvas = Rect("Canvas", root->transform(), {0, 0}, {1300, 700});
+    canvas->SetLocalScale(Vector3::one * kUnit);
+    canvas->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    view->m_SmartLayoutObj = Graphic<engine::Image>("SmartFrame", canvas, {0, 0}, {1300, 700}, Color(1, 1, 1, 0.05f))->sceneObject();
+    view->m_TheatherModeObj = Graphic<engine::Image>("TheatreFrame", canvas, {0, 0}, {1300, 700}, Color(1, 1, 1, 0.05f))->sceneObject();
+    view->m_GuideTipObj = Label("GuideTip", canvas, {0, -380}, {1000, 50}, 30, "Pull the trigger to place the windows")->sceneObject();
+    view->m_TheatherGuideTipObj =
+        Label("TheatreTip", canvas, {0, -380}, {1000, 50}, 30, "Pull the trigger to place the theatre")->sceneObject();
+    const Ref<Transform> t = root->transform();
+    const float w = 0.3f, h = 0.17f;
+    Slot(view->TwoTransList, t, {-w / 2 - 0.01f, 0, 0});
+    Slot(view->TwoTransList, t, {w / 2 + 0.01f, 0, 0});
+    Slot(view->ThreeTransList, t, {0, 0, 0});
+    Slot(view->ThreeTransList, t, {-w - 0.02f, 0, -0.05f});
+    Slot(view->ThreeTransList, t, {w + 0.02f, 0, -0.05f});
+    Slot(view->FourTransList, t, {-w / 2 - 0.01f, h / 2 + 0.01f, 0});
+    Slot(view->FourTransList, t, {w / 2 + 0.01f, h / 2 + 0.01f, 0});
+    Slot(view->FourTransList, t, {-w / 2 - 0.01f, -h / 2 - 0.01f, 0});
+    Slot(view->FourTransList, t, {w / 2 + 0.01f, -h / 2 - 0.01f, 0});
+    Slot(view->FiveTransList, t, {0, 0, 0});
+    Slot(view->FiveTransList, t, {-w - 0.02f, h / 2, -0.05f});
+    Slot(view->FiveTransList, t, {w + 0.02f, h / 2, -0.05f});
+    Slot(view->FiveTransList, t, {-w - 0.02f, -h / 2, -0.05f});
+    Slot(view->FiveTransList, t, {w + 0.02f, -h / 2, -0.05f});
+    Slot(view->ModeFiveTransList, t, {0, 0.04f, 0}, kSlotScale * 1.3f);
+    Ref<SceneObject> content = SceneObject::Create("Content", t);
+    content->transform()->SetLocalPosition(Vector3(0, -0.2f, 0));
+    view->m_Content = content;
+    view->m_ItemSpacing = 0.14f;
+    view->m_SmartLayoutObj->SetActive(false);
+    view->m_TheatherModeObj->SetActive(false);
+    view->m_GuideTipObj->SetActive(false);
+    view->m_TheatherGuideTipObj->SetActive(false);
+    return root;
+}
+
+void Register(const char* path, engine::Templates::Builder builder) {
+    if (!engine::Templates::Exists(path)) engine::Templates::Register(path, std::move(builder));
+}
+
+}  // namespace
+
+void LiveTemplates::Register() {
+    dirudu::Register(LivingWindow::Template, BuildLivingWindow);
+    dirudu::Register(LivingProgramWindow::Template, BuildProgramWindow);
+    dirudu::Register(LivePreviewRoot::Template, BuildPreviewRoot);
+    dirudu::Register("Prefab/LivePreview", BuildCardTemplate);
+    dirudu::Register("Prefab/ProgramItem", BuildProgramItem);
+    dirudu::Register(CollectView::Template, BuildCollectView);
+    dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);
+}
+
+void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
+    const Vector2 size{1700, 1000};
+    Ref<engine::RectTransform> canvas = Canvas(view->transform(), size, kMainViewUnit);
+    Graphic<engine::Image>("Bg", canvas, {0, 0}, size, kPanel);
+    // The bars stand above the panel.
+    Ref<VodMoveWidgetBarUIView> bar = Bar(canvas, size.y / 2 + 45, size.x, nullptr);
+    bar->SetBtnState(false, false);
+    view->m_MoveBarUIView = bar->sceneObject();
+    Ref<VodMoveWidgetBarUIView> watchNowBar = Bar(canvas, size.y / 2 + 45, size.x, nullptr);
+    watchNowBar->SetBtnState(false, false);
+    view->m_WatchNowMoveBarUIView = watchNowBar->sceneObject();
+    // The tabs along the top.
+    const char* tabs[] = {"Watch now", "Live TV", "TV shows", "Movies", "YouTube"};
+    Ref<BtnHandleView>* fields[] = {&view->m_WathchNowBtn, &view->m_TVProgramBtn, &view->m_TVShowBtn, &view->m_MoviesBtn,
+                                    &view->m_YoutubeBtn};
+    for (int i = 0; i < 5; ++i) {
+        Ref<MXTweenButton> button = Button(tabs[i], canvas, {-600.0f + 300.0f * static_cast<float>(i), size.y / 2 - 70}, {260, 70}, "",
+                                           Color(1, 1, 1, 0.08f));
+        Ref<BtnHandleView> handle = button->sceneObject()->AddComponent<BtnHandleView>();
+        handle->m_Btn = button;
+        handle->m_ARInter = button;
+        handle->m_SeletedText = Label("Selected", button->transform(), {0, 0}, {260, 70}, 32, tabs[i]);
+        handle->m_SeletedText->SetColor(kAccent);
+        handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, {260, 70}, 30, tabs[i]);
+        *fields[i] = handle;
+    }
+    view->m_ChannelObj = Rect("ChannelObj", canvas, {0, 0}, {10, 10})->sceneObject();
+    view->m_YoutubeChannelObj = Rect("YoutubeChannelObj", canvas, {0, 0}, {10, 10})->sceneObject();
+    auto panel = [&canvas, &size](const char* name) {
+        Ref<engine::RectTransform> rect = Rect(name, canvas, {0, -60}, {size.x - 40, size.y - 160});
+        rect->sceneObject()->AddComponent<engine::CanvasGroup>();
+        rect->sceneObject()->AddComponent<ShowHandleView>();
+        return rect;
+    };
+    Ref<engine::RectTransform> living = panel("LivingRootView");
+    view->m_LivingRootView = living->sceneObject();
+    for (int i = 0; i < kMainViewCards; ++i) {
+        const float x = (static_cast<float>(i) - (kMainViewCards - 1) * 0.5f) * (kCardWidth + 40.0f);
+        view->m_LivePreviewList.push_back(BuildCard(living, {x, 0}));
+    }
+    Ref<engine::RectTransform> tv = panel("TvRootView");
+    view->m_TvRootView = tv->sceneObject();
+    view->m_YoutubeRootView = panel("YoutubeRootView")->sceneObject();
+    view->m_WatchnowView = Rect("WatchnowView", canvas, {0, -60}, {10, 10})->sceneObject();
+    auto child = [](const char* name, const Ref<Transform>& parent) { return SceneObject::Create(name, parent); };
+    view->m_VodProgramRoot = child("VodProgramRoot", tv);
+    view->m_CategoryItemRoot = child("CategoryItemRoot", tv);
+    view->m_TrandCategoryItemRoot = child("TrandCategoryItemRoot", tv);
+    view->m_ProgramRoot = child("ProgramRoot", tv);
+    view->m_CategoryMaskObj = child("CategoryMaskObj", tv);
+    view->m_CateScrollBarObj = child("CateScrollBarObj", tv);
+    view->m_NoNetObj = Label("NoNetObj", canvas, {0, -60}, {900, 60}, 34, "No network")->sceneObject();
+}
+
+}  // namespace dirudu

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "mvc/Mediator.h"
+
+namespace dirudu {
+
+class MovableWidget;
+
+// Keeps the web window being shared.
+class ScreenShareWebMediator : public mvc::Mediator {
+public:
+    static constexpr const char* NAME = "ScreenShareWebMediator";
+
+    ScreenShareWebMediator() : mvc::Mediator(NAME) {}
+
+    engine::Ref<MovableWidget> m_MovableWidget;
+
+    // A different window shared before gets its collider back.
+    void SetMoveableWidget(const engine::Ref<MovableWidget>& widget);
+};
+
+}  // namespace dirudu

@@ -1,0 +1,16 @@
+#include "apps/share/home/ShareRidingChannel.h"
+
+#include "apps/share/engine/AgoraEngine.h"
+
+namespace dirudu {
+
+bool ShareRidingChannel::InRoom() const {
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    return share && share->InRoom();
+}
+
+void ShareRidingChannel::LeaveChannel(std::function<void(bool)> callback) {
+    if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) share->LeaveChannel(std::move(callback));
+}
+
+}  // namespace dirudu

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "home/shell/features/riding/RidingApp.h"
+
+namespace dirudu {
+
+// The riding window's view of the share engine's channel: whether the engine is in a channel,
+// whether that channel carries a shared ride, and leaving it.
+class ShareRidingChannel : public RidingShareChannel {
+public:
+    // Set while a ride is shared; only the shared ride sets it.
+    static inline bool s_InShareRide = false;
+
+    bool InRoom() const override;
+    bool InShareRide() const override { return s_InShareRide; }
+    // Leaves through the engine; the callback gets the leave's result. Nothing without a channel.
+    void LeaveChannel(std::function<void(bool)> callback) override;
+};
+
+}  // namespace dirudu

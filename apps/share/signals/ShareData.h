@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "apps/share/engine/ShareEvent.h"
+#include "apps/share/signals/ShareType.h"
+
+namespace dirudu {
+
+enum class ShareDataState : std::int32_t {
+    None = 0,
+    Expired = 1,    // too old, channel gone, or loaded from history
+    NotHandle = 2,  // shown, not answered
+    ReadyAccept = 3,
+    Refuse = 4,
+    Accept = 5,
+    JoinFail = 6,
+    Over = 7,
+};
+const char* ShareDataStateName(ShareDataState state);
+
+// The share kinds of the signals' "msgShareType".
+struct ShareMessageType {
+    static constexpr std::int16_t k_WebShare = 20001;
+    static constexpr std::int16_t k_CyclingShare = 20010;
+
+    // Cycling gives k_CyclingShare, every other kind k_WebShare.
+    static std::int16_t ConvertShareMessageType(ShareType shareType);
+    // k_WebShare gives Web, k_CyclingShare gives Cycling, anything else None (logged).
+    static ShareType ConvertShareType(std::int32_t shareTypeId);
+};
+
+// One invitation the user received. Ids are serial numbers of the process, from 1.
+class ShareData {
+public:
+    ShareData();
+    ShareData(const ShareData&) = delete;
+    ShareData& operator=(const ShareData&) = delete;
+
+    int id = 0;
+    ShareType shareType = ShareType::None;
+    std::string senderId;
+    std::string channelName;
+    std::string inviteUserName;
+    std::int64_t serverTime = 0;  // seconds on the messaging service's clock
+    ShareDataState shareState = ShareDataState::NotHandle;
+
+    // (old state, new state); subscriptions are safe from any thread.
+    ShareEvent<ShareDataState, ShareDataState> OnShareStateChange;
+
+    // Logs the new state's name, stores it and tells the listeners.
+    void ChangeShareState(ShareDataState newState);
+
+    // The history file's entry: "id", "shareType", "senderId", "channelName", "inviteUserName",
+    // "serverTime", "shareState" in this order.
+    void ToJson(nlohmann::ordered_json& out) const;
+    // Reads an entry; missing keys keep their defaults (the id a new serial number), a value of
+    // the wrong type throws nlohmann's type error.
+    void FromJson(const nlohmann::json& entry);
+
+private:
+    static inline int s_NextId = 1;
+};
+
+}  // namespace dirudu

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "apps/share/RiskControl.h"
+#include "apps/share/ScreenShareMediator.h"
+#include "apps/share/ScreenShareModule.h"
+#include "apps/share/ui/ScreenShareProxy.h"
+#include "apps/share/ScreenShareWebMediator.h"
+#include "apps/share/ShareRegistrations.h"
+#include "apps/share/engine/AgoraEngine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/host/Host.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/templates/Templates.h"
+#include "framework/messages/MessageHandler.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/modules/ModuleRegistry.h"
+#include "home/dialogs/messages/ShareMessageSide.h"
+#include "home/shell/window/MovableWidget.h"
+#include "home/shell/window/MovableWidgetTemplates.h"
+#include "mvc/Facade.h"
+
+namespace dirudu {
+namespace {
+
+// Hears what the share sends a shared content.
+class RecordingHandler : public MessageHandler::IHandler {
+public:
+    void HandleMessage(MessageHandler::Message& message) override { names.push_back(message.Name()); }
+    std::vector<std::string> names;
+};
+
+class ScreenShareModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ShareRegistrations::Register();
+        MovableWidgetTemplates::Register();
+        ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
+        m_Host.RunFrames(2);
+    }
+    void TearDown() override {
+        ModuleRegistry::Unload(ScreenShareModule::NAME);
+        m_Host.RunFrames(2);
+        ShareMessageSide::Register(nullptr);
+        ModuleRegistry::Clear();
+        ScreenShareProxy::k_ShareType = ShareType::Web;
+    }
+    engine::Ref<MovableWidget> Window() {
+        return engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
+    }
+    engine::Host m_Host;
+};
+
+TEST_F(ScreenShareModuleTest, TheLoadedModuleHasAnEngineNotReadyBeforeSignInAndBothMediators) {
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    ASSERT_TRUE(share);
+    EXPECT_FALSE(share->SufficeConditions());
+    EXPECT_FALSE(share->InRoom());
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    EXPECT_TRUE(facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME));
+    EXPECT_TRUE(facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME));
+    bool ran = false;
+    RiskControl::ValidateBlacklist("https://page.example/", true, [&ran] { ran = true; }, nullptr);
+    EXPECT_TRUE(ran) << "outside a channel only the callback runs";
+    ModuleRegistry::Unload(ScreenShareModule::NAME);
+    m_Host.RunFrames(2);
+    EXPECT_FALSE(AgoraEngine::Instance()) << "the engine goes with the module";
+}
+
+TEST_F(ScreenShareModuleTest, TheSharedWindowIsHeldWhileTheExitPanelStandsAndAnEarlierOneIsFreed) {
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    auto web = facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
+    auto mediator = facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME);
+    engine::Ref<MovableWidget> first = Window(), second = Window();
+    first->Init();
+    second->Init();
+    web->SetMoveableWidget(first);
+    mediator->OpenExitPanel(true, first, "webview.first");
+    EXPECT_FALSE(first->boxCollider()->enabled());
+    mediator->OpenExitPanel(true, second, "webview.second");
+    EXPECT_TRUE(second->boxCollider()->enabled()) << "the panel opens once";
+    web->SetMoveableWidget(second);
+    EXPECT_TRUE(first->boxCollider()->enabled()) << "the earlier shared window takes the laser again";
+    EXPECT_EQ(web->m_MovableWidget.Get(), second.Get());
+
+    RecordingHandler content;
+    MessageHandler handler(content);
+    mediator->m_WidgetContentHandler = &handler;
+    ScreenShareProxy::k_ShareType = ShareType::None;
+    mediator->SendShareMessage();
+    EXPECT_TRUE(content.names.empty()) << "no web share yet";
+    ScreenShareProxy::k_ShareType = ShareType::Web;
+    mediator->SendShareMessage();
+    EXPECT_EQ(content.names, (std::vector<std::string>{"EVENT_START_SHARE"}));
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -54,10 +54,10 @@ bool IconModule::Register() {
     pageMediator->BindView({iconPageView});
     facade->RegisterMediator(pageMediator);
     iconPageView->Init();
+    // Every icon member uses the one app list, the frame's, before the groups are built from it.
+    if (IconGroupMediator* editing = iconPageView->GroupMediator()) editing->appInfoProxy = iconPageView->GetAppInfoProxy();
     pageMediator->RefreshView();
     ZVLogger::Info("[IconModule] no icon bundles yet: no bundle-save mediator");
-    // Every icon member uses the one app list, the frame's.
-    if (IconGroupMediator* editing = iconPageView->GroupMediator()) editing->appInfoProxy = iconPageView->GetAppInfoProxy();
     return true;
 }
 

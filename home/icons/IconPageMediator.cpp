@@ -58,8 +58,8 @@ void IconPageMediator::OnRemove() { ListenPause(false); }
 void IconPageMediator::RefreshView() {
     if (!m_IconPageView) return;
     AppInfoProxy* proxy = m_IconPageView->GetAppInfoProxy();
-    if (!proxy || !proxy->GroupsData()) return;
-    m_IconPageView->UpdatePackages(proxy->GroupsData()->groupsList);
+    if (!proxy) return;
+    m_IconPageView->UpdatePackages(proxy->LoadGroupsData().groupsList);
 }
 
 void IconPageMediator::OnIntent(const std::string& name, const std::string& data) {

@@ -6,14 +6,18 @@
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/templates/Templates.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/groups/AppInfoGroup.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/modules/ModuleManager.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/utilities/CacheTransform.h"
+#include "home/frame/FrameModule.h"
+#include "home/frame/FrameViewMenu.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/IconEditorModeToggle.h"
 #include "home/icons/IconGroupMediator.h"
@@ -51,7 +55,20 @@ void IconPageView::Awake() {
 }
 
 void IconPageView::Update() {
+    if (m_Inited && !m_PagesOnHomePanel) HangPagesOnHomePanel();
     if (m_GroupMediator) m_GroupMediator->Update();
+}
+
+void IconPageView::HangPagesOnHomePanel() {
+    if (!m_Pages) return;
+    engine::Ref<ModuleManager> modules = ModuleManager::Instance();
+    auto frame = modules ? std::dynamic_pointer_cast<FrameModule>(modules->GetModule("FrameModule")) : nullptr;
+    engine::Ref<FrameViewMenu> panel = frame ? frame->View() : nullptr;
+    if (!panel) return;
+    m_Pages->transform()->SetParent(panel->GetAnchor(), false);
+    m_Pages->transform()->SetLocalPositionAndRotation(PAGES_ON_HOME_PANEL, engine::Quaternion::identity);
+    m_Pages->transform()->SetLocalScale(engine::Vector3::one);
+    m_PagesOnHomePanel = true;
 }
 
 void IconPageView::Start() { Init(); }
@@ -71,10 +88,18 @@ void IconPageView::Init() {
     m_DeleteToken = IconGroupMediator::OnGroupDelete().Subscribe([self](const engine::Ref<IconGroupEntity>& entity) {
         if (self) self->OnDeleteEmptyGroup(entity);
     });
+    engine::Ref<ScrolleViewController> controller = sceneObject()->GetComponentInChildren<ScrolleViewController>();
     if (m_GroupMediator) {
-        m_GroupMediator->m_ScrolleViewController = sceneObject()->GetComponentInChildren<ScrolleViewController>();
+        m_GroupMediator->m_ScrolleViewController = controller;
         m_GroupMediator->appInfoProxy = GetAppInfoProxy();
     }
+    // The pages' root: the view's child that holds the controller.
+    if (controller) {
+        engine::Ref<engine::Transform> pages = controller->transform();
+        while (pages->parent() && pages->parent() != transform()) pages = pages->parent();
+        if (pages->parent() == transform()) m_Pages = pages->sceneObject();
+    }
+    HangPagesOnHomePanel();
 
     const engine::Ref<engine::Transform> anchor = m_StatusBarAnchor ? m_StatusBarAnchor : transform();
     m_StatusBar = engine::Templates::Instantiate(AppSettings::UseCommonDesign() ? STATUS_BAR_COMMON : STATUS_BAR_V3, anchor);
@@ -101,6 +126,8 @@ void IconPageView::Init() {
 
 void IconPageView::OnDestroy() {
     ListenBus(false);
+    // Hung on the home panel, the pages are no longer the view's to take along.
+    if (m_PagesOnHomePanel && m_Pages) engine::Object::Destroy(m_Pages);
     if (m_EditModeToggles) engine::Object::Destroy(m_EditModeToggles);
     if (m_EditorModeToken != 0) IconGroupMediator::OnEditorModeChanged().Unsubscribe(m_EditorModeToken);
     if (m_InsertToken != 0) IconGroupMediator::OnGroupInsert().Unsubscribe(m_InsertToken);

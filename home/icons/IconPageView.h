@@ -40,6 +40,9 @@ public:
     // Loaded groups start this far above the view and glide to their pages.
     static constexpr float FAR_HEIGHT = 1000.0f;
     static constexpr float GROUP_LOAD_INTERVAL = 0.12f;
+    // On the home panel's anchor (the wall's centre, at the wearer): the pages' cylinder axis,
+    // metres, so that the groups stand a little above the line of sight, over the status bar.
+    static constexpr engine::Vector3 PAGES_ON_HOME_PANEL{0.0f, 0.35f, 0.0f};
 
     IconPageView();
     ~IconPageView() override;
@@ -54,6 +57,9 @@ public:
     const engine::Ref<engine::SceneObject>& EditModeToggles() const { return m_EditModeToggles; }
     const engine::Ref<engine::SceneObject>& RecycleArea() const { return m_RecycleArea; }
     IconGroupMediator* GroupMediator() const { return m_GroupMediator.get(); }
+    // The pages' cylinder object, and whether it hangs on the home panel yet.
+    const engine::Ref<engine::SceneObject>& Pages() const { return m_Pages; }
+    bool PagesOnHomePanel() const { return m_PagesOnHomePanel; }
     const std::vector<engine::Ref<IconGroupEntity>>& GroupEntities() const { return m_GroupEntityList; }
     bool IsInited() const { return m_Inited; }
 
@@ -90,11 +96,16 @@ private:
     void OnDropIcon(const std::any& sender, const EventCenter::Args& args);
     void OnDeleteAppIconEvent(const std::any& sender, const EventCenter::Args& args);
     void ListenBus(bool on);
+    // The pages stand in front of the home panel's wall: hung on its anchor they come and go with
+    // it, so a window that opens (and hides the wall) is never behind them.
+    void HangPagesOnHomePanel();
 
     std::unique_ptr<IconGroupMediator> m_GroupMediator;
     engine::Ref<engine::SceneObject> m_StatusBar;
     engine::Ref<engine::SceneObject> m_EditModeToggles;
     engine::Ref<engine::SceneObject> m_RecycleArea;
+    engine::Ref<engine::SceneObject> m_Pages;
+    bool m_PagesOnHomePanel = false;
     std::vector<engine::Ref<IconGroupEntity>> m_GroupEntityList;
     bool m_Inited = false;
     bool m_Listening = false;

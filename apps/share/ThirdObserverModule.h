@@ -7,6 +7,8 @@ namespace dirudu {
 class ThirdObserverModule : public Module {
 public:
     static constexpr const char* NAME = "ThirdObserverModule";
+    // An observer session is under way: share invitations are refused meanwhile.
+    static inline bool InShareTaking = false;
 
 protected:
     void OnLoad() override;

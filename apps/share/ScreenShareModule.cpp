@@ -6,6 +6,7 @@
 #include "apps/share/signals/ShareIMMediator.h"
 #include "apps/share/signals/ShareIMProxy.h"
 #include "apps/share/ui/ScreenShareProxy.h"
+#include "framework/account/AccountManager.h"
 #include "framework/analytics/Bundle.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/modules/FacadeRefer.h"
@@ -37,11 +38,12 @@ void ScreenShareModule::OnLoad() {
     }
     // The share state and the signals, found by their names on the share facade.
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    // The share-kind mediators first: the share mediator looks them up.
+    facade->RegisterMediator(std::make_shared<ShareIMMediator>());
+    facade->RegisterMediator(std::make_shared<ScreenShareWebMediator>());
+    facade->RegisterMediator(std::make_shared<ScreenShareMediator>());
     facade->RegisterProxy(std::make_shared<ScreenShareProxy>());
     facade->RegisterProxy(std::make_shared<ShareIMProxy>());
-    facade->RegisterMediator(std::make_shared<ShareIMMediator>());
-    facade->RegisterMediator(std::make_shared<ScreenShareMediator>());
-    facade->RegisterMediator(std::make_shared<ScreenShareWebMediator>());
 }
 
 void ScreenShareModule::OnUnload() {
@@ -53,7 +55,9 @@ void ScreenShareModule::OnUnload() {
         facade->RemoveMediator(ShareIMMediator::NAME);
         facade->RemoveProxy(ShareIMProxy::NAME);
         facade->RemoveProxy(ScreenShareProxy::NAME);
+        mvc::Facade::RemoveCore("ScreenShareModule");
     }
+    AccountManager::Instance().Release();
     if (m_Engine) engine::Object::Destroy(m_Engine->sceneObject());
 }
 

@@ -353,11 +353,11 @@ TEST_F(WebWindowContentTest, AShareAsksALoggedOutWearerToLogInAndOtherwiseEndsWi
     engine::Ref<DialogContainer> dialogs = DialogContainer::Instance();
     ASSERT_TRUE(dialogs);
     EXPECT_TRUE(dynamic_cast<QuestionDialog_Common*>(dialogs->GetCurrentDialog().Get())) << "the login question";
-    EXPECT_EQ(log.Count(engine::LogType::Log, "[ScreenShareMediator] NotSufficeShareCondition"), 0);
+    EXPECT_EQ(log.CountContaining(engine::LogType::Error, "[share] not ready to share"), 0);
 
     AccountManager::Instance().SetUserIdSource([] { return std::string("wearer"); }, [] {});
     Send(widget, M::EVENT_ON_SCREEN_SHARE);
-    EXPECT_EQ(log.Count(engine::LogType::Log, "[ScreenShareMediator] NotSufficeShareCondition"), 1);
+    EXPECT_EQ(log.CountContaining(engine::LogType::Error, "[share] not ready to share"), 1) << "the share-not-ready notice";
     EXPECT_EQ(log.CountStartingWith(engine::LogType::Log, "[ScreenShareMediator] OpenShareInputPanel"), 0);
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace dirudu {
 
-class ARInteractiveItem;
+class ButtonInteractive;
 
 // The riding window's exit button: a click sends "ExitApp" on the riding facade.
 class ExitApp : public engine::Behaviour {
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void Start() override;
 
 private:
-    engine::Ref<ARInteractiveItem> m_Button;
-    engine::EventToken m_Token = 0;
+    engine::Ref<ButtonInteractive> m_Button;
 };
 
 }  // namespace dirudu

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace dirudu {
 
-class ARInteractiveItem;
+class ButtonInteractive;
 
 // The riding window's move button: a click sends "MoveApp" with the button's world position.
 class MoveApp : public engine::Behaviour {
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void Start() override;
 
 private:
-    engine::Ref<ARInteractiveItem> m_Button;
-    engine::EventToken m_Token = 0;
+    engine::Ref<ButtonInteractive> m_Button;
 };
 
 }  // namespace dirudu

@@ -12,6 +12,7 @@
 #include "apps/riding/MoveApp.h"
 #include "apps/riding/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
+#include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -97,9 +98,11 @@ Ref<SceneObject> BuildParent() {
     bar->SetLocalPosition(Vector3(0, -(kPageHeight * 0.5f + 50.0f) * kCanvasUnit, 0));
     Ref<engine::Image> move = PictureAt("MoveButton", bar, {-40, 0}, {48, 48}, "move");
     move->sceneObject()->AddComponent<ARInteractiveItem>();
+    move->sceneObject()->AddComponent<ButtonInteractive>();
     move->sceneObject()->AddComponent<MoveApp>();
     Ref<engine::Image> exit = PictureAt("ExitButton", bar, {40, 0}, {48, 48}, "close");
     exit->sceneObject()->AddComponent<ARInteractiveItem>();
+    exit->sceneObject()->AddComponent<ButtonInteractive>();
     exit->sceneObject()->AddComponent<ExitApp>();
     return root;
 }

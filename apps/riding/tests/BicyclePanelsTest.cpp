@@ -13,6 +13,8 @@
 #include "apps/riding/ExitAppCommand.h"
 #include "apps/riding/MoveAppCommand.h"
 #include "apps/riding/RidingAppService.h"
+#include "apps/riding/RidingRegistrations.h"
+#include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/TweenScaleWidget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -235,6 +237,38 @@ TEST_F(BicyclePanelsTest, TheRidingMomentsGoToAnalyticsWithTheirOneParameterAndA
         if (expected[i].text.empty()) EXPECT_DOUBLE_EQ(sent.bundle.GetValue<double>(expected[i].key), expected[i].number) << i;
         else EXPECT_EQ(sent.bundle.GetValue<std::string>(expected[i].key), expected[i].text) << i;
     }
+}
+
+TEST_F(BicyclePanelsTest, TheRidingScenesExitAndMoveButtonsSendTheirCommands) {
+    RidingRegistrations::RegisterTemplates();
+    auto exits = std::make_shared<ExitListener>();
+    BicycleFacade::GetInstance()->RegisterMediator(exits);
+    struct MoveListener : mvc::Mediator {
+        MoveListener() : mvc::Mediator("MoveListener") {}
+        std::vector<std::string> ListNotificationInterests() const override { return {"MoveApp"}; }
+        void HandleNotification(const mvc::Notification& notification) override {
+            if (const auto* at = notification.BodyAs<engine::Vector3>()) Positions.push_back(*at);
+        }
+        std::vector<engine::Vector3> Positions;
+    };
+    auto moves = std::make_shared<MoveListener>();
+    BicycleFacade::GetInstance()->RegisterMediator(moves);
+    Ref<engine::SceneObject> scene = engine::Templates::Instantiate(RidingApp::BICYCLE_PARENT);
+    scene->SetActive(true);
+    Step(1);
+    Ref<ButtonInteractive> exit, move;
+    for (const Ref<ButtonInteractive>& button : scene->GetComponentsInChildren<ButtonInteractive>()) {
+        if (button->sceneObject()->name() == "ExitButton") exit = button;
+        if (button->sceneObject()->name() == "MoveButton") move = button;
+    }
+    ASSERT_TRUE(exit && move);
+    move->OnPointerClickEvent();
+    ASSERT_EQ(moves->Positions.size(), 1u);
+    EXPECT_TRUE(moves->Positions[0] == move->transform()->position());
+    EXPECT_EQ(exits->Exits, 0);
+    exit->OnPointerClickEvent();
+    EXPECT_EQ(exits->Exits, 1);
+    engine::Object::DestroyImmediate(scene);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace dirudu {
 
 LiveInfoProxy::LiveInfoProxy() : mvc::Proxy(NAME) { InitTVCategoryNameDic(); }
 
-LiveInfoProxy::~LiveInfoProxy() = default;
+LiveInfoProxy::~LiveInfoProxy() { *m_Alive = false; }
 
 void LiveInfoProxy::InitTVCategoryNameDic() {
     RequestClassificationJson(ClassificationUrl);

@@ -221,6 +221,8 @@ private:
     // Films of each answered page in the list (for the order of the list without pre-load).
     std::map<VodChannelType, std::map<std::string, std::map<int, int>>> m_ListedPageFilms;
     std::string m_RelatedFilmId;
+    // Cleared when the service goes, so that a routine still running on the shared host stops.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     std::list<Request> m_Requests;
     int m_Pending = 0;
 };

@@ -250,12 +250,12 @@ void LiveInfoProxy::OnResult_CategoryJson(bool ok, const std::string& text, cons
 void LiveInfoProxy::CategoryQuery() {
     engine::Ref<CallbackUtil> host = CallbackUtil::Instance();
     if (!host) return;
-    host->StartCoroutine([](LiveInfoProxy* proxy) -> engine::Routine {
-        for (int page = 1; page <= 5; ++page) {
+    host->StartCoroutine([](std::shared_ptr<bool> alive, LiveInfoProxy* proxy) -> engine::Routine {
+        for (int page = 1; page <= 5 && *alive; ++page) {
             proxy->VodCategoryQueryFilms(VodChannelType::CONtv, TrendsStr, page, 5, proxy->m_CategoryAction);
             co_await engine::WaitForSeconds{0.5f};
         }
-    }(this));
+    }(m_Alive, this));
 }
 
 // ------------------------------------------------------------------ watch history
@@ -321,11 +321,13 @@ void LiveInfoProxy::VodHistoryQueryFilms(Action action) {
     body += "]}";
     const std::string url = SharedSettings::Domain() + FilmHistoryUrl;
     ++m_Pending;
-    host->StartCoroutine([](LiveInfoProxy* proxy, std::string address, std::string post) -> engine::Routine {
+    host->StartCoroutine([](std::shared_ptr<bool> alive, LiveInfoProxy* proxy, std::string address,
+                            std::string post) -> engine::Routine {
         std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Post(address, std::move(post), "application/json");
         request->SetRequestHeader("Content-Type", "application/json");
         request->SetRequestHeader("Accept", "application/json");
         co_await request->SendWebRequest();
+        if (!*alive) co_return;
         const long status = request->responseCode();
         if (request->result() != engine::WebRequest::Result::Success || status < 200 || status >= 300) {
             --proxy->m_Pending;
@@ -337,9 +339,10 @@ void LiveInfoProxy::VodHistoryQueryFilms(Action action) {
         }
         const std::string text = request->downloadHandler() ? request->downloadHandler()->text() : std::string();
         co_await engine::WaitForSeconds{kHistoryAnswerWait};
+        if (!*alive) co_return;
         --proxy->m_Pending;
         proxy->OnResult_HistoryJson(text);
-    }(this, url, std::move(body)));
+    }(m_Alive, this, url, std::move(body)));
 }
 
 void LiveInfoProxy::OnResult_HistoryJson(const std::string& text) {

@@ -359,5 +359,23 @@ TEST_F(VodCatalogueTest, TheSharedFilmHelpersNameChannelsPickPicturesAndTellWhen
     mvc::Facade::RemoveCore(LiveFacade::NAME);
 }
 
+TEST_F(VodCatalogueTest, TheTrendsRoutineAsksFivePagesHalfASecondApartAndStopsWhenTheServiceGoes) {
+    m_Proxy->CategoryQuery();
+    ASSERT_TRUE(RunUntil([&] { return Requests() == 5; }, 600));
+    for (int page = 1; page <= 5; ++page)
+        EXPECT_NE(m_Targets[static_cast<std::size_t>(page - 1)].find("classification=Trends&pageNum=" + std::to_string(page) + "&pageSize=5"),
+                  std::string::npos);
+    Quiet();
+    EXPECT_EQ(Ids(VodChannelType::CONtv, "Trends").size(), 15u);
+
+    Clear();
+    m_Proxy->SetVodHistoryQueryJson("a", 1000, 10, false);
+    m_Proxy->VodHistoryQueryFilms([] { FAIL() << "no service to answer"; });
+    m_Proxy->CategoryQuery();
+    m_Proxy.reset();
+    Settle(120);
+    EXPECT_EQ(Requests(), 0u) << "every page was asked before";
+}
+
 }  // namespace
 }  // namespace dirudu

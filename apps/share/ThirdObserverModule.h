@@ -7,11 +7,8 @@ namespace dirudu {
 class ThirdObserverModule : public Module {
 public:
     static constexpr const char* NAME = "ThirdObserverModule";
-    // An observer session is under way: share invitations are refused meanwhile.
-    static inline bool InShareTaking = false;
-
     // Set while the wearer has accepted an observer through the invitation pop-up and the
-    // session's status panel is open. Main thread.
+    // session's status panel is open; share invitations are refused meanwhile. Main thread.
     static inline bool InShareTaking = false;
 
 protected:

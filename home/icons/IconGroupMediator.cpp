@@ -4,6 +4,7 @@
 #include <any>
 
 #include "engine/core/SceneObject.h"
+#include "framework/analytics/DataAnalysisManager.h"
 #include "framework/events/EventCenter.h"
 #include "engine/templates/Templates.h"
 #include "framework/settings/AppSettings.h"
@@ -36,6 +37,16 @@
 #include "sdk/input/visuals/ControllerAnchorsHelper.h"
 
 namespace dirudu {
+namespace {
+
+void LogAppEvent(const char* name, const engine::Ref<AppIcon>& icon) {
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics) return;
+    const std::shared_ptr<AppInfo>& appInfo = icon ? icon->GetAppInfo() : nullptr;
+    analytics->LogEvent(name, "package_name", appInfo ? appInfo->packageName : std::string());
+}
+
+}  // namespace
 
 void IconGroupMediator::OnPickUpIcon(const engine::Ref<AppIcon>& icon) {
     if (!icon || IsCarryingIcon()) return;
@@ -64,7 +75,10 @@ void IconGroupMediator::OnPickUpIcon(const engine::Ref<AppIcon>& icon) {
 
 void IconGroupMediator::OnLongPressIcon(const engine::Ref<AppIcon>& icon) {
     if (!icon) return;
-    if (!IsIconEditorMode()) SetIconEditorMode(true);
+    if (!IsIconEditorMode()) {
+        if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) analytics->LogEvent(EDIT_MODE_EVENT, "trigger", "long_press");
+        SetIconEditorMode(true);
+    }
     if (!IsCarryingIcon()) OnPickUpIcon(icon);
 }
 
@@ -115,6 +129,8 @@ void IconGroupMediator::DragStep(const engine::Ref<AppIcon>& icon) {
         if (grid) {
             carried->SetRotation(grid->transform()->rotation());
             if (release && grid->iconGroupPanel && grid->iconGroupPanel->ContainsMotionAnchor(anchor)) {
+                if (m_LastGrid && anchor->TargetGrid() && m_LastGrid != anchor->TargetGrid()) LogAppEvent(APP_DRAG_EVENT, icon);
+                if (m_IsPickedUpFromRawIcon) LogAppEvent(DRAWER_ADD_EVENT, icon);
                 DropIcon(icon);
                 return;
             }
@@ -136,6 +152,7 @@ void IconGroupMediator::DragStep(const engine::Ref<AppIcon>& icon) {
                 // Bundles and web entries have buttons of their own; an app goes to the drawer by any.
                 if (type != APPType::WebView && type != APPType::Bundle) {
                     recycleButton->SetIsHoveringByAppIcon(false);
+                    if (!m_IsPickedUpFromRawIcon) LogAppEvent(DRAWER_HIDE_EVENT, icon);
                     DropToRawIcon(icon);
                     return;
                 }

@@ -182,5 +182,29 @@ TEST_F(IconPageLoadTest, ChangedPackagesAddOnlyNewIconsAndRemoveOnlyKnownOnes) {
     EXPECT_FALSE(apps->GetAppInfo("p2", true));
 }
 
+TEST_F(IconPageLoadTest, TheIconFacadesAddAndRemoveNoticesChangeThePagesAndTheAppList) {
+    View->UpdatePackages({Record(AppInfoGroup::GROUP_RAW_NAME, {"p1"})});
+    ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Log, "[IconPageView] LoadIconGroupsAsync: Finished") == 1; }));
+    auto mediator = std::make_shared<IconPageMediator>();
+    mediator->BindView({View});
+    FacadeRefer::IconFacade()->RegisterMediator(mediator);
+    auto entry = std::make_shared<AppInfo>("App 7", "p7");
+    entry->SetAppType(APPType::Native);
+    events.clear();
+    FacadeRefer::IconFacade()->SendNotification(IconPageMediator::ADD_NEW_OR_UPDATE_ICON, IconPageMediator::IconChange{entry, false});
+    std::shared_ptr<AppInfoProxy> apps = FacadeRefer::FrameFacade()->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME);
+    EXPECT_TRUE(apps->GetAppInfo("p7", false));
+    EXPECT_EQ(Members(View->GroupEntities()[0]), (std::vector<std::string>{"p1", "p7"}));
+    EXPECT_TRUE(events.empty());
+    Settle(3);
+    EXPECT_EQ(events, std::vector<std::string>{"Event_IconModule_SaveGroupsData"});
+
+    FacadeRefer::IconFacade()->SendNotification(IconPageMediator::REMOVE_ICON, IconPageMediator::IconChange{entry, false});
+    EXPECT_EQ(Members(View->GroupEntities()[0]), (std::vector<std::string>{"p1"}));
+    EXPECT_FALSE(apps->GetAppInfo("p7", true));
+    EXPECT_FALSE(apps->GetAppIconByPackageName("p7"));
+    FacadeRefer::IconFacade()->RemoveMediator(IconPageMediator::NAME);
+}
+
 }  // namespace
 }  // namespace dirudu

@@ -34,6 +34,7 @@
 #include "home/icons/storage/AppIconRecycleButton.h"
 #include "mvc/Facade.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "sdk/input/visuals/ControllerAnchorsHelper.h"
 
 namespace dirudu {
@@ -69,6 +70,8 @@ void IconGroupMediator::OnPickUpIcon(const engine::Ref<AppIcon>& icon) {
     if (engine::Ref<SEManager> sounds = SEManager::Instance()) sounds->Play(PICKUP_SOUND);
     m_IsPickedUpFromRawIcon = false;
     m_PickUpIconTime = engine::Time::unscaledTime();
+    // Nothing else the laser points at reacts while an icon is carried.
+    SetLaserPointing(false);
     if (engine::Ref<EventCenter> bus = EventCenter::Instance())
         bus->DispatchEvent(AppIcon::EVENT_PICKUP_ICON, std::any(this), icon);
 }
@@ -93,6 +96,12 @@ engine::Ref<engine::Transform> IconGroupMediator::LaserAnchor() const {
                                                                                 : ControllerAnchorEnum::RightLaserAnchor);
 }
 
+void IconGroupMediator::SetLaserPointing(bool enabled) {
+    if (engine::Ref<engine::Transform> laser = LaserAnchor())
+        if (engine::Ref<ZVPointerRaycaster> raycaster = laser->GetComponentInChildren<ZVPointerRaycaster>())
+            raycaster->SetEnabled(enabled);
+}
+
 void IconGroupMediator::Update() {
     if (!IsCarryingIcon()) return;
     engine::Ref<AppIcon> icon = m_CarriedIcon->GetComponent<AppIcon>();
@@ -110,6 +119,7 @@ void IconGroupMediator::TakeOutOfAllPanels(const engine::Ref<IconMotionAnchor>& 
 void IconGroupMediator::DragStep(const engine::Ref<AppIcon>& icon) {
     engine::Ref<engine::Transform> laser = LaserAnchor();
     if (!laser) return;
+    ZVInput::SetReticleVisualActive(false);
     engine::Ref<IconMotionAnchor> anchor = icon->motionAnchor;
     engine::Ref<engine::Transform> carried = anchor->transform();
     if (!carried->parent() && carried->localScale() != engine::Vector3::one) carried->SetLocalScale(engine::Vector3::one);
@@ -206,6 +216,8 @@ void IconGroupMediator::DropIcon(const engine::Ref<AppIcon>& icon) {
     if (icon) icon->OnDrop();
     m_CarriedIcon = nullptr;
     m_IsPickedUpFromRawIcon = false;
+    SetLaserPointing(true);
+    ZVInput::SetReticleVisualActive(true);
     if (m_LastRecycleButton) m_LastRecycleButton->SetIsHoveringByAppIcon(false);
     m_LastRecycleButton = nullptr;
     if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(AppIcon::EVENT_DROP_ICON, std::any(this), icon);

@@ -137,6 +137,8 @@ private:
     void PutBack(const engine::Ref<AppIcon>& icon);
     void TakeOutOfAllPanels(const engine::Ref<IconMotionAnchor>& anchor);
     engine::Ref<engine::Transform> LaserAnchor() const;
+    // The laser anchor's pointer raycaster on or off.
+    void SetLaserPointing(bool enabled);
 
     static inline IconGroupMediator* s_Instance = nullptr;
     engine::Ref<IconGrid> m_LastGrid;

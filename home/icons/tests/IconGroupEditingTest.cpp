@@ -133,6 +133,8 @@ TEST_F(IconGroupEditingTest, AnIconCarriedOverAnotherGroupIsPlacedFirstAndDroppe
     AimAt(Cell(B, 1));
     Mediator.OnPickUpIcon(Icon("p0"));
     ASSERT_TRUE(Mediator.IsCarryingIcon());
+    // While it is carried the laser points at nothing else.
+    EXPECT_FALSE(Rig.right->enabled());
     // A release within 0.2 s of the pick-up: the first frame places it into B, nothing drops.
     Click();
     EXPECT_TRUE(Mediator.IsCarryingIcon());
@@ -141,6 +143,7 @@ TEST_F(IconGroupEditingTest, AnIconCarriedOverAnotherGroupIsPlacedFirstAndDroppe
     Step(15);
     Click();
     EXPECT_FALSE(Mediator.IsCarryingIcon());
+    EXPECT_TRUE(Rig.right->enabled());
     EXPECT_EQ(Members(B), (std::vector<std::string>{"p2", "p0"}));
     EXPECT_EQ(Icon("p0")->motionAnchor->TargetGrid(), B->iconGroupPanel->m_IconGroupVerticalLayout->IconGrids()[1]);
 }

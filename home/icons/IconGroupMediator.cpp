@@ -4,6 +4,7 @@
 #include <any>
 
 #include "engine/core/SceneObject.h"
+#include "framework/analytics/DataAnalysisManager.h"
 #include "framework/events/EventCenter.h"
 #include "engine/templates/Templates.h"
 #include "framework/settings/AppSettings.h"
@@ -33,9 +34,20 @@
 #include "home/icons/storage/AppIconRecycleButton.h"
 #include "mvc/Facade.h"
 #include "sdk/input/ZVInput.h"
+#include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "sdk/input/visuals/ControllerAnchorsHelper.h"
 
 namespace dirudu {
+namespace {
+
+void LogAppEvent(const char* name, const engine::Ref<AppIcon>& icon) {
+    DataAnalysisSystem* analytics = DataAnalysisManager::System();
+    if (!analytics) return;
+    const std::shared_ptr<AppInfo>& appInfo = icon ? icon->GetAppInfo() : nullptr;
+    analytics->LogEvent(name, "package_name", appInfo ? appInfo->packageName : std::string());
+}
+
+}  // namespace
 
 void IconGroupMediator::OnPickUpIcon(const engine::Ref<AppIcon>& icon) {
     if (!icon || IsCarryingIcon()) return;
@@ -58,13 +70,18 @@ void IconGroupMediator::OnPickUpIcon(const engine::Ref<AppIcon>& icon) {
     if (engine::Ref<SEManager> sounds = SEManager::Instance()) sounds->Play(PICKUP_SOUND);
     m_IsPickedUpFromRawIcon = false;
     m_PickUpIconTime = engine::Time::unscaledTime();
+    // Nothing else the laser points at reacts while an icon is carried.
+    SetLaserPointing(false);
     if (engine::Ref<EventCenter> bus = EventCenter::Instance())
         bus->DispatchEvent(AppIcon::EVENT_PICKUP_ICON, std::any(this), icon);
 }
 
 void IconGroupMediator::OnLongPressIcon(const engine::Ref<AppIcon>& icon) {
     if (!icon) return;
-    if (!IsIconEditorMode()) SetIconEditorMode(true);
+    if (!IsIconEditorMode()) {
+        if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) analytics->LogEvent(EDIT_MODE_EVENT, "trigger", "long_press");
+        SetIconEditorMode(true);
+    }
     if (!IsCarryingIcon()) OnPickUpIcon(icon);
 }
 
@@ -77,6 +94,12 @@ engine::Ref<engine::Transform> IconGroupMediator::LaserAnchor() const {
     if (!anchors) return nullptr;
     return anchors->GetAnchor(ZVInput::DomainHand() == ControllerHandEnum::Left ? ControllerAnchorEnum::LeftLaserAnchor
                                                                                 : ControllerAnchorEnum::RightLaserAnchor);
+}
+
+void IconGroupMediator::SetLaserPointing(bool enabled) {
+    if (engine::Ref<engine::Transform> laser = LaserAnchor())
+        if (engine::Ref<ZVPointerRaycaster> raycaster = laser->GetComponentInChildren<ZVPointerRaycaster>())
+            raycaster->SetEnabled(enabled);
 }
 
 void IconGroupMediator::Update() {
@@ -96,6 +119,7 @@ void IconGroupMediator::TakeOutOfAllPanels(const engine::Ref<IconMotionAnchor>& 
 void IconGroupMediator::DragStep(const engine::Ref<AppIcon>& icon) {
     engine::Ref<engine::Transform> laser = LaserAnchor();
     if (!laser) return;
+    ZVInput::SetReticleVisualActive(false);
     engine::Ref<IconMotionAnchor> anchor = icon->motionAnchor;
     engine::Ref<engine::Transform> carried = anchor->transform();
     if (!carried->parent() && carried->localScale() != engine::Vector3::one) carried->SetLocalScale(engine::Vector3::one);
@@ -115,6 +139,8 @@ void IconGroupMediator::DragStep(const engine::Ref<AppIcon>& icon) {
         if (grid) {
             carried->SetRotation(grid->transform()->rotation());
             if (release && grid->iconGroupPanel && grid->iconGroupPanel->ContainsMotionAnchor(anchor)) {
+                if (m_LastGrid && anchor->TargetGrid() && m_LastGrid != anchor->TargetGrid()) LogAppEvent(APP_DRAG_EVENT, icon);
+                if (m_IsPickedUpFromRawIcon) LogAppEvent(DRAWER_ADD_EVENT, icon);
                 DropIcon(icon);
                 return;
             }
@@ -136,6 +162,7 @@ void IconGroupMediator::DragStep(const engine::Ref<AppIcon>& icon) {
                 // Bundles and web entries have buttons of their own; an app goes to the drawer by any.
                 if (type != APPType::WebView && type != APPType::Bundle) {
                     recycleButton->SetIsHoveringByAppIcon(false);
+                    if (!m_IsPickedUpFromRawIcon) LogAppEvent(DRAWER_HIDE_EVENT, icon);
                     DropToRawIcon(icon);
                     return;
                 }
@@ -189,6 +216,8 @@ void IconGroupMediator::DropIcon(const engine::Ref<AppIcon>& icon) {
     if (icon) icon->OnDrop();
     m_CarriedIcon = nullptr;
     m_IsPickedUpFromRawIcon = false;
+    SetLaserPointing(true);
+    ZVInput::SetReticleVisualActive(true);
     if (m_LastRecycleButton) m_LastRecycleButton->SetIsHoveringByAppIcon(false);
     m_LastRecycleButton = nullptr;
     if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(AppIcon::EVENT_DROP_ICON, std::any(this), icon);

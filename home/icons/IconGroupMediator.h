@@ -110,6 +110,10 @@ public:
     static constexpr const char* DELETE_SOUND = "APP_bundle_delete.wav";
     static constexpr const char* RENAME_BUNDLE_EVENT = "Event_IconModule_RenameBundle";
     static constexpr const char* REMOVE_BOOKMARK_NOTIFICATION = "Event_WebViewModule_RemoveBookmark";
+    static constexpr const char* APP_DRAG_EVENT = "vezaruvuzer_home_app_drag";
+    static constexpr const char* DRAWER_ADD_EVENT = "vezaruvuzer_app_drawer_add";
+    static constexpr const char* DRAWER_HIDE_EVENT = "vezaruvuzer_app_drawer_hide";
+    static constexpr const char* EDIT_MODE_EVENT = "vezaruvuzer_edit_mode";
 
     // A long press: edit mode on, then, when nothing is carried, the icon picked up.
     void OnLongPressIcon(const engine::Ref<AppIcon>& icon);
@@ -133,6 +137,8 @@ private:
     void PutBack(const engine::Ref<AppIcon>& icon);
     void TakeOutOfAllPanels(const engine::Ref<IconMotionAnchor>& anchor);
     engine::Ref<engine::Transform> LaserAnchor() const;
+    // The laser anchor's pointer raycaster on or off.
+    void SetLaserPointing(bool enabled);
 
     static inline IconGroupMediator* s_Instance = nullptr;
     engine::Ref<IconGrid> m_LastGrid;

@@ -8,7 +8,11 @@
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/settings/Constant.h"
+#include "foundation/routines/AsyncCoroutineRunner.h"
+#include "home/icons/AppIcon.h"
 #include "home/icons/IconPageView.h"
+#include "home/icons/model/AppGroupProxy.h"
+#include "mvc/Notification.h"
 
 namespace dirudu {
 
@@ -103,6 +107,43 @@ void IconPageMediator::RefreshChangedApps() {
             proxy->OnAppUninstalled(packageName);
         }
     }
+}
+
+std::vector<std::string> IconPageMediator::ListNotificationInterests() const { return {ADD_NEW_OR_UPDATE_ICON, REMOVE_ICON}; }
+
+void IconPageMediator::HandleNotification(const mvc::Notification& notification) {
+    const auto* change = std::any_cast<IconChange>(&notification.Body());
+    if (!change || !change->first) return;
+    if (notification.Name() == ADD_NEW_OR_UPDATE_ICON)
+        AsyncCoroutineRunner::Run(MainMenu_AddNewOrUpdateAppIcon(change->first, change->second));
+    else if (notification.Name() == REMOVE_ICON)
+        MainMenu_RemoveAppIcon(change->first, true);
+}
+
+engine::Routine IconPageMediator::MainMenu_AddNewOrUpdateAppIcon(std::shared_ptr<AppInfo> appInfo, bool persist) {
+    std::weak_ptr<int> life = m_Life;
+    AppInfoProxy* proxy = m_IconPageView ? m_IconPageView->GetAppInfoProxy() : nullptr;
+    if (!proxy) co_return;
+    proxy->Add(appInfo, persist);
+    if (engine::Ref<AppIcon> icon = proxy->GetAppIconByPackageName(appInfo->packageName).As<AppIcon>())
+        icon->Init(appInfo);
+    else
+        proxy->AddIcon(appInfo);
+    m_IconPageView->AddAppIcon(appInfo, true);
+    co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    if (life.expired()) co_return;
+    // The groups model hears its save request on the event bus.
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(AppGroupProxy::EVENT_SAVE_GROUPS_DATA);
+}
+
+void IconPageMediator::MainMenu_RemoveAppIcon(const std::shared_ptr<AppInfo>& appInfo, bool persist) {
+    if (!appInfo || !m_IconPageView) return;
+    m_IconPageView->DeleteAppIcon(appInfo);
+    AppInfoProxy* proxy = m_IconPageView->GetAppInfoProxy();
+    if (!proxy) return;
+    proxy->RemoveAppIconByPackageName(appInfo->packageName, true);
+    proxy->Remove(appInfo, true, persist);
 }
 
 }  // namespace dirudu

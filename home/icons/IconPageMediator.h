@@ -8,11 +8,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
+#include "engine/routine/Routine.h"
 #include "mvc/Mediator.h"
 
 namespace dirudu {
 
 class AndroidIntentCallbackProxy;
+class AppInfo;
 class IconPageView;
 
 // Joins the icon page view to the phone: it fills the view with the app list's groups when the
@@ -21,6 +23,10 @@ class IconPageView;
 class IconPageMediator : public mvc::Mediator {
 public:
     static constexpr const char* NAME = "IconPageMediator";
+    // Bodies: std::pair of the entry and whether the app list stores the change.
+    static constexpr const char* ADD_NEW_OR_UPDATE_ICON = "Event_FrameModule_AddNewOrUpdateIcon";
+    static constexpr const char* REMOVE_ICON = "Event_FrameModule_RemoveIcon";
+    using IconChange = std::pair<std::shared_ptr<AppInfo>, bool>;
 
     IconPageMediator();
     ~IconPageMediator() override;
@@ -32,6 +38,13 @@ public:
     void OnIntent(const std::string& name, const std::string& data);
     void RefreshChangedApps();
     void OnRemove() override;
+    std::vector<std::string> ListNotificationInterests() const override;
+    void HandleNotification(const mvc::Notification& notification) override;
+    // Into the app list and onto the pages' last group, with its icon made afresh when it had
+    // one; two frames later the layout is saved.
+    engine::Routine MainMenu_AddNewOrUpdateAppIcon(std::shared_ptr<AppInfo> appInfo, bool persist);
+    // Off the pages, its icon destroyed, out of both of the app list's tables.
+    void MainMenu_RemoveAppIcon(const std::shared_ptr<AppInfo>& appInfo, bool persist);
 
     const engine::Ref<IconPageView>& View() const { return m_IconPageView; }
 

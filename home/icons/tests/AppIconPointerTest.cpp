@@ -198,6 +198,8 @@ TEST_F(AppIconPointerTest, InEditModeTheClassicDesignPicksUpOnClickAndTheCommonD
     EXPECT_FALSE(Icon->IsPickedUp());
     EXPECT_TRUE(Icon->GetComponent<engine::BoxCollider>()->enabled());
     mediator.m_CarriedIcon = nullptr;
+    // The pick-up turned the laser's pointing off; the mediator's own drop turns it back on.
+    Rig.right->SetEnabled(true);
     Step(2);
 
     AppSettings::UseCommonDesign() = true;

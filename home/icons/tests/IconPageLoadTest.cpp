@@ -19,12 +19,17 @@
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
 #include "home/icons/IconGroupMediator.h"
+#include "home/icons/IconPageMediator.h"
 #include "home/icons/IconPageView.h"
 #include "home/icons/groups/IconGroupEntity.h"
 #include "home/icons/groups/IconGroupPanel.h"
 #include "home/icons/groups/IconGroupTemplates.h"
 #include "home/icons/model/AppGroupProxy.h"
+#include "android/AndroidNativeInterface.h"
 #include "mvc/Facade.h"
+#include "phone/Phone.h"
+#include "phone/PhoneControl.h"
+#include "phone/app/PackageRegistry.h"
 #include "ui/localization/Localization.h"
 
 namespace dirudu {
@@ -129,6 +134,76 @@ TEST_F(IconPageLoadTest, OnlyEndingEditModeAsksForASave) {
     EXPECT_TRUE(events.empty());
     IconGroupMediator::SetIconEditorMode(false);
     EXPECT_EQ(events, std::vector<std::string>{"Event_IconModule_SaveGroupsData"});
+}
+
+// Packages that changed on the phone, as their intents arrive: a new application gets its icon (in the
+// last group, or in the drawer when the app list puts it there), one the app list knows already
+// gets no second icon, even when asked again; one installed and removed again that it never knew
+// gives nothing, and one the app list knows that has gone loses its icon.
+TEST_F(IconPageLoadTest, ChangedPackagesAddOnlyNewIconsAndRemoveOnlyKnownOnes) {
+    View->UpdatePackages({Record("Games", {"p1", "p2"}), Record(AppInfoGroup::GROUP_RAW_NAME, {"p3"})});
+    ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Log, "[IconPageView] LoadIconGroupsAsync: Finished") == 1; }));
+    auto mediator = std::make_shared<IconPageMediator>();
+    mediator->BindView({View});
+    ASSERT_TRUE(AndroidNativeInterface::GetInstalledApps());
+    std::vector<std::string> toDrawer;
+    EventCenter::Instance()->AddEventListener(IconPageView::EVENT_ADD_RAW_ICON, EventCenter::Handler([&](const std::any&, const EventCenter::Args& args) {
+        if (const auto* entry = std::any_cast<std::shared_ptr<AppInfo>>(&args.param)) toDrawer.push_back((*entry)->packageName);
+    }));
+    auto package = [](const std::string& name) {
+        phone::PackageRecord record;
+        record.packageName = name;
+        record.label = "Label of " + name;
+        return record;
+    };
+    Phone().Control().InstallPackage(package("com.example.fresh"));
+    Phone().Control().InstallPackage(package("p1"));
+    Phone().Control().InstallPackage(package("com.example.ghost"));
+    Phone().Control().RemovePackage("com.example.ghost");
+    Settle(5);
+    mediator->RefreshChangedApps();
+    ASSERT_EQ(View->GroupEntities().size(), 2u);
+    EXPECT_EQ(Members(View->GroupEntities()[0]), (std::vector<std::string>{"p1", "p2"}));
+    const std::vector<std::string> last = Members(View->GroupEntities()[1]);
+    if (toDrawer.empty())
+        EXPECT_EQ(last, (std::vector<std::string>{"p3", "com.example.fresh"}));
+    else
+        EXPECT_EQ(toDrawer, std::vector<std::string>{"com.example.fresh"});
+    EXPECT_EQ(toDrawer.size() + last.size(), 2u);
+    std::shared_ptr<AppInfoProxy> apps = FacadeRefer::FrameFacade()->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME);
+    EXPECT_TRUE(apps->GetAppInfo("com.example.fresh", true));
+    EXPECT_FALSE(apps->GetAppInfo("com.example.ghost", true));
+
+    // p2 was never on the phone: once it counts as changed, it goes from the pages.
+    Phone().Control().InstallPackage(package("p2"));
+    Phone().Control().RemovePackage("p2");
+    Settle(5);
+    EXPECT_EQ(Members(View->GroupEntities()[0]), (std::vector<std::string>{"p1"}));
+    EXPECT_FALSE(apps->GetAppInfo("p2", true));
+}
+
+TEST_F(IconPageLoadTest, TheIconFacadesAddAndRemoveNoticesChangeThePagesAndTheAppList) {
+    View->UpdatePackages({Record(AppInfoGroup::GROUP_RAW_NAME, {"p1"})});
+    ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Log, "[IconPageView] LoadIconGroupsAsync: Finished") == 1; }));
+    auto mediator = std::make_shared<IconPageMediator>();
+    mediator->BindView({View});
+    FacadeRefer::IconFacade()->RegisterMediator(mediator);
+    auto entry = std::make_shared<AppInfo>("App 7", "p7");
+    entry->SetAppType(APPType::Native);
+    events.clear();
+    FacadeRefer::IconFacade()->SendNotification(IconPageMediator::ADD_NEW_OR_UPDATE_ICON, IconPageMediator::IconChange{entry, false});
+    std::shared_ptr<AppInfoProxy> apps = FacadeRefer::FrameFacade()->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME);
+    EXPECT_TRUE(apps->GetAppInfo("p7", false));
+    EXPECT_EQ(Members(View->GroupEntities()[0]), (std::vector<std::string>{"p1", "p7"}));
+    EXPECT_TRUE(events.empty());
+    Settle(3);
+    EXPECT_EQ(events, std::vector<std::string>{"Event_IconModule_SaveGroupsData"});
+
+    FacadeRefer::IconFacade()->SendNotification(IconPageMediator::REMOVE_ICON, IconPageMediator::IconChange{entry, false});
+    EXPECT_EQ(Members(View->GroupEntities()[0]), (std::vector<std::string>{"p1"}));
+    EXPECT_FALSE(apps->GetAppInfo("p7", true));
+    EXPECT_FALSE(apps->GetAppIconByPackageName("p7"));
+    FacadeRefer::IconFacade()->RemoveMediator(IconPageMediator::NAME);
 }
 
 }  // namespace

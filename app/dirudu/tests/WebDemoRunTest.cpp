@@ -53,7 +53,7 @@ std::string Read(const fs::path& file) {
 }
 
 // The web demonstration: the wall's bookmark opens its window with the control line, the laser taps
-// the page's link, and the window's bar closes it; the page analytics tell each step, in order.
+// the page's link, the bottom row's switch frees the window from the ring, and its bar closes it; the page analytics tell each step, in order.
 TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
@@ -85,11 +85,14 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
         RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string()}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
 
-    // The log: the bookmark's page loads, its title comes, the tap's page follows, the bar closes.
+    // The log: the bookmark's page loads, its title comes, the tap's page follows, the wearer looks
+    // down at the bottom row and switches the browser to its free arrangement, the bar closes.
     const std::string milestones[] = {
         "LoadWebView: url = " + domain + kWelcome,
         "[VODodIvorWidgetContent] OnReceivedTitle: title = Welcome",
         "[VODodIvorWidgetContent] OnReceivedTitle: title = News",
+        "OnEnterBrowserState_FreeStyle",
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Freestyle",
         "[VODodIvorWidgetContent] OnClose",
     };
     std::size_t from = 0;

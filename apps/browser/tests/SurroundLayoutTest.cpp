@@ -304,6 +304,39 @@ TEST_F(SurroundLayoutTest, EnteringTheRingMovesEveryWindowToItsSlotWithTheSlideT
     EXPECT_NEAR((windows[3]->transform()->position() - before).Magnitude(), 0.0f, 1e-3f);
 }
 
+TEST_F(SurroundLayoutTest, TheLayoutsScaleMovesOntoEachSlotPerAxis) {
+    std::vector<Vector3> scales;
+    std::vector<Vector3> positions;
+    for (int i = 0; i < Layout5::SlotCount; ++i) {
+        // Unequal slot scales show each slot keeps its own factor.
+        Layout->GetTransformByIndex(i)->SetLocalScale(Vector3(1.0f + 0.1f * static_cast<float>(i), 2, 3));
+        scales.push_back(Layout->GetTransformByIndex(i)->localScale());
+        positions.push_back(Layout->GetTransformByIndex(i)->localPosition());
+    }
+    // The slots hang under a scaled parent of their own: that parent stays as it is.
+    const Ref<engine::Transform> slotsParent = Layout->GetTransformByIndex(0)->parent();
+    ASSERT_NE(slotsParent.Get(), Layout->transform().Get());
+    const Vector3 parentScale = slotsParent->localScale();
+
+    const Vector3 factor(2.0f, 0.5f, 4.0f);
+    Layout->transform()->SetLocalScale(factor);
+    Layout->MoveScaleToChild();
+    Layout->MoveScaleToChild();  // the layout is at one now: a second call changes nothing
+    EXPECT_EQ(Layout->transform()->localScale(), Vector3::one);
+    EXPECT_EQ(slotsParent->localScale(), parentScale);
+    for (int i = 0; i < Layout5::SlotCount; ++i) {
+        const Ref<engine::Transform> slot = Layout->GetTransformByIndex(i);
+        const Vector3& was = scales[static_cast<std::size_t>(i)];
+        EXPECT_NEAR((slot->localScale() - Vector3(was.x * factor.x, was.y * factor.y, was.z * factor.z)).Magnitude(), 0.0f, 1e-5f) << i;
+        EXPECT_EQ(slot->localPosition(), positions[static_cast<std::size_t>(i)]) << i;
+    }
+
+    // A window entering the ring takes its slot's new scale.
+    std::map<int, Ref<MovableWidget>> windows = Fill({2});
+    Layout->EnterAroundLayout(true);
+    EXPECT_NEAR((windows[2]->transform()->localScale() - Layout->GetTransformByIndex(2)->localScale()).Magnitude(), 0.0f, 1e-5f);
+}
+
 TEST_F(SurroundLayoutTest, TheFreeGridPutsTheSenderFirstInTheManagersVeryList) {
     WebViewMediator::CurrentWebBrowserState = WebBrowserState::Freestyle;
     std::vector<Ref<MovableWidget>> windows;

@@ -76,7 +76,7 @@ std::string PhotoGroupInfo::GetFormattedAddedDate(std::time_t now) const
     if (dateAdded == PreviousMidnight(today)) return "Yesterday";
     std::tm local{};
     localtime_r(&dateAdded, &local);
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%04d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return text;
 }

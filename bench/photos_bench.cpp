@@ -5,18 +5,21 @@
 // step over an album of 5,000 pictures in a fast fling, against the same step with nothing moved.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "apps/photos/gallery3d/PhotoEntityManager.h"
 #include "apps/photos/photo/ImageInstructionExecutor.h"
 #include "apps/photos/photo/JustifiedLayoutGroup.h"
 #include "apps/photos/photo/ImageLoadInstruction.h"
@@ -26,6 +29,7 @@
 #include "apps/photos/photo/PhotoTextureLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "home/shell/features/photo/PhotoInfo.h"
 #include "imaging/ImageCodec.h"
@@ -162,6 +166,49 @@ void BM_ExecutorStepIdle(benchmark::State& state) { ExecutorStep(state, 0); }
 BENCHMARK(BM_ExecutorStep10Running200Pending)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExecutorStepIdle)->Unit(benchmark::kMicrosecond);
 
+// The 3D gallery's thumbnails: 200 camera photos decoded at 256, uploaded and packed into their
+// album's 1024 x 1024 atlases, against the same decodes with nothing packed.
+std::optional<imaging::Image> GalleryThumbnail(const std::vector<std::uint8_t>& jpeg) {
+    std::optional<imaging::Image> image = imaging::ImageCodec::DecodeScaled(jpeg, 256, 256);
+    if (!image || image->width <= 0 || image->height <= 0) return std::nullopt;
+    const float fit = 256.0f / static_cast<float>(std::max(image->width, image->height));
+    if (fit < 1.0f)
+        image = imaging::ImageCodec::Resize(*image, std::max(1, static_cast<int>(image->width * fit)),
+                                            std::max(1, static_cast<int>(image->height * fit)));
+    return image;
+}
+
+void BM_GalleryAtlasPack200(benchmark::State& state) {
+    const std::vector<std::uint8_t>& jpeg = TheGallery().jpeg;
+    for (auto _ : state) {
+        for (int i = 0; i < 200; ++i) {
+            std::optional<imaging::Image> image = GalleryThumbnail(jpeg);
+            if (!image) {
+                state.SkipWithError("decode failed");
+                break;
+            }
+            engine::Ref<engine::Texture2D> texture = engine::Object::New<engine::Texture2D>(
+                image->width, image->height, engine::TextureFormat::RGBA32, false);
+            texture->LoadRawTextureData(image->pixels);
+            texture->Apply(false);
+            if (!gallery::PhotoEntityManager::AddTexture("Camera", "/Camera/IMG_" + std::to_string(i) + ".jpg", texture))
+                state.SkipWithError("not packed");
+            engine::Object::DestroyImmediate(texture);
+        }
+        state.counters["atlases"] = static_cast<double>(gallery::PhotoEntityManager::AtlasCount("Camera"));
+        gallery::PhotoEntityManager::ReleaseAtlases();
+        TheGallery().host->RunFrames(1);
+    }
+}
+BENCHMARK(BM_GalleryAtlasPack200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GalleryDecode200(benchmark::State& state) {
+    const std::vector<std::uint8_t>& jpeg = TheGallery().jpeg;
+    for (auto _ : state)
+        for (int i = 0; i < 200; ++i) benchmark::DoNotOptimize(GalleryThumbnail(jpeg));
+}
+BENCHMARK(BM_GalleryDecode200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
@@ -182,6 +229,12 @@ public:
                         thumbnail, full / thumbnail, full);
         const double original = Time("BM_OriginalThroughTheGallery/real_time");
         if (original > 0.0) std::printf("Original at 1024 through the gallery: %.2f ms\n", original);
+        const double pack = Time("BM_GalleryAtlasPack200/real_time");
+        const double decode = Time("BM_GalleryDecode200/real_time");
+        if (pack > 0.0 && decode > 0.0)
+            std::printf("Gallery thumbnail at 256 decoded and packed into its album atlas: %.2f ms (goal <= 10 ms), "
+                        "decode alone %.2f ms (%.2fx)\n",
+                        pack / 200.0, decode / 200.0, pack / decode);
         const double step = Time("BM_ExecutorStep10Running200Pending");
         const double idle = Time("BM_ExecutorStepIdle");
         if (step > 0.0 && idle > 0.0)

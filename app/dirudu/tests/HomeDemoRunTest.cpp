@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::kSmallEyeHeight;
 using testing::kSmallEyeWidth;
+using testing::FirstMissingInOrder;
 using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
@@ -97,12 +98,7 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
 
     // The milestones, in this order.
-    std::size_t at = 0;
-    for (const char* milestone : kMilestones) {
-        const std::size_t found = run.log.find(milestone, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
-        at = found + 1;
-    }
+    ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     const std::size_t summary = run.log.rfind("dirudu: ");
     ASSERT_NE(summary, std::string::npos) << "no summary line";
     int frames = 0, start = 0;
@@ -117,12 +113,7 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
 
     std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
     const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-    at = 0;
-    for (const char* event : kAnalytics) {
-        const std::size_t found = events.find(event, at);
-        ASSERT_NE(found, std::string::npos) << "analytics missing, or out of order: " << event;
-        at = found + 1;
-    }
+    ASSERT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order";
 
     // What the glasses showed: both eyes' halves carry the scene.
     int pictures = 0;

@@ -16,6 +16,7 @@ namespace dirudu {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FirstMissingInOrder;
 using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
@@ -62,20 +63,10 @@ TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut
                                            "data/demo/live-tv.jsonl", "--capture", captures.string(), "--capture-every", "100"},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-    std::size_t at = 0;
-    for (const char* milestone : kMilestones) {
-        const std::size_t found = run.log.find(milestone, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
-        at = found + 1;
-    }
+    ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
     const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
-    at = 0;
-    for (const char* event : kAnalytics) {
-        const std::size_t found = events.find(event, at);
-        ASSERT_NE(found, std::string::npos) << "analytics missing, or out of order: " << event;
-        at = found + 1;
-    }
+    ASSERT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order";
     // Once laid out, the two playing windows fill the middle of both eyes with their channels' colours.
     const fs::path laidOut = captures / "glasses_001701.png";
     std::ifstream in(laidOut, std::ios::binary);

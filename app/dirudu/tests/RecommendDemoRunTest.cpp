@@ -12,6 +12,7 @@ namespace dirudu {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FirstMissingInOrder;
 using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
@@ -36,12 +37,7 @@ TEST(RecommendDemoRunTest, TheWallsRecommendationFrameIsPagedByTheLaserAndOpensI
         RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/recommend.jsonl"},
                      folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-    std::size_t at = 0;
-    for (const char* milestone : kMilestones) {
-        const std::size_t found = run.log.find(milestone, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
-        at = found + 1;
-    }
+    ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     // Every page's picture and source icon came from the services.
     EXPECT_EQ(run.log.find("[RecommendLinkItem] Request link texture failed!"), std::string::npos);
     EXPECT_EQ(run.log.find("[RecommendLinkItem] Request source icon texture failed!"), std::string::npos);

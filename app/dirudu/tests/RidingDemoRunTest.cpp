@@ -16,6 +16,7 @@ namespace dirudu {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FirstMissingInOrder;
 using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
@@ -52,12 +53,7 @@ TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoute
                                            "data/demo/riding.jsonl", "--capture", captures.string(), "--capture-every", "10"},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-    std::size_t at = 0;
-    for (const char* milestone : kMilestones) {
-        const std::size_t found = run.log.find(milestone, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
-        at = found + 1;
-    }
+    ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
     const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
     EXPECT_NE(events.find("\"vezaruvuzer_ARCycling_open\""), std::string::npos);

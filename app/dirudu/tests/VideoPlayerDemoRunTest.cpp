@@ -8,6 +8,7 @@
 namespace dirudu {
 namespace {
 
+using testing::FirstMissingInOrder;
 using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
@@ -30,12 +31,7 @@ TEST(VideoPlayerDemoRunTest, TheWearerPlaysAVideoOfThePhonesCatalogue) {
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/videoplayer.jsonl"}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-    std::size_t at = 0;
-    for (const char* milestone : kMilestones) {
-        const std::size_t found = run.log.find(milestone, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
-        at = found + 1;
-    }
+    ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     // The catalogue, its thumbnails and the video all come from the storage.
     EXPECT_EQ(run.log.find("missing video config file"), std::string::npos);
     EXPECT_EQ(run.log.find("Invalid URI"), std::string::npos);

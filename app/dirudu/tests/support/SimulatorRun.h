@@ -78,6 +78,19 @@ inline SimulatorRun RunSimulator(const std::vector<std::string>& arguments, cons
     return run;
 }
 
+// The first of the texts that the log lacks, each looked for after the one before it, or an empty
+// text when all stand in the log in that order.
+template <typename Texts>
+inline std::string FirstMissingInOrder(const std::string& log, const Texts& texts) {
+    std::size_t at = 0;
+    for (const auto& text : texts) {
+        const std::size_t found = log.find(text, at);
+        if (found == std::string::npos) return text;
+        at = found + 1;
+    }
+    return {};
+}
+
 // The embedded world copied into the folder, with the Kestrel's displays at a quarter of their pixels:
 // the software rasteriser's eyes are most of a frame, and what the run checks does not depend on
 // the resolution (the field of view, and so every aim, stays).

@@ -105,8 +105,7 @@ TEST(CaptureDemoRunTest, TheStatusBarTakesASnapshotAndARecordingIntoTheGallery) 
     EXPECT_EQ(run.log.find("Event_VideoRecordModule_RecordFailed"), std::string::npos);
 
     const fs::path phone = folder.path / "data-home" / "dirudu" / "phone";
-    std::ifstream analytics(phone / "analytics.jsonl");
-    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::string events = testing::AnalyticsOf(folder.path);
     at = 0;
     for (const char* event : kAnalytics) {
         const std::size_t found = events.find(event, at);

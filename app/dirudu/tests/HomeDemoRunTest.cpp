@@ -111,8 +111,7 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     EXPECT_GT(frames, 0);
     EXPECT_GT(start, 0);
 
-    std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
-    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::string events = testing::AnalyticsOf(folder.path);
     ASSERT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order";
 
     // What the glasses showed: both eyes' halves carry the scene.

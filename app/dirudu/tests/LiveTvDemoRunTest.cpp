@@ -64,8 +64,7 @@ TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
-    std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
-    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::string events = testing::AnalyticsOf(folder.path);
     ASSERT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order";
     // Once laid out, the two playing windows fill the middle of both eyes with their channels' colours.
     const fs::path laidOut = captures / "glasses_001701.png";

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/dirudu/tests/support/SimulatorRun.h"
@@ -42,8 +40,7 @@ TEST(RecommendDemoRunTest, TheWallsRecommendationFrameIsPagedByTheLaserAndOpensI
     EXPECT_EQ(run.log.find("[RecommendLinkItem] Request link texture failed!"), std::string::npos);
     EXPECT_EQ(run.log.find("[RecommendLinkItem] Request source icon texture failed!"), std::string::npos);
 
-    std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
-    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::string events = testing::AnalyticsOf(folder.path);
     const std::size_t click = events.find("\"vezaruvuzer_home_widget_click\"");
     ASSERT_NE(click, std::string::npos);
     const std::string line = events.substr(click, events.find('\n', click) - click);

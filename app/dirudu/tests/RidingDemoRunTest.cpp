@@ -54,8 +54,7 @@ TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoute
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
-    std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
-    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::string events = testing::AnalyticsOf(folder.path);
     EXPECT_NE(events.find("\"vezaruvuzer_ARCycling_open\""), std::string::npos);
     // First the loading indicator on the empty page, then the route cards fill it.
     const std::optional<imaging::Image> loading = Capture(captures / "glasses_000321.png");

@@ -78,6 +78,12 @@ inline SimulatorRun RunSimulator(const std::vector<std::string>& arguments, cons
     return run;
 }
 
+// The phone's analytics log of a run whose persistent data is under the folder.
+inline std::string AnalyticsOf(const fs::path& folder) {
+    std::ifstream in(folder / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 // The first of the texts that the log lacks, each looked for after the one before it, or an empty
 // text when all stand in the log in that order.
 template <typename Texts>

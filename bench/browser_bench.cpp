@@ -1,3 +1,6 @@
+// The browser's surround ring: its per-frame step with five windows in their slots while a swipe
+// turns it, beside the host's frame of the same scene; and the waterfall's tab strip entered and
+// left with five windows, counting the tabs made after the first time.
 // Web-view containers: the main thread's share of four pages in one frame (latching each page's
 // newest picture, mapping a laser hover onto each page and handing it on), measured against the
 // rest of the same host frame; the upload of one 1280 x 720 page picture is measured apart. The XR web
@@ -14,6 +17,14 @@
 #include "apps/browser/VODodIvor.h"
 #include "apps/browser/WebViewMediator.h"
 #include "apps/browser/XRWebViewTemplates.h"
+#include "apps/browser/layout/Layout5.h"
+#include "apps/browser/layout/LayoutTemplates.h"
+#include "apps/browser/layout/WebFlexBrowserView.h"
+#include "home/shell/window/MovableWidget.h"
+#include "home/shell/window/MovableWidgetTemplates.h"
+#include "engine/templates/Templates.h"
+#include "sdk/input/ZVInput.h"
+#include "sdk/input/tests/support/ScriptedPointer.h"
 #include "apps/browser/native/NativeHandler.h"
 #include "apps/browser/native/NativeZVWebView.h"
 #include "apps/browser/native/NativeZVWebViewContainer.h"
@@ -265,6 +276,99 @@ void BM_ViewFrameLatch(benchmark::State& state) {
     engine::Object::DestroyImmediate(view->sceneObject());
 }
 BENCHMARK(BM_ViewFrameLatch)->Unit(benchmark::kMicrosecond);
+
+// Five browser windows in the ring's slots and a finger moving on the touch pad: the ring's own
+// step of a frame ("us_ring_step") beside the host's frame of that scene without it
+// ("us_host_frame", the baseline). Goal: at most 20 microseconds a frame.
+void BM_SurroundRingTurn(benchmark::State& state) {
+    bench::PhoneBenchWorld world("browser-ring-bench");
+    if (!world.Start(state)) return;
+    dirudu::testing::ScriptedPointer pointer;
+    dirudu::MovableWidgetTemplates::Register();
+    dirudu::LayoutTemplates::Register();
+    engine::Ref<dirudu::Layout5> layout = dirudu::Layout5::Create(1.0f);
+    if (!layout) {
+        state.SkipWithError("no ring");
+        return;
+    }
+    for (int slot : dirudu::Layout5::SlotOrder) {
+        engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(dirudu::MovableWidgetTemplates::CLASSIC);
+        engine::Ref<dirudu::MovableWidget> window = object ? object->GetComponent<dirudu::MovableWidget>() : nullptr;
+        if (!window) {
+            state.SkipWithError("no window");
+            return;
+        }
+        layout->OpenNewWeb(window, slot);
+    }
+    dirudu::WebViewMediator::CurrentWebBrowserState = dirudu::WebBrowserState::Around;
+    dirudu::WebViewMediator::isOpeningWeb = true;
+    layout->EnterAroundLayout(true);
+    world.Host().Step(1.0f / 60.0f);
+    // The ring's own step is timed alone: the host's frame runs without it.
+    layout->SetEnabled(false);
+    dirudu::ControllerState& touch = dirudu::ZVInput::States()[dirudu::ZVInput::GetStateIndex(dirudu::ZVInput::DomainHand())];
+    touch.isTouching = true;
+    touch.deltaTouch = engine::Vector2(0.001f, 0.0f);
+    engine::Behaviour& step = *layout;
+    double ring = 0.0;
+    double host = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step.Update();
+        const auto middle = std::chrono::steady_clock::now();
+        world.Host().Step(1.0f / 60.0f);
+        const auto end = std::chrono::steady_clock::now();
+        ring += std::chrono::duration<double>(middle - start).count();
+        host += std::chrono::duration<double>(end - middle).count();
+        touch.isTouching = true;
+        touch.deltaTouch = engine::Vector2(0.001f, 0.0f);
+    }
+    if (!layout->IsRotating()) state.SkipWithError("the ring did not turn");
+    touch.isTouching = false;
+    touch.deltaTouch = engine::Vector2::zero;
+    dirudu::WebViewMediator::isOpeningWeb = false;
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["us_ring_step"] = benchmark::Counter(ring * 1e6 / frames);
+    // 0.001 pad units a frame turn the ring 0.008 degrees.
+    state.counters["deg_a_frame"] = benchmark::Counter(layout->RotateValue() / frames);
+    state.counters["us_host_frame"] = benchmark::Counter(host * 1e6 / frames);
+    engine::Object::DestroyImmediate(layout->sceneObject());
+}
+BENCHMARK(BM_SurroundRingTurn)->Unit(benchmark::kMicrosecond);
+
+// The waterfall's strip entered and left with five windows ("us_enter_leave" a visit), and the
+// tabs made after the first visit ("tabs_made_after_first", goal 0: the pool serves them).
+void BM_WaterfallTabsPooled(benchmark::State& state) {
+    bench::PhoneBenchWorld world("browser-tabs-bench");
+    if (!world.Start(state)) return;
+    dirudu::MovableWidgetTemplates::Register();
+    dirudu::LayoutTemplates::Register();
+    dirudu::BrowserTabItemPool::Reset();
+    engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(dirudu::WebFlexBrowserView::TEMPLATE);
+    engine::Ref<dirudu::WebFlexBrowserView> view = object ? object->GetComponent<dirudu::WebFlexBrowserView>() : nullptr;
+    if (!view) {
+        state.SkipWithError("no view");
+        return;
+    }
+    std::vector<engine::Ref<dirudu::MovableWidget>> windows;
+    for (int i = 0; i < 5; ++i)
+        windows.push_back(engine::Templates::Instantiate(dirudu::MovableWidgetTemplates::CLASSIC)->GetComponent<dirudu::MovableWidget>());
+    view->m_BrowserTabUI->OnEnterWaterfall(windows);
+    view->m_BrowserTabUI->OnExitWaterfall();
+    const int made = dirudu::BrowserTabItemPool::CreatedCount();
+    double visits = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        view->m_BrowserTabUI->OnEnterWaterfall(windows);
+        view->m_BrowserTabUI->OnExitWaterfall();
+        visits += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["us_enter_leave"] = benchmark::Counter(visits * 1e6 / static_cast<double>(state.iterations()));
+    state.counters["tabs_made_after_first"] = benchmark::Counter(dirudu::BrowserTabItemPool::CreatedCount() - made);
+    dirudu::BrowserTabItemPool::Reset();
+    engine::Object::DestroyImmediate(object);
+}
+BENCHMARK(BM_WaterfallTabsPooled)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,6 +25,8 @@
 #include "framework/settings/ApplicationCloser.h"
 #include "framework/input/PointerInput.h"
 #include "framework/modules/ModuleRegistry.h"
+#include "framework/net/NetLoader.h"
+#include "foundation/textures/TextureFactory.h"
 #include "framework/net/CountryService.h"
 #include "framework/uikit/LocalizedText.h"
 #include "framework/uikit/SoundEffect.h"
@@ -140,6 +142,13 @@ void Registrations::RegisterApps() {
     PhotosFrameGallery::Register(std::make_shared<photo::PhotosFrameGalleryService>());
     RidingRegistrations::Register();
     MediaRegistrations::Register();
+    // The shared pictures of web addresses come through the framework's loader.
+    TextureFactory::RegisterDownload([](const std::string& url, TextureFactory::EndCallBack done) {
+        if (const engine::Ref<NetLoader> loader = NetLoader::Instance())
+            loader->LoadTexture(url, std::move(done));
+        else
+            done(url, nullptr);
+    });
 }
 
 void Registrations::RegisterStartup() {
@@ -216,6 +225,7 @@ void Registrations::Unregister() {
     PhotosFrameGallery::Register(nullptr);
     TrackingHome::Register(nullptr);
     ShareMessageSide::Register(nullptr);
+    TextureFactory::RegisterDownload(nullptr);
 }
 
 }  // namespace dirudu

@@ -95,7 +95,8 @@ bool OpenByType(const std::shared_ptr<AppInfoProxy>& list, const std::string& pa
     }
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus) return false;
-    bus->DispatchEvent(Constant::Event_MediaPlayer_Open, {}, entry);
+    bus->DispatchEvent(packageName == FrameMediator::BICYCLE_WIDGET ? Constant::Event_Bicycle_Open : Constant::Event_MediaPlayer_Open,
+                       {}, entry);
     return true;
 }
 
@@ -130,7 +131,8 @@ bool WindowOpenTools::OpenPackage(const std::string& packageName) {
         return Open(entry);
     }
     std::shared_ptr<AppInfoProxy> list = AppList();
-    if (packageName == FrameMediator::LIVE_WIDGET) return OpenByType(list, packageName);
+    if (packageName == FrameMediator::LIVE_WIDGET || packageName == FrameMediator::BICYCLE_WIDGET)
+        return OpenByType(list, packageName);
     std::shared_ptr<AppInfo> entry = list ? list->GetAppInfo(packageName, true) : nullptr;
     // On the device the home frame fills the list; until it does here, the first window asked
     // of an empty list fills it once.

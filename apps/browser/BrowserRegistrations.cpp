@@ -1,5 +1,9 @@
 #include "apps/browser/BrowserRegistrations.h"
 
+#include "apps/browser/homepage/HomePageTemplates.h"
+#include "apps/browser/layout/Layout5.h"
+#include "apps/browser/layout/LayoutTemplates.h"
+
 #include "apps/browser/WebViewModule.h"
 #include "apps/browser/XRWebViewTemplates.h"
 #include "apps/browser/window/VODodIvorWidgetContent.h"
@@ -7,6 +11,7 @@
 #include "apps/browser/proxy/WebViewIconResourceProxy.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
+#include "home/shell/collection/WidgetCollectHelper.h"
 
 namespace dirudu {
 
@@ -17,11 +22,20 @@ void BrowserRegistrations::Register() {
     WidgetContentRegistry::Register("WebViewWidgetContent", page);
     IWebViewIconResourceProxy::RegisterFactory([] { return std::make_shared<WebViewIconResourceProxy>(); });
     ModuleRegistry::Register(WebViewModule::NAME, [] { return std::make_shared<WebViewModule>(); });
+    // A collection of all windows arranges the browser's ring too.
+    WidgetCollectHelper::RegisterWebLayoutHook(
+        {[] { return WebViewMediator::CurrentWebBrowserState == WebBrowserState::Around; },
+         [] { return WebViewMediator::isOneWebMax; },
+         [](bool immediate) {
+             if (WebViewMediator::layout5) WebViewMediator::layout5->EnterAroundLayout(immediate);
+         }});
 }
 
 void BrowserRegistrations::RegisterTemplates() {
     XRWebViewTemplates::Register();
     WebWindowTemplates::Register();
+    HomePageTemplates::Register();
+    LayoutTemplates::Register();
 }
 
 }  // namespace dirudu

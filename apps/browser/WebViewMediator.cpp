@@ -1,6 +1,15 @@
 #include "apps/browser/WebViewMediator.h"
 
 #include "apps/browser/WebViewUtility.h"
+#include "apps/browser/layout/Layout5.h"
+#include "apps/browser/layout/WebFlexBrowserView.h"
+#include "apps/browser/window/VODodIvorWidgetContent.h"
+#include "engine/templates/Templates.h"
+#include "apps/browser/homepage/WebViewHomePageUI.h"
+#include "apps/browser/proxy/WebViewHistoryProxy.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/logging/ZVLogger.h"
 #include "android/web/NativeWebPresentation.h"
@@ -106,6 +115,7 @@ std::vector<std::string> WebViewMediator::ListNotificationInterests() const {
             Constant::Event_WebViewModule_OpenFromJS,
             Constant::Event_WebViewModule_AddBookmark,
             Constant::Event_WebViewModule_RemoveBookmark,
+            Constant::Event_WebViewModule_HomePageFillData,
             Constant::Event_WebViewModule_EnterWaterfallBrowserState,
             Constant::Event_WebViewModule_EnterFreeBrowserState,
             Constant::Event_WebViewModule_EnterAroundBrowserState};
@@ -123,6 +133,9 @@ void WebViewMediator::HandleNotification(const mvc::Notification& notification) 
         if (const auto* tab = notification.BodyAs<NewTabBody>()) {
             AddNewTab(std::get<0>(*tab), std::get<1>(*tab), std::get<2>(*tab), NewTabPushIn, "", false,
                       engine::Quaternion::identity, true);
+        } else if (const auto* slot = notification.BodyAs<SlotTabBody>()) {
+            const auto& [mode, position, rotation, scale, index] = *slot;
+            AddNewTab(mode, position, scale, NewTabPushIn, "", true, rotation, false, {}, 0, 0, nullptr, index);
         } else if (const auto* link = notification.BodyAs<NewTabLinkBody>()) {
             AddNewTab(WebViewBrowseMode::Normal, std::get<0>(*link), std::get<1>(*link), std::get<2>(*link),
                       std::get<3>(*link), false, engine::Quaternion::identity,
@@ -142,6 +155,9 @@ void WebViewMediator::HandleNotification(const mvc::Notification& notification) 
         } else if (const auto* entry = notification.BodyAs<std::shared_ptr<AppInfo>>()) {
             RemoveBookmark(*entry, "drop_in_recycle_area");
         }
+    } else if (name == Constant::Event_WebViewModule_HomePageFillData) {
+        if (const auto* page = notification.BodyAs<engine::Ref<WebViewHomePageUI>>(); page && *page)
+            (*page)->FillData(CreateCurrentHomePageData());
     } else if (name == Constant::Event_WebViewModule_EnterFreeBrowserState ||
                name == Constant::Event_WebViewModule_EnterAroundBrowserState ||
                name == Constant::Event_WebViewModule_EnterWaterfallBrowserState) {
@@ -165,6 +181,11 @@ void WebViewMediator::OnRegister() {
             if (e.PropertyName == SharedSettings::k_IsWebAnalyticsCollectionEnabled) SetAnalyticsScope();
         });
     }
+    if (!m_BrowserView) {
+        m_BrowserView = CreateBrowserView();
+        if (m_BrowserView) m_BrowserView->sceneObject()->SetActive(false);
+    }
+    if (!layout5) layout5 = Layout5::Create(1.0f);
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || m_Listening) return;
     bus->AddEventListener(Event_WebViewModule_BackFromMax, EventCenter::Handler(this, &WebViewMediator::OnBackFromMax));
@@ -178,6 +199,16 @@ void WebViewMediator::OnRemove() {
     }
     m_SettingsToken = 0;
     ListenToHome(false);
+    if (m_BrowserView) engine::Object::Destroy(m_BrowserView->sceneObject());
+    m_BrowserView = {};
+    if (layout5) {
+        // Windows still standing in the ring outlive it.
+        for (int i = 0; i < Layout5::SlotCount; ++i)
+            if (const engine::Ref<MovableWidget>& widget = layout5->WidgetAt(i); widget && widget->transform()->parent().Get() == layout5->transform().Get())
+                widget->transform()->SetParent(layout5->transform()->parent(), true);
+        engine::Object::Destroy(layout5->sceneObject());
+    }
+    layout5 = {};
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || !m_Listening) return;
     bus->RemoveEventListener(Event_WebViewModule_BackFromMax, EventCenter::Handler(this, &WebViewMediator::OnBackFromMax));
@@ -191,6 +222,7 @@ void WebViewMediator::OnAllWidgetsClosed(const std::any&, const EventCenter::Arg
     isOpeningWeb = false;
     isOneWebMax = false;
     CurrentWebBrowserState = WebBrowserState::Around;
+    if (layout5) layout5->HidePlusDisplay();
 }
 
 void WebViewMediator::SetWebViewAppSize(AppInfo& entry, int width, int height) {
@@ -211,12 +243,20 @@ void WebViewMediator::OpenWebViewFromHome(const std::string& text, WebSearchFrom
                                            text.empty() ? DefaultStartPage() : text);
     SetWebViewAppSize(*entry, 0, 0);
 
+    const int posIndex = layout5 ? layout5->GetBlankPosIndex() : -1;
+    if (posIndex == Layout5::CenterSlot) layout5->MoveToFrontPos(false);
     // With no slot to stand in (the surround ring is not there, or full) the window stands in
     // front of the wearer, as in the free state, rather than at the world origin.
     const engine::Pose front = WidgetManager::Instance().GetWidgetOpenPoseInFront(entry->screenDistance - 0.2f);
-    const engine::Vector3 endPos = front.position;
-    const engine::Quaternion endRot = front.rotation;
-    const engine::Vector3 endScale = ScreenScale();
+    engine::Vector3 endPos = front.position;
+    engine::Quaternion endRot = front.rotation;
+    engine::Vector3 endScale = ScreenScale();
+    if (engine::Ref<engine::Transform> slot = layout5 ? layout5->GetTransformByIndex(posIndex) : nullptr;
+        slot && CurrentWebBrowserState == WebBrowserState::Around) {
+        endPos = slot->position();
+        endRot = slot->rotation();
+        endScale = slot->localScale();
+    }
 
     engine::Vector3 openPos = endPos;
     engine::Quaternion openRot = endRot;
@@ -229,7 +269,7 @@ void WebViewMediator::OpenWebViewFromHome(const std::string& text, WebSearchFrom
                 widget->TranslateWebViewWidget(endPos, endRot, endScale, nullptr, 1.0f);
         };
     }
-    OpenWebWidget(entry, openPos, openRot, openScale, CurrentWebBrowserState != WebBrowserState::Around, onOpen, nullptr);
+    OpenWebWidget(entry, openPos, openRot, openScale, CurrentWebBrowserState != WebBrowserState::Around, onOpen, nullptr, posIndex);
     LogPageOpen(entry->packageName, "home_search", "main_page", PreferredUrl(entry->url));
 }
 
@@ -247,12 +287,22 @@ void WebViewMediator::OpenWidgetFromHomeIcon(const std::shared_ptr<AppInfo>& ent
     copy->type = static_cast<int>(APPType::WebView);
     copy->packageName = WebViewUtility::GeneratePackageName();
     SetWebViewAppSize(*copy, 0, 0);
+    if (layout5) layout5->MoveToFrontPos(false);
+    const int posIndex = layout5 ? layout5->GetBlankPosIndex() : -1;
+    engine::Ref<engine::Transform> slot = layout5 ? layout5->GetTransformByIndex(posIndex) : nullptr;
     engine::Vector3 openPos;
     engine::Quaternion openRot;
     engine::Vector3 openScale;
     SmallInFront(openPos, openRot, openScale);
     // Without a slot the end pose is the opening pose.
-    OpenWebWidget(copy, openPos, openRot, openScale, CurrentWebBrowserState != WebBrowserState::Around, nullptr, nullptr);
+    const engine::Vector3 endPos = slot ? slot->position() : openPos;
+    const engine::Quaternion endRot = slot ? slot->rotation() : openRot;
+    const engine::Vector3 endScale = slot ? slot->localScale() : openScale;
+    const OpenCallback onOpen = [endPos, endRot, endScale](engine::Ref<MovableWidget> widget) {
+        if (widget && CurrentWebBrowserState != WebBrowserState::Freestyle)
+            widget->TranslateWidget(endPos, endRot, endScale, nullptr, 0.5f);
+    };
+    OpenWebWidget(copy, openPos, openRot, openScale, CurrentWebBrowserState != WebBrowserState::Around, onOpen, nullptr, posIndex);
     LogPageOpen(entry->packageName, "icon_click", "main_page", entry->url);
 }
 
@@ -260,7 +310,7 @@ void WebViewMediator::AddNewTab(WebViewBrowseMode browseMode, const engine::Vect
                                 const engine::Vector3& spawnScale, float percentZoomIn, const std::string& url,
                                 bool customRotation, const engine::Quaternion& spawnRotation, bool autoPickUp,
                                 const std::string& customPackageName, int appWidth, int appHeight,
-                                engine::Ref<MovableWidget> parentWidget) {
+                                engine::Ref<MovableWidget> parentWidget, int posIndex) {
     ZVLogger::Info("[WebViewMediator] AddNewTab");
     auto entry = std::make_shared<AppInfo>(APPType::WebView, "Browser",
                                            customPackageName.empty() ? WebViewUtility::GeneratePackageName() : customPackageName, url);
@@ -274,24 +324,43 @@ void WebViewMediator::AddNewTab(WebViewBrowseMode browseMode, const engine::Vect
     entry->SetExtraMessage(WebViewExtraInfo{browseMode});
     const engine::Quaternion rotation =
         customRotation ? spawnRotation : WidgetManager::Instance().GetWidgetOpenPose(entry->screenDistance, false).rotation;
-    OpenWebWidget(entry, position, rotation, spawnScale, autoPickUp, nullptr, std::move(parentWidget));
+    if (posIndex < 0 && layout5) posIndex = layout5->GetBlankPosIndex();
+    if (posIndex == Layout5::CenterSlot && layout5) layout5->MoveToFrontPos(false);
+    OpenWebWidget(entry, position, rotation, spawnScale, autoPickUp, nullptr, std::move(parentWidget), posIndex);
     LogPageOpen(entry->packageName, "click_new_tab", "webpage_view", url);
 }
 
 engine::Ref<MovableWidget> WebViewMediator::OpenWebWidget(const std::shared_ptr<AppInfo>& entry, const engine::Vector3& startPos,
                                                           const engine::Quaternion& startRot, const engine::Vector3& startScale,
                                                           bool autoPickUp, const OpenCallback& onOpen,
-                                                          engine::Ref<MovableWidget> parentWidget) {
+                                                          engine::Ref<MovableWidget> parentWidget, int posIndex) {
     isOpeningWeb = true;
     if (isOneWebMax) {
         if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(Event_WebViewModule_BackFromMax);
+    }
+    if (CurrentWebBrowserState == WebBrowserState::Waterfall && m_BrowserView) {
+        const BrowserMainInfo& info = m_BrowserView->MainInfo();
+        engine::Ref<engine::Transform> anchor = info.centerAnchor;
+        engine::Ref<MovableWidget> widget = WidgetManager::Instance().OpenWidget(
+            entry, anchor ? anchor->position() : startPos, anchor ? anchor->rotation() : startRot, info.widgetScaleInWaterfall,
+            false, nullptr, nullptr);
+        if (!widget) return nullptr;
+        if (layout5 && posIndex >= 0) layout5->OpenNewWeb(widget, posIndex);
+        m_BrowserView->OnWebOpenInWaterfall(widget);
+        return widget;
     }
     // A refused window (the open-window limit) shows the manager's own tip.
     engine::Ref<MovableWidget> widget =
         WidgetManager::Instance().OpenWidget(entry, startPos, startRot, startScale, autoPickUp, onOpen, std::move(parentWidget));
     if (!widget) return nullptr;
-    if (CurrentWebBrowserState != WebBrowserState::Waterfall)
-        WebLogEvent(CurrentWebBrowserState == WebBrowserState::Around ? "surround" : "free");
+    if (m_BrowserView)
+        if (auto* content = dynamic_cast<VODodIvorWidgetContent*>(widget->widgetContent.get()))
+            content->OnAdaptToWebBrowser(m_BrowserView->MainInfo());
+    if (layout5 && posIndex >= 0) layout5->OpenNewWeb(widget, posIndex);
+    if (layout5 && (CurrentWebBrowserState == WebBrowserState::Around ||
+                    (CurrentWebBrowserState == WebBrowserState::Freestyle && !autoPickUp)))
+        layout5->EnterLayout(widget);
+    WebLogEvent(CurrentWebBrowserState == WebBrowserState::Around ? "surround" : "free");
     return widget;
 }
 
@@ -327,6 +396,31 @@ void WebViewMediator::RemoveBookmark(const std::shared_ptr<AppInfo>& entry, cons
     LogBookmark("vezaruvuzer_wv_delete_bookmark", *entry, &reasonLog);
 }
 
+engine::Ref<WebFlexBrowserView> WebViewMediator::CreateBrowserView() {
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Find("Root");
+    if (!root) root = engine::SceneObject::Create("Root");
+    engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(WebFlexBrowserView::TEMPLATE, root->transform());
+    engine::Ref<WebFlexBrowserView> view = object ? object->GetComponent<WebFlexBrowserView>() : nullptr;
+    if (!view) {
+        ZVLogger::Error(std::string(WebFlexBrowserView::TEMPLATE) + " missing");
+        if (object) engine::Object::Destroy(object);
+        return {};
+    }
+    object->SetName(WebFlexBrowserView::OBJECT_NAME);
+    object->transform()->SetLocalRotation(engine::Quaternion::identity);
+    object->transform()->SetLocalScale(engine::Vector3::one);
+    return view;
+}
+
+WebViewHomePageData WebViewMediator::CreateCurrentHomePageData() {
+    WebViewHomePageData data;
+    if (auto history = FacadeRefer::WebViewFacade()->RetrieveProxy<WebViewHistoryProxy>(WebViewHistoryProxy::NAME))
+        data.recentlyVisitedInfoList = history->GetRecentlyBrowsedInfoList();
+    if (auto apps = FacadeRefer::FrameFacade()->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME))
+        data.bookmarkInfoList = apps->GetWebBookmarkList();
+    return data;
+}
+
 void WebViewMediator::SetControllerExtras(bool enabled) {
     CustomiseControllerExtendHandler::SetEnable0DOF(enabled);
     CustomiseControllerExtendHandler::SetEnableTakeBack(enabled);
@@ -343,15 +437,19 @@ void WebViewMediator::ListenToHome(bool listen) {
 }
 
 void WebViewMediator::EnterWebBrowserState(WebBrowserState state, engine::Ref<MovableWidget> sender) {
-    (void)sender;
     if (state == WebBrowserState::Waterfall) {
         ZVLogger::Info("OnEnterBrowserState_Waterfall");
         LastStateBeforeWaterfall = CurrentWebBrowserState;
+        if (layout5) layout5->HidePlusDisplay();
         CurrentWebBrowserState = WebBrowserState::Waterfall;
-        const std::vector<engine::Ref<MovableWidget>> webWindows = WidgetManager::Instance().GetCurrentOpenedWebWidgetList();
+        std::vector<engine::Ref<MovableWidget>> webWindows = WidgetManager::Instance().GetCurrentOpenedWebWidgetList();
         WidgetManager::Instance().CloseAllWidgetsExcept(&webWindows);
         HomeShellCalls::Get().HideMainMenu();
         ListenToHome(true);
+        // The sender becomes the first tab.
+        for (std::size_t i = 1; i < webWindows.size(); ++i)
+            if (sender && webWindows[i].Get() == sender.Get()) std::swap(webWindows[0], webWindows[i]);
+        if (m_BrowserView) m_BrowserView->OnEnterWaterfall(webWindows);
         if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) analytics->LogEvent("vezaruvuzer_wv_waterfallbrowsing_open");
         WebLogEvent("waterfall");
         SetControllerExtras(false);
@@ -359,6 +457,8 @@ void WebViewMediator::EnterWebBrowserState(WebBrowserState state, engine::Ref<Mo
     }
     if (state == WebBrowserState::Freestyle) ZVLogger::Info("OnEnterBrowserState_FreeStyle");
     CurrentWebBrowserState = state;
+    if (m_BrowserView) m_BrowserView->OnExitWaterFall(WidgetManager::Instance().GetCurrentOpenedWebWidgetList());
+    if (layout5) layout5->EnterLayout(sender);
     HomeShellCalls::Get().SetIgnoreMenuCommand(false);
     ListenToHome(false);
     SetControllerExtras(true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/browser/WebBrowserState.h"
+#include "apps/browser/homepage/WebViewHomePageData.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -23,7 +24,9 @@ class Transform;
 namespace dirudu {
 
 class AppInfo;
+class Layout5;
 class MovableWidget;
+class WebFlexBrowserView;
 
 // The one place that opens browser windows (home search, bookmark icons, new tabs), places them
 // by the browser state, switches the state and passes bookmarks to the frame's commands. Its
@@ -42,6 +45,8 @@ public:
     using OpenFromHomeBody = std::pair<std::shared_ptr<AppInfo>, engine::Ref<engine::Transform>>;
     // "Event_WebViewModule_AddNewTab" from the tab strip or a window's add-tab button.
     using NewTabBody = std::tuple<WebViewBrowseMode, engine::Vector3, engine::Vector3>;
+    // "Event_WebViewModule_AddNewTab" from a slot's add marker: mode, position, rotation, scale, slot.
+    using SlotTabBody = std::tuple<WebViewBrowseMode, engine::Vector3, engine::Quaternion, engine::Vector3, int>;
     // "Event_WebViewModule_AddNewTab" from a store-link tile: position, scale, push-in, address.
     using NewTabLinkBody = std::tuple<engine::Vector3, engine::Vector3, float, std::string>;
     // "Event_WebViewModule_OpenFromJS": a page asks for a child window.
@@ -63,6 +68,8 @@ public:
     static inline bool isOpeningWeb = false;
     // One web window is maximised.
     static inline bool isOneWebMax = false;
+    // The surround layout, made with the mediator's registration and gone with its removal.
+    static inline engine::Ref<Layout5> layout5;
 
     WebViewMediator();
 
@@ -76,17 +83,23 @@ public:
     void AddNewTab(WebViewBrowseMode browseMode, const engine::Vector3& spawnPosition, const engine::Vector3& spawnScale,
                    float percentZoomIn, const std::string& url, bool customRotation, const engine::Quaternion& spawnRotation,
                    bool autoPickUp, const std::string& customPackageName = {}, int appWidth = 0, int appHeight = 0,
-                   engine::Ref<MovableWidget> parentWidget = nullptr);
+                   engine::Ref<MovableWidget> parentWidget = nullptr, int posIndex = -1);
+    // Opens the window by the browser state and puts it into slot posIndex (none when -1).
     engine::Ref<MovableWidget> OpenWebWidget(const std::shared_ptr<AppInfo>& entry, const engine::Vector3& startPos,
                                              const engine::Quaternion& startRot, const engine::Vector3& startScale,
                                              bool autoPickUp, const OpenCallback& onOpen,
-                                             engine::Ref<MovableWidget> parentWidget);
+                                             engine::Ref<MovableWidget> parentWidget, int posIndex = -1);
 
     void AddBookmark(const std::shared_ptr<AppInfo>& entry, const std::string& title);
     void RemoveBookmark(const std::string& url);
     void RemoveBookmark(const std::shared_ptr<AppInfo>& entry, const std::string& reasonLog);
 
     void EnterWebBrowserState(WebBrowserState state, engine::Ref<MovableWidget> sender);
+    // The history's list and the app list's web bookmarks, as they are now.
+    static WebViewHomePageData CreateCurrentHomePageData();
+    // The waterfall's view under the scene object "Root" (made when the scene has none).
+    static engine::Ref<WebFlexBrowserView> CreateBrowserView();
+    const engine::Ref<WebFlexBrowserView>& BrowserView() const { return m_BrowserView; }
 
     // "virtual_click" of the browser's entry: "free", "surround" or "waterfall".
     static void WebLogEvent(const std::string& mode);
@@ -106,6 +119,7 @@ private:
     void OnHomeButtonClickInWaterfall();
 
     bool m_Listening = false;
+    engine::Ref<WebFlexBrowserView> m_BrowserView;
     std::uint64_t m_SettingsToken = 0;
     int m_ExitPanelDialogID = 0;
 };

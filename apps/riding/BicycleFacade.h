@@ -7,18 +7,15 @@
 
 namespace dirudu {
 
-class BicycleDataProxy;
-
-// The riding application's facade ("BicycleModule"), holding its data proxy.
+// The riding application's facade ("BicycleModule"): its commands, mediators and proxies.
 class BicycleFacade : public mvc::Facade {
 public:
     static constexpr const char* NAME = "BicycleModule";
 
     explicit BicycleFacade(std::string key);
 
+    // Made on the first call; none when the key holds a facade of another kind.
     static std::shared_ptr<BicycleFacade> GetInstance();
-    // The data proxy, registered on first use.
-    std::shared_ptr<BicycleDataProxy> DataProxy();
 };
 
 }  // namespace dirudu

@@ -5,6 +5,8 @@
 
 namespace dirudu {
 
+bool RemindForwardWidget::IsOpen() const { return sceneObject()->activeSelf(); }
+
 engine::Ref<engine::Transform> RemindForwardWidget::SelfTransform() { return transform(); }
 
 void RemindForwardWidget::Open() { sceneObject()->SetActive(true); }

@@ -8,19 +8,29 @@
 
 namespace dirudu {
 
+namespace {
+
+std::shared_ptr<BicycleDataProxy> DataProxy() {
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME) : nullptr;
+}
+
+}  // namespace
+
 void RidingAppService::SetParent(const engine::Ref<engine::SceneObject>& parent) { BicycleCommon::Parent() = parent; }
 
 engine::Ref<RidingWidgetPanel> RidingAppService::GetWidgetPanel(int type) {
-    if (type != static_cast<int>(EActionType::RemindForwardWidget)) return {};
-    return BicycleUIManager::Instance().GetWidgetPanel(EActionType::RemindForwardWidget);
+    engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
+    if (!manager || type <= static_cast<int>(EActionType::None) || type >= static_cast<int>(EActionType::Length)) return {};
+    return manager->GetWidgetPanel(static_cast<EActionType>(type));
 }
 
 void RidingAppService::SetOpen(bool isOpen) {
-    if (std::shared_ptr<BicycleDataProxy> proxy = BicycleFacade::GetInstance()->DataProxy()) proxy->m_IsOpen = isOpen;
+    if (std::shared_ptr<BicycleDataProxy> proxy = DataProxy()) proxy->m_IsOpen = isOpen;
 }
 
 float RidingAppService::StartTime() const {
-    std::shared_ptr<BicycleDataProxy> proxy = BicycleFacade::GetInstance()->DataProxy();
+    std::shared_ptr<BicycleDataProxy> proxy = DataProxy();
     return proxy ? proxy->StartTime : 0.0f;
 }
 

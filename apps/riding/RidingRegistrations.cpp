@@ -1,15 +1,163 @@
 #include "apps/riding/RidingRegistrations.h"
 
 #include <memory>
+#include <string>
 
+#include "apps/riding/BicycleKeyController.h"
 #include "apps/riding/BicycleModule.h"
+#include "apps/riding/BicycleUIManager.h"
+#include "apps/riding/ExitApp.h"
+#include "apps/riding/HomePageWidget.h"
+#include "apps/riding/LoadingView.h"
+#include "apps/riding/MoveApp.h"
 #include "apps/riding/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
+#include "apps/riding/routes/BicyclePathItem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "framework/modules/ModuleRegistry.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/pictures/Picture.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
 namespace dirudu {
+
+namespace {
+
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr const char* kHomePage = "BicyclePrefabs/HomePage";
+constexpr const char* kPathItem = "BicyclePrefabs/BicyclePathItem";
+// A canvas unit in metres: the riding scene is 0.8 m wide (before the window's own scale).
+constexpr float kCanvasUnit = 0.001f;
+constexpr float kPageWidth = 800.0f;
+constexpr float kPageHeight = 520.0f;
+constexpr float kCellHeight = 90.0f;
+constexpr float kCellSpacing = 12.0f;
+constexpr int kPooledViews = 7;
+
+Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
+    Ref<SceneObject> object = SceneObject::Create(name, parent);
+    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
+                         engine::TextAnchor alignment) {
+    Ref<engine::Text> text = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
+    text->SetColor(Color(1, 1, 1, 1));
+    text->SetFontSize(fontSize);
+    text->SetAlignment(alignment);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+Ref<engine::Image> PictureAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                             const std::string& picture) {
+    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(image, picture);
+    return image;
+}
+
+// A world-space canvas of the riding scene.
+Ref<engine::RectTransform> CanvasRoot(const std::string& name, Vector2 size) {
+    Ref<engine::RectTransform> root = Rect(name, {}, {0, 0}, size);
+    root->SetLocalScale(Vector3::one * kCanvasUnit);
+    root->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    root->sceneObject()->AddComponent<engine::GraphicRaycaster>();
+    root->sceneObject()->AddComponent<CanvasRaycastTarget>();
+    return root;
+}
+
+// The riding scene under the window: the panel manager with the exit and move buttons.
+Ref<SceneObject> BuildParent() {
+    Ref<SceneObject> root = SceneObject::Create("BicycleParent");
+    root->SetActive(false);
+    root->AddComponent<BicycleUIManager>();
+    root->AddComponent<BicycleKeyController>();
+    Ref<engine::RectTransform> bar = CanvasRoot("ButtonBar", {kPageWidth, 60});
+    bar->SetParent(root->transform(), false);
+    bar->SetLocalPosition(Vector3(0, -(kPageHeight * 0.5f + 50.0f) * kCanvasUnit, 0));
+    Ref<engine::Image> move = PictureAt("MoveButton", bar, {-40, 0}, {48, 48}, "move");
+    move->sceneObject()->AddComponent<ARInteractiveItem>();
+    move->sceneObject()->AddComponent<MoveApp>();
+    Ref<engine::Image> exit = PictureAt("ExitButton", bar, {40, 0}, {48, 48}, "close");
+    exit->sceneObject()->AddComponent<ARInteractiveItem>();
+    exit->sceneObject()->AddComponent<ExitApp>();
+    return root;
+}
+
+Ref<SceneObject> BuildPathItem() {
+    Ref<engine::RectTransform> root = Rect("BicyclePathItem", {}, {0, 0}, {kPageWidth - 80.0f, kCellHeight});
+    // Placed from the content's upper left corner, as the list computes its places.
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
+    Ref<engine::Image> face = root->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(face, "button_panel");
+    PictureAt("Icon", root, {-(kPageWidth - 80.0f) * 0.5f + 45.0f, 0}, {48, 48}, "app_riding")->SetRaycastTarget(false);
+    Ref<BicyclePathItem> item = root->sceneObject()->AddComponent<BicyclePathItem>();
+    item->m_TitleText = TextAt("Title", root, {40, 16}, {kPageWidth - 200.0f, 36}, 26, engine::TextAnchor::MiddleLeft);
+    item->m_PlaceText = TextAt("Place", root, {40, -22}, {kPageWidth - 200.0f, 28}, 18, engine::TextAnchor::MiddleLeft);
+    return root->sceneObject();
+}
+
+// The home page: the route list under the loading indicator.
+Ref<SceneObject> BuildHomePage() {
+    Ref<engine::RectTransform> root = CanvasRoot("HomePage", {kPageWidth, kPageHeight});
+    Ref<engine::Image> back = root->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(back, "dialog_panel");
+    TextAt("Title", root, {0, kPageHeight * 0.5f - 36.0f}, {kPageWidth - 60.0f, 48}, 30, engine::TextAnchor::MiddleCenter)
+        ->SetText("Cycling");
+    Ref<engine::RectTransform> viewport = Rect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kPageHeight - 100.0f});
+    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
+    area->SetColor(Color(1, 1, 1, 0.01f));
+    viewport->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::RectTransform> content = Rect("Content", viewport, {0, 0}, {0, 0});
+    content->SetAnchorMin({0.0f, 1.0f});
+    content->SetAnchorMax({0.0f, 1.0f});
+    content->SetPivot({0.0f, 1.0f});
+    Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({kPageWidth - 80.0f, kCellHeight});
+    grid->SetSpacing({0, kCellSpacing});
+    grid->SetPadding(engine::RectOffset(20, 20, 10, 10));
+    grid->SetConstraintCount(1);
+    // The list places its views itself.
+    grid->SetEnabled(false);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
+    list->fixedCount = kPooledViews;
+    list->itemPrefab = kPathItem;
+    Ref<engine::Image> loading = PictureAt("LoadingView", root, {0, -30}, {96, 96}, "bicycle_loading");
+    loading->SetRaycastTarget(false);
+    loading->sceneObject()->AddComponent<LoadingView>();
+    Ref<HomePageWidget> page = root->sceneObject()->AddComponent<HomePageWidget>();
+    page->SetRouteList(list);
+    page->m_LoadingView = loading->sceneObject();
+    return root->sceneObject();
+}
+
+}  // namespace
 
 void RidingRegistrations::Register() {
     ModuleRegistry::Register(BicycleModule::NAME, [] { return std::make_shared<BicycleModule>(); });
@@ -17,16 +165,14 @@ void RidingRegistrations::Register() {
 }
 
 void RidingRegistrations::RegisterTemplates() {
-    engine::Templates::Register(RidingApp::BICYCLE_PARENT, [] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("BicycleParent");
-        root->SetActive(false);
-        return root;
-    });
+    engine::Templates::Register(RidingApp::BICYCLE_PARENT, BuildParent);
     engine::Templates::Register(RemindForwardWidget::TEMPLATE, [] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("RemindForwardWidget");
+        Ref<SceneObject> root = SceneObject::Create("RemindForwardWidget");
         root->AddComponent<RemindForwardWidget>();
         return root;
     });
+    engine::Templates::Register(kHomePage, BuildHomePage);
+    engine::Templates::Register(kPathItem, BuildPathItem);
 }
 
 }  // namespace dirudu

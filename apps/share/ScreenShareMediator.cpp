@@ -31,6 +31,14 @@ void ScreenShareMediator::OpenExitPanel(bool closeWeb, const engine::Ref<Movable
     m_ExitPanelOpen = true;
     ZVLogger::Info("[ScreenShareMediator] OpenExitPanel: " + packageName + (closeWeb ? ", close web" : ""));
     if (widget && widget->boxCollider()) widget->boxCollider()->SetEnabled(false);
+    m_HeldWidget = widget;
+}
+
+void ScreenShareMediator::CloseExitPanel() {
+    if (!m_ExitPanelOpen) return;
+    m_ExitPanelOpen = false;
+    if (m_HeldWidget && m_HeldWidget->boxCollider()) m_HeldWidget->boxCollider()->SetEnabled(true);
+    m_HeldWidget = nullptr;
 }
 
 }  // namespace dirudu

@@ -33,10 +33,13 @@ public:
     void SendShareMessage();
     // Once: the shared window stops taking the laser while the exit panel stands.
     void OpenExitPanel(bool closeWeb, const engine::Ref<MovableWidget>& widget, const std::string& packageName);
+    // The shared window takes the laser again.
+    void CloseExitPanel();
     bool IsExitPanelOpen() const { return m_ExitPanelOpen; }
 
 private:
     bool m_ExitPanelOpen = false;
+    engine::Ref<MovableWidget> m_HeldWidget;
 };
 
 }  // namespace dirudu

@@ -12,4 +12,9 @@ void ScreenShareWebMediator::SetMoveableWidget(const engine::Ref<MovableWidget>&
     m_MovableWidget = widget;
 }
 
+void ScreenShareWebMediator::OpenMovableWidgetCollider() {
+    if (!m_MovableWidget) return;
+    if (engine::Ref<engine::BoxCollider> collider = m_MovableWidget->boxCollider()) collider->SetEnabled(true);
+}
+
 }  // namespace dirudu

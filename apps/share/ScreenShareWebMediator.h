@@ -18,6 +18,8 @@ public:
 
     // A different window shared before gets its collider back.
     void SetMoveableWidget(const engine::Ref<MovableWidget>& widget);
+    // The shared window can be pointed at again (its share did not start).
+    void OpenMovableWidgetCollider();
 };
 
 }  // namespace dirudu

@@ -8,6 +8,7 @@ namespace dirudu {
 void ServiceModule::OnLoad() {
     engine::Debug::Log("[ServiceModule] OnLoad");
     AccountManager::Instance().Init();
+    m_ShareStrategy.GetStrategy();
 }
 
 void ServiceModule::OnUnload() { engine::Debug::Log("[ServiceModule] OnUnload"); }

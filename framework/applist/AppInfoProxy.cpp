@@ -483,6 +483,19 @@ void AppInfoProxy::OnGenerateAllInstalledAppInfo(EntryMap allPackages) {
     CheckGroupsData();
 }
 
+const AppIconGroupsData& AppInfoProxy::LoadGroupsData() {
+    if (!m_GroupsData) {
+        InitOriginData();
+        CheckGroupsData();
+        AutoArrangeNoneGroupIcons();
+        if (m_UserGroupDataIsEmpty) {
+            PersistenceDataProxy::SetIconGroupsData(*m_GroupsData);
+            StoragedAppInfoDrawer.WriteUserStoragedAppsData();
+        }
+    }
+    return *m_GroupsData;
+}
+
 void AppInfoProxy::InitOriginData() {
     ReadUserStoragedAppsData();
     ReadAllGroups();

@@ -137,6 +137,11 @@ public:
     // Replaces the all-apps map, then builds the first-time groups when no layout was stored.
     void OnGenerateAllInstalledAppInfo(EntryMap allPackages);
 
+    // The layout for the icon pages, read on the first call when the start-up routine has not:
+    // the home frame fills the list without that routine, so this reads the stored layout (on a
+    // first start the installed apps' category groups, with the ungrouped entries arranged and
+    // the layout stored) as the routine would.
+    const AppIconGroupsData& LoadGroupsData();
     // The stored layout (read by ReadAllGroups).
     const std::optional<AppIconGroupsData>& GroupsData() const { return m_GroupsData; }
     std::vector<AppInfoGroup>& AllGroups() { return m_GroupsData->groupsList; }

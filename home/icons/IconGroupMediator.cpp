@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
+#include "framework/applist/groups/AppInfoGroup.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/IconMotionAnchor.h"
 #include "home/icons/storage/RawAppIcon.h"
@@ -20,16 +21,212 @@
 #include "home/icons/groups/IconGroupTemplates.h"
 #include "ui/audio/SEManager.h"
 #include "home/icons/pages/ScrolleViewController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/time/Time.h"
+#include "framework/modules/FacadeRefer.h"
+#include "home/icons/groups/EmptyPageArea.h"
+#include "home/icons/groups/IconGrid.h"
+#include "home/icons/groups/IconGroupSideArea.h"
+#include "home/icons/pages/PageSideAreaHover.h"
+#include "home/icons/storage/AppIconRecycleButton.h"
+#include "mvc/Facade.h"
+#include "sdk/input/ZVInput.h"
+#include "sdk/input/visuals/ControllerAnchorsHelper.h"
 
 namespace dirudu {
 
 void IconGroupMediator::OnPickUpIcon(const engine::Ref<AppIcon>& icon) {
     if (!icon || IsCarryingIcon()) return;
+    const std::shared_ptr<AppInfo>& appInfo = icon->GetAppInfo();
+    const bool saveBundle = appInfo && appInfo->appType() == APPType::SaveBundle;
+    m_LastGrid = !saveBundle && icon->motionAnchor ? icon->motionAnchor->TargetGrid() : nullptr;
+    m_LastGridIndex = -1;
+    if (m_LastGrid && m_LastGrid->iconGroupPanel) {
+        int total = 0;
+        m_LastGridIndex = m_LastGrid->iconGroupPanel->GetIconCurrentIndex(icon, total);
+        // A group made during this drag keeps the name of the group about to empty.
+        if (total == 1) CachedGroupName = m_LastGrid->iconGroupPanel->GetCurrentGroupName();
+    }
     m_CarriedIcon = icon->sceneObject();
+    if (engine::Ref<engine::Transform> laser = LaserAnchor()) {
+        const float distance = engine::Vector3::Distance(icon->transform()->position(), laser->position());
+        if (distance > 0.0f) m_PickUpDistance = distance;
+    }
     icon->OnPickedUp();
     if (engine::Ref<SEManager> sounds = SEManager::Instance()) sounds->Play(PICKUP_SOUND);
+    m_IsPickedUpFromRawIcon = false;
+    m_PickUpIconTime = engine::Time::unscaledTime();
     if (engine::Ref<EventCenter> bus = EventCenter::Instance())
         bus->DispatchEvent(AppIcon::EVENT_PICKUP_ICON, std::any(this), icon);
+}
+
+void IconGroupMediator::OnLongPressIcon(const engine::Ref<AppIcon>& icon) {
+    if (!icon) return;
+    if (!IsIconEditorMode()) SetIconEditorMode(true);
+    if (!IsCarryingIcon()) OnPickUpIcon(icon);
+}
+
+bool IconGroupMediator::ReadyToDropIcon() const {
+    return engine::Time::unscaledTime() - m_PickUpIconTime > CHANGE_ICON_STATE_MIN_INTERVAL;
+}
+
+engine::Ref<engine::Transform> IconGroupMediator::LaserAnchor() const {
+    engine::Ref<ControllerAnchorsHelper> anchors = ZVInput::AnchorsHelper();
+    if (!anchors) return nullptr;
+    return anchors->GetAnchor(ZVInput::DomainHand() == ControllerHandEnum::Left ? ControllerAnchorEnum::LeftLaserAnchor
+                                                                                : ControllerAnchorEnum::RightLaserAnchor);
+}
+
+void IconGroupMediator::Update() {
+    if (!IsCarryingIcon()) return;
+    engine::Ref<AppIcon> icon = m_CarriedIcon->GetComponent<AppIcon>();
+    if (IsIconEditorMode() && icon && icon->motionAnchor)
+        DragStep(icon);
+    else
+        ForceEndEditorMode();
+}
+
+void IconGroupMediator::TakeOutOfAllPanels(const engine::Ref<IconMotionAnchor>& anchor) {
+    for (const engine::Ref<IconGroupPanel>& panel : std::vector<engine::Ref<IconGroupPanel>>(m_AllGroupPanels))
+        if (panel && panel->ContainsMotionAnchor(anchor)) panel->ClearMotionAnchor(anchor);
+}
+
+void IconGroupMediator::DragStep(const engine::Ref<AppIcon>& icon) {
+    engine::Ref<engine::Transform> laser = LaserAnchor();
+    if (!laser) return;
+    engine::Ref<IconMotionAnchor> anchor = icon->motionAnchor;
+    engine::Ref<engine::Transform> carried = anchor->transform();
+    if (!carried->parent() && carried->localScale() != engine::Vector3::one) carried->SetLocalScale(engine::Vector3::one);
+    carried->SetPosition(laser->position() + laser->forward() * m_PickUpDistance);
+    carried->LookAt(laser->position());
+    carried->Rotate(engine::Vector3::up, 180.0f);
+
+    const bool release = ZVInput::GetButtonUp(ControllerButton::TRIGGER) && ReadyToDropIcon();
+    engine::Ref<AppIconRecycleButton> recycleButton;
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(laser->position(), laser->forward(), hit, RAYCAST_DISTANCE) && hit.collider) {
+        engine::Ref<engine::SceneObject> target = hit.collider->sceneObject();
+        HoverPageSideArea(target);
+        engine::Ref<IconGrid> grid = target->GetComponent<IconGrid>();
+        engine::Ref<IconGroupSideArea> sideArea = target->GetComponent<IconGroupSideArea>();
+        if (hit.distance < SNAP_FACTOR * m_PickUpDistance) carried->SetPosition(hit.point);
+        if (grid) {
+            carried->SetRotation(grid->transform()->rotation());
+            if (release && grid->iconGroupPanel && grid->iconGroupPanel->ContainsMotionAnchor(anchor)) {
+                DropIcon(icon);
+                return;
+            }
+            grid->OnHovering(anchor);
+        } else {
+            TakeOutOfAllPanels(anchor);
+            if (sideArea) {
+                sideArea->OnHovering(anchor);
+                carried->SetRotation(sideArea->transform()->rotation());
+            }
+        }
+        recycleButton = target->GetComponent<AppIconRecycleButton>();
+        if (recycleButton) {
+            recycleButton->SetIsHoveringByAppIcon(true);
+            if (release) {
+                const std::shared_ptr<AppInfo>& appInfo = icon->GetAppInfo();
+                const APPType type = appInfo ? appInfo->appType() : APPType::Native;
+                using Button = AppIconRecycleButton::ButtonType;
+                // Bundles and web entries have buttons of their own; an app goes to the drawer by any.
+                if (type != APPType::WebView && type != APPType::Bundle) {
+                    recycleButton->SetIsHoveringByAppIcon(false);
+                    DropToRawIcon(icon);
+                    return;
+                }
+                if (type == APPType::WebView && recycleButton->buttonType == Button::DeleteWebView) {
+                    recycleButton->SetIsHoveringByAppIcon(false);
+                    DropIcon(icon);
+                    icon->sceneObject()->SetActive(false);
+                    if (appInfo)
+                        FacadeRefer::WebViewFacade()->SendNotification(REMOVE_BOOKMARK_NOTIFICATION, appInfo);
+                    if (engine::Ref<SEManager> sounds = SEManager::Instance()) sounds->Play(DELETE_SOUND);
+                    return;
+                }
+                if (type == APPType::Bundle && recycleButton->buttonType == Button::DeleteBundle) {
+                    recycleButton->SetIsHoveringByAppIcon(false);
+                    DropIcon(icon);
+                    icon->sceneObject()->SetActive(false);
+                    if (appInfo && appInfoProxy) appInfoProxy->OnDeleteAppBundle(appInfo);
+                    if (engine::Ref<SEManager> sounds = SEManager::Instance()) sounds->Play(DELETE_SOUND);
+                    return;
+                }
+                if (type == APPType::Bundle && recycleButton->buttonType == Button::RenameBundle) {
+                    recycleButton->SetIsHoveringByAppIcon(false);
+                    PutBack(icon);
+                    DropIcon(icon);
+                    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+                        bus->DispatchEvent(RENAME_BUNDLE_EVENT, std::any(), icon);
+                    return;
+                }
+            }
+        }
+        if (release && target->GetComponent<EmptyPageArea>()) {
+            engine::Ref<IconGroupEntity> group = CreateNewGroup(AppInfoGroup::GROUP_RAW_NAME);
+            if (group && group->iconGroupPanel) {
+                group->iconGroupPanel->PlaceMotionAnchorToLast(anchor);
+                group->iconGroupPanel->OnEditorModeChanged(IsIconEditorMode());
+                DropIcon(icon);
+                InsertGroup(group, 0, engine::Vector3::up * 10000.0f, true, 1);
+                return;
+            }
+        }
+    } else {
+        TakeOutOfAllPanels(anchor);
+    }
+    if (m_LastRecycleButton && m_LastRecycleButton != recycleButton) m_LastRecycleButton->SetIsHoveringByAppIcon(false);
+    m_LastRecycleButton = recycleButton;
+}
+
+void IconGroupMediator::DropIcon(const engine::Ref<AppIcon>& icon) {
+    m_LastGrid = nullptr;
+    CachedGroupName.clear();
+    if (icon) icon->OnDrop();
+    m_CarriedIcon = nullptr;
+    m_IsPickedUpFromRawIcon = false;
+    if (m_LastRecycleButton) m_LastRecycleButton->SetIsHoveringByAppIcon(false);
+    m_LastRecycleButton = nullptr;
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(AppIcon::EVENT_DROP_ICON, std::any(this), icon);
+    if (engine::Ref<SEManager> sounds = SEManager::Instance()) sounds->Play(DROP_SOUND);
+}
+
+void IconGroupMediator::DropToRawIcon(const engine::Ref<AppIcon>& icon) {
+    if (!icon) return;
+    DropIcon(icon);
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+        bus->DispatchEvent(AppIcon::EVENT_DROP_TO_RAW_ICON, std::any(this), icon);
+}
+
+void IconGroupMediator::PutBack(const engine::Ref<AppIcon>& icon) {
+    if (!icon) return;
+    engine::Ref<IconMotionAnchor> anchor = icon->GetOrCreateMotionAnchor();
+    if (m_LastGrid && m_LastGrid->iconGroupPanel) {
+        if (m_LastGridIndex < 0)
+            m_LastGrid->iconGroupPanel->PlaceMotionAnchorToLast(anchor);
+        else
+            m_LastGrid->iconGroupPanel->PlaceMotionAnchor(anchor, m_LastGridIndex);
+    } else if (addToLastGroup) {
+        addToLastGroup(icon);
+    }
+}
+
+void IconGroupMediator::ForceEndEditorMode() {
+    if (IsCarryingIcon()) {
+        engine::Ref<AppIcon> icon = m_CarriedIcon->GetComponent<AppIcon>();
+        if (m_IsPickedUpFromRawIcon) {
+            DropToRawIcon(icon);
+        } else {
+            PutBack(icon);
+            DropIcon(icon);
+        }
+        m_CarriedIcon = nullptr;
+    }
+    SetIconEditorMode(false);
 }
 
 void IconGroupMediator::OnPickUpRawIcon(const engine::Ref<RawAppIcon>& rawIcon) {
@@ -68,6 +265,35 @@ engine::Ref<IconGroupEntity> IconGroupMediator::CreateNewGroup(const std::string
     engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(path);
     engine::Ref<IconGroupEntity> entity = object ? object->GetComponent<IconGroupEntity>() : nullptr;
     if (entity && entity->iconGroupPanel) entity->iconGroupPanel->SetGroupTitle(groupName);
+    return entity;
+}
+
+engine::Ref<IconGroupEntity> IconGroupMediator::CreateGroupEntity(const AppInfoGroup& group, bool regenerate) {
+    AppInfoProxy* proxy = group.GetAppInfoProxy() ? group.GetAppInfoProxy() : appInfoProxy;
+    engine::Ref<IconGroupEntity> entity = CreateNewGroup(group.groupName);
+    if (!entity || !entity->iconGroupPanel || !proxy) {
+        if (entity) engine::Object::Destroy(entity->sceneObject());
+        return nullptr;
+    }
+    bool placed = false;
+    for (std::size_t i = 0; i < group.appPackageNameList.size(); ++i) {
+        const std::string& packageName = group.appPackageNameList[i];
+        std::shared_ptr<AppInfo> appInfo = proxy->GetAppInfo(packageName, false);
+        if (!appInfo) continue;
+        if (regenerate) proxy->RemoveAppIconByPackageName(packageName, true);
+        engine::Ref<AppIcon> icon = proxy->GetAppIconByPackageName(packageName).As<AppIcon>();
+        if (!icon) icon = proxy->AddIcon(appInfo).As<AppIcon>();
+        if (!icon) continue;
+        icon->sceneObject()->SetActive(true);
+        entity->iconGroupPanel->PlaceMotionAnchor(icon->GetOrCreateMotionAnchor(), static_cast<int>(i));
+        icon->SetInteractable(true);
+        placed = true;
+    }
+    if (!placed) {
+        engine::Object::Destroy(entity->sceneObject());
+        return nullptr;
+    }
+    entity->iconGroupPanel->OnEditorModeChanged(IsIconEditorMode());
     return entity;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,16 @@
 
 namespace engine {
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace dirudu {
 
 class AppIcon;
+class AppIconRecycleButton;
+class IconGrid;
+class IconMotionAnchor;
+class AppInfoGroup;
 class AppInfoProxy;
 class IconGroupEntity;
 class RawAppIcon;
@@ -85,6 +91,10 @@ public:
     const std::vector<engine::Ref<IconGroupPanel>>& AllGroupPanels() const { return m_AllGroupPanels; }
     // A new group from the design's template, titled with the name ("---" when empty).
     engine::Ref<IconGroupEntity> CreateNewGroup(const std::string& groupName);
+    // A group titled with the record's name holding the record's applications in its order, from
+    // the icons the app list has or makes for them (with regenerate, existing icons are made
+    // afresh); null when not one icon could be placed.
+    engine::Ref<IconGroupEntity> CreateGroupEntity(const AppInfoGroup& group, bool regenerate);
     // Raise OnGroupInsert or OnGroupDelete for an existing entity.
     void InsertGroup(const engine::Ref<IconGroupEntity>& groupEntity, int index, const engine::Vector3& startPos,
                      bool insertToEnd, int forward);
@@ -92,12 +102,44 @@ public:
     // Whether one more group as wide as the template's no longer fits on the current page.
     bool IsCurrentPageFull() const;
 
+    static constexpr float PICK_UP_DISTANCE = 1.85f;
+    static constexpr float RAYCAST_DISTANCE = 50.0f;
+    static constexpr float CHANGE_ICON_STATE_MIN_INTERVAL = 0.2f;
+    static constexpr float SNAP_FACTOR = 1.4f;
+    static constexpr const char* DROP_SOUND = "APP_Hide&Place.wav";
+    static constexpr const char* DELETE_SOUND = "APP_bundle_delete.wav";
+    static constexpr const char* RENAME_BUNDLE_EVENT = "Event_IconModule_RenameBundle";
+    static constexpr const char* REMOVE_BOOKMARK_NOTIFICATION = "Event_WebViewModule_RemoveBookmark";
+
+    // A long press: edit mode on, then, when nothing is carried, the icon picked up.
+    void OnLongPressIcon(const engine::Ref<AppIcon>& icon);
+    // The per-frame step: the drag while edit mode is on, else the carried icon put back.
+    void Update();
+    // A carried icon goes back where it came from, then edit mode ends.
+    void ForceEndEditorMode();
+    // More than the least interval has passed since the pick-up.
+    bool ReadyToDropIcon() const;
+    // Where a carried icon goes when its own cell is gone: the pages' last group.
+    std::function<void(const engine::Ref<AppIcon>&)> addToLastGroup;
+
     // Animated turns of the page controller.
     void MoveToNextPage();
     void MoveToLastPage();
 
 private:
+    void DragStep(const engine::Ref<AppIcon>& icon);
+    void DropIcon(const engine::Ref<AppIcon>& icon);
+    void DropToRawIcon(const engine::Ref<AppIcon>& icon);
+    void PutBack(const engine::Ref<AppIcon>& icon);
+    void TakeOutOfAllPanels(const engine::Ref<IconMotionAnchor>& anchor);
+    engine::Ref<engine::Transform> LaserAnchor() const;
+
     static inline IconGroupMediator* s_Instance = nullptr;
+    engine::Ref<IconGrid> m_LastGrid;
+    int m_LastGridIndex = -1;
+    float m_PickUpDistance = PICK_UP_DISTANCE;
+    float m_PickUpIconTime = 0.0f;
+    engine::Ref<AppIconRecycleButton> m_LastRecycleButton;
     std::vector<engine::Ref<IconGroupPanel>> m_AllGroupPanels;
     bool m_IsPickedUpFromRawIcon = false;
 };

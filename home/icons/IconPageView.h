@@ -1,8 +1,16 @@
 #pragma once
 
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
+#include "framework/events/EventCenter.h"
 
 namespace engine {
 class SceneObject;
@@ -11,32 +19,99 @@ class Transform;
 
 namespace dirudu {
 
-// The icon pages' view, for now as far as the status bar needs it: it is the view the cached
-// transforms hold, it places the status bar of the design in use under its status-bar anchor with
-// the edit-mode toggles beside it and, outside the common design, hides the bar while the icons
-// are in edit mode. Main thread.
+class AppInfo;
+class AppInfoGroup;
+class AppInfoProxy;
+class IconGroupEntity;
+class IconGroupMediator;
+
+// The home menu's icon pages: it places the design's status bar under its status-bar anchor with
+// the edit-mode toggles beside it (outside the common design the bar hides in edit mode) and the
+// drawer area under its own anchor, holds the icon-group editing, keeps the group entities on the
+// pages, turns the editing's insert and delete requests into the groups model's events, loads the
+// stored groups one by one and adds or removes single icons. Main thread.
 class IconPageView : public engine::Behaviour {
 public:
     static constexpr const char* STATUS_BAR_COMMON = "HomeStatusBar/HomeStatusBar_common";
     static constexpr const char* STATUS_BAR_V3 = "HomeStatusBar/HomeStatusBarV3";
+    static constexpr const char* ICON_FACADE = "IconModule";
+    static constexpr const char* EVENT_ADD_RAW_ICON = "EVENT_ADD_RAW_ICON";
+    static constexpr const char* EVENT_DELETE_RAW_ICON = "EVENT_DELETE_RAW_ICON";
+    // Loaded groups start this far above the view and glide to their pages.
+    static constexpr float FAR_HEIGHT = 1000.0f;
+    static constexpr float GROUP_LOAD_INTERVAL = 0.12f;
+    // On the home panel's anchor (the wall's centre, at the wearer): the pages' cylinder axis,
+    // metres, so that the groups stand a little above the line of sight, over the status bar.
+    static constexpr engine::Vector3 PAGES_ON_HOME_PANEL{0.0f, 0.35f, 0.0f};
+
+    IconPageView();
+    ~IconPageView() override;
 
     // Its own transform when not set.
     engine::Ref<engine::Transform> m_StatusBarAnchor;
+    // The drawer area's parent; its own transform when not set.
+    engine::Ref<engine::Transform> iconsRecycleAreaViewAnchor;
 
     const engine::Ref<engine::SceneObject>& StatusBar() const { return m_StatusBar; }
     // The edit-mode toggles taken from the bar and stood beside it.
     const engine::Ref<engine::SceneObject>& EditModeToggles() const { return m_EditModeToggles; }
+    const engine::Ref<engine::SceneObject>& RecycleArea() const { return m_RecycleArea; }
+    IconGroupMediator* GroupMediator() const { return m_GroupMediator.get(); }
+    // The pages' cylinder object, and whether it hangs on the home panel yet.
+    const engine::Ref<engine::SceneObject>& Pages() const { return m_Pages; }
+    bool PagesOnHomePanel() const { return m_PagesOnHomePanel; }
+    const std::vector<engine::Ref<IconGroupEntity>>& GroupEntities() const { return m_GroupEntityList; }
+    bool IsInited() const { return m_Inited; }
+
+    // Once; later calls return at once.
+    void Init();
+    // Builds the records' groups one by one, 0.12 s apart, each put at the end from far above,
+    // then loads the catalogue and live modules. An empty list does nothing.
+    void UpdatePackages(const std::vector<AppInfoGroup>& groupList);
+    // Into the last group (or a new one after it) with addToLastGroup, else into the drawer.
+    void AddAppIcon(const std::shared_ptr<AppInfo>& appInfo, bool addToLastGroup);
+    void DeleteAppIcon(const std::shared_ptr<AppInfo>& appInfo);
+    void InsertGroupEntityToEnd(const engine::Ref<IconGroupEntity>& groupEntity, const engine::Vector3& startPos,
+                                bool isForceToInsert);
+    void OnInsertGroupEntity(const engine::Ref<IconGroupEntity>& groupEntity, int index, const engine::Vector3& startPos,
+                             bool insertToEnd, int forward);
+    void OnDeleteEmptyGroup(const engine::Ref<IconGroupEntity>& groupEntity);
+    void SetAllIconsInteractable(bool isInteractable);
+    // Deletes the stored layout and the drawer's record.
+    void ClearGroupData();
+    // The app-list model every icon member uses: the one the frame facade holds.
+    AppInfoProxy* GetAppInfoProxy() const;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
-    void OnEditorModeChanged(bool isEditing);
+    void OnLongPressIcon(const std::any& sender, const EventCenter::Args& args);
+    engine::Routine LoadIconGroupsAsync(std::vector<AppInfoGroup> groupList);
+    void AddIconToLastGroup(const std::shared_ptr<AppInfo>& appInfo, bool forceInsert);
+    void OnIconEditorModeChanged(bool isEditorMode);
+    void OnPickUpIcon(const std::any& sender, const EventCenter::Args& args);
+    void OnDropIcon(const std::any& sender, const EventCenter::Args& args);
+    void OnDeleteAppIconEvent(const std::any& sender, const EventCenter::Args& args);
+    void ListenBus(bool on);
+    // The pages stand in front of the home panel's wall: hung on its anchor they come and go with
+    // it, so a window that opens (and hides the wall) is never behind them.
+    void HangPagesOnHomePanel();
 
+    std::unique_ptr<IconGroupMediator> m_GroupMediator;
     engine::Ref<engine::SceneObject> m_StatusBar;
     engine::Ref<engine::SceneObject> m_EditModeToggles;
+    engine::Ref<engine::SceneObject> m_RecycleArea;
+    engine::Ref<engine::SceneObject> m_Pages;
+    bool m_PagesOnHomePanel = false;
+    std::vector<engine::Ref<IconGroupEntity>> m_GroupEntityList;
+    bool m_Inited = false;
+    bool m_Listening = false;
     engine::EventToken m_EditorModeToken = 0;
+    engine::EventToken m_InsertToken = 0;
+    engine::EventToken m_DeleteToken = 0;
 };
 
 }  // namespace dirudu

@@ -32,6 +32,17 @@ bool OpenedWidgetList::Contains(const MovableWidget* widget) const {
     return std::any_of(m_Items.begin(), m_Items.end(), [&](const auto& item) { return item.Get() == widget; });
 }
 
+int OpenedWidgetList::IndexOf(const MovableWidget* widget) const {
+    if (widget == nullptr) return -1;
+    for (std::size_t i = 0; i < m_Items.size(); ++i)
+        if (m_Items[i].Get() == widget) return static_cast<int>(i);
+    return -1;
+}
+
+void OpenedWidgetList::Swap(std::size_t a, std::size_t b) {
+    if (a < m_Items.size() && b < m_Items.size()) std::swap(m_Items[a], m_Items[b]);
+}
+
 void OpenedWidgetList::AddChangedListener(const ChangedHandler& handler) {
     if (handler) m_Handlers.push_back(handler);
 }

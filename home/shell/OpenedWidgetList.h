@@ -33,6 +33,10 @@ public:
     int Count() const { return static_cast<int>(m_Items.size()); }
     bool Empty() const { return m_Items.empty(); }
     const engine::Ref<MovableWidget>& operator[](std::size_t index) const { return m_Items[index]; }
+    // The window's position, -1 when it is not there.
+    int IndexOf(const MovableWidget* widget) const;
+    // Two windows change places; the same windows stay open, so no change is raised.
+    void Swap(std::size_t a, std::size_t b);
     // A copy, for walks that may change the list.
     std::vector<engine::Ref<MovableWidget>> Snapshot() const { return m_Items; }
     auto begin() const { return m_Items.begin(); }

@@ -29,6 +29,7 @@
 #include "phone/app/SystemBridges.h"
 #include "phone/app/Telephony.h"
 #include "phone/app/ProtectSessions.h"
+#include "phone/media/AudioTrack.h"
 #include "phone/content/CompanionSettings.h"
 #include "phone/content/ContentService.h"
 #include "phone/content/SqliteProvider.h"
@@ -339,6 +340,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Device = std::make_unique<DeviceState>(*this);
   m_Analytics = std::make_unique<AnalyticsLog>(m_Options.dataFolder / "analytics.jsonl");
   m_ProtectSessions = std::make_unique<ProtectSessions>();
+  AudioTrackLog::Instance().Clear();
   m_Activity = std::make_unique<ActivityState>(*this);
   m_Screen = std::make_unique<PhoneScreen>(*this);
   m_Locales = std::make_unique<LocaleSettings>(m_Options.assetsFolder / "configuration.json", *m_Log);
@@ -474,6 +476,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterOsClasses(r);
     RegisterContentClasses(r);
     RegisterAppClasses(r);
+    RegisterAudioTrackClasses(r);
     RegisterLocaleClasses(r);
     RegisterToolkitClasses(r);
     RegisterSqliteClasses(r);

@@ -26,6 +26,7 @@ void RegisterGraphicsClasses(ClassRegistry& registry);  // Bitmap and BitmapFact
 void RegisterDialogClasses(ClassRegistry& registry);  // alert and progress dialogs, Base64, the media store insert
 void RegisterWebClasses(ClassRegistry& registry);  // the web display service, its displays and page control
 void RegisterGalleryClasses(ClassRegistry& registry);  // the gallery helper package over the media store
+void RegisterAudioTrackClasses(ClassRegistry& registry);  // the PCM audio track of the other users' sound
 void RegisterWebViewContainerClasses(ClassRegistry& registry);
 void RegisterApkInstallerClasses(ClassRegistry& registry);  // the home's package installer and its callback  // the home's web-view containers, surfaces, GL helper
 

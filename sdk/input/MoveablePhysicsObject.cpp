@@ -76,6 +76,14 @@ void MoveablePhysicsObject::ForceSetScaleRate(float scaleRate) {
     transform()->SetLocalScale(m_AwakeScale * scaleRate);
 }
 
+void MoveablePhysicsObject::SetScaleInfo() {
+    const engine::Vector3 scale = transform()->localScale();
+    const float rate = m_AwakeScale.x != 0.0f ? scale.x / m_AwakeScale.x : 1.0f;
+    CurrentScaleRate = rate;
+    m_OriginScaleRate = rate;
+    m_ScaleOnSelect = scale;
+}
+
 void MoveablePhysicsObject::ResetControlTransform() {
     m_ControlTransformPosition = ControlPosition();
     m_ControlTension = 0.0f;

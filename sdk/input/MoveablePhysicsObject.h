@@ -78,6 +78,9 @@ public:
     float ControlTension() const { return m_ControlTension; }
 
     void ForceSetScaleRate(float scaleRate);
+    // The current local scale becomes the reference of scaling: the current and the reference
+    // rate are its x over the scale at creation, and it is the scale on select.
+    void SetScaleInfo();
     // Puts the object back as it was when it was picked up: pose, scale and the control point.
     void OnReset();
 

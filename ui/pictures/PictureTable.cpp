@@ -80,6 +80,8 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("app_tv", "live_tv"),
         Icon("app_photos", "photo_library"),
         Icon("app_riding", "directions_bike"),
+        // The riding application's loading indicator.
+        Icon("bicycle_loading", "autorenew"),
         Icon("app_catalogue", "storefront"),
         Icon("app_tutorial", "school"),
         // The home wall's application frames: the phone-application mark and the bundle picture.

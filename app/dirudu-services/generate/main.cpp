@@ -1,10 +1,12 @@
-// dirudu-media-generate: writes the live channels' test streams and icons the services serve.
-// Usage: dirudu-media-generate <media fixture folder> <stamp file>
+// dirudu-media-generate: writes the live channels' test streams and icons the services serve, and
+// the riding routes' videos and covers.
+// Usage: dirudu-media-generate <media fixture folder> <stamp file> [<riding fixture folder>]
 // Each channel gets a short 720p HLS stream (live/<name>/index.m3u8 with its MPEG-TS segments) of
 // a moving bar over its own colour, which the players loop, and a small PNG icon (icons/<name>.png).
 // Each catalogue film gets a longer 360p HLS stream (films/<name>/index.m3u8) and a poster
 // (posters/<name>.png).
-// Every file is written under a temporary name and renamed.
+// Each route gets a short road ride at 480p and 1080p (videos/<name>_480p.mp4, _1080p.mp4) and a
+// PNG cover (covers/<name>.png). Every file is written under a temporary name and renamed.
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
@@ -166,11 +168,93 @@ bool WriteIcon(const fs::path& mediaFolder, const Channel& channel, const char* 
     return !ec || Fail("cannot rename " + partial.string());
 }
 
+// A route: a road running towards the horizon under the route's own sky.
+struct Route {
+    const char* name;
+    std::uint8_t red, green, blue;
+};
+
+constexpr Route kRoutes[] = {{"alps", 90, 150, 220}, {"fuji", 230, 150, 110}};
+constexpr int kRouteFrames = 50;
+constexpr int kCoverWidth = 320;
+constexpr int kCoverHeight = 180;
+
+void DrawRoad(std::vector<std::uint8_t>& rgba, int width, int height, int frame, const Route& route) {
+    const int horizon = height * 2 / 5;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = &rgba[static_cast<std::size_t>(y) * width * 4];
+        // Distance along the road grows towards the horizon; the stripes move towards the rider.
+        const float depth = y > horizon ? static_cast<float>(height - horizon) / static_cast<float>(y - horizon + 1) : 0.0f;
+        const bool stripe = y > horizon && static_cast<int>(depth * 4.0f + static_cast<float>(frame) * 0.4f) % 2 == 0;
+        const float halfRoad = y > horizon ? 0.45f * static_cast<float>(y - horizon) / static_cast<float>(height - horizon) : 0.0f;
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* pixel = row + static_cast<std::size_t>(x) * 4;
+            const float u = static_cast<float>(x) / static_cast<float>(width) - 0.5f;
+            if (y <= horizon) {
+                const float shade = 0.6f + 0.4f * static_cast<float>(y) / static_cast<float>(horizon + 1);
+                pixel[0] = static_cast<std::uint8_t>(route.red * shade);
+                pixel[1] = static_cast<std::uint8_t>(route.green * shade);
+                pixel[2] = static_cast<std::uint8_t>(route.blue * shade);
+            } else if (u > -halfRoad && u < halfRoad) {
+                const bool line = u > -halfRoad * 0.04f && u < halfRoad * 0.04f && stripe;
+                pixel[0] = pixel[1] = pixel[2] = line ? 235 : 70;
+            } else {
+                pixel[0] = stripe ? 60 : 50;
+                pixel[1] = stripe ? 140 : 120;
+                pixel[2] = 50;
+            }
+            pixel[3] = 255;
+        }
+    }
+}
+
+bool WriteRouteVideo(const fs::path& folder, const Route& route, const char* resolution, int width, int height) {
+    std::error_code ec;
+    fs::create_directories(folder / "videos", ec);
+    const std::string name = std::string(route.name) + "_" + resolution + ".mp4";
+    const fs::path file = folder / "videos" / name;
+    const fs::path partial = folder / "videos" / (name + ".part.mp4");
+    vendor::Mp4Recorder recorder;
+    std::string error;
+    if (!recorder.Open(partial, width, height, kFramesPerSecond, &error)) return Fail(error);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int frame = 0; frame < kRouteFrames; ++frame) {
+        DrawRoad(rgba, width, height, frame, route);
+        if (!recorder.Write(rgba.data(), width, height, &error)) return Fail(error);
+    }
+    if (!recorder.Close(&error)) return Fail(error);
+    fs::rename(partial, file, ec);
+    return !ec || Fail("cannot rename " + partial.string());
+}
+
+bool WriteCover(const fs::path& folder, const Route& route) {
+    imaging::Image cover;
+    cover.width = kCoverWidth;
+    cover.height = kCoverHeight;
+    cover.channels = 4;
+    cover.pixels.resize(static_cast<std::size_t>(kCoverWidth) * kCoverHeight * 4);
+    DrawRoad(cover.pixels, kCoverWidth, kCoverHeight, 0, route);
+    std::string error;
+    const auto png = imaging::ImageCodec::EncodePng(cover, &error);
+    if (!png) return Fail(error);
+    std::error_code ec;
+    fs::create_directories(folder / "covers", ec);
+    const fs::path file = folder / "covers" / (std::string(route.name) + ".png");
+    const fs::path partial = folder / "covers" / (std::string(route.name) + ".png.part");
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        if (!out) return Fail("cannot write " + partial.string());
+    }
+    fs::rename(partial, file, ec);
+    return !ec || Fail("cannot rename " + partial.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: dirudu-media-generate <media fixture folder> <stamp file>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: dirudu-media-generate <media fixture folder> <stamp file> [<riding fixture folder>]\n");
         return 2;
     }
     av_log_set_level(AV_LOG_ERROR);
@@ -179,6 +263,13 @@ int main(int argc, char** argv) {
         if (!WriteStream(folder, channel, kLiveShape) || !WriteIcon(folder, channel, "icons")) return 1;
     for (const Channel& film : kFilms)
         if (!WriteStream(folder, film, kFilmShape) || !WriteIcon(folder, film, "posters")) return 1;
+    if (argc == 4) {
+        const fs::path riding = argv[3];
+        for (const Route& route : kRoutes)
+            if (!WriteRouteVideo(riding, route, "480p", 854, 480) || !WriteRouteVideo(riding, route, "1080p", 1920, 1080) ||
+                !WriteCover(riding, route))
+                return 1;
+    }
     std::ofstream(argv[2]) << "media fixtures written\n";
     return 0;
 }

@@ -32,8 +32,12 @@ const char* const kMilestones[] = {
     "HomeModule: OnLoad",
     // The first start opens the tutorial; its close button ends it and the main menu returns.
     "[TutorialModule] OpenTutorial",
+    // The icon pages fill with the app list's groups while the tutorial runs.
+    "[IconPageView] LoadIconGroupsAsync: Finished",
     "[TutorialModule] CloseTutorial",
     "[TutorialModule] ShowMainMenu",
+    // The laser's click on the application's icon on the pages opens its window.
+    "OnIconClick:Block Puzzle",
     "requestLaunchApp:com.example.puzzle",
     "[Phone] I/LaunchService: started com.example.puzzle on display 1",
     // The laser's tap on the window reaches the application.

@@ -145,8 +145,8 @@ TEST(QuitSignalsTest, TermAndIntQuitTheHeadlessRunThroughItsCloseStepPromptly) {
         if (!run.WaitForExit(signalled + std::chrono::seconds(30))) kill(run.pid(), SIGKILL);
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - signalled);
         // About half a second on an idle machine; the bound leaves room for a sanitizer build on a
-        // loaded one and still catches a quit that waits out a time-out.
-        EXPECT_LT(took.count(), 3000) << "ms from the signal to the end";
+        // heavily loaded one (near 4 s seen) and still catches a quit that waits out a time-out.
+        EXPECT_LT(took.count(), 6000) << "ms from the signal to the end";
         const int status = run.Reap();
         const std::string& log = run.output();
         ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);

@@ -88,6 +88,24 @@ TEST_F(WindowOpenToolsTest, TheTvEntryOpensByItsTypeWithTheEntryAsParameter) {
     bus->RemoveEventListener(Constant::Event_MediaPlayer_Open, handler);
 }
 
+TEST_F(WindowOpenToolsTest, TheRidingEntryOpensByItsTypeThroughTheRidingEvent) {
+    engine::Ref<EventCenter> bus = EventCenter::Instance();
+    ASSERT_TRUE(bus);
+    std::vector<std::string> packages;
+    const EventCenter::Handler handler([&packages](const std::any&, const EventCenter::Args& args) {
+        const auto* entry = std::any_cast<std::shared_ptr<AppInfo>>(&args.param);
+        packages.push_back(entry && *entry ? (*entry)->packageName : std::string("none"));
+    });
+    bus->AddEventListener(Constant::Event_Bicycle_Open, handler);
+    const int before = WidgetManager::Instance().CurrentOpenedWidgetCount();
+    bool opened = false;
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"BicycleWidgetContent"})", opened));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(packages, (std::vector<std::string>{"BicycleWidgetContent"}));
+    EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before) << "the riding application opens its own window";
+    bus->RemoveEventListener(Constant::Event_Bicycle_Open, handler);
+}
+
 TEST_F(WindowOpenToolsTest, TheKeysReachTheFirstNinePhoneAppsInListOrder) {
     const std::vector<std::shared_ptr<AppInfo>> apps = WindowOpenTools::FirstPhoneApps();
     ASSERT_EQ(apps.size(), 9u);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "apps/browser/WebViewMediator.h"
+#include "apps/browser/layout/Layout5.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
@@ -81,7 +82,7 @@ void WebViewModeToggle::OnAroundToggle(bool isOn) {
     EventCenter::Instance()->DispatchEvent(Constant::Event_WebViewModule_UpdateMeshShape);
     Broadcast();
     EventCenter::Instance()->DispatchEvent(Constant::Event_WebViewModule_ShowMaxMin);
-    // The surround layout comes to the front of the wearer here once there is one.
+    if (WebViewMediator::layout5) WebViewMediator::layout5->MoveToFrontPos(false);
     FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_EnterAroundBrowserState, moveableWidget);
     WebViewMediator::WebLogEvent("surround");
 }

@@ -10,6 +10,10 @@
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/photos/tools/VideoRecordMediator.h"
+#include "apps/photos/tools/VideoRecordModule.h"
+#include "apps/photos/tools/VideoRecordTool.h"
+#include "apps/photos/tools/VideoRecordView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -102,9 +106,28 @@ void WebViewWidgetBottomUI::Init(const engine::Ref<MovableWidget>& widget) {
         share->OnInChannelEvent += decltype(share->OnInChannelEvent)::Handler(this, &WebViewWidgetBottomUI::OnInChannel);
         m_InChannelSubscribed = true;
     }
-    // The recording tool's hook (the share area ignoring the laser while a recording runs) needs the
-    // recording module's mediator, which has no recording view here: the row works without it.
-    ZVDebugger::Error("[share] VideoRecordMediator==null");
+    if (engine::Ref<VideoRecordView> view = RecordView(true); view && view->Tool()) {
+        m_VideoRecordToken = view->Tool()->VideoRecordEvent.Subscribe([this](bool recording) { OnVideoRecord(recording); });
+        m_RecordView = view;
+    }
+}
+
+engine::Ref<VideoRecordView> WebViewWidgetBottomUI::RecordView(bool logWithoutModule) {
+    std::shared_ptr<VideoRecordMediator> mediator;
+    if (mvc::Facade::HasCore(VideoRecordModule::NAME)) {
+        mediator = mvc::Facade::GetInstance(VideoRecordModule::NAME)->RetrieveMediator<VideoRecordMediator>(VideoRecordMediator::NAME);
+    } else if (!logWithoutModule) {
+        return {};
+    }
+    if (!mediator) {
+        ZVDebugger::Error("[share] VideoRecordMediator==null");
+        return {};
+    }
+    return mediator->View();
+}
+
+void WebViewWidgetBottomUI::OnVideoRecord(bool recording) {
+    if (m_ShareTriggerArea) m_ShareTriggerArea->SetRaycastTarget(!recording);
 }
 
 void WebViewWidgetBottomUI::ShowContent(bool visible) {
@@ -129,6 +152,11 @@ void WebViewWidgetBottomUI::OnDestroy() {
             share->OnInChannelEvent -= decltype(share->OnInChannelEvent)::Handler(this, &WebViewWidgetBottomUI::OnInChannel);
         m_InChannelSubscribed = false;
     }
+    engine::Ref<VideoRecordView> view = RecordView(false);
+    if (view && view.Get() == m_RecordView.Get() && view->Tool() && m_VideoRecordToken != engine::EventToken{})
+        view->Tool()->VideoRecordEvent.Unsubscribe(m_VideoRecordToken);
+    m_RecordView = {};
+    m_VideoRecordToken = {};
 }
 
 void WebViewWidgetBottomUI::OnWebModeChange(const std::any&, const EventCenter::Args&) {

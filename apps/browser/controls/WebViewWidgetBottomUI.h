@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
@@ -17,6 +18,7 @@ namespace dirudu {
 
 class MXTweenButton;
 class MessageHandler;
+class VideoRecordView;
 class WebViewModeToggle;
 class WidgetLayoutSelectUI;
 
@@ -55,12 +57,20 @@ private:
     void OnShareClick();
     void OnInChannel(std::uint32_t uid, bool isMaster, bool joined);
     void OnWebModeChange(const std::any& sender, const EventCenter::Args& args);
+    // While a recording runs the share area lets the laser through.
+    void OnVideoRecord(bool recording);
+    // The recording view of the recording module's mediator; none without it, which is logged
+    // unless the module has no facade and logWithoutModule is false.
+    static engine::Ref<VideoRecordView> RecordView(bool logWithoutModule);
 
     std::shared_ptr<MessageHandler> m_WidgetMessageHandler;
     int m_NotSupportWaterfallIn0DofDialogID = 0;
     bool m_Inited = false;
     bool m_Listening = false;
     bool m_InChannelSubscribed = false;
+    // The view whose tool was subscribed to: a token means nothing on another tool's event.
+    engine::Ref<VideoRecordView> m_RecordView;
+    engine::EventToken m_VideoRecordToken{};
 };
 
 }  // namespace dirudu

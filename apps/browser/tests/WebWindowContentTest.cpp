@@ -15,10 +15,15 @@
 #include "apps/browser/controls/WebViewStarButton.h"
 #include "apps/browser/controls/WebViewWidgetBottomUI.h"
 #include "apps/browser/controls/WebViewWidgetRightSideUI.h"
+#include "apps/browser/homepage/WebViewHomePageUI.h"
 #include "apps/browser/proxy/WebViewHistoryProxy.h"
 #include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "apps/browser/window/WebViewWidgetBarUI.h"
 #include "apps/browser/window/WebWindowMessages.h"
+#include "apps/photos/tools/VideoRecordMediator.h"
+#include "apps/photos/tools/VideoRecordModule.h"
+#include "apps/photos/tools/VideoRecordTool.h"
+#include "apps/photos/tools/VideoRecordView.h"
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ui/ScreenShareProxy.h"
@@ -40,6 +45,9 @@
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/Constant.h"
 #include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/MessageDialog_Common.h"
+#include "framework/settings/SharedSettings.h"
+#include "engine/templates/Templates.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/tests/window/WindowFixture.h"
@@ -167,7 +175,7 @@ TEST_F(WebWindowContentTest, AWindowWithoutAnAddressShowsItsHomePageWithTheMobil
     ASSERT_TRUE(widget);
     VODodIvorWidgetContent& content = Content(widget);
     ASSERT_TRUE(content.homePage());
-    EXPECT_TRUE(content.homePage()->activeSelf());
+    EXPECT_TRUE(content.homePage()->sceneObject()->activeSelf());
     EXPECT_FALSE(content.voDodIvor()) << "no page before the first address";
     EXPECT_TRUE(content.IsDisplayUseMobileAgent);
     Ref<WebViewWidgetBarUI> bar = Bar(widget);
@@ -211,7 +219,7 @@ TEST_F(WebWindowContentTest, TheAgentIsDecidedFromTheDesktopHostsOnceAndTheWeare
     Send(widget, M::EVENT_ON_SEARCH, kDesktopPage);
     EXPECT_EQ(widget->appInfo().url, kDesktopPage);
     EXPECT_FALSE(content.IsDisplayUseMobileAgent);
-    EXPECT_FALSE(content.homePage()->activeSelf());
+    EXPECT_FALSE(content.homePage()->sceneObject()->activeSelf());
     EXPECT_FALSE(Bar(widget)->IsHomePageOpen());
     // The wearer flips the toggle: one message, the page reloads with the mobile agent.
     Bar(widget)->m_UseMobileAgentTgl->OnClick();
@@ -298,7 +306,7 @@ TEST_F(WebWindowContentTest, MessagesThatNeedAPageOrTheRightBodyChangeNothing) {
     EXPECT_TRUE(m_Recorder->names.empty());
     EXPECT_FALSE(Content(widget).voDodIvor());
     EXPECT_TRUE(widget->appInfo().url.empty());
-    EXPECT_TRUE(Content(widget).homePage()->activeSelf());
+    EXPECT_TRUE(Content(widget).homePage()->sceneObject()->activeSelf());
     EXPECT_FALSE(Last("vezaruvuzer_wv_page_refresh")) << "an empty search sends no analytics";
 
     Send(widget, M::EVENT_ON_NEWTAB, M::NewTabRequest{WebViewBrowseMode::Incognito, Vector3(1, 2, 3)});
@@ -664,6 +672,85 @@ TEST_F(WebWindowContentTest, TheAddControlAsksForANormalTabAtItsButtonOnlyWithAH
     ASSERT_TRUE(request);
     EXPECT_EQ(request->first, WebViewBrowseMode::Normal);
     EXPECT_EQ(request->second, Vector3(0.5f, 0.25f, 2));
+}
+
+TEST_F(WebWindowContentTest, InZeroDofTheWaterfallIsRefusedWithOneNoticeAtATime) {
+    const int followMode = SharedSettings::FollowMode();
+    SharedSettings::SetFollowMode(2, false);
+    ASSERT_EQ(SharedSettings::FollowMode(), 2);
+    Ref<MovableWidget> widget = Open(Entry("https://page.example/"));
+    Ref<WebViewWidgetBottomUI> bottom = Content(widget).Bottom();
+    auto recording = std::make_shared<RecordingHandler>();
+    bottom->SetWidgetContentHandler(std::make_shared<MessageHandler>(*recording));
+    Ref<DialogContainer> dialogs = DialogContainer::Instance();
+    const auto notices = [&] {
+        return static_cast<int>(dialogs->pendingCount()) + (dialogs->GetCurrentDialog().As<MessageDialog_Common>() ? 1 : 0);
+    };
+
+    bottom->m_WaterfallBtn->Click();
+    Step(2);
+    Ref<MessageDialog_Common> first = dialogs->GetCurrentDialog().As<MessageDialog_Common>();
+    ASSERT_TRUE(first);
+    bottom->m_WaterfallBtn->Click();
+    Step(2);
+    EXPECT_EQ(notices(), 1) << "no second notice while the first shows";
+    EXPECT_EQ(dialogs->GetCurrentDialog().Get(), first.Get());
+
+    Step(static_cast<int>(WebViewWidgetBottomUI::NotSupportDialogSeconds / k_Frame) + 20);
+    EXPECT_EQ(notices(), 0) << "the notice closes itself after 3 s";
+    bottom->m_WaterfallBtn->Click();
+    Step(2);
+    EXPECT_EQ(notices(), 1);
+    EXPECT_TRUE(recording->names.empty()) << "the waterfall is never asked for";
+    EXPECT_EQ(WebViewMediator::CurrentWebBrowserState, WebBrowserState::Freestyle);
+    SharedSettings::SetFollowMode(followMode, false);
+}
+
+TEST_F(WebWindowContentTest, WhileARecordingRunsEveryShareAreaLetsTheLaserThrough) {
+    VideoRecordView::RegisterTemplate();
+    Ref<engine::SceneObject> recorder = engine::Templates::Instantiate(VideoRecordView::TEMPLATE);
+    ASSERT_TRUE(recorder);
+    Step(2);
+    Ref<VideoRecordView> view = recorder->GetComponent<VideoRecordView>();
+    ASSERT_TRUE(view && view->Tool());
+    mvc::Facade::GetInstance(VideoRecordModule::NAME)->RegisterMediator(std::make_shared<VideoRecordMediator>(recorder));
+
+    std::vector<Ref<MovableWidget>> windows{Open(Entry("https://one.example/")), Open(Entry("https://two.example/"))};
+    EXPECT_EQ(view->Tool()->VideoRecordEvent.Count(), 2u);
+    const auto catching = [&](const Ref<MovableWidget>& window) { return Content(window).Bottom()->m_ShareTriggerArea->raycastTarget(); };
+    for (const auto& window : windows) EXPECT_TRUE(catching(window));
+    view->Tool()->VideoRecordEvent.Invoke(true);
+    for (const auto& window : windows) EXPECT_FALSE(catching(window)) << "ignored while recording";
+    view->Tool()->VideoRecordEvent.Invoke(false);
+    for (const auto& window : windows) EXPECT_TRUE(catching(window)) << "back once the recording stops";
+
+    engine::Object::Destroy(windows.back()->sceneObject());
+    Step(2);
+    EXPECT_EQ(view->Tool()->VideoRecordEvent.Count(), 1u) << "a destroyed row stops listening";
+    mvc::Facade::RemoveCore(VideoRecordModule::NAME);
+    engine::Object::Destroy(recorder);
+}
+
+TEST_F(WebWindowContentTest, ANarrowWindowsTitleAndAddressStopShortOfTheStar) {
+    std::shared_ptr<AppInfo> entry = Entry("https://narrow.example/");
+    WebViewMediator::SetWebViewAppSize(*entry, 1600, 1400);
+    Ref<MovableWidget> widget = Open(entry);
+    Ref<WebViewWidgetBarUI> bar = Bar(widget);
+    Content(widget).OnReceivedTitle("https://narrow.example/", std::string(200, 'W'));
+    Step(1);
+    // Edges in the bar row's own space (the window may still be growing in).
+    const auto right = [](const Ref<engine::RectTransform>& rect) { return rect->localPosition().x + rect->rect().XMax(); };
+    const auto left = [](const Ref<engine::RectTransform>& rect) { return rect->localPosition().x + rect->rect().x; };
+    const Ref<engine::RectTransform> star = bar->m_StarBtn->sceneObject()->GetComponent<engine::RectTransform>();
+    const Ref<engine::RectTransform> title = bar->m_WidgetTitleTxt->rectTransform();
+    const Ref<engine::RectTransform> panel = bar->m_SearchPanelFadeElement->sceneObject()->GetComponent<engine::RectTransform>();
+    const Ref<engine::RectTransform> field = bar->m_SearchBar->m_InputField->sceneObject()->GetComponent<engine::RectTransform>();
+    EXPECT_LT(right(title), left(star));
+    EXPECT_LT(right(panel), left(star));
+    EXPECT_LE(right(field), panel->rect().XMax() + 1e-3f) << "the field stays inside its panel";
+    EXPECT_GT(title->rect().width, 100.0f) << "an 800-wide bar still has room for a title";
+    const std::string shown = bar->m_WidgetTitleTxt->text();
+    EXPECT_TRUE(shown.size() > 2 && shown.substr(shown.size() - 2) == "..") << "shortened to the narrower field: " << shown;
 }
 
 }  // namespace

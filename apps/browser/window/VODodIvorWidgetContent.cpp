@@ -17,7 +17,7 @@
 #include "apps/browser/window/WebViewWidgetBarAdapterFactory.h"
 #include "apps/browser/window/WebViewWidgetBarUI.h"
 #include "apps/browser/window/WebWindowMessages.h"
-#include "apps/share/RiskControl.h"
+#include "apps/share/report/RiskControl.h"
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ui/ScreenShareProxy.h"
@@ -50,6 +50,11 @@
 #include "home/frame/proxy/IWebViewIconResourceProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/HomeCenter.h"
+#include "apps/browser/homepage/WebViewHomePageUI.h"
+#include "apps/browser/layout/Layout5.h"
+#include "sdk/input/MoveablePhysicsObject.h"
+#include "apps/browser/WebViewModule.h"
+#include "apps/browser/homepage/WebViewHomePageUIPool.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
 #include "sdk/input/interaction/NativeAppInput.h"
@@ -174,6 +179,7 @@ void VODodIvorWidgetContent::OnOpen() {
 
 void VODodIvorWidgetContent::OnClose() {
     ZVLogger::Info("[VODodIvorWidgetContent] OnClose");
+    if (WebViewMediator::layout5) WebViewMediator::layout5->CloseWeb(RelatedWidget);
     ListenToEvents(false);
     CloseWebView();
     LogPageLeaveEvent(RelatedAppInfo ? RelatedAppInfo->url : std::string());
@@ -188,11 +194,31 @@ void VODodIvorWidgetContent::OnClose() {
 void VODodIvorWidgetContent::OnPickUp() {
     WidgetContent::OnPickUp();
     NativeAppInput::RaycastEnabled = false;
+    if (m_WebViewHomePageUI) m_WebViewHomePageUI->OnPickUp();
+    if (WebViewMediator::CurrentWebBrowserState == WebBrowserState::Around) MoveAllWebToThis();
+}
+
+void VODodIvorWidgetContent::MoveAllWebToThis() {
+    engine::Ref<Layout5> layout = WebViewMediator::layout5;
+    if (!RelatedWidget || !layout) return;
+    engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>();
+    RelatedWidget->transform()->SetParent(home ? home->transform() : engine::Ref<engine::Transform>(), true);
+    layout->transform()->SetParent(RelatedWidget->transform(), true);
+    if (engine::Ref<MoveablePhysicsObject> physics = RelatedWidget->GetComponent<MoveablePhysicsObject>()) physics->SetScaleInfo();
+}
+
+void VODodIvorWidgetContent::AllWebLeaveThis() {
+    engine::Ref<Layout5> layout = WebViewMediator::layout5;
+    if (!RelatedWidget || !layout) return;
+    layout->transform()->SetParent(RelatedWidget->transform()->parent(), true);
+    layout->AllWidgetBeChild();
 }
 
 void VODodIvorWidgetContent::OnDrop() {
     WidgetContent::OnDrop();
     NativeAppInput::RaycastEnabled = true;
+    if (m_WebViewHomePageUI) m_WebViewHomePageUI->OnDrop();
+    if (WebViewMediator::CurrentWebBrowserState == WebBrowserState::Around) AllWebLeaveThis();
     if (!RelatedWidget) return;
     // The physics of moving may leave a rigid body behind.
     if (engine::Ref<engine::Rigidbody> body = RelatedWidget->GetComponent<engine::Rigidbody>()) engine::Object::Destroy(body);
@@ -224,7 +250,7 @@ void VODodIvorWidgetContent::OpenHomePage() {
         }
         CreateWebViewHomePageUI();
     }
-    if (m_WebViewHomePageUI) m_WebViewHomePageUI->SetActive(true);
+    if (m_WebViewHomePageUI) m_WebViewHomePageUI->Show();
     UIOnWebHomePageOpen();
     IsDisplayUseMobileAgent = true;
 }
@@ -232,11 +258,8 @@ void VODodIvorWidgetContent::OpenHomePage() {
 void VODodIvorWidgetContent::CreateWebViewHomePageUI() {
     if (!RelatedWidget) return;
     engine::Ref<engine::Transform> anchor = RelatedWidget->GetAnchor(MovableWidget::AnchorEnum::FrontTopCenter);
-    engine::Ref<engine::SceneObject> page = engine::Templates::Instantiate(HOME_PAGE_TEMPLATE);
-    if (!page) {
-        ZVLogger::Error("{0} missing", HOME_PAGE_TEMPLATE);
-        return;
-    }
+    engine::Ref<WebViewHomePageUI> page = WebViewHomePageUIPool::SpawnHomePageUI();
+    if (!page) return;
     engine::Ref<engine::Transform> pageTransform = page->transform();
     pageTransform->SetParent(anchor ? anchor->parent() : RelatedWidget->transform(), false);
     pageTransform->SetLocalPosition(engine::Vector3::zero);
@@ -246,13 +269,17 @@ void VODodIvorWidgetContent::CreateWebViewHomePageUI() {
     if (engine::Ref<engine::RectTransform> rect = page->GetComponent<engine::RectTransform>())
         rect->SetSizeDelta(engine::Vector2(m_ScreenModelWidth * 1000.0f, m_ScreenModelHeight * 1000.0f));
     m_WebViewHomePageUI = page;
+    page->m_WidgetContentHandler = m_Handler;
     OnUpdateBrowseMode();
+    if (!page->IsDataFiled() && mvc::Facade::HasCore(WebViewModule::NAME))
+        FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_HomePageFillData, page);
 }
 
 void VODodIvorWidgetContent::OnUpdateBrowseMode() {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetBrowseMode(CurrentBrowseMode);
     // The side panel's private mark follows the window as the bar's does.
     if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetBrowseMode(CurrentBrowseMode);
+    if (m_WebViewHomePageUI) m_WebViewHomePageUI->SetBrowseMode(CurrentBrowseMode);
 }
 
 void VODodIvorWidgetContent::OnUpdateDisplayAgent() {
@@ -269,7 +296,7 @@ void VODodIvorWidgetContent::OnWebViewDisplayAgentChange(bool useMobileAgent) {
 void VODodIvorWidgetContent::LoadWebView(const std::string& url) {
     if (url.empty() || !RelatedAppInfo) return;
     RelatedAppInfo->url = url;
-    if (m_WebViewHomePageUI) m_WebViewHomePageUI->SetActive(false);
+    if (m_WebViewHomePageUI) m_WebViewHomePageUI->Hide();
     UIOnWebHomePageClose();
     if (!m_WebView) CreateWebView();
     ZVLogger::Info(IsIncognito() ? "LoadWebView: isMobile = " + Bool(IsDisplayUseMobileAgent)
@@ -334,7 +361,7 @@ void VODodIvorWidgetContent::CloseWebView() {
     if (m_IconSprite) engine::Object::Destroy(m_IconSprite);
     m_IconSprite = {};
     m_ResourceIcon = {};
-    if (m_WebViewHomePageUI) engine::Object::Destroy(m_WebViewHomePageUI);
+    WebViewHomePageUIPool::UnSpawnHomePageUI(m_WebViewHomePageUI);
     m_WebViewHomePageUI = {};
 }
 
@@ -411,7 +438,9 @@ void VODodIvorWidgetContent::OnNewTab(const std::any& body) {
 }
 
 void VODodIvorWidgetContent::OnExitWaterfall() {
-    // Back to the surround state the layout stands in front of the wearer, once there is one.
+    // Back to the surround state the layout stands upright in front of the wearer.
+    if (WebViewMediator::LastStateBeforeWaterfall == WebBrowserState::Around && WebViewMediator::layout5)
+        WebViewMediator::layout5->MoveToFrontPos(true);
     const char* notification = WebViewMediator::LastStateBeforeWaterfall == WebBrowserState::Around
                                    ? Constant::Event_WebViewModule_EnterAroundBrowserState
                                    : Constant::Event_WebViewModule_EnterFreeBrowserState;
@@ -580,9 +609,10 @@ void VODodIvorWidgetContent::OnAdaptToWebBrowser(const BrowserMainInfo& browserM
         case WebBrowserState::Freestyle:
         case WebBrowserState::Around: {
             RelatedWidget->sceneObject()->SetActive(true);
-            // The home centre is looked for, not made: a browser window never brings one up.
-            if (engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>())
-                RelatedWidget->transform()->SetParent(home->transform(), true);
+            // The home centre is looked for, not made: a browser window never brings one up. Without
+            // one the window leaves the waterfall's view for the scene's root, not to hide with it.
+            engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>();
+            RelatedWidget->transform()->SetParent(home ? home->transform() : engine::Ref<engine::Transform>(), true);
             RelatedAppInfo->appWidth = AppSettings::DefaultWebViewWidth();
             RelatedAppInfo->appHeight = AppSettings::DefaultWebViewHeight();
             RelatedAppInfo->screenHeight = 0.7f;

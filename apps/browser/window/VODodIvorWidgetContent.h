@@ -29,6 +29,7 @@ class Texture2D;
 namespace dirudu {
 
 class WebViewHistoryProxy;
+class WebViewHomePageUI;
 class WebViewWidgetBarUI;
 class WebViewWidgetBottomUI;
 class WebViewWidgetRightSideUI;
@@ -48,7 +49,6 @@ class VODodIvorWidgetContent : public WidgetContent,
 public:
     static constexpr const char* BAR_RIGHT_ANCHOR = "WidgetBarUI/WidgetBarPanel/mainBar/barRightAnchor";
     static constexpr const char* SHARE_SHADER = "Shaders/Zelvo-Unlit-VideoTexture-Gamma";
-    static constexpr const char* HOME_PAGE_TEMPLATE = "WebView/WebView_HomePagePanel";
     static constexpr float k_TakeSnapshotMinInterval = 1.0f;
 
     explicit VODodIvorWidgetContent(std::shared_ptr<AppInfo> appInfo);
@@ -70,8 +70,9 @@ public:
     const engine::Ref<VODodIvor>& voDodIvor() const { return m_WebView; }
     // The channel the window's controls and home page send through.
     const std::shared_ptr<MessageHandler>& handler() const { return m_Handler; }
-    // The panel shown while the entry has no address; none before the first.
-    const engine::Ref<engine::SceneObject>& homePage() const { return m_WebViewHomePageUI; }
+    // The browser home page shown while the entry has no address; none before the first, taken
+    // from the shared pool and given back when the window closes.
+    const engine::Ref<WebViewHomePageUI>& homePage() const { return m_WebViewHomePageUI; }
 
     void Init(const engine::Ref<MovableWidget>& widget) override;
     void OnOpen() override;
@@ -110,6 +111,9 @@ public:
 private:
     void OnUpdateBrowseMode();
     void OnUpdateDisplayAgent();
+    // While held in the surround state the whole ring moves with the window.
+    void MoveAllWebToThis();
+    void AllWebLeaveThis();
     void CreateWebView();
     void CreateWebViewHomePageUI();
     void UpdateWebViewShape();
@@ -154,7 +158,7 @@ private:
     engine::Ref<engine::Sprite> m_IconSprite;
     AppInfo::IconSprite m_ResourceIcon;
     std::shared_ptr<MessageHandler> m_Handler;
-    engine::Ref<engine::SceneObject> m_WebViewHomePageUI;
+    engine::Ref<WebViewHomePageUI> m_WebViewHomePageUI;
     std::optional<std::int64_t> m_PageLoadEventTime;
     std::int64_t m_WidgetOpenEventTime = 0;
     bool m_IsCloseEventLogged = false;

@@ -1,6 +1,7 @@
 #include "apps/browser/window/WebViewWidgetBarUI.h"
 
 #include "apps/browser/WebViewMediator.h"
+#include "apps/browser/layout/Layout5.h"
 #include "apps/browser/controls/WebViewFadeSearchPanelElement.h"
 #include "apps/browser/controls/WebViewSearchBar.h"
 #include "apps/browser/controls/WebViewStarButton.h"
@@ -286,14 +287,20 @@ void WebViewWidgetBarUI::OnMinMaxChange(bool isOn) {
     m_MaxMoveTween.Kill(false);
     m_MaxScaleTween = tween::Scale(window, window->localScale() * MAX_SCALE, MAX_DURATION);
     m_MaxMoveTween = tween::Move(window, window->TransformPoint(engine::Vector3(0.0f, 0.0f, MAX_FORWARD)), MAX_DURATION);
+    if (WebViewMediator::layout5) WebViewMediator::layout5->HidePlusDisplay();
     // Every bar hides its toggle, then this one shows its own again.
     EventCenter::Instance()->DispatchEvent(Constant::Event_WebViewModule_HideMaxMin);
     if (minMaxToggle) minMaxToggle->sceneObject()->SetActive(true);
+    if (WebViewMediator::layout5) WebViewMediator::layout5->AvoidMaxWidget(m_RelatedWidget);
     WebViewMediator::isOneWebMax = true;
 }
 
 void WebViewWidgetBarUI::BackToNormalFromMax() {
     WebViewMediator::isOneWebMax = false;
+    if (engine::Ref<Layout5> layout = WebViewMediator::layout5) {
+        layout->EnterAroundLayout(false);
+        layout->RefreshAddBtnDisplay();
+    }
     EventCenter::Instance()->DispatchEvent(Constant::Event_WebViewModule_ShowMaxMin);
 }
 

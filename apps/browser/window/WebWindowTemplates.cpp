@@ -47,6 +47,10 @@ constexpr float kBarHeight = 80.0f;
 constexpr float kMarginCentre = 47.5f;
 constexpr float kButton = 64.0f;
 constexpr float kStep = 84.0f;
+// The bar's right-hand buttons stand kStep apart from 46 off the edge; the star is the sixth.
+constexpr float kStarEdge = 46.0f + 5 * kStep + kButton / 2;
+constexpr float kTitleLeft = 140.0f;
+constexpr float kTitleRight = kStarEdge + 10.0f;
 
 Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                                 const Vector2& size) {
@@ -167,23 +171,38 @@ Ref<SceneObject> BuildBar() {
     incognito->sceneObject()->SetActive(false);
     bar->m_IncognitoIconImg = incognito;
 
-    constexpr float titleWidth = 520.0f;
-    Ref<engine::Text> title = TextAt("Title", bar0, {0, 0}, {titleWidth, kBarHeight}, 30, engine::TextAnchor::MiddleLeft);
-    left(title->rectTransform(), 140 + titleWidth / 2);
+    // The title and the address panel stretch from the private mark to the star, whatever the
+    // window's width.
+    const auto stretch = [](const Ref<engine::RectTransform>& rect, float leftInset, float rightInset) {
+        rect->SetAnchorMin({0, 0.5f});
+        rect->SetAnchorMax({1, 0.5f});
+        rect->SetOffsetMin({leftInset, rect->offsetMin().y});
+        rect->SetOffsetMax({-rightInset, rect->offsetMax().y});
+    };
+    const auto fill = [](const Ref<engine::RectTransform>& rect, float inset) {
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetOffsetMin({inset, 0});
+        rect->SetOffsetMax({-inset, 0});
+    };
+    Ref<engine::Text> title = TextAt("Title", bar0, {0, 0}, {0, kBarHeight}, 30, engine::TextAnchor::MiddleLeft);
+    stretch(title->rectTransform(), kTitleLeft, kTitleRight);
     bar->m_WidgetTitleTxt = title;
 
     // The address panel over the title: it fades in while pointed at.
-    Ref<engine::Image> searchPanel = ImageAt("SearchPanel", bar0, {0, 0}, {titleWidth + 40, kBarHeight - 16}, "field_panel");
-    left(searchPanel->rectTransform(), 120 + titleWidth / 2);
+    Ref<engine::Image> searchPanel = ImageAt("SearchPanel", bar0, {0, 0}, {0, kBarHeight - 16}, "field_panel");
+    stretch(searchPanel->rectTransform(), kTitleLeft - 40, kTitleRight);
     Ref<ARInteractiveItem> searchItem = searchPanel->sceneObject()->AddComponent<ARInteractiveItem>();
     searchPanel->sceneObject()->AddComponent<engine::CanvasGroup>();
     Ref<WebViewFadeSearchPanelElement> fade = searchPanel->sceneObject()->AddComponent<WebViewFadeSearchPanelElement>();
     fade->m_Interactive = searchItem;
-    Ref<engine::RectTransform> fieldRect = Rect("SearchBar", searchPanel->transform(), {0, 0}, {titleWidth, kBarHeight - 20});
-    Ref<engine::Text> fieldText = TextAt("Text", fieldRect->transform(), {0, 0}, {titleWidth, kBarHeight - 20}, 26,
-                                         engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> placeholder = TextAt("Placeholder", fieldRect->transform(), {0, 0}, {titleWidth, kBarHeight - 20}, 26,
+    Ref<engine::RectTransform> fieldRect = Rect("SearchBar", searchPanel->transform(), {0, 0}, {0, 0});
+    fill(fieldRect, 20);
+    Ref<engine::Text> fieldText = TextAt("Text", fieldRect->transform(), {0, 0}, {0, 0}, 26, engine::TextAnchor::MiddleLeft);
+    fill(fieldText->rectTransform(), 0);
+    Ref<engine::Text> placeholder = TextAt("Placeholder", fieldRect->transform(), {0, 0}, {0, 0}, 26,
                                            engine::TextAnchor::MiddleLeft);
+    fill(placeholder->rectTransform(), 0);
     placeholder->SetColor(Color(1, 1, 1, 0.5f));
     Ref<engine::InputField> input = fieldRect->sceneObject()->AddComponent<engine::InputField>();
     input->SetTextComponent(fieldText);
@@ -354,24 +373,12 @@ Ref<SceneObject> BuildBottom() {
     return root;
 }
 
-// The page a window shows while it has no address; the content sizes it to the page.
-Ref<SceneObject> BuildHomePage() {
-    Ref<SceneObject> root = SceneObject::Create("WebView_HomePage");
-    root->AddComponent<engine::RectTransform>()->SetSizeDelta({kBarWidth, 700});
-    Ref<engine::Image> panel = root->AddComponent<engine::Image>();
-    Picture::Show(panel, "dialog_panel");
-    Ref<engine::Image> glyph = ImageAt("Search", root->transform(), {0, 0}, {160, 160}, "search");
-    glyph->SetRaycastTarget(false);
-    return root;
-}
-
 }  // namespace
 
 void WebWindowTemplates::Register() {
     engine::Templates::Register(WebViewWidgetBarUI::TEMPLATE, &BuildBar);
     engine::Templates::Register(WebViewWidgetBottomUI::TEMPLATE, &BuildBottom);
     engine::Templates::Register(WebViewWidgetRightSideUI::TEMPLATE, &BuildRightSide);
-    engine::Templates::Register(VODodIvorWidgetContent::HOME_PAGE_TEMPLATE, &BuildHomePage);
 }
 
 }  // namespace dirudu

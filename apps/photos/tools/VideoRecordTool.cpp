@@ -81,7 +81,7 @@ void VideoRecordTool::OnStartedVideoCaptureMode() {
     m_VideoCapture->StartRecordingAsync(LastPath, [this, alive = std::weak_ptr<int>(m_Alive)](VideoCaptureResult result) {
         ZVLogger::Info("Started Recording Video!");
         if (!alive.lock()) return;
-        if (result.success() && VideoRecordEvent) VideoRecordEvent(true);
+        if (result.success()) VideoRecordEvent.Invoke(true);
     });
     if (FrameCaptureContext* context = m_VideoCapture ? m_VideoCapture->GetContext() : nullptr)
         if (CaptureBehaviourBase* behaviour = context->GetBehaviour())
@@ -161,7 +161,7 @@ void VideoRecordTool::OnStopped(const std::shared_ptr<ZVVideoCapture>& capture, 
     const std::vector<OnCapturedVideoDelegate> callbacks = onCapturedVideoToMemoryDelegate;
     for (const OnCapturedVideoDelegate& callback : callbacks)
         if (callback) callback(recorded ? frame : engine::Ref<engine::Texture2D>(), recorded ? path : std::string());
-    if (recorded && VideoRecordEvent) VideoRecordEvent(false);
+    if (recorded) VideoRecordEvent.Invoke(false);
 }
 
 }  // namespace dirudu

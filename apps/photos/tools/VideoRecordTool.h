@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "apps/photos/tools/CaptureToolBuilder.h"
@@ -52,7 +53,9 @@ public:
     void SetLogo(engine::Camera& camera);
     static engine::Ref<engine::Texture2D> ConvertToTexture2D(const engine::Ref<engine::RenderTexture>& texture);
 
-    std::function<void(bool)> VideoRecordEvent;
+    // True once a recording has started, false once a finished recording has stopped; any number
+    // of listeners (every browser window's share area follows it).
+    engine::Event<bool> VideoRecordEvent;
     CaptureResolution cameraResolution;
     BlendMode mode = BlendMode::Blend;
     int LayerMask = -1;

@@ -37,6 +37,7 @@ public:
     int leaveRequests = 0;
     bool InRoom() const override { return inRoom; }
     bool InShareRide() const override { return inShareRide; }
+    bool IsChannelOwner() const override { return false; }
     void LeaveChannel(std::function<void(bool)> callback) override {
         ++leaveRequests;
         callback(leaves);
@@ -82,6 +83,12 @@ protected:
         mvc::Facade::RemoveCore("ScreenShareModule");
         mvc::Facade::RemoveCore(BicycleFacade::NAME);
     }
+    // The catalogue proxy, as the riding application's first opening registers it.
+    static std::shared_ptr<BicycleDataProxy> DataProxy() {
+        std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+        if (!facade->HasProxy(BicycleDataProxy::NAME)) facade->RegisterProxy(std::make_shared<BicycleDataProxy>());
+        return facade->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME);
+    }
     static BicycleWidgetContent* Content(const Ref<MovableWidget>& widget) {
         return dynamic_cast<BicycleWidgetContent*>(widget->widgetContent.get());
     }
@@ -113,13 +120,13 @@ TEST_F(RidingWindowTest, OpensAheadAtHeadHeightAndHoldsSixtyFramesASecondUntilCl
         ASSERT_TRUE(content->bicycleObj);
         EXPECT_TRUE(content->bicycleObj->activeSelf());
         EXPECT_TRUE(BicycleCommon::Parent() == widget->sceneObject());
-        BicycleFacade::GetInstance()->DataProxy()->m_IsOpen = true;
+        DataProxy()->m_IsOpen = true;
         WidgetManager::Instance().CloseWidget(widget);
         EXPECT_EQ(engine::Application::targetFrameRate(), c.restored) << "from " << c.before;
         EXPECT_FALSE(content->bicycleObj->activeSelf());
-        EXPECT_FALSE(BicycleFacade::GetInstance()->DataProxy()->m_IsOpen);
+        EXPECT_FALSE(DataProxy()->m_IsOpen);
     }
-    EXPECT_EQ(EventNames().back(), "vezaruvuzer_bicycle_close");
+    EXPECT_EQ(EventNames().back(), "vezaruvuzer_ARCycling_exit");
 }
 
 TEST_F(RidingWindowTest, GrabbingKeepsTheWindowBetweenOneAndAHalfAndTwoPointThreeMetresWithTheReminderShown) {
@@ -138,7 +145,7 @@ TEST_F(RidingWindowTest, GrabbingKeepsTheWindowBetweenOneAndAHalfAndTwoPointThre
         widget->m_InteractiveItem->Selected(ZVEventCenter::GetRaycaster());
         ASSERT_TRUE(widget->m_InteractiveItem->IsBeingSelected());
         EXPECT_NEAR(widget->moveableObject()->ControlZDistance(), c.held, 1e-4f) << "grabbed at " << c.at;
-        Ref<RidingWidgetPanel> reminder = BicycleUIManager::Instance().GetWidgetPanel(EActionType::RemindForwardWidget);
+        Ref<RidingWidgetPanel> reminder = BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RemindForwardWidget);
         ASSERT_TRUE(reminder);
         EXPECT_TRUE(reminder->sceneObject()->activeSelf());
         EXPECT_TRUE(reminder->transform()->parent() == content->bicycleObj->transform());

@@ -7,11 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/share/engine/AgoraAudioPlayback.h"
+#include "apps/share/engine/ZVStreamAudioPlayer.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/AsyncGPUReadback.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/routine/Routine.h"
 #include "foundation/singleton/SingletonSupport.h"
 #include "foundation/timing/DelayActionManager.h"
@@ -23,7 +28,11 @@
 #include "framework/uikit/LocalizedText.h"
 #include "home/dialogs/MessageDialog_Common.h"
 #include "home/shell/window/MovableWidget.h"
+#include "framework/time/TimeHelper.h"
+#include "sdk/capture/CapturePermissions.h"
+#include "sdk/capture/ZVAudioCapture.h"
 #include "sdk/core/ZVDebugger.h"
+#include "sdk/core/permissions/ZVAndroidPermissionsManager.h"
 #include "vendor/rtc/RtcEngine.h"
 
 namespace dirudu {
@@ -133,6 +142,10 @@ void AgoraEngine::OnDestroy() {
 void AgoraEngine::Quit() {
     if (m_Quit) return;
     m_Quit = true;
+    // The playback thread reads the player and the SDK engine: it ends before either goes.
+    StopAudioPlayer();
+    m_AudioPlayer.reset();
+    DestroyShareTexture();
     mVideoShareProvider = nullptr;
     if (mRtcEngine) {
         if (mInRoom) mRtcEngine->LeaveChannel();
@@ -164,7 +177,13 @@ bool AgoraEngine::SufficeConditions() {
     return false;
 }
 
-void AgoraEngine::Init() { CheckLoginAuth0(); }
+void AgoraEngine::Init() {
+    CheckLoginAuth0();
+    if (!m_PushStarted) {
+        m_PushStarted = true;
+        StartCoroutine(PushShareData());
+    }
+}
 
 void AgoraEngine::CheckLoginAuth0() {
     AccountManager& accounts = AccountManager::Instance();
@@ -233,7 +252,9 @@ void AgoraEngine::InitEngine() {
     handler.OnConnectionStateChanged = [this](vendor::RtcConnectionState state, int reason) {
         OnConnectionStateChanged(state, reason);
     };
+    handler.OnUserMuteAudio = [this](std::uint32_t uid, bool muted) { OnUserMutedAudioHander(uid, muted); };
     mRtcEngine->SetEventHandler(std::move(handler));
+    SetVideoEncoderConfiguration();
 }
 
 void AgoraEngine::CheckUserData() {
@@ -368,6 +389,15 @@ void AgoraEngine::ApplyJoinSettings(const CreateRequest* owner) {
         rtc.EnableAudio();
         rtc.MuteLocalAudioStream(false);
     }
+    if (screen) {
+        CreateAudioCapture();
+        m_RecordMicVolume = 5.0f;
+        m_RecordAppVolume = 1.0f;
+    } else if (observerAudio) {
+        CreateAudioCapture();
+        m_RecordMicVolume = 1.0f;
+        m_RecordAppVolume = 5.0f;
+    }
     const bool mediaOut = screen || observerAudio;
     rtc.SetExternalAudioSource(mediaOut, kAudioRate, 1);
     rtc.SetExternalAudioSink(mediaOut, kAudioRate, 1);
@@ -407,6 +437,8 @@ void AgoraEngine::LeaveChannel(ResultCallback leaveChannelCallback) {
 void AgoraEngine::SetVideoShareProvider(IVideoShareProvider* provider) {
     if (provider == mVideoShareProvider) return;
     mVideoShareProvider = provider;
+    DestroyShareTexture();
+    SetVideoEncoderConfiguration();
 }
 
 void AgoraEngine::OnShareWebViewClose(const std::any& sender, const EventCenter::Args&) {
@@ -452,6 +484,7 @@ void AgoraEngine::AddChannelUser(std::uint32_t uid, AccountUserDataPtr userData,
     ZVDebugger::Info("[share] someone join channel: uid={0}, user_id={1}", uid, userData->UserId());
     m_AgoraUserDataDic[uid] = userData;
     RaiseMaxNumber();
+    AddUserDataExt(uid, false);
     const auto reserved = std::find(m_WillJoinUserIdList.begin(), m_WillJoinUserIdList.end(), userData->UserId());
     if (reserved != m_WillJoinUserIdList.end()) m_WillJoinUserIdList.erase(reserved);
     if (isMaster) mChannelOwnerUid = uid;
@@ -520,6 +553,7 @@ void AgoraEngine::OnLocalUserRegisteredHandler(std::uint32_t uid, const std::str
     ZVDebugger::Info("[share] OnLocalUserRegisteredHandler: uid={0}, userAccount={1}", uid, userAccount);
     if (m_SelfUserData) m_AgoraUserDataDic[uid] = m_SelfUserData;
     RaiseMaxNumber();
+    AddUserDataExt(uid, true);
     mChannelUidList.insert(uid);
     mInRoom = true;
     mUid = uid;
@@ -535,10 +569,15 @@ void AgoraEngine::OnLocalUserRegisteredHandler(std::uint32_t uid, const std::str
 void AgoraEngine::OnJoinChannelSuccessHandler(const std::string& channelName, std::uint32_t uid, int elapsed) {
     ZVDebugger::Info("[share] OnJoinChannelSuccessHandler: channelName={0}, uid={1}, elapsed={2}", channelName, uid, elapsed);
     mChannelName = channelName;
+    m_MicrophoneAsked = false;
+    if (mIsHomeowner && ScreenShareProxy::k_ShareType == ShareType::Web) {
+        StartAudioCapture();
+        StartAudioPlayer();
+    }
     if (onCreateChannelEvent) std::exchange(onCreateChannelEvent, nullptr)(true);
     OnInChannelEvent.Invoke(uid, mIsHomeowner, mInRoom);
     OnChannelUserJoinEvent.Invoke(uid, m_SelfUserData, mIsHomeowner, true);
-    if (mRtcEngine) mRtcEngine->MuteLocalAudioStream(false);
+    MuteLocalAudioStream(false);
 }
 
 void AgoraEngine::OnReJoinChannelSuccessHandler(const std::string& channelName, std::uint32_t uid, int elapsed) {
@@ -616,6 +655,7 @@ void AgoraEngine::OnLeaveChannelHandler() {
     if (mIsHomeowner && mRtcEngine) {
         mRtcEngine->SetExternalAudioSource(false, kAudioRate, 1);
         mRtcEngine->SetExternalAudioSink(false, kAudioRate, 1);
+        StopAudioPlayer();
     }
     mIsHomeowner = false;
     mUid = 0;
@@ -626,6 +666,8 @@ void AgoraEngine::OnLeaveChannelHandler() {
     mChannelUidList.clear();
     m_AgoraOfflineDataDic.clear();
     m_AgoraMutedRemoteAudioDic.clear();
+    m_AgoraUserDataExtDic.clear();
+    StopAudioCapture();
     // Reservations were for this channel.
     m_WillJoinUserIdList.clear();
     if (mDelayActionId != -1) {
@@ -633,6 +675,7 @@ void AgoraEngine::OnLeaveChannelHandler() {
         mDelayActionId = -1;
     }
     mVideoShareProvider = nullptr;
+    DestroyShareTexture();
     if (onLeaveChannelEvent) std::exchange(onLeaveChannelEvent, nullptr)(true);
 }
 
@@ -668,5 +711,255 @@ void AgoraEngine::OnConnectionStateChanged(vendor::RtcConnectionState state, int
 void AgoraEngine::OnRtcStats(const vendor::RtcStats& stats) {
     ZVDebugger::Info("[share] channel userCount: {0}", stats.UserCount);
 }
+
+// ---------------------------------------------------------------- media
+
+void AgoraEngine::SetVideoEncoderConfiguration() {
+    ZVDebugger::Info("[share] SetVideoEncoderConfiguration: width={0}, height={1}, frameRate={2}, minFrameRate={3}, bitrate={4}, minBitrate={5}",
+                     {mWidth, mHeight, mFrameRate, mMinFrameRate, mBitrate, mMinBitrate});
+    if (!mRtcEngine) return;
+    vendor::RtcVideoEncoderConfiguration configuration;
+    configuration.Width = mWidth;
+    configuration.Height = mHeight;
+    configuration.FrameRate = mFrameRate;
+    configuration.MinFrameRate = mMinFrameRate;
+    configuration.BitrateKbps = mBitrate;
+    configuration.MinBitrateKbps = mMinBitrate;
+    configuration.OrientationMode = vendor::RtcOrientationMode::Adaptive;
+    configuration.DegradationPreference = vendor::RtcDegradationPreference::MaintainQuality;
+    configuration.MirrorMode = vendor::RtcMirrorMode::Auto;
+    mRtcEngine->SetVideoEncoderConfiguration(configuration);
+}
+
+std::optional<std::string> AgoraEngine::SetDimension(int dim) {
+    if (dim < 0 || dim >= static_cast<int>(std::size(dimensions))) {
+        ZVDebugger::Error("Invalid dimension choice!");
+        return std::nullopt;
+    }
+    mWidth = dimensions[dim].first;
+    mHeight = dimensions[dim].second;
+    SetVideoEncoderConfiguration();
+    return std::to_string(mWidth) + " x " + std::to_string(mHeight);
+}
+
+void AgoraEngine::SetFrameRate(int value) {
+    if (value == mFrameRate) return;
+    mFrameRate = value;
+    SetVideoEncoderConfiguration();
+}
+
+void AgoraEngine::SetMinFrameRate(int value) {
+    if (value == mMinFrameRate) return;
+    mMinFrameRate = value;
+    SetVideoEncoderConfiguration();
+}
+
+void AgoraEngine::SetBitrate(int value) {
+    if (value == mBitrate) return;
+    mBitrate = value;
+    SetVideoEncoderConfiguration();
+}
+
+void AgoraEngine::SetMinBitrate(int value) {
+    if (value == mMinBitrate) return;
+    mMinBitrate = value;
+    SetVideoEncoderConfiguration();
+}
+
+void AgoraEngine::DestroyShareTexture() {
+    if (shareTex) {
+        engine::Object::Destroy(shareTex);
+        shareTex = nullptr;
+    }
+    if (shareRT) {
+        if (engine::RenderTexture::active() == shareRT) engine::RenderTexture::SetActive(nullptr);
+        shareRT->Release();
+        engine::Object::Destroy(shareRT);
+        shareRT = nullptr;
+    }
+}
+
+engine::Routine AgoraEngine::PushShareData() {
+    for (;;) {
+        co_await engine::EndOfFrame{};
+        if (!mRtcEngine || !mVideoShareProvider) continue;
+        const std::int64_t now = m_PushClock ? m_PushClock() : TimeHelper::ClientNow();
+        if (now - m_LastPushTime < 30) continue;
+        m_LastPushTime = now;
+        PushOnce(now);
+    }
+}
+
+void AgoraEngine::PushOnce(std::int64_t now) {
+    if (!m_MicrophoneAsked && !ZVAndroidPermissionsManager::IsPermissionGranted(CapturePermissions::RecordAudioPermission)) {
+        // Asked once a channel: a refusal is not asked again on every frame.
+        m_MicrophoneAsked = true;
+        ZVAndroidPermissionsManager::RequestPermission(CapturePermissions::RecordAudioPermission);
+    }
+    if (m_AudioCapture) {
+        int samples = 0;
+        if (m_AudioCapture->FlushAudioData(m_AudioRawData, samples) && !m_AudioRawData.empty() && samples > 0) {
+            const int count = std::min(samples, static_cast<int>(m_AudioRawData.size() / 2));
+            std::vector<std::int16_t> pcm(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i)
+                pcm[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(
+                    m_AudioRawData[2 * static_cast<std::size_t>(i)] | (m_AudioRawData[2 * static_cast<std::size_t>(i) + 1] << 8));
+            mRtcEngine->PushAudioFrame(pcm.data(), count);
+        }
+    }
+    if (!shareRT || !shareRT->IsCreated() || shareRT->width() != mWidth || shareRT->height() != mHeight || !shareTex) {
+        DestroyShareTexture();
+        shareRT = engine::Object::New<engine::RenderTexture>(mWidth, mHeight, 0);
+        shareRT->Create();
+        shareTex = engine::Object::New<engine::Texture2D>(mWidth, mHeight, engine::TextureFormat::RGBA32, false);
+    }
+    if (!mVideoShareProvider->CopyShareVideo(shareRT)) return;
+    engine::AsyncGPUReadbackRequest readback = engine::AsyncGPUReadback::Request(shareRT);
+    readback.WaitForCompletion();
+    const std::span<const std::uint8_t> pixels = readback.GetData();
+    const std::size_t rowBytes = static_cast<std::size_t>(mWidth) * 4;
+    if (pixels.empty() || pixels.size() < rowBytes * static_cast<std::size_t>(mHeight)) {
+        // One lost read-back costs one frame; the share goes on with the next.
+        ZVDebugger::Error("[share] Try GetRawTextureData null");
+        return;
+    }
+    shareTex->LoadRawTextureData(pixels.first(rowBytes * static_cast<std::size_t>(mHeight)));
+    shareTex->Apply(false);
+    // The channel takes rows top first; the read-back gives them bottom first.
+    m_FramePixels.resize(rowBytes * static_cast<std::size_t>(mHeight));
+    for (int row = 0; row < mHeight; ++row)
+        std::copy_n(pixels.data() + static_cast<std::size_t>(mHeight - 1 - row) * rowBytes, rowBytes,
+                    m_FramePixels.data() + static_cast<std::size_t>(row) * rowBytes);
+    (void)now;
+    mRtcEngine->PushVideoFrame(m_FramePixels.data(), mWidth, mHeight);
+}
+
+int AgoraEngine::MuteRemoteAudioStream(std::uint32_t uid, bool mute) {
+    if (!mRtcEngine) return -7;
+    const int result = mRtcEngine->MuteRemoteAudioStream(uid, mute);
+    if (result == 0) m_AgoraMutedRemoteAudioDic[uid] = mute;
+    return result;
+}
+
+int AgoraEngine::MuteLocalAudioStream(bool mute) {
+    if (!mRtcEngine) return -7;
+    const int result = mRtcEngine->MuteLocalAudioStream(mute);
+    if (result == 0) m_AgoraMutedRemoteAudioDic[mUid] = mute;
+    return result;
+}
+
+bool AgoraEngine::IsMutedAudio(std::uint32_t uid) const {
+    const auto found = m_AgoraMutedRemoteAudioDic.find(uid);
+    return found == m_AgoraMutedRemoteAudioDic.end() || found->second;
+}
+
+AgoraUserDataExtPtr AgoraEngine::GetUserDataExt(std::uint32_t uid) const {
+    const auto found = m_AgoraUserDataExtDic.find(uid);
+    return found == m_AgoraUserDataExtDic.end() ? nullptr : found->second;
+}
+
+void AgoraEngine::AddUserDataExt(std::uint32_t uid, bool isSelf) {
+    if (m_AgoraUserDataExtDic.count(uid) > 0) return;
+    auto record = std::make_shared<AgoraUserDataExt>();
+    record->uid = uid;
+    record->isSelf = isSelf;
+    m_AgoraUserDataExtDic[uid] = std::move(record);
+}
+
+void AgoraEngine::OnUserMutedAudioHander(std::uint32_t uid, bool muted) {
+    ZVDebugger::Info("[share] OnUserMutedAudioHander: uid={0}, muted={1}", uid, BoolText(muted));
+    m_AgoraMutedRemoteAudioDic[uid] = muted;
+}
+
+void AgoraEngine::OnNetworkQuality(std::uint32_t uid, int txQuality, int rxQuality) {
+    if (const AgoraUserDataExtPtr record = GetUserDataExt(uid)) {
+        record->txQuality = txQuality;
+        record->rxQuality = rxQuality;
+    }
+}
+
+void AgoraEngine::OnRemoteVideoStats(const vendor::RtcRemoteVideoStats& stats) {
+    if (const AgoraUserDataExtPtr record = GetUserDataExt(stats.uid)) record->videoStats = stats;
+}
+
+void AgoraEngine::OnRemoteAudioStats(const vendor::RtcRemoteAudioStats& stats) {
+    if (const AgoraUserDataExtPtr record = GetUserDataExt(stats.uid)) {
+        record->audioStats = stats;
+        ZVDebugger::Info(record->ToString());
+    }
+}
+
+void AgoraEngine::OnLocalVideoStats(const vendor::RtcLocalVideoStats& stats) {
+    if (const AgoraUserDataExtPtr record = GetUserDataExt(mUid)) record->localVideoStats = stats;
+}
+
+void AgoraEngine::OnLocalAudioStats(const vendor::RtcLocalAudioStats& stats) {
+    if (const AgoraUserDataExtPtr record = GetUserDataExt(mUid)) record->localAudioStats = stats;
+}
+
+void AgoraEngine::CreateAudioCapture() {
+    if (!m_AudioCapture) m_AudioCapture = ZVAudioCapture::Create();
+}
+
+void AgoraEngine::StartAudioCapture() {
+    if (!m_AudioCapture) return;
+    ZVDebugger::Info("Created AudioCapture Instance!");
+    CameraParameters parameters;
+    parameters.hologramOpacity = 0.0f;
+    parameters.frameRate = 30;
+    parameters.cameraResolutionWidth = 0;
+    parameters.cameraResolutionHeight = 0;
+    parameters.audioState = AudioState::ApplicationAndMicAudio;
+    const std::weak_ptr<ZVAudioCapture> weak = m_AudioCapture;
+    const float mic = m_RecordMicVolume;
+    const float app = m_RecordAppVolume;
+    m_AudioCapture->StartAudioModeAsync(parameters, [weak, mic, app](AudioCaptureResult) {
+        const std::shared_ptr<ZVAudioCapture> capture = weak.lock();
+        if (!capture) return;
+        ZVDebugger::Info("[share] Started Audio Capture Mode!");
+        capture->StartRecordingAsync(
+            "",
+            [](AudioCaptureResult result) {
+                if (result.success()) ZVDebugger::Info("[share] Started Recording Audio!");
+            },
+            mic, app);
+    });
+}
+
+void AgoraEngine::StopAudioCapture() {
+    if (!m_AudioCapture) return;
+    ZVDebugger::Info("[share] Stop Audio Capture!");
+    const std::weak_ptr<ZVAudioCapture> weak = m_AudioCapture;
+    m_AudioCapture->StopRecordingAsync([weak](AudioCaptureResult) {
+        ZVDebugger::Info("[share] Stopped Recording Audio!");
+        const std::shared_ptr<ZVAudioCapture> capture = weak.lock();
+        if (!capture) return;
+        capture->StopAudioModeAsync([](AudioCaptureResult) { ZVDebugger::Info("[share] Stopped Audio Capture Mode!"); });
+    });
+}
+
+void AgoraEngine::StartAudioPlayer() {
+    ZVDebugger::Info("[share] StartAudioPlayer");
+    std::lock_guard lock(m_AudioPlayerLock);
+    try {
+        if (!m_AudioPlayer) m_AudioPlayer = std::make_shared<ZVStreamAudioPlayer>();
+    } catch (const std::exception& error) {
+        ZVDebugger::Error("[share] FlushAudioPlayerFrame exception: {0}", error.what());
+    }
+    // The previous thread is joined before its successor starts: one at a time.
+    if (m_AudioPlayerThread) m_AudioPlayerThread->Stop();
+    m_AudioPlayerThread = std::make_unique<AgoraAudioPlayback>(mRtcEngine.get(), m_AudioPlayer);
+    m_AudioPlayerThread->Start();
+}
+
+void AgoraEngine::StopAudioPlayer() {
+    std::lock_guard lock(m_AudioPlayerLock);
+    if (!m_AudioPlayerThread) return;
+    ZVDebugger::Info("[share] StopAudioPlayer");
+    m_AudioPlayerThread->Stop();
+    m_AudioPlayerThread.reset();
+}
+
+bool AgoraEngine::AudioPlayerRunning() const { return m_AudioPlayerThread && m_AudioPlayerThread->Running(); }
 
 }  // namespace dirudu

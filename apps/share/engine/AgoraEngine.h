@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <set>
@@ -12,12 +13,19 @@
 #include <vector>
 
 #include "apps/share/engine/AgoraServer.h"
+#include "apps/share/engine/AgoraUserDataExt.h"
 #include "apps/share/engine/IVideoShareProvider.h"
 #include "apps/share/engine/ShareEvent.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/account/AccountUserData.h"
 #include "framework/events/EventCenter.h"
 #include "framework/files/SceneSingleton.h"
+
+namespace engine {
+class RenderTexture;
+class Texture2D;
+}  // namespace engine
 
 namespace vendor {
 class RtcEngine;
@@ -26,6 +34,10 @@ enum class RtcConnectionState;
 }  // namespace vendor
 
 namespace dirudu {
+
+class AgoraAudioPlayback;
+class ZVAudioCapture;
+class ZVStreamAudioPlayer;
 
 // How far sharing is from ready; the names are logged when a share is refused.
 enum class ShareInitStep {
@@ -95,9 +107,44 @@ public:
     std::string GetChannelName();
     bool IsHomeowner() const { return mIsHomeowner; }
 
-    // --- picture source ---
+    // --- picture source and media ---
+    // Another provider throws the share textures away and reconfigures the encoder.
     void SetVideoShareProvider(IVideoShareProvider* provider);
     IVideoShareProvider* VideoShareProvider() const { return mVideoShareProvider; }
+    void SetVideoEncoderConfiguration();
+    // "width x height" of the table's entry; none (logged) for an index outside it.
+    std::optional<std::string> SetDimension(int dim);
+    void DestroyShareTexture();
+    int Width() const { return mWidth; }
+    int Height() const { return mHeight; }
+    int FrameRate() const { return mFrameRate; }
+    void SetFrameRate(int value);
+    int MinFrameRate() const { return mMinFrameRate; }
+    void SetMinFrameRate(int value);
+    int Bitrate() const { return mBitrate; }
+    void SetBitrate(int value);
+    int MinBitrate() const { return mMinBitrate; }
+    void SetMinBitrate(int value);
+    const engine::Ref<engine::Texture2D>& ShareTex() const { return shareTex; }
+    const engine::Ref<engine::RenderTexture>& ShareRT() const { return shareRT; }
+    // The push routine's clock, milliseconds since 1970 UTC; the client clock unless set.
+    void SetPushClock(std::function<std::int64_t()> clock) { m_PushClock = std::move(clock); }
+
+    // The SDK's result; 0 records the flag.
+    int MuteRemoteAudioStream(std::uint32_t uid, bool mute);
+    int MuteLocalAudioStream(bool mute);
+    // True for a user without a record.
+    bool IsMutedAudio(std::uint32_t uid) const;
+    AgoraUserDataExtPtr GetUserDataExt(std::uint32_t uid) const;
+    const std::map<std::uint32_t, AgoraUserDataExtPtr>& AgoraUserDataExtDic() const { return m_AgoraUserDataExtDic; }
+
+    void CreateAudioCapture();
+    void StartAudioCapture();
+    void StopAudioCapture();
+    void StartAudioPlayer();
+    void StopAudioPlayer();
+    const std::shared_ptr<ZVAudioCapture>& AudioCapture() const { return m_AudioCapture; }
+    bool AudioPlayerRunning() const;
 
     static std::string ErrorCodeToString(int code);
     // `length` letters "a"-"z".
@@ -142,6 +189,12 @@ public:
     void OnRequestToken();
     void OnTokenPrivilegeWillExpire(const std::string& token);
     void OnRtcStats(const vendor::RtcStats& stats);
+    void OnUserMutedAudioHander(std::uint32_t uid, bool muted);
+    void OnNetworkQuality(std::uint32_t uid, int txQuality, int rxQuality);
+    void OnRemoteVideoStats(const vendor::RtcRemoteVideoStats& stats);
+    void OnRemoteAudioStats(const vendor::RtcRemoteAudioStats& stats);
+    void OnLocalVideoStats(const vendor::RtcLocalVideoStats& stats);
+    void OnLocalAudioStats(const vendor::RtcLocalAudioStats& stats);
 
     // The user-list signal's text (message id 10011) for a list of channel users.
     static std::string UserListMessage(const std::vector<std::tuple<std::uint32_t, AccountUserDataPtr, bool>>& users);
@@ -183,6 +236,9 @@ private:
     void RaiseMaxNumber();
     void OnShareWebViewClose(const std::any& sender, const EventCenter::Args& args);
     void Quit();
+    engine::Routine PushShareData();
+    void PushOnce(std::int64_t now);
+    void AddUserDataExt(std::uint32_t uid, bool isSelf);
 
     std::string APP_ID;
     std::unique_ptr<vendor::RtcEngine> mRtcEngine;
@@ -208,6 +264,31 @@ private:
     std::string m_ChainUserId;
     bool m_Quit = false;
     std::uint64_t m_SettingsToken = 0;
+
+    // media
+    engine::Ref<engine::Texture2D> shareTex;
+    engine::Ref<engine::RenderTexture> shareRT;
+    int mWidth = 1280;
+    int mHeight = 720;
+    int mFrameRate = 24;
+    int mMinFrameRate = -1;
+    int mBitrate = 0;
+    int mMinBitrate = -1;
+    std::shared_ptr<ZVAudioCapture> m_AudioCapture;
+    std::shared_ptr<ZVStreamAudioPlayer> m_AudioPlayer;
+    float m_RecordMicVolume = 5.0f;
+    float m_RecordAppVolume = 1.0f;
+    std::unique_ptr<AgoraAudioPlayback> m_AudioPlayerThread;
+    std::mutex m_AudioPlayerLock;
+    std::int64_t m_LastPushTime = 0;
+    std::vector<std::uint8_t> m_AudioRawData;
+    std::vector<std::uint8_t> m_FramePixels;
+    std::function<std::int64_t()> m_PushClock;
+    bool m_PushStarted = false;
+    // The microphone is asked for once per channel.
+    bool m_MicrophoneAsked = false;
+    std::map<std::uint32_t, AgoraUserDataExtPtr> m_AgoraUserDataExtDic;
+    static constexpr std::pair<int, int> dimensions[5] = {{2560, 1440}, {1920, 1080}, {1280, 720}, {960, 540}, {640, 360}};
 };
 
 }  // namespace dirudu

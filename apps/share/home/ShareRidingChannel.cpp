@@ -9,6 +9,11 @@ bool ShareRidingChannel::InRoom() const {
     return share && share->InRoom();
 }
 
+bool ShareRidingChannel::IsChannelOwner() const {
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    return share && share->InRoom() && share->IsHomeowner();
+}
+
 void ShareRidingChannel::LeaveChannel(std::function<void(bool)> callback) {
     if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) share->LeaveChannel(std::move(callback));
 }

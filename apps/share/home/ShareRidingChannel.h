@@ -13,6 +13,7 @@ public:
 
     bool InRoom() const override;
     bool InShareRide() const override { return s_InShareRide; }
+    bool IsChannelOwner() const override;
     // Leaves through the engine; the callback gets the leave's result. Nothing without a channel.
     void LeaveChannel(std::function<void(bool)> callback) override;
 };

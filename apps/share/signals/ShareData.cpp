@@ -14,20 +14,6 @@ std::string StringOrEmpty(const nlohmann::json& entry, const char* key) {
 
 }  // namespace
 
-const char* ShareDataStateName(ShareDataState state) {
-    switch (state) {
-        case ShareDataState::None: return "None";
-        case ShareDataState::Expired: return "Expired";
-        case ShareDataState::NotHandle: return "NotHandle";
-        case ShareDataState::ReadyAccept: return "ReadyAccept";
-        case ShareDataState::Refuse: return "Refuse";
-        case ShareDataState::Accept: return "Accept";
-        case ShareDataState::JoinFail: return "JoinFail";
-        case ShareDataState::Over: return "Over";
-    }
-    return "Unknown";
-}
-
 std::int16_t ShareMessageType::ConvertShareMessageType(ShareType shareType) {
     if (shareType == ShareType::Cycling) return k_CyclingShare;
     if (shareType == ShareType::Length) ZVDebugger::Warning("[share] ConvertShareMessageType {0}", static_cast<int>(shareType));

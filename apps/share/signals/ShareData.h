@@ -7,20 +7,9 @@
 
 #include "apps/share/engine/ShareEvent.h"
 #include "apps/share/signals/ShareType.h"
+#include "home/dialogs/messages/ShareInvitation.h"
 
 namespace dirudu {
-
-enum class ShareDataState : std::int32_t {
-    None = 0,
-    Expired = 1,    // too old, channel gone, or loaded from history
-    NotHandle = 2,  // shown, not answered
-    ReadyAccept = 3,
-    Refuse = 4,
-    Accept = 5,
-    JoinFail = 6,
-    Over = 7,
-};
-const char* ShareDataStateName(ShareDataState state);
 
 // The share kinds of the signals' "msgShareType".
 struct ShareMessageType {
@@ -34,7 +23,7 @@ struct ShareMessageType {
 };
 
 // One invitation the user received. Ids are serial numbers of the process, from 1.
-class ShareData {
+class ShareData : public ShareInvitation {
 public:
     ShareData();
     ShareData(const ShareData&) = delete;
@@ -52,7 +41,10 @@ public:
     ShareEvent<ShareDataState, ShareDataState> OnShareStateChange;
 
     // Logs the new state's name, stores it and tells the listeners.
-    void ChangeShareState(ShareDataState newState);
+    void ChangeShareState(ShareDataState newState) override;
+    ShareDataState State() const override { return shareState; }
+    void AddStateListener(const StateHandler& handler) override { OnShareStateChange.Add(handler); }
+    void RemoveStateListener(const StateHandler& handler) override { OnShareStateChange.Remove(handler); }
 
     // The history file's entry: "id", "shareType", "senderId", "channelName", "inviteUserName",
     // "serverTime", "shareState" in this order.

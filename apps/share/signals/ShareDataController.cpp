@@ -9,7 +9,11 @@
 #include "apps/share/signals/ShareIMSDK.h"
 #include "engine/app/Application.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
+#include "foundation/text/StringUtility.h"
 #include "framework/files/FileUtility.h"
+#include "framework/uikit/LocalizedText.h"
+#include "home/dialogs/messages/ImMsgBoxBuilder.h"
+#include "home/dialogs/messages/MessageBoxManager.h"
 #include "intake/JsonDepth.h"
 #include "sdk/core/ZVDebugger.h"
 
@@ -19,6 +23,22 @@ namespace {
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 // The longest age a time span holds; anything beyond is a broken entry.
 constexpr std::int64_t kLongestSpanSeconds = 922337203685;
+
+// An invitation's inbox entry: with answer buttons for one received now, without for history.
+std::shared_ptr<ImMsgBoxBuilder> BuildNormalMsgItem(const std::shared_ptr<ShareData>& shareData, bool withButtons) {
+    auto builder = std::make_shared<ImMsgBoxBuilder>();
+    if (withButtons) builder->SetButtonText(LocalizedText::GetText("common_decline"), LocalizedText::GetText("common_accept"));
+    builder->SetSpawnTime(shareData->serverTime)
+        .SetMessage(LocalizedText::GetText("share_input_share_button"),
+                    StringUtility::Format(LocalizedText::GetText("share_invited_remind"), shareData->inviteUserName), "", false)
+        .InitData(shareData);
+    return builder;
+}
+
+void AddToInbox(std::shared_ptr<ImMsgBoxBuilder> builder) {
+    if (const engine::Ref<MessageBoxManager> manager = MessageBoxManager::Instance())
+        manager->AddMessageCache(std::move(builder));
+}
 
 }  // namespace
 
@@ -85,6 +105,11 @@ engine::Routine ShareDataController::ShowHistory() {
                 removed = true;
                 continue;
             }
+            if (list[i]->shareType != ShareType::ThirdObserver) {
+                auto builder = BuildNormalMsgItem(list[i], false);
+                AddToInbox(builder);
+                if (list[i]->shareState != ShareDataState::NotHandle) list[i]->ChangeShareState(ShareDataState::Expired);
+            }
             ++i;
         }
     }
@@ -95,10 +120,12 @@ engine::Routine ShareDataController::ShowHistory() {
 void ShareDataController::AddShareData(std::shared_ptr<ShareData> shareData) {
     if (!shareData) return;
     m_NewShareDataList.push_back(shareData);
+    auto builder = BuildNormalMsgItem(shareData, true);
     if (!m_ShareHistory) m_ShareHistory = std::make_unique<ShareHistory>();
     m_HistoryEmail = AgoraEngine::MyEmail;
     m_ShareHistory->readed = false;
     m_ShareHistory->historyShareList.push_back(std::move(shareData));
+    AddToInbox(std::move(builder));
     SaveShareMessage();
 }
 

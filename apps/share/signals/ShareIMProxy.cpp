@@ -388,8 +388,10 @@ void ShareIMProxy::PublishChannelMsg(const vendor::ImMessage& message, const std
     Notify(notification, body);
 }
 
-void ShareIMProxy::PublishThirdShareMsg(const vendor::ImMessage&, const std::string& body) {
-    if (mvc::Facade::HasCore(kObserverFacade)) mvc::Facade::GetInstance(kObserverFacade)->SendNotification("ThirdObserver_IMMessage", body);
+// The sender goes along as the notification's type: the observer takes signals only from its peer.
+void ShareIMProxy::PublishThirdShareMsg(const vendor::ImMessage& message, const std::string& body) {
+    if (mvc::Facade::HasCore(kObserverFacade))
+        mvc::Facade::GetInstance(kObserverFacade)->SendNotification("ThirdObserver_IMMessage", body, message.Sender);
 }
 
 // ---------------------------------------------------------------- the channel

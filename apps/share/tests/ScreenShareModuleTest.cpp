@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "apps/share/RiskControl.h"
+#include "apps/share/report/RiskControl.h"
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ui/ScreenShareProxy.h"
@@ -59,7 +59,7 @@ TEST_F(ScreenShareModuleTest, TheLoadedModuleHasAnEngineNotReadyBeforeSignInAndB
     EXPECT_TRUE(facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME));
     EXPECT_TRUE(facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME));
     bool ran = false;
-    RiskControl::ValidateBlacklist("https://page.example/", true, [&ran] { ran = true; }, nullptr);
+    RiskControl::ValidateBlacklist("https://page.example/", false, [&ran] { ran = true; }, nullptr);
     EXPECT_TRUE(ran) << "outside a channel only the callback runs";
     ModuleRegistry::Unload(ScreenShareModule::NAME);
     m_Host.RunFrames(2);

@@ -57,3 +57,31 @@ TEST_F(ShareMessageServiceTest, BeforeTheMessagingLoginTheClockIsUtcSecondsAndNo
 
 }  // namespace
 }  // namespace dirudu
+
+#include "apps/share/signals/ShareData.h"
+#include "apps/share/ui/ScreenShareProxy.h"
+
+namespace dirudu {
+namespace {
+
+TEST_F(ShareMessageServiceTest, AnInvitationIsTakenUpOnlyWhileTheServerSwitchesItsKindOn) {
+    ShareRegistrations::Register();
+    const struct {
+        ShareType kind;
+        bool web, bicycle, on;
+    } cases[] = {{ShareType::Web, true, false, true},      {ShareType::Web, false, true, false},
+                 {ShareType::Cycling, false, true, true},  {ShareType::Cycling, true, false, false},
+                 {ShareType::ThirdObserver, false, false, true}};
+    for (const auto& c : cases) {
+        ScreenShareConfig::WebShareEnable = c.web;
+        ScreenShareConfig::BicycleShareEnable = c.bicycle;
+        ShareData invitation;
+        invitation.shareType = c.kind;
+        EXPECT_EQ(ShareMessageSide::InvitationSwitchedOn(invitation), c.on) << static_cast<int>(c.kind);
+    }
+    ScreenShareConfig::WebShareEnable = true;
+    ScreenShareConfig::BicycleShareEnable = true;
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -29,6 +29,7 @@ void MessageBoxManager::ShowUnShownMessage() {
     const BuilderList waiting = m_UnshownMessageList;
     for (const std::shared_ptr<BaseMsgBoxBuilder>& builder : waiting)
         if (builder && !builder->IsCreated) builder->Create();
+    m_ShownMessageList.insert(m_ShownMessageList.end(), waiting.begin(), waiting.end());
     m_UnshownMessageList.clear();
     OnMessageCacheRefresh.Invoke(m_UnshownMessageList);
 }

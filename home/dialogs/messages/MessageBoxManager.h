@@ -13,7 +13,8 @@ class BaseMessageBox;
 class BaseMsgBoxBuilder;
 
 // The inbox's keeper: the builders not shown yet, turned into entries when the panel opens (or at
-// once while it is open), and the entries the panel holds. Lives for the run. Main thread.
+// once while it is open), and the entries the panel holds. A shown builder is kept for the run: an
+// invitation's builder goes on following its invitation for its entry. Main thread.
 class MessageBoxManager : public Singleton<MessageBoxManager> {
 public:
     using BuilderList = std::vector<std::shared_ptr<BaseMsgBoxBuilder>>;
@@ -43,6 +44,7 @@ public:
 
 private:
     BuilderList m_UnshownMessageList;
+    BuilderList m_ShownMessageList;
     std::vector<engine::Ref<BaseMessageBox>> m_MessageBoxList;
     static inline int s_MessageId = 10000;
 };

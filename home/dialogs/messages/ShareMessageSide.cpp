@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "foundation/logging/ZVLogger.h"
+
 namespace dirudu {
 
 namespace {
@@ -28,6 +30,21 @@ bool ShareMessageSide::ShareMessagesRead() { return !Registered() || Registered(
 
 void ShareMessageSide::MarkShareMessagesRead() {
     if (Registered()) Registered()->ReadShareMsg();
+}
+
+void ShareMessageSide::OpenShareInputPanel(const ShareInvitation&) {
+    ZVLogger::Warning("[ShareMessageSide] no share input panel to open");
+}
+
+bool ShareMessageSide::InvitationSwitchedOn(const ShareInvitation& invitation) {
+    return !Registered() || Registered()->ShareSwitchedOn(invitation);
+}
+
+void ShareMessageSide::OpenInputPanelFor(const ShareInvitation& invitation) {
+    if (Registered())
+        Registered()->OpenShareInputPanel(invitation);
+    else
+        ZVLogger::Warning("[ShareMessageSide] no screen share to open the share input panel");
 }
 
 }  // namespace dirudu

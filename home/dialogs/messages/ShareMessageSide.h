@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "home/dialogs/messages/ShareInvitation.h"
+
 namespace dirudu {
 
 // What the inbox and the pushed messages ask of the screen share, which ranks above the home:
@@ -23,6 +25,13 @@ public:
     virtual bool GetShareReadState() = 0;
     // Marks the invitations read and stores that.
     virtual void ReadShareMsg() = 0;
+    // Whether the server's switches let the wearer take up an invitation of its kind.
+    virtual bool ShareSwitchedOn(const ShareInvitation& invitation) {
+        (void)invitation;
+        return true;
+    }
+    // Opens the share's invite panel for the kind of an invitation that was taken up.
+    virtual void OpenShareInputPanel(const ShareInvitation& invitation);
 
     static void Register(std::shared_ptr<ShareMessageSide> side);
 
@@ -32,6 +41,8 @@ public:
     static std::int64_t ServerClock();
     static bool ShareMessagesRead();
     static void MarkShareMessagesRead();
+    static bool InvitationSwitchedOn(const ShareInvitation& invitation);
+    static void OpenInputPanelFor(const ShareInvitation& invitation);
 };
 
 }  // namespace dirudu

@@ -37,6 +37,7 @@
 #include "home/frame/system/FrameViewSysBrightness.h"
 #include "home/frame/system/FrameViewSysVolume.h"
 #include "home/frame/system/TouchSlider.h"
+#include "home/frame/system/UserAvatarElement.h"
 #include "home/frame/system/VolumeElment.h"
 #include "home/frame/views/FrameViewFactory.h"
 #include "home/frame/views/FrameViewTemplates.h"
@@ -187,10 +188,19 @@ Ref<SceneObject> BuildTime() {
             Picture::Sprites(battery->m_BatteryLevelImg, {"battery_0", "battery_1", "battery_2", "battery_3"});
         battery->m_BatteryLevelText = TextAt("BatteryText", status, {25, -18}, {80, 30}, 22);
 
+        // The wearer's avatar stands out of the frame's left end, towards the wearer.
+        Ref<SceneObject> avatar = SceneObject::Create("UserAvatarElement", root->transform());
+        Ref<SceneObject> spawn = SceneObject::Create("SpawnPlace", avatar->transform());
+        spawn->transform()->SetLocalPosition(Vector3(-FrameViewTemplates::BlockExtent(size.x) * 0.5f + 0.02f, 0.02f, -0.06f));
+        spawn->transform()->SetLocalScale(Vector3::one * 0.07f);
+        Ref<UserAvatarElement> avatarElement = avatar->AddComponent<UserAvatarElement>();
+        avatarElement->spawnPlace = spawn->transform();
+
         Ref<FrameViewSysTime> view = root->AddComponent<FrameViewSysTime>();
         view->m_TimeElement = time;
         view->m_NetworkElement = network;
         view->m_BatteryElement = battery;
+        view->m_UserAvatarElement = avatarElement;
         return Ref<FrameViewSystem>(view);
     });
 }

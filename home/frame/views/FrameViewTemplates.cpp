@@ -16,6 +16,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/TextAnchor.h"
 #include "home/frame/model/FrameType.h"
+#include "home/frame/recommend/RecommendFrameTemplates.h"
 #include "home/frame/system/SystemFrameTemplates.h"
 #include "home/frame/views/AppIconFrameTemplates.h"
 #include "home/frame/views/FrameViewFactory.h"
@@ -86,8 +87,9 @@ void FrameViewTemplates::Register() {
         RegisterPanel(FrameViewFactory::RecommendPath(size).c_str(), size);
         RegisterPanel(FrameViewFactory::CommonPath(size).c_str(), size);
     }
-    // The system frames with views of their own replace their plain panels.
+    // The system and recommendation frames with views of their own replace their plain panels.
     SystemFrameTemplates::Register();
+    RecommendFrameTemplates::Register();
 }
 
 }  // namespace dirudu

@@ -109,7 +109,11 @@ Ref<SceneObject> Build(const char* name, const engine::Color& title) {
     for (int i = 0; i < T::ROWS * T::COLUMNS; ++i) {
         Ref<engine::RectTransform> cell = Rect("Cell" + std::to_string(i), gridRect, {0.0f, 1.0f}, {0.5f, 0.5f}, {0, 0},
                                                {T::CELL_WIDTH, T::CELL_HEIGHT});
-        cell->sceneObject()->AddComponent<engine::BoxCollider>()->SetSize({T::CELL_WIDTH, T::CELL_HEIGHT, 10.0f});
+        // Behind the cell's icon, which takes the laser first; a carried icon turns the icons'
+        // colliders off, so the drag ray then reaches the cells.
+        Ref<engine::BoxCollider> cellCollider = cell->sceneObject()->AddComponent<engine::BoxCollider>();
+        cellCollider->SetSize({T::CELL_WIDTH, T::CELL_HEIGHT, 10.0f});
+        cellCollider->SetCenter({0.0f, 0.0f, 10.0f});
         layout->m_IconGrids.push_back(cell->sceneObject()->AddComponent<IconGrid>());
     }
 

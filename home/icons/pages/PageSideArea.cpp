@@ -1,4 +1,5 @@
 #include "home/icons/pages/PageSideArea.h"
+#include "home/icons/pages/PageSideAreaHover.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -126,6 +127,17 @@ void PageSideArea::ApplyLook(bool hovered) {
     turnPageTF->SetLocalPosition(engine::Vector3::Lerp(turnPageTF->localPosition(), position, k));
     const float scale = hovered ? HOVER_SPRITE_SCALE : 1.0f;
     turnPageTF->SetLocalScale(engine::Vector3::Lerp(turnPageTF->localScale(), engine::Vector3::one * scale, k));
+}
+
+}  // namespace dirudu
+
+namespace dirudu {
+
+bool HoverPageSideArea(const engine::Ref<engine::SceneObject>& object) {
+    engine::Ref<PageSideArea> area = object ? object->GetComponent<PageSideArea>() : nullptr;
+    if (!area) return false;
+    area->OnHovering();
+    return true;
 }
 
 }  // namespace dirudu

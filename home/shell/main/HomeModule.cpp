@@ -15,6 +15,7 @@
 #include "home/dialogs/tutorial/TutorialModule.h"
 #include "home/frame/FrameModule.h"
 #include "home/frame/MainMenuModule.h"
+#include "home/icons/IconModule.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/SettingsChangeListenMediator.h"
@@ -59,6 +60,7 @@ void HomeModule::OnLoad() {
     const std::shared_ptr<Module> self = modules->GetModule(NAME);
     modules->LoadModule<TutorialModule>(self);
     modules->LoadModule<MainMenuModule>(self);
+    modules->LoadModule<IconModule>(self);
     ModuleRegistry::Load("TakePictureModule", self);
     ModuleRegistry::Load("VideoRecordModule", self);
     modules->LoadModule<NotificationModule>(self);

@@ -9,6 +9,7 @@
 #include "home/dialogs/monitors/TrackingMediator.h"
 #include "home/dialogs/tutorial/TutorialMediator.h"
 #include "home/icons/IconPageView.h"
+#include "home/icons/pages/PageTemplates.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/HomeModule.h"
 #include "home/shell/main/Main.h"
@@ -31,6 +32,10 @@ void MainScene::Build() {
     // The home menu's icon page view, with the status bar under it, below the line of sight.
     engine::Ref<engine::SceneObject> pages = engine::SceneObject::Create(IconPageViewName, menuObject->transform());
     pages->transform()->SetLocalPosition(IconPageViewPosition);
+    // The pages' cylinder is centred on the wearer, in front of the wall's middle columns.
+    if (engine::Templates::Exists(PageTemplates::PAGE_VIEW))
+        if (engine::Ref<engine::SceneObject> cylinder = engine::Templates::Instantiate(PageTemplates::PAGE_VIEW, pages->transform()))
+            cylinder->transform()->SetLocalPosition(IconPagesCylinderPosition);
     pages->AddComponent<IconPageView>();
     if (engine::Templates::Exists(MessageDing::TEMPLATE))
         if (engine::Ref<engine::SceneObject> bell = engine::Templates::Instantiate(MessageDing::TEMPLATE, pages->transform()))

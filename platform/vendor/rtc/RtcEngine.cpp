@@ -494,4 +494,35 @@ void RtcEngine::Poll() {
     }
 }
 
+const char* RtcEnumName(RtcVideoStreamType value) { return value == RtcVideoStreamType::Low ? "Low" : "High"; }
+
+const char* RtcEnumName(RtcQualityAdaptIndication value) {
+    switch (value) {
+        case RtcQualityAdaptIndication::UpBandwidth: return "UpBandwidth";
+        case RtcQualityAdaptIndication::DownBandwidth: return "DownBandwidth";
+        default: return "None";
+    }
+}
+
+const char* RtcEnumName(RtcVideoCodecType value) {
+    switch (value) {
+        case RtcVideoCodecType::VP8: return "VP8";
+        case RtcVideoCodecType::H264: return "H264";
+        case RtcVideoCodecType::H265: return "H265";
+        case RtcVideoCodecType::VP9: return "VP9";
+        case RtcVideoCodecType::Generic: return "Generic";
+        case RtcVideoCodecType::GenericJpeg: return "GenericJpeg";
+    }
+    return "Unknown";
+}
+
+const char* RtcEnumName(RtcCaptureBrightnessLevel value) {
+    switch (value) {
+        case RtcCaptureBrightnessLevel::Normal: return "Normal";
+        case RtcCaptureBrightnessLevel::Bright: return "Bright";
+        case RtcCaptureBrightnessLevel::Dark: return "Dark";
+        default: return "Invalid";
+    }
+}
+
 }  // namespace vendor

@@ -23,11 +23,89 @@ struct RtcEngineContext {
     std::function<std::int64_t()> Clock;
 };
 
+enum class RtcOrientationMode { Adaptive = 0, FixedLandscape = 1, FixedPortrait = 2 };
+enum class RtcDegradationPreference { MaintainQuality = 0, MaintainFramerate = 1, Balanced = 2 };
+enum class RtcMirrorMode { Auto = 0, Enabled = 1, Disabled = 2 };
+
 struct RtcVideoEncoderConfiguration {
     int Width = 640;
     int Height = 360;
     int FrameRate = 15;
-    int BitrateKbps = 0;  // 0: chosen from the size and rate
+    int MinFrameRate = -1;   // -1: the service's default
+    int BitrateKbps = 0;     // 0: chosen from the size and rate
+    int MinBitrateKbps = -1;  // -1: the service's default
+    RtcOrientationMode OrientationMode = RtcOrientationMode::Adaptive;
+    RtcDegradationPreference DegradationPreference = RtcDegradationPreference::MaintainQuality;
+    RtcMirrorMode MirrorMode = RtcMirrorMode::Auto;
+};
+
+// The per-user statistics the service reports, copied whole by the engine's users.
+enum class RtcVideoStreamType { High = 0, Low = 1 };
+enum class RtcQualityAdaptIndication { None = 0, UpBandwidth = 1, DownBandwidth = 2 };
+enum class RtcVideoCodecType { VP8 = 1, H264 = 2, H265 = 3, VP9 = 5, Generic = 6, GenericJpeg = 20 };
+enum class RtcCaptureBrightnessLevel { Invalid = -1, Normal = 0, Bright = 1, Dark = 2 };
+const char* RtcEnumName(RtcVideoStreamType value);
+const char* RtcEnumName(RtcQualityAdaptIndication value);
+const char* RtcEnumName(RtcVideoCodecType value);
+const char* RtcEnumName(RtcCaptureBrightnessLevel value);
+
+struct RtcRemoteVideoStats {
+    std::uint32_t uid = 0;
+    int delay = 0;
+    int width = 0;
+    int height = 0;
+    int receivedBitrate = 0;
+    int decoderOutputFrameRate = 0;
+    int rendererOutputFrameRate = 0;
+    int packetLossRate = 0;
+    RtcVideoStreamType rxStreamType = RtcVideoStreamType::High;
+    int totalFrozenTime = 0;
+    int frozenRate = 0;
+    int totalActiveTime = 0;
+    int publishDuration = 0;
+};
+
+struct RtcRemoteAudioStats {
+    std::uint32_t uid = 0;
+    int quality = 0;
+    int networkTransportDelay = 0;
+    int jitterBufferDelay = 0;
+    int audioLossRate = 0;
+    int numChannels = 0;
+    int receivedSampleRate = 0;
+    int receivedBitrate = 0;
+    int totalFrozenTime = 0;
+    int frozenRate = 0;
+    int totalActiveTime = 0;
+    int publishDuration = 0;
+    int qoeQuality = 0;
+    int qualityChangedReason = 0;
+    int mosValue = 0;
+};
+
+struct RtcLocalVideoStats {
+    int sentBitrate = 0;
+    int sentFrameRate = 0;
+    int encoderOutputFrameRate = 0;
+    int rendererOutputFrameRate = 0;
+    int targetBitrate = 0;
+    int targetFrameRate = 0;
+    RtcQualityAdaptIndication qualityAdaptIndication = RtcQualityAdaptIndication::None;
+    int encodedBitrate = 0;
+    int encodedFrameWidth = 0;
+    int encodedFrameHeight = 0;
+    int encodedFrameCount = 0;
+    RtcVideoCodecType codecType = RtcVideoCodecType::GenericJpeg;
+    int txPacketLossRate = 0;
+    int captureFrameRate = 0;
+    RtcCaptureBrightnessLevel captureBrightnessLevel = RtcCaptureBrightnessLevel::Invalid;
+};
+
+struct RtcLocalAudioStats {
+    int numChannels = 0;
+    int sentSampleRate = 0;
+    int sentBitrate = 0;
+    int txPacketLossRate = 0;
 };
 
 struct RtcStats {

@@ -27,6 +27,7 @@
 #include "home/dialogs/messages/PushMessageBox.h"
 #include "home/dialogs/messages/PushMessageBuilder.h"
 #include "home/dialogs/messages/RefuseAndAcceptMessageBox.h"
+#include "home/dialogs/messages/ShareInvitation.h"
 #include "home/dialogs/tests/messages/MessagesTestSupport.h"
 
 namespace dirudu {
@@ -60,6 +61,33 @@ public:
 
 private:
     std::vector<std::int64_t>& m_Created;
+};
+
+// An invitation record as the share keeps one.
+class Invitation : public ShareInvitation {
+public:
+    ShareDataState state = ShareDataState::NotHandle;
+    ShareDataState State() const override { return state; }
+    void ChangeShareState(ShareDataState newState) override {
+        const ShareDataState old = state;
+        state = newState;
+        for (const StateHandler& handler : std::vector<StateHandler>(m_Handlers)) handler(old, newState);
+    }
+    void AddStateListener(const StateHandler& handler) override { m_Handlers.push_back(handler); }
+    void RemoveStateListener(const StateHandler& handler) override { std::erase(m_Handlers, handler); }
+    std::size_t Listeners() const { return m_Handlers.size(); }
+
+private:
+    std::vector<StateHandler> m_Handlers;
+};
+
+// The share side with its kind switch and the invite panel it was asked to open.
+class SwitchedShareSide : public testing::FakeShareSide {
+public:
+    bool switchedOn = true;
+    int panels = 0;
+    bool ShareSwitchedOn(const ShareInvitation&) override { return switchedOn; }
+    void OpenShareInputPanel(const ShareInvitation&) override { ++panels; }
 };
 
 class MessageBoxTest : public testing::MessagesFixture {
@@ -306,6 +334,119 @@ TEST_F(MessageBoxTest, TheBellOfAFirstStartLeavesTheMessagesToTheTutorial) {
     ASSERT_TRUE(bell);
     EXPECT_TRUE(Bodies().empty());
     EXPECT_FALSE(Controller().IsLoaded());
+}
+
+}  // namespace
+}  // namespace dirudu
+
+namespace dirudu {
+namespace {
+
+class InvitationBoxTest : public MessageBoxTest {
+protected:
+    void SetUp() override {
+        MessageBoxTest::SetUp();
+        ShareMessageSide::Register(m_Side);
+        // Texts that show they were looked up.
+        LocalizedText::Register([](const std::string& key) { return "text of " + key; });
+    }
+    void TearDown() override {
+        LocalizedText::Register(nullptr);
+        MessageBoxTest::TearDown();
+    }
+    // A new invitation's builder as the share makes it, in the inbox's cache.
+    std::shared_ptr<ImMsgBoxBuilder> Cached(const std::shared_ptr<Invitation>& invitation) {
+        auto builder = std::make_shared<ImMsgBoxBuilder>();
+        builder->SetButtonText("No", "Yes").SetMessage("Invitation", "Ann shares", "").SetSpawnTime(5).InitData(invitation);
+        Manager()->AddMessageCache(builder);
+        return builder;
+    }
+    // The panel open a moment, its newest entry started.
+    Ref<RefuseAndAcceptMessageBox> Open() {
+        Manager()->ShowUnShownMessage();
+        Seconds(0.1f);
+        return Manager()->AllMessageList.back().As<RefuseAndAcceptMessageBox>();
+    }
+    static bool Visible(const Ref<engine::Button>& button) { return button->sceneObject()->activeSelf(); }
+    std::shared_ptr<SwitchedShareSide> m_Side = std::make_shared<SwitchedShareSide>();
+};
+
+TEST_F(InvitationBoxTest, TheEntryFollowsItsInvitationBeforeAndAfterItExists) {
+    // Over before the panel opened: the entry is made with the end's text and no answer.
+    const struct {
+        ShareDataState state;
+        const char* sub;
+    } ended[] = {{ShareDataState::Expired, "share_channel_outline"},
+                 {ShareDataState::Refuse, "share_channel_refuse"},
+                 {ShareDataState::JoinFail, "share_channel_accept_fail"},
+                 {ShareDataState::Over, "share_channel_over"}};
+    for (const auto& c : ended) {
+        auto invitation = std::make_shared<Invitation>();
+        Cached(invitation);
+        invitation->ChangeShareState(c.state);
+        const Ref<RefuseAndAcceptMessageBox> entry = Open();
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->m_SubMessageText->text(), std::string("text of ") + c.sub);
+        EXPECT_FALSE(Visible(entry->m_RefuseBtn)) << c.sub;
+        EXPECT_FALSE(Visible(entry->m_AcceptBtn)) << c.sub;
+        MessageBoxCanvas::Instance()->sceneObject()->SetActive(false);
+    }
+
+    // Shown unanswered, then accepted by the share: only the share button stays, and it opens the
+    // invite panel.
+    auto invitation = std::make_shared<Invitation>();
+    Cached(invitation);
+    const Ref<RefuseAndAcceptMessageBox> entry = Open();
+    EXPECT_TRUE(Visible(entry->m_RefuseBtn));
+    EXPECT_TRUE(Visible(entry->m_AcceptBtn));
+    invitation->ChangeShareState(ShareDataState::Accept);
+    EXPECT_FALSE(Visible(entry->m_RefuseBtn));
+    ASSERT_TRUE(Visible(entry->m_AcceptBtn));
+    EXPECT_EQ(entry->m_AcceptText->text(), "text of share_channel_share");
+    EXPECT_EQ(entry->m_SubMessageText->text(), "text of share_channel_accepted");
+    entry->m_AcceptBtn->onClick().Invoke();
+    EXPECT_EQ(m_Side->panels, 1);
+    EXPECT_EQ(invitation->state, ShareDataState::Accept);
+}
+
+TEST_F(InvitationBoxTest, AnsweringAnUnansweredInvitation) {
+    const struct {
+        bool accept;
+        bool switchedOn;
+        ShareDataState after;
+        int notices;
+    } cases[] = {{false, true, ShareDataState::Refuse, 0},
+                 {true, true, ShareDataState::ReadyAccept, 0},
+                 {true, false, ShareDataState::Refuse, 1}};
+    for (const auto& c : cases) {
+        m_Side->switchedOn = c.switchedOn;
+        auto invitation = std::make_shared<Invitation>();
+        Cached(invitation);
+        const Ref<RefuseAndAcceptMessageBox> entry = Open();
+        (c.accept ? entry->m_AcceptBtn : entry->m_RefuseBtn)->onClick().Invoke();
+        EXPECT_EQ(invitation->state, c.after) << c.accept << c.switchedOn;
+        const Ref<DialogContainer> container = DialogContainer::Instance();
+        const bool notice = container && container->GetCurrentDialog();
+        EXPECT_EQ(notice, c.notices == 1) << c.accept << c.switchedOn;
+        if (c.after == ShareDataState::Refuse) {
+            EXPECT_EQ(entry->m_SubMessageText->text(), "text of share_channel_refuse");
+        }
+        Seconds(2.5f);
+    }
+}
+
+TEST_F(InvitationBoxTest, ABuilderStopsFollowingItsInvitationWhenItGoes) {
+    auto invitation = std::make_shared<Invitation>();
+    {
+        ImMsgBoxBuilder builder;
+        builder.InitData(invitation);
+        ImMsgBoxBuilder copy(builder);
+        EXPECT_EQ(invitation->Listeners(), 2u);
+        invitation->ChangeShareState(ShareDataState::Over);
+        EXPECT_EQ(copy.NewShareState(), ShareDataState::Over);
+    }
+    EXPECT_EQ(invitation->Listeners(), 0u);
+    invitation->ChangeShareState(ShareDataState::Expired);
 }
 
 }  // namespace

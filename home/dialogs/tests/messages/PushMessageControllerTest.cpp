@@ -273,6 +273,9 @@ TEST_F(PushMessageControllerTest, FailedAnswersAreLoggedAndChangeNothing) {
         SetAnswer(c.status, c.body);
         Controller().LoadHistoryMessage();
         ASSERT_TRUE(AnsweredRequests(1));
+        // The reply travels on its own thread: on a busy machine it can land after those frames.
+        ASSERT_TRUE(Until([&] { return Log().Count(LogType::Error, c.log) >= 1; }));
+        Seconds(0.2f);
         EXPECT_EQ(Log().Count(LogType::Error, c.log), 1);
         EXPECT_EQ(StoredIds(), std::vector<std::string>{"kept"});
         EXPECT_EQ(Controller().History()->pushMessageList[0].requestOffset, 10);

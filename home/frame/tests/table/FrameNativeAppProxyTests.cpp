@@ -8,12 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "android/AndroidNativeInterface.h"
+#include "engine/core/SceneObject.h"
+#include "engine/templates/Templates.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/events/EventCenter.h"
 #include "framework/modules/FacadeRefer.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/frame/proxy/FrameNativeAppProxy.h"
+#include "home/frame/recommend/FrameRecommendLinkItem.h"
+#include "home/frame/recommend/RecommendFrameTemplates.h"
 #include "home/frame/tests/table/FrameTestSupport.h"
 #include "home/shell/main/HomeCenter.h"
 #include "mvc/Facade.h"
@@ -117,6 +121,39 @@ TEST_F(FrameNativeAppProxyTest, ChangesMissedWhilePausedApplyOnResumeAndAReplace
     std::shared_ptr<FrameInfo> added = Table->GetFrameInfoByPackgeName("com.example.fresh");
     ASSERT_TRUE(added);
     EXPECT_FALSE(added->appInfo->staticOptions) << "no configuration record for it";
+}
+
+TEST_F(FrameNativeAppProxyTest, AnMRApplicationInstalledOnThePhoneShowsTheOpenTagOfItsRecommendation) {
+    constexpr const char* k_Gallery = "com.example.mrgallery";
+    std::optional<phone::PackageRecord> gallery = m_Phone->Packages().Find(k_Gallery);
+    ASSERT_TRUE(gallery);
+    ASSERT_TRUE(Phone().Control().RemovePackage(k_Gallery));
+    Settled();
+    ASSERT_FALSE(Table->GetFrameInfoByPackgeName(k_Gallery));
+
+    RecommendFrameTemplates::Register();
+    engine::Ref<engine::SceneObject> page = engine::Templates::Instantiate(RecommendFrameTemplates::LINK_PAGE);
+    ASSERT_TRUE(page);
+    engine::Ref<FrameRecommendLinkItem> item = page->GetComponent<FrameRecommendLinkItem>();
+    FrameRecommendLinkInfo link;
+    link.title = "MR Gallery";
+    link.jumpMessage = std::make_shared<FrameRecommendJumpMessage>();
+    link.jumpMessage->jumpType = APPType::MRStandalone;
+    link.jumpMessage->jumpUnionLink = k_Gallery;
+    item->FeedData(link, nullptr);
+    EXPECT_FALSE(item->openMRAppTag->activeSelf());
+
+    // The shortcut an install makes is of the application's own type, never a native one.
+    Phone().Control().InstallPackage(*gallery);
+    Settled();
+    std::shared_ptr<FrameInfo> frame = Table->GetFrameInfoByPackgeName(k_Gallery);
+    ASSERT_TRUE(frame && frame->appInfo);
+    EXPECT_EQ(frame->appInfo->appType(), APPType::MRStandalone);
+    EXPECT_TRUE(item->openMRAppTag->activeSelf());
+
+    ASSERT_TRUE(Phone().Control().RemovePackage(k_Gallery));
+    Settled();
+    EXPECT_FALSE(item->openMRAppTag->activeSelf());
 }
 
 // A phone that has changed no package since it started: its listing keeps no change number.

@@ -53,8 +53,12 @@ void LiveModule::OnUnload() {
 
 void LiveModule::OpenMediaPlayer(const std::any& sender, const EventCenter::Args& args) {
     (void)sender;
-    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-        bus->AddEventListener(Constant::Event_Share_Open, EventCenter::Handler(this, &LiveModule::ShareOpen), true);
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance()) {
+        // One listener beside the other modules' (the riding application's, the tutorial's), never twice.
+        const EventCenter::Handler share(this, &LiveModule::ShareOpen);
+        bus->RemoveEventListener(Constant::Event_Share_Open, share);
+        bus->AddEventListener(Constant::Event_Share_Open, share);
+    }
     HomeShellCalls::Get().HideMainMenu();
     LiveMediaCentre* centre = LiveMediaCentre::Current();
     AppInfo* entry = EntryOf(args.param);
@@ -88,6 +92,9 @@ void LiveModule::ShareOpen(const std::any& sender, const EventCenter::Args& args
     } else {
         HomeShellCalls::Get().SetIgnoreMenuCommand(false);
     }
+    // The media centre is closed now; its next opening listens again.
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+        bus->RemoveEventListener(Constant::Event_Share_Open, EventCenter::Handler(this, &LiveModule::ShareOpen));
 }
 
 }  // namespace dirudu

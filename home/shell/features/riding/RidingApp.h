@@ -59,6 +59,8 @@ public:
     virtual bool InRoom() const = 0;
     // A shared ride runs.
     virtual bool InShareRide() const = 0;
+    // This user owns the channel it is in.
+    virtual bool IsChannelOwner() const = 0;
     // Leaves the channel; the callback gets whether it left.
     virtual void LeaveChannel(std::function<void(bool)> callback) = 0;
 

@@ -88,7 +88,9 @@ protected:
         MainScene::Build();
         const auto loaded = [&](const char* name) { return std::count(loads.begin(), loads.end(), name) == 1; };
         ASSERT_TRUE(RunUntil([&] { return loaded("HomeModule") && loaded("FrameModule") && loaded("ImuCalibrationModule"); }));
+        // The icon module completes once the app list is gathered: its place is not fixed either.
         std::erase(loads, "FrameModule");
+        std::erase(loads, "IconModule");
     }
     engine::Ref<engine::Transform> HomeChild(const std::string& name) {
         engine::Ref<HomeCenter> home = HomeCenter::Instance();

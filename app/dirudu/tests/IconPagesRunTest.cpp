@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/dirudu/tests/support/SimulatorRun.h"
+#include "engine/tests/support/TempFolder.h"
+
+namespace dirudu {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectInOrder(const std::string& log, std::initializer_list<const char*> lines) {
+    std::size_t at = 0;
+    for (const char* line : lines) {
+        const std::size_t found = log.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n"
+                                            << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+        at = found + 1;
+    }
+}
+
+std::size_t Count(const std::string& log, const std::string& line) {
+    std::size_t count = 0;
+    for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    return count;
+}
+
+// The stored icon layout of the run's persistent store.
+nlohmann::json StoredLayout(const fs::path& folder) {
+    std::ifstream in(folder / "data-home" / "dirudu" / "data_persistence_file.json");
+    const nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
+    if (!store.is_object() || !store.contains("ICON_GROUPS_DATA_KEY")) return nullptr;
+    const nlohmann::json& layout = store["ICON_GROUPS_DATA_KEY"];
+    return layout.is_string() ? nlohmann::json::parse(layout.get<std::string>(), nullptr, false) : layout;
+}
+
+// The whole home on the default phone: the icon module comes after the main menu's and fills the
+// pages with the app list's groups, storing the first layout; a second start shows that layout
+// as it was stored.
+TEST(IconPagesRunTest, TheFirstStartFillsThePagesAndARestartShowsTheStoredLayout) {
+    engine::testing::TempFolder folder;
+    const std::string world = testing::SmallEyedWorld(folder.path).string();
+    const testing::SimulatorRun first =
+        testing::RunSimulator({"--headless", "--data", world, "--frames", "400"}, folder.path, "first.log");
+    ASSERT_EQ(first.exitCode, 0) << first.log.substr(first.log.size() > 4000 ? first.log.size() - 4000 : 0);
+    ExpectInOrder(first.log, {"HomeModule: OnLoad", "MainMenuModule: OnLoad", "IconPageMediator start.",
+                              "[IconPageView] Create Group Successed: group name = ", "[GroupPageMediator] EVENT_GROUPPAGE_INSERTTOTAIL",
+                              "[IconPageView] LoadIconGroupsAsync: Finished"});
+    EXPECT_EQ(first.log.find("Can not find the"), std::string::npos);
+    const nlohmann::json layout = StoredLayout(folder.path);
+    ASSERT_TRUE(layout.is_object()) << "no icon layout stored";
+    EXPECT_EQ(layout.value("dataVersion", 0), 1);
+    ASSERT_TRUE(layout["groupsList"].is_array());
+    std::size_t icons = 0;
+    bool puzzle = false;
+    for (const nlohmann::json& group : layout["groupsList"]) {
+        icons += group["appPackageNameList"].size();
+        for (const nlohmann::json& name : group["appPackageNameList"]) puzzle = puzzle || name == "com.example.puzzle";
+    }
+    EXPECT_TRUE(puzzle) << layout.dump();
+    const std::size_t groups = layout["groupsList"].size();
+    EXPECT_EQ(Count(first.log, "[IconPageView] Create Group Successed"), groups);
+    EXPECT_GE(icons, groups);
+
+    const testing::SimulatorRun second =
+        testing::RunSimulator({"--headless", "--data", world, "--frames", "400"}, folder.path, "second.log");
+    ASSERT_EQ(second.exitCode, 0) << second.log.substr(second.log.size() > 4000 ? second.log.size() - 4000 : 0);
+    ExpectInOrder(second.log, {"IconPageMediator start.", "[IconPageView] LoadIconGroupsAsync: Finished"});
+    EXPECT_EQ(Count(second.log, "[IconPageView] Create Group Successed"), groups);
+    EXPECT_EQ(StoredLayout(folder.path), layout);
+}
+
+}  // namespace
+}  // namespace dirudu

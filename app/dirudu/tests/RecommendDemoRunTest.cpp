@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/dirudu/tests/support/SimulatorRun.h"
+#include "engine/tests/support/TempFolder.h"
+
+namespace dirudu {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunSimulator;
+using testing::SimulatorRun;
+using testing::SmallEyedWorld;
+
+// What the run must log, in this order: the wall's two recommendation frames load their models
+// and their pages' source icons, the models import, and after the laser has paged the "Featured"
+// frame on to its third link, a click opens that link's page in a web window.
+const char* const kMilestones[] = {
+    "[FrameViewRecommend] LoadGLTFModel: ",
+    "RequestSourceIconTexture, url = ",
+    "[FrameViewRecommend] LoadGLTFModel: ",
+    "[GLTFModelLoader] LoadGLTFModel success: ",
+    "[FrameRecommendMediator] HandleJumpMessage: jumpType = WebView, jumpUnionLink = ",
+    "/pages/welcome.html",
+    "[WebViewMediator] OpenWebViewFromHome: ",
+    "[WebViewWidget] OnPageFinished: ",
+};
+
+TEST(RecommendDemoRunTest, TheWallsRecommendationFrameIsPagedByTheLaserAndOpensItsLink) {
+    engine::testing::TempFolder folder;
+    const SimulatorRun run =
+        RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/recommend.jsonl"},
+                     folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    std::size_t at = 0;
+    for (const char* milestone : kMilestones) {
+        const std::size_t found = run.log.find(milestone, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
+        at = found + 1;
+    }
+    // Every page's picture and source icon came from the services.
+    EXPECT_EQ(run.log.find("[RecommendLinkItem] Request link texture failed!"), std::string::npos);
+    EXPECT_EQ(run.log.find("[RecommendLinkItem] Request source icon texture failed!"), std::string::npos);
+
+    std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    const std::size_t click = events.find("\"vezaruvuzer_home_widget_click\"");
+    ASSERT_NE(click, std::string::npos);
+    const std::string line = events.substr(click, events.find('\n', click) - click);
+    EXPECT_NE(line.find("\"widget_type\":\"Recommend\""), std::string::npos) << line;
+    EXPECT_NE(line.find("\"widget_name\":\"Featured\""), std::string::npos) << line;
+    EXPECT_NE(line.find("/pages/welcome.html"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dirudu/tests/support/SimulatorRun.h"
+#include "engine/tests/support/TempFolder.h"
+#include "imaging/ImageCodec.h"
+
+namespace dirudu {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunSimulator;
+using testing::SimulatorRun;
+using testing::SmallEyedWorld;
+
+// What the run must log, in this order: the riding entry opens, the services' catalogue arrives.
+const char* const kMilestones[] = {
+    "OnIconClick:BicycleWidgetContent",
+    "[bicycle] catalogue routes = 3",
+};
+
+std::optional<imaging::Image> Capture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return imaging::ImageCodec::Decode(bytes);
+}
+
+// The share of bright pixels, sampled, in the upper half of the left eye's middle columns.
+double Bright(const imaging::Image& image) {
+    const int eye = image.width / 2;
+    int bright = 0, all = 0;
+    for (int y = image.height / 5; y < image.height * 3 / 5; y += 3)
+        for (int x = eye / 4; x < eye * 3 / 4; x += 3) {
+            const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            ++all;
+            bright += pixel[0] > 70 && pixel[1] > 70 && pixel[2] > 70 ? 1 : 0;
+        }
+    return all ? static_cast<double>(bright) / all : 0.0;
+}
+
+TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoutesAfterLoading) {
+    engine::testing::TempFolder folder;
+    const fs::path captures = folder.path / "captures";
+    const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
+                                           "data/demo/riding.jsonl", "--capture", captures.string(), "--capture-every", "10"},
+                                          folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    std::size_t at = 0;
+    for (const char* milestone : kMilestones) {
+        const std::size_t found = run.log.find(milestone, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << milestone;
+        at = found + 1;
+    }
+    std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    EXPECT_NE(events.find("\"vezaruvuzer_ARCycling_open\""), std::string::npos);
+    // First the loading indicator on the empty page, then the route cards fill it.
+    const std::optional<imaging::Image> loading = Capture(captures / "glasses_000321.png");
+    const std::optional<imaging::Image> routes = Capture(captures / "glasses_000551.png");
+    ASSERT_TRUE(loading && routes);
+    EXPECT_GT(Bright(*routes), Bright(*loading) + 0.1);
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -1,0 +1,58 @@
+#include "apps/riding/DataInitCompleteCommand.h"
+
+#include <memory>
+
+#include "apps/riding/BicycleDataProxy.h"
+#include "apps/riding/BicycleFacade.h"
+#include "apps/riding/BicycleModule.h"
+#include "apps/riding/BicycleUIManager.h"
+#include "apps/riding/HomePageWidget.h"
+#include "engine/routine/Routine.h"
+#include "foundation/logging/ZVLogger.h"
+#include "foundation/routines/AsyncCoroutineRunner.h"
+#include "mvc/Notification.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
+
+namespace dirudu {
+
+namespace {
+
+engine::Routine ShowCatalogue(std::weak_ptr<BicycleDataProxy> weak) {
+    while (true) {
+        std::shared_ptr<BicycleDataProxy> proxy = weak.lock();
+        if (!proxy) co_return;
+        if (BicycleModule::AnimationComplete && proxy->m_IsLoadedNetData) break;
+        co_await engine::NextFrame{};
+    }
+    co_await engine::WaitForSeconds{DataInitCompleteCommand::kSettleSeconds};
+    std::shared_ptr<BicycleDataProxy> proxy = weak.lock();
+    if (!proxy || !proxy->m_IsOpen) co_return;
+    engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
+    engine::Ref<IWidgetUI> panel = manager ? manager->GetWidgetPanel(EActionType::HomPageWidget) : engine::Ref<IWidgetUI>();
+    if (auto* homePage = dynamic_cast<HomePageWidget*>(panel.Get())) {
+        if (homePage->m_SelectScrollViewOptimiztion) {
+            homePage->m_SelectScrollViewOptimiztion->Init(static_cast<int>(proxy->m_BicycleDataList.size()));
+            homePage->ShowCatalogue();
+        } else {
+            ZVLogger::Error("[bicycle] BicyCleUIManager.Instance.m_SelectScrollViewOptimiztion ==null!");
+        }
+    }
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    if (!facade || !facade->HasMediator("EarthContinentItemMediator"))
+        ZVLogger::Error("[bicycle] EarthContinentItemMediator ==null! SortContinentList not execute!");
+    if (!proxy->m_BicycleDataList.empty() && !(manager && manager->GetWidgetPanel(EActionType::SelectPathWidget)))
+        ZVLogger::Error("[bicycle] EActionType.SelectPathWidget ==null!");
+}
+
+}  // namespace
+
+void DataInitCompleteCommand::Execute(const mvc::Notification& notification) {
+    const auto* proxy = notification.BodyAs<std::shared_ptr<BicycleDataProxy>>();
+    if (proxy == nullptr || !*proxy) {
+        ZVLogger::Error("[bicycle] DataInitCompleteCommand notification.Body ==null!");
+        return;
+    }
+    AsyncCoroutineRunner::Run(ShowCatalogue(*proxy));
+}
+
+}  // namespace dirudu

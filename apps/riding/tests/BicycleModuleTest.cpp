@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/riding/BicycleCommon.h"
+#include "apps/riding/BicycleDataProxy.h"
+#include "apps/riding/BicycleFacade.h"
+#include "apps/riding/BicycleModule.h"
+#include "apps/riding/BicycleUIManager.h"
+#include "apps/riding/HomePageWidget.h"
+#include "apps/riding/RidingRegistrations.h"
+#include "apps/share/signals/ShareType.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
+#include "engine/core/SceneObject.h"
+#include "framework/events/EventCenter.h"
+#include "framework/modules/ModuleRegistry.h"
+#include "framework/settings/Constant.h"
+#include "home/shell/features/HomeShellCalls.h"
+#include "home/shell/features/live/LiveModule.h"
+#include "home/shell/features/riding/RidingApp.h"
+#include "home/shell/tests/features/FeatureFixture.h"
+#include "mvc/Facade.h"
+#include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
+
+namespace dirudu {
+namespace {
+
+using engine::Ref;
+
+class GuestChannel : public RidingShareChannel {
+public:
+    bool inRoom = false, owner = false;
+    bool InRoom() const override { return inRoom; }
+    bool InShareRide() const override { return inRoom; }
+    bool IsChannelOwner() const override { return owner; }
+    void LeaveChannel(std::function<void(bool)> callback) override { callback(true); }
+};
+
+class QuietHome : public HomeShellCalls {
+public:
+    std::vector<std::string> Calls;
+    void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
+    void ShowMainMenu() override { Calls.push_back("ShowMainMenu"); }
+    void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
+};
+
+// The riding module loaded as the home loads it, opened through the event bus.
+class BicycleModuleTest : public testing::FeatureFixture {
+protected:
+    void SetUp() override {
+        FeatureFixture::SetUp();
+        RidingRegistrations::Register();
+        RidingRegistrations::RegisterTemplates();
+        RidingShareChannel::Register(m_Channel);
+        HomeShellCalls::Register(m_Home);
+        m_Module = ModuleRegistry::Load(BicycleModule::NAME);
+        ASSERT_TRUE(m_Module);
+    }
+    void TearDown() override {
+        ModuleRegistry::Unload(BicycleModule::NAME);
+        WidgetManager::Instance().CloseAllWidgets();
+        FeatureFixture::TearDown();
+        RidingShareChannel::Register(nullptr);
+        HomeShellCalls::Register(nullptr);
+        RidingApp::Register(nullptr);
+        mvc::Facade::RemoveCore(BicycleFacade::NAME);
+        CustomiseControllerExtendHandler::ResetSwitches();
+    }
+    void OpenBicycle(const std::any& param, const std::any& sender = {}) {
+        EventCenter::Instance()->DispatchEvent(Constant::Event_Bicycle_Open, sender, param);
+        Step(1);
+    }
+    std::shared_ptr<AppInfo> RidingEntry() {
+        return std::make_shared<AppInfo>(APPType::MRWidget, "Cycling", "BicycleWidgetContent", std::vector<std::uint8_t>(), "", 0, 0, "");
+    }
+    static std::shared_ptr<BicycleDataProxy> Proxy() {
+        return BicycleFacade::GetInstance()->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME);
+    }
+    static Ref<HomePageWidget> HomePage() {
+        Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
+        if (!manager) return {};
+        return Ref<HomePageWidget>(dynamic_cast<HomePageWidget*>(manager->GetWidgetPanel(EActionType::HomPageWidget).Get()));
+    }
+    int Windows() const { return WidgetManager::Instance().CurrentOpenedWidgetCount(); }
+
+    std::shared_ptr<GuestChannel> m_Channel = std::make_shared<GuestChannel>();
+    std::shared_ptr<QuietHome> m_Home = std::make_shared<QuietHome>();
+    std::shared_ptr<Module> m_Module;
+};
+
+TEST_F(BicycleModuleTest, TheIconOpensTheRidingWindowOnItsHomePageAndASecondOpeningRegistersNothing) {
+    const std::shared_ptr<AppInfo> entry = RidingEntry();
+    OpenBicycle(entry);
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    for (const char* command : {"DataInitComplete", "ExitApp", "MoveApp"}) EXPECT_TRUE(facade->HasCommand(command)) << command;
+    const std::shared_ptr<BicycleDataProxy> proxy = Proxy();
+    ASSERT_TRUE(proxy);
+    EXPECT_TRUE(proxy->IsOpen());
+    EXPECT_FALSE(CustomiseControllerExtendHandler::Enable0DOF());
+    EXPECT_FALSE(CustomiseControllerExtendHandler::EnableTakeBack());
+    EXPECT_FALSE(CustomiseControllerExtendHandler::EnableCalibration());
+    EXPECT_EQ(Windows(), 1);
+    ASSERT_TRUE(BicycleCommon::Parent());
+    Ref<HomePageWidget> page = HomePage();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->IsOpen());
+    ASSERT_TRUE(page->m_SelectScrollViewOptimiztion);
+    EXPECT_TRUE(page->m_SelectScrollViewOptimiztion->IsInited());
+    EXPECT_FALSE(BicycleModule::AnimationComplete) << "the list rises first";
+    Step(90);
+    EXPECT_TRUE(BicycleModule::AnimationComplete);
+
+    // Opened again from the icon: the same proxy, the window made anew.
+    OpenBicycle(entry);
+    EXPECT_EQ(Proxy(), proxy);
+    EXPECT_EQ(Windows(), 1);
+    EXPECT_TRUE(Proxy()->IsOpen()) << "closing the window on the way leaves the application open";
+    EXPECT_TRUE(BicycleCommon::Parent());
+    const std::vector<std::string> events = EventNames();
+    const auto closes = std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_exit"));
+    EXPECT_EQ(closes, 1) << "the open window was closed and opened again";
+}
+
+TEST_F(BicycleModuleTest, JumpOptionsAreClearedAndARouteThatCannotBeReadOpensTheHomePage) {
+    struct Case {
+        const char* label;
+        AppInfo::Options options;
+        int windows;
+        int readErrors;
+    };
+    const Case cases[] = {
+        {"no route", {{"from", "frame"}}, 0, 0},
+        {"broken route", {{"dataItem", "{\"id\": "}}, 1, 1},
+        {"not a route", {{"dataItem", "[1, 2]"}}, 1, 2},
+        {"wrong type", {{"dataItem", R"({"id": 7})"}}, 1, 3},
+    };
+    for (const Case& c : cases) {
+        WidgetManager::Instance().CloseAllWidgets();
+        Step(1);
+        const std::shared_ptr<AppInfo> entry = RidingEntry();
+        entry->jumpOptions = c.options;
+        OpenBicycle(entry);
+        EXPECT_FALSE(entry->HasJumpOptions()) << c.label;
+        EXPECT_EQ(Windows(), c.windows) << c.label;
+        EXPECT_EQ(static_cast<int>(LogCount("[bicycle] the jump option dataItem is not a route")), c.readErrors) << c.label;
+        if (c.windows == 1) {
+            Ref<HomePageWidget> page = HomePage();
+            ASSERT_TRUE(page) << c.label;
+            EXPECT_TRUE(page->IsOpen()) << c.label;
+        }
+    }
+}
+
+TEST_F(BicycleModuleTest, AnInviteesRouteIsTakenOnlyAsAGuestOfAChannelAndOnlyForARouteOfTheCatalogue) {
+    OpenBicycle(RidingEntry());
+    const std::shared_ptr<BicycleDataProxy> proxy = Proxy();
+    ASSERT_TRUE(proxy);
+    auto offered = std::make_shared<BicycleItemData>();
+    offered->id = "eu1";
+    offered->continent = "Europe";
+    proxy->m_BicycleDataList.push_back(offered);
+    struct Case {
+        const char* label;
+        bool inRoom, owner;
+        const char* id;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"no channel", false, false, "eu1", "[bicycle] a shared ride is taken only as a guest of a share channel"},
+        {"own channel", true, true, "eu1", "[bicycle] a shared ride is taken only as a guest of a share channel"},
+        {"unknown route", true, false, "zz9", "[bicycle] the shared route is not in the catalogue: zz9"},
+        {"catalogue route", true, false, "eu1", nullptr},
+    };
+    for (const Case& c : cases) {
+        m_Channel->inRoom = c.inRoom;
+        m_Channel->owner = c.owner;
+        m_Log.emplace();
+        auto shared = std::make_shared<BicycleItemData>();
+        shared->id = c.id;
+        shared->resolutions = std::vector<ResolutionVideo>{{"1080p", "http://elsewhere/video.mp4"}};
+        OpenBicycle(std::vector<std::any>{shared, 1500.0f, 1});
+        const std::size_t refusals = LogCount("[bicycle] a shared ride is taken only") + LogCount("[bicycle] the shared route is not");
+        EXPECT_EQ(refusals, c.refusal != nullptr ? 1u : 0u) << c.label;
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(LogCount(c.refusal), 1u) << c.label;
+        }
+    }
+    m_Log.emplace();
+    OpenBicycle(std::vector<std::any>{std::string("not a route"), 1.0f, 0});
+    EXPECT_EQ(LogCount("[bicycle] a shared ride's opening without route, position and play state is refused"), 1u);
+}
+
+TEST_F(BicycleModuleTest, AShareReachesTheMediaCentreTheRidingApplicationAndOthersAndAWebShareClosesTheRide) {
+    ModuleRegistry::Register(LiveModule::NAME, [] { return std::make_shared<LiveModule>(); });
+    std::shared_ptr<Module> live = ModuleRegistry::Load(LiveModule::NAME);
+    ASSERT_TRUE(live);
+    // A listener of another module first; the media centre and the ride each add themselves beside
+    // it, and opening twice listens once.
+    int heard = 0;
+    const EventCenter::Handler other([&heard](const std::any&, const EventCenter::Args&) { ++heard; });
+    EventCenter::Instance()->AddEventListener(Constant::Event_Share_Open, other);
+    EventCenter::Instance()->DispatchEvent(Constant::Event_MediaPlayer_Open, {}, std::any());
+    OpenBicycle(RidingEntry());
+    OpenBicycle(RidingEntry());
+    ASSERT_TRUE(Proxy()->IsOpen());
+    m_Home->Calls.clear();
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Share_Open, {}, ShareType::Cycling);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(Proxy()->IsOpen()) << "a shared ride keeps the riding application";
+    EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"Accept"})) << "the media centre heard it";
+    m_Home->Calls.clear();
+    EventCenter::Instance()->DispatchEvent(Constant::Event_Share_Open, {}, ShareType::Web);
+    Step(2);
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(Proxy()->IsOpen());
+    EXPECT_EQ(Windows(), 0) << "the riding window closed";
+    EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"ShowMainMenu"})) << "the ride closed once; the closed media centre no longer listens";
+    EXPECT_TRUE(CustomiseControllerExtendHandler::Enable0DOF());
+    EventCenter::Instance()->RemoveEventListener(Constant::Event_Share_Open, other);
+    ModuleRegistry::Unload(LiveModule::NAME);
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -1,0 +1,196 @@
+#include "home/frame/recommend/RecommendFrameTemplates.h"
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/controls/Button.h"
+#include "home/frame/model/FrameType.h"
+#include "home/frame/recommend/FrameRecommendDisplayView.h"
+#include "home/frame/recommend/FrameRecommendLinkItem.h"
+#include "home/frame/recommend/FrameViewRecommend.h"
+#include "home/frame/views/FrameViewFactory.h"
+#include "home/frame/views/FrameViewTemplates.h"
+#include "sdk/input/interaction/FocusTrigger.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/localization/TMPUGUILocalizationTarget.h"
+#include "ui/pictures/Picture.h"
+#include "ui/views/paging/InfiniteScrollPageView.h"
+#include "ui/views/paging/InfiniteScrollPageViewFocusReceiver.h"
+
+namespace dirudu {
+
+namespace {
+
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector2Int;
+using engine::Vector3;
+
+const Color kPicture(0.30f, 0.34f, 0.42f, 1.0f);
+const Color kStrip(0.0f, 0.0f, 0.0f, 0.55f);
+const Color kText(0.95f, 0.96f, 1.0f, 1.0f);
+const Color kTag(0.35f, 0.85f, 0.55f, 1.0f);
+// Room kept below the pages for the frame's own title.
+constexpr float kTitleRoom = 44.0f;
+constexpr float kMargin = 6.0f;
+
+Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent) {
+    return SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+}
+
+// Spread over the whole parent.
+Ref<engine::RectTransform> Stretched(const std::string& name, const Ref<Transform>& parent) {
+    Ref<engine::RectTransform> rect = Rect(name, parent);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
+    return rect;
+}
+
+// A box of the size whose pivot sits on the parent's point (0 to 1 from the lower left).
+Ref<engine::RectTransform> Pinned(const std::string& name, const Ref<Transform>& parent, Vector2 point, Vector2 position,
+                                  Vector2 size) {
+    Ref<engine::RectTransform> rect = Rect(name, parent);
+    rect->SetAnchorMin(point);
+    rect->SetAnchorMax(point);
+    rect->SetPivot(point);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+Ref<SceneObject> BuildPage() { return Stretched("RecommendPage", nullptr)->sceneObject(); }
+
+// One link: its picture, which takes the click, a dark strip with the title along the bottom, the
+// source icon in the upper left corner and the open-application tag in the upper right.
+Ref<SceneObject> BuildLinkPage() {
+    Ref<engine::RectTransform> root = Stretched("RecommendLinkItem", nullptr);
+    Ref<FrameRecommendLinkItem> item = root->sceneObject()->AddComponent<FrameRecommendLinkItem>();
+
+    Ref<engine::RectTransform> link = Stretched("Link", root);
+    item->linkImg = link->sceneObject()->AddComponent<engine::Image>();
+    item->linkImg->SetColor(Color::white);
+    item->linkImg->SetPreserveAspect(false);
+    item->linkBtn = link->sceneObject()->AddComponent<engine::Button>();
+
+    Ref<engine::RectTransform> strip = Rect("TitleStrip", root);
+    strip->SetAnchorMin({0.0f, 0.0f});
+    strip->SetAnchorMax({1.0f, 0.0f});
+    strip->SetPivot({0.5f, 0.0f});
+    strip->SetSizeDelta({0.0f, 26.0f});
+    strip->SetAnchoredPosition({0.0f, 0.0f});
+    Ref<engine::Image> shade = strip->sceneObject()->AddComponent<engine::Image>();
+    shade->SetColor(kStrip);
+    shade->SetRaycastTarget(false);
+    Ref<engine::RectTransform> title = Stretched("Title", strip);
+    title->SetOffsetMin({kMargin, 0.0f});
+    title->SetOffsetMax({-kMargin, 0.0f});
+    item->titleTxt = title->sceneObject()->AddComponent<engine::Text>();
+    item->titleTxt->SetFontSize(13);
+    item->titleTxt->SetColor(kText);
+    item->titleTxt->SetAlignment(engine::TextAnchor::MiddleLeft);
+    item->titleTxt->SetRaycastTarget(false);
+    item->titleLocalization = title->sceneObject()->AddComponent<TMPUGUILocalizationTarget>();
+
+    Ref<engine::RectTransform> icon = Pinned("SourceIcon", root, {0.0f, 1.0f}, {kMargin, -kMargin}, {22.0f, 22.0f});
+    item->sourceIconImg = icon->sceneObject()->AddComponent<engine::Image>();
+    item->sourceIconImg->SetRaycastTarget(false);
+    icon->sceneObject()->SetActive(false);
+
+    Ref<engine::RectTransform> tag = Pinned("OpenMRAppTag", root, {1.0f, 1.0f}, {-kMargin, -kMargin}, {22.0f, 22.0f});
+    Ref<engine::Image> mark = tag->sceneObject()->AddComponent<engine::Image>();
+    mark->SetColor(kTag);
+    mark->SetRaycastTarget(false);
+    Picture::Show(mark, "icon_mark_mr");
+    item->openMRAppTag = tag->sceneObject();
+    item->openMRAppTag->SetActive(false);
+    return root->sceneObject();
+}
+
+Ref<SceneObject> BuildFrame(const Vector2Int& size) {
+    const std::string path = FrameViewFactory::RecommendPath(size);
+    const std::string name = path.substr(std::string(FrameViewFactory::FrameViewResDir).size() + 1);
+    return FrameViewTemplates::BuildPanel(name, size, [size](const Ref<SceneObject>& root) {
+        const float width = FrameViewTemplates::BlockExtent(size.x);
+        const float height = FrameViewTemplates::BlockExtent(size.y);
+        Ref<FrameViewRecommend> view = root->AddComponent<FrameViewRecommend>();
+        view->m_RootAnchor = SceneObject::Create("RootAnchor", root->transform())->transform();
+
+        // The face, a canvas of millimetre pixels that the laser reaches.
+        Ref<SceneObject> face = SceneObject::Create("Face", view->m_RootAnchor);
+        Ref<engine::RectTransform> faceRect = face->AddComponent<engine::RectTransform>();
+        const Vector2 pixels(width / RecommendFrameTemplates::CANVAS_SCALE, height / RecommendFrameTemplates::CANVAS_SCALE);
+        faceRect->SetSizeDelta(pixels);
+        face->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+        face->AddComponent<engine::GraphicRaycaster>();
+        face->AddComponent<CanvasRaycastTarget>();
+        // In front of the frame's collider, so that the laser meets the pages first.
+        face->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, -(FrameViewTemplates::COLLIDER_DEPTH * 0.5f + 0.002f)));
+        face->transform()->SetLocalScale(Vector3::one * RecommendFrameTemplates::CANVAS_SCALE);
+
+        // The display above the title: the pages slide vertically through its mask.
+        const Vector2 area(pixels.x - 2.0f * kMargin, pixels.y - kTitleRoom - kMargin);
+        Ref<engine::RectTransform> display = Pinned("Display", faceRect, {0.5f, 1.0f}, {0.0f, -kMargin}, area);
+        display->sceneObject()->AddComponent<engine::RectMask2D>();
+        Ref<engine::BoxCollider> focusBox = display->sceneObject()->AddComponent<engine::BoxCollider>();
+        focusBox->SetSize(Vector3(area.x, area.y, 10.0f));
+        focusBox->SetCenter(Vector3(0.0f, -area.y * 0.5f, 0.0f));
+        Ref<FocusTrigger> focus = display->sceneObject()->AddComponent<FocusTrigger>();
+
+        Ref<engine::RectTransform> pages = Stretched("Pages", display);
+        Ref<InfiniteScrollPageView> pageView = display->sceneObject()->AddComponent<InfiniteScrollPageView>();
+        pageView->scrollDirection = InfiniteScrollPageView::ScrollDirection::Vertical;
+        pageView->pagesContainter = pages;
+        pageView->pagePrefab = RecommendFrameTemplates::PAGE;
+        Ref<Transform>* anchors[] = {&pageView->m_Anchor_0, &pageView->m_Anchor_1, &pageView->m_Anchor_2,
+                                     &pageView->m_Anchor_3, &pageView->m_Anchor_4};
+        for (int i = 0; i < 5; ++i) {
+            Ref<SceneObject> anchor = SceneObject::Create("Anchor_" + std::to_string(i), pages);
+            anchor->transform()->SetLocalPosition(Vector3(0.0f, area.y * 0.5f * static_cast<float>(i - 2), 0.0f));
+            *anchors[i] = anchor->transform();
+        }
+        Ref<InfiniteScrollPageViewFocusReceiver> receiver =
+            display->sceneObject()->AddComponent<InfiniteScrollPageViewFocusReceiver>();
+        receiver->m_ScrollPageView = pageView;
+        receiver->m_FocusTrigger = focus;
+
+        Ref<FrameRecommendDisplayView> shown = display->sceneObject()->AddComponent<FrameRecommendDisplayView>();
+        shown->scrollPageView = pageView;
+        shown->recommendLinkPagePrefab = RecommendFrameTemplates::LINK_PAGE;
+        shown->focusTrigger = focus;
+        view->m_FrameRecommendDisplayView = shown;
+
+        // The model stands out of the frame's upper right corner, towards the wearer.
+        Ref<SceneObject> model = SceneObject::Create("Root3DModel", view->m_RootAnchor);
+        model->transform()->SetLocalPosition(Vector3(width * 0.35f, height * 0.2f, -0.06f));
+        model->transform()->SetLocalScale(Vector3::one * 0.2f);
+        view->m_Root3DModel = model->transform();
+        return Ref<FrameViewSystem>(view);
+    });
+}
+
+}  // namespace
+
+void RecommendFrameTemplates::Register() {
+    engine::Templates::Register(PAGE, BuildPage);
+    engine::Templates::Register(LINK_PAGE, BuildLinkPage);
+    for (const Vector2Int& size : {Vector2Int(1, 1), Vector2Int(2, 1), Vector2Int(2, 2)})
+        engine::Templates::Register(FrameViewFactory::RecommendPath(size), [size] { return BuildFrame(size); });
+}
+
+}  // namespace dirudu

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/templates/Templates.h"
+#include "engine/time/Time.h"
+#include "framework/applist/AppInfo.h"
+#include "framework/applist/AppInfoProxy.h"
+#include "framework/applist/groups/AppInfoGroup.h"
+#include "framework/events/EventCenter.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/settings/SharedSettings.h"
+#include "framework/tests/settings/SettingsTestSupport.h"
+#include "home/dialogs/DialogTemplates.h"
+#include "home/icons/AppIconFactory.h"
+#include "home/icons/AppIconService.h"
+#include "home/icons/IconGroupMediator.h"
+#include "home/icons/IconPageView.h"
+#include "home/icons/groups/IconGroupEntity.h"
+#include "home/icons/groups/IconGroupPanel.h"
+#include "home/icons/groups/IconGroupTemplates.h"
+#include "home/icons/model/AppGroupProxy.h"
+#include "mvc/Facade.h"
+#include "ui/localization/Localization.h"
+
+namespace dirudu {
+namespace {
+
+using engine::Ref;
+
+// An icon page view over an app list of phone applications p1 … p6, with the groups model's
+// events recorded: each insert's group name and time.
+class IconPageLoadTest : public testing::SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        Start(true);
+        SharedSettings::SetLanguage("en");
+        Localization::SetLanguage("en");
+        AppIconFactory::RegisterTemplates();
+        AppIcons::Register(std::make_shared<AppIconService>());
+        IconGroupTemplates::Register();
+        DialogTemplates::Register();
+        for (const char* name : {IconPageView::STATUS_BAR_COMMON, IconPageView::STATUS_BAR_V3})
+            engine::Templates::Register(name, [name] { return engine::SceneObject::Create(name); });
+        m_Apps = std::make_shared<AppInfoProxy>();
+        FacadeRefer::FrameFacade()->RegisterProxy(m_Apps);
+        for (int i = 1; i <= 6; ++i) {
+            auto entry = std::make_shared<AppInfo>("App " + std::to_string(i), "p" + std::to_string(i));
+            entry->SetAppType(APPType::Native);
+            m_Apps->Add(entry, false);
+        }
+        for (const char* name : {AppGroupProxy::EVENT_INSERT_TO_TAIL, AppGroupProxy::EVENT_INSERT, AppGroupProxy::EVENT_SAVE_GROUPS_DATA})
+            EventCenter::Instance()->AddEventListener(name, EventCenter::Handler([this](const std::any&, const EventCenter::Args& args) {
+                std::string line = args.eventName;
+                const GroupBase* const* group = std::any_cast<GroupBase*>(&args.param);
+                if (const auto* items = std::any_cast<std::vector<std::any>>(&args.param))
+                    group = std::any_cast<GroupBase*>(&(*items)[0]);
+                const auto* entity = group ? dynamic_cast<const IconGroupEntity*>(*group) : nullptr;
+                if (entity) line += " " + entity->iconGroupPanel->GetCurrentGroupName();
+                events.push_back(line);
+                times.push_back(engine::Time::time());
+            }));
+        View = engine::SceneObject::Create("IconPageView")->AddComponent<IconPageView>();
+        Settle(2);
+    }
+    void TearDown() override {
+        IconGroupMediator::SetIconEditorMode(false);
+        EventCenter::Instance()->clean();
+        mvc::Facade::RemoveCore("FrameModule");
+        AppIcons::Register(nullptr);
+        SettingsFixture::TearDown();
+    }
+    static AppInfoGroup Record(const std::string& name, const std::vector<std::string>& packages) {
+        AppInfoGroup group;
+        group.groupName = name;
+        for (const std::string& package : packages) group.Add(package);
+        return group;
+    }
+    std::vector<std::string> Members(const Ref<IconGroupEntity>& entity) const {
+        std::vector<std::string> names;
+        if (std::unique_ptr<AppInfoGroup> record = entity->iconGroupPanel->GetPackedAppInfoGroup())
+            names = record->appPackageNameList;
+        return names;
+    }
+
+    Ref<IconPageView> View;
+    std::vector<std::string> events;
+    std::vector<float> times;
+
+private:
+    std::shared_ptr<AppInfoProxy> m_Apps;
+};
+
+TEST_F(IconPageLoadTest, StoredGroupsLoadOneByOneSkippingOnesWithoutIcons) {
+    View->UpdatePackages({Record("A", {"p1", "p2"}), Record("B", {"gone"}), Record("C", {"p3"})});
+    ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Log, "[IconPageView] LoadIconGroupsAsync: Finished") == 1; }));
+    const float finished = engine::Time::time();
+    ASSERT_EQ(events, (std::vector<std::string>{"Event_IconModule_InsertToTail A", "Event_IconModule_InsertToTail C"}));
+    EXPECT_NEAR(times[1] - times[0], IconPageView::GROUP_LOAD_INTERVAL, 1.5f / 60.0f);
+    EXPECT_NEAR(finished - times[1], IconPageView::GROUP_LOAD_INTERVAL, 1.5f / 60.0f);
+    EXPECT_EQ(Log().Count(engine::LogType::Log, "[IconPageView] Create Group Failed: group name = B"), 1);
+    ASSERT_EQ(View->GroupEntities().size(), 2u);
+    EXPECT_EQ(Members(View->GroupEntities()[0]), (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(Members(View->GroupEntities()[1]), (std::vector<std::string>{"p3"}));
+}
+
+TEST_F(IconPageLoadTest, AnAddedIconJoinsALastGroupWithRoomAndItsDefaultNameElseStartsOne) {
+    View->UpdatePackages({Record("Games", {"p1"})});
+    ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Log, "[IconPageView] LoadIconGroupsAsync: Finished") == 1; }));
+    std::shared_ptr<AppInfoProxy> apps = FacadeRefer::FrameFacade()->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME);
+    // A named last group: a new group of its own, then the next icon joins that default one.
+    View->AddAppIcon(apps->GetAppInfo("p2", true), true);
+    View->AddAppIcon(apps->GetAppInfo("p3", true), true);
+    ASSERT_EQ(View->GroupEntities().size(), 2u);
+    EXPECT_EQ(Members(View->GroupEntities()[0]), (std::vector<std::string>{"p1"}));
+    EXPECT_EQ(Members(View->GroupEntities()[1]), (std::vector<std::string>{"p2", "p3"}));
+    // Into the drawer instead: no group changes.
+    View->AddAppIcon(apps->GetAppInfo("p4", true), false);
+    EXPECT_EQ(View->GroupEntities().size(), 2u);
+}
+
+TEST_F(IconPageLoadTest, OnlyEndingEditModeAsksForASave) {
+    IconGroupMediator::SetIconEditorMode(true);
+    EXPECT_TRUE(events.empty());
+    IconGroupMediator::SetIconEditorMode(false);
+    EXPECT_EQ(events, std::vector<std::string>{"Event_IconModule_SaveGroupsData"});
+}
+
+}  // namespace
+}  // namespace dirudu

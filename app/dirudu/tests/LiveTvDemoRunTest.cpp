@@ -25,15 +25,20 @@ using testing::SmallEyedWorld;
 // whose live-TV tab loads its cards' streams, a pushed message comes and is cancelled, the laser
 // rests on the first card and its click opens the channel's window, whose picker opens a second
 // one; both play, the smart layout lays them out and the home button asks whether to leave.
+// The message and the cards' streams come in either order.
 const char* const kMilestones[] = {
     "[OnResult_LiveProgramJson] channels = 3",
     "OnIconClick:LiveWindowWidgetContent",
     "[DialogContainer] Show dialog 1: ",
-    "[LivePreview] OnReadyToPlay: Bloody Disgusting",
     "[LivingWindow] OnFirstFrameReady: Bloody Disgusting",
     "[LivingWindow] OnFirstFrameReady: CONtv",
     "[CollectView] SetSmartLayout: windows = 2",
     "[DialogContainer] Show dialog 2: ",
+};
+const char* const kCardMilestones[] = {
+    "OnIconClick:LiveWindowWidgetContent",
+    "[LivePreview] OnReadyToPlay: Bloody Disgusting",
+    "[LivingWindow] OnFirstFrameReady: Bloody Disgusting",
 };
 
 // What the phone's analytics must hear, in this order: the pushed message's and the exit
@@ -70,21 +75,22 @@ TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                           "data/demo/live-tv.jsonl", "--capture", captures.string(), "--capture-every", "100"},
+                                           "data/demo/live-tv.jsonl", "--capture", captures.string(), "--capture-every", "10"},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
+    ASSERT_EQ(FirstMissingInOrder(run.log, kCardMilestones), "") << "missing, or out of order";
     const std::string events = testing::AnalyticsOf(folder.path);
     ASSERT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order";
     // Once laid out, the two playing windows fill the middle of both eyes with their channels' colours.
-    const std::optional<imaging::Image> image = Capture(captures / "glasses_001801.png");
+    const std::optional<imaging::Image> image = Capture(testing::CaptureAt(captures, run.log, 1801, 10));
     ASSERT_TRUE(image);
     const int eye = image->width / 2, h = image->height;
     EXPECT_GT(Lit(*image, eye / 4, eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "left half";
     EXPECT_GT(Lit(*image, eye + eye / 4, eye + eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "right half";
     // The exit question stands below the line of sight, in both eyes, where the bars were dark before.
-    const std::optional<imaging::Image> before = Capture(captures / "glasses_001901.png");
-    const std::optional<imaging::Image> asked = Capture(captures / "glasses_002001.png");
+    const std::optional<imaging::Image> before = Capture(testing::CaptureAt(captures, run.log, 1901, 10));
+    const std::optional<imaging::Image> asked = Capture(testing::CaptureAt(captures, run.log, 2001, 10));
     ASSERT_TRUE(before && asked);
     const int top = h * 65 / 100, bottom = h * 90 / 100;
     EXPECT_LT(Lit(*before, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.3);

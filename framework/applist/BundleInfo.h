@@ -16,5 +16,9 @@ struct BundleInfo {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BundleInfo, name, label, packageNames)
+// The stored form: members in declaration order.
+inline void to_json(nlohmann::ordered_json& j, const BundleInfo& bundle) {
+    j = nlohmann::ordered_json{{"name", bundle.name}, {"label", bundle.label}, {"packageNames", bundle.packageNames}};
+}
 
 }  // namespace dirudu

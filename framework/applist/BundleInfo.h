@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,18 @@ struct BundleInfo {
     std::vector<std::string> packageNames;
 
     bool operator==(const BundleInfo&) const = default;
+
+    const std::vector<std::string>& GetPackageNames() const { return packageNames; }
+    // The same names as often in both lists, in any order: two windows of one application count
+    // twice.
+    bool Equals(const std::vector<std::string>& otherPackageNames) const {
+        if (otherPackageNames.size() != packageNames.size()) return false;
+        std::vector<std::string> mine = packageNames;
+        std::vector<std::string> theirs = otherPackageNames;
+        std::sort(mine.begin(), mine.end());
+        std::sort(theirs.begin(), theirs.end());
+        return mine == theirs;
+    }
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BundleInfo, name, label, packageNames)

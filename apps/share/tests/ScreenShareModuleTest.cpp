@@ -33,6 +33,7 @@ class ScreenShareModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShareRegistrations::Register();
+        ShareRegistrations::RegisterTemplates();
         MovableWidgetTemplates::Register();
         ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
         m_Host.RunFrames(2);

@@ -2,6 +2,7 @@
 
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/ThirdObserverModule.h"
+#include "apps/share/home/ShareBrowserState.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareData.h"
@@ -18,6 +19,8 @@
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/text/StringUtility.h"
 #include "foundation/timing/DelayActionManager.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/settings/Constant.h"
 #include "framework/uikit/LocalizedText.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/MediaPlayDialog_Common.h"
@@ -146,6 +149,9 @@ void ScreenShareMediator::Accepting(const std::shared_ptr<ShareData>& shareData)
         ShareDataController::Instance().ChangeShareState(shareData, ShareDataState::Refuse);
         return;
     }
+    // A shared ride's window does not fit the waterfall: the browser goes to its free layout first.
+    if (kind == ShareType::Cycling && ShareBrowserState::InWaterfall())
+        FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_EnterFreeBrowserState);
     ShareDataController::Instance().ChangeShareState(shareData, ShareDataState::ReadyAccept);
 }
 

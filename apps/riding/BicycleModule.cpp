@@ -12,6 +12,8 @@
 #include "apps/riding/ExitAppCommand.h"
 #include "apps/riding/HomePageWidget.h"
 #include "apps/riding/MoveAppCommand.h"
+#include "apps/riding/routes/BicyclePathItemMediator.h"
+#include "apps/riding/routes/ContinentCommands.h"
 #include "apps/share/signals/ShareType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -101,11 +103,14 @@ void BicycleModule::LeaveShareMode() {
 
 void BicycleModule::RegisterOnce() {
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
-    // The commands, mediators and proxies in their order; the globe's commands, the views'
-    // mediators and the ride's proxy come with the parts that hold them.
+    // The commands, mediators and proxies in their order; the other views' mediators and the
+    // ride's proxy come with the parts that hold them.
+    facade->RegisterCommand<ShowContinentPathCommand>(ConstantData::Commond_ShowContinentPath);
+    facade->RegisterCommand<RotateEarthCommand>(ConstantData::Commond_RotateEarth);
     facade->RegisterCommand<DataInitCompleteCommand>(ConstantData::Command_DataInitComplete);
     facade->RegisterCommand<ExitAppCommand>(ConstantData::Command_ExitApp);
     facade->RegisterCommand<MoveAppCommand>(ConstantData::Command_MoveApp);
+    facade->RegisterMediator(std::make_shared<BicyclePathItemMediator>());
     auto proxy = std::make_shared<BicycleDataProxy>();
     proxy->Open();
     facade->RegisterProxy(proxy);
@@ -121,6 +126,8 @@ void BicycleModule::OpenBicycleModule(const std::any& sender, const EventCenter:
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
     if (!facade) return;
     SetControllerButtons(false);
+    // The home menu bar would stand in front of the riding window; the riding exit brings it back.
+    HomeShellCalls::Get().HideMainMenu();
     bool bicycleIsOpened = false;
     if (std::shared_ptr<BicycleDataProxy> proxy = facade->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME)) {
         bicycleIsOpened = proxy->m_IsOpen;

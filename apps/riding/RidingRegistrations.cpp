@@ -14,6 +14,8 @@
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/routes/BicyclePathItem.h"
+#include "apps/riding/routes/ScrollViewSelectPath.h"
+#include "apps/riding/routes/SelectPathWidget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
@@ -125,9 +127,14 @@ Ref<SceneObject> BuildPathItem() {
 Ref<SceneObject> BuildHomePage() {
     Ref<engine::RectTransform> root = CanvasRoot("HomePage", {kPageWidth, kPageHeight});
     Ref<engine::Image> back = root->sceneObject()->AddComponent<engine::Image>();
-    Picture::Show(back, "dialog_panel");
+    // Opaque: the home's bars stand behind the window.
+    Picture::Show(back, "window_page_panel");
     TextAt("Title", root, {0, kPageHeight * 0.5f - 36.0f}, {kPageWidth - 60.0f, 48}, 30, engine::TextAnchor::MiddleCenter)
         ->SetText("Cycling");
+    // The continent of the routes in view, at the title's right.
+    Ref<engine::RectTransform> continent = Rect("SelectPathWidget", root, {kPageWidth * 0.5f - 140.0f, kPageHeight * 0.5f - 36.0f}, {240, 48});
+    Ref<SelectPathWidget> title = continent->sceneObject()->AddComponent<SelectPathWidget>();
+    title->m_ContinentText = TextAt("Continent", continent, {0, 0}, {240, 48}, 22, engine::TextAnchor::MiddleRight);
     Ref<engine::RectTransform> viewport = Rect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kPageHeight - 100.0f});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
@@ -148,7 +155,7 @@ Ref<SceneObject> BuildHomePage() {
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
-    Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
+    Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewSelectPath>();
     list->fixedCount = kPooledViews;
     list->itemPrefab = kPathItem;
     Ref<engine::Image> loading = PictureAt("LoadingView", root, {0, -30}, {96, 96}, "bicycle_loading");

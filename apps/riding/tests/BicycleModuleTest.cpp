@@ -104,6 +104,7 @@ TEST_F(BicycleModuleTest, TheIconOpensTheRidingWindowOnItsHomePageAndASecondOpen
     EXPECT_FALSE(CustomiseControllerExtendHandler::EnableTakeBack());
     EXPECT_FALSE(CustomiseControllerExtendHandler::EnableCalibration());
     EXPECT_EQ(Windows(), 1);
+    EXPECT_EQ(m_Home->Calls, std::vector<std::string>{"HideMainMenu"}) << "the home menu bar goes while riding";
     ASSERT_TRUE(BicycleCommon::Parent());
     Ref<HomePageWidget> page = HomePage();
     ASSERT_TRUE(page);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleUIManager.h"
@@ -197,6 +198,7 @@ void BicycleModule::OpenUI(const std::shared_ptr<AppInfo>& appInfo, const std::s
         homePage->Open();
     }
     AsyncCoroutineRunner::Run(OpenAnimation());
+    if (engine::Ref<BicycleCommon> common = BicycleCommon::Instance()) common->SwitchState(static_cast<std::uint32_t>(ProgressState::HomePage));
 }
 
 void BicycleModule::OpenUI(const std::shared_ptr<BicycleItemData>& itemData, float progress, int playState) {

@@ -53,6 +53,7 @@ void ExitAppCommand::Execute(const mvc::Notification& notification) {
         });
     }
     BicycleModule::LeaveShareMode();
+    if (engine::Ref<BicycleCommon> common = BicycleCommon::Instance()) common->SwitchState(static_cast<std::uint32_t>(ProgressState::None));
     HomeShellCalls::Get().ShowMainMenu();
 }
 

@@ -114,6 +114,8 @@ TEST_F(BicycleModuleTest, TheIconOpensTheRidingWindowOnItsHomePageAndASecondOpen
     EXPECT_FALSE(BicycleModule::AnimationComplete) << "the list rises first";
     Step(90);
     EXPECT_TRUE(BicycleModule::AnimationComplete);
+    ASSERT_TRUE(BicycleCommon::Instance()->CurrentState());
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentState()->GetStateID(), 1u) << "the home page state";
 
     // Opened again from the icon: the same proxy, the window made anew.
     OpenBicycle(entry);
@@ -219,6 +221,7 @@ TEST_F(BicycleModuleTest, AShareReachesTheMediaCentreTheRidingApplicationAndOthe
     EXPECT_EQ(heard, 2);
     EXPECT_FALSE(Proxy()->IsOpen());
     EXPECT_EQ(Windows(), 0) << "the riding window closed";
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::None);
     EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"ShowMainMenu"})) << "the ride closed once; the closed media centre no longer listens";
     EXPECT_TRUE(CustomiseControllerExtendHandler::Enable0DOF());
     EventCenter::Instance()->RemoveEventListener(Constant::Event_Share_Open, other);

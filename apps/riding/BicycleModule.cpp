@@ -12,6 +12,7 @@
 #include "apps/riding/DataInitCompleteCommand.h"
 #include "apps/riding/ExitAppCommand.h"
 #include "apps/riding/HomePageWidget.h"
+#include "apps/riding/MediaPlayerItemMediator.h"
 #include "apps/riding/MoveAppCommand.h"
 #include "apps/riding/routes/BicyclePathItemMediator.h"
 #include "apps/riding/routes/ContinentCommands.h"
@@ -112,6 +113,7 @@ void BicycleModule::RegisterOnce() {
     facade->RegisterCommand<ExitAppCommand>(ConstantData::Command_ExitApp);
     facade->RegisterCommand<MoveAppCommand>(ConstantData::Command_MoveApp);
     facade->RegisterMediator(std::make_shared<BicyclePathItemMediator>());
+    facade->RegisterMediator(std::make_shared<MediaPlayerItemMediator>());
     auto proxy = std::make_shared<BicycleDataProxy>();
     proxy->Open();
     facade->RegisterProxy(proxy);

@@ -9,6 +9,7 @@
 #include "apps/riding/ExitApp.h"
 #include "apps/riding/HomePageWidget.h"
 #include "apps/riding/LoadingView.h"
+#include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/MoveApp.h"
 #include "apps/riding/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
@@ -53,6 +55,7 @@ constexpr float kPageHeight = 520.0f;
 constexpr float kCellHeight = 90.0f;
 constexpr float kCellSpacing = 12.0f;
 constexpr int kPooledViews = 7;
+constexpr int kRouteVideoPlayers = 2;
 
 Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
     Ref<SceneObject> object = SceneObject::Create(name, parent);
@@ -106,6 +109,12 @@ Ref<SceneObject> BuildParent() {
     exit->sceneObject()->AddComponent<ARInteractiveItem>();
     exit->sceneObject()->AddComponent<ButtonInteractive>();
     exit->sceneObject()->AddComponent<ExitApp>();
+    // The route video players: the ride's and the route list's previews.
+    for (int i = 0; i < kRouteVideoPlayers; ++i) {
+        Ref<SceneObject> player = SceneObject::Create("MediaPlayer" + std::to_string(i), root->transform());
+        player->AddComponent<engine::VideoPlayer>()->SetPlayOnAwake(false);
+        player->AddComponent<MediaPlayerItem>();
+    }
     return root;
 }
 

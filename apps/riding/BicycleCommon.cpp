@@ -15,7 +15,10 @@ void BicycleCommon::Awake() {
     m_Made = true;
     mStateMachine.RegisterState(std::make_shared<NoneState>());
     mStateMachine.RegisterState(std::make_shared<BicycleHomePage>());
+    mStateMachine.RegisterState(std::make_shared<BicycleRiding>());
 }
+
+void BicycleCommon::Update() { mStateMachine.OnUpate(); }
 
 void BicycleCommon::SwitchState(std::uint32_t to, const std::any& param1, const std::any& param2) {
     ChangeProgressEvent.Invoke(m_CurrentProgressState, static_cast<ProgressState>(to));

@@ -46,6 +46,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void Mirror();

@@ -14,11 +14,16 @@
 #include "apps/riding/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
+#include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -33,6 +38,7 @@
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/pictures/Picture.h"
+#include "ui/math/CurveMeshObject.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
 namespace dirudu {
@@ -56,6 +62,10 @@ constexpr float kCellHeight = 90.0f;
 constexpr float kCellSpacing = 12.0f;
 constexpr int kPooledViews = 7;
 constexpr int kRouteVideoPlayers = 2;
+constexpr const char* kPlayerVideoView = "BicyclePrefabs/PlayerVideoView";
+// The route screen's width before its placements' scale, metres, and its arc, radians.
+constexpr float kScreenWidth = 0.48f;
+constexpr float kScreenArc = 0.6f;
 
 Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
     Ref<SceneObject> object = SceneObject::Create(name, parent);
@@ -176,6 +186,33 @@ Ref<SceneObject> BuildHomePage() {
     return root->sceneObject();
 }
 
+// The route screen: a curved 16:9 surface with the loading indicator before its middle.
+Ref<SceneObject> BuildPlayerVideoView() {
+    Ref<SceneObject> root = SceneObject::Create("PlayerVideoView");
+    Ref<SceneObject> screen = SceneObject::Create("CurvedScreen_Unlit", root->transform());
+    Ref<engine::MeshFilter> filter = screen->AddComponent<engine::MeshFilter>();
+    Ref<engine::MeshRenderer> renderer = screen->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Texture")));
+    Ref<CurveMeshObject> curve = screen->AddComponent<CurveMeshObject>();
+    curve->meshFilter = filter;
+    curve->keepUpdate = false;
+    curve->planesSeg = 32;
+    curve->threshold = kScreenArc;
+    curve->planeWidth = kScreenWidth;
+    curve->planeHeight = kScreenWidth * 9.0f / 16.0f;
+    curve->UpdateMeshFilter();
+    Ref<engine::RectTransform> loadingCanvas = CanvasRoot("Loading", {96, 96});
+    loadingCanvas->SetParent(root->transform(), false);
+    loadingCanvas->SetLocalPosition(Vector3(0, 0, -0.01f));
+    Ref<engine::Image> loading = PictureAt("LoadingView", loadingCanvas, {0, 0}, {96, 96}, "bicycle_loading");
+    loading->SetRaycastTarget(false);
+    loading->sceneObject()->AddComponent<LoadingView>();
+    Ref<PlayerVideoWidget> panel = root->AddComponent<PlayerVideoWidget>();
+    panel->m_PlayerVideoRenderer = renderer;
+    panel->m_LoadingObj = loadingCanvas->sceneObject();
+    return root;
+}
+
 }  // namespace
 
 void RidingRegistrations::Register() {
@@ -192,6 +229,7 @@ void RidingRegistrations::RegisterTemplates() {
     });
     engine::Templates::Register(kHomePage, BuildHomePage);
     engine::Templates::Register(kPathItem, BuildPathItem);
+    engine::Templates::Register(kPlayerVideoView, BuildPlayerVideoView);
 }
 
 }  // namespace dirudu

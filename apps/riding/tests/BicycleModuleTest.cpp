@@ -179,6 +179,7 @@ TEST_F(BicycleModuleTest, AnInviteesRouteIsTakenOnlyAsAGuestOfAChannelAndOnlyFor
     auto offered = std::make_shared<BicycleItemData>();
     offered->id = "eu1";
     offered->continent = "Europe";
+    offered->resolutions = std::vector<ResolutionVideo>{{"1080p", "http://127.0.0.1:9/eu1_1080p.mp4"}};
     proxy->m_BicycleDataList.push_back(offered);
     struct Case {
         const char* label;
@@ -206,6 +207,13 @@ TEST_F(BicycleModuleTest, AnInviteesRouteIsTakenOnlyAsAGuestOfAChannelAndOnlyFor
             EXPECT_EQ(LogCount(c.refusal), 1u) << c.label;
         }
     }
+    // The accepted ride plays the catalogue's own address of that route.
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::Cycling);
+    EXPECT_TRUE(BicycleModule::s_ShareInvitee);
+    std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    ASSERT_TRUE(riding && riding->CurrentMediaPlayer());
+    EXPECT_EQ(riding->CurrentMediaPlayer()->mediaPlayer()->url(), "http://127.0.0.1:9/eu1_1080p.mp4");
+    EXPECT_TRUE(riding->CurrentBicycleItemData() == offered);
     m_Log.emplace();
     OpenBicycle(std::vector<std::any>{std::string("not a route"), 1.0f, 0});
     EXPECT_EQ(LogCount("[bicycle] a shared ride's opening without route, position and play state is refused"), 1u);

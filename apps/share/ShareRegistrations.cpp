@@ -7,6 +7,7 @@
 #include "apps/share/ShareMessageService.h"
 #include "apps/share/ThirdObserverModule.h"
 #include "apps/share/home/ShareRidingChannel.h"
+#include "apps/share/observer/ObserverTemplates.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
 
@@ -19,5 +20,7 @@ void ShareRegistrations::Register() {
     ShareMessageSide::Register(std::make_shared<ShareMessageService>());
     RidingShareChannel::Register(std::make_shared<ShareRidingChannel>());
 }
+
+void ShareRegistrations::RegisterTemplates() { observer::ObserverTemplates::Register(); }
 
 }  // namespace dirudu

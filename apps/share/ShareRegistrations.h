@@ -7,6 +7,8 @@ namespace dirudu {
 class ShareRegistrations {
 public:
     static void Register();
+    // The share's own views.
+    static void RegisterTemplates();
 };
 
 }  // namespace dirudu

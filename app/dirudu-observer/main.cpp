@@ -70,7 +70,6 @@ int main(int argc, char** argv) {
     // Two metres in front of the wearer, looking back at it, then round it to either side.
     options.FirstViewer = dirudu::ObserverPose::FacingFrom({0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 0.0f});
     options.Orbit = dirudu::ObserverPose::Orbit({0.0f, 0.0f, 0.0f}, 2.0f, -20.0f, 20.0f, 9);
-    options.RecordAfterSteps = 120;
 
     dirudu::ObserverPeer peer(options);
     std::string error;

@@ -276,6 +276,11 @@ int main(int argc, char** argv) {
     services.AcceptAccounts(std::move(otherAccounts));
     if (std::string error; servicesUrl.empty() && !services.Start(simulatedPhone, error))
         std::fprintf(stderr, "dirudu: the loopback services do not run: %s\n", error.c_str());
+    // Where another phone (an observer, dirudu-observer) reaches the same services.
+    if (services.IsRunning())
+        std::fprintf(stderr, "dirudu: services %s im 127.0.0.1:%d rtc 127.0.0.1:%d room 127.0.0.1:%d room-app %s\n",
+                     services.BaseUrl().c_str(), services.ImPort(), services.RtcPort(), services.RoomPort(),
+                     services.RoomAppId().c_str());
     // The share engine's video channel and messages go to the services' relay and messaging server.
     dirudu::AgoraEngine::SetRelay("127.0.0.1", services.RtcPort());
     dirudu::ShareIMSDK::SetServer("127.0.0.1", services.ImPort());

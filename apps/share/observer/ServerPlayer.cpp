@@ -6,6 +6,7 @@
 #include "apps/share/observer/PhotonConnection.h"
 #include "apps/share/observer/StatusPanel.h"
 #include "apps/share/observer/ThirdObserverMessages.h"
+#include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -34,6 +35,7 @@ int RandomCameraNumber() {
 std::shared_ptr<ServerPlayer> ServerPlayer::Create(std::shared_ptr<IConnection> sender, std::string remoteUserId) {
     std::shared_ptr<ServerPlayer> player(new ServerPlayer(std::move(sender), std::move(remoteUserId)));
     UpdateService::ListenUpdate(player);
+    engine::Debug::Log("[ServerPlayer] created for " + player->mRemoteUserId);
     return player;
 }
 

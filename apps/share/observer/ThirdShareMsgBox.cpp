@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Text.h"
+#include "framework/uikit/LocalizedText.h"
 #include "home/dialogs/messages/MessageBoxCanvas.h"
 #include "home/dialogs/messages/MessageBoxManager.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -33,6 +34,7 @@ void ThirdShareMsgBox::SetData(std::shared_ptr<ShareData> shareData, InviteReque
     m_ShareData = std::move(shareData);
     m_InviteMsg = std::move(msg);
     if (m_ShareData) m_ShareData->OnShareStateChange.Add({this, &ThirdShareMsgBox::OnStateChange});
+    if (contentTxt) contentTxt->SetText("<b>\"" + m_InviteMsg.userName + "\"</b> " + LocalizedText::GetText("tview_apply_take_ar"));
 }
 
 void ThirdShareMsgBox::OnStateChange(ShareDataState, ShareDataState) { UpdateData(); }

@@ -224,6 +224,7 @@ TEST_F(ThirdObserverSessionTest, AnInvitedWearerIsFilmedFromTheObserversSideUnti
     EXPECT_TRUE(Until([&] { return !m_Share->InRoom(); }));
     EXPECT_EQ(m_Share->VideoShareProvider(), nullptr);
     EXPECT_EQ(LinesWith("[StopCommand] the observer session stopped"), 1);
+    EXPECT_EQ(LinesWith("Created AudioCapture Instance!"), 0) << "no sound was asked for";
 }
 
 TEST_F(ThirdObserverSessionTest, InvitationsCountDownFromTheirAgeAndWaitForARunningSession) {
@@ -292,6 +293,7 @@ TEST_F(ThirdObserverSessionTest, RoomRequestsOfAnotherKeyOrUserGetNoAnswerAndAFa
     EXPECT_FALSE(answer->success);
     EXPECT_EQ(answer->sessionKey, "k1");
     EXPECT_TRUE(Proxy()->EnableRecordAudio());
+    EXPECT_EQ(LinesWith("Created AudioCapture Instance!"), 1) << "the joined channel captures sound when asked";
     EXPECT_FALSE(Proxy()->IsInSession()) << "no session is left to queue later invitations behind";
     EXPECT_FALSE(ThirdObserverModule::InShareTaking);
     EXPECT_TRUE(Until([&] { return !m_Share->InRoom(); }));

@@ -33,17 +33,18 @@ struct SimulatorRun {
     std::string log;
 };
 
-// Runs the simulator as `make run` runs it without a display, from the source folder, with its
-// persistent data under the folder (a later run on the folder finds what an earlier one kept);
-// its standard output and error go into one log, logName in the folder.
-inline SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::path& folder,
-                                 const std::string& logName = "run.log") {
-    SimulatorRun run;
+// Starts the simulator as `make run` runs it without a display, from the source folder, with its
+// persistent data under the folder (a later run on the folder finds what an earlier one kept) and
+// the extra environment entries; its standard output and error go into one log, logName in the
+// folder. The process id, or -1 when it could not start.
+inline pid_t StartSimulator(const std::vector<std::string>& arguments, const fs::path& folder,
+                            const std::string& logName = "run.log", const std::vector<std::string>& extraEnvironment = {}) {
     const fs::path logFile = folder / logName;
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry)
         if (std::string(*entry).rfind("XDG_DATA_HOME=", 0) != 0) environment.emplace_back(*entry);
     environment.push_back("XDG_DATA_HOME=" + (folder / "data-home").string());
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -61,7 +62,13 @@ inline SimulatorRun RunSimulator(const std::vector<std::string>& arguments, cons
     pid_t child = -1;
     const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return run;
+    return spawned == 0 ? child : -1;
+}
+
+// Waits for a started simulator, ending it when it hangs past five minutes, and reads its log.
+inline SimulatorRun WaitSimulator(pid_t child, const fs::path& folder, const std::string& logName = "run.log") {
+    SimulatorRun run;
+    if (child < 0) return run;
     // A run that hangs is ended, and fails, rather than holding the suite.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     int status = 0;
@@ -74,9 +81,15 @@ inline SimulatorRun RunSimulator(const std::vector<std::string>& arguments, cons
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    std::ifstream in(logFile);
+    std::ifstream in(folder / logName);
     run.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return run;
+}
+
+// Runs the simulator to its end (StartSimulator, then WaitSimulator).
+inline SimulatorRun RunSimulator(const std::vector<std::string>& arguments, const fs::path& folder,
+                                 const std::string& logName = "run.log") {
+    return WaitSimulator(StartSimulator(arguments, folder, logName), folder, logName);
 }
 
 // The phone's analytics log of a run whose persistent data is under the folder.

@@ -19,7 +19,15 @@
 
 #include <unistd.h>
 
+#include "apps/photos/gallery3d/GalleryTemplates.h"
+#include "apps/photos/gallery3d/GalleryView.h"
+#include "apps/photos/gallery3d/PhotoCategoryListCellView.h"
+#include "apps/photos/gallery3d/PhotoCategoryListView.h"
+#include "apps/photos/gallery3d/PhotoEntity.h"
 #include "apps/photos/gallery3d/PhotoEntityManager.h"
+#include "apps/photos/gallery3d/PhotoListCellView.h"
+#include "apps/photos/gallery3d/PhotoListView.h"
+#include "engine/templates/Templates.h"
 #include "apps/photos/photo/ImageInstructionExecutor.h"
 #include "apps/photos/photo/JustifiedLayoutGroup.h"
 #include "apps/photos/photo/ImageLoadInstruction.h"
@@ -209,6 +217,75 @@ void BM_GalleryDecode200(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryDecode200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The 3D gallery view's frame with 200 photo entities of one album, their thumbnails loaded and the
+// album change over, against a frame of the same engine without the gallery.
+struct GalleryScene {
+    GalleryScene() {
+        Gallery& gallery = TheGallery();
+        std::filesystem::create_directories(gallery.folder / "wall");
+        const std::filesystem::path photo = gallery.folder / "gallery" / "Camera" / "IMG_4000x3000.jpg";
+        gallery::PhotoGroupInfo album("Camera");
+        for (int i = 0; i < 200; ++i) {
+            // One picture under 200 paths: each entity loads and packs its own thumbnail.
+            const std::filesystem::path link = gallery.folder / "wall" / ("IMG_" + std::to_string(i) + ".jpg");
+            std::error_code ignored;
+            std::filesystem::create_symlink(photo, link, ignored);
+            gallery::PhotoInfo info;
+            info.BucketDisplayName = "Camera";
+            info.Data = link.string();
+            info.Width = 4000;
+            info.Height = 3000;
+            album.Add(info);
+        }
+        gallery::RegisterGalleryTemplates();
+        root = engine::Templates::Instantiate(gallery::GalleryView::TEMPLATE);
+        list = root->GetComponent<gallery::GalleryView>()->photoCategoryListView;
+        list->dataSourceDelegate = [album](const gallery::PhotoCategoryListView::GroupsCallback& callback) {
+            std::vector<gallery::PhotoGroupInfo> albums{album};
+            callback(albums);
+        };
+        list->Refresh();
+        for (int frame = 0; frame < 6000 && Loaded() < 200; ++frame) {
+            gallery.phone->Sync();
+            gallery.host->RunFrames(1);
+        }
+        gallery.host->RunFrames(60);
+    }
+    int Loaded() const {
+        if (!list || list->Cells().empty()) return 0;
+        int loaded = 0;
+        for (const engine::Ref<gallery::PhotoListCellView>& cell : list->Cells()[0]->photoList->Cells())
+            loaded += cell->photoEntity && !cell->photoEntity->ShouldLoad() ? 1 : 0;
+        return loaded;
+    }
+    void SetActive(bool active) { root->SetActive(active); }
+
+    engine::Ref<engine::SceneObject> root;
+    engine::Ref<gallery::PhotoCategoryListView> list;
+};
+
+GalleryScene& TheGalleryScene() {
+    static GalleryScene scene;
+    return scene;
+}
+
+void BM_GalleryFrame200Entities(benchmark::State& state) {
+    GalleryScene& scene = TheGalleryScene();
+    scene.SetActive(true);
+    if (scene.Loaded() < 200) state.SkipWithError("the thumbnails did not load");
+    for (auto _ : state) TheGallery().host->RunFrames(1);
+    state.counters["entities"] = scene.Loaded();
+}
+BENCHMARK(BM_GalleryFrame200Entities)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithoutGallery(benchmark::State& state) {
+    GalleryScene& scene = TheGalleryScene();
+    scene.SetActive(false);
+    for (auto _ : state) TheGallery().host->RunFrames(1);
+    scene.SetActive(true);
+}
+BENCHMARK(BM_FrameWithoutGallery)->Unit(benchmark::kMicrosecond);
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
@@ -235,6 +312,11 @@ public:
             std::printf("Gallery thumbnail at 256 decoded and packed into its album atlas: %.2f ms (goal <= 10 ms), "
                         "decode alone %.2f ms (%.2fx)\n",
                         pack / 200.0, decode / 200.0, pack / decode);
+        const double view = Time("BM_GalleryFrame200Entities");
+        const double bare = Time("BM_FrameWithoutGallery");
+        if (view > 0.0 && bare > 0.0)
+            std::printf("Gallery view frame with 200 photo entities: %.1f us, a frame without it %.1f us (%.2fx)\n", view,
+                        bare, view / bare);
         const double step = Time("BM_ExecutorStep10Running200Pending");
         const double idle = Time("BM_ExecutorStepIdle");
         if (step > 0.0 && idle > 0.0)

@@ -217,9 +217,9 @@ Ref<PhotoCategoryListView> BuildCategoryList(const Ref<SceneObject>& canvas, con
 // The control that switches between the albums and the wall, right of the album tab.
 void BuildWallButton(const Ref<SceneObject>& canvas)
 {
-    Ref<engine::RectTransform> rect = UiNode("WallButton", canvas, 64, 64);
-    rect->SetLocalPosition(Vector3(kCanvasWidth / 2 - 60, kCanvasHeight / 2 - 40, -10));
-    rect->sceneObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(64, 64, 10));
+    Ref<engine::RectTransform> rect = UiNode("WallButton", canvas, 96, 96);
+    rect->SetLocalPosition(Vector3(kAlbumWidth / 2 - 70, kAlbumHeight / 2 - 40, -10));
+    rect->sceneObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(120, 120, 10));
     Ref<engine::Image> face = rect->sceneObject()->AddComponent<engine::Image>();
     face->SetSprite(IconSprite(ControlIcon::Wall, false));
     face->SetRaycastTarget(false);

@@ -7,20 +7,19 @@ namespace dirudu::gallery {
 
 void GalleryView::OnEnable()
 {
-    if (engine::Ref<EventCenter> bus = EventCenter::Instance()) {
-        bus->AddEventListener(Constant::Event_TakePictureModule_SnapShot_Finish,
-                              EventCenter::Handler(this, &GalleryView::OnPhotoTaken));
-        m_Listening = true;
-    }
+    m_Bus = EventCenter::Instance();
+    if (m_Bus)
+        m_Bus->AddEventListener(Constant::Event_TakePictureModule_SnapShot_Finish,
+                                EventCenter::Handler(this, &GalleryView::OnPhotoTaken));
 }
 
 void GalleryView::OnDisable()
 {
-    if (!m_Listening) return;
-    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-        bus->RemoveEventListener(Constant::Event_TakePictureModule_SnapShot_Finish,
-                                 EventCenter::Handler(this, &GalleryView::OnPhotoTaken));
-    m_Listening = false;
+    // The bus listened to, unless it went first (as it may at shutdown); never a new one.
+    if (m_Bus)
+        m_Bus->RemoveEventListener(Constant::Event_TakePictureModule_SnapShot_Finish,
+                                   EventCenter::Handler(this, &GalleryView::OnPhotoTaken));
+    m_Bus = {};
 }
 
 void GalleryView::OnPhotoTaken(const std::any&, const EventCenter::Args&)

@@ -26,7 +26,7 @@ public:
     void OnDisable() override;
 
 private:
-    bool m_Listening = false;
+    engine::Ref<EventCenter> m_Bus;
 };
 
 }  // namespace dirudu::gallery

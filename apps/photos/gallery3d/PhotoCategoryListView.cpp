@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
+#include "foundation/logging/ZVLogger.h"
 #include "framework/views/MaskArea.h"
 #include "mvc/Facade.h"
 #include "sdk/input/ZVInput.h"
@@ -129,6 +130,7 @@ void PhotoCategoryListView::ShowGalleryCategoryListCell(int index)
     if (index < 0 || index >= static_cast<int>(m_Cells.size())) return;
     m_CurrentIndex = index;
     m_IsChanging = true;
+    if (m_Cells[index]) ZVLogger::Info("[PhotoCategoryListView] album in front: " + m_Cells[index]->PhotoBucketName);
     // A change already running gives way, so its end does not clear the flag of this one.
     if (m_Motion) StopCoroutine(m_Motion);
     m_Motion = StartCoroutine(GalleryCategoryExcuteMotion());

@@ -236,6 +236,8 @@ void PhotoEntity::MoveTo(const engine::Ref<engine::Transform>& parent, const std
         targetScale = engine::Vector3::zero;
     }
     transform()->SetParent(parent, true);
+    // The wall stands outside the album's clipping.
+    if (m_Image) m_Image->SetMaskable(false);
     // A flight the other way still running would fight this one.
     m_MoveTween.Kill();
     m_ScaleTween.Kill();

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/RawImage.h"
 #include "foundation/routines/CoroutineQueue.h"
 #include "tween/TransformTweens.h"
 
@@ -184,6 +185,7 @@ void PhotoEntityManager::MovePhotoEntitiesToList(const engine::Ref<engine::Trans
         }
         engine::Ref<engine::Transform> cell = entity->m_TempParentCellView->transform();
         entity->transform()->SetParent(cell, true);
+        if (entity->m_Image) entity->m_Image->SetMaskable(true);
         entity->m_MoveTween.Kill();
         entity->m_ScaleTween.Kill();
         entity->m_MoveTween = tween::Move(entity->transform(), cell->position(), PhotoEntity::WALL_MOVE_DURATION)

@@ -4,6 +4,7 @@
 #include "apps/photos/gallery3d/PhotoWallView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "foundation/logging/ZVLogger.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetContent.h"
 #include "mvc/Notification.h"
@@ -28,6 +29,7 @@ std::vector<std::string> PhotoWallMediator::ListNotificationInterests() const { 
 void PhotoWallMediator::HandleNotification(const mvc::Notification& notification)
 {
     if (notification.Name() != "OnLayerChanged") return;
+    ZVLogger::Info(std::string("[PhotoWallMediator] OnLayerChanged: to the ") + (m_InWallLayer ? "list" : "wall"));
     if (m_InWallLayer)
         ToList();
     else

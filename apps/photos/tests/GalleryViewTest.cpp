@@ -20,6 +20,7 @@
 #include "apps/photos/gallery3d/PhotoEntity.h"
 #include "apps/photos/gallery3d/PhotoEntityDisplayState.h"
 #include "apps/photos/gallery3d/PhotoEntityManager.h"
+#include "apps/photos/gallery3d/PhotoInfoProxy.h"
 #include "apps/photos/gallery3d/PhotoListCellView.h"
 #include "apps/photos/gallery3d/PhotoListView.h"
 #include "engine/core/SceneObject.h"
@@ -371,6 +372,31 @@ TEST_F(GalleryViewTest, PhotosLeaveForTheWallLeftSlotsFirstOneAfterAnotherAndCop
         EXPECT_NEAR(entities[i]->transform()->localPosition().Magnitude(), 0.0f, 1e-3f);
         EXPECT_NEAR((entities[i]->Size() - entities[i]->TempScale).Magnitude(), 0.0f, 1e-3f);
     }
+}
+
+TEST_F(GalleryViewTest, TheWallsAuthoringLoadsAnEntityPerSlotAndSavesTheirPosesBackByIdOnly)
+{
+    const Ref<PhotoWallView> wall = m_View->photoWallView;
+    ASSERT_FALSE(wall->photoWallData.photoWallInfos.empty()) << "the slots of the PhotoWall asset";
+    PhotoWallInfo unsaved;
+    unsaved.id = 0;
+    unsaved.data = "unsaved.jpg";
+    unsaved.localPosition = Vector3(0.5f, 0.5f, 3.0f);
+    unsaved.localScale = Vector3(20, 20, 100);
+    PhotoWallInfo saved = unsaved;
+    saved.id = 900;
+    saved.data = "saved.jpg";
+    wall->photoWallData.photoWallInfos = {unsaved, saved};
+    wall->LoadData();
+    const std::vector<Ref<PhotoEntity>> entities = wall->Content()->GetComponentsInChildren<PhotoEntity>();
+    ASSERT_EQ(entities.size(), 2u);
+    EXPECT_NEAR((entities[1]->transform()->position() - saved.localPosition).Magnitude(), 0.0f, 1e-4f);
+    EXPECT_EQ(entities[1]->photoInfo.Data, PhotoInfoProxy::PhotoStoragePath() + "saved.jpg");
+    for (const Ref<PhotoEntity>& entity : entities) entity->transform()->SetLocalPosition(Vector3(7, 8, 9));
+    wall->SaveData();
+    EXPECT_TRUE(wall->photoWallData.photoWallInfos[0].localPosition == unsaved.localPosition) << "id 0 is not stored";
+    EXPECT_TRUE(wall->photoWallData.photoWallInfos[1].localPosition == Vector3(7, 8, 9));
+    EXPECT_EQ(wall->photoWallData.photoWallInfos.size(), 2u);
 }
 
 }  // namespace

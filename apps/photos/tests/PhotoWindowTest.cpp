@@ -19,6 +19,7 @@
 #include "apps/photos/gallery3d/GalleryView.h"
 #include "apps/photos/gallery3d/PhotoCategoryListCellView.h"
 #include "apps/photos/gallery3d/PhotoCategoryListView.h"
+#include "apps/photos/gallery3d/PhotoEntityManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/events/EventCenter.h"
@@ -376,6 +377,79 @@ TEST_F(PhotoWindowTest, TheGalleryWindowHangsTheAlbumsUnderItsOffsetAndRereadsTh
     }
     EXPECT_EQ(albums->Cells()[1]->Count(), 3) << "an open reads the phone's photos again";
     EXPECT_EQ(albums->Cells().size(), 3u);
+}
+
+// The gallery window, its albums loaded.
+class GalleryWindowTest : public PhotoWindowTest {
+protected:
+    Ref<gallery::PhotoCategoryListView> OpenGallery() {
+        m_Widget = Open(m_Gallery);
+        Ref<gallery::PhotoCategoryListView> albums;
+        for (int frame = 0; frame < 200 && (!albums || albums->Cells().size() < 3); ++frame) {
+            if (!m_Phone->Sync()) return nullptr;
+            Step(1);
+            if (Ref<gallery::GalleryView> view = m_Widget->GetComponentInChildren<gallery::GalleryView>())
+                albums = view->photoCategoryListView;
+        }
+        Frames(60);
+        return albums;
+    }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            m_Phone->Sync();
+            Step(1);
+        }
+    }
+    void Insert(const std::string& name) {
+        std::ifstream in(m_Phone->Options().assetsFolder / "gallery" / "Screenshots" / "Screenshot_20260702_093000.png", std::ios::binary);
+        photo::PhotoFacade::GetInstance()->GetGalleryDataProvider()->InsertImage(
+            {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, name, "Screenshots");
+    }
+
+    const AppInfo m_Gallery = Entry("GalleryWidgetContent", "Gallery");
+    Ref<MovableWidget> m_Widget;
+};
+
+TEST_F(GalleryWindowTest, TheWallTakesTheWindowBackAndLargerAndTheListGivesItsPlaceAndSizeBack) {
+    ASSERT_TRUE(OpenGallery());
+    const engine::Vector3 place = m_Widget->transform()->position();
+    const engine::Vector3 size = m_Widget->widgetContent->Size;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        mvc::Facade::GetInstance(gallery::GalleryModule::ModuleName)->SendNotification(gallery::GalleryModule::EVENT_ON_LAYER_CHANGED);
+        Frames(60);
+        EXPECT_NEAR((m_Widget->transform()->position() - engine::Vector3(0, 0, 4)).Magnitude(), 0.0f, 1e-3f);
+        EXPECT_NEAR((m_Widget->widgetContent->Size - size * 1.5866f).Magnitude(), 0.0f, 1e-3f) << "grown from the list's size";
+        mvc::Facade::GetInstance(gallery::GalleryModule::ModuleName)->SendNotification(gallery::GalleryModule::EVENT_ON_LAYER_CHANGED);
+        Frames(60);
+        EXPECT_NEAR((m_Widget->transform()->position() - place).Magnitude(), 0.0f, 1e-3f);
+        EXPECT_NEAR((m_Widget->widgetContent->Size - size).Magnitude(), 0.0f, 1e-3f);
+    }
+    EXPECT_EQ(LogCount("[PhotoWallMediator] OnLayerChanged: to the wall"), 2u);
+}
+
+TEST_F(GalleryWindowTest, ASnapshotThatFailedStillRereadsThePhotos) {
+    Ref<gallery::PhotoCategoryListView> albums = OpenGallery();
+    ASSERT_TRUE(albums);
+    ASSERT_EQ(albums->Cells()[1]->Count(), 2);
+    Insert("Screenshot_20260801_100000.png");
+    EventCenter::Instance()->DispatchEvent(Constant::Event_TakePictureModule_SnapShot_Finish, {}, false);
+    for (int frame = 0; frame < 200 && albums->Cells()[1]->Count() == 2; ++frame) Frames(1);
+    EXPECT_EQ(albums->Cells()[1]->Count(), 3);
+}
+
+TEST_F(GalleryWindowTest, AGalleryMadeAgainAfterItsWindowWentStartsCleanAndTheOldAtlasesAreGone) {
+    ASSERT_TRUE(OpenGallery());
+    EXPECT_GT(gallery::PhotoEntityManager::AtlasCount("Camera"), 0u);
+    WidgetManager::Instance().TryDestroyWidget(m_Gallery);
+    Step(2);
+    EXPECT_FALSE(m_Widget);
+    EXPECT_FALSE(mvc::Facade::HasCore(gallery::GalleryModule::ModuleName));
+    EXPECT_EQ(gallery::PhotoEntityManager::AtlasCount("Camera"), 0u) << "released with the gallery";
+    Ref<gallery::PhotoCategoryListView> albums = OpenGallery();
+    ASSERT_TRUE(albums);
+    EXPECT_EQ(albums->Cells().size(), 3u);
+    EXPECT_EQ(LogCount("Mutilple node added"), 0u);
 }
 
 }  // namespace

@@ -115,7 +115,16 @@ void UIRenderer::DrawCanvas(RenderContext& context, Canvas& root, float distance
             for (const Ref<Graphic>& g : GraphicRegistry::GetGraphicsForCanvas(Ref<Canvas>(canvas)))
                 if (g) graphics.push_back(g.Get());
         }
-        std::stable_sort(graphics.begin(), graphics.end(), [](Graphic* a, Graphic* b) {
+        // A nested canvas that overrides sorting draws by its own order against the root's:
+        // above the rest of the tree when its order is higher.
+        const auto sortingOrder = [&root](Graphic* g) {
+            const Ref<Canvas> own = g->canvas();
+            const Ref<Canvas> sorting = own ? own->sortingCanvas() : Ref<Canvas>();
+            return sorting && sorting.Get() != &root ? sorting->sortingOrder() - root.sortingOrder() : 0;
+        };
+        std::stable_sort(graphics.begin(), graphics.end(), [&](Graphic* a, Graphic* b) {
+            const int oa = sortingOrder(a), ob = sortingOrder(b);
+            if (oa != ob) return oa < ob;
             const int da = a->depth(), db = b->depth();
             if ((da < 0) != (db < 0)) return db < 0;
             return da < db;

@@ -133,3 +133,21 @@ TEST_F(UIRenderTest, AMeshGraphicDrawsItsOwnTrianglesInItsColoursAndIsClipped)
     ExpectNear(At(8, 32), Color32(0, 0, 0, 255));
     ExpectNear(At(17, 56), Color32(0, 0, 0, 255));
 }
+
+TEST_F(UIRenderTest, ANestedCanvasOverridingSortingDrawsAboveLaterSiblingsOnlyWhileItOverrides)
+{
+    Ref<Image> raised = Add<Image>("Raised", m_Canvas->transform(), Vector2(20, 20));
+    raised->SetColor(Color(0, 1, 0, 1));
+    Ref<Image> cover = Add<Image>("Cover", m_Canvas->transform(), Vector2(20, 20));
+    cover->SetColor(Color(1, 0, 0, 1));
+    Ref<Canvas> own = raised->sceneObject()->AddComponent<Canvas>();
+    own->SetSortingOrder(1);
+    Frame();
+    ExpectNear(At(32, 32), Color32(255, 0, 0, 255));
+    own->SetOverrideSorting(true);
+    Frame();
+    ExpectNear(At(32, 32), Color32(0, 255, 0, 255));
+    own->SetOverrideSorting(false);
+    Frame();
+    ExpectNear(At(32, 32), Color32(255, 0, 0, 255));
+}

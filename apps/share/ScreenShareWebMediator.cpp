@@ -4,6 +4,7 @@
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/ui/ShareInputUI.h"
 #include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/ShareWidgetBottomUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -56,6 +57,37 @@ void ScreenShareWebMediator::CloseWebInputPanel() {
     if (!shareEntry || !shareEntry->activeSelf()) return;
     shareEntry->SetActive(false);
     OpenMovableWidgetCollider();
+}
+
+engine::Ref<engine::SceneObject> ScreenShareWebMediator::GetShareBottomObj() {
+    if (!m_MovableWidget || shareBottomObj) return shareBottomObj;
+    PlaceShareParent();
+    if (!ShareParent::s_Instance) return nullptr;
+    shareBottomObj = engine::Templates::Instantiate(ShareWidgetBottomUI::TemplateName, ShareParent::s_Instance->canvas);
+    if (shareBottomObj) shareBottomObj->SetName(ShareWidgetBottomUI::TemplateName);
+    return shareBottomObj;
+}
+
+void ScreenShareWebMediator::OpenWebViewWidgetBottomUI() {
+    if (!m_MovableWidget) return;
+    if (const engine::Ref<WidgetComponentAdapter> bottom = m_MovableWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI)) {
+        const engine::Ref<engine::SceneObject> part = bottom->sceneObject();
+        part->SetActive(true);
+        bool remembered = false;
+        for (auto& [object, active] : m_ChildObjStateDic)
+            if (object.Get() == part.Get()) {
+                active = true;
+                remembered = true;
+            }
+        if (!remembered) m_ChildObjStateDic.emplace_back(part, true);
+    }
+    if (const engine::Ref<engine::BoxCollider> collider = m_MovableWidget->boxCollider()) collider->SetEnabled(true);
+}
+
+void ScreenShareWebMediator::CloseWebViewWidgetBottomUI() {
+    if (!m_MovableWidget) return;
+    if (const engine::Ref<WidgetComponentAdapter> bottom = m_MovableWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI))
+        bottom->sceneObject()->SetActive(false);
 }
 
 void ScreenShareWebMediator::CloseMovableWidgetCollider() {

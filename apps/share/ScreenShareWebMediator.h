@@ -34,8 +34,11 @@ public:
     void SetMoveableWidget(const engine::Ref<MovableWidget>& widget);
     void OpenWebShareInputPanel(ShareType shareType);
     void CloseWebInputPanel();
-    // None until the share's bottom bar is placed.
-    engine::Ref<engine::SceneObject> GetShareBottomObj() const { return shareBottomObj; }
+    // The share's bottom bar of the shared window, placed on the share canvas the first time.
+    engine::Ref<engine::SceneObject> GetShareBottomObj();
+    // The window's own bottom bar back (the share bar packed up), or away.
+    void OpenWebViewWidgetBottomUI();
+    void CloseWebViewWidgetBottomUI();
     // The shared window can be pointed at again and its parts stand as they did.
     void OpenMovableWidgetCollider();
     void CloseMovableWidgetCollider();

@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "apps/share/ui/ChannelUserUI.h"
 #include "apps/share/ui/ContentSizeForText.h"
 #include "apps/share/ui/DynamicLayout.h"
 #include "apps/share/ui/EmailItemUI.h"
+#include "apps/share/ui/MessageChannelUserRemind.h"
 #include "apps/share/ui/MessageTMPTextInput.h"
 #include "apps/share/ui/RecentItemUI.h"
 #include "apps/share/ui/ShareExitPanelUI.h"
 #include "apps/share/ui/ShareInputUI.h"
 #include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/ShareWidgetBottomUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
@@ -44,6 +47,9 @@ constexpr float kRowWidth = 680.0f;
 constexpr float kRowHeight = 50.0f;
 constexpr float kRowSpacing = 10.0f;
 constexpr float kHead = 40.0f;
+constexpr float kBarHead = 56.0f;
+constexpr float kBarButton = 56.0f;
+constexpr float kBarStep = 76.0f;
 // Two invitees to a row.
 constexpr float kEntryWidth = (kRowWidth - kRowSpacing) / 2 - 1;
 // BgLayout's change at the first row: the threshold less the first row's height.
@@ -248,6 +254,75 @@ Ref<SceneObject> BuildInputPanel() {
     return root;
 }
 
+// A round head: the picture, the sound state in its corner, and the laser's item.
+Ref<SceneObject> BuildHead(const std::string& name, const Ref<Transform>& parent, const Vector2& position) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {kBarHead, kBarHead}, Color(0.3f, 0.32f, 0.38f, 1));
+    Ref<SceneObject> root = face->sceneObject();
+    root->AddComponent<ARInteractiveItem>();
+    Ref<engine::RawImage> picture =
+        Rect("Head", root->transform(), {0, 0}, {kBarHead - 6, kBarHead - 6})->sceneObject()->AddComponent<engine::RawImage>();
+    picture->SetRaycastTarget(false);
+    Ref<engine::Image> permission = ImageAt("Permission", root->transform(), {kBarHead / 2 - 8, -kBarHead / 2 + 8}, {22, 22}, Color::white);
+    permission->SetRaycastTarget(false);
+    Ref<ChannelUserUI> head = root->AddComponent<ChannelUserUI>();
+    head->m_HeadRawImage = picture;
+    head->m_PermissionImage = permission;
+    return root;
+}
+
+Ref<SceneObject> BuildPartnerHead() { return BuildHead(ShareTemplates::PartnerHead, nullptr, {0, 0}); }
+
+Ref<ARInteractiveItem> BarItem(const std::string& name, const Ref<Transform>& parent, const Vector2& position, const std::string& label,
+                               Ref<engine::Text>* text = nullptr) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {kBarButton, kBarButton}, kPlainButtonColor);
+    Ref<engine::Text> caption = TextAt("Text", face->transform(), {0, 0}, {kBarButton + 40, kBarButton}, 16, Color::white);
+    caption->SetText(label);
+    if (text) *text = caption;
+    return face->sceneObject()->AddComponent<ARInteractiveItem>();
+}
+
+Ref<SceneObject> BuildShareBottom() {
+    constexpr float width = 1120.0f;
+    constexpr float height = 80.0f;
+    Ref<SceneObject> root = SceneObject::Create(ShareTemplates::ShareBottom);
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, height});
+    // In the shared window's bottom margin, where the window's own bottom bar stands.
+    root->transform()->SetLocalPosition(Vector3(0, -410, -0.005f));
+    Ref<ShareWidgetBottomUI> bar = root->AddComponent<ShareWidgetBottomUI>();
+    Ref<engine::Image> bg = ImageAt("Bg", root->transform(), {0, 0}, {width, height}, kPanelColor);
+    const Ref<Transform> row = bg->transform();
+    const float left = -width / 2;
+    bar->m_BgRect = bg->rectTransform();
+    bar->m_Canvas = root->transform();
+    bar->m_MasterHeadUi = BuildHead("MasterHead", row, {left + 20 + kBarHead / 2, 0})->GetComponent<ChannelUserUI>();
+    bar->m_NickNameText = TextAt("NickName", row, {left + 150, 12}, {140, 30}, 20, Color::white, engine::TextAnchor::MiddleLeft);
+    bar->m_TimeText = TextAt("Time", row, {left + 150, -16}, {140, 26}, 18, Color(0.7f, 0.72f, 0.78f, 1), engine::TextAnchor::MiddleLeft);
+    Ref<engine::RectTransform> partners = Rect("Partners", row, {-60, 0}, {440, kBarHead});
+    Ref<engine::HorizontalLayoutGroup> heads = partners->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    heads->SetSpacing(kRowSpacing);
+    heads->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    heads->SetChildForceExpandWidth(false);
+    heads->SetChildForceExpandHeight(false);
+    heads->SetChildControlWidth(false);
+    heads->SetChildControlHeight(false);
+    bar->m_PartnerPrefab = ShareTemplates::PartnerHead;
+    bar->m_PartnerParent = partners;
+    bar->m_AddPartnerBtn = BarItem("AddPartnerBtn", partners->transform(), {0, 0}, "+");
+    const float right = width / 2 - 20 - kBarButton / 2;
+    bar->m_ReportBtn = BarItem("ReportBtn", row, {right, 0}, "", &bar->m_ReportText);
+    bar->m_PackUpBtn = BarItem("PackUpBtn", row, {right - kBarStep, 0}, "-");
+    bar->m_EndShareBtn = BarItem("EndShareBtn", row, {right - 2 * kBarStep, 0}, "x");
+    bar->m_MikeBtn = BarItem("MikeBtn", row, {right - 3 * kBarStep, 0}, "mic");
+    return root;
+}
+
+Ref<SceneObject> BuildUserRemind() {
+    Ref<engine::Image> bg = ImageAt(ShareTemplates::UserRemind, nullptr, {0, 70}, {420, 40}, Color(0, 0, 0, 0.6f));
+    Ref<MessageChannelUserRemind> remind = bg->sceneObject()->AddComponent<MessageChannelUserRemind>();
+    remind->m_MessageText = TextAt("Text", bg->transform(), {0, 0}, {400, 40}, 18, Color::white);
+    return bg->sceneObject();
+}
+
 Ref<SceneObject> BuildExitPanel() {
     constexpr float width = 620.0f;
     constexpr float height = 300.0f;
@@ -274,6 +349,9 @@ void ShareTemplates::Register() {
     engine::Templates::Register(InviteEmailItem, BuildEmailItem);
     engine::Templates::Register(RecentContactItem, BuildRecentItem);
     engine::Templates::Register(ExitChannelUI, BuildExitPanel);
+    engine::Templates::Register(ShareBottom, BuildShareBottom);
+    engine::Templates::Register(PartnerHead, BuildPartnerHead);
+    engine::Templates::Register(UserRemind, BuildUserRemind);
 }
 
 }  // namespace dirudu

@@ -87,6 +87,10 @@ void ScreenShareMediator::HandleNotification(const mvc::Notification& notificati
     } else if (name == k_ClosePopInvitedPanel) {
         if (const auto* body = notification.BodyAs<InviteMessageBody>()) CloseInvitedPanel(body->channelOwnerIM);
     } else if (name == k_LeaveChannelCallback) {
+        const bool* closeWeb = notification.BodyAs<bool>();
+        if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
+            mScreenShareWebMediator->LeaveChannelCallback(closeWeb && *closeWeb);
+        mShareWidgetBottomUI = nullptr;
         const auto proxy = StateProxy();
         if (proxy && proxy->shareData()) ShareDataController::Instance().ChangeShareState(proxy->shareData(), ShareDataState::Over);
     } else if (name == NotSufficeShareCondition) {
@@ -327,6 +331,12 @@ void ScreenShareMediator::ShowUserChannelMessage(const std::string& text) {
 void ScreenShareMediator::OnChannelUserJoinEventHandle(std::uint32_t, AccountUserDataPtr userData, bool, bool) {
     const std::string nickName = userData ? userData->NickName() : std::string();
     ShowUserChannelMessage(StringUtility::Format(LocalizedText::GetText("share_join_channel"), nickName));
+    const engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    if (!share || !share->IsHomeowner() || !userData) return;
+    // Every joining user, the owner's own join included, is told the shared page; the shared ride's
+    // data comes with the riding share's mediator.
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
+        mScreenShareWebMediator->SendWebViewUrl(userData->UserId());
 }
 
 void ScreenShareMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, bool isChannelOwner) {

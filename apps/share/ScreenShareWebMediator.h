@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
     // The window's own bottom bar back (the share bar packed up), or away.
     void OpenWebViewWidgetBottomUI();
     void CloseWebViewWidgetBottomUI();
+    // The channel was left: the invite panel and the share bar go; the shared window closes
+    // (closeWeb) or gets its own bottom bar back.
+    void LeaveChannelCallback(bool isCloseWeb);
+    void CloseWebMovableWidget();
+    // The shared page's address to a user joining (30001); nothing without one.
+    void SendWebViewUrl(const std::string& userId);
     // The shared window can be pointed at again and its parts stand as they did.
     void OpenMovableWidgetCollider();
     void CloseMovableWidgetCollider();

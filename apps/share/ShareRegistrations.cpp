@@ -7,6 +7,7 @@
 #include "apps/share/ShareMessageService.h"
 #include "apps/share/ThirdObserverModule.h"
 #include "apps/share/home/ShareRidingChannel.h"
+#include "apps/share/observer/ObserverTemplates.h"
 #include "apps/share/ui/ShareTemplates.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
@@ -21,6 +22,9 @@ void ShareRegistrations::Register() {
     RidingShareChannel::Register(std::make_shared<ShareRidingChannel>());
 }
 
-void ShareRegistrations::RegisterTemplates() { ShareTemplates::Register(); }
+void ShareRegistrations::RegisterTemplates() {
+    ShareTemplates::Register();
+    observer::ObserverTemplates::Register();
+}
 
 }  // namespace dirudu

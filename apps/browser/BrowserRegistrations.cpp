@@ -12,6 +12,7 @@
 #include "apps/share/home/ShareBrowserState.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
+#include "home/shell/WidgetManager.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
 
 
@@ -33,6 +34,18 @@ void BrowserRegistrations::Register() {
          }});
     // An accepted shared ride takes the browser out of its waterfall.
     ShareBrowserState::Register([] { return WebViewMediator::CurrentWebBrowserState == WebBrowserState::Waterfall; });
+    // A shared window closed at the end of its share leaves the ring, which closes up behind it.
+    ShareBrowserState::RegisterCloseWeb([](const engine::Ref<MovableWidget>& window) {
+        if (WebViewMediator::layout5) WebViewMediator::layout5->CloseWeb(window);
+        WidgetManager::Instance().CloseSimilarWebWidget(window);
+        if (WidgetManager::Instance().GetCurrentOpenedWebWidgetCount() > 0) {
+            if (WebViewMediator::CurrentWebBrowserState == WebBrowserState::Around && WebViewMediator::layout5)
+                WebViewMediator::layout5->EnterAroundLayout(false);
+        } else {
+            WebViewMediator::isOpeningWeb = false;
+            WebViewMediator::CurrentWebBrowserState = WebBrowserState::Around;
+        }
+    });
 }
 
 void BrowserRegistrations::RegisterTemplates() {

@@ -12,6 +12,7 @@
 #include "apps/share/ui/ShareExitPanelUI.h"
 #include "apps/share/ui/ShareParent.h"
 #include "apps/share/ui/ShareTemplates.h"
+#include "apps/share/ui/ShareWidgetBottomUI.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Templates.h"
@@ -86,6 +87,10 @@ void ScreenShareMediator::HandleNotification(const mvc::Notification& notificati
     } else if (name == k_ClosePopInvitedPanel) {
         if (const auto* body = notification.BodyAs<InviteMessageBody>()) CloseInvitedPanel(body->channelOwnerIM);
     } else if (name == k_LeaveChannelCallback) {
+        const bool* closeWeb = notification.BodyAs<bool>();
+        if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
+            mScreenShareWebMediator->LeaveChannelCallback(closeWeb && *closeWeb);
+        mShareWidgetBottomUI = nullptr;
         const auto proxy = StateProxy();
         if (proxy && proxy->shareData()) ShareDataController::Instance().ChangeShareState(proxy->shareData(), ShareDataState::Over);
     } else if (name == NotSufficeShareCondition) {
@@ -300,20 +305,67 @@ engine::Ref<engine::SceneObject> ScreenShareMediator::GetShareBottomObj() const 
 }
 
 void ScreenShareMediator::OpenShareBottomUI() {
-    if (!GetShareBottomObj()) ZVLogger::Error("[share] GetShareBottomObj == null!");
+    if (!mShareWidgetBottomUI) {
+        const engine::Ref<engine::SceneObject> bottom = GetShareBottomObj();
+        if (!bottom) {
+            ZVLogger::Error("[share] GetShareBottomObj == null!");
+            return;
+        }
+        mShareWidgetBottomUI = bottom->GetComponent<ShareWidgetBottomUI>();
+    }
+    if (mShareWidgetBottomUI) mShareWidgetBottomUI->Open();
+}
+
+void ScreenShareMediator::OpenWebViewWidgetBottomUI() {
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator) mScreenShareWebMediator->OpenWebViewWidgetBottomUI();
+}
+
+void ScreenShareMediator::CloseWebViewWidgetBottomUI() {
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator) mScreenShareWebMediator->CloseWebViewWidgetBottomUI();
+}
+
+void ScreenShareMediator::ShowUserChannelMessage(const std::string& text) {
+    if (mShareWidgetBottomUI) mShareWidgetBottomUI->ShowUserChannelMessage(text);
+}
+
+void ScreenShareMediator::OnChannelUserJoinEventHandle(std::uint32_t, AccountUserDataPtr userData, bool, bool) {
+    const std::string nickName = userData ? userData->NickName() : std::string();
+    ShowUserChannelMessage(StringUtility::Format(LocalizedText::GetText("share_join_channel"), nickName));
+    const engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    if (!share || !share->IsHomeowner() || !userData) return;
+    // Every joining user, the owner's own join included, is told the shared page; the shared ride's
+    // data comes with the riding share's mediator.
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
+        mScreenShareWebMediator->SendWebViewUrl(userData->UserId());
+}
+
+void ScreenShareMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, bool isChannelOwner) {
+    const engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    if (isChannelOwner || !share) return;
+    const auto found = share->AgoraUserDataDic().find(uid);
+    if (found == share->AgoraUserDataDic().end() || !found->second) return;
+    ShowUserChannelMessage(StringUtility::Format(LocalizedText::GetText("share_leave_channel"), found->second->NickName()));
 }
 
 void ScreenShareMediator::OnRegister() {
     if (mvc::Facade::HasCore("ScreenShareModule"))
         mScreenShareWebMediator =
             mvc::Facade::GetInstance("ScreenShareModule")->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
-    if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance())
+    if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) {
+        share->OnChannelUserJoinEvent +=
+            ShareEvent<std::uint32_t, AccountUserDataPtr, bool, bool>::Handler(this, &ScreenShareMediator::OnChannelUserJoinEventHandle);
+        share->OnChangeUserLeaveEvent += ShareEvent<std::uint32_t, bool>::Handler(this, &ScreenShareMediator::OnChangeUserLeaveEventHandle);
         share->OnInChannelEvent += ShareEvent<std::uint32_t, bool, bool>::Handler(this, &ScreenShareMediator::OnInChannelEventHandle);
+    }
 }
 
 void ScreenShareMediator::OnRemove() {
-    if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance())
+    if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) {
+        share->OnChannelUserJoinEvent -=
+            ShareEvent<std::uint32_t, AccountUserDataPtr, bool, bool>::Handler(this, &ScreenShareMediator::OnChannelUserJoinEventHandle);
+        share->OnChangeUserLeaveEvent -= ShareEvent<std::uint32_t, bool>::Handler(this, &ScreenShareMediator::OnChangeUserLeaveEventHandle);
         share->OnInChannelEvent -= ShareEvent<std::uint32_t, bool, bool>::Handler(this, &ScreenShareMediator::OnInChannelEventHandle);
+    }
     mScreenShareWebMediator = nullptr;
 }
 

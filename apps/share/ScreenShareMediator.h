@@ -21,6 +21,7 @@ namespace dirudu {
 class MovableWidget;
 class ScreenShareWebMediator;
 class ShareData;
+class ShareWidgetBottomUI;
 
 // The home side of a share: shows a received invitation as a dialog and carries the answer through
 // to the join request (10005) or the refusal (10003), tells the wearer when sharing is not ready or
@@ -64,6 +65,10 @@ public:
     void CloseMovableWidgetCollider();
     engine::Ref<engine::SceneObject> GetShareBottomObj() const;
     void OpenShareBottomUI();
+    void OpenWebViewWidgetBottomUI();
+    void CloseWebViewWidgetBottomUI();
+    // A notice on the share bottom bar, when there is one.
+    void ShowUserChannelMessage(const std::string& text);
 
     void OnRegister() override;
     void OnRemove() override;
@@ -85,6 +90,10 @@ private:
     void ScheduleInvalidNoticeClose();
 
     void OnInChannelEventHandle(std::uint32_t uid, bool isChannelOwner, bool join);
+    void OnChannelUserJoinEventHandle(std::uint32_t uid, AccountUserDataPtr userData, bool isChannelOwner, bool isSelf);
+    void OnChangeUserLeaveEventHandle(std::uint32_t uid, bool isChannelOwner);
+
+    engine::Ref<ShareWidgetBottomUI> mShareWidgetBottomUI;
 
     engine::Ref<engine::SceneObject> shareExitPanel;
     std::shared_ptr<ScreenShareWebMediator> mScreenShareWebMediator;

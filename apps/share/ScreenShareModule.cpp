@@ -4,6 +4,7 @@
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/home/ThirdViewIMCommand.h"
+#include "apps/share/home/WebIMCommand.h"
 #include "apps/share/ui/ShareTemplates.h"
 #include "engine/templates/Templates.h"
 #include "apps/share/signals/ShareIMMediator.h"
@@ -48,6 +49,7 @@ void ScreenShareModule::OnLoad() {
     facade->RegisterMediator(std::make_shared<ScreenShareMediator>());
     facade->RegisterProxy(std::make_shared<ScreenShareProxy>());
     facade->RegisterProxy(std::make_shared<ShareIMProxy>());
+    facade->RegisterCommand<WebIMCommand>(Topic::IM_WEB_CHANNEL_MSG);
     facade->RegisterCommand<ThirdViewIMCommand>(Topic::IM_THIRD_CHANNEL_MSG);
 }
 

@@ -1,9 +1,18 @@
 #include "apps/share/ScreenShareWebMediator.h"
 
+#include <nlohmann/json.hpp>
+
 #include "apps/share/engine/AgoraLocalization.h"
+#include "apps/share/home/ShareBrowserState.h"
+#include "apps/share/home/WebIMCommand.h"
+#include "apps/share/signals/IMMessageData.h"
+#include "apps/share/signals/ShareData.h"
+#include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/ui/ShareInputUI.h"
 #include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/ShareWidgetBottomUI.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +21,7 @@
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
 #include "mvc/Facade.h"
+#include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
 
@@ -56,6 +66,71 @@ void ScreenShareWebMediator::CloseWebInputPanel() {
     if (!shareEntry || !shareEntry->activeSelf()) return;
     shareEntry->SetActive(false);
     OpenMovableWidgetCollider();
+}
+
+engine::Ref<engine::SceneObject> ScreenShareWebMediator::GetShareBottomObj() {
+    if (!m_MovableWidget || shareBottomObj) return shareBottomObj;
+    PlaceShareParent();
+    if (!ShareParent::s_Instance) return nullptr;
+    shareBottomObj = engine::Templates::Instantiate(ShareWidgetBottomUI::TemplateName, ShareParent::s_Instance->canvas);
+    if (shareBottomObj) shareBottomObj->SetName(ShareWidgetBottomUI::TemplateName);
+    return shareBottomObj;
+}
+
+void ScreenShareWebMediator::OpenWebViewWidgetBottomUI() {
+    if (!m_MovableWidget) return;
+    if (const engine::Ref<WidgetComponentAdapter> bottom = m_MovableWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI)) {
+        const engine::Ref<engine::SceneObject> part = bottom->sceneObject();
+        part->SetActive(true);
+        bool remembered = false;
+        for (auto& [object, active] : m_ChildObjStateDic)
+            if (object.Get() == part.Get()) {
+                active = true;
+                remembered = true;
+            }
+        if (!remembered) m_ChildObjStateDic.emplace_back(part, true);
+    }
+    if (const engine::Ref<engine::BoxCollider> collider = m_MovableWidget->boxCollider()) collider->SetEnabled(true);
+}
+
+void ScreenShareWebMediator::CloseWebViewWidgetBottomUI() {
+    if (!m_MovableWidget) return;
+    if (const engine::Ref<WidgetComponentAdapter> bottom = m_MovableWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI))
+        bottom->sceneObject()->SetActive(false);
+}
+
+void ScreenShareWebMediator::LeaveChannelCallback(bool isCloseWeb) {
+    if (shareEntry) engine::Object::Destroy(shareEntry);
+    shareEntry = nullptr;
+    ZVLogger::Info(std::string("[share] LeaveChannelCallback isCloseWeb =") + (isCloseWeb ? "True" : "False"));
+    if (isCloseWeb)
+        CloseWebMovableWidget();
+    else
+        OpenWebViewWidgetBottomUI();
+    if (shareBottomObj) engine::Object::Destroy(shareBottomObj);
+    shareBottomObj = nullptr;
+}
+
+void ScreenShareWebMediator::CloseWebMovableWidget() {
+    if (!m_MovableWidget) return;
+    const engine::Ref<MovableWidget> window = m_MovableWidget;
+    ShareBrowserState::CloseWeb(window);
+    if (shareEntry) engine::Object::Destroy(shareEntry);
+    if (shareBottomObj) engine::Object::Destroy(shareBottomObj);
+    shareEntry = shareBottomObj = nullptr;
+    m_MovableWidget = nullptr;
+    m_ChildObjStateDic.clear();
+}
+
+void ScreenShareWebMediator::SendWebViewUrl(const std::string& userId) {
+    const std::string url = m_MovableWidget ? m_MovableWidget->appInfo().url : std::string();
+    ZVDebugger::Info("ScreenShareWebMediator::SendWebViewUrl: url {0},uid {1}", url, userId);
+    if (url.empty()) return;
+    IMMessageData message;
+    message.msgShareType = ShareMessageType::ConvertShareMessageType(ShareType::Web);
+    message.msgId = IMCustomMessageType::WebShareMsgChannel;
+    message.msgBody = nlohmann::json{{"type", WebIMCommand::k_Type_Url}, {"data", url}}.dump();
+    ShareIMSDK::MsgSendNewMsg(userId, message.ToJson(), nullptr);
 }
 
 void ScreenShareWebMediator::CloseMovableWidgetCollider() {

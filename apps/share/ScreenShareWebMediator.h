@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,8 +35,17 @@ public:
     void SetMoveableWidget(const engine::Ref<MovableWidget>& widget);
     void OpenWebShareInputPanel(ShareType shareType);
     void CloseWebInputPanel();
-    // None until the share's bottom bar is placed.
-    engine::Ref<engine::SceneObject> GetShareBottomObj() const { return shareBottomObj; }
+    // The share's bottom bar of the shared window, placed on the share canvas the first time.
+    engine::Ref<engine::SceneObject> GetShareBottomObj();
+    // The window's own bottom bar back (the share bar packed up), or away.
+    void OpenWebViewWidgetBottomUI();
+    void CloseWebViewWidgetBottomUI();
+    // The channel was left: the invite panel and the share bar go; the shared window closes
+    // (closeWeb) or gets its own bottom bar back.
+    void LeaveChannelCallback(bool isCloseWeb);
+    void CloseWebMovableWidget();
+    // The shared page's address to a user joining (30001); nothing without one.
+    void SendWebViewUrl(const std::string& userId);
     // The shared window can be pointed at again and its parts stand as they did.
     void OpenMovableWidgetCollider();
     void CloseMovableWidgetCollider();

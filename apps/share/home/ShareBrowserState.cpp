@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "foundation/logging/ZVLogger.h"
+
 namespace dirudu {
 
 namespace {
@@ -9,10 +11,24 @@ ShareBrowserState::Query& Registered() {
     static ShareBrowserState::Query query;
     return query;
 }
+ShareBrowserState::CloseWindow& Closer() {
+    static ShareBrowserState::CloseWindow close;
+    return close;
+}
 }  // namespace
 
 void ShareBrowserState::Register(Query inWaterfall) { Registered() = std::move(inWaterfall); }
 
 bool ShareBrowserState::InWaterfall() { return Registered() && Registered()(); }
+
+void ShareBrowserState::RegisterCloseWeb(CloseWindow close) { Closer() = std::move(close); }
+
+void ShareBrowserState::CloseWeb(const engine::Ref<MovableWidget>& window) {
+    if (!Closer()) {
+        ZVLogger::Error("[share] no browser closes the shared window");
+        return;
+    }
+    Closer()(window);
+}
 
 }  // namespace dirudu

@@ -2,17 +2,25 @@
 
 #include <functional>
 
+#include "engine/core/Ref.h"
+
 namespace dirudu {
 
-// Whether the browser shows its waterfall layout, as the browser (which ranks above the share)
-// tells it when it registers.
+class MovableWidget;
+
+// What the share needs of the browser, which ranks above it and registers these: whether it
+// shows its waterfall layout, and closing a shared web window out of its layout.
 class ShareBrowserState {
 public:
     using Query = std::function<bool()>;
+    using CloseWindow = std::function<void(const engine::Ref<MovableWidget>& window)>;
 
     static void Register(Query inWaterfall);
     // False while nothing is registered.
     static bool InWaterfall();
+    static void RegisterCloseWeb(CloseWindow close);
+    // Logged and ignored while nothing is registered.
+    static void CloseWeb(const engine::Ref<MovableWidget>& window);
 };
 
 }  // namespace dirudu

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <vector>
+
 #include "apps/share/report/RiskControl.h"
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareModule.h"
@@ -9,6 +12,8 @@
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/ui/ShareExitPanelUI.h"
 #include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/ShareWidgetBottomUI.h"
+#include "apps/share/home/ShareBrowserState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
@@ -133,6 +138,34 @@ TEST_F(ScreenShareModuleTest, TheRootHoldsTheEngineAndTheLeavePanelStandsOnTheSh
     ModuleRegistry::Unload(ScreenShareModule::NAME);
     m_Host.RunFrames(2);
     EXPECT_FALSE(mvc::Facade::HasCore(ScreenShareModule::NAME)) << "its commands go with the facade";
+}
+
+TEST_F(ScreenShareModuleTest, LeavingTheChannelTakesThePanelAndBarAwayAndClosesTheWindowWhenAsked) {
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    auto web = facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
+    engine::Ref<MovableWidget> window = Window();
+    window->Init();
+    window->sceneObject()->SetActive(true);
+    std::vector<engine::Ref<MovableWidget>> closed;
+    ShareBrowserState::RegisterCloseWeb([&closed](const engine::Ref<MovableWidget>& w) { closed.push_back(w); });
+    for (const bool closeWeb : {false, true}) {
+        SCOPED_TRACE(closeWeb);
+        web->SetMoveableWidget(window);
+        web->OpenWebShareInputPanel(ShareType::Web);
+        const engine::Ref<engine::SceneObject> panel = web->shareEntry;
+        const engine::Ref<engine::SceneObject> bar = web->GetShareBottomObj();
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->GetComponent<ShareWidgetBottomUI>());
+        facade->SendNotification(ScreenShareMediator::k_LeaveChannelCallback, std::any(closeWeb));
+        m_Host.RunFrames(1);
+        EXPECT_FALSE(panel);
+        EXPECT_FALSE(bar);
+        EXPECT_EQ(closed.size(), closeWeb ? 1u : 0u);
+        EXPECT_EQ(static_cast<bool>(web->m_MovableWidget), !closeWeb) << "a closed window is forgotten";
+    }
+    EXPECT_EQ(closed.front().Get(), window.Get());
+    ShareBrowserState::RegisterCloseWeb(nullptr);
 }
 
 }  // namespace

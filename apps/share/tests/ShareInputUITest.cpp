@@ -8,9 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/share/ScreenShareMediator.h"
+#include "apps/share/ScreenShareModule.h"
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/engine/AgoraLocalization.h"
+#include "apps/share/home/WebIMCommand.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareIMMediator.h"
 #include "apps/share/signals/ShareIMProxy.h"
@@ -53,6 +55,18 @@ constexpr const char* kGuest = "guest@dirudu.example";
 constexpr const char* kUnlinked = "nouid@dirudu.example";  // an account without a user id
 // A notice's three seconds and a little more, at 60 frames a second.
 constexpr int kNoticeFrames = static_cast<int>(MessageTMPTextInput::kShowSeconds * 60) + 6;
+
+vendor::ImMessage Signal(const std::string& sender, std::int16_t msgId, const std::string& body) {
+    IMMessageData record;
+    record.msgId = msgId;
+    record.msgBody = body;
+    vendor::ImMessage message;
+    message.Sender = sender;
+    message.ConvId = sender;
+    message.ServerTime = ShareIMSDK::Instance().ServerTime();
+    message.Elems.push_back({vendor::ImElemType::Text, record.ToJson()});
+    return message;
+}
 
 // Glasses that answer the share check's headers.
 class Glasses : public ZVDeviceSubsystem {
@@ -303,6 +317,39 @@ TEST_F(ShareInputUITest, RecentContactsKeepTheirPlacesAndCheckingOneMakesItAnInv
     guest->OnSelect();
     EXPECT_TRUE(panel->AllEmailItems().empty());
     EXPECT_FALSE(guest->IsChecked());
+}
+
+TEST_F(ShareInputUITest, TheOwnerTellsEachJoiningUserTheSharedPageAndAGuestFollowsOnlyItsOwner) {
+    std::optional<bool> created;
+    m_Share->JoinChannelShareScreen([&](bool ok) { created = ok; });
+    ASSERT_TRUE(Until([&] { return created.has_value(); }));
+    ASSERT_EQ(created, true);
+    auto friendProfile = std::make_shared<AccountUserData>();
+    friendProfile->SetUserId(kFriendId);
+    friendProfile->SetNickName("Friend");
+    m_Share->OnChannelUserJoinEvent.Invoke(1002, friendProfile, false, false);
+    const std::vector<IMMessageData> heard = FriendHeard(1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].msgId, IMCustomMessageType::WebShareMsgChannel);
+    EXPECT_EQ(heard[0].msgShareType, 20001);
+    EXPECT_EQ(nlohmann::json::parse(heard[0].msgBody),
+              (nlohmann::json{{"type", "k_Type_Url"}, {"data", "https://allowed.dirudu.example/"}}));
+
+    // On a guest, addresses from the channel's owner move the shared window's record.
+    bool left = false;
+    m_Share->LeaveChannel([&](bool) { left = true; });
+    ASSERT_TRUE(Until([&] { return left; }));
+    facade()->RegisterCommand<WebIMCommand>(ScreenShareModule::Topic::IM_WEB_CHANNEL_MSG);
+    m_Share->SetChannelOwnerAccountId(kFriendId);
+    m_Share->OnLocalUserRegisteredHandler(7, "zv-10001");
+    const auto address = [&](const std::string& sender, const std::string& body) {
+        m_Proxy->RecvNewMsgCallbackHandle(Signal(sender, IMCustomMessageType::WebShareMsgChannel, body));
+        return m_Window->appInfo().url;
+    };
+    EXPECT_EQ(address(kFriendId, R"({"type":"k_Type_Url","data":"https://moved.dirudu.example/"})"), "https://moved.dirudu.example/");
+    EXPECT_EQ(address("zv-10003", R"({"type":"k_Type_Url","data":"https://other.dirudu.example/"})"), "https://moved.dirudu.example/")
+        << "only the owner moves it";
+    EXPECT_EQ(address(kFriendId, R"({"data":"https://typeless.dirudu.example/"})"), "https://moved.dirudu.example/");
 }
 
 TEST_F(ShareInputUITest, ALabelSizedToItsTextStaysBetweenItsLeastAndMostWidth) {

@@ -15,6 +15,7 @@
 #include "apps/share/signals/ShareIMMediator.h"
 #include "apps/share/signals/ShareIMProxy.h"
 #include "apps/share/signals/ShareIMSDK.h"
+#include "apps/share/ui/DynamicLayout.h"
 #include "apps/share/ui/EmailItemUI.h"
 #include "apps/share/ui/MessageTMPTextInput.h"
 #include "apps/share/ui/RecentItemUI.h"
@@ -111,6 +112,14 @@ bool ShareInputUI::TypeIntoField(const std::string& text) {
 
 void ShareInputUI::Awake() {
     engine::Ref<ShareInputUI> self(this);
+    if (m_Bg) {
+        m_BgOrigAnchoredPosition = m_Bg->anchoredPosition3D();
+        m_BgOrigAnchoredSizeData = m_Bg->sizeDelta();
+    }
+    if (m_DynamicLayout)
+        m_DynamicLayout->reLayoutAction = [self](float offsetWidth) {
+            if (self) self->BgLayout(offsetWidth);
+        };
     // The phone keyboard types into the panel's field being edited, as it does into web pages.
     if (phone::Phone* const device = phone::Phone::Current())
         device->Web().SetFieldTyping([self](const std::string& text) { return self && self->TypeIntoField(text); });
@@ -428,6 +437,15 @@ void ShareInputUI::SendShareMessage() {
 void ShareInputUI::OnCancelClick() {
     Close();
     if (const auto mediator = Mediator<ScreenShareMediator>(ScreenShareMediator::NAME)) mediator->OpenMovableWidgetCollider();
+}
+
+void ShareInputUI::BgLayout(float offsetWidth) {
+    if (!m_Bg) return;
+    const float grow = m_RevisionBgHeightThreshold - offsetWidth;
+    m_Bg->SetAnchoredPosition3D(engine::Vector3(m_BgOrigAnchoredPosition.x,
+                                                m_BgOrigAnchoredPosition.y + m_BgTopOffset + grow * 0.5f,
+                                                m_BgOrigAnchoredPosition.z));
+    m_Bg->SetSizeDelta(engine::Vector2(m_BgOrigAnchoredSizeData.x, m_BgOrigAnchoredSizeData.y + grow));
 }
 
 void ShareInputUI::SetCanvasScale(float scale) {

@@ -25,6 +25,7 @@ class Transform;
 namespace dirudu {
 
 class ARInteractiveItem;
+class DynamicLayout;
 class EmailItemUI;
 class MessageTMPTextInput;
 class RecentItemUI;
@@ -56,6 +57,11 @@ public:
     engine::Ref<engine::Button> m_ShareBtn;
     engine::Ref<engine::Text> m_ShareBtnText;
     engine::Ref<engine::RectTransform> m_shareNodes;
+    // The background, resized with the invitee rows (BgLayout), and its constants.
+    engine::Ref<engine::RectTransform> m_Bg;
+    float m_BgTopOffset = 0.0f;
+    float m_RevisionBgHeightThreshold = -50.0f;
+    engine::Ref<DynamicLayout> m_DynamicLayout;
     engine::Ref<MessageTMPTextInput> m_MessageText;
 
     ShareType m_ShareType = ShareType::Web;
@@ -68,6 +74,8 @@ public:
     // False, with the reason on the notice line, for an address that cannot be invited.
     bool StartVerifyEmail(const std::string& address);
     void VerifyEmailComplete(const engine::Ref<EmailItemUI>& entry, bool valid);
+    // The row layout's change: the background follows the last row's position.
+    void BgLayout(float offsetWidth);
     void SetCanvasScale(float scale);
     void Close();
 
@@ -105,6 +113,8 @@ private:
     std::list<engine::Ref<EmailItemUI>> m_InviteEmailItemList;
     std::list<engine::Ref<EmailItemUI>> m_AllEmailItemList;
     bool m_Subscribed = false;
+    engine::Vector3 m_BgOrigAnchoredPosition;
+    engine::Vector2 m_BgOrigAnchoredSizeData;
 };
 
 }  // namespace dirudu

@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "apps/share/ui/ChannelUserUI.h"
 #include "apps/share/ui/ContentSizeForText.h"
+#include "apps/share/ui/DynamicLayout.h"
 #include "apps/share/ui/EmailItemUI.h"
+#include "apps/share/ui/MessageChannelUserRemind.h"
 #include "apps/share/ui/MessageTMPTextInput.h"
 #include "apps/share/ui/RecentItemUI.h"
 #include "apps/share/ui/ShareExitPanelUI.h"
 #include "apps/share/ui/ShareInputUI.h"
 #include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/ShareWidgetBottomUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
@@ -21,7 +25,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
-#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "framework/uikit/LocalizedText.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
@@ -44,6 +47,13 @@ constexpr float kRowWidth = 680.0f;
 constexpr float kRowHeight = 50.0f;
 constexpr float kRowSpacing = 10.0f;
 constexpr float kHead = 40.0f;
+constexpr float kBarHead = 56.0f;
+constexpr float kBarButton = 56.0f;
+constexpr float kBarStep = 76.0f;
+// Two invitees to a row.
+constexpr float kEntryWidth = (kRowWidth - kRowSpacing) / 2 - 1;
+// BgLayout's change at the first row: the threshold less the first row's height.
+constexpr float kBgFirstShrink = 50.0f + kRowHeight / 2;
 const Color kPanelColor(0.12f, 0.13f, 0.16f, 0.94f);
 const Color kRowColor(0.92f, 0.93f, 0.95f, 1.0f);
 const Color kButtonColor(0.2f, 0.45f, 0.95f, 1.0f);
@@ -122,25 +132,30 @@ Ref<SceneObject> BuildShareParent() {
 }
 
 Ref<SceneObject> BuildEmailItem() {
-    Ref<engine::Image> bg = ImageAt(ShareTemplates::InviteEmailItem, nullptr, {0, 0}, {kRowWidth, kRowHeight}, kRowColor);
+    Ref<engine::Image> bg = ImageAt(ShareTemplates::InviteEmailItem, nullptr, {0, 0}, {kEntryWidth, kRowHeight}, kRowColor);
+    bg->rectTransform()->SetPivot({0.0f, 0.5f});
     Ref<SceneObject> root = bg->sceneObject();
     Ref<engine::Button> selectable = root->AddComponent<engine::Button>();
     selectable->SetTargetGraphic(bg);
     Ref<ARInteractiveItem> item = root->AddComponent<ARInteractiveItem>();
-    const float left = -kRowWidth / 2;
+    const float left = -kEntryWidth / 2;
     Ref<engine::RawImage> head = Rect("Head", root->transform(), {left + 10 + kHead / 2, 0}, {kHead, kHead})
                                      ->sceneObject()
                                      ->AddComponent<engine::RawImage>();
     head->SetRaycastTarget(false);
     head->SetEnabled(false);
-    const Vector2 textSize(kRowWidth - kHead - 40, kRowHeight);
-    const Vector2 textAt(left + kHead + 30 + textSize.x / 2, 0);
-    Ref<engine::Text> email = TextAt("Email", root->transform(), textAt, textSize, 22, Color::black, engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> error = TextAt("Error", root->transform(), {textAt.x, -kRowHeight / 2 - 12}, {textSize.x, 24}, 18,
-                                     Color(1, 0, 0, 1), engine::TextAnchor::MiddleLeft);
-    Ref<engine::InputField> reEnter = Field("ReEnter", root->transform(), {textSize.x, kRowHeight - 10}, Color(1, 0.95f, 0.95f, 1));
-    reEnter->GetComponent<engine::RectTransform>()->SetAnchoredPosition(textAt);
+    const Vector2 textSize(kEntryWidth - kHead - 30, kRowHeight);
+    const Vector2 textAt(left + kHead + 20 + textSize.x / 2, 0);
+    Ref<engine::Text> email = TextAt("Email", root->transform(), textAt, textSize, 20, Color::black, engine::TextAnchor::MiddleLeft);
+    // A wrong address: the field to correct it on the left, the reason on the right.
+    const float fieldWidth = textSize.x * 0.6f;
+    const float fieldLeft = textAt.x - textSize.x / 2;
+    Ref<engine::InputField> reEnter = Field("ReEnter", root->transform(), {fieldWidth, kRowHeight - 10}, Color(1, 0.95f, 0.95f, 1));
+    reEnter->GetComponent<engine::RectTransform>()->SetAnchoredPosition({fieldLeft + fieldWidth / 2, 0});
     reEnter->sceneObject()->SetActive(false);
+    const float errorWidth = textSize.x - fieldWidth - 6;
+    Ref<engine::Text> error = TextAt("Error", root->transform(), {fieldLeft + fieldWidth + 6 + errorWidth / 2, 0},
+                                     {errorWidth, kRowHeight}, 16, Color(1, 0, 0, 1), engine::TextAnchor::MiddleLeft);
     Ref<EmailItemUI> entry = root->AddComponent<EmailItemUI>();
     entry->m_BgImage = selectable;
     entry->m_BgItem = item;
@@ -182,28 +197,28 @@ Ref<SceneObject> BuildInputPanel() {
     Ref<engine::RectTransform> canvas = root->AddComponent<engine::RectTransform>();
     canvas->SetSizeDelta({kPanelWidth, kPanelHeight});
     const Ref<Transform> at = root->transform();
-    ImageAt("Bg", at, {0, 0}, {kPanelWidth, kPanelHeight}, kPanelColor);
     const float top = kPanelHeight / 2;
+    // Hung from its top edge: the row layout's formula makes it grow as much above as below. Its
+    // size leaves room for the rows' shrink at the first layout, which brings it to the panel's.
+    Ref<engine::Image> bg = ImageAt("Bg", at, {0, top}, {kPanelWidth, kPanelHeight + kBgFirstShrink}, kPanelColor);
+    bg->rectTransform()->SetPivot({0.5f, 1.0f});
 
-    // The invitees stand in one column above the address field.
-    Ref<engine::RectTransform> emails = Rect("Emails", at, {0, top - 30 - 125}, {kRowWidth, 250});
-    Ref<engine::VerticalLayoutGroup> column = emails->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(kRowSpacing);
-    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    column->SetChildForceExpandWidth(false);
-    column->SetChildForceExpandHeight(false);
-    column->SetChildControlWidth(false);
-    column->SetChildControlHeight(false);
-    Ref<engine::InputField> field = Field("EmailInput", emails->transform(), {kRowWidth, kRowHeight}, kRowColor);
+    // The invitees flow in rows of two, the address field after them; five rows fit above the rest.
+    Ref<engine::RectTransform> emails = Rect("Emails", at, {0, top - 30 - kRowHeight}, {kRowWidth, kRowHeight});
+    Ref<DynamicLayout> rows = emails->sceneObject()->AddComponent<DynamicLayout>();
+    rows->Spacing = Vector2(kRowSpacing, kRowSpacing);
+    rows->cellHeight = kRowHeight;
+    Ref<engine::InputField> field = Field("EmailInput", emails->transform(), {kEntryWidth, kRowHeight}, kRowColor);
+    field->GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
 
-    Ref<engine::Text> remind = TextAt("Remind", at, {0, -15}, {kRowWidth, 30}, 18, Color(0.7f, 0.72f, 0.78f, 1));
-    Ref<engine::Text> notice = TextAt("Notice", at, {0, -45}, {kRowWidth, 30}, 20, Color(1, 0.75f, 0.3f, 1));
+    Ref<engine::Text> remind = TextAt("Remind", at, {0, -60}, {kRowWidth, 30}, 18, Color(0.7f, 0.72f, 0.78f, 1));
+    Ref<engine::Text> notice = TextAt("Notice", at, {0, -90}, {kRowWidth, 30}, 20, Color(1, 0.75f, 0.3f, 1));
     notice->sceneObject()->SetActive(false);
     notice->sceneObject()->AddComponent<ContentSizeForText>();
     Ref<MessageTMPTextInput> noticeLine = notice->sceneObject()->AddComponent<MessageTMPTextInput>();
     noticeLine->m_MessageText = notice;
 
-    Ref<engine::RectTransform> recents = Rect("RecentContacts", at, {0, -120}, {kRowWidth, 110});
+    Ref<engine::RectTransform> recents = Rect("RecentContacts", at, {0, -160}, {kRowWidth, 110});
     Ref<engine::HorizontalLayoutGroup> row = recents->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(kRowSpacing);
     row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
@@ -213,14 +228,17 @@ Ref<SceneObject> BuildInputPanel() {
     row->SetChildControlHeight(false);
 
     Ref<engine::Text> cancelText;
-    Ref<engine::Button> cancel = TextButton("CancelBtn", at, {-110, -top + 50}, {200, 60}, kPlainButtonColor, &cancelText);
+    Ref<engine::Button> cancel = TextButton("CancelBtn", at, {-110, -top + 30}, {200, 60}, kPlainButtonColor, &cancelText);
     cancelText->SetText(LocalizedText::GetText("common_cancel"));
     Ref<engine::Text> shareText;
-    Ref<engine::Button> share = TextButton("ShareBtn", at, {110, -top + 50}, {200, 60}, kButtonColor, &shareText);
+    Ref<engine::Button> share = TextButton("ShareBtn", at, {110, -top + 30}, {200, 60}, kButtonColor, &shareText);
     shareText->SetText(LocalizedText::GetText("share_input_share_button"));
 
     Ref<ShareInputUI> panel = root->AddComponent<ShareInputUI>();
     panel->m_Canvas = canvas;
+    panel->m_Bg = bg->rectTransform();
+    panel->m_BgTopOffset = kBgFirstShrink / 2;
+    panel->m_DynamicLayout = rows;
     panel->m_RecentContactsPrefab = ShareTemplates::RecentContactItem;
     panel->m_RecentContactsParent = recents->transform();
     panel->m_InviteEmailPrefab = ShareTemplates::InviteEmailItem;
@@ -234,6 +252,75 @@ Ref<SceneObject> BuildInputPanel() {
     panel->m_shareNodes = recents;
     panel->m_MessageText = noticeLine;
     return root;
+}
+
+// A round head: the picture, the sound state in its corner, and the laser's item.
+Ref<SceneObject> BuildHead(const std::string& name, const Ref<Transform>& parent, const Vector2& position) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {kBarHead, kBarHead}, Color(0.3f, 0.32f, 0.38f, 1));
+    Ref<SceneObject> root = face->sceneObject();
+    root->AddComponent<ARInteractiveItem>();
+    Ref<engine::RawImage> picture =
+        Rect("Head", root->transform(), {0, 0}, {kBarHead - 6, kBarHead - 6})->sceneObject()->AddComponent<engine::RawImage>();
+    picture->SetRaycastTarget(false);
+    Ref<engine::Image> permission = ImageAt("Permission", root->transform(), {kBarHead / 2 - 8, -kBarHead / 2 + 8}, {22, 22}, Color::white);
+    permission->SetRaycastTarget(false);
+    Ref<ChannelUserUI> head = root->AddComponent<ChannelUserUI>();
+    head->m_HeadRawImage = picture;
+    head->m_PermissionImage = permission;
+    return root;
+}
+
+Ref<SceneObject> BuildPartnerHead() { return BuildHead(ShareTemplates::PartnerHead, nullptr, {0, 0}); }
+
+Ref<ARInteractiveItem> BarItem(const std::string& name, const Ref<Transform>& parent, const Vector2& position, const std::string& label,
+                               Ref<engine::Text>* text = nullptr) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {kBarButton, kBarButton}, kPlainButtonColor);
+    Ref<engine::Text> caption = TextAt("Text", face->transform(), {0, 0}, {kBarButton + 40, kBarButton}, 16, Color::white);
+    caption->SetText(label);
+    if (text) *text = caption;
+    return face->sceneObject()->AddComponent<ARInteractiveItem>();
+}
+
+Ref<SceneObject> BuildShareBottom() {
+    constexpr float width = 1120.0f;
+    constexpr float height = 80.0f;
+    Ref<SceneObject> root = SceneObject::Create(ShareTemplates::ShareBottom);
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, height});
+    // In the shared window's bottom margin, where the window's own bottom bar stands.
+    root->transform()->SetLocalPosition(Vector3(0, -410, -0.005f));
+    Ref<ShareWidgetBottomUI> bar = root->AddComponent<ShareWidgetBottomUI>();
+    Ref<engine::Image> bg = ImageAt("Bg", root->transform(), {0, 0}, {width, height}, kPanelColor);
+    const Ref<Transform> row = bg->transform();
+    const float left = -width / 2;
+    bar->m_BgRect = bg->rectTransform();
+    bar->m_Canvas = root->transform();
+    bar->m_MasterHeadUi = BuildHead("MasterHead", row, {left + 20 + kBarHead / 2, 0})->GetComponent<ChannelUserUI>();
+    bar->m_NickNameText = TextAt("NickName", row, {left + 150, 12}, {140, 30}, 20, Color::white, engine::TextAnchor::MiddleLeft);
+    bar->m_TimeText = TextAt("Time", row, {left + 150, -16}, {140, 26}, 18, Color(0.7f, 0.72f, 0.78f, 1), engine::TextAnchor::MiddleLeft);
+    Ref<engine::RectTransform> partners = Rect("Partners", row, {-60, 0}, {440, kBarHead});
+    Ref<engine::HorizontalLayoutGroup> heads = partners->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    heads->SetSpacing(kRowSpacing);
+    heads->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    heads->SetChildForceExpandWidth(false);
+    heads->SetChildForceExpandHeight(false);
+    heads->SetChildControlWidth(false);
+    heads->SetChildControlHeight(false);
+    bar->m_PartnerPrefab = ShareTemplates::PartnerHead;
+    bar->m_PartnerParent = partners;
+    bar->m_AddPartnerBtn = BarItem("AddPartnerBtn", partners->transform(), {0, 0}, "+");
+    const float right = width / 2 - 20 - kBarButton / 2;
+    bar->m_ReportBtn = BarItem("ReportBtn", row, {right, 0}, "", &bar->m_ReportText);
+    bar->m_PackUpBtn = BarItem("PackUpBtn", row, {right - kBarStep, 0}, "-");
+    bar->m_EndShareBtn = BarItem("EndShareBtn", row, {right - 2 * kBarStep, 0}, "x");
+    bar->m_MikeBtn = BarItem("MikeBtn", row, {right - 3 * kBarStep, 0}, "mic");
+    return root;
+}
+
+Ref<SceneObject> BuildUserRemind() {
+    Ref<engine::Image> bg = ImageAt(ShareTemplates::UserRemind, nullptr, {0, 70}, {420, 40}, Color(0, 0, 0, 0.6f));
+    Ref<MessageChannelUserRemind> remind = bg->sceneObject()->AddComponent<MessageChannelUserRemind>();
+    remind->m_MessageText = TextAt("Text", bg->transform(), {0, 0}, {400, 40}, 18, Color::white);
+    return bg->sceneObject();
 }
 
 Ref<SceneObject> BuildExitPanel() {
@@ -262,6 +349,9 @@ void ShareTemplates::Register() {
     engine::Templates::Register(InviteEmailItem, BuildEmailItem);
     engine::Templates::Register(RecentContactItem, BuildRecentItem);
     engine::Templates::Register(ExitChannelUI, BuildExitPanel);
+    engine::Templates::Register(ShareBottom, BuildShareBottom);
+    engine::Templates::Register(PartnerHead, BuildPartnerHead);
+    engine::Templates::Register(UserRemind, BuildUserRemind);
 }
 
 }  // namespace dirudu

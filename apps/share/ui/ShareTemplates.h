@@ -3,7 +3,7 @@
 namespace dirudu {
 
 // The share's view templates: the module's root, the share canvas holder, the invite panel with
-// its two kinds of entries and the leave panel.
+// its two kinds of entries, the leave panel, and the bottom bar with its heads and notice.
 class ShareTemplates {
 public:
     static constexpr const char* RootScreenShare = "RootScreenShare";
@@ -12,6 +12,9 @@ public:
     static constexpr const char* InviteEmailItem = "ShareInput_EmailItem";
     static constexpr const char* RecentContactItem = "ShareInput_RecentItem";
     static constexpr const char* ExitChannelUI = "ShareView_ExitChannelUI";
+    static constexpr const char* ShareBottom = "Share_WidgetBottomUI";
+    static constexpr const char* PartnerHead = "ShareChannelUser";
+    static constexpr const char* UserRemind = "MessageChannelUserRemind";
 
     static void Register();
 };

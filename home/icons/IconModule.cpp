@@ -11,7 +11,9 @@
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconPageMediator.h"
 #include "home/icons/IconPageView.h"
+#include "framework/settings/AppSettings.h"
 #include "home/icons/bundles/BundleInfoProxy.h"
+#include "home/icons/bundles/IconBundleSaveMediator.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "home/icons/pages/GroupPageMediator.h"
 #include "home/icons/pages/PageScrolleView.h"
@@ -34,7 +36,11 @@ engine::Routine IconModule::Load(IconModule* self) {
 
 bool IconModule::Register() {
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::IconFacade();
-    if (!facade->HasProxy(BundleInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<BundleInfoProxy>());
+    auto bundles = facade->RetrieveProxy<BundleInfoProxy>(BundleInfoProxy::NAME);
+    if (!bundles) {
+        bundles = std::make_shared<BundleInfoProxy>();
+        facade->RegisterProxy(bundles);
+    }
     if (!facade->HasProxy(AppGroupProxy::NAME)) facade->RegisterProxy(std::make_shared<AppGroupProxy>(AppGroupProxy::NAME));
 
     engine::Ref<CacheTransform> cache = CacheTransform::Instance();
@@ -58,7 +64,15 @@ bool IconModule::Register() {
     // Every icon member uses the one app list, the frame's, before the groups are built from it.
     if (IconGroupMediator* editing = iconPageView->GroupMediator()) editing->appInfoProxy = iconPageView->GetAppInfoProxy();
     pageMediator->RefreshView();
-    ZVLogger::Info("[IconModule] no icon bundles yet: no bundle-save mediator");
+    if (engine::Ref<IconBundleSaveMediator> bundleSave = iconPageView->sceneObject()->GetComponent<IconBundleSaveMediator>()) {
+        if (AppSettings::SupportBundle()) {
+            bundleSave->appInfoProxy = iconPageView->GetAppInfoProxy();
+            bundleSave->bundleInfoProxy = bundles;
+            bundleSave->RegisterTo(facade);
+        } else {
+            bundleSave->SetEnabled(false);
+        }
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/settings/AppSettings.h"
 #include "home/icons/bundles/BundleInfoProxy.h"
 #include "home/icons/bundles/IconBundleSaveMediator.h"
+#include "home/icons/links/RecommendLinkInfoProxy.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "home/icons/pages/GroupPageMediator.h"
 #include "home/icons/pages/PageScrolleView.h"
@@ -57,7 +58,8 @@ bool IconModule::Register() {
         ZVLogger::Fatal("[IconModule] Can not find the iconPageView");
         return false;
     }
-    ZVLogger::Info("[IconModule] no recommended links yet: no links group");
+    if (!facade->HasProxy(RecommendLinkInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<RecommendLinkInfoProxy>());
+    ZVLogger::Info("[IconModule] no recommended links view yet: no links group");
     pageMediator->BindView({iconPageView});
     facade->RegisterMediator(pageMediator);
     iconPageView->Init();
@@ -85,6 +87,7 @@ void IconModule::OnUnload() {
     facade->RemoveMediator(GroupPageMediator::NAME);
     facade->RemoveProxy(AppGroupProxy::NAME);
     facade->RemoveProxy(BundleInfoProxy::NAME);
+    facade->RemoveProxy(RecommendLinkInfoProxy::NAME);
 }
 
 }  // namespace dirudu

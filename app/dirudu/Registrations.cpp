@@ -186,6 +186,7 @@ void Registrations::RegisterStartup() {
     PhotoRegistrations::RegisterTemplates();
     RidingRegistrations::RegisterTemplates();
     BrowserRegistrations::RegisterTemplates();
+    ShareRegistrations::RegisterTemplates();
     FrameLayoutTemplates::Register();
     FrameViewTemplates::Register();
     PageTemplates::Register();

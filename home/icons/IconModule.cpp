@@ -15,6 +15,7 @@
 #include "home/icons/bundles/BundleInfoProxy.h"
 #include "home/icons/bundles/IconBundleSaveMediator.h"
 #include "home/icons/links/RecommendLinkInfoProxy.h"
+#include "home/icons/links/RecommendLinkMediator.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "home/icons/pages/GroupPageMediator.h"
 #include "home/icons/pages/PageScrolleView.h"
@@ -59,7 +60,7 @@ bool IconModule::Register() {
         return false;
     }
     if (!facade->HasProxy(RecommendLinkInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<RecommendLinkInfoProxy>());
-    ZVLogger::Info("[IconModule] no recommended links view yet: no links group");
+    if (!facade->HasMediator(RecommendLinkMediator::NAME)) facade->RegisterMediator(std::make_shared<RecommendLinkMediator>());
     pageMediator->BindView({iconPageView});
     facade->RegisterMediator(pageMediator);
     iconPageView->Init();
@@ -87,6 +88,7 @@ void IconModule::OnUnload() {
     facade->RemoveMediator(GroupPageMediator::NAME);
     facade->RemoveProxy(AppGroupProxy::NAME);
     facade->RemoveProxy(BundleInfoProxy::NAME);
+    facade->RemoveMediator(RecommendLinkMediator::NAME);
     facade->RemoveProxy(RecommendLinkInfoProxy::NAME);
 }
 

@@ -13,6 +13,7 @@
 #include "framework/tests/settings/GlassesDoubles.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "home/icons/links/RecommendLinkInfoProxy.h"
+#include "home/icons/links/RecommendLinkMediator.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
@@ -184,6 +185,24 @@ TEST_F(RecommendLinkInfoProxyTest, RefusedRepliesClearTheListAndSayWhy) {
             EXPECT_EQ(Log().CountStartingWith(engine::LogType::Error, c.reason), 1);
         }
     }
+}
+
+// The links mediator asks its facade's proxy for the links and hands the decoded list to the view.
+TEST_F(RecommendLinkInfoProxyTest, TheMediatorsRequestReachesTheViewWithTheDecodedLinks) {
+    auto mediator = std::make_shared<RecommendLinkMediator>();
+    std::vector<int> filled;
+    mediator->fillView = [&filled](const std::optional<RecommendLinkMediator::LinkList>& links) {
+        filled.push_back(links ? static_cast<int>(links->size()) : -1);
+    };
+    mvc::Facade::GetInstance(k_Key)->RegisterMediator(mediator);
+    Reply(Fixture());
+    const std::size_t before = Targets().size();
+    mvc::Facade::GetInstance(k_Key)->SendNotification(RecommendLinkMediator::EVENT_REQUEST_RECOMMEND_LINKS);
+    ASSERT_TRUE(RunUntil([&] { return filled.size() == 2; }, 2000));
+    EXPECT_EQ(Targets().size(), before + 1);
+    EXPECT_EQ(filled, (std::vector<int>{4, 4}));
+    mvc::Facade::GetInstance(k_Key)->SendNotification(RecommendLinkMediator::EVENT_RECOMMEND_LINK_REFRESH_VIEW, std::string("no list"));
+    EXPECT_EQ(filled.back(), -1) << "a body that is no list fills none";
 }
 
 }  // namespace

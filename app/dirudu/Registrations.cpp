@@ -42,6 +42,7 @@
 #include "home/icons/pages/PageTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
+#include "home/icons/bundles/BundleTemplates.h"
 #include "home/icons/groups/IconGroupTemplates.h"
 #include "home/icons/storage/StorageTemplates.h"
 #include "home/shell/main/Main.h"
@@ -155,6 +156,7 @@ void Registrations::RegisterStartup() {
     RootView::RegisterTemplates();
     AppIconFactory::RegisterTemplates();
     IconGroupTemplates::Register();
+    BundleTemplates::Register();
     StorageTemplates::Register();
     SimpleApplication2D::RegisterTemplates();
     ControllerVisualFactory::RegisterTemplates();

@@ -11,7 +11,11 @@
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconPageMediator.h"
 #include "home/icons/IconPageView.h"
+#include "framework/settings/AppSettings.h"
 #include "home/icons/bundles/BundleInfoProxy.h"
+#include "home/icons/bundles/IconBundleSaveMediator.h"
+#include "home/icons/links/RecommendLinkInfoProxy.h"
+#include "home/icons/links/RecommendLinkMediator.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "home/icons/pages/GroupPageMediator.h"
 #include "home/icons/pages/PageScrolleView.h"
@@ -34,7 +38,11 @@ engine::Routine IconModule::Load(IconModule* self) {
 
 bool IconModule::Register() {
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::IconFacade();
-    if (!facade->HasProxy(BundleInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<BundleInfoProxy>());
+    auto bundles = facade->RetrieveProxy<BundleInfoProxy>(BundleInfoProxy::NAME);
+    if (!bundles) {
+        bundles = std::make_shared<BundleInfoProxy>();
+        facade->RegisterProxy(bundles);
+    }
     if (!facade->HasProxy(AppGroupProxy::NAME)) facade->RegisterProxy(std::make_shared<AppGroupProxy>(AppGroupProxy::NAME));
 
     engine::Ref<CacheTransform> cache = CacheTransform::Instance();
@@ -51,14 +59,23 @@ bool IconModule::Register() {
         ZVLogger::Fatal("[IconModule] Can not find the iconPageView");
         return false;
     }
-    ZVLogger::Info("[IconModule] no recommended links yet: no links group");
+    if (!facade->HasProxy(RecommendLinkInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<RecommendLinkInfoProxy>());
+    if (!facade->HasMediator(RecommendLinkMediator::NAME)) facade->RegisterMediator(std::make_shared<RecommendLinkMediator>());
     pageMediator->BindView({iconPageView});
     facade->RegisterMediator(pageMediator);
     iconPageView->Init();
     // Every icon member uses the one app list, the frame's, before the groups are built from it.
     if (IconGroupMediator* editing = iconPageView->GroupMediator()) editing->appInfoProxy = iconPageView->GetAppInfoProxy();
     pageMediator->RefreshView();
-    ZVLogger::Info("[IconModule] no icon bundles yet: no bundle-save mediator");
+    if (engine::Ref<IconBundleSaveMediator> bundleSave = iconPageView->sceneObject()->GetComponent<IconBundleSaveMediator>()) {
+        if (AppSettings::SupportBundle()) {
+            bundleSave->appInfoProxy = iconPageView->GetAppInfoProxy();
+            bundleSave->bundleInfoProxy = bundles;
+            bundleSave->RegisterTo(facade);
+        } else {
+            bundleSave->SetEnabled(false);
+        }
+    }
     return true;
 }
 
@@ -71,6 +88,8 @@ void IconModule::OnUnload() {
     facade->RemoveMediator(GroupPageMediator::NAME);
     facade->RemoveProxy(AppGroupProxy::NAME);
     facade->RemoveProxy(BundleInfoProxy::NAME);
+    facade->RemoveMediator(RecommendLinkMediator::NAME);
+    facade->RemoveProxy(RecommendLinkInfoProxy::NAME);
 }
 
 }  // namespace dirudu

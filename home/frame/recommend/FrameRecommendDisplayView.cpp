@@ -1,13 +1,12 @@
 #include "home/frame/recommend/FrameRecommendDisplayView.h"
 
-#include <cmath>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
 #include "framework/events/CallbackUtil.h"
 #include "home/frame/recommend/FrameRecommendLinkItem.h"
 #include "home/frame/recommend/FrameViewRecommend.h"
+#include "home/icons/links/RecommendUrlUsage.h"
 #include "sdk/input/interaction/FocusTrigger.h"
 #include "ui/views/paging/InfiniteScrollPageView.h"
 
@@ -62,9 +61,7 @@ engine::Ref<FrameRecommendLinkItem> FrameRecommendDisplayView::CreatePage(int in
 }
 
 float FrameRecommendDisplayView::ConvertScrollDistanceToAlpha(float distance) {
-    const float x = distance + 1000.0f;
-    const float fraction = x - std::trunc(x);
-    return std::fabs(fraction - 0.5f) * 2.0f * 1.08f - 0.08f;
+    return RecommendUrlUsage::ConvertScrollDistanceToAlpha(distance);
 }
 
 }  // namespace dirudu

@@ -1,8 +1,5 @@
 #include "home/frame/recommend/FrameRecommendMediator.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/app/Debug.h"
 #include "engine/core/Transform.h"
 #include "framework/analytics/Bundle.h"
@@ -26,13 +23,6 @@
 namespace dirudu {
 
 namespace {
-
-// Links from the server or a pushed message open only as web pages, never as scripts or files.
-bool IsWebLink(const std::string& link) {
-    std::string head = link.substr(0, 8);
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return head.starts_with("http://") || head.starts_with("https://");
-}
 
 std::shared_ptr<AppInfo> WrapAppInfo(const std::string& packageName) {
     std::shared_ptr<FrameInfoProxy> frames = FacadeRefer::FrameFacade()->RetrieveProxy<FrameInfoProxy>(FrameInfoProxy::NAME);
@@ -144,7 +134,7 @@ void FrameRecommendMediator::HandleLink_MRWidget(const FrameRecommendJumpMessage
 }
 
 void FrameRecommendMediator::HandleLink_WebView(const FrameRecommendJumpMessage& message) {
-    if (!IsWebLink(message.jumpUnionLink)) {
+    if (!RecommendUrlUsage::IsWebLink(message.jumpUnionLink)) {
         engine::Debug::LogError("[FrameRecommendMediator] HandleJumpMessage refused: not a web link, jumpUnionLink = " +
                                 message.jumpUnionLink);
         return;
@@ -153,10 +143,7 @@ void FrameRecommendMediator::HandleLink_WebView(const FrameRecommendJumpMessage&
 }
 
 void FrameRecommendMediator::AddDataAnalysisLogEvent_OpenRecommendLink(const std::string& url, const std::string& groupCode) {
-    if (url.empty()) return;
-    const auto known = std::find_if(m_OpenedRecommendUrls.begin(), m_OpenedRecommendUrls.end(),
-                                    [&url](const auto& entry) { return entry.first == url; });
-    if (known == m_OpenedRecommendUrls.end()) m_OpenedRecommendUrls.emplace_back(url, 0.0f);
+    if (!m_OpenedRecommendUrls.Open(url)) return;
     if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) {
         Bundle bundle;
         bundle.SetValue("url", url).SetValue("group_code", groupCode);
@@ -165,9 +152,7 @@ void FrameRecommendMediator::AddDataAnalysisLogEvent_OpenRecommendLink(const std
 }
 
 void FrameRecommendMediator::AddTotalDurationForUrls(const std::vector<std::string>& urls, float seconds) {
-    for (const std::string& url : urls)
-        for (auto& [known, total] : m_OpenedRecommendUrls)
-            if (known == url) total += seconds;
+    m_OpenedRecommendUrls.AddDuration(urls, seconds);
 }
 
 engine::Routine FrameRecommendMediator::CheckRecommendUrlsDuration(std::weak_ptr<FrameRecommendMediator*> alive, float interval) {
@@ -181,13 +166,9 @@ engine::Routine FrameRecommendMediator::CheckRecommendUrlsDuration(std::weak_ptr
 }
 
 void FrameRecommendMediator::Application_ReadyToQuit(const std::any&, const EventCenter::Args&) {
-    if (m_OpenedRecommendUrls.empty()) return;
+    if (m_OpenedRecommendUrls.Empty()) return;
     Bundle bundle;
-    for (std::size_t i = 0; i < m_OpenedRecommendUrls.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        bundle.SetValue("recommend_" + n + "_url", m_OpenedRecommendUrls[i].first)
-            .SetValue("recommend_" + n + "_duration", m_OpenedRecommendUrls[i].second);
-    }
+    m_OpenedRecommendUrls.FillUseBundle(bundle);
     if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) analytics->LogEvent(USE_EVENT, &bundle);
 }
 

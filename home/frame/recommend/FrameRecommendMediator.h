@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "framework/events/EventCenter.h"
+#include "home/icons/links/RecommendUrlUsage.h"
 #include "mvc/Mediator.h"
 
 namespace engine {
@@ -56,7 +57,7 @@ public:
     // Empty unless registered.
     GLTFModelLoader* GltfModelLoader() const { return m_GltfModelLoader.get(); }
     // In first-open order.
-    const std::vector<std::pair<std::string, float>>& OpenedRecommendUrls() const { return m_OpenedRecommendUrls; }
+    const std::vector<std::pair<std::string, float>>& OpenedRecommendUrls() const { return m_OpenedRecommendUrls.Urls(); }
 
 private:
     void HandleLink_MRStandalone(const FrameRecommendJumpMessage& message, const engine::Ref<engine::Transform>& sender);
@@ -65,7 +66,7 @@ private:
     static engine::Routine CheckRecommendUrlsDuration(std::weak_ptr<FrameRecommendMediator*> alive, float interval);
 
     std::unique_ptr<GLTFModelLoader> m_GltfModelLoader;
-    std::vector<std::pair<std::string, float>> m_OpenedRecommendUrls;
+    RecommendUrlUsage m_OpenedRecommendUrls;
     float m_CaculateUrlInterval = 1.0f;
     OpenWebUrls m_OpenWebUrls;
     bool m_Listening = false;

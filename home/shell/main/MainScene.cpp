@@ -9,6 +9,7 @@
 #include "home/dialogs/monitors/TrackingMediator.h"
 #include "home/dialogs/tutorial/TutorialMediator.h"
 #include "home/icons/IconPageView.h"
+#include "home/icons/bundles/IconBundleSaveMediator.h"
 #include "home/icons/pages/PageTemplates.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/HomeModule.h"
@@ -37,6 +38,10 @@ void MainScene::Build() {
         if (engine::Ref<engine::SceneObject> cylinder = engine::Templates::Instantiate(PageTemplates::PAGE_VIEW, pages->transform()))
             cylinder->transform()->SetLocalPosition(IconPagesCylinderPosition);
     pages->AddComponent<IconPageView>();
+    // The save group of the open windows stands right of the status bar.
+    engine::Ref<IconBundleSaveMediator> bundles = pages->AddComponent<IconBundleSaveMediator>();
+    bundles->anchor = engine::SceneObject::Create("BundleSaveAnchor", pages->transform())->transform();
+    bundles->anchor->SetLocalPosition(BundleSaveGroupPosition);
     if (engine::Templates::Exists(MessageDing::TEMPLATE))
         if (engine::Ref<engine::SceneObject> bell = engine::Templates::Instantiate(MessageDing::TEMPLATE, pages->transform()))
             bell->transform()->SetLocalPosition(MessageBellPosition);

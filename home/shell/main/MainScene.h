@@ -16,6 +16,8 @@ public:
     static constexpr const char* IconPageViewName = "IconPageView";
     // Under the main menu view, metres: the bar's 1.4 m lie 2.5 m ahead, a little below the eyes.
     static constexpr engine::Vector3 IconPageViewPosition{0.0f, -0.3f, 2.5f};
+    // On the icon page view, metres.
+    static constexpr engine::Vector3 BundleSaveGroupPosition{0.8f, 0.15f, 0.0f};
     // Under the icon page view: the page cylinder's centre, back at the wearer, its pages above
     // the status bar.
     static constexpr engine::Vector3 IconPagesCylinderPosition{0.0f, 0.6f, -2.5f};

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-services/FrameRoute.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -21,6 +22,7 @@
 #include "framework/modules/FacadeRefer.h"
 #include "framework/events/EventCenter.h"
 #include "framework/settings/Constant.h"
+#include "framework/settings/SharedSettings.h"
 #include "engine/core/Transform.h"
 #include "home/frame/FrameMediator.h"
 #include "home/frame/model/FrameInfo.h"
@@ -76,7 +78,7 @@ engine::Routine FillList(std::shared_ptr<AppInfoProxy> list) {
 
 // A built-in entry of the app list that opens by its type, as a click on its icon does: the
 // frame mediator when the home frame is up, else the entry's own event.
-bool OpenByType(const std::shared_ptr<AppInfoProxy>& list, const std::string& packageName) {
+bool OpenByType(const std::shared_ptr<AppInfoProxy>& list, const std::string& packageName, const nlohmann::json* jumpOptions) {
     std::shared_ptr<AppInfo> entry = list ? list->GetAppInfo(packageName, true) : nullptr;
     if (!entry) {
         static std::map<std::string, std::shared_ptr<AppInfo>> builtIn;
@@ -86,6 +88,8 @@ bool OpenByType(const std::shared_ptr<AppInfoProxy>& list, const std::string& pa
                                              "@Unknown", 0, 0, "");
         entry = made;
     }
+    // The entry's module reads the options once and clears them.
+    if (jumpOptions && jumpOptions->is_object()) entry->SetJumpOptions(jumpOptions);
     std::shared_ptr<FrameMediator> mediator;
     if (mvc::Facade::HasCore("FrameModule"))
         mediator = FacadeRefer::FrameFacade()->RetrieveMediator<FrameMediator>(FrameMediator::NAME);
@@ -118,7 +122,7 @@ bool OpenFrame(const std::string& packageName) {
 
 }  // namespace
 
-bool WindowOpenTools::OpenPackage(const std::string& packageName) {
+bool WindowOpenTools::OpenPackage(const std::string& packageName, const nlohmann::json* jumpOptions) {
     // Built-in windows that no app list entry names open by their content class; one entry each,
     // so asking again reaches the open window.
     if (packageName == "VideoPlayerWidgetContent" || packageName == "GalleryWidgetContent" ||
@@ -132,7 +136,7 @@ bool WindowOpenTools::OpenPackage(const std::string& packageName) {
     }
     std::shared_ptr<AppInfoProxy> list = AppList();
     if (packageName == FrameMediator::LIVE_WIDGET || packageName == FrameMediator::BICYCLE_WIDGET)
-        return OpenByType(list, packageName);
+        return OpenByType(list, packageName, jumpOptions);
     std::shared_ptr<AppInfo> entry = list ? list->GetAppInfo(packageName, true) : nullptr;
     // On the device the home frame fills the list; until it does here, the first window asked
     // of an empty list fills it once.
@@ -176,7 +180,22 @@ bool WindowOpenTools::ApplyControlLine(const std::string& line, bool& applied) {
         ZVLogger::Warning("[WindowOpenTools] open-window needs a package name: " + line);
         return true;
     }
-    applied = OpenPackage(package->get<std::string>());
+    const auto options = command.find("options");
+    if (options != command.end() && !options->is_object()) {
+        ZVLogger::Warning("[WindowOpenTools] open-window's options are an object: " + line);
+        return true;
+    }
+    if (options == command.end()) {
+        applied = OpenPackage(package->get<std::string>());
+        return true;
+    }
+    // The options may name the services' address as the services' own fixtures do.
+    const std::string placeholder = FrameRoute::kAddressPlaceholder, domain = SharedSettings::Domain();
+    std::string text = options->dump();
+    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + domain.size()))
+        text.replace(at, placeholder.size(), domain);
+    const nlohmann::json filled = nlohmann::json::parse(text, nullptr, false);
+    applied = OpenPackage(package->get<std::string>(), &filled);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 class Host;
 }
@@ -23,10 +25,12 @@ public:
     // home frame's frame of the package as a click does; false, logged, when neither has it,
     // or no window opened. An empty list is first filled with the phone's installed packages and
     // the window opens once they are in (true).
-    static bool OpenPackage(const std::string& packageName);
+    // The TV and riding entries take the launch's jump options (as a phone launch with a film or
+    // a route hands them over), when given.
+    static bool OpenPackage(const std::string& packageName, const nlohmann::json* jumpOptions = nullptr);
     // The first nine phone applications of the app list, in its order.
     static std::vector<std::shared_ptr<AppInfo>> FirstPhoneApps();
-    // A control line {"event":"open-window","package":"…"}: true when the line is that command
+    // A control line {"event":"open-window","package":"…","options":{…}}: true when the line is that command
     // (applied tells whether a window opened); false for any other line.
     static bool ApplyControlLine(const std::string& line, bool& applied);
     // Keys 1 to 9 open the first nine phone applications.

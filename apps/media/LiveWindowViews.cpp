@@ -1,7 +1,10 @@
 #include "apps/media/LiveWindowViews.h"
 
+#include <cctype>
+
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/vod/VodWindowView.h"
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "engine/core/Object.h"
@@ -10,12 +13,6 @@
 #include "framework/utilities/CacheTransform.h"
 
 namespace dirudu {
-
-namespace {
-
-constexpr float kVodDistance = 5.0f;
-
-}  // namespace
 
 engine::Ref<LiveProgramMainView>& VodViewManager::LiveMainView() {
     static engine::Ref<LiveProgramMainView> s_View;
@@ -29,15 +26,35 @@ engine::Ref<VodWindowView>& VodViewManager::VodView() {
 
 void VodViewManager::CreateVodWindowView(const VodInfoItem& item) {
     DeleteVodWindowView();
-    LiveWindowViewManager::CreatLiveWindowRoot();
-    const engine::Ref<engine::SceneObject>& windows = LiveWindowViewManager::OffSetObj();
-    const engine::Ref<engine::SceneObject>& root = windows ? windows : LiveWindowViewManager::ParentOffSetObj();
-    engine::Ref<engine::SceneObject> window =
-        engine::SceneObject::Create("VodWindowView", root ? root->transform() : nullptr);
-    if (engine::Ref<engine::Transform> head = CacheTransform::headCenter())
-        window->transform()->SetPositionAndRotation(head->position() + head->forward() * kVodDistance, head->rotation());
-    VodView() = window->AddComponent<VodWindowView>();
-    VodView()->m_VodInfoItem = item;
+    VodView() = VodWindowView::Create(item);
+}
+
+void VodViewManager::CreateVodWindowView(const engine::Ref<engine::Transform>& trans, const VodInfoItem& item) {
+    DeleteVodWindowView();
+    VodView() = VodWindowView::Create(trans, item, CreateLivingWindow::MainView);
+    if (VodView()) VodView()->ResetPosAndRot();
+}
+
+std::string VodViewManager::HandleFirstChar(const std::string& str) {
+    std::string out = str;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        while (start < out.size() && std::isspace(static_cast<unsigned char>(out[start]))) ++start;
+        std::size_t end = start;
+        while (end < out.size() && !std::isspace(static_cast<unsigned char>(out[end]))) ++end;
+        bool allUpper = true;
+        for (std::size_t i = start; i < end; ++i)
+            if (std::islower(static_cast<unsigned char>(out[i]))) allUpper = false;
+        bool first = true;
+        for (std::size_t i = start; i < end && !allUpper; ++i) {
+            const unsigned char c = static_cast<unsigned char>(out[i]);
+            if (!std::isalpha(c)) continue;
+            out[i] = static_cast<char>(first ? std::toupper(c) : std::tolower(c));
+            first = false;
+        }
+        start = end;
+    }
+    return out;
 }
 
 std::string VodViewManager::GetChannelName(VodChannelType channelType) {
@@ -65,8 +82,9 @@ std::string VodViewManager::GetImageUrl(const VodInfoItem& item, bool isDetailIn
 }
 
 void VodViewManager::DeleteVodWindowView() {
-    if (VodView()) engine::Object::Destroy(VodView()->sceneObject());
+    engine::Ref<VodWindowView> view = VodView();
     VodView() = {};
+    if (view) view->CloseUI();
 }
 
 }  // namespace dirudu

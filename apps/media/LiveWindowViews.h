@@ -5,28 +5,32 @@
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/windows/ILiveWindowView.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace dirudu {
 
 class LiveProgramMainView;
-
-// A video-on-demand window showing one film.
-class VodWindowView : public engine::Behaviour {
-public:
-    VodInfoItem m_VodInfoItem;
-};
+class VodWindowView;
 
 // The video-on-demand windows and the state the media views share.
 class VodViewManager {
 public:
     static engine::Ref<LiveProgramMainView>& LiveMainView();
     static engine::Ref<VodWindowView>& VodView();
-    // Closes the open film window, if any, and opens one for the item 5 m before the head.
+    // Closes the open film window, if any (it writes its history), and opens one for the item 5 m
+    // before the head.
     static void CreateVodWindowView(const VodInfoItem& item);
+    // The same from a main-view item: the window stands before it, then glides to its rest pose.
+    static void CreateVodWindowView(const engine::Ref<engine::Transform>& trans, const VodInfoItem& item);
     // Closes the open film window, if any.
     static void DeleteVodWindowView();
+    // Each word with its first letter upper case and the others lower case; a word wholly in
+    // capitals stays as it is.
+    static std::string HandleFirstChar(const std::string& str);
     // The name a film's channel shows: "Bloody Disgusting " (with its blank) for Bloody, else the
     // member's own name.
     static std::string GetChannelName(VodChannelType channelType);

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/host/Host.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/events/EventCenter.h"
 #include "framework/settings/Constant.h"
+#include "framework/settings/SharedSettings.h"
 #include "framework/modules/FacadeRefer.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
@@ -85,6 +88,20 @@ TEST_F(WindowOpenToolsTest, TheTvEntryOpensByItsTypeWithTheEntryAsParameter) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(packages, (std::vector<std::string>{"LiveWindowWidgetContent"}));
     EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before) << "no window of its own";
+    // A film handed over as the phone's launch does, its address filled with the services'.
+    std::string dataItem;
+    const EventCenter::Handler options([&dataItem](const std::any&, const EventCenter::Args& args) {
+        const auto* entry = std::any_cast<std::shared_ptr<AppInfo>>(&args.param);
+        if (entry && *entry && (*entry)->jumpOptions) dataItem = (*entry)->jumpOptions->at("dataItem");
+    });
+    bus->AddEventListener(Constant::Event_MediaPlayer_Open, options);
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(
+        R"({"event":"open-window","package":"LiveWindowWidgetContent","options":{"dataItem":{"id":"7","videoHls":"${SERVICES_BASE_URL}/f.m3u8"}}})",
+        opened));
+    EXPECT_EQ(nlohmann::json::parse(dataItem), (nlohmann::json{{"id", "7"}, {"videoHls", SharedSettings::Domain() + "/f.m3u8"}}));
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"LiveWindowWidgetContent","options":[1]})", opened));
+    EXPECT_FALSE(opened) << "options are an object";
+    bus->RemoveEventListener(Constant::Event_MediaPlayer_Open, options);
     bus->RemoveEventListener(Constant::Event_MediaPlayer_Open, handler);
 }
 

@@ -11,6 +11,8 @@
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "apps/media/MediaRegistrations.h"
 #include "apps/media/VodInfoItem.h"
+#include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/vod/VodWindowView.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -115,8 +117,12 @@ TEST_F(LiveModuleTest, AnItemInTheJumpOptionsOpensItsFilmBeforeTheHiddenProgramm
     EXPECT_TRUE(controller->m_NormalBtnsMask->activeSelf()) << "the controller's normal buttons are masked";
     engine::Object::DestroyImmediate(controller->sceneObject());
     ASSERT_TRUE(VodViewManager::VodView());
-    EXPECT_EQ(VodViewManager::VodView()->m_VodInfoItem.videoName, "The Film");
-    EXPECT_EQ(VodViewManager::VodView()->m_VodInfoItem.videoDurationSecond, 5400);
+    EXPECT_EQ(VodViewManager::VodView()->Item().videoName, "The Film");
+    EXPECT_EQ(VodViewManager::VodView()->Item().videoDurationSecond, 5400);
+    // The film's own window, with its bar naming the film and its player.
+    ASSERT_TRUE(VodViewManager::VodView()->m_MoveBarUIView);
+    EXPECT_EQ(VodViewManager::VodView()->m_MoveBarUIView->WidgetTitle(), ": The Film");
+    EXPECT_TRUE(VodViewManager::VodView()->Player());
     ASSERT_TRUE(VodViewManager::LiveMainView());
     EXPECT_FALSE(ProgrammeShown()) << "the main view is made and hidden behind the film";
     EXPECT_FALSE(entry->HasJumpOptions()) << "the options are for one start";

@@ -17,7 +17,7 @@ void LiveMediaPlayer::EnsurePlayer() {
     m_Player = sceneObject()->GetComponent<engine::VideoPlayer>();
     if (!m_Player) m_Player = sceneObject()->AddComponent<engine::VideoPlayer>();
     m_Player->SetPlayOnAwake(false);
-    m_Player->SetIsLooping(true);
+    m_Player->SetIsLooping(m_Looping);
     m_Player->SetDirectAudioMute(0, m_Mute);
     engine::Ref<LiveMediaPlayer> self(this);
     m_PreparedToken = m_Player->prepareCompleted.Subscribe([self](engine::Ref<engine::VideoPlayer>) {
@@ -95,6 +95,20 @@ void LiveMediaPlayer::Pause() {
     EnsurePlayer();
     if (!m_Url.empty()) m_Player->Pause();
 }
+
+void LiveMediaPlayer::SetLooping(bool looping) {
+    m_Looping = looping;
+    if (m_Player) m_Player->SetIsLooping(looping);
+}
+
+void LiveMediaPlayer::Seek(double milliseconds) {
+    EnsurePlayer();
+    if (!m_Url.empty()) m_Player->Seek(milliseconds);
+}
+
+double LiveMediaPlayer::PositionMs() const { return m_Player ? m_Player->timeMs() : 0.0; }
+
+double LiveMediaPlayer::DurationMs() const { return m_Player && m_Player->isPrepared() ? m_Player->lengthMs() : 0.0; }
 
 bool LiveMediaPlayer::HasControl() const { return static_cast<bool>(m_Player); }
 

@@ -37,6 +37,12 @@ public:
     void ReopenAfterError(const std::string& url);
     void Play();
     void Pause();
+    // A live stream loops (the default); a film ends.
+    void SetLooping(bool looping);
+    void Seek(double milliseconds);
+    // Where the media plays and how long it is, 0 until known.
+    double PositionMs() const;
+    double DurationMs() const;
     // The playback-control part: there once the engine player is.
     bool HasControl() const;
     void SetMute(bool mute);
@@ -63,6 +69,7 @@ private:
     engine::Ref<engine::VideoPlayer> m_Player;
     std::string m_Url;
     bool m_Mute = false;
+    bool m_Looping = true;
     int m_ErrorsInRow = 0;
     bool m_RetryPending = false;
     float m_RetryLeft = 0.0f;

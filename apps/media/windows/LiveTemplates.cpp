@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/vod/VodWindowView.h"
 #include "apps/media/windows/CollectView.h"
 #include "apps/media/windows/HandleViews.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
@@ -303,6 +304,69 @@ Ref<SceneObject> BuildLivingWindow() {
     return root;
 }
 
+// The film window: the film's surface (protected or not) under its cover, the bar, the control
+// board with play, pause, 15 s back and forward, the progress bar and its times, the replay
+// button, and theatre beside the window.
+Ref<SceneObject> BuildVodWindow() {
+    Ref<SceneObject> root = SceneObject::Create("VodWindowRoot");
+    Ref<ARInteractiveItem> body = Body(root, {kWindowWidth, kWindowHeight});
+    Ref<LiveMediaPlayer> player = root->AddComponent<LiveMediaPlayer>();
+    Ref<VodWindowView> window = root->AddComponent<VodWindowView>();
+    window->m_LivingWindowInter = body;
+    window->m_MediaPlayer = player;
+    Ref<engine::RectTransform> canvas = Canvas(root->transform(), {kWindowWidth + 300, kWindowHeight + 200});
+    Graphic<engine::Image>("Bg", canvas, {0, 0}, {kWindowWidth, kWindowHeight}, kPanel);
+    const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
+    Ref<engine::RectTransform> film = Rect("FilmRoot", canvas, {0, 0}, video);
+    window->m_FilmRoot = film->sceneObject();
+    Ref<engine::RectTransform> protectedCanvas = Rect("ProtectCanvas", film, {0, 0}, video);
+    Ref<engine::RectTransform> plainCanvas = Rect("NoProtectCanvas", film, {0, 0}, video);
+    protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("Video", plainCanvas, {0, 0}, video, player);
+    window->m_ProtectCanvasObj = protectedCanvas->sceneObject();
+    window->m_NoProtectCanvasObj = plainCanvas->sceneObject();
+    window->m_BgIcon = Graphic<engine::Image>("BgIcon", canvas, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
+    window->m_CloudLoadingObj = Label("CloudLoading", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
+    window->m_CloudCloseObj = Label("CloudClose", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
+    window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
+    Ref<engine::RectTransform> board = Rect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});
+    window->m_OperationBoardObj = board->sceneObject();
+    Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 140}, Color(0, 0, 0, 0.6f));
+    window->m_BackOffBtn = Button("BackOffBtn", board, {-kWindowWidth / 2 + 80, -20}, {90, 80}, "-15");
+    window->m_PlayBtn = Button("PlayBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "Play");
+    window->m_PauseBtn = Button("PauseBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "II");
+    window->m_BackForwardBtn = Button("BackForwardBtn", board, {-kWindowWidth / 2 + 300, -20}, {90, 80}, "+15");
+    window->m_FilmCurrentTime = Label("FilmCurrentTime", board, {-kWindowWidth / 2 + 440, -20}, {140, 50}, 26, "00:00");
+    window->m_FilmDurationTime = Label("FilmDurationTime", board, {kWindowWidth / 2 - 100, -20}, {140, 50}, 26, "00:00");
+    const float track = kWindowWidth - 720;
+    Ref<engine::Image> bar = Graphic<engine::Image>("Slider", board, {60, -20}, {track, 16}, Color(1, 1, 1, 0.25f), true);
+    Ref<engine::Image> fill = Graphic<engine::Image>("Fill", bar->transform(), {0, 0}, {track, 16}, kAccent);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    window->m_Slider = bar->sceneObject()->AddComponent<CustomSlider>();
+    window->m_Slider->m_Fill = fill;
+    bar->sceneObject()->AddComponent<ARInteractiveItem>();
+    window->m_ReplayBtn = Button("ReplayBtn", canvas, {0, 0}, {200, 200}, "Replay");
+    window->m_OperateTitleObj = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
+    window->m_OperateTitleObj->SetActive(false);
+    window->m_MoveGuideTipObj =
+        Label("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "Pull the trigger to drop the window")->sceneObject();
+    window->m_MoveGuideTipObj->SetActive(false);
+    Ref<engine::Image> layoutArea =
+        Graphic<engine::Image>("LayoutArea", canvas, {kWindowWidth / 2 + 80, 0}, {140, 420}, Color(1, 1, 1, 0.04f), true);
+    window->m_LayoutInter = layoutArea->sceneObject()->AddComponent<ARInteractiveItem>();
+    window->m_MoveInter = window->m_MoveBarUIView->m_MoveBtn;
+    Ref<engine::RectTransform> layout = Rect("CollectRoot", canvas, {kWindowWidth / 2 + 80, 0}, {120, 380});
+    window->m_CollectRootObj = layout->sceneObject();
+    window->m_TheatherBtn = Button("TheatherBtn", layout, {0, 0}, {110, 110}, "Theatre");
+    window->m_ExitTheatherBtn = Button("ExitTheatherBtn", layout, {0, 0}, {110, 110}, "Exit");
+    layout->sceneObject()->SetActive(false);
+    window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
+    window->m_MoveBtn = window->m_MoveBarUIView->m_MoveBtn;
+    return root;
+}
+
 Ref<SceneObject> BuildProgramWindow() {
     const Vector2 size{LiveTemplates::kCardWidth + 80, kWindowHeight * 1.6f};
     Ref<SceneObject> root = SceneObject::Create("LivingProgramWindow");
@@ -401,6 +465,7 @@ void Register(const char* path, engine::Templates::Builder builder) {
 void LiveTemplates::Register() {
     dirudu::Register(LivingWindow::Template, BuildLivingWindow);
     dirudu::Register(LivingProgramWindow::Template, BuildProgramWindow);
+    dirudu::Register(VodWindowView::Template, BuildVodWindow);
     dirudu::Register(LivePreviewRoot::Template, BuildPreviewRoot);
     dirudu::Register("Prefab/LivePreview", BuildCardTemplate);
     dirudu::Register("Prefab/ProgramItem", BuildProgramItem);

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dirudu/tests/support/SimulatorRun.h"
+#include "engine/tests/support/TempFolder.h"
+#include "imaging/ImageCodec.h"
+
+namespace dirudu {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FirstMissingInOrder;
+using testing::RunSimulator;
+using testing::SimulatorRun;
+using testing::SmallEyedWorld;
+
+// What the run must log, in this order: the TV entry opens with a film, whose window plays it;
+// the pushed message comes and is cancelled.
+const char* const kMilestones[] = {
+    "OnIconClick:LiveWindowWidgetContent",
+    "[VodWindowView] OnFirstFrameReady: Star Harbour",
+};
+
+const char* const kAnalytics[] = {
+    "\"vezaruvuzer_tv_movies_name\"",
+    "\"vezaruvuzer_message_cancel\"",
+};
+
+std::optional<imaging::Image> Capture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return imaging::ImageCodec::Decode(bytes);
+}
+
+// The share of the sampled pixels between the rows and columns that are not dark.
+double Lit(const imaging::Image& image, int fromX, int toX, int fromY, int toY) {
+    int lit = 0, all = 0;
+    for (int y = fromY; y < toY; y += 4)
+        for (int x = fromX; x < toX; x += 4) {
+            const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            ++all;
+            lit += pixel[0] > 60 || pixel[1] > 60 || pixel[2] > 60 ? 1 : 0;
+        }
+    return all ? static_cast<double>(lit) / all : 0.0;
+}
+
+TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
+    engine::testing::TempFolder folder;
+    const fs::path captures = folder.path / "captures";
+    const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
+                                           "data/demo/vod.jsonl", "--capture", captures.string(), "--capture-every", "10"},
+                                          folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
+    EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
+    ASSERT_EQ(FirstMissingInOrder(testing::AnalyticsOf(folder.path), kAnalytics), "") << "analytics missing, or out of order";
+    // The playing film fills the middle of both eyes.
+    const std::optional<imaging::Image> image = Capture(testing::CaptureAt(captures, run.log, 701, 10));
+    ASSERT_TRUE(image);
+    const int eye = image->width / 2, h = image->height;
+    EXPECT_GT(Lit(*image, eye * 35 / 100, eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "left eye";
+    EXPECT_GT(Lit(*image, eye + eye * 35 / 100, eye + eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "right eye";
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -1,0 +1,486 @@
+#include "apps/media/vod/VodWindowView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "apps/media/LiveWindowViews.h"
+#include "apps/media/data/LiveFacade.h"
+#include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/windows/CollectView.h"
+#include "apps/media/windows/LiveProgramMainView.h"
+#include "apps/media/windows/LiveWindowViewManager.h"
+#include "engine/app/Application.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/templates/Templates.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/text/StringUtility.h"
+#include "framework/analytics/Bundle.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/analytics/DataAnalysisSystem.h"
+#include "framework/settings/Constant.h"
+#include "framework/time/TimeUtility.h"
+#include "sdk/core/ZVDebugger.h"
+#include "sdk/core/controller/ControllerButton.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/ZVInput.h"
+#include "tween/TransformTweens.h"
+#include "ui/buttons/MXTweenButton.h"
+#include "ui/sliders/CustomSlider.h"
+#include "ui/views/follow/OrientationHandle.h"
+
+namespace dirudu {
+
+namespace {
+
+constexpr float kBoardDuration = 0.3f;
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
+    if (object) object->SetActive(show);
+}
+
+bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
+
+void ShowButton(const engine::Ref<MXTweenButton>& button, bool show) {
+    if (button) button->sceneObject()->SetActive(show);
+}
+
+bool ButtonShown(const engine::Ref<MXTweenButton>& button) { return button && button->sceneObject()->activeSelf(); }
+
+std::shared_ptr<LiveInfoProxy> Proxy() {
+    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
+}
+
+std::optional<VodChannelType> ChannelOf(const std::string& name) {
+    for (VodChannelType type : {VodChannelType::CONtv, VodChannelType::Bloody, VodChannelType::RealMadrid, VodChannelType::Max})
+        if (name == ToString(type)) return type;
+    return std::nullopt;
+}
+
+engine::Ref<VodWindowView> Instantiate() {
+    LiveWindowViewManager::CreatLiveWindowRoot();
+    const engine::Ref<engine::SceneObject>& root = LiveWindowViewManager::OffSetObj();
+    engine::Ref<engine::SceneObject> object =
+        engine::Templates::Instantiate(VodWindowView::Template, root ? root->transform() : nullptr, false);
+    return object ? object->GetComponent<VodWindowView>() : nullptr;
+}
+
+}  // namespace
+
+engine::Ref<VodWindowView> VodWindowView::Create(const VodInfoItem& item) {
+    engine::Ref<VodWindowView> window = Instantiate();
+    if (!window) return nullptr;
+    OrientationHandle::CameraForwardPosAndRot(window->transform(), HeadDistance);
+    window->sceneObject()->SetActive(true);
+    window->SetInfoItem(item);
+    return window;
+}
+
+engine::Ref<VodWindowView> VodWindowView::Create(const engine::Ref<engine::Transform>& trans, const VodInfoItem& item,
+                                                 CreateLivingWindow creatLiving) {
+    if (!trans) return nullptr;
+    engine::Ref<VodWindowView> window = Instantiate();
+    if (!window) return nullptr;
+    const engine::Ref<engine::Transform> own = window->transform();
+    own->SetRotation(trans->rotation());
+    if (creatLiving == CreateLivingWindow::ProgramView) {
+        const float scale = trans->localScale().x;
+        own->SetPosition(trans->position());
+        own->SetLocalScale(engine::Vector3(scale, scale, scale));
+    } else {
+        own->SetPosition(trans->position() + trans->forward() * MainViewDistance);
+        own->SetLocalScale(engine::Vector3(MainViewScale, MainViewScale, MainViewScale));
+    }
+    window->sceneObject()->SetActive(true);
+    window->SetInfoItem(item);
+    return window;
+}
+
+void VodWindowView::OnEnable() {
+    if (m_BgIcon) m_BgIcon->sceneObject()->SetActive(true);
+    SetCloudIconState(true);
+    m_SliderCurrentTime = 0.0f;
+    m_SliderDurationTime = 0.0f;
+    if (m_OperationBoardObj) m_OperationBoardObj->transform()->SetLocalScale(engine::Vector3::zero);
+    m_IsFinishPlaying = false;
+    m_IsReset = false;
+}
+
+void VodWindowView::Bind(const engine::Ref<MXTweenButton>& button, void (VodWindowView::*handler)()) {
+    if (!button) return;
+    engine::Ref<VodWindowView> self(this);
+    const engine::EventToken token = button->OnClick.Subscribe([self, handler] {
+        if (self) (self.Get()->*handler)();
+    });
+    engine::Ref<MXTweenButton> held = button;
+    m_Unbind.push_back([held, token] {
+        if (held) held->OnClick.Unsubscribe(token);
+    });
+}
+
+void VodWindowView::BindPlayer() {
+    if (!m_MediaPlayer || m_PlayerBound) return;
+    m_PlayerBound = true;
+    // A film ends: its end is the finished event, not a loop.
+    m_MediaPlayer->SetLooping(false);
+    engine::Ref<VodWindowView> self(this);
+    const engine::EventToken token = m_MediaPlayer->Events.Subscribe([self](LiveMediaEvent event, engine::VideoError) {
+        if (self) self->OnMediaPlayerEvent(event);
+    });
+    engine::Ref<LiveMediaPlayer> player = m_MediaPlayer;
+    m_Unbind.push_back([player, token] {
+        if (player) player->Events.Unsubscribe(token);
+    });
+}
+
+void VodWindowView::Start() {
+    if (m_Wired) return;
+    m_Wired = true;
+    BindPlayer();
+    engine::Ref<VodWindowView> self(this);
+    Bind(m_PlayBtn, &VodWindowView::OnPlay);
+    Bind(m_PauseBtn, &VodWindowView::OnPause);
+    Bind(m_BackOffBtn, &VodWindowView::OnBackOff);
+    Bind(m_BackForwardBtn, &VodWindowView::OnBackForward);
+    Bind(m_TheatherBtn, &VodWindowView::OnTheatherMode);
+    Bind(m_ExitTheatherBtn, &VodWindowView::OnExitTheatherBtn);
+    Bind(m_ReplayBtn, &VodWindowView::OnReplay);
+    Bind(m_CloseBtn, &VodWindowView::OnCloseUI);
+    auto subscribe = [this](const engine::Ref<ARInteractiveItem>& item, engine::Event<>& event, std::function<void()> handler) {
+        if (!item) return;
+        const engine::EventToken token = event.Subscribe(std::move(handler));
+        engine::Event<>* held = &event;
+        engine::Ref<ARInteractiveItem> owner = item;
+        m_Unbind.push_back([owner, held, token] {
+            if (owner) held->Unsubscribe(token);
+        });
+    };
+    if (m_MoveBtn)
+        subscribe(m_MoveBtn, m_MoveBtn->OnClick, [self] {
+            if (self && self->m_LivingWindowInter) self->m_LivingWindowInter->TriggerAutoSelect();
+        });
+    for (const engine::Ref<ARInteractiveItem>& item : {m_MoveInter, m_LayoutInter})
+        if (item)
+            subscribe(item, item->OnHover, [self] {
+                if (self) Show(self->m_CollectRootObj, true);
+            });
+    if (m_MoveInter)
+        subscribe(m_MoveInter, m_MoveInter->OnOut, [self] {
+            if (self) Show(self->m_CollectRootObj, false);
+        });
+    if (m_LivingWindowInter) {
+        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnHover, [self] {
+            if (self) self->OnHoverLiving();
+        });
+        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnOut, [self] {
+            if (self) self->OnOutLiving();
+        });
+        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnSelected, [self] {
+            if (self) self->OnSelectedLiving();
+        });
+        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnDeselected, [self] {
+            if (self) self->OnDeselectedLiving();
+        });
+    }
+    if (m_Slider) {
+        const engine::EventToken token = m_Slider->onValueChanged.AddListener([self](float value) {
+            if (self) self->OnValueChanged(value);
+        });
+        engine::Ref<CustomSlider> slider = m_Slider;
+        m_Unbind.push_back([slider, token] {
+            if (slider) slider->onValueChanged.RemoveListener(token);
+        });
+    }
+    ShowButton(m_PauseBtn, true);
+    ShowButton(m_PlayBtn, false);
+    if (m_FilmRoot) m_FilmRootScale = m_FilmRoot->transform()->localScale();
+    if (m_MoveBarUIView) {
+        m_MoveBarUIView->SetCloseBtnAction([] {});
+        m_MoveBarUIView->SetBlackBtnAction([self] {
+            if (self) self->OnCloseUI();
+        });
+        m_MoveBarUIView->SetBtnState(true, false);
+    }
+    ShowButton(m_ReplayBtn, false);
+    SetTheatherBtnState(true);
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance(); bus && !m_Listening) {
+        bus->AddEventListener(Constant::Event_Application_ReadyToQuit, EventCenter::Handler(this, &VodWindowView::OnReadyToQuit));
+        m_Listening = true;
+    }
+}
+
+void VodWindowView::OnDestroy() {
+    m_Tween.Kill();
+    for (const std::function<void()>& unbind : m_Unbind) unbind();
+    m_Unbind.clear();
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance(); bus && m_Listening)
+        bus->RemoveEventListener(Constant::Event_Application_ReadyToQuit, EventCenter::Handler(this, &VodWindowView::OnReadyToQuit));
+    m_Listening = false;
+}
+
+void VodWindowView::OnReadyToQuit(const std::any&, const EventCenter::Args&) { PlayInfoHandle(); }
+
+void VodWindowView::SetInfoItem(const VodInfoItem& item) {
+    BindPlayer();
+    m_VodInfoItem = item;
+    m_HasItem = true;
+    if (!item.videoHls.empty()) OpenFile(item.videoHls);
+    SetName();
+    Show(m_ProtectCanvasObj, item.copyrightProtection);
+    Show(m_NoProtectCanvasObj, !item.copyrightProtection);
+    OnOutLiving();
+}
+
+void VodWindowView::RefreshInfoItem(const VodInfoItem& item) {
+    PlayInfoHandle();
+    m_VodInfoItem = item;
+    m_HasItem = true;
+    if (!item.videoHls.empty()) {
+        m_IsFinishPlaying = false;
+        OpenFile(item.videoHls);
+    }
+    SetName();
+    Show(m_ProtectCanvasObj, item.copyrightProtection);
+    Show(m_NoProtectCanvasObj, !item.copyrightProtection);
+}
+
+void VodWindowView::OpenFile(const std::string& url) {
+    if (!m_HasItem || !m_MediaPlayer) return;
+    m_MediaPlayer->OpenMedia(url, false);
+}
+
+void VodWindowView::Seek(double milliseconds) {
+    if (!m_MediaPlayer) return;
+    // Never before the start nor past the end: a resume 3 s before an entry at 2 s starts at 0.
+    const double duration = m_MediaPlayer->DurationMs();
+    m_MediaPlayer->Seek(duration > 0.0 ? std::clamp(milliseconds, 0.0, duration) : std::max(0.0, milliseconds));
+}
+
+void VodWindowView::OnMediaPlayerEvent(LiveMediaEvent event) {
+    switch (event) {
+    case LiveMediaEvent::ReadyToPlay: {
+        OnPlay();
+        if (std::shared_ptr<LiveInfoProxy> proxy = Proxy())
+            if (const std::optional<std::vector<VodHistoryItem>> history = proxy->GetVodHistoryItems())
+                for (const VodHistoryItem& entry : *history)
+                    if (entry.id == m_VodInfoItem.id) {
+                        Seek(static_cast<double>(entry.currentTime) - ResumeLeadMs);
+                        break;
+                    }
+        if (m_FilmDurationTime && m_MediaPlayer)
+            m_FilmDurationTime->SetText(TimeUtility::TimeToString(static_cast<int>(m_MediaPlayer->DurationMs()) / 1000));
+        break;
+    }
+    case LiveMediaEvent::FirstFrameReady: ZVDebugger::Info("[VodWindowView] OnFirstFrameReady: " + m_VodInfoItem.videoName); break;
+    case LiveMediaEvent::FinishedPlaying:
+        if (m_MediaPlayer) m_MediaPlayer->Play();
+        OnPause();
+        ShowButton(m_ReplayBtn, true);
+        m_IsFinishPlaying = true;
+        break;
+    case LiveMediaEvent::Error:
+        // The film's own address again, with the players' growing delay while errors keep coming.
+        if (m_HasItem && m_MediaPlayer) m_MediaPlayer->ReopenAfterError(m_VodInfoItem.videoHls);
+        break;
+    }
+}
+
+void VodWindowView::OnPlay() {
+    ShowButton(m_PauseBtn, true);
+    ShowButton(m_PlayBtn, false);
+    if (m_MediaPlayer) m_MediaPlayer->Play();
+    if (m_BgIcon) m_BgIcon->sceneObject()->SetActive(false);
+    ShowButton(m_ReplayBtn, false);
+}
+
+void VodWindowView::OnPause() {
+    ShowButton(m_PlayBtn, true);
+    ShowButton(m_PauseBtn, false);
+    if (m_MediaPlayer) m_MediaPlayer->Pause();
+}
+
+void VodWindowView::OnReplay() {
+    ShowButton(m_ReplayBtn, false);
+    OnPlay();
+}
+
+void VodWindowView::OnBackOff() {
+    if (m_MediaPlayer) Seek(m_MediaPlayer->PositionMs() - SkipMs);
+}
+
+void VodWindowView::OnBackForward() {
+    if (m_MediaPlayer) Seek(m_MediaPlayer->PositionMs() + SkipMs);
+}
+
+void VodWindowView::OnValueChanged(float value) {
+    if (m_MediaPlayer && m_MediaPlayer->DurationMs() > 0.0) Seek(m_MediaPlayer->DurationMs() * value);
+    m_IsSliderChange = true;
+}
+
+void VodWindowView::SetCloudIconState(bool isLoading) {
+    m_CloudTimeOffset = 0.0f;
+    Show(m_CloudLoadingObj, isLoading);
+    Show(m_CloudCloseObj, !isLoading);
+}
+
+void VodWindowView::UpdateSlider() {
+    if (!m_MediaPlayer || !m_MediaPlayer->HasControl() || m_MediaPlayer->DurationMs() <= 0.0) return;
+    m_SliderCurrentTime = static_cast<float>(m_MediaPlayer->PositionMs());
+    m_SliderDurationTime = static_cast<float>(m_MediaPlayer->DurationMs());
+    if (m_Slider) m_Slider->SetFillValue(std::clamp(m_SliderCurrentTime / m_SliderDurationTime, 0.0f, 1.0f));
+    const int seconds = static_cast<int>(m_SliderCurrentTime) / 1000;
+    if (m_FilmCurrentTime) m_FilmCurrentTime->SetText(TimeUtility::TimeToString(seconds));
+    if (ButtonShown(m_ReplayBtn) && m_SliderCurrentTime >= 1000.0f) ShowButton(m_ReplayBtn, false);
+    if (m_IsFinishPlaying && m_Slider && m_Slider->value() == 1.0f) {
+        m_MediaPlayer->Play();
+        OnPause();
+        ShowButton(m_ReplayBtn, true);
+    }
+    if (ButtonShown(m_PlayBtn) && m_MediaPlayer->IsPlaying()) {
+        ShowButton(m_PauseBtn, true);
+        ShowButton(m_PlayBtn, false);
+    }
+}
+
+void VodWindowView::Update() {
+    const float deltaTime = engine::Time::deltaTime();
+    if (m_IsReset) {
+        const engine::Ref<engine::Transform> own = transform();
+        const float factor = std::clamp(deltaTime * ResetRate, 0.0f, 1.0f);
+        const engine::Vector3 position = engine::Vector3::Lerp(own->position(), m_ResetPos, factor);
+        const engine::Quaternion rotation =
+            engine::Quaternion::Normalize(engine::Quaternion::Lerp(own->rotation(), m_ResetQuaternion, factor));
+        const engine::Vector3 scale = engine::Vector3::Lerp(own->localScale(), engine::Vector3::one, factor);
+        if (engine::Vector3::Distance(position, m_ResetPos) < 0.001f) {
+            own->SetPositionAndRotation(m_ResetPos, m_ResetQuaternion);
+            own->SetLocalScale(engine::Vector3::one);
+            m_IsReset = false;
+        } else {
+            own->SetPositionAndRotation(position, rotation);
+            own->SetLocalScale(scale);
+        }
+    }
+    m_NameFreshOffSetTime += deltaTime;
+    if (m_NameFreshOffSetTime >= m_NameFreshTime) {
+        m_NameFreshOffSetTime = 0.0f;
+        SetName();
+    }
+    if (m_BgIcon && m_BgIcon->sceneObject()->activeSelf() && Shown(m_CloudLoadingObj)) {
+        m_CloudTimeOffset += deltaTime;
+        if (m_CloudTimeOffset >= m_CloudTime) SetCloudIconState(false);
+    }
+    const bool online = engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    if (m_BgIcon && m_MediaPlayer) {
+        if (m_MediaPlayer->IsPlaying() || (online && m_MediaPlayer->HasControl() && m_MediaPlayer->DurationMs() > 0.0 &&
+                                           !m_MediaPlayer->IsPlaying() && ButtonShown(m_PlayBtn)))
+            m_BgIcon->sceneObject()->SetActive(false);
+        if (!online) m_BgIcon->sceneObject()->SetActive(true);
+    }
+    if (ZVInput::GetButtonDown(ControllerButton::TRIGGER)) m_IsDragSlider = true;
+    if (ZVInput::GetButtonUp(ControllerButton::TRIGGER)) {
+        m_IsDragSlider = false;
+        m_IsSliderChange = false;
+    }
+    UpdateSlider();
+}
+
+void VodWindowView::SetName() {
+    if (!m_HasItem) return;
+    const std::optional<VodChannelType> channel = ChannelOf(m_VodInfoItem.channelType);
+    // A type no channel has keeps the text it came with.
+    const std::string channelName = channel ? VodViewManager::GetChannelName(*channel) : m_VodInfoItem.channelType;
+    const std::string title = StringUtility::Format("{0}: {1}", channelName, m_VodInfoItem.videoName);
+    if (m_MoveBarUIView) m_MoveBarUIView->SetWidgetTitle(title);
+    if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) {
+        const Bundle bundle(std::string("name"), title);
+        analytics->LogEvent(NameEvent, &bundle);
+    }
+}
+
+void VodWindowView::PlayInfoHandle() {
+    if (!m_HasItem || !m_MediaPlayer) return;
+    const double duration = m_MediaPlayer->DurationMs();
+    if (duration <= 0.0) return;
+    if (std::shared_ptr<LiveInfoProxy> proxy = Proxy())
+        proxy->SetVodHistoryQueryJson(m_VodInfoItem.id, static_cast<std::int64_t>(duration),
+                                      static_cast<float>(m_MediaPlayer->PositionMs()), false);
+}
+
+void VodWindowView::OnHoverLiving() {
+    Show(m_OperateTitleObj, true);
+    if (!m_OperationBoardObj) return;
+    if (!m_Tween.IsActive()) {
+        m_Tween = tween::Scale(m_OperationBoardObj->transform(), 1.0f, kBoardDuration);
+        m_Tween.SetEase(tween::Ease::OutCubic).SetAutoKill(false).SetLink(sceneObject());
+    }
+    m_Tween.PlayForward();
+}
+
+void VodWindowView::OnOutLiving() {
+    Show(m_OperateTitleObj, false);
+    if (m_Tween.IsActive()) m_Tween.PlayBackwards();
+}
+
+void VodWindowView::OnSelectedLiving() {
+    Show(m_MoveGuideTipObj, true);
+    OnOutLiving();
+}
+
+void VodWindowView::OnDeselectedLiving() {
+    Show(m_MoveGuideTipObj, false);
+    OnHoverLiving();
+}
+
+void VodWindowView::SetTheatherBtnState(bool isTheather) {
+    ShowButton(m_TheatherBtn, isTheather);
+    ShowButton(m_ExitTheatherBtn, !isTheather);
+}
+
+void VodWindowView::OnTheatherMode() {
+    SetTheatherBtnState(false);
+    engine::Ref<CollectView> frame = LiveWindowViewManager::GetCollectView(LayoutType::TheaterMode);
+    if (!frame) return;
+    engine::Ref<VodWindowView> self(this);
+    frame->SetVodTheatherMode(this, [self] {
+        if (self) self->OnDeselectedLiving();
+    });
+}
+
+void VodWindowView::OnExitTheatherBtn() {
+    SetTheatherBtnState(true);
+    ResetPosAndRot();
+}
+
+void VodWindowView::ResetPosAndRot() {
+    const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView();
+    const engine::Ref<engine::Transform> head = ZVInput::CameraCenter();
+    if (!mainView || !head) return;
+    const engine::Vector3 forward = mainView->transform()->forward();
+    const float distance = engine::Vector3::Dot(forward, head->position() - mainView->transform()->position()) + RestDistance;
+    m_ResetPos = forward * distance;
+    m_ResetQuaternion = mainView->transform()->rotation();
+    m_IsReset = true;
+}
+
+void VodWindowView::CollectHandle() { OnOutLiving(); }
+
+void VodWindowView::CloseUI() { OnCloseUI(); }
+
+void VodWindowView::OnCloseUI() {
+    if (m_Closed) return;
+    m_Closed = true;
+    PlayInfoHandle();
+    if (VodViewManager::VodView().Get() == this) VodViewManager::VodView() = {};
+    const engine::Ref<engine::Transform> own = transform();
+    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) mainView->SetObjState(true, own);
+    OnDestroy();
+    engine::Object::Destroy(sceneObject());
+}
+
+}  // namespace dirudu

@@ -1,5 +1,6 @@
 #include "apps/riding/BicycleCommon.h"
 
+#include "apps/riding/states/RideStates.h"
 #include "engine/core/SceneObject.h"
 
 namespace dirudu {
@@ -7,6 +8,44 @@ namespace dirudu {
 engine::Ref<engine::SceneObject>& BicycleCommon::Parent() {
     static engine::Ref<engine::SceneObject> s_Parent;
     return s_Parent;
+}
+
+void BicycleCommon::Awake() {
+    if (m_Made) return;
+    m_Made = true;
+    mStateMachine.RegisterState(std::make_shared<NoneState>());
+    mStateMachine.RegisterState(std::make_shared<BicycleHomePage>());
+    mStateMachine.RegisterState(std::make_shared<BicycleRiding>());
+}
+
+void BicycleCommon::Update() { mStateMachine.OnUpate(); }
+
+void BicycleCommon::SwitchState(std::uint32_t to, const std::any& param1, const std::any& param2) {
+    ChangeProgressEvent.Invoke(m_CurrentProgressState, static_cast<ProgressState>(to));
+    mStateMachine.SwitchState(to, param1, param2);
+    Mirror();
+}
+
+void BicycleCommon::ForceSwitchState(std::uint32_t to, const std::any& param1, const std::any& param2) {
+    ChangeProgressEvent.Invoke(m_CurrentProgressState, static_cast<ProgressState>(to));
+    mStateMachine.ForceSwitchState(to, param1, param2);
+    Mirror();
+}
+
+void BicycleCommon::StopState() { mStateMachine.StopState(); }
+
+void BicycleCommon::Mirror() {
+    const IState* current = mStateMachine.CurrentState();
+    m_CurrentProgressState = current ? static_cast<ProgressState>(current->GetStateID()) : ProgressState::None;
+}
+
+std::string BicycleCommon::ResolutionToString(ResolutionType type) {
+    switch (type) {
+        case ResolutionType::Res480P: return "480P";
+        case ResolutionType::Res720P: return "720P";
+        case ResolutionType::Res1080P: return "1080P";
+        default: return {};
+    }
 }
 
 }  // namespace dirudu

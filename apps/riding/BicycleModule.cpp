@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleUIManager.h"
@@ -11,12 +12,19 @@
 #include "apps/riding/DataInitCompleteCommand.h"
 #include "apps/riding/ExitAppCommand.h"
 #include "apps/riding/HomePageWidget.h"
+#include "apps/riding/MediaPlayerItem.h"
+#include "apps/riding/MediaPlayerItemMediator.h"
+#include "apps/riding/RidingDataProxy.h"
+#include "apps/riding/panels/PlayerVideoWidgetMediator.h"
 #include "apps/riding/MoveAppCommand.h"
+#include "apps/riding/routes/BicyclePathItemMediator.h"
+#include "apps/riding/routes/ContinentCommands.h"
 #include "apps/share/signals/ShareType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
@@ -54,6 +62,26 @@ engine::Ref<HomePageWidget> HomePage() {
 std::shared_ptr<BicycleDataProxy> DataProxy() {
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
     return facade ? facade->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME) : nullptr;
+}
+
+std::shared_ptr<RidingDataProxy> RidingProxy() {
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME) : nullptr;
+}
+
+// Every player of the riding scene registered, the one for the route's address at that
+// resolution; none (logged) while the scene has none.
+engine::Ref<MediaPlayerItem> RoutePlayer(BicycleItemData& route, ResolutionType resolution) {
+    if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance())
+        for (const engine::Ref<MediaPlayerItem>& item : manager->sceneObject()->GetComponentsInChildren<MediaPlayerItem>(true))
+            item->Initialized();
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    std::shared_ptr<MediaPlayerItemMediator> players =
+        facade ? facade->RetrieveMediator<MediaPlayerItemMediator>(MediaPlayerItemMediator::NAME) : nullptr;
+    engine::Ref<MediaPlayerItem> player =
+        players ? players->GetPriorityPlayer(route.GetResolutionsUrl(resolution, false, false).value_or(std::string())) : engine::Ref<MediaPlayerItem>();
+    if (!player) ZVLogger::Error("[bicycle] no route video player for " + route.id);
+    return player;
 }
 
 void SetControllerButtons(bool enabled) {
@@ -101,14 +129,20 @@ void BicycleModule::LeaveShareMode() {
 
 void BicycleModule::RegisterOnce() {
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
-    // The commands, mediators and proxies in their order; the globe's commands, the views'
-    // mediators and the ride's proxy come with the parts that hold them.
+    // The commands, mediators and proxies in their order; the other views' mediators and the
+    // ride's proxy come with the parts that hold them.
+    facade->RegisterCommand<ShowContinentPathCommand>(ConstantData::Commond_ShowContinentPath);
+    facade->RegisterCommand<RotateEarthCommand>(ConstantData::Commond_RotateEarth);
     facade->RegisterCommand<DataInitCompleteCommand>(ConstantData::Command_DataInitComplete);
     facade->RegisterCommand<ExitAppCommand>(ConstantData::Command_ExitApp);
     facade->RegisterCommand<MoveAppCommand>(ConstantData::Command_MoveApp);
+    facade->RegisterMediator(std::make_shared<BicyclePathItemMediator>());
+    facade->RegisterMediator(std::make_shared<MediaPlayerItemMediator>());
+    facade->RegisterMediator(std::make_shared<PlayerVideoWidgetMediator>());
     auto proxy = std::make_shared<BicycleDataProxy>();
     proxy->Open();
     facade->RegisterProxy(proxy);
+    facade->RegisterProxy(std::make_shared<RidingDataProxy>());
 }
 
 void BicycleModule::OpenBicycleModule(const std::any& sender, const EventCenter::Args& args) {
@@ -121,6 +155,8 @@ void BicycleModule::OpenBicycleModule(const std::any& sender, const EventCenter:
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
     if (!facade) return;
     SetControllerButtons(false);
+    // The home menu bar would stand in front of the riding window; the riding exit brings it back.
+    HomeShellCalls::Get().HideMainMenu();
     bool bicycleIsOpened = false;
     if (std::shared_ptr<BicycleDataProxy> proxy = facade->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME)) {
         bicycleIsOpened = proxy->m_IsOpen;
@@ -174,9 +210,12 @@ void BicycleModule::OpenUI(const std::shared_ptr<AppInfo>& appInfo, const std::s
         if (std::shared_ptr<BicycleDataProxy> proxy = DataProxy()) proxy->Open();
     }
     if (itemData) {
-        // Riding a route needs the ride states and the route player, which are not part of the
-        // application yet: the route's entry opens the home page meanwhile.
-        ZVLogger::Warning("[bicycle] riding a route directly is not available; the home page opens: " + itemData->id);
+        engine::Ref<MediaPlayerItem> player = RoutePlayer(*itemData, itemData->m_CurrentPlayType);
+        if (std::shared_ptr<RidingDataProxy> riding = RidingProxy()) riding->SetCurrentMediaPlayer(itemData, player);
+        if (engine::Ref<BicycleCommon> common = BicycleCommon::Instance())
+            common->ForceSwitchState(static_cast<std::uint32_t>(ProgressState::Cycling), {}, itemData);
+        AnimationComplete = true;
+        return;
     }
     engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
     engine::Ref<HomePageWidget> homePage = HomePage();
@@ -190,11 +229,10 @@ void BicycleModule::OpenUI(const std::shared_ptr<AppInfo>& appInfo, const std::s
         homePage->Open();
     }
     AsyncCoroutineRunner::Run(OpenAnimation());
+    if (engine::Ref<BicycleCommon> common = BicycleCommon::Instance()) common->SwitchState(static_cast<std::uint32_t>(ProgressState::HomePage));
 }
 
 void BicycleModule::OpenUI(const std::shared_ptr<BicycleItemData>& itemData, float progress, int playState) {
-    (void)progress;
-    (void)playState;
     // The route and its addresses come from another user: only a guest of a channel takes one,
     // and only a route the catalogue offers, whose own addresses are played.
     RidingShareChannel* channel = RidingShareChannel::Current();
@@ -212,9 +250,16 @@ void BicycleModule::OpenUI(const std::shared_ptr<BicycleItemData>& itemData, flo
         for (const EActionType type :
              {EActionType::EarthWidget, EActionType::SelectPathWidget, EActionType::PreviewViewWidget, EActionType::CyclePassportWidget})
             if (engine::Ref<IWidgetUI> panel = manager->GetWidgetPanel(type)) panel->Close();
-    // The ride itself needs the ride states and the route player, which are not part of the
-    // application yet.
-    ZVLogger::Warning("[bicycle] riding a shared route is not available: " + route->id);
+    HomeShellCalls::Get().HideMainMenu();
+    s_ShareInvitee = true;
+    engine::Ref<MediaPlayerItem> player = RoutePlayer(*route, route->m_CurrentPlayType);
+    if (!player) return;
+    if (std::shared_ptr<RidingDataProxy> riding = RidingProxy()) riding->SetCurrentMediaPlayer(route, player);
+    if (player->mediaPlayer()) player->mediaPlayer()->Seek(progress);
+    if (engine::Ref<BicycleCommon> common = BicycleCommon::Instance())
+        common->SwitchState(static_cast<std::uint32_t>(ProgressState::Cycling),
+                            std::vector<std::any>{route, player, progress, playState});
+    AnimationComplete = true;
 }
 
 void BicycleModule::OnEnterShareMode(const std::any& sender, const EventCenter::Args& args) {

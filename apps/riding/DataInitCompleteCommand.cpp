@@ -7,6 +7,7 @@
 #include "apps/riding/BicycleModule.h"
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/HomePageWidget.h"
+#include "apps/riding/routes/SelectPathWidget.h"
 #include "engine/routine/Routine.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
@@ -40,7 +41,11 @@ engine::Routine ShowCatalogue(std::weak_ptr<BicycleDataProxy> weak) {
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
     if (!facade || !facade->HasMediator("EarthContinentItemMediator"))
         ZVLogger::Error("[bicycle] EarthContinentItemMediator ==null! SortContinentList not execute!");
-    if (!proxy->m_BicycleDataList.empty() && !(manager && manager->GetWidgetPanel(EActionType::SelectPathWidget)))
+    if (proxy->m_BicycleDataList.empty()) co_return;
+    engine::Ref<IWidgetUI> titlePanel = manager ? manager->GetWidgetPanel(EActionType::SelectPathWidget) : engine::Ref<IWidgetUI>();
+    if (auto* title = dynamic_cast<SelectPathWidget*>(titlePanel.Get()))
+        title->ChangeContinentTitle(proxy->m_BicycleDataList.front()->continent);
+    else
         ZVLogger::Error("[bicycle] EActionType.SelectPathWidget ==null!");
 }
 

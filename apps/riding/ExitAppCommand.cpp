@@ -5,7 +5,9 @@
 #include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleModule.h"
 #include "engine/core/SceneObject.h"
+#include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleUIManager.h"
+#include "apps/riding/RidingDataProxy.h"
 #include "apps/riding/ConstantData.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/applist/AppInfo.h"
@@ -28,6 +30,9 @@ void ExitAppCommand::Execute(const mvc::Notification& notification) {
     CustomiseControllerExtendHandler::SetEnableCalibration(true);
     BicycleModule::AnimationComplete = false;
     if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance()) manager->Dispose();
+    if (mvc::Facade::HasCore(BicycleFacade::NAME))
+        if (std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME))
+            riding->ExitApp();
     // Without the frame's entry the window found through the riding scene closes.
     auto closeRidingWindow = [] {
         engine::Ref<engine::SceneObject> parent = BicycleCommon::Parent();
@@ -53,6 +58,7 @@ void ExitAppCommand::Execute(const mvc::Notification& notification) {
         });
     }
     BicycleModule::LeaveShareMode();
+    if (engine::Ref<BicycleCommon> common = BicycleCommon::Instance()) common->SwitchState(static_cast<std::uint32_t>(ProgressState::None));
     HomeShellCalls::Get().ShowMainMenu();
 }
 

@@ -9,13 +9,21 @@
 #include "apps/riding/ExitApp.h"
 #include "apps/riding/HomePageWidget.h"
 #include "apps/riding/LoadingView.h"
+#include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/MoveApp.h"
 #include "apps/riding/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
+#include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/routes/BicyclePathItem.h"
+#include "apps/riding/routes/ScrollViewSelectPath.h"
+#include "apps/riding/routes/SelectPathWidget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -25,10 +33,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/pictures/Picture.h"
+#include "ui/math/CurveMeshObject.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
 namespace dirudu {
@@ -51,6 +61,11 @@ constexpr float kPageHeight = 520.0f;
 constexpr float kCellHeight = 90.0f;
 constexpr float kCellSpacing = 12.0f;
 constexpr int kPooledViews = 7;
+constexpr int kRouteVideoPlayers = 2;
+constexpr const char* kPlayerVideoView = "BicyclePrefabs/PlayerVideoView";
+// The route screen's width before its placements' scale, metres, and its arc, radians.
+constexpr float kScreenWidth = 0.48f;
+constexpr float kScreenArc = 0.6f;
 
 Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
     Ref<SceneObject> object = SceneObject::Create(name, parent);
@@ -104,6 +119,12 @@ Ref<SceneObject> BuildParent() {
     exit->sceneObject()->AddComponent<ARInteractiveItem>();
     exit->sceneObject()->AddComponent<ButtonInteractive>();
     exit->sceneObject()->AddComponent<ExitApp>();
+    // The route video players: the ride's and the route list's previews.
+    for (int i = 0; i < kRouteVideoPlayers; ++i) {
+        Ref<SceneObject> player = SceneObject::Create("MediaPlayer" + std::to_string(i), root->transform());
+        player->AddComponent<engine::VideoPlayer>()->SetPlayOnAwake(false);
+        player->AddComponent<MediaPlayerItem>();
+    }
     return root;
 }
 
@@ -125,9 +146,14 @@ Ref<SceneObject> BuildPathItem() {
 Ref<SceneObject> BuildHomePage() {
     Ref<engine::RectTransform> root = CanvasRoot("HomePage", {kPageWidth, kPageHeight});
     Ref<engine::Image> back = root->sceneObject()->AddComponent<engine::Image>();
-    Picture::Show(back, "dialog_panel");
+    // Opaque: the home's bars stand behind the window.
+    Picture::Show(back, "window_page_panel");
     TextAt("Title", root, {0, kPageHeight * 0.5f - 36.0f}, {kPageWidth - 60.0f, 48}, 30, engine::TextAnchor::MiddleCenter)
         ->SetText("Cycling");
+    // The continent of the routes in view, at the title's right.
+    Ref<engine::RectTransform> continent = Rect("SelectPathWidget", root, {kPageWidth * 0.5f - 140.0f, kPageHeight * 0.5f - 36.0f}, {240, 48});
+    Ref<SelectPathWidget> title = continent->sceneObject()->AddComponent<SelectPathWidget>();
+    title->m_ContinentText = TextAt("Continent", continent, {0, 0}, {240, 48}, 22, engine::TextAnchor::MiddleRight);
     Ref<engine::RectTransform> viewport = Rect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kPageHeight - 100.0f});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
@@ -148,7 +174,7 @@ Ref<SceneObject> BuildHomePage() {
     scroll->SetContent(content);
     scroll->SetHorizontal(false);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
-    Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
+    Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewSelectPath>();
     list->fixedCount = kPooledViews;
     list->itemPrefab = kPathItem;
     Ref<engine::Image> loading = PictureAt("LoadingView", root, {0, -30}, {96, 96}, "bicycle_loading");
@@ -158,6 +184,33 @@ Ref<SceneObject> BuildHomePage() {
     page->SetRouteList(list);
     page->m_LoadingView = loading->sceneObject();
     return root->sceneObject();
+}
+
+// The route screen: a curved 16:9 surface with the loading indicator before its middle.
+Ref<SceneObject> BuildPlayerVideoView() {
+    Ref<SceneObject> root = SceneObject::Create("PlayerVideoView");
+    Ref<SceneObject> screen = SceneObject::Create("CurvedScreen_Unlit", root->transform());
+    Ref<engine::MeshFilter> filter = screen->AddComponent<engine::MeshFilter>();
+    Ref<engine::MeshRenderer> renderer = screen->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Texture")));
+    Ref<CurveMeshObject> curve = screen->AddComponent<CurveMeshObject>();
+    curve->meshFilter = filter;
+    curve->keepUpdate = false;
+    curve->planesSeg = 32;
+    curve->threshold = kScreenArc;
+    curve->planeWidth = kScreenWidth;
+    curve->planeHeight = kScreenWidth * 9.0f / 16.0f;
+    curve->UpdateMeshFilter();
+    Ref<engine::RectTransform> loadingCanvas = CanvasRoot("Loading", {96, 96});
+    loadingCanvas->SetParent(root->transform(), false);
+    loadingCanvas->SetLocalPosition(Vector3(0, 0, -0.01f));
+    Ref<engine::Image> loading = PictureAt("LoadingView", loadingCanvas, {0, 0}, {96, 96}, "bicycle_loading");
+    loading->SetRaycastTarget(false);
+    loading->sceneObject()->AddComponent<LoadingView>();
+    Ref<PlayerVideoWidget> panel = root->AddComponent<PlayerVideoWidget>();
+    panel->m_PlayerVideoRenderer = renderer;
+    panel->m_LoadingObj = loadingCanvas->sceneObject();
+    return root;
 }
 
 }  // namespace
@@ -176,6 +229,7 @@ void RidingRegistrations::RegisterTemplates() {
     });
     engine::Templates::Register(kHomePage, BuildHomePage);
     engine::Templates::Register(kPathItem, BuildPathItem);
+    engine::Templates::Register(kPlayerVideoView, BuildPlayerVideoView);
 }
 
 }  // namespace dirudu

@@ -30,6 +30,8 @@ protected:
     virtual void OnOpen();
     virtual void OnClose();
     virtual void OnDispose() {}
+    // A panel that moves its own scale afterwards stops the open or close animation first.
+    void KillScaleTween() { m_Tween.Kill(); }
 
     bool _isOpen = false;
 

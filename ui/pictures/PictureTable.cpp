@@ -123,6 +123,8 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},
         {"dialog_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.9f), Color(0.98f, 0.98f, 0.99f, 0.94f)},
+        // A window's page that nothing behind it may show through.
+        {"window_page_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 1), Color(0.98f, 0.98f, 0.99f, 1)},
         {"tip_panel", PANEL_GLYPH, Color(0, 0, 0, 0.6f), Color(1, 1, 1, 0.75f)},
         {"button_panel", PANEL_GLYPH, Color(1, 1, 1, 0.25f), Color(0, 0, 0, 0.12f)},
         {"toggle_panel", PANEL_GLYPH, Color(1, 1, 1, 0.1f), Color(0, 0, 0, 0.06f)},

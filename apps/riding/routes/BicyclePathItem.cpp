@@ -1,9 +1,12 @@
 #include "apps/riding/routes/BicyclePathItem.h"
 
+#include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleItemData.h"
+#include "apps/riding/routes/BicyclePathItemMediator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tween/TransformTweens.h"
 
 namespace dirudu {
 
@@ -14,6 +17,36 @@ bool BicyclePathItem::isShow() const { return sceneObject()->activeSelf(); }
 void BicyclePathItem::Recover() { m_Data.reset(); }
 
 void BicyclePathItem::Init(ScrollViewOptimizationTool& scrollView) { m_ScrollView = &scrollView; }
+
+void BicyclePathItem::OnPointerEnter(engine::PointerEventData& eventData) {
+    (void)eventData;
+    m_IsPointerEnter = true;
+    TweenHover(m_MagnificationScale, m_MoveForward);
+}
+
+void BicyclePathItem::OnPointerExit(engine::PointerEventData& eventData) {
+    (void)eventData;
+    m_IsPointerEnter = false;
+    TweenHover(1.0f, 0.0f);
+}
+
+void BicyclePathItem::TweenHover(float scale, float depth) {
+    m_ScaleTween.Kill();
+    m_MoveTween.Kill();
+    m_ScaleTween = tween::Scale(transform(), scale, m_HoverDuration);
+    m_MoveTween = tween::LocalMoveZ(transform(), depth, m_HoverDuration);
+}
+
+void BicyclePathItem::UpdateContinent(bool moveUp, float thresholdValue) {
+    engine::Ref<engine::RectTransform> rect = rectTransform();
+    if (!rect) return;
+    const float y = rect->anchoredPosition().y;
+    if (!((moveUp && thresholdValue < y) || (!moveUp && y < thresholdValue))) return;
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    if (std::shared_ptr<BicyclePathItemMediator> mediator =
+            facade ? facade->RetrieveMediator<BicyclePathItemMediator>(BicyclePathItemMediator::NAME) : nullptr)
+        mediator->ChangeCurrentContinent(m_DataIndex);
+}
 
 void BicyclePathItem::UpdateUI(const std::shared_ptr<BicycleItemData>& data, int index) {
     m_Data = data;

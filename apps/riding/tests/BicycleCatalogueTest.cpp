@@ -13,7 +13,19 @@
 #include "app/dirudu-services/ServicesServer.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
+#include "apps/riding/BicycleModule.h"
 #include "apps/riding/BicycleUIManager.h"
+#include "apps/riding/HomePageWidget.h"
+#include "apps/riding/RidingRegistrations.h"
+#include "apps/riding/routes/BicyclePathItemMediator.h"
+#include "apps/riding/routes/ContinentCommands.h"
+#include "apps/riding/routes/SelectPathWidget.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "ui/localization/Localization.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Time.h"
@@ -175,6 +187,64 @@ TEST_F(BicycleCatalogueTest, AnUnusableReplyIsOfferedAgainAndOnlyAGood200ReplyLo
     Seconds(0.3f);
     EXPECT_EQ(m_Proxy->BicycleDataList().size(), 4u);
     EXPECT_EQ(m_Ready->Times.size(), 1u);
+}
+
+TEST_F(BicycleCatalogueTest, TheListsTitleNamesTheContinentThatTheGlobeOrTheScrolledRoutesMakeCurrent) {
+    Localization::SetLanguage("en");
+    RidingRegistrations::RegisterTemplates();
+    m_Facade->RegisterCommand<ShowContinentPathCommand>("ShowContinentPath");
+    m_Facade->RegisterCommand<RotateEarthCommand>("RotateEarth");
+    m_Facade->RegisterMediator(std::make_shared<BicyclePathItemMediator>());
+    std::string europe, asia;
+    for (int i = 0; i < 5; ++i) europe += (i ? "," : "") + Route("eu" + std::to_string(i), "Europe");
+    for (int i = 0; i < 7; ++i) asia += (i ? "," : "") + Route("as" + std::to_string(i), "Asia");
+    Answer(200, "{\"code\":200,\"data\":{\"Asia\":[" + asia + "],\"Europe\":[" + europe + "]}}");
+    Register();
+    ASSERT_TRUE(RunUntil([&] { return m_Proxy->IsLoadedNetData(); }));
+    engine::Templates::Instantiate("BicyclePrefabs/HomePage", m_ManagerObject->transform());
+    auto* page = dynamic_cast<HomePageWidget*>(m_Manager->GetWidgetPanel(EActionType::HomPageWidget).Get());
+    auto* title = dynamic_cast<SelectPathWidget*>(m_Manager->GetWidgetPanel(EActionType::SelectPathWidget).Get());
+    ASSERT_TRUE(page && title && page->m_SelectScrollViewOptimiztion);
+    Ref<ScrollViewOptimizationTool> list = page->m_SelectScrollViewOptimiztion;
+    list->Init(12);
+    const auto shown = [&] { return title->m_ContinentText->text(); };
+
+    // The globe's choice: the list jumps to the continent's first route, without turning the globe back.
+    m_Facade->SendNotification("ShowContinentPath", 1);
+    EXPECT_EQ(m_Proxy->CurrentContinentIndex(), 1);
+    EXPECT_EQ(list->HeadIndex(), 5);
+    EXPECT_EQ(shown(), "Asia");
+    // A route's continent, as the list reports it.
+    m_Facade->SendNotification("RotateEarth", 2);
+    EXPECT_EQ(m_Proxy->CurrentContinentIndex(), 0);
+    EXPECT_EQ(shown(), "Europe");
+    m_Facade->SendNotification("RotateEarth", 40);
+    EXPECT_EQ(m_Proxy->CurrentContinentIndex(), 0) << "no route there";
+    EXPECT_EQ(Log().Count(engine::LogType::Error, "[bicycle] RotateEarthCommand ==>bicycleItemData==null!"), 1);
+
+    // Scrolling: the first Asian route passing the top turns the list to Asia, and back again.
+    list->Init(12);
+    Ref<engine::RectTransform> content = list->Content();
+    list->ScrollRect()->SetInertia(false);
+    BicycleModule::AnimationComplete = true;
+    Seconds(0.2f);
+    const auto scrollTo = [&](float from, float to) {
+        const float step = to > from ? 20.0f : -20.0f;
+        for (float y = from; step > 0 ? y <= to : y >= to; y += step) {
+            content->SetAnchoredPosition({content->anchoredPosition().x, y});
+            Settle(1);
+        }
+    };
+    scrollTo(0, 500);
+    EXPECT_EQ(shown(), "Europe") << "the Asian routes are not at the top yet";
+    scrollTo(500, 700);
+    EXPECT_EQ(shown(), "Asia");
+    EXPECT_EQ(m_Proxy->CurrentContinentIndex(), 1);
+    scrollTo(700, 200);
+    EXPECT_EQ(shown(), "Europe");
+    EXPECT_EQ(m_Proxy->CurrentContinentIndex(), 0);
+    BicycleModule::AnimationComplete = false;
+    Localization::Reset();
 }
 
 TEST_F(BicycleCatalogueTest, TheRiddenFileKeepsTheRiddenPartTakesTheCataloguesDataAndLosesRoutesNoLongerOffered) {

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <DiruduSourceDir.h>
+#include <httplib.h>
+
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 #include <any>
 #include <memory>
 #include <string>
@@ -12,10 +20,16 @@
 #include "apps/riding/BicycleModule.h"
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/HomePageWidget.h"
+#include "apps/riding/MediaPlayerItem.h"
+#include "apps/riding/RidingDataProxy.h"
+#include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/RidingRegistrations.h"
 #include "apps/share/signals/ShareType.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/events/EventCenter.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/Constant.h"
@@ -104,6 +118,7 @@ TEST_F(BicycleModuleTest, TheIconOpensTheRidingWindowOnItsHomePageAndASecondOpen
     EXPECT_FALSE(CustomiseControllerExtendHandler::EnableTakeBack());
     EXPECT_FALSE(CustomiseControllerExtendHandler::EnableCalibration());
     EXPECT_EQ(Windows(), 1);
+    EXPECT_EQ(m_Home->Calls, std::vector<std::string>{"HideMainMenu"}) << "the home menu bar goes while riding";
     ASSERT_TRUE(BicycleCommon::Parent());
     Ref<HomePageWidget> page = HomePage();
     ASSERT_TRUE(page);
@@ -113,6 +128,8 @@ TEST_F(BicycleModuleTest, TheIconOpensTheRidingWindowOnItsHomePageAndASecondOpen
     EXPECT_FALSE(BicycleModule::AnimationComplete) << "the list rises first";
     Step(90);
     EXPECT_TRUE(BicycleModule::AnimationComplete);
+    ASSERT_TRUE(BicycleCommon::Instance()->CurrentState());
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentState()->GetStateID(), 1u) << "the home page state";
 
     // Opened again from the icon: the same proxy, the window made anew.
     OpenBicycle(entry);
@@ -162,6 +179,7 @@ TEST_F(BicycleModuleTest, AnInviteesRouteIsTakenOnlyAsAGuestOfAChannelAndOnlyFor
     auto offered = std::make_shared<BicycleItemData>();
     offered->id = "eu1";
     offered->continent = "Europe";
+    offered->resolutions = std::vector<ResolutionVideo>{{"1080p", "http://127.0.0.1:9/eu1_1080p.mp4"}};
     proxy->m_BicycleDataList.push_back(offered);
     struct Case {
         const char* label;
@@ -189,6 +207,13 @@ TEST_F(BicycleModuleTest, AnInviteesRouteIsTakenOnlyAsAGuestOfAChannelAndOnlyFor
             EXPECT_EQ(LogCount(c.refusal), 1u) << c.label;
         }
     }
+    // The accepted ride plays the catalogue's own address of that route.
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::Cycling);
+    EXPECT_TRUE(BicycleModule::s_ShareInvitee);
+    std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    ASSERT_TRUE(riding && riding->CurrentMediaPlayer());
+    EXPECT_EQ(riding->CurrentMediaPlayer()->mediaPlayer()->url(), "http://127.0.0.1:9/eu1_1080p.mp4");
+    EXPECT_TRUE(riding->CurrentBicycleItemData() == offered);
     m_Log.emplace();
     OpenBicycle(std::vector<std::any>{std::string("not a route"), 1.0f, 0});
     EXPECT_EQ(LogCount("[bicycle] a shared ride's opening without route, position and play state is refused"), 1u);
@@ -218,10 +243,81 @@ TEST_F(BicycleModuleTest, AShareReachesTheMediaCentreTheRidingApplicationAndOthe
     EXPECT_EQ(heard, 2);
     EXPECT_FALSE(Proxy()->IsOpen());
     EXPECT_EQ(Windows(), 0) << "the riding window closed";
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::None);
     EXPECT_EQ(m_Home->Calls, (std::vector<std::string>{"ShowMainMenu"})) << "the ride closed once; the closed media centre no longer listens";
     EXPECT_TRUE(CustomiseControllerExtendHandler::Enable0DOF());
     EventCenter::Instance()->RemoveEventListener(Constant::Event_Share_Open, other);
     ModuleRegistry::Unload(LiveModule::NAME);
+}
+
+// The fixture route's videos over http on 127.0.0.1, as the catalogue's addresses are.
+class RouteVideoServer {
+public:
+    RouteVideoServer() {
+        const std::filesystem::path folder = std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/services/riding/videos";
+        m_Server.Get(R"(/(\w+\.mp4))", [folder](const httplib::Request& request, httplib::Response& response) {
+            std::ifstream in(folder / request.matches[1].str(), std::ios::binary);
+            response.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "video/mp4");
+        });
+        // One request per connection, so that stopping never waits on an idle client.
+        m_Server.set_keep_alive_max_count(1);
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running()) std::this_thread::yield();
+    }
+    ~RouteVideoServer() {
+        m_Server.stop();
+        m_Thread.join();
+    }
+    std::string Url(const char* file) const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/" + file; }
+
+private:
+    httplib::Server m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+};
+
+TEST_F(BicycleModuleTest, ARouteInTheJumpOptionsIsRiddenAtOnceOnTheCurvedScreenAndLeavingEndsAndSavesTheRide) {
+    RouteVideoServer videos;
+    const std::shared_ptr<AppInfo> entry = RidingEntry();
+    entry->jumpOptions = AppInfo::Options{{"dataItem", R"({"id":"route-alps","resourceConfigName":"Alpine Pass","continent":"Europe",)"
+                                                       R"("resolutions":[{"name":"480p","transcodeUrl":")" +
+                                                           videos.Url("alps_480p.mp4") + "\"}]}"}};
+    OpenBicycle(entry);
+    EXPECT_FALSE(entry->HasJumpOptions());
+    EXPECT_EQ(Windows(), 1);
+    ASSERT_TRUE(BicycleCommon::Instance()->CurrentState());
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::Cycling);
+    EXPECT_TRUE(BicycleModule::AnimationComplete);
+    std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    ASSERT_TRUE(riding && riding->CurrentMediaPlayer());
+    Ref<MediaPlayerItem> player = riding->CurrentMediaPlayer();
+    bool played = false;
+    for (int frame = 0; frame < 800 && !played; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step(1);
+        played = player->IsPlaying() && player->GetCurrentTimeMs() > 300.0f;
+    }
+    ASSERT_TRUE(played) << "the route video plays";
+    EXPECT_EQ(player->mediaPlayer()->url(), videos.Url("alps_480p.mp4"));
+    auto* screen = dynamic_cast<PlayerVideoWidget*>(BicycleUIManager::Instance()->GetWidgetPanel(EActionType::PlayerVideoViewWidget).Get());
+    ASSERT_TRUE(screen);
+    Step(60);
+    EXPECT_TRUE(screen->IsOpen());
+    EXPECT_EQ(screen->transform()->localScale(), screen->m_PlayingScale) << "at the riding placement";
+    EXPECT_TRUE(screen->m_PlayerVideoRenderer->sharedMaterial()->mainTexture() == player->GetTexture()) << "the screen shows the video";
+    ASSERT_FALSE(Proxy()->TraceBicycleDataList().empty());
+    EXPECT_EQ(Proxy()->TraceBicycleDataList().front()->id, "route-alps");
+    EXPECT_GT(riding->GetRidingRouteTime(), 0.3f);
+
+    BicycleFacade::GetInstance()->SendNotification("ExitApp");
+    Step(2);
+    EXPECT_FALSE(player->IsPlaying()) << "leaving stops the video";
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::None);
+    const std::vector<std::string> events = EventNames();
+    const std::vector<std::string> ride(std::find(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_start")), events.end());
+    EXPECT_EQ(std::count(ride.begin(), ride.end(), std::string("vezaruvuzer_ARCycling_tour_end")), 2) << "reason, then duration";
+    EXPECT_TRUE(std::filesystem::exists(BicycleDataProxy::LocalTraceBicyclePath())) << "the ridden routes are saved";
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/behaviours/ButtonPopText.h"
+#include "apps/riding/routes/BicyclePathItem.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/BaseEventData.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 
 namespace dirudu {
@@ -109,6 +113,28 @@ TEST_F(RidingBehavioursTest, APopTextReenteredDuringItsFadeOutStaysAndOnlyAFinis
     Step(80);
     EXPECT_FALSE(text->sceneObject()->activeSelf());
     EXPECT_EQ(exits, 1);
+}
+
+TEST_F(RidingBehavioursTest, ARouteCardUnderTheLaserGrowsAndComesForwardAndGoesBackWhenLeftHalfway) {
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("Card");
+    object->AddComponent<engine::RectTransform>();
+    Ref<BicyclePathItem> card = object->AddComponent<BicyclePathItem>();
+    engine::PointerEventData laser{Ref<engine::EventSystem>()};
+    card->OnPointerEnter(laser);
+    Settle();
+    EXPECT_NEAR(object->transform()->localScale().x, 1.1f, 1e-3f);
+    EXPECT_NEAR(object->transform()->localPosition().z, -25.0f, 1e-3f);
+    // Left before the growth ends: it shrinks back from where it got to.
+    card->OnPointerExit(laser);
+    Step(20);
+    card->OnPointerEnter(laser);
+    Step(10);
+    card->OnPointerExit(laser);
+    Settle();
+    EXPECT_FALSE(card->IsPointerEnter());
+    EXPECT_NEAR(object->transform()->localScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(object->transform()->localPosition().z, 0.0f, 1e-3f);
+    engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace

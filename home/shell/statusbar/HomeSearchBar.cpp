@@ -22,6 +22,7 @@ void HomeSearchBar::Start() {
         engine::Object::Destroy(sceneObject());
         return;
     }
+    if (m_SuggestList) m_SuggestList->SetActive(m_InputField && m_InputField->isFocused());
     if (!m_InputField) return;
     engine::Ref<HomeSearchBar> self(this);
     m_InputField->onEndEdit().AddListener([self](const std::string& value) {
@@ -37,6 +38,8 @@ void HomeSearchBar::Update() {
     if (focused == m_LastFocused) return;
     // Hidden while the user types, shown again when the field lets go.
     if (m_InputField->placeholder()) m_InputField->placeholder()->sceneObject()->SetActive(!focused);
+    // Left listed, the suggestions would stand over whatever window is below the field.
+    if (m_SuggestList) m_SuggestList->SetActive(focused);
     m_LastFocused = focused;
 }
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 class InputField;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -24,6 +25,8 @@ public:
 
     engine::Ref<engine::InputField> m_InputField;
     engine::Ref<ARInteractiveItem> m_Interactive;
+    // The suggestions under the field; shown only while the field takes input.
+    engine::Ref<engine::SceneObject> m_SuggestList;
 
     // Sends "Event_WebViewModule_SearchFromHome" with (url, animation) to the web browser's facade;
     // nothing for an empty text.

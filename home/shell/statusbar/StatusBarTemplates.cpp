@@ -205,6 +205,8 @@ void SearchBar(const Ref<Transform>& parent, Vector2 position, const Look& look)
     Ref<SuggestQueryListView> suggestions = list->sceneObject()->AddComponent<SuggestQueryListView>();
     suggestions->m_Content = content;
     suggestions->m_ItemBase = StatusBarTemplates::SUGGEST_ITEM;
+    // The content, not the list, hides: the list's first request still runs at start.
+    bar->m_SuggestList = content->sceneObject();
 }
 
 // A toggle's button face: pointable, with its icon.

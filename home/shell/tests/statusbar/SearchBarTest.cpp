@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/events/BaseEventData.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "home/shell/statusbar/HomeSearchBar.h"
@@ -210,7 +212,7 @@ TEST_F(SearchBarTest, ARefreshWithFewerSuggestionsRecyclesTheRest) {
     EXPECT_EQ(shown, 2) << "the item not in use is not shown";
 }
 
-TEST_F(SearchBarTest, TheStatusBarsSuggestionsStandOneUnderAnotherBelowTheField) {
+TEST_F(SearchBarTest, TheStatusBarsSuggestionsShowOnlyWhileTheFieldTakesInputOneUnderAnotherBelowIt) {
     SuggestFixtureServer server(200, R"(["youtube", ["one", "two", "three"]])");
     SuggestQueryListView::SuggestHost() = server.Host();
     AppSettings::enabledFeatures().insert(AppFeature::WebView);  // else the search bar goes at start
@@ -220,7 +222,18 @@ TEST_F(SearchBarTest, TheStatusBarsSuggestionsStandOneUnderAnotherBelowTheField)
     Ref<SuggestQueryListView> list = bar->GetComponentInChildren<SuggestQueryListView>(true);
     ASSERT_TRUE(list);
     ASSERT_TRUE(RunUntil([&] { return list->Items().size() == 3; }));
-    Frames(2);  // laid out
+    Frames(2);
+    for (const Ref<SceneObject>& item : list->Items())
+        EXPECT_FALSE(item->activeInHierarchy()) << "listed with no search in use";
+    Ref<engine::InputField> input = bar->GetComponentInChildren<engine::InputField>(true);
+    ASSERT_TRUE(input);
+    Ref<SceneObject> events = SceneObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    input->Select();
+    input->ActivateInputField();
+    Frames(2);  // focused, then laid out
+    ASSERT_TRUE(input->isFocused());
+    for (const Ref<SceneObject>& item : list->Items()) EXPECT_TRUE(item->activeInHierarchy());
     engine::Vector3 field[4];
     bar->transform()->Find("HomeSearchBar")->sceneObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(field);
     float above = field[0].y;  // the field's bottom edge
@@ -231,7 +244,11 @@ TEST_F(SearchBarTest, TheStatusBarsSuggestionsStandOneUnderAnotherBelowTheField)
         EXPECT_GT(corners[1].y, corners[0].y);
         above = corners[0].y;
     }
+    input->DeactivateInputField();
+    Frames(1);
+    for (const Ref<SceneObject>& item : list->Items()) EXPECT_FALSE(item->activeInHierarchy()) << "left listed";
     engine::Object::Destroy(bar);
+    engine::Object::Destroy(events);
     Frames(1);
 }
 

@@ -1,0 +1,42 @@
+#include "apps/riding/routes/BicyclePathItemMediator.h"
+
+#include "apps/riding/BicycleDataProxy.h"
+#include "apps/riding/BicycleFacade.h"
+#include "apps/riding/ConstantData.h"
+#include "foundation/timing/DelayActionManager.h"
+
+namespace dirudu {
+
+BicyclePathItemMediator::BicyclePathItemMediator() : mvc::Mediator(NAME) {}
+
+void BicyclePathItemMediator::OnRegister() {
+    engine::Ref<DelayActionManager> timers = DelayActionManager::Instance();
+    if (!timers) return;
+    std::weak_ptr<BicyclePathItemMediator> weak = weak_from_this();
+    m_ProxyEventId = timers->AddDelayEvent(
+        [weak] {
+            std::shared_ptr<BicyclePathItemMediator> self = weak.lock();
+            if (!self) return;
+            self->m_ProxyEventId = -1;
+            if (std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance())
+                self->m_BicycleDataProxy = facade->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME);
+        },
+        kProxyDelay);
+}
+
+void BicyclePathItemMediator::OnRemove() {
+    if (m_ProxyEventId != -1)
+        if (engine::Ref<DelayActionManager> timers = DelayActionManager::Instance()) timers->RemoveDelayEvent(m_ProxyEventId);
+    m_ProxyEventId = -1;
+    m_BicycleDataProxy.reset();
+}
+
+void BicyclePathItemMediator::ChangeCurrentContinent(int itemIndex) {
+    if (std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance()) facade->SendNotification(ConstantData::Commond_RotateEarth, itemIndex);
+}
+
+bool BicyclePathItemMediator::IsNeedChangeContinent(int itemIndex) const {
+    return m_BicycleDataProxy && m_BicycleDataProxy->IsNeedChangeContinent(itemIndex);
+}
+
+}  // namespace dirudu

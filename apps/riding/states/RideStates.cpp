@@ -1,0 +1,171 @@
+#include "apps/riding/states/RideStates.h"
+
+#include <initializer_list>
+
+#include "apps/riding/BicycleAnalysis.h"
+#include "apps/riding/BicycleDataProxy.h"
+#include "apps/riding/BicycleFacade.h"
+#include "apps/riding/BicycleModule.h"
+#include "apps/riding/MediaPlayerItem.h"
+#include "apps/riding/MediaPlayerItemMediator.h"
+#include "apps/riding/RidingDataProxy.h"
+#include "apps/riding/panels/PlayerVideoWidget.h"
+#include "apps/riding/panels/PlayerVideoWidgetMediator.h"
+#include "foundation/logging/ZVLogger.h"
+#include "apps/riding/BicycleUIManager.h"
+#include "apps/riding/HomePageWidget.h"
+#include "engine/core/SceneObject.h"
+#include "engine/templates/Templates.h"
+#include "foundation/routines/AsyncCoroutineRunner.h"
+#include "foundation/timing/DelayActionManager.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
+
+namespace dirudu {
+
+namespace {
+
+constexpr const char* kHomePageTemplate = "BicyclePrefabs/HomePage";
+constexpr int kFirstListCount = 10;
+
+// The panels that make up the home page beside its route list.
+constexpr EActionType kHomePanels[] = {EActionType::EarthWidget, EActionType::SelectPathWidget, EActionType::PreviewViewWidget,
+                                       EActionType::CyclePassportWidget};
+
+engine::Ref<IWidgetUI> Panel(EActionType type) {
+    engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
+    return manager ? manager->GetWidgetPanel(type) : engine::Ref<IWidgetUI>();
+}
+
+void ClosePanels(std::initializer_list<EActionType> types) {
+    for (const EActionType type : types)
+        if (engine::Ref<IWidgetUI> panel = Panel(type)) panel->Close();
+}
+
+template <class T>
+std::shared_ptr<T> FacadeMediator(const char* name) {
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    return facade ? facade->RetrieveMediator<T>(name) : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> FacadeProxy(const char* name) {
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<T>(name) : nullptr;
+}
+
+engine::Ref<PlayerVideoWidget> Screen() {
+    return engine::Ref<PlayerVideoWidget>(dynamic_cast<PlayerVideoWidget*>(Panel(EActionType::PlayerVideoViewWidget).Get()));
+}
+
+engine::Ref<HomePageWidget> HomePage() {
+    return engine::Ref<HomePageWidget>(dynamic_cast<HomePageWidget*>(Panel(EActionType::HomPageWidget).Get()));
+}
+
+}  // namespace
+
+void NoneState::OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) {
+    (void)machine;
+    (void)prevState;
+    (void)param;
+    ClosePanels({EActionType::EarthWidget, EActionType::SelectPathWidget, EActionType::PreviewViewWidget,
+                 EActionType::CyclePassportWidget, EActionType::PlayerVideoViewWidget, EActionType::RidingWidget});
+}
+
+void BicycleHomePage::OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) {
+    (void)machine;
+    (void)param;
+    // The opening has just built the page.
+    if (prevState == nullptr) return;
+    if (engine::Ref<DelayActionManager> timers = DelayActionManager::Instance()) timers->AddDelayEvent(ShowHomePage, kDisplayDelay);
+}
+
+void BicycleHomePage::ShowHomePage() {
+    engine::Ref<HomePageWidget> homePage = HomePage();
+    if (!homePage) {
+        engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
+        if (!manager || !engine::Templates::Exists(kHomePageTemplate)) return;
+        engine::Templates::Instantiate(kHomePageTemplate, manager->transform());
+        homePage = HomePage();
+        if (!homePage) return;
+        if (homePage->m_SelectScrollViewOptimiztion && !homePage->m_SelectScrollViewOptimiztion->IsInited())
+            homePage->m_SelectScrollViewOptimiztion->Init(kFirstListCount);
+        AsyncCoroutineRunner::Run(BicycleModule::OpenAnimation());
+        return;
+    }
+    for (const EActionType type : kHomePanels)
+        if (engine::Ref<IWidgetUI> panel = Panel(type)) panel->Open();
+}
+
+void BicycleHomePage::OnLeave(IState* nextState, const std::vector<std::any>& param) {
+    (void)nextState;
+    (void)param;
+    for (const EActionType type : kHomePanels)
+        if (engine::Ref<IWidgetUI> panel = Panel(type)) panel->Close();
+}
+
+void BicycleRiding::OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) {
+    (void)machine;
+    std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    std::shared_ptr<PlayerVideoWidgetMediator> video = FacadeMediator<PlayerVideoWidgetMediator>(PlayerVideoWidgetMediator::NAME);
+    std::shared_ptr<BicycleDataProxy> data = FacadeProxy<BicycleDataProxy>(BicycleDataProxy::NAME);
+    m_BeginSecond = 0.0f;
+    const auto* invitee = param.empty() ? nullptr : std::any_cast<std::vector<std::any>>(&param[0]);
+    if (invitee != nullptr && invitee->size() == 4) {
+        const auto* route = std::any_cast<std::shared_ptr<BicycleItemData>>(&(*invitee)[0]);
+        const auto* player = std::any_cast<engine::Ref<MediaPlayerItem>>(&(*invitee)[1]);
+        const auto* position = std::any_cast<float>(&(*invitee)[2]);
+        const auto* playState = std::any_cast<int>(&(*invitee)[3]);
+        if (route == nullptr || player == nullptr || position == nullptr || playState == nullptr || !*player) {
+            ZVLogger::Error("[bicycle] a shared ride's state needs route, player, position and play state");
+            return;
+        }
+        if (engine::Ref<PlayerVideoWidget> screen = Screen()) {
+            screen->Open();
+            screen->EnterRidingState();
+        }
+        if (video) video->ReadyPlayVideo(*route, *player);
+        if (riding) riding->SetCurrentMediaPlayer(*route, *player);
+        if (data && riding) data->AddTraceBicycleData(riding->CurrentBicycleItemData());
+        if (video) video->StartPlayVideo();
+        m_BeginSecond = *position / 1000.0f;
+        const bool paused = *playState == 0;
+        std::weak_ptr<PlayerVideoWidgetMediator> weakVideo = video;
+        (*player)->SeekPosition(*position, [weakVideo, paused] {
+            if (std::shared_ptr<PlayerVideoWidgetMediator> shared = weakVideo.lock(); shared && paused) shared->Pause();
+        });
+        if (riding) riding->StartPlay();
+        return;
+    }
+    BicycleModule::s_ShareInvitee = false;
+    const auto* route = param.size() > 1 ? std::any_cast<std::shared_ptr<BicycleItemData>>(&param[1]) : nullptr;
+    if (route != nullptr && *route) {
+        if (engine::Ref<PlayerVideoWidget> screen = Screen()) {
+            screen->Open();
+            screen->EnterRidingState();
+        }
+        engine::Ref<MediaPlayerItem> player;
+        if (prevState != nullptr && prevState->GetStateID() == GetStateID() && riding)
+            player = riding->CurrentMediaPlayer();
+        else if (std::shared_ptr<MediaPlayerItemMediator> players = FacadeMediator<MediaPlayerItemMediator>(MediaPlayerItemMediator::NAME))
+            player = players->GetPlayer(0);
+        if (video) video->ReadyPlayVideo(*route, player);
+        if (riding) riding->SetCurrentMediaPlayer(*route, player);
+    }
+    if (video) video->StartPlayVideo();
+    if (riding) riding->StartPlay();
+    if (engine::Ref<DelayActionManager> timers = DelayActionManager::Instance())
+        timers->AddDelayEvent(
+            [] {
+                if (engine::Ref<PlayerVideoWidget> screen = Screen()) screen->EnterRidingState();
+            },
+            kPanelDelay);
+    if (data && riding && riding->CurrentBicycleItemData()) data->AddTraceBicycleData(riding->CurrentBicycleItemData());
+    if (video && video->BicycleData()) BicycleAnalysis::StartRiding(video->BicycleData()->id);
+}
+
+void BicycleRiding::OnUpdate() {
+    if (std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME))
+        riding->UpdateCurrentData(BicycleModule::s_ShareInvitee, m_BeginSecond);
+}
+
+}  // namespace dirudu

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "apps/browser/vd/AWebViewTest.h"
 #include "apps/photos/photo/example/PhotoListView.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "engine/core/Object.h"
@@ -35,12 +36,13 @@ void BuildSdkObjects() {
     }
 }
 
-// The icon pages' test scene, the example photo list, then the SDK's samples.
+// The icon pages' test scene, the example photo list, the display web view's, then the SDK's samples.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
         std::vector<std::pair<std::string, std::function<void()>>> all = {
             {ScrolleControllerExample::SCENE_NAME, [] { ScrolleControllerExample::BuildScene(); }},
             {photo::example::PhotoListView::SCENE_NAME, [] { photo::example::PhotoListView::BuildScene(); }},
+            {AWebViewTest::SCENE_NAME, [] { AWebViewTest::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
         return all;

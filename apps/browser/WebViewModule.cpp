@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apps/browser/multiview/MultiViewManager.h"
 #include "apps/browser/proxy/WebViewConfigProxy.h"
 #include "apps/browser/proxy/WebViewHistoryProxy.h"
 #include "foundation/logging/ZVLogger.h"
@@ -16,8 +17,7 @@ void WebViewModule::OnLoad() {
     facade->RegisterProxy(std::make_shared<WebViewConfigProxy>());
     facade->RegisterProxy(std::make_shared<WebViewHistoryProxy>());
     facade->RegisterMediator(std::make_shared<WebViewMediator>());
-    // The page's own child windows need the native multi-view manager, which this build has not.
-    ZVLogger::Info("[WebViewModule] OnLoad: no multi-view manager to initialise");
+    MultiViewManager::Instance().Init();
 }
 
 void WebViewModule::OnUnload() {

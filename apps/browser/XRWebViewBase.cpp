@@ -213,6 +213,9 @@ void XRWebViewBase::Init(int surfaceWidth, int surfaceHeight, bool useMobileAgen
 }
 
 engine::Routine XRWebViewBase::InitRoutine() {
+    // A routine runs at once up to its first wait: the container is asked for from the next frame,
+    // so whoever made this view hears its creation event however fast the Android side answers.
+    co_await engine::NextFrame{};
     try {
         m_Handler = std::make_unique<NativeHandler>(NativeActivity::GetMainLooper());
     } catch (const phone::JavaException& e) {

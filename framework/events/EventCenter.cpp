@@ -22,12 +22,14 @@ engine::Ref<EventCenter> EventCenter::Instance() {
 
 void EventCenter::AddEventListener(const std::string& eventName, const Handler& eventHandler,
                                    bool onlyHaveOneThisEventName) {
+    std::lock_guard lock(m_Mutex);
     std::vector<Handler>& listeners = m_EventHandlers[eventName];
     if (onlyHaveOneThisEventName) listeners.clear();
     listeners.push_back(eventHandler);
 }
 
 void EventCenter::RemoveEventListener(const std::string& eventName, const Handler& eventHandler) {
+    std::lock_guard lock(m_Mutex);
     auto found = m_EventHandlers.find(eventName);
     if (found == m_EventHandlers.end()) return;
     std::vector<Handler>& listeners = found->second;
@@ -36,21 +38,28 @@ void EventCenter::RemoveEventListener(const std::string& eventName, const Handle
     if (listeners.empty()) m_EventHandlers.erase(found);
 }
 
-void EventCenter::RemoveAllEventListeners(const std::string& eventName) { m_EventHandlers.erase(eventName); }
+void EventCenter::RemoveAllEventListeners(const std::string& eventName) {
+    std::lock_guard lock(m_Mutex);
+    m_EventHandlers.erase(eventName);
+}
 
 void EventCenter::DispatchEvent(const std::string& eventName, const std::any& sender, const std::any& param) {
-    auto found = m_EventHandlers.find(eventName);
-    if (found == m_EventHandlers.end()) {
+    std::vector<Handler> snapshot;
+    {
+        std::lock_guard lock(m_Mutex);
+        auto found = m_EventHandlers.find(eventName);
+        if (found != m_EventHandlers.end() && found->second.empty()) {
+            m_EventHandlers.erase(found);
+            return;
+        }
+        // Listeners added or removed by a listener take effect from the next dispatch.
+        if (found != m_EventHandlers.end()) snapshot = found->second;
+    }
+    if (snapshot.empty()) {
         const LogLevel level = ZVLogger::logLevel();
         if (level == LogLevel::Debug || level == LogLevel::All) ZVLogger::Warning("[EventCenter] hasn't the key:" + eventName);
         return;
     }
-    if (found->second.empty()) {
-        m_EventHandlers.erase(found);
-        return;
-    }
-    // Listeners added or removed by a listener take effect from the next dispatch.
-    const std::vector<Handler> snapshot = found->second;
     for (const Handler& listener : snapshot) {
         if (!listener) continue;
         const Args args{eventName, param};
@@ -62,6 +71,9 @@ void EventCenter::DispatchEvent(const std::string& eventName, const std::any& se
     }
 }
 
-void EventCenter::clean() { m_EventHandlers.clear(); }
+void EventCenter::clean() {
+    std::lock_guard lock(m_Mutex);
+    m_EventHandlers.clear();
+}
 
 }  // namespace dirudu

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +15,8 @@ namespace dirudu {
 
 // The application-wide bus of named events. Listeners of a name are called at once, in the
 // order they were added, on the raising thread; a listener that throws is logged and the
-// others still run. Main thread only: other threads hand their work to the main thread first.
+// others still run. Listeners are added and removed on the main thread; an event may be raised
+// on another thread (a web view's creation is), and its listeners then run on that thread.
 class EventCenter : public engine::Behaviour {
 public:
     struct Args {
@@ -45,6 +47,9 @@ public:
 
 private:
     static engine::Ref<EventCenter> s_Instance;
+    // A web view's creation is raised on the Android main thread while the main thread adds and
+    // removes listeners.
+    std::mutex m_Mutex;
     std::unordered_map<std::string, std::vector<Handler>> m_EventHandlers;
 };
 

@@ -539,6 +539,12 @@ std::vector<engine::Ref<MovableWidget>> WidgetManager::GetCurrentOpenedWebWidget
     return list;
 }
 
+engine::Ref<MovableWidget> WidgetManager::GetWebviewWidget(const phone::JavaObject& container) const {
+    for (const engine::Ref<MovableWidget>& open : GetCurrentOpenedWebWidgetList())
+        if (open && open->widgetContent && open->widgetContent->ShowsWebViewContainer(container)) return open;
+    return {};
+}
+
 std::optional<std::vector<std::string>> WidgetManager::GetCurrentOpenedWebUrlList() const {
     std::vector<std::string> urls;
     for (const auto& open : m_CurrentOpenedWidgetList) {

@@ -19,6 +19,10 @@
 #include "home/shell/WidgetSpatialInfo.h"
 #include "home/shell/window/MovableWidget.h"
 
+namespace phone {
+class JavaObject;
+}
+
 namespace engine {
 class SceneObject;
 class Transform;
@@ -144,6 +148,8 @@ public:
     int GetCurrentOpenedWidgetCount(APPType appType) const;
     int GetCurrentOpenedWebWidgetCount() const;
     std::vector<engine::Ref<MovableWidget>> GetCurrentOpenedWebWidgetList() const;
+    // The first open web window whose page runs in the Android container; none when there is none.
+    engine::Ref<MovableWidget> GetWebviewWidget(const phone::JavaObject& container) const;
     // The distinct addresses of the open web-page windows; none (not an empty list) without one.
     std::optional<std::vector<std::string>> GetCurrentOpenedWebUrlList() const;
     bool IsWidgetWeb(const engine::Ref<MovableWidget>& widget) const;

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/settings/AppSettings.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/buttons/InteractiveAnim_MoveForward.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/pictures/Picture.h"
 
@@ -194,6 +195,11 @@ Ref<SceneObject> BuildFlexBrowserView() {
     plus->SetRaycastTarget(false);
     tabs->m_AddNewTabBtnGo = add->sceneObject();
     tabs->m_NewTabBtn = add->sceneObject()->AddComponent<ARInteractiveItem>();
+    // The plus comes forward under the laser; set up asleep, so that it wakes with its target.
+    const bool awake = add->sceneObject()->activeSelf();
+    add->sceneObject()->SetActive(false);
+    add->sceneObject()->AddComponent<InteractiveAnim_MoveForward>()->m_Target = plus->sceneObject();
+    add->sceneObject()->SetActive(awake);
     tabs->m_IncognitoTabBtn = MarkerButton("IncognitoTabBtn", strip->transform(), -660, "web_incognito");
     view->m_BrowserTabUI = tabs;
     return root;

@@ -332,6 +332,7 @@ TEST_F(XRWebViewTest, AFailedCreationStepIsLoggedAndLeavesAViewWithoutAContainer
     Ref<VODodIvor> view = VODodIvor::Create(m_Window->transform(), 320, 240, false);
     ASSERT_TRUE(view);
     view->LoadURL(Page("index.html"), false);
+    m_Host->Step(1.0f / 60.0f);  // the container is asked for from the view's next frame
     OnPhoneMain([] {});
     for (int frame = 0; frame < 5; ++frame) m_Host->Step(1.0f / 60.0f);
     EXPECT_EQ(logs.CountStartingWith(engine::LogType::Error, "[VODodIvor] Create native web view error: "), 1);

@@ -10,6 +10,7 @@
 #include "apps/browser/controls/WebViewWidgetBottomUI.h"
 #include "apps/browser/controls/WebViewWidgetRightSideAdapterFactory.h"
 #include "apps/browser/controls/WebViewWidgetRightSideUI.h"
+#include "apps/browser/native/NativeZVWebViewContainer.h"
 #include "apps/browser/native/WebViewFavicon.h"
 #include "apps/browser/native/WebViewScreen2D.h"
 #include "apps/browser/proxy/WebViewConfigProxy.h"
@@ -567,6 +568,12 @@ engine::Ref<engine::Texture2D> VODodIvorWidgetContent::TakeSnapshot() {
 engine::Ref<engine::Texture> VODodIvorWidgetContent::GetShareTexture() {
     if (!m_WebView || m_WebView->IsEnterXR() || !m_WebView->m_Screen2D) return {};
     return m_WebView->m_Screen2D->MainTexture();
+}
+
+bool VODodIvorWidgetContent::ShowsWebViewContainer(const phone::JavaObject& container) const {
+    if (!m_WebView) return false;
+    const std::shared_ptr<NativeZVWebViewContainer> native = m_WebView->container();
+    return native && native->NativeEqual(container);
 }
 
 bool VODodIvorWidgetContent::ShowsWebView(const std::any& closedWebView) const {

@@ -89,6 +89,7 @@ public:
     engine::Ref<engine::Texture> GetShareTexture() override;
     bool CopyShareVideo(const engine::Ref<engine::RenderTexture>& renderTexture) override;
     bool ShowsWebView(const std::any& closedWebView) const override;
+    bool ShowsWebViewContainer(const phone::JavaObject& container) const override;
 
     // The home page without an address, else the address.
     void OpenWebView();

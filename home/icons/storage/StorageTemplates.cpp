@@ -21,11 +21,13 @@
 #include "home/icons/storage/AppIconsRecycleAreaView_common.h"
 #include "home/icons/storage/AppIconsStorageView.h"
 #include "home/icons/storage/AppIconsStorageView_common.h"
+#include "home/icons/storage/HomeWebViewIconRecycleButtonHoverEffect.h"
 #include "home/icons/storage/RawAppIcon.h"
 #include "home/icons/storage/RawAppIconsPanel.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/components/MXToggle.h"
+#include "ui/localization/TMPUGUILocalizationTarget.h"
 #include "ui/pictures/Picture.h"
 #include "ui/views/paging/MXPageView.h"
 
@@ -190,7 +192,21 @@ Ref<SceneObject> BuildCommon() {
 
 Ref<SceneObject> BuildWeb() {
     Ref<engine::RectTransform> root = CanvasRoot(T::RECYCLE_AREA_WEB, {200, 160});
-    RecycleButton("DeleteWebViewBtn", root, {0, 0}, Type::DeleteWebView, "recycle_delete");
+    Ref<AppIconRecycleButton> button = RecycleButton("DeleteWebViewBtn", root, {0, 0}, Type::DeleteWebView, "recycle_delete");
+    // The face lights and the label shows while a carried bookmark is over the button.
+    Ref<engine::Text> label = Rect("Label", button->transform(), {0, -80}, {200, 30})->sceneObject()->AddComponent<engine::Text>();
+    label->SetFontSize(20);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    Ref<TMPUGUILocalizationTarget> text = label->sceneObject()->AddComponent<TMPUGUILocalizationTarget>();
+    text->m_TxtPro = label;
+    text->UpdateKey("web_recycle_delete");
+    Ref<HomeWebViewIconRecycleButtonHoverEffect> effect = button->sceneObject()->AddComponent<HomeWebViewIconRecycleButtonHoverEffect>();
+    effect->m_RecycleButton = button;
+    effect->buttonTxt = label;
+    effect->m_TargetGraphic = button->GetComponent<engine::Image>();
+    effect->m_Colors.normalColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    effect->m_Colors.highlightedColor = engine::Color(1.0f, 0.45f, 0.4f, 1.0f);
     return root->sceneObject();
 }
 

@@ -5,6 +5,10 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace phone {
+class JavaObject;
+}
+
 namespace dirudu {
 
 class AppInfo;
@@ -37,6 +41,8 @@ public:
     virtual void OnPickUp() {}
     virtual void OnDrop() {}
     virtual void OnCollect() {}
+    // Whether the content shows its page in this Android web-view container.
+    virtual bool ShowsWebViewContainer(const phone::JavaObject&) const { return false; }
 
     // Set by the shut-down path: the window manager then ends every open duration itself, so
     // contents closing on the way out send nothing.

@@ -131,7 +131,7 @@ std::shared_ptr<const DisplayFrame> DecodeScreencastFrame(std::string_view base6
 }
 
 
-WebService::WebService(Phone& phone) : m_Phone(phone) {}
+WebService::WebService(Phone& phone) : m_Phone(phone), m_MultiView(std::make_unique<MultiViewApps>(phone)) {}
 
 WebService::~WebService() { Stop(); }
 

@@ -28,6 +28,7 @@
 #include "phone/JavaObject.h"
 #include "phone/display/DisplayFrame.h"
 #include "phone/display/DisplayTextures.h"
+#include "phone/web/MultiViewApps.h"
 
 namespace phone {
 
@@ -166,6 +167,10 @@ class WebService {
   std::uint32_t CreateTexture(int width, int height);
   void DeleteTexture(std::uint32_t texture);
   bool HoldsTexture(std::uint32_t texture) const { return m_Textures.Holds(texture); }
+  // The multi-view app manager the container pages reach through window.zvmrview.
+  MultiViewApps& MultiView() { return *m_MultiView; }
+  // Resolves a container page's pending zvmrview promise with the value; unknown pages are ignored.
+  void SettlePageRequest(int id, int request, std::int32_t value);
   // An address a page asked the phone to open (a payment); kept for the control API.
   void StartApp(const std::string& url);
   std::vector<std::string> StartedApps() const;
@@ -229,6 +234,7 @@ class WebService {
   std::map<int, std::shared_ptr<os::Looper>> m_DrawThreads;
   // Main thread only.
   DisplayTextures m_Textures;
+  std::unique_ptr<MultiViewApps> m_MultiView;
 };
 
 }  // namespace phone

@@ -33,6 +33,27 @@ constexpr const char* kPageBindings = R"JS((() => {
     pose: null,
     onpose: null,
   };
+  // More views and models beside the page's window; openView and loadModel answer with the id of
+  // the new view or model once the home has made it.
+  let next = 0;
+  const waiting = new Map();
+  const ask = message => new Promise(resolve => {
+    const request = ++next;
+    waiting.set(request, resolve);
+    send(Object.assign(message, {request}));
+  });
+  const numbers = attrs => Array.isArray(attrs) ? attrs.map(Number) : [];
+  window.__zvmrviewSettle = (request, value) => {
+    const resolve = waiting.get(request);
+    if (resolve) { waiting.delete(request); resolve(value); }
+  };
+  window.zvmrview = {
+    openView: (url, attrs) => ask({method: 'openView', url: String(url), attrs: numbers(attrs)}),
+    closeView: () => send({method: 'closeView'}),
+    changeView: (slaveId, attrs) => send({method: 'changeView', slave: Number(slaveId), attrs: numbers(attrs)}),
+    loadModel: (url, attrs) => ask({method: 'loadModel', url: String(url), attrs: numbers(attrs)}),
+    unloadModel: id => send({method: 'unloadModel', id: Number(id)}),
+  };
 })();)JS";
 
 std::string FloatList(const std::vector<float>& values) {
@@ -310,9 +331,18 @@ void WebService::OnBinding(const std::shared_ptr<Page>& page, const nlohmann::js
     ReportPage(page->id, "onPaymentRequest", {JavaValue(call["url"].get<std::string>())});
   } else if (method == "enterImmersive" || method == "exitImmersive") {
     SetImmersive(page, method == "enterImmersive");
-  } else {
+  } else if (!m_MultiView->OnPageCall(page->id, call)) {
     m_Phone.Log().W(kTag, "a page's call is refused: " + text.substr(0, 200));
   }
+}
+
+void WebService::SettlePageRequest(int id, int request, std::int32_t value) {
+  std::lock_guard lock(m_Mutex);
+  auto page = Find(id);
+  if (!page || !page->container || request <= 0) return;
+  SendTo(page, "Runtime.evaluate",
+         {{"expression", "window.__zvmrviewSettle && __zvmrviewSettle(" + std::to_string(request) + ", " +
+                             std::to_string(value) + ")"}});
 }
 
 void WebService::SetImmersive(const std::shared_ptr<Page>& page, bool immersive) {

@@ -9,6 +9,7 @@
 #include "phone/Registrations.h"
 #include "phone/android/SurfaceObject.h"
 #include "phone/os/Looper.h"
+#include "phone/web/MultiViewApps.h"
 #include "phone/web/WebService.h"
 
 namespace phone {
@@ -99,7 +100,9 @@ void DefineContainer(ClassRegistry& r, const char* className) {
                      const int id = Service(c).CreateContainer();
                      if (id == 0) throw JavaException::IllegalState("the web service has stopped");
                      JavaObject webView(c.phone().Make<PageObject>(kWebView, id));
-                     return JavaValue(c.phone().Make<ContainerObject>(className, id, std::move(webView)));
+                     auto container = c.phone().Make<ContainerObject>(className, id, std::move(webView));
+                     Service(c).MultiView().AddContainer(id, container);
+                     return JavaValue(std::move(container));
                    })
       .Method("setSize", "(II)V",
               [](JavaCall& c) {
@@ -171,6 +174,7 @@ void RegisterWebViewContainerClasses(ClassRegistry& r) {
   r.Define(kView);
   DefineContainer(r, kContainer);
   DefineContainer(r, kOnlineVideoContainer);
+  RegisterMultiViewClasses(r);
 
   // The engine's player view, beside which the containers are laid out, and the activity's looper.
   r.Define("android.app.Activity")

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
@@ -7,11 +10,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/uikit/SoundEffect.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "ui/buttons/ActiveTargetsOnHover.h"
 #include "ui/buttons/ButtonHoverOutHandle.h"
 #include "ui/buttons/HaveBgBtn.h"
 #include "ui/buttons/HoverScaleTween.h"
+#include "ui/buttons/InteractiveAnim_MoveForward.h"
 #include "ui/buttons/MXAlphaFadeUI.h"
 #include "ui/buttons/MXColorButton.h"
 #include "ui/buttons/MXColorFadeImage.h"
@@ -42,6 +47,52 @@ protected:
     engine::Host m_Host;
     engine::testing::LogCapture m_Log;
 };
+
+// An item of scale 2 whose picture rests at local z 5 with scale 1.
+TEST_F(HoverFeedbackTest, TheLiftComesForwardOnHoverAndFallsBackOnlyOnAReleaseAwayFromTheItem) {
+    std::vector<std::string> sounds;
+    SoundEffect::Register([&sounds](const std::string& path, float, float, float, bool, std::function<void()>) {
+        sounds.push_back(path);
+    });
+    const Ref<engine::SceneObject> object = Prepared("Tile");
+    object->transform()->SetLocalScale(Vector3::one * 2.0f);
+    const Ref<ARInteractiveItem> item = object->AddComponent<ARInteractiveItem>();
+    const Ref<engine::SceneObject> picture = engine::SceneObject::Create("Picture", object->transform());
+    picture->transform()->SetLocalPosition(Vector3(0, 0, 5));
+    const Ref<InteractiveAnim_MoveForward> lift = object->AddComponent<InteractiveAnim_MoveForward>();
+    lift->m_Target = picture;
+    object->SetActive(true);
+    const auto expectPicture = [&](float z, float scale, const char* when, float tolerance = 1e-3f) {
+        EXPECT_NEAR(picture->transform()->localPosition().z, z, 20.0f * tolerance) << when;
+        EXPECT_NEAR(picture->transform()->localScale().x, scale, 0.1f * tolerance) << when;
+    };
+
+    item->OnHover.Invoke();
+    Run(0.25f);
+    expectPicture(-15.0f, 1.1f, "lifted 20 nearer, 10 % larger");
+    EXPECT_EQ(sounds, std::vector<std::string>{"Overall_hover.wav"});
+    // Pressed, left and released outside: no way back on leaving, the fall-back on release.
+    item->OnDown.Invoke();
+    item->OnOut.Invoke();
+    Run(0.25f);
+    expectPicture(-15.0f, 1.1f, "left while pressed");
+    item->OnUp.Invoke();
+    Run(0.25f);
+    expectPicture(5.0f, 1.1f, "back at rest depth, its growth not undone");
+    EXPECT_NEAR(object->transform()->localScale().x, 2.0f, 1e-3f);
+
+    // A second hover starts from the resting pose again, with the sound again.
+    item->OnHover.Invoke();
+    m_Host.Step(0.001f);
+    expectPicture(5.0f, 1.0f, "restarted from rest", 0.05f);
+    Run(0.25f);
+    expectPicture(-15.0f, 1.1f, "lifted again");
+    EXPECT_EQ(sounds.size(), 2u);
+    item->OnOut.Invoke();
+    Run(0.25f);
+    expectPicture(5.0f, 1.0f, "leaving unpressed plays the lift back");
+    SoundEffect::Register(nullptr);
+}
 
 TEST_F(HoverFeedbackTest, TheColourFadeFollowsTheOwnItemAndAnyExtraItem) {
     const Ref<ARInteractiveItem> own = Item("Own");

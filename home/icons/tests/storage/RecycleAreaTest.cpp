@@ -27,6 +27,7 @@
 #include "home/icons/storage/AppIconsRecycleAreaView_common.h"
 #include "home/icons/storage/AppIconsStorageView.h"
 #include "home/icons/storage/AppIconsStorageView_common.h"
+#include "home/icons/storage/HomeWebViewIconRecycleButtonHoverEffect.h"
 #include "home/icons/storage/RawAppIcon.h"
 #include "home/icons/storage/RawAppIconsPanel.h"
 #include "home/icons/storage/StorageTemplates.h"
@@ -220,6 +221,32 @@ TEST_F(RecycleAreaTest, ARecycleButtonShowsItsTextOnHoverAndItsMaskWhileACarried
     EXPECT_TRUE(mask->enabled());
     button->SetEnabled(false);
     EXPECT_FALSE(button->IsHoveringByAppIcon()) << "cleared when disabled";
+}
+
+// The web area's delete button lights and shows its label only while a dragged icon is over it.
+TEST_F(RecycleAreaTest, TheWebDeleteButtonLightsAndLabelsItselfOnlyUnderADraggedIcon) {
+    Ref<engine::SceneObject> area = engine::Templates::Instantiate(StorageTemplates::RECYCLE_AREA_WEB);
+    ASSERT_TRUE(area);
+    Ref<HomeWebViewIconRecycleButtonHoverEffect> effect = area->GetComponentInChildren<HomeWebViewIconRecycleButtonHoverEffect>(true);
+    ASSERT_TRUE(effect && effect->m_RecycleButton && effect->buttonTxt && effect->m_TargetGraphic);
+    const auto expect = [&](bool lit, const char* when) {
+        EXPECT_EQ(effect->m_TargetGraphic->color(), lit ? effect->m_Colors.highlightedColor : effect->m_Colors.normalColor) << when;
+        EXPECT_EQ(Shown(effect->buttonTxt), lit) << when;
+    };
+    Frames(1);
+    expect(false, "at rest");
+    effect->m_RecycleButton->Hover();
+    Frames(1);
+    expect(false, "the laser alone lights nothing");
+    effect->m_RecycleButton->Out();
+    effect->m_RecycleButton->SetIsHoveringByAppIcon(true);
+    Frames(1);
+    expect(true, "a dragged icon over it");
+    Frames(3);
+    expect(true, "while it stays");
+    effect->m_RecycleButton->SetIsHoveringByAppIcon(false);
+    Frames(1);
+    expect(false, "the icon has left");
 }
 
 TEST_F(RecycleAreaTest, TheDrawersSwitchTheirPanelsByButtonOrToggle) {

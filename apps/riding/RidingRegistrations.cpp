@@ -241,8 +241,9 @@ Ref<SceneObject> BuildReadyRide() {
     };
     Ref<ButtonInteractive> backButton = button("BackButton", {-90, -kReadyHeight * 0.5f + 50.0f}, "back");
     Ref<ButtonInteractive> startButton = button("StartButton", {90, -kReadyHeight * 0.5f + 50.0f}, "button_panel");
-    TextAt("Text", startButton->transform(), {0, 0}, {150, 56}, 24, engine::TextAnchor::MiddleCenter)
-        ->SetText(Localization::GetText("bicycle_ready_start"));
+    Ref<engine::Text> startText = TextAt("Text", startButton->transform(), {0, 0}, {150, 56}, 24, engine::TextAnchor::MiddleCenter);
+    startText->SetText(Localization::GetText("bicycle_ready_start"));
+    startText->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
     Ref<ReadyRideWidget> panel = root->sceneObject()->AddComponent<ReadyRideWidget>();
     panel->m_WarningPanel = warning;
     panel->m_RightPanel = right;
@@ -251,7 +252,8 @@ Ref<SceneObject> BuildReadyRide() {
     panel->m_ProgressSlider = bar;
     panel->m_BackBtn = backButton;
     panel->m_EntryButton = startButton;
-    // Before the home page, which stays behind it.
+    // Opens to the canvas's own scale, before the home page, which stays behind it.
+    panel->m_OpenedScale = Vector3::one * kCanvasUnit;
     root->SetLocalPosition(Vector3(0, 0, -0.05f));
     return root->sceneObject();
 }

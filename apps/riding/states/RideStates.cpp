@@ -28,9 +28,9 @@ namespace {
 constexpr const char* kHomePageTemplate = "BicyclePrefabs/HomePage";
 constexpr int kFirstListCount = 10;
 
-// The panels that make up the home page beside its route list.
-constexpr EActionType kHomePanels[] = {EActionType::EarthWidget, EActionType::SelectPathWidget, EActionType::PreviewViewWidget,
-                                       EActionType::CyclePassportWidget};
+// The panels that make up the home page: the page with its route list and the panels beside it.
+constexpr EActionType kHomePanels[] = {EActionType::HomPageWidget, EActionType::EarthWidget, EActionType::SelectPathWidget,
+                                       EActionType::PreviewViewWidget, EActionType::CyclePassportWidget};
 
 engine::Ref<IWidgetUI> Panel(EActionType type) {
     engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();

@@ -357,6 +357,8 @@ TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhe
         ASSERT_TRUE(ready);
         run(300);
         EXPECT_TRUE(ready->IsOpen()) << "the readiness panel";
+        EXPECT_NEAR(ready->transform()->localScale().x, 0.001f, 1e-6f) << "at its canvas's scale";
+        EXPECT_FALSE(page->IsOpen()) << "the home page goes while a ride is readied";
         std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
         Ref<MediaPlayerItem> player = riding->CurrentMediaPlayer();
         ASSERT_TRUE(player);
@@ -370,6 +372,7 @@ TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhe
             run(80);
             EXPECT_FALSE(ready->IsOpen());
             EXPECT_FALSE(screen->IsOpen());
+            EXPECT_TRUE(page->IsOpen()) << "back on the home page";
             continue;
         }
         ready->m_EntryButton->ClickEvent();

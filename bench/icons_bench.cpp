@@ -9,6 +9,10 @@
 // side-area step of 30 group panels of 8 icons each (goal: at most 50 us), against the same
 // frame's icons and anchors alone; and sorting 200 labels with the drawer's culture-aware order in
 // English, German and Chinese (reported), against a plain byte-order sort of the same labels.
+// The editing: the drag step of a carried icon over 20 groups on 3 pages, its laser sweeping the
+// cells, side areas and a recycle button (goal: at most 50 us a frame), against the same sweep's
+// ray alone; and storing a layout of those 20 groups (reported), against writing the same text
+// straight to a file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,8 +38,22 @@
 #include "home/icons/groups/IconGroupEntity.h"
 #include "home/icons/groups/IconGroupPanel.h"
 #include "home/icons/groups/IconGroupSideArea.h"
+#include "home/icons/groups/IconGroupVerticalLayout.h"
 #include "home/icons/groups/IconGroupTemplates.h"
 #include "home/icons/storage/RawAppIconsPanel.h"
+#include "home/icons/storage/AppIconRecycleButton.h"
+#include "home/icons/model/AppGroupProxy.h"
+#include "framework/applist/AppIconGroupsData.h"
+#include "framework/applist/persistence/PersistenceDataProxy.h"
+#include "framework/persistence/DataPersistence.h"
+#include "framework/persistence/LocalFilePersistence.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/math/Quaternion.h"
+#include "mvc/Facade.h"
+#include <filesystem>
+#include <fstream>
 #include "framework/settings/SharedSettings.h"
 #include <algorithm>
 #include "sdk/input/tests/support/ScriptedPointer.h"
@@ -368,6 +386,176 @@ void BM_SortLabels200BaselineByteOrder(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SortLabels200BaselineByteOrder)->Unit(benchmark::kMicrosecond);
+
+constexpr int kDragGroupIcons = 12;
+
+// 20 full icon groups on the pages' cylinder (three pages), a recycle button under the
+// first page, edit mode on and one more icon carried by the laser at the cylinder's axis.
+struct DragScene {
+    std::unique_ptr<engine::Host> host = std::make_unique<engine::Host>();
+    std::unique_ptr<dirudu::testing::ScriptedPointer> pointer = std::make_unique<dirudu::testing::ScriptedPointer>();
+    dirudu::IconGroupMediator mediator;
+    Ref<dirudu::PageScrolleView> view;
+    std::vector<Ref<dirudu::IconGroupEntity>> groups;
+    Ref<engine::Transform> laser;
+    Ref<dirudu::AppIcon> carried;
+    // What the laser sweeps over: the first page's cells and side areas, then the button.
+    std::vector<engine::Vector3> targets;
+
+    DragScene() {
+        dirudu::AppIconFactory::RegisterTemplates();
+        dirudu::IconGroupTemplates::Register();
+        dirudu::PageTemplates::Register();
+        dirudu::IconGroupMediator::SetInstance(&mediator);
+        Ref<SceneObject> object = SceneObject::Create("Pages");
+        object->SetActive(false);
+        view = object->AddComponent<dirudu::PageScrolleView>();
+        view->radius = dirudu::PageTemplates::VIEW_RADIUS;
+        view->pageWidth = dirudu::PageTemplates::VIEW_PAGE_WIDTH;
+        view->pageHeight = dirudu::PageTemplates::VIEW_PAGE_HEIGHT;
+        object->SetActive(true);
+        std::vector<dirudu::GroupBase*> bases;
+        int next = 0;
+        for (int g = 0; g < 20; ++g) {
+            Ref<dirudu::IconGroupEntity> entity = mediator.CreateNewGroup("Group " + std::to_string(g));
+            if (!entity) return;
+            for (int i = 0; i < kDragGroupIcons; ++i) entity->iconGroupPanel->PlaceMotionAnchorToLast(MakeIcon(next++)->GetOrCreateMotionAnchor());
+            groups.push_back(entity);
+            bases.push_back(entity.Get());
+        }
+        // The panels take their widths in their first frames, which the pages then lay out.
+        host->RunFrames(5);
+        view->FillData(bases);
+        host->RunFrames(60);
+        Ref<dirudu::ControllerAnchorsHelper> anchors = dirudu::ZVInput::AnchorsHelper();
+        laser = anchors ? anchors->m_RightLaserAnchor : nullptr;
+        if (!laser) return;
+        for (const Ref<dirudu::IconGroupEntity>& entity : groups) {
+            if (!entity->sceneObject()->activeInHierarchy()) continue;
+            for (const Ref<dirudu::IconGrid>& grid : entity->iconGroupPanel->m_IconGroupVerticalLayout->IconGrids())
+                targets.push_back(grid->transform()->position());
+            for (const Ref<dirudu::IconGroupSideArea>& side :
+                 {entity->iconGroupPanel->m_IconGroupSideArea_Left, entity->iconGroupPanel->m_IconGroupSideArea_Right})
+                if (side && side->sceneObject()->activeInHierarchy()) targets.push_back(side->transform()->position());
+        }
+        const engine::Vector3 below = engine::Vector3(0.0f, -1.2f, dirudu::PageTemplates::VIEW_RADIUS * 0.9f);
+        Ref<SceneObject> button = SceneObject::Create("Recycle");
+        button->transform()->SetPosition(below);
+        button->AddComponent<engine::BoxCollider>();
+        button->AddComponent<dirudu::AppIconRecycleButton>();
+        targets.push_back(below);
+        dirudu::IconGroupMediator::SetIconEditorMode(true);
+        carried = MakeIcon(next++);
+        carried->GetOrCreateMotionAnchor()->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 1.0f));
+        Aim(0);
+        mediator.OnPickUpIcon(carried);
+    }
+    ~DragScene() {
+        dirudu::IconGroupMediator::SetIconEditorMode(false);
+        dirudu::IconGroupMediator::SetInstance(nullptr);
+    }
+    static Ref<dirudu::AppIcon> MakeIcon(int n) {
+        auto entry = std::make_shared<dirudu::AppInfo>(dirudu::APPType::Bundle, "Bundle", "bench.drag" + std::to_string(n),
+                                                       std::vector<std::string>{"a.b"});
+        Ref<dirudu::AppIcon> icon = dirudu::AppIconFactory::CreateAppIcon(*entry);
+        icon->Init(entry);
+        return icon;
+    }
+    void Aim(std::size_t i) {
+        const engine::Vector3& target = targets[i % targets.size()];
+        laser->SetRotation(engine::Quaternion::LookRotation(target - laser->position()));
+    }
+    bool Ready() const { return groups.size() == 20 && laser && targets.size() > 1 && mediator.IsCarryingIcon(); }
+};
+
+// A frame of the drag: the anchor placed, the ray, the hit grid placing it, a side area's or the
+// button's hover; the laser moves to the next target each frame.
+void BM_DragStep20GroupsOn3Pages(benchmark::State& state) {
+    DragScene scene;
+    if (!scene.Ready()) {
+        state.SkipWithError("the drag scene was not made");
+        return;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        scene.Aim(++i);
+        scene.mediator.Update();
+    }
+    state.counters["pages"] = scene.view->PageCount();
+    state.counters["targets"] = static_cast<double>(scene.targets.size());
+}
+BENCHMARK(BM_DragStep20GroupsOn3Pages)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same sweep with only the ray cast.
+void BM_DragStepBaselineRayAlone(benchmark::State& state) {
+    DragScene scene;
+    if (!scene.Ready()) {
+        state.SkipWithError("the drag scene was not made");
+        return;
+    }
+    std::size_t i = 0;
+    int hits = 0;
+    for (auto _ : state) {
+        scene.Aim(++i);
+        engine::RaycastHit hit;
+        hits += engine::Physics::Raycast(scene.laser->position(), scene.laser->forward(), hit,
+                                         dirudu::IconGroupMediator::RAYCAST_DISTANCE) ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_ratio"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DragStepBaselineRayAlone)->Unit(benchmark::kMicrosecond);
+
+// The 20 groups of the drag scene in the groups model, stored under a temporary folder.
+struct SaveScene {
+    DragScene drag;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "dirudu-icons-bench-store";
+    std::shared_ptr<dirudu::AppGroupProxy> proxy = std::make_shared<dirudu::AppGroupProxy>();
+
+    SaveScene() {
+        mvc::Facade::GetInstance("IconsBench")->RegisterProxy(proxy);
+        std::filesystem::create_directories(folder);
+        dirudu::DataPersistence::SetPersistence(std::make_unique<dirudu::LocalFilePersistence>(folder.string()));
+        std::vector<dirudu::GroupBase*> bases;
+        for (const Ref<dirudu::IconGroupEntity>& entity : drag.groups) bases.push_back(entity.Get());
+        proxy->FillData(bases);
+    }
+    ~SaveScene() {
+        mvc::Facade::RemoveCore("IconsBench");
+        dirudu::DataPersistence::SetPersistence(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+void BM_SaveLayoutOf20Groups(benchmark::State& state) {
+    SaveScene scene;
+    if (scene.drag.groups.size() != 20) {
+        state.SkipWithError("the groups were not made");
+        return;
+    }
+    for (auto _ : state) scene.proxy->SaveCurrentGroupsData();
+    const auto stored = dirudu::PersistenceDataProxy::GetIconGroupsData();
+    state.counters["groups"] = stored ? static_cast<double>(stored->groupsList.size()) : 0.0;
+}
+BENCHMARK(BM_SaveLayoutOf20Groups)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same layout's text written straight to a file.
+void BM_SaveLayoutBaselineTextToFile(benchmark::State& state) {
+    SaveScene scene;
+    dirudu::AppIconGroupsData data;
+    data.dataVersion = 1;
+    for (const Ref<dirudu::IconGroupEntity>& entity : scene.drag.groups)
+        if (std::unique_ptr<dirudu::AppInfoGroup> record = entity->iconGroupPanel->GetPackedAppInfoGroup()) data.groupsList.push_back(*record);
+    const std::string text = nlohmann::json(data).dump();
+    const std::filesystem::path file = scene.folder / "baseline.json";
+    for (auto _ : state) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_SaveLayoutBaselineTextToFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -53,11 +53,11 @@ VendorServices::VendorServices(Options options)
     : m_Options(std::move(options)),
       m_RestKey(m_Options.RestKey.empty() ? ServiceSigner::RandomSecret().substr(0, 32) : m_Options.RestKey),
       m_RestSecret(m_Options.RestSecret.empty() ? ServiceSigner::RandomSecret() : m_Options.RestSecret),
+      m_RoomAppId(m_Options.RoomAppId.empty() ? ServiceSigner::RandomSecret() : m_Options.RoomAppId),
       m_Signer(m_Options.SigningSecret.empty() ? ServiceSigner::RandomSecret() : m_Options.SigningSecret),
       m_Im(m_Signer),
       m_Rtc(m_Signer),
-      m_Rooms(m_Signer, m_Options.ImAppId,
-              m_Options.RoomAppId.empty() ? ServiceSigner::RandomSecret() : m_Options.RoomAppId) {}
+      m_Rooms(m_Signer, m_Options.ImAppId, m_RoomAppId) {}
 
 VendorServices::~VendorServices() { Stop(); }
 

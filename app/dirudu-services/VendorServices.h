@@ -56,11 +56,14 @@ public:
     RtcRelay& Rtc() { return m_Rtc; }
     // "key:secret" of the channel query.
     std::string RestCredential() const { return m_RestKey + ":" + m_RestSecret; }
+    // The room service's application id, drawn at random when the options give none.
+    const std::string& RoomAppId() const { return m_RoomAppId; }
 
 private:
     const Options m_Options;
     const std::string m_RestKey;
     const std::string m_RestSecret;
+    const std::string m_RoomAppId;
     ServiceSigner m_Signer;
     ImServer m_Im;
     RtcRelay m_Rtc;

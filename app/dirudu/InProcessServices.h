@@ -46,6 +46,10 @@ public:
     int ImPort() const { return m_Vendor ? m_Vendor->ImPort() : 0; }
     // The channel relay's port on the services' host; 0 while it does not run.
     int RtcPort() const { return m_Vendor ? m_Vendor->RtcPort() : 0; }
+    // The room server's port on the services' host and its application id; 0 and empty while it
+    // does not run.
+    int RoomPort() const { return m_Vendor ? m_Vendor->RoomPort() : 0; }
+    std::string RoomAppId() const { return m_Vendor ? m_Vendor->RoomAppId() : std::string(); }
 
 private:
     // A server binds once: a taken port needs a new one.

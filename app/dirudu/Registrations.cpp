@@ -184,6 +184,7 @@ void Registrations::RegisterStartup() {
     PhotoRegistrations::RegisterTemplates();
     RidingRegistrations::RegisterTemplates();
     BrowserRegistrations::RegisterTemplates();
+    ShareRegistrations::RegisterTemplates();
     FrameLayoutTemplates::Register();
     FrameViewTemplates::Register();
     PageTemplates::Register();

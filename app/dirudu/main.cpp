@@ -47,6 +47,7 @@
 #include "app/dirudu/StandaloneScenes.h"
 #include "app/dirudu/WindowOpenTools.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/observer/ThirdObserverCommands.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
@@ -278,6 +279,8 @@ int main(int argc, char** argv) {
     // The share engine's video channel and messages go to the services' relay and messaging server.
     dirudu::AgoraEngine::SetRelay("127.0.0.1", services.RtcPort());
     dirudu::ShareIMSDK::SetServer("127.0.0.1", services.ImPort());
+    // The observer session's room link goes to the services' room server.
+    dirudu::observer::CreateRoomCommand::SetRoomService(services.RoomAppId(), "127.0.0.1:" + std::to_string(services.RoomPort()));
     engine::Host host(options);
     // The engine's battery is the phone's, as the device's OS reports it (the host reset it).
     phone::FeedEngineBattery(simulatedPhone);

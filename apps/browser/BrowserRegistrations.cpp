@@ -9,9 +9,11 @@
 #include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "apps/browser/window/WebWindowTemplates.h"
 #include "apps/browser/proxy/WebViewIconResourceProxy.h"
+#include "apps/share/home/ShareBrowserState.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
+
 
 namespace dirudu {
 
@@ -29,6 +31,8 @@ void BrowserRegistrations::Register() {
          [](bool immediate) {
              if (WebViewMediator::layout5) WebViewMediator::layout5->EnterAroundLayout(immediate);
          }});
+    // An accepted shared ride takes the browser out of its waterfall.
+    ShareBrowserState::Register([] { return WebViewMediator::CurrentWebBrowserState == WebBrowserState::Waterfall; });
 }
 
 void BrowserRegistrations::RegisterTemplates() {

@@ -34,7 +34,11 @@ Ref<SceneObject> Build() {
     Ref<SceneObject> meshObject = SceneObject::Create("CurveMesh", root->transform());
     Ref<engine::MeshFilter> filter = meshObject->AddComponent<engine::MeshFilter>();
     Ref<engine::MeshRenderer> renderer = meshObject->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Texture")));
+    Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Texture"));
+    // The page's texture holds its top row first, while the mesh puts v = 1 at the top edge.
+    material->SetMainTextureScale(engine::Vector2(1.0f, -1.0f));
+    material->SetMainTextureOffset(engine::Vector2(0.0f, 1.0f));
+    renderer->SetSharedMaterial(material);
     Ref<CurveMeshObject> curve = meshObject->AddComponent<CurveMeshObject>();
     curve->meshFilter = filter;
     curve->keepUpdate = false;

@@ -65,6 +65,11 @@ bool IconCovers(ControlIcon icon, float x, float y) {
             const float r = std::hypot(x, y), angle = std::atan2(y, x);
             return (r > 0.38f && r < 0.55f && angle > -2.6f) || InTriangle(x, y, -0.75f, -0.25f, -0.2f, -0.25f, -0.48f, -0.65f);
         }
+        case Icon::Wall: {
+            // Three by three tiles.
+            const auto inTile = [](float v) { return std::fabs(v + 0.42f) < 0.16f || std::fabs(v) < 0.16f || std::fabs(v - 0.42f) < 0.16f; };
+            return inTile(x) && inTile(y);
+        }
         case Icon::Spark: {
             const float angle = std::atan2(y, x), r = std::hypot(x, y);
             return r > 0.55f && r < 0.9f && std::fmod(angle + 7.0f * 3.14159265f, 3.14159265f / 4.0f) < 0.18f;

@@ -11,7 +11,7 @@ namespace dirudu {
 
 // The pictures of the photo and video windows' controls, drawn in code: a white shape on a clear
 // ground, or on a light disc for the highlighted look.
-enum class ControlIcon { Play, Pause, VolumeDown, VolumeUp, Volume, FullScreen, Back, Like, Liked, Spark, Left, Right, Delete, Rotate };
+enum class ControlIcon { Play, Pause, VolumeDown, VolumeUp, Volume, FullScreen, Back, Like, Liked, Spark, Left, Right, Delete, Rotate, Wall };
 
 // A 64 x 64 picture of the icon in the colour.
 engine::Ref<engine::Sprite> IconSprite(ControlIcon icon, bool highlighted, const engine::Color& colour = engine::Color(1, 1, 1, 1));

@@ -3,8 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "apps/photos/GalleryModule.h"
 #include "apps/photos/PhotoGalleryMainView.h"
+#include "apps/photos/gallery3d/GalleryModule.h"
+#include "apps/photos/gallery3d/GalleryTemplates.h"
 #include "apps/photos/PhotoViewsService.h"
 #include "apps/photos/VideoPlayerWidgetContent.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
@@ -153,11 +154,7 @@ void RegisterViewTemplates() {
         view->m_ThumbnailBarUI = bar;
         return root;
     });
-    engine::Templates::Register(GalleryView::TEMPLATE, [] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(GalleryView::TEMPLATE);
-        root->AddComponent<GalleryView>();
-        return root;
-    });
+    gallery::RegisterGalleryTemplates();
 }
 
 }  // namespace
@@ -169,7 +166,7 @@ void PhotoRegistrations::Register() {
         return type == photo::PhotoType::Video ? photo::NativeGalleryDataProvider::VEDIO_EXTERNAL_CONTENT_URI()
                                                : photo::NativeGalleryDataProvider::IMAGES_EXTERNAL_CONTENT_URI();
     });
-    ModuleRegistry::Register(GalleryModule::NAME, [] { return std::make_shared<GalleryModule>(); });
+    ModuleRegistry::Register(gallery::GalleryModule::ModuleName, [] { return std::make_shared<gallery::GalleryModule>(); });
     ModuleRegistry::Register(TakePictureModule::NAME, [] { return std::make_shared<TakePictureModule>(); });
     ModuleRegistry::Register(VideoRecordModule::NAME, [] { return std::make_shared<VideoRecordModule>(); });
     ModuleRegistry::Register(VideoPlayerModule::ModuleName, [] { return std::make_shared<VideoPlayerModule>(); });

@@ -1,16 +1,26 @@
 #include "apps/share/ScreenShareMediator.h"
 
+#include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/ThirdObserverModule.h"
+#include "apps/share/home/ShareBrowserState.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareData.h"
 #include "apps/share/signals/ShareDataController.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
+#include "apps/share/ui/ShareExitPanelUI.h"
+#include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/ShareTemplates.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/templates/Templates.h"
 #include "engine/physics/BoxCollider.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/text/StringUtility.h"
 #include "foundation/timing/DelayActionManager.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/settings/Constant.h"
 #include "framework/uikit/LocalizedText.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/MediaPlayDialog_Common.h"
@@ -44,6 +54,11 @@ void SendSignal(const std::string& userId, ShareType kind, std::int16_t id, std:
     ShareIMSDK::MsgSendNewMsg(userId, message.ToJson(), nullptr);
 }
 
+std::shared_ptr<ScreenShareProxy> StateProxy() {
+    if (!mvc::Facade::HasCore("ScreenShareModule")) return nullptr;
+    return mvc::Facade::GetInstance("ScreenShareModule")->RetrieveProxy<ScreenShareProxy>(ScreenShareProxy::NAME);
+}
+
 bool KindSwitchedOff(ShareType kind) {
     return (kind == ShareType::Web && !ScreenShareConfig::WebShareEnable) ||
            (kind == ShareType::Cycling && !ScreenShareConfig::BicycleShareEnable);
@@ -71,15 +86,15 @@ void ScreenShareMediator::HandleNotification(const mvc::Notification& notificati
     } else if (name == k_ClosePopInvitedPanel) {
         if (const auto* body = notification.BodyAs<InviteMessageBody>()) CloseInvitedPanel(body->channelOwnerIM);
     } else if (name == k_LeaveChannelCallback) {
-        const auto proxy = mvc::Facade::HasCore("ScreenShareModule")
-                               ? mvc::Facade::GetInstance("ScreenShareModule")->RetrieveProxy<ScreenShareProxy>(ScreenShareProxy::NAME)
-                               : nullptr;
+        const auto proxy = StateProxy();
         if (proxy && proxy->shareData()) ShareDataController::Instance().ChangeShareState(proxy->shareData(), ShareDataState::Over);
     } else if (name == NotSufficeShareCondition) {
         NotSufficeCondition();
     } else if (name == OpenShareInputPanel) {
         if (const ShareType* type = notification.BodyAs<ShareType>()) ScreenShareProxy::k_ShareType = *type;
-        ZVLogger::Info("[ScreenShareMediator] OpenShareInputPanel: " + std::to_string(static_cast<int>(ScreenShareProxy::k_ShareType)));
+        // The riding share's panel comes with the riding share's mediator.
+        if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
+            mScreenShareWebMediator->OpenWebShareInputPanel(ShareType::Web);
     } else if (name == k_PopInvalidImMessage) {
         PopInvalidImMessage();
     }
@@ -98,8 +113,9 @@ void ScreenShareMediator::PopInvitedPanel(const std::shared_ptr<ShareData>& shar
             .SetIcon("Views/Dialogs/Icons/LaserLost")
             .SetTextContent(LocalizedText::GetText("share_invited_title"), message, LocalizedText::GetText("common_confirm"),
                             LocalizedText::GetText("common_cancel"), false)
-            .SetOnConfirm([weak] {
-                if (const auto held = weak.lock()) Accepting(held);
+            .SetOnConfirm([self = Guard{this, m_Alive}, weak] {
+                ScreenShareMediator* const mediator = self.Get();
+                if (const auto held = weak.lock(); mediator && held) mediator->Accepting(held);
             })
             .SetOnCancel([weak] {
                 if (const auto held = weak.lock()) ShareDataController::Instance().ChangeShareState(held, ShareDataState::Refuse);
@@ -123,6 +139,7 @@ void ScreenShareMediator::CloseInvitedPanel(const std::string& ownerId) {
 
 void ScreenShareMediator::Accepting(const std::shared_ptr<ShareData>& shareData) {
     const ShareType kind = shareData->shareType;
+    if ((kind == ShareType::None || kind == ShareType::Web) && mScreenShareWebMediator) mScreenShareWebMediator->CloseWebInputPanel();
     if (KindSwitchedOff(kind)) {
         MessageDialog_Common::Builder().SetMessage(LocalizedText::GetText("share_channel_forbid")).SetAliveTimeout(2.0f).Create();
         ShareDataController::Instance().ChangeShareState(shareData, ShareDataState::Refuse);
@@ -132,6 +149,9 @@ void ScreenShareMediator::Accepting(const std::shared_ptr<ShareData>& shareData)
         ShareDataController::Instance().ChangeShareState(shareData, ShareDataState::Refuse);
         return;
     }
+    // A shared ride's window does not fit the waterfall: the browser goes to its free layout first.
+    if (kind == ShareType::Cycling && ShareBrowserState::InWaterfall())
+        FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_EnterFreeBrowserState);
     ShareDataController::Instance().ChangeShareState(shareData, ShareDataState::ReadyAccept);
 }
 
@@ -178,9 +198,7 @@ void ScreenShareMediator::OnAnswer(const std::shared_ptr<ShareData>& shareData, 
 }
 
 void ScreenShareMediator::SendRequestJoinChannel(const std::shared_ptr<ShareData>& shareData) {
-    if (mvc::Facade::HasCore("ScreenShareModule"))
-        if (const auto proxy = mvc::Facade::GetInstance("ScreenShareModule")->RetrieveProxy<ScreenShareProxy>(ScreenShareProxy::NAME))
-            proxy->SetShareData(shareData);
+    if (const auto proxy = StateProxy()) proxy->SetShareData(shareData);
     ScreenShareProxy::k_ShareType = shareData->shareType == ShareType::None ? ShareType::Web : shareData->shareType;
     SendSignal(shareData->senderId, shareData->shareType, IMCustomMessageType::RequestJoinChannelBeforeJoin,
                std::to_string(shareData->id));
@@ -239,19 +257,68 @@ void ScreenShareMediator::SendShareMessage() {
         m_WidgetContentHandler->SendMessage(EVENT_START_SHARE);
 }
 
-void ScreenShareMediator::OpenExitPanel(bool closeWeb, const engine::Ref<MovableWidget>& widget, const std::string& packageName) {
-    if (m_ExitPanelOpen) return;
-    m_ExitPanelOpen = true;
-    ZVLogger::Info("[ScreenShareMediator] OpenExitPanel: " + packageName + (closeWeb ? ", close web" : ""));
-    if (widget && widget->boxCollider()) widget->boxCollider()->SetEnabled(false);
-    m_HeldWidget = widget;
+void ScreenShareMediator::OpenExitPanel(bool closeWeb, const engine::Ref<MovableWidget>&, const std::string&) {
+    if (shareExitPanel) return;
+    const engine::Ref<engine::Transform> canvas = ShareParent::s_Instance ? ShareParent::s_Instance->canvas : nullptr;
+    shareExitPanel = engine::Templates::Instantiate(ShareTemplates::ExitChannelUI, canvas);
+    if (!shareExitPanel) return;
+    CloseMovableWidgetCollider();
+    if (const engine::Ref<ShareExitPanelUI> panel = shareExitPanel->GetComponent<ShareExitPanelUI>()) {
+        const engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+        panel->OpenExitPanel(share && share->IsHomeowner(), closeWeb);
+    }
 }
 
 void ScreenShareMediator::CloseExitPanel() {
-    if (!m_ExitPanelOpen) return;
-    m_ExitPanelOpen = false;
-    if (m_HeldWidget && m_HeldWidget->boxCollider()) m_HeldWidget->boxCollider()->SetEnabled(true);
-    m_HeldWidget = nullptr;
+    if (shareExitPanel) engine::Object::Destroy(shareExitPanel);
+    shareExitPanel = nullptr;
+    OpenMovableWidgetCollider();
+}
+
+bool ScreenShareMediator::AddInviteUser(const std::string& email, AccountUserDataPtr userData) {
+    const auto proxy = StateProxy();
+    return proxy && proxy->AddInviteUser(email, std::move(userData));
+}
+
+int ScreenShareMediator::RemoveInviteUser(const std::string& email) {
+    const auto proxy = StateProxy();
+    return proxy ? proxy->RemoveInviteUser(email) : 0;
+}
+
+// The riding share's window comes with the riding share's mediator.
+void ScreenShareMediator::OpenMovableWidgetCollider() {
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator) mScreenShareWebMediator->OpenMovableWidgetCollider();
+}
+
+void ScreenShareMediator::CloseMovableWidgetCollider() {
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator) mScreenShareWebMediator->CloseMovableWidgetCollider();
+}
+
+engine::Ref<engine::SceneObject> ScreenShareMediator::GetShareBottomObj() const {
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator) return mScreenShareWebMediator->GetShareBottomObj();
+    return nullptr;
+}
+
+void ScreenShareMediator::OpenShareBottomUI() {
+    if (!GetShareBottomObj()) ZVLogger::Error("[share] GetShareBottomObj == null!");
+}
+
+void ScreenShareMediator::OnRegister() {
+    if (mvc::Facade::HasCore("ScreenShareModule"))
+        mScreenShareWebMediator =
+            mvc::Facade::GetInstance("ScreenShareModule")->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
+    if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance())
+        share->OnInChannelEvent += ShareEvent<std::uint32_t, bool, bool>::Handler(this, &ScreenShareMediator::OnInChannelEventHandle);
+}
+
+void ScreenShareMediator::OnRemove() {
+    if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance())
+        share->OnInChannelEvent -= ShareEvent<std::uint32_t, bool, bool>::Handler(this, &ScreenShareMediator::OnInChannelEventHandle);
+    mScreenShareWebMediator = nullptr;
+}
+
+void ScreenShareMediator::OnInChannelEventHandle(std::uint32_t, bool, bool join) {
+    if (!join && ShareParent::s_Instance) ShareParent::s_Instance->Dispose();
 }
 
 }  // namespace dirudu

@@ -1,25 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "framework/account/AccountUserData.h"
 #include "framework/messages/MessageHandler.h"
 #include "home/dialogs/messages/ShareInvitation.h"
 #include "mvc/Mediator.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace dirudu {
 
 class MovableWidget;
+class ScreenShareWebMediator;
 class ShareData;
 
 // The home side of a share: shows a received invitation as a dialog and carries the answer through
 // to the join request (10005) or the refusal (10003), tells the wearer when sharing is not ready or
-// a signal was not understood, and keeps the channel of the content being shared. The invite panel
-// and the channel's exit panel are not there yet: their requests are logged and the exit panel
-// only holds the shared window still.
+// a signal was not understood, opens the invite panel and the leave panel, and hands what depends
+// on the kind of share to that kind's mediator.
 class ScreenShareMediator : public mvc::Mediator {
 public:
     static constexpr const char* NAME = "ScreenShareMediator";
@@ -42,11 +48,25 @@ public:
 
     // "EVENT_START_SHARE" to the shared content when web pages are shared.
     void SendShareMessage();
-    // Once: the shared window stops taking the laser while the exit panel stands.
+    // Once: the leave panel on the share canvas; the shared window stops taking the laser while it
+    // stands. The window and package arguments are the callers' and not needed.
     void OpenExitPanel(bool closeWeb, const engine::Ref<MovableWidget>& widget, const std::string& packageName);
     // The shared window takes the laser again.
     void CloseExitPanel();
-    bool IsExitPanelOpen() const { return m_ExitPanelOpen; }
+    bool IsExitPanelOpen() const { return static_cast<bool>(shareExitPanel); }
+    const engine::Ref<engine::SceneObject>& ExitPanel() const { return shareExitPanel; }
+
+    // The invitees picked in the invite panel, kept by the share state proxy.
+    bool AddInviteUser(const std::string& email, AccountUserDataPtr userData);
+    int RemoveInviteUser(const std::string& email);
+    // By the kind of share: the shared window can (or cannot) be pointed at, its parts shown.
+    void OpenMovableWidgetCollider();
+    void CloseMovableWidgetCollider();
+    engine::Ref<engine::SceneObject> GetShareBottomObj() const;
+    void OpenShareBottomUI();
+
+    void OnRegister() override;
+    void OnRemove() override;
 
     // The invitation dialog shown for each inviting owner (the later one of an owner replaces the
     // earlier).
@@ -57,20 +77,22 @@ private:
     struct Guard;
     void PopInvitedPanel(const std::shared_ptr<ShareData>& shareData);
     void CloseInvitedPanel(const std::string& ownerId);
-    static void Accepting(const std::shared_ptr<ShareData>& shareData);
+    void Accepting(const std::shared_ptr<ShareData>& shareData);
     void OnAnswer(const std::shared_ptr<ShareData>& shareData, int dialogId, ShareDataState newState);
     void SendRequestJoinChannel(const std::shared_ptr<ShareData>& shareData);
     void NotSufficeCondition();
     void PopInvalidImMessage();
     void ScheduleInvalidNoticeClose();
 
-    bool m_ExitPanelOpen = false;
+    void OnInChannelEventHandle(std::uint32_t uid, bool isChannelOwner, bool join);
+
+    engine::Ref<engine::SceneObject> shareExitPanel;
+    std::shared_ptr<ScreenShareWebMediator> mScreenShareWebMediator;
     std::map<std::string, int> mIMidDialogDic;
     int m_InviteMessageDialogId = 0;
     int m_InvalidMessagDialogId = 0;
     int m_invalidMessageDelayEventId = -1;
     const std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
-    engine::Ref<MovableWidget> m_HeldWidget;
 };
 
 }  // namespace dirudu

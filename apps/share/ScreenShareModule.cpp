@@ -3,6 +3,9 @@
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/home/ThirdViewIMCommand.h"
+#include "apps/share/ui/ShareTemplates.h"
+#include "engine/templates/Templates.h"
 #include "apps/share/signals/ShareIMMediator.h"
 #include "apps/share/signals/ShareIMProxy.h"
 #include "apps/share/ui/ScreenShareProxy.h"
@@ -29,13 +32,14 @@ void ScreenShareModule::DataAnalysis(const std::string& url) {
 }
 
 void ScreenShareModule::OnLoad() {
+    root = engine::Templates::Exists(ShareTemplates::RootScreenShare) ? engine::Templates::Instantiate(ShareTemplates::RootScreenShare)
+                                                                      : nullptr;
+    if (!root) root = engine::SceneObject::Create(ShareTemplates::RootScreenShare);
+    root->SetName(ShareTemplates::RootScreenShare);
+    engine::Object::DontDestroyOnLoad(root);
     engine::Debug::Log("[ScreenShareModule] OnLoad");
     // The share engine is the scene's one channel object: placed here with the share feature.
-    if (!AgoraEngine::Instance()) {
-        engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("AgoraEngine");
-        engine::Object::DontDestroyOnLoad(object);
-        m_Engine = object->AddComponent<AgoraEngine>();
-    }
+    if (!AgoraEngine::Instance()) engine::SceneObject::Create("AgoraEngine", root->transform())->AddComponent<AgoraEngine>();
     // The share state and the signals, found by their names on the share facade.
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
     // The share-kind mediators first: the share mediator looks them up.
@@ -44,6 +48,7 @@ void ScreenShareModule::OnLoad() {
     facade->RegisterMediator(std::make_shared<ScreenShareMediator>());
     facade->RegisterProxy(std::make_shared<ScreenShareProxy>());
     facade->RegisterProxy(std::make_shared<ShareIMProxy>());
+    facade->RegisterCommand<ThirdViewIMCommand>(Topic::IM_THIRD_CHANNEL_MSG);
 }
 
 void ScreenShareModule::OnUnload() {
@@ -55,10 +60,14 @@ void ScreenShareModule::OnUnload() {
         facade->RemoveMediator(ShareIMMediator::NAME);
         facade->RemoveProxy(ShareIMProxy::NAME);
         facade->RemoveProxy(ScreenShareProxy::NAME);
+        facade->RemoveCommand(Topic::IM_BICYCLE_CHANNEL_MSG);
+        facade->RemoveCommand(Topic::IM_WEB_CHANNEL_MSG);
+        facade->RemoveCommand(Topic::IM_THIRD_CHANNEL_MSG);
         mvc::Facade::RemoveCore("ScreenShareModule");
     }
+    if (root) engine::Object::Destroy(root);
+    root = nullptr;
     AccountManager::Instance().Release();
-    if (m_Engine) engine::Object::Destroy(m_Engine->sceneObject());
 }
 
 }  // namespace dirudu

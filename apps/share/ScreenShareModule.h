@@ -5,16 +5,23 @@
 #include "engine/core/Ref.h"
 #include "framework/modules/Module.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace dirudu {
 
-class AgoraEngine;
-
-// The screen share's feature module, loaded by the home module: it places the share engine, which
-// goes with the module, and its facade holds the share state, the signals and the share and
-// web-share mediators.
+// The screen share's feature module, loaded by the home module: its root holds the share engine,
+// which goes with the module, and its facade holds the share state, the signals, the share and
+// web-share mediators and the commands of the channel messages.
 class ScreenShareModule : public Module {
 public:
     static constexpr const char* NAME = "ScreenShareModule";
+    struct Topic {
+        static constexpr const char* IM_WEB_CHANNEL_MSG = "IM_WEB_CHANNEL_MSG";
+        static constexpr const char* IM_BICYCLE_CHANNEL_MSG = "IM_BICYCLE_CHANNEL_MSG";
+        static constexpr const char* IM_THIRD_CHANNEL_MSG = "IM_THIRD_CHANNEL_MSG";
+    };
 
     // "vezaruvuzer_share_url" with the channel's name and url while this device owns the share
     // channel it is in; otherwise nothing.
@@ -25,7 +32,8 @@ protected:
     void OnUnload() override;
 
 private:
-    engine::Ref<AgoraEngine> m_Engine;
+    // "RootScreenShare": holds the share engine when the module placed it.
+    engine::Ref<engine::SceneObject> root;
 };
 
 }  // namespace dirudu

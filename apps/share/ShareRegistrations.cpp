@@ -7,6 +7,8 @@
 #include "apps/share/ShareMessageService.h"
 #include "apps/share/ThirdObserverModule.h"
 #include "apps/share/home/ShareRidingChannel.h"
+#include "apps/share/observer/ObserverTemplates.h"
+#include "apps/share/ui/ShareTemplates.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
 
@@ -18,6 +20,11 @@ void ShareRegistrations::Register() {
     ModuleRegistry::Register(ThirdObserverModule::NAME, [] { return std::make_shared<ThirdObserverModule>(); });
     ShareMessageSide::Register(std::make_shared<ShareMessageService>());
     RidingShareChannel::Register(std::make_shared<ShareRidingChannel>());
+}
+
+void ShareRegistrations::RegisterTemplates() {
+    ShareTemplates::Register();
+    observer::ObserverTemplates::Register();
 }
 
 }  // namespace dirudu

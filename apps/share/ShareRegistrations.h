@@ -7,6 +7,8 @@ namespace dirudu {
 class ShareRegistrations {
 public:
     static void Register();
+    // The share's view templates, for the running host.
+    static void RegisterTemplates();
 };
 
 }  // namespace dirudu

@@ -14,6 +14,8 @@ struct AppIconGroupsData {
 };
 
 void to_json(nlohmann::json& j, const AppIconGroupsData& data);
+// The stored form: members in declaration order.
+void to_json(nlohmann::ordered_json& j, const AppIconGroupsData& data);
 void from_json(const nlohmann::json& j, AppIconGroupsData& data);
 
 }  // namespace dirudu

@@ -122,6 +122,9 @@ public:
     void RemoveBundleInfo(const BundleInfo& bundleInfo);
     // The layout's bundles; none without a layout.
     std::vector<BundleInfo> GetInitialBundleInfos() const;
+    // The layout's own bundle list, for the one holder that keeps it in step; null without a
+    // layout.
+    std::vector<BundleInfo>* StoredBundleInfos() { return m_GroupsData ? &m_GroupsData->bundleInfoList : nullptr; }
     // Deletes the stored layout and the user's stored drawer lists.
     void ClearGroupsData();
 

@@ -174,6 +174,10 @@ std::string DataPersistence::RecordText(const nlohmann::json& record) {
     return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string DataPersistence::RecordText(const Json& record) {
+    return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string DataPersistence::NumberText(double value) {
     std::ostringstream text;
     text.precision(std::numeric_limits<double>::max_digits10);

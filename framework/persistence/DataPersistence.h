@@ -77,6 +77,7 @@ private:
     static std::string StructuredText(const Json& node);
     // The record's JSON text; bad UTF-8 in its strings is replaced.
     static std::string RecordText(const nlohmann::json& record);
+    static std::string RecordText(const Json& record);
     static std::string NumberText(double value);
 };
 
@@ -86,7 +87,11 @@ void DataPersistence::Set(const std::string& k, const T& v) {
     if constexpr (IsStructorClass<T>()) {
         std::string text;
         try {
-            text = RecordText(nlohmann::json(v));
+            // A record that maps to ordered JSON keeps its members in their declared order.
+            if constexpr (std::is_constructible_v<Json, const T&>)
+                text = RecordText(Json(v));
+            else
+                text = RecordText(nlohmann::json(v));
         } catch (const std::exception& failure) {
             Refuse(k, "(record)", failure.what());
         }

@@ -27,12 +27,14 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/time/Time.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/settings/Constant.h"
 #include "home/icons/groups/EmptyPageArea.h"
 #include "home/icons/groups/IconGrid.h"
 #include "home/icons/groups/IconGroupSideArea.h"
 #include "home/icons/pages/PageSideAreaHover.h"
 #include "home/icons/storage/AppIconRecycleButton.h"
 #include "mvc/Facade.h"
+#include "sdk/input/ZVEventCenter.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "sdk/input/visuals/ControllerAnchorsHelper.h"
@@ -48,6 +50,43 @@ void LogAppEvent(const char* name, const engine::Ref<AppIcon>& icon) {
 }
 
 }  // namespace
+
+IconGroupMediator::~IconGroupMediator() {
+    if (s_Instance == this) s_Instance = nullptr;
+    if (!m_ListeningCommonDesign) return;
+    for (ControllerHandEnum hand : {ControllerHandEnum::Left, ControllerHandEnum::Right}) {
+        ZVInput::RemoveDownListener(hand, ControllerButton::TRIGGER, m_PressDownAction);
+        ZVInput::RemoveClickListener(hand, ControllerButton::TRIGGER, m_ClickAction);
+    }
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+        bus->RemoveEventListener(Constant::Event_MainMenu_Toggle, EventCenter::Handler(this, &IconGroupMediator::OnMainMenuToggle));
+}
+
+void IconGroupMediator::Start() {
+    if (m_ListeningCommonDesign || !AppSettings::UseCommonDesign()) return;
+    m_ListeningCommonDesign = true;
+    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
+        bus->AddEventListener(Constant::Event_MainMenu_Toggle, EventCenter::Handler(this, &IconGroupMediator::OnMainMenuToggle));
+    m_PressDownAction = ControllerState::ButtonAction(this, &IconGroupMediator::OnPressDownTrigger);
+    m_ClickAction = ControllerState::ButtonAction(this, &IconGroupMediator::OnClickTrigger);
+    for (ControllerHandEnum hand : {ControllerHandEnum::Left, ControllerHandEnum::Right}) {
+        ZVInput::AddDownListener(hand, ControllerButton::TRIGGER, m_PressDownAction);
+        ZVInput::AddClickListener(hand, ControllerButton::TRIGGER, m_ClickAction);
+    }
+}
+
+void IconGroupMediator::OnMainMenuToggle(const std::any&, const EventCenter::Args&) {
+    if (IsIconEditorMode()) ForceEndEditorMode();
+}
+
+void IconGroupMediator::OnPressDownTrigger() { m_PressDownPos = ZVInput::GetTouch(); }
+
+void IconGroupMediator::OnClickTrigger() {
+    // A click that swiped the touch pad, or that landed on something pointable, is not one into
+    // empty space.
+    if (!IsIconEditorMode() || IsCarryingIcon() || ZVEventCenter::GetCurrentRaycastTarget()) return;
+    if (engine::Vector2::Distance(ZVInput::GetTouch(), m_PressDownPos) <= JUDGE_TOUCH_MOVED_DISTANCE) ForceEndEditorMode();
+}
 
 void IconGroupMediator::OnPickUpIcon(const engine::Ref<AppIcon>& icon) {
     if (!icon || IsCarryingIcon()) return;
@@ -82,7 +121,9 @@ void IconGroupMediator::OnLongPressIcon(const engine::Ref<AppIcon>& icon) {
         if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) analytics->LogEvent(EDIT_MODE_EVENT, "trigger", "long_press");
         SetIconEditorMode(true);
     }
-    if (!IsCarryingIcon()) OnPickUpIcon(icon);
+    if (IsCarryingIcon()) return;
+    ZVInput::TriggerHapticVibration(LONG_PRESS_VIBRATION_SECONDS, LONG_PRESS_VIBRATION_FREQUENCY, LONG_PRESS_VIBRATION_AMPLITUDE);
+    OnPickUpIcon(icon);
 }
 
 bool IconGroupMediator::ReadyToDropIcon() const {

@@ -6,7 +6,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "framework/events/EventCenter.h"
+#include "sdk/input/state/ControllerState.h"
 
 namespace engine {
 class SceneObject;
@@ -115,7 +118,20 @@ public:
     static constexpr const char* DRAWER_HIDE_EVENT = "vezaruvuzer_app_drawer_hide";
     static constexpr const char* EDIT_MODE_EVENT = "vezaruvuzer_edit_mode";
 
-    // A long press: edit mode on, then, when nothing is carried, the icon picked up.
+    IconGroupMediator() = default;
+    IconGroupMediator(const IconGroupMediator&) = delete;
+    IconGroupMediator& operator=(const IconGroupMediator&) = delete;
+    ~IconGroupMediator();
+    // In the common design, from now on the main-menu toggle and a trigger click into empty
+    // space end edit mode. Once.
+    void Start();
+
+    static constexpr float JUDGE_TOUCH_MOVED_DISTANCE = 0.1f;
+    static constexpr float LONG_PRESS_VIBRATION_SECONDS = 0.09f;
+    static constexpr float LONG_PRESS_VIBRATION_FREQUENCY = 200.0f;
+    static constexpr float LONG_PRESS_VIBRATION_AMPLITUDE = 0.8f;
+
+    // A long press: edit mode on, then, when nothing is carried, a pulse and the icon picked up.
     void OnLongPressIcon(const engine::Ref<AppIcon>& icon);
     // The per-frame step: the drag while edit mode is on, else the carried icon put back.
     void Update();
@@ -131,6 +147,9 @@ public:
     void MoveToLastPage();
 
 private:
+    void OnMainMenuToggle(const std::any& sender, const EventCenter::Args& args);
+    void OnPressDownTrigger();
+    void OnClickTrigger();
     void DragStep(const engine::Ref<AppIcon>& icon);
     void DropIcon(const engine::Ref<AppIcon>& icon);
     void DropToRawIcon(const engine::Ref<AppIcon>& icon);
@@ -148,6 +167,10 @@ private:
     engine::Ref<AppIconRecycleButton> m_LastRecycleButton;
     std::vector<engine::Ref<IconGroupPanel>> m_AllGroupPanels;
     bool m_IsPickedUpFromRawIcon = false;
+    engine::Vector2 m_PressDownPos;
+    ControllerState::ButtonAction m_PressDownAction;
+    ControllerState::ButtonAction m_ClickAction;
+    bool m_ListeningCommonDesign = false;
 };
 
 }  // namespace dirudu

@@ -11,6 +11,7 @@
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconPageMediator.h"
 #include "home/icons/IconPageView.h"
+#include "home/icons/bundles/BundleInfoProxy.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "home/icons/pages/GroupPageMediator.h"
 #include "home/icons/pages/PageScrolleView.h"
@@ -33,7 +34,7 @@ engine::Routine IconModule::Load(IconModule* self) {
 
 bool IconModule::Register() {
     std::shared_ptr<mvc::Facade> facade = FacadeRefer::IconFacade();
-    ZVLogger::Info("[IconModule] no icon bundles yet: no bundle proxy");
+    if (!facade->HasProxy(BundleInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<BundleInfoProxy>());
     if (!facade->HasProxy(AppGroupProxy::NAME)) facade->RegisterProxy(std::make_shared<AppGroupProxy>(AppGroupProxy::NAME));
 
     engine::Ref<CacheTransform> cache = CacheTransform::Instance();
@@ -69,6 +70,7 @@ void IconModule::OnUnload() {
     facade->RemoveMediator(IconPageMediator::NAME);
     facade->RemoveMediator(GroupPageMediator::NAME);
     facade->RemoveProxy(AppGroupProxy::NAME);
+    facade->RemoveProxy(BundleInfoProxy::NAME);
 }
 
 }  // namespace dirudu

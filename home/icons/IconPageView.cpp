@@ -92,6 +92,7 @@ void IconPageView::Init() {
     if (m_GroupMediator) {
         m_GroupMediator->m_ScrolleViewController = controller;
         m_GroupMediator->appInfoProxy = GetAppInfoProxy();
+        m_GroupMediator->Start();
     }
     // The pages' root: the view's child that holds the controller.
     if (controller) {
@@ -134,6 +135,8 @@ void IconPageView::OnDestroy() {
     if (m_InsertToken != 0) IconGroupMediator::OnGroupInsert().Unsubscribe(m_InsertToken);
     if (m_DeleteToken != 0) IconGroupMediator::OnGroupDelete().Unsubscribe(m_DeleteToken);
     if (IconGroupMediator::Instance() == m_GroupMediator.get()) IconGroupMediator::SetInstance(nullptr);
+    // Its input and bus listeners end with the view.
+    m_GroupMediator.reset();
 }
 
 void IconPageView::ListenBus(bool on) {

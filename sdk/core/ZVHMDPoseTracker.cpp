@@ -1,5 +1,7 @@
 #include "sdk/core/ZVHMDPoseTracker.h"
 
+#include <cmath>
+
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -58,6 +60,15 @@ void RaiseWorldPoseReset() {
 
 }  // namespace
 
+float ZVHMDPoseTracker::VerticalFieldOfView(const engine::Matrix4x4& projection) {
+    const float scale = projection(1, 1);
+    if (!(scale > 0.0f)) return 60.0f;
+    // The frustum's top and bottom tangents, which may lie off centre.
+    const float top = (1.0f + projection(1, 2)) / scale;
+    const float bottom = (projection(1, 2) - 1.0f) / scale;
+    return (std::atan(top) - std::atan(bottom)) * 57.29578f;
+}
+
 ZVHMDPoseTracker::ZVHMDPoseTracker() = default;
 ZVHMDPoseTracker::~ZVHMDPoseTracker() = default;
 
@@ -113,6 +124,11 @@ engine::Routine ZVHMDPoseTracker::InitializeCameras() {
             if (leftCamera) leftCamera->SetProjectionMatrix(projections.LEyeMatrix);
             if (rightCamera) rightCamera->SetProjectionMatrix(projections.REyeMatrix);
             if (centerCamera) centerCamera->SetProjectionMatrix(projections.LEyeMatrix);
+            // The cameras report the eyes' own vertical field of view, as on the glasses; views
+            // that place themselves by it would otherwise fall outside the picture.
+            const float fov = VerticalFieldOfView(projections.LEyeMatrix);
+            for (const engine::Ref<engine::Camera>& camera : {leftCamera, rightCamera, centerCamera})
+                if (camera) camera->SetFieldOfView(fov);
             const EyePoseData eyes = ZVFrame::EyePoseFromHead();
             if (leftCamera) leftCamera->transform()->SetLocalPositionAndRotation(eyes.LEyePose.position, eyes.LEyePose.rotation);
             if (rightCamera)

@@ -50,6 +50,8 @@ public:
     // out, so that the two pictures of a stereo screen reach their own eyes.
     static constexpr int LEFT_EYE_LAYER = 26;
     static constexpr int RIGHT_EYE_LAYER = 27;
+    // Degrees between the top and bottom planes of a projection.
+    static float VerticalFieldOfView(const engine::Matrix4x4& projection);
     static constexpr int LeftEyeCullingMask(int mask) { return mask & ~(1 << RIGHT_EYE_LAYER); }
     static constexpr int RightEyeCullingMask(int mask) { return mask & ~(1 << LEFT_EYE_LAYER); }
 

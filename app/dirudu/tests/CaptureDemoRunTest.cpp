@@ -44,10 +44,11 @@ const char* const kMilestones[] = {
 };
 
 // What the phone's analytics must hear, in this order: the snapshot's click and its success (only a
-// finish with true counts it), the recording's start and stop.
+// finish with true counts it), the pushed message's cancel, the recording's start and stop.
 const char* const kAnalytics[] = {
     "\"vezaruvuzer_controller_snapshot_click\"",
     "\"vezaruvuzer_screenshot_success\"",
+    "\"vezaruvuzer_message_cancel\"",
     "\"vezaruvuzer_screenrecord_start\"",
     "\"vezaruvuzer_screenrecord_stop\"",
 };

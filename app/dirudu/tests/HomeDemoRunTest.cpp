@@ -63,7 +63,7 @@ const char* const kMilestones[] = {
 };
 
 // What the phone's analytics must hear, in this order: the start, the tutorial opened and left, the window opened, carried and
-// dropped, the status bar's collect, the pushed message's dialog cancelled, the toggle's mode change and the quit of the
+// dropped, the pushed message's dialog cancelled, the status bar's collect, the toggle's mode change and the quit of the
 // close step.
 const char* const kAnalytics[] = {
     "\"vezaruvuzer_application_start\"",
@@ -71,8 +71,8 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_tutorial_exit\"",
     "\"vezaruvuzer_app_open\"",
     "\"vezaruvuzer_app_adjusting_close\"",
-    "\"vezaruvuzer_home_collect_click\"",
     "\"vezaruvuzer_message_cancel\"",
+    "\"vezaruvuzer_home_collect_click\"",
     "\"vezaruvuzer_switch_to_xdof_mode\"",
     "\"vezaruvuzer_application_quit\"",
 };

@@ -22,32 +22,41 @@ using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
 // What the run must log, in this order: the channels arrive, the TV entry opens the main view
-// whose live-TV tab loads its cards' streams, the laser rests on the first card and its click opens
-// the channel's window, whose picker opens a second one; both play, the smart layout lays them
-// out and the home button asks whether to leave.
+// whose live-TV tab loads its cards' streams, a pushed message comes and is cancelled, the laser
+// rests on the first card and its click opens the channel's window, whose picker opens a second
+// one; both play, the smart layout lays them out and the home button asks whether to leave.
+// The message and the cards' streams come in either order.
 const char* const kMilestones[] = {
     "[OnResult_LiveProgramJson] channels = 3",
     "OnIconClick:LiveWindowWidgetContent",
-    "[LivePreview] OnReadyToPlay: Bloody Disgusting",
+    "[DialogContainer] Show dialog 1: ",
     "[LivingWindow] OnFirstFrameReady: Bloody Disgusting",
     "[LivingWindow] OnFirstFrameReady: CONtv",
     "[CollectView] SetSmartLayout: windows = 2",
     "[DialogContainer] Show dialog 2: ",
 };
+const char* const kCardMilestones[] = {
+    "OnIconClick:LiveWindowWidgetContent",
+    "[LivePreview] OnReadyToPlay: Bloody Disgusting",
+    "[LivingWindow] OnFirstFrameReady: Bloody Disgusting",
+};
 
-// What the phone's analytics must hear, in this order.
+// What the phone's analytics must hear, in this order: the pushed message's and the exit
+// question's buttons are only hit when the dialogs stand in view.
 const char* const kAnalytics[] = {
     "\"vezaruvuzer_tv_open\"",
+    "\"vezaruvuzer_message_cancel\"",
     "\"vezaruvuzer_tv_program_open_channel\"",
     "\"vezaruvuzer_tv_program_add_channel\"",
     "\"vezaruvuzer_tv_program_open_channel\"",
     "\"vezaruvuzer_tv_program_smartlayout\"",
+    "\"vezaruvuzer_tv_exit\"",
 };
 
-// The share of the pixels, sampled, of the middle rows between the columns that are not dark.
-double Lit(const imaging::Image& image, int fromX, int toX) {
+// The share of the pixels, sampled, between the rows and columns that are not dark.
+double Lit(const imaging::Image& image, int fromX, int toX, int fromY, int toY) {
     int lit = 0, all = 0;
-    for (int y = image.height / 4; y < image.height * 3 / 4; y += 4)
+    for (int y = fromY; y < toY; y += 4)
         for (int x = fromX; x < toX; x += 4) {
             const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
             ++all;
@@ -56,25 +65,37 @@ double Lit(const imaging::Image& image, int fromX, int toX) {
     return all ? static_cast<double>(lit) / all : 0.0;
 }
 
+std::optional<imaging::Image> Capture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return imaging::ImageCodec::Decode(bytes);
+}
+
 TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                           "data/demo/live-tv.jsonl", "--capture", captures.string(), "--capture-every", "100"},
+                                           "data/demo/live-tv.jsonl", "--capture", captures.string(), "--capture-every", "10"},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
+    ASSERT_EQ(FirstMissingInOrder(run.log, kCardMilestones), "") << "missing, or out of order";
     const std::string events = testing::AnalyticsOf(folder.path);
     ASSERT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order";
     // Once laid out, the two playing windows fill the middle of both eyes with their channels' colours.
-    const fs::path laidOut = captures / "glasses_001701.png";
-    std::ifstream in(laidOut, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::optional<imaging::Image> image = imaging::ImageCodec::Decode(bytes);
-    ASSERT_TRUE(image) << laidOut;
-    const int eye = image->width / 2;
-    EXPECT_GT(Lit(*image, eye / 4, eye * 3 / 4), 0.4) << "left half";
-    EXPECT_GT(Lit(*image, eye + eye / 4, eye + eye * 3 / 4), 0.4) << "right half";
+    const std::optional<imaging::Image> image = Capture(testing::CaptureAt(captures, run.log, 1801, 10));
+    ASSERT_TRUE(image);
+    const int eye = image->width / 2, h = image->height;
+    EXPECT_GT(Lit(*image, eye / 4, eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "left half";
+    EXPECT_GT(Lit(*image, eye + eye / 4, eye + eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "right half";
+    // The exit question stands below the line of sight, in both eyes, where the bars were dark before.
+    const std::optional<imaging::Image> before = Capture(testing::CaptureAt(captures, run.log, 1901, 10));
+    const std::optional<imaging::Image> asked = Capture(testing::CaptureAt(captures, run.log, 2001, 10));
+    ASSERT_TRUE(before && asked);
+    const int top = h * 65 / 100, bottom = h * 90 / 100;
+    EXPECT_LT(Lit(*before, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.3);
+    EXPECT_GT(Lit(*asked, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.6) << "left eye";
+    EXPECT_GT(Lit(*asked, eye + eye * 35 / 100, eye + eye * 65 / 100, top, bottom), 0.6) << "right eye";
 }
 
 }  // namespace

@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "apps/browser/VODodIvor.h"
+#include "apps/browser/XRWebViewTemplates.h"
 #include "apps/browser/native/NativeZVWebView.h"
 #include "apps/browser/native/WebViewScreen3D.h"
 #include "apps/browser/native/XRWebScreenTouch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/templates/Templates.h"
 #include "foundation/logging/ZVLogger.h"
 #include "sdk/extensions/compositor/ZVOverlay.h"
 #include "ui/math/CurveMeshObject.h"
@@ -100,6 +106,47 @@ TEST_F(WebViewScreensTest, AFlatPageMeshIsMappedFlatAndACurvedOneAlongItsArc) {
     const engine::Vector2 middle = m_Touch->translateToScreenSpace(centre);
     EXPECT_NEAR(middle.x, 0.5f, 1e-3f);
     EXPECT_NEAR(middle.y, 0.5f, 1e-3f);
+}
+
+// The page's texture holds its top row first: every point of the screen must show the texel of the
+// page point the laser would touch there, in each shape the browser's layouts give the mesh.
+TEST_F(WebViewScreensTest, ThePageIsDrawnWhereItsTouchesLandInEveryMeshShape) {
+    XRWebViewTemplates::Register();
+    engine::Ref<engine::SceneObject> view = engine::Templates::Instantiate(VODodIvor::TEMPLATE);
+    ASSERT_TRUE(view);
+    engine::Ref<engine::Transform> meshTransform = view->transform()->Find("CurveMesh");
+    ASSERT_TRUE(meshTransform);
+    engine::Ref<CurveMeshObject> mesh = meshTransform->sceneObject()->GetComponent<CurveMeshObject>();
+    engine::Ref<engine::Material> material = meshTransform->sceneObject()->GetComponent<engine::MeshRenderer>()->material();
+    ASSERT_TRUE(mesh && material);
+    struct Shape {
+        const char* name;
+        bool vertical;
+        float threshold;
+        int segments;
+    };
+    for (const Shape& shape : {Shape{"free", false, 0.0f, 4}, Shape{"around", false, 0.6f, 128},
+                               Shape{"waterfall", true, 1.2f, 128}}) {
+        mesh->verticalCurve = shape.vertical;
+        mesh->threshold = shape.threshold;
+        mesh->planesSeg = shape.segments;
+        mesh->planeWidth = 1.6f;
+        mesh->planeHeight = 0.9f;
+        mesh->UpdateMeshFilter();
+        const engine::Vector2 scale = material->mainTextureScale();
+        const engine::Vector2 offset = material->mainTextureOffset();
+        const std::vector<engine::Vector3>& vertices = mesh->MeshData.mesh->vertices();
+        const std::vector<engine::Vector2>& uv = mesh->MeshData.mesh->uv();
+        ASSERT_EQ(vertices.size(), uv.size());
+        for (std::size_t i = 0; i < vertices.size(); i += 7) {
+            const engine::Vector2 touched =
+                mesh->PointOnCurveMeshToScreenSpace(meshTransform->TransformPoint(vertices[i]));
+            // GL's v = 0 is the texture's first row, the page's top.
+            const engine::Vector2 sampled(uv[i].x * scale.x + offset.x, uv[i].y * scale.y + offset.y);
+            EXPECT_NEAR(sampled.x, touched.x, 2e-3f) << shape.name << " vertex " << i;
+            EXPECT_NEAR(sampled.y, touched.y, 2e-3f) << shape.name << " vertex " << i;
+        }
+    }
 }
 
 TEST_F(WebViewScreensTest, DrawnFramesFindTheIndexAnnouncedForTheirTime) {

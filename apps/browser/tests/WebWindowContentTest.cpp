@@ -105,6 +105,7 @@ protected:
         BrowserRegistrations::Register();
         BrowserRegistrations::RegisterTemplates();
         ShareRegistrations::Register();
+        ShareRegistrations::RegisterTemplates();
         m_Module = ModuleRegistry::Load(WebViewModule::NAME);
         ASSERT_TRUE(m_Module);
         WebViewMediator::CurrentWebBrowserState = WebBrowserState::Freestyle;

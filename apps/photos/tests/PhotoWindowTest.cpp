@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/photos/GalleryModule.h"
 #include "apps/photos/PhotoGalleryMainView.h"
 #include "apps/photos/PhotoRegistrations.h"
 #include "apps/photos/PhotoViewDataManager.h"
@@ -16,6 +15,10 @@
 #include "apps/photos/photo/PhotoAlbumView.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoThumbnailListView.h"
+#include "apps/photos/gallery3d/GalleryModule.h"
+#include "apps/photos/gallery3d/GalleryView.h"
+#include "apps/photos/gallery3d/PhotoCategoryListCellView.h"
+#include "apps/photos/gallery3d/PhotoCategoryListView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/events/EventCenter.h"
@@ -64,7 +67,7 @@ protected:
         if (Ref<ModuleManager> modules = ModuleManager::Instance()) modules->UnloadModule<PhotoModule>();
         FeatureFixture::TearDown();
         PhotoViewDataManager::ClearDic();
-        mvc::Facade::RemoveCore(GalleryModule::NAME);
+        mvc::Facade::RemoveCore(gallery::GalleryModule::ModuleName);
         PhotoViews::Register(nullptr);
         m_Phone.reset();
         std::error_code ignored;
@@ -338,22 +341,41 @@ TEST_F(PhotoWindowTest, TheBarsCloseButtonClosesTheWindowThroughTheDestroyPath) 
     EXPECT_FALSE(widget);
 }
 
-TEST_F(PhotoWindowTest, TheGalleryWindowHangsTheWallUnderItsOffsetAndRereadsThePhotosOnEveryOpen) {
+TEST_F(PhotoWindowTest, TheGalleryWindowHangsTheAlbumsUnderItsOffsetAndRereadsThePhotosOnEveryOpen) {
     const AppInfo gallery = Entry("GalleryWidgetContent", "Gallery");
     Ref<MovableWidget> widget = Open(gallery);
     EXPECT_TRUE(widget->widgetContent->Size == engine::Vector3(1.6f, 1.1f, 0.15f));
     Ref<engine::Transform> offset = widget->transform()->Find("Offset");
     ASSERT_TRUE(offset);
     EXPECT_FLOAT_EQ(offset->localPosition().z, -0.075f);
-    Ref<GalleryView> view = offset->sceneObject()->GetComponentInChildren<GalleryView>();
-    ASSERT_TRUE(view);
+    Ref<gallery::PhotoCategoryListView> albums;
+    for (int frame = 0; frame < 200 && (!albums || albums->Cells().size() < 3); ++frame) {
+        ASSERT_TRUE(m_Phone->Sync());
+        Step(1);
+        if (Ref<gallery::GalleryView> view = offset->sceneObject()->GetComponentInChildren<gallery::GalleryView>())
+            albums = view->photoCategoryListView;
+    }
+    ASSERT_TRUE(albums);
+    Ref<gallery::GalleryView> view = offset->sceneObject()->GetComponentInChildren<gallery::GalleryView>();
+    EXPECT_EQ(view->sceneObject()->name(), "GalleryView");
     EXPECT_FLOAT_EQ(view->transform()->localPosition().z, 0.1f);
-    EXPECT_EQ(view->Reloads(), 1);
-    EXPECT_EQ(view->Photos().size(), 9u);
+    ASSERT_EQ(albums->Cells().size(), 3u);
+    EXPECT_EQ(albums->Cells()[0]->PhotoBucketName, "Camera");
+    EXPECT_EQ(albums->Cells()[2]->PhotoBucketName, "Travel");
+    EXPECT_EQ(albums->Cells()[0]->Count(), 4);
+    ASSERT_EQ(albums->Cells()[1]->Count(), 2);
     WidgetManager::Instance().CloseWidget(widget);
+
+    std::ifstream in(m_Phone->Options().assetsFolder / "gallery" / "Screenshots" / "Screenshot_20260702_093000.png", std::ios::binary);
+    photo::PhotoFacade::GetInstance()->GetGalleryDataProvider()->InsertImage(
+        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, "Screenshot_20260801_100000.png", "Screenshots");
     Open(gallery);
-    EXPECT_EQ(view->Reloads(), 2);
-    EXPECT_EQ(LogCount("[GalleryModule] OnLoad"), 1u);
+    for (int frame = 0; frame < 200 && albums->Cells()[1]->Count() == 2; ++frame) {
+        ASSERT_TRUE(m_Phone->Sync());
+        Step(1);
+    }
+    EXPECT_EQ(albums->Cells()[1]->Count(), 3) << "an open reads the phone's photos again";
+    EXPECT_EQ(albums->Cells().size(), 3u);
 }
 
 }  // namespace

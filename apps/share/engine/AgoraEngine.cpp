@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/share/engine/AgoraAudioPlayback.h"
+#include "apps/share/observer/ThirdObserverProxy.h"
 #include "apps/share/engine/ZVStreamAudioPlayer.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareIMSDK.h"
@@ -573,6 +574,9 @@ void AgoraEngine::OnJoinChannelSuccessHandler(const std::string& channelName, st
     if (mIsHomeowner && ScreenShareProxy::k_ShareType == ShareType::Web) {
         StartAudioCapture();
         StartAudioPlayer();
+    } else if (mIsHomeowner && ScreenShareProxy::k_ShareType == ShareType::ThirdObserver) {
+        const std::shared_ptr<observer::ThirdObserverProxy> observerProxy = observer::ThirdObserverProxy::Find();
+        if (observerProxy && observerProxy->EnableRecordAudio()) StartAudioCapture();
     }
     if (onCreateChannelEvent) std::exchange(onCreateChannelEvent, nullptr)(true);
     OnInChannelEvent.Invoke(uid, mIsHomeowner, mInRoom);

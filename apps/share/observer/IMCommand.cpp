@@ -7,11 +7,20 @@
 
 #include "apps/share/ThirdObserverModule.h"
 #include "apps/share/observer/StatusPanel.h"
+#include "apps/share/observer/ThirdObserverProxy.h"
 #include "apps/share/observer/ThirdObserverSignals.h"
 #include "mvc/Notification.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu::observer {
+namespace {
+
+bool IsSessionObserver(const std::string& sender) {
+    const std::shared_ptr<ThirdObserverProxy> proxy = ThirdObserverProxy::Find();
+    return proxy && proxy->IsRemoteUser(sender);
+}
+
+}  // namespace
 
 void IMCommand::Execute(const mvc::Notification& notification) {
     if (notification.Name() != ThirdObserverCommand::Command_IMMessage) return;
@@ -41,7 +50,8 @@ void IMCommand::Execute(const mvc::Notification& notification) {
             SendNotification(ThirdObserverCommand::Command_CreateCameraRequest, wrap->content, sender);
             break;
         case IMMessageID::IMID_START_RECORD:
-            if (ThirdObserverModule::InShareTaking) {
+            // Only the session's observer turns the panel to recording.
+            if (ThirdObserverModule::InShareTaking && IsSessionObserver(sender)) {
                 if (IStatusPanel* panel = StatusPanel::Show()) panel->UpdateRecordState();
             }
             break;

@@ -8,7 +8,8 @@ namespace dirudu::observer {
 class IStatusPanel {
 public:
     virtual ~IStatusPanel() = default;
-    virtual void UpdateReadyState() = 0;   // accepted, waiting for the room
+    virtual void UpdateReadyState() = 0;       // accepted, waiting for the room
+    virtual void UpdateConnectingState() = 0;  // the room is up
     virtual void UpdateRecordState() = 0;  // the observer records
 };
 

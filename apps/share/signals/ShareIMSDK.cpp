@@ -93,6 +93,7 @@ void ShareIMSDK::Login() {
             return;
         }
         SetStep(ShareInitStep::LoginIM);
+        Instance().m_UserSig = signature;
         const int result = Instance().m_Client.Login(
             AgoraEngine::LoginUserId, signature,
             [](int code, const std::string& desc, const std::string& data, const std::string& userData) {
@@ -105,6 +106,7 @@ void ShareIMSDK::Login() {
 }
 
 void ShareIMSDK::Logout() {
+    Instance().m_UserSig.clear();
     const int result = Instance().m_Client.Logout([](int code, const std::string& desc, const std::string& data,
                                                      const std::string& userData) {
         ZVDebugger::Info("[share] IM Logout succ code={0},desc={1},data={2},user_data={3}", {code, desc, data, userData});

@@ -61,6 +61,10 @@ public:
     void MsgReadedReceiptCallback(const std::vector<vendor::ImConversation>& receipts, const std::string& userData);
     void MsgRevokeCallback(const std::vector<vendor::ImMessageLocator>& locators, const std::string& userData);
 
+    // The signature of the last login, which the room service also takes; empty before one.
+    // Never logged.
+    const std::string& UserSig() const { return m_UserSig; }
+
     bool CombineMsg() const { return m_CombineMsg; }
     bool Initialised() const { return m_bAddListeners; }
     vendor::ImClient& Client() { return m_Client; }
@@ -75,6 +79,7 @@ private:
     int m_CurrentFrame = -1;
     std::int64_t m_ServerTime = 0;
     bool m_bAddListeners = false;
+    std::string m_UserSig;
 };
 
 }  // namespace dirudu

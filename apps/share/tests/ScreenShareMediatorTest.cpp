@@ -7,6 +7,7 @@
 
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ThirdObserverModule.h"
+#include "apps/share/home/ShareBrowserState.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareDataController.h"
@@ -17,6 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/account/AccountManager.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/settings/Constant.h"
 #include "framework/uikit/LocalizedText.h"
 #include "engine/ui/Text.h"
 #include "home/dialogs/AnswerDialog.h"
@@ -24,6 +26,8 @@
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/MessageDialog_Common.h"
 #include "mvc/Facade.h"
+#include "mvc/Mediator.h"
+#include "mvc/Notification.h"
 #include "vendor/rtc/RtcEngine.h"
 
 namespace dirudu::sharetest {
@@ -202,6 +206,44 @@ TEST_F(ScreenShareMediatorTest, UnknownSignalsKeepOneNoticeUntilThreeSecondsAfte
     EXPECT_TRUE(DialogContainer::Instance()->GetDialog(notice)) << "each signal keeps it three seconds longer";
     Host().RunFrames(60);
     EXPECT_FALSE(DialogContainer::Instance()->GetDialog(notice)) << "closed three seconds after the third";
+}
+
+// Hears the browser's facade, with the state the invitation had then.
+class BrowserRecorder : public mvc::Mediator {
+public:
+    BrowserRecorder() : mvc::Mediator("BrowserRecorder") {}
+    std::vector<std::string> ListNotificationInterests() const override { return {Constant::Event_WebViewModule_EnterFreeBrowserState}; }
+    void HandleNotification(const mvc::Notification&) override { states.push_back(watched ? watched->shareState : ShareDataState::None); }
+    std::shared_ptr<ShareData> watched;
+    std::vector<ShareDataState> states;
+};
+
+TEST_F(ScreenShareMediatorTest, AcceptingARideWhileTheBrowserShowsItsWaterfallFreesTheBrowserFirst) {
+    bool waterfall = false;
+    ShareBrowserState::Register([&waterfall] { return waterfall; });
+    auto recorder = std::make_shared<BrowserRecorder>();
+    FacadeRefer::WebViewFacade()->RegisterMediator(recorder);
+    struct Case {
+        const char* room;
+        int shareType;
+        bool waterfall;
+        bool frees;
+    };
+    for (const Case& c : {Case{"rideinwater", 2, true, true}, Case{"rideinfree", 2, false, false}, Case{"webinwater", 1, true, false}}) {
+        SCOPED_TRACE(c.room);
+        waterfall = c.waterfall;
+        recorder->states.clear();
+        m_Proxy->RecvNewMsgCallbackHandle(Signal(kFriendId, IMCustomMessageType::InviteJoinChannel, Invite(c.room, c.shareType)));
+        recorder->watched = ShareDataController::Instance().GetShareData(c.room).back();
+        engine::Ref<AnswerDialog> dialog = Dialog();
+        ASSERT_TRUE(dialog);
+        dialog->OnClickConfirmButton();
+        EXPECT_EQ(recorder->states, c.frees ? std::vector<ShareDataState>{ShareDataState::NotHandle} : std::vector<ShareDataState>{});
+        EXPECT_NE(recorder->watched->shareState, ShareDataState::Refuse);
+        Host().RunFrames(30);
+    }
+    ShareBrowserState::Register(nullptr);
+    mvc::Facade::RemoveCore("WebViewModule");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/ShareRegistrations.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/ui/ShareExitPanelUI.h"
+#include "apps/share/ui/ShareParent.h"
+#include "engine/core/Transform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "engine/physics/BoxCollider.h"
@@ -33,6 +36,7 @@ class ScreenShareModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShareRegistrations::Register();
+        ShareRegistrations::RegisterTemplates();
         MovableWidgetTemplates::Register();
         ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
         m_Host.RunFrames(2);
@@ -91,6 +95,44 @@ TEST_F(ScreenShareModuleTest, TheSharedWindowIsHeldWhileTheExitPanelStandsAndAnE
     ScreenShareProxy::k_ShareType = ShareType::Web;
     mediator->SendShareMessage();
     EXPECT_EQ(content.names, (std::vector<std::string>{"EVENT_START_SHARE"}));
+}
+
+TEST_F(ScreenShareModuleTest, TheRootHoldsTheEngineAndTheLeavePanelStandsOnTheShareCanvasUntilClosed) {
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    ASSERT_TRUE(share);
+    ASSERT_TRUE(share->transform()->parent());
+    EXPECT_EQ(share->transform()->parent()->name(), "RootScreenShare");
+    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
+    EXPECT_TRUE(facade->HasCommand(ScreenShareModule::Topic::IM_THIRD_CHANNEL_MSG));
+
+    auto web = facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
+    auto mediator = facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME);
+    engine::Ref<MovableWidget> window = Window();
+    window->Init();
+    window->sceneObject()->SetActive(true);
+    web->SetMoveableWidget(window);
+    web->OpenWebShareInputPanel(ShareType::Web);
+    ASSERT_TRUE(ShareParent::s_Instance);
+    web->CloseWebInputPanel();
+    EXPECT_TRUE(window->boxCollider()->enabled());
+
+    mediator->OpenExitPanel(true, window, "webview.first");
+    const engine::Ref<engine::SceneObject> panel = mediator->ExitPanel();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->transform()->parent().Get(), ShareParent::s_Instance->canvas.Get());
+    const engine::Ref<ShareExitPanelUI> exit = panel->GetComponent<ShareExitPanelUI>();
+    ASSERT_TRUE(exit);
+    EXPECT_TRUE(exit->CloseWeb());
+    EXPECT_FALSE(exit->IsChannelMaster()) << "not the owner of a channel";
+    EXPECT_FALSE(window->boxCollider()->enabled());
+    mediator->CloseExitPanel();
+    m_Host.RunFrames(1);
+    EXPECT_FALSE(panel);
+    EXPECT_TRUE(window->boxCollider()->enabled());
+
+    ModuleRegistry::Unload(ScreenShareModule::NAME);
+    m_Host.RunFrames(2);
+    EXPECT_FALSE(mvc::Facade::HasCore(ScreenShareModule::NAME)) << "its commands go with the facade";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "apps/share/observer/IMCommand.h"
 #include "apps/share/observer/StatusPanel.h"
 #include "apps/share/observer/ThirdObserverAction.h"
+#include "apps/share/observer/ThirdObserverProxy.h"
 #include "apps/share/observer/ThirdObserverSignals.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareIMProxy.h"
@@ -108,6 +109,7 @@ public:
 class RecordingPanel : public IStatusPanel {
 public:
     void UpdateReadyState() override { States.push_back("ready"); }
+    void UpdateConnectingState() override { States.push_back("connected"); }
     void UpdateRecordState() override { States.push_back("recording"); }
     std::vector<std::string> States;
 };
@@ -252,8 +254,14 @@ TEST_F(ThirdObserverSignalsTest, EachSignalIdReachesItsOwnNotificationOrNone) {
     }
     EXPECT_TRUE(m_Panel.States.empty()) << "signal 7 outside an accepted session leaves the panel alone";
 
-    // While the wearer takes part, signal 7 turns the panel to recording, if it can be shown.
+    // While the wearer takes part, the session's observer turns the panel to recording, if it can
+    // be shown; another user's signal 7 changes nothing.
+    auto session = std::make_shared<ThirdObserverProxy>();
+    session->UpdateSessionData("k1", "zv-obs", "Observer");
+    mvc::Facade::GetInstance(ThirdObserverCommand::FacadeName)->RegisterProxy(session);
     ThirdObserverModule::InShareTaking = true;
+    m_Proxy->RecvNewMsgCallbackHandle(ObserverSignal("zv-other", 7, StartSaveRecordMessage{"k1"}.ToJson()));
+    EXPECT_TRUE(m_Panel.States.empty());
     m_Proxy->RecvNewMsgCallbackHandle(ObserverSignal("zv-obs", 7, StartSaveRecordMessage{"k1"}.ToJson()));
     EXPECT_EQ(m_Panel.States, std::vector<std::string>{"recording"});
     m_PanelShown = false;

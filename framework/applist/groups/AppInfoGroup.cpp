@@ -89,6 +89,10 @@ void to_json(nlohmann::json& j, const AppInfoGroup& group) {
     j = nlohmann::json{{"groupName", group.groupName}, {"appPackageNameList", group.appPackageNameList}};
 }
 
+void to_json(nlohmann::ordered_json& j, const AppInfoGroup& group) {
+    j = nlohmann::ordered_json{{"groupName", group.groupName}, {"appPackageNameList", group.appPackageNameList}};
+}
+
 void from_json(const nlohmann::json& j, AppInfoGroup& group) {
     group.groupName = j.value("groupName", std::string(AppInfoGroup::GROUP_RAW_NAME));
     group.appPackageNameList = j.value("appPackageNameList", std::vector<std::string>{});

@@ -51,6 +51,7 @@ private:
 };
 
 void to_json(nlohmann::json& j, const AppInfoGroup& group);
+void to_json(nlohmann::ordered_json& j, const AppInfoGroup& group);
 void from_json(const nlohmann::json& j, AppInfoGroup& group);
 
 }  // namespace dirudu

@@ -18,6 +18,7 @@
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/DialogUtility.h"
 #include "home/dialogs/MessageDialog.h"
+#include "engine/render/Camera.h"
 #include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "ui/views/follow/CameraSmoothFollow.h"
@@ -100,6 +101,20 @@ TEST_P(DialogModuleTest, TheDefaultContainerStandsBeforeTheWearerAndTheAdapterFi
     laser->Close();
     Add("");
     EXPECT_EQ(Follow()->followMode(), Mode::BoundFollow2Dof) << "an unlabelled dialog";
+}
+
+TEST_P(DialogModuleTest, WithTheGlassesEyesADialogEntersWhollyInsideTheirView) {
+    if (!GetParam()) GTEST_SKIP() << "the classic design stays in the middle";
+    // Eyes of 25 degrees from top to bottom, as the tracker gives them once the session runs.
+    Ref<engine::Camera> eye = engine::SceneObject::Create("LeftEye", m_Head)->AddComponent<engine::Camera>();
+    eye->SetFieldOfView(25.0f);
+    ZVSessionManager::Instance().HMDPoseTracker()->leftCamera = eye;
+    Ref<DialogFollowAdapter> adapter = m_Module.m_View->GetComponent<DialogFollowAdapter>();
+    Add("");
+    m_Host.RunFrames(1);
+    EXPECT_FLOAT_EQ(adapter->FieldOfView(), 25.0f);
+    EXPECT_TRUE(adapter->IsInVerticalFOV()) << "below the line of sight, yet inside the eyes' picture";
+    EXPECT_TRUE(adapter->IsInHorizontalFOV());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, DialogModuleTest, ::testing::Values(false, true),

@@ -9,6 +9,7 @@
 #include "framework/applist/AppIconGroupsData.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
+#include "home/icons/bundles/BundleInfoProxy.h"
 #include "home/icons/groups/IconGroupEntity.h"
 #include "home/icons/groups/IconGroupPanel.h"
 #include "home/icons/pages/GroupBase.h"
@@ -171,8 +172,9 @@ void AppGroupProxy::SaveCurrentGroupsData() {
         if (std::unique_ptr<AppInfoGroup> record = entity->iconGroupPanel->GetPackedAppInfoGroup())
             data.groupsList.push_back(*record);
     }
+    if (!MultitonKey().empty())
+        if (auto bundles = GetFacade()->RetrieveProxy<BundleInfoProxy>(BUNDLE_PROXY_NAME)) data.bundleInfoList = bundles->GetAllBundleInfos();
     ZVLogger::Info("[AppGroupProxy] SaveCurrentGroupsData:");
-    // No bundle proxy holds bundles yet: the layout carries an empty bundle list.
     PersistenceDataProxy::SetIconGroupsData(data);
     AppInfoProxy::StoragedAppInfoDrawer.WriteUserStoragedAppsData();
 }

@@ -46,8 +46,8 @@ public:
     void Clear() { m_GroupLinkedList.Clear(); }
     bool HasGroup(GroupBase* group) const { return group && m_GroupLinkedList.Contains(group); }
     void UpdateIndex();
-    // Stores the icon groups' records with the bundles under "ICON_GROUPS_DATA_KEY", then the
-    // drawer's record.
+    // Stores the icon groups' records with the bundle proxy's bundles under
+    // "ICON_GROUPS_DATA_KEY", then the drawer's record.
     void SaveCurrentGroupsData();
     void PrintGroupListInfo() const;
 

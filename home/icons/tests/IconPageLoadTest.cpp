@@ -12,13 +12,17 @@
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/groups/AppInfoGroup.h"
 #include "framework/events/EventCenter.h"
+#include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/persistence/DataPersistence.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
+#include "home/icons/AppIcon.h"
 #include "home/icons/IconGroupMediator.h"
+#include "home/icons/IconMotionAnchor.h"
 #include "home/icons/IconPageMediator.h"
 #include "home/icons/IconPageView.h"
 #include "home/icons/groups/IconGroupEntity.h"
@@ -96,8 +100,6 @@ protected:
     Ref<IconPageView> View;
     std::vector<std::string> events;
     std::vector<float> times;
-
-private:
     std::shared_ptr<AppInfoProxy> m_Apps;
 };
 
@@ -127,6 +129,25 @@ TEST_F(IconPageLoadTest, AnAddedIconJoinsALastGroupWithRoomAndItsDefaultNameElse
     // Into the drawer instead: no group changes.
     View->AddAppIcon(apps->GetAppInfo("p4", true), false);
     EXPECT_EQ(View->GroupEntities().size(), 2u);
+}
+
+// The groups model stores the layout when edit mode ends: after one icon moved to another group
+// it is exactly this text, members in their declared order, groups and slots in page order.
+TEST_F(IconPageLoadTest, EndingEditModeAfterAMoveStoresTheLayoutText) {
+    mvc::Facade::GetInstance("IconPageLoadTest")->RegisterProxy(std::make_shared<AppGroupProxy>());
+    View->UpdatePackages({Record("A", {"p1", "p2"}), Record("B", {"p3"})});
+    ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Log, "[IconPageView] LoadIconGroupsAsync: Finished") == 1; }));
+    ASSERT_EQ(View->GroupEntities().size(), 2u);
+    IconGroupMediator::SetIconEditorMode(true);
+    EXPECT_FALSE(DataPersistence::Haskey(PersistenceDataProxy::ICON_GROUPS_DATA_KEY));
+    engine::Ref<IconMotionAnchor> anchor = m_Apps->GetAppIconByPackageName("p1").As<AppIcon>()->motionAnchor;
+    View->GroupEntities()[0]->iconGroupPanel->ClearMotionAnchor(anchor);
+    View->GroupEntities()[1]->iconGroupPanel->PlaceMotionAnchorToLast(anchor);
+    IconGroupMediator::SetIconEditorMode(false);
+    mvc::Facade::RemoveCore("IconPageLoadTest");
+    EXPECT_EQ(DataPersistence::Get<std::string>(PersistenceDataProxy::ICON_GROUPS_DATA_KEY, ""),
+              R"({"dataVersion":1,"groupsList":[{"groupName":"A","appPackageNameList":["p2"]},)"
+              R"({"groupName":"B","appPackageNameList":["p3","p1"]}],"bundleInfoList":[]})");
 }
 
 TEST_F(IconPageLoadTest, OnlyEndingEditModeAsksForASave) {

@@ -667,7 +667,19 @@ bool WebService::PressVolumeKey(bool up) {
   return true;
 }
 
+void WebService::SetFieldTyping(FieldTyping typing) {
+  std::lock_guard lock(m_FieldMutex);
+  m_FieldTyping = std::move(typing);
+}
+
 bool WebService::TypeText(const std::string& text) {
+  FieldTyping typing;
+  {
+    std::lock_guard field(m_FieldMutex);
+    typing = m_FieldTyping;
+  }
+  // Called unlocked: the field may end its edit and let go of the keyboard.
+  if (typing && typing(text)) return true;
   std::lock_guard lock(m_Mutex);
   auto page = Find(m_Focused);
   if (!page || page->state != Page::State::Ready) return false;

@@ -122,7 +122,12 @@ class WebService {
   // false when no page or listener takes it.
   bool PressVolumeKey(bool up);
   // The phone keyboard's text into the focused page: line breaks press Enter, '\b' Backspace.
+  // A text field of the glasses' own views that is being edited takes the text first.
   bool TypeText(const std::string& text);
+  // The glasses' field taking the keyboard's text: it answers false when it is not being edited.
+  // Called on the thread the text arrives on; an empty one ends it.
+  using FieldTyping = std::function<bool(const std::string& text)>;
+  void SetFieldTyping(FieldTyping typing);
 
   // The home's web-view containers: further targets of the same browser, without a display. Made on
   // the phone's main thread; their page reports go to the event listener on the binder thread, with
@@ -204,6 +209,8 @@ class WebService {
 
   Phone& m_Phone;
   mutable std::mutex m_Mutex;
+  std::mutex m_FieldMutex;
+  FieldTyping m_FieldTyping;
   std::condition_variable m_PictureChanged;
   JavaObject m_Callback;
   JavaObject m_VolumeListener;

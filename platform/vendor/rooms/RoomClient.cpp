@@ -5,6 +5,7 @@
 #include <charconv>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "vendor/rooms/RoomWire.h"
 
@@ -85,6 +86,19 @@ struct RoomClient::Impl {
     RoomAuthValues Auth;
     IRoomCallbacks* Callbacks = nullptr;
     StateListener Listener;
+    std::mutex OwnTypesLock;
+    std::map<std::uint8_t, CustomType> OwnTypes;
+
+    // This client's own type for the code, else the process's.
+    std::optional<CustomType> TypeOf(std::uint8_t code) {
+        {
+            std::lock_guard own(OwnTypesLock);
+            if (auto found = OwnTypes.find(code); found != OwnTypes.end()) return found->second;
+        }
+        std::lock_guard types(TypesLock());
+        if (auto found = Types().find(code); found != Types().end()) return found->second;
+        return std::nullopt;
+    }
 
     ~Impl() {
         if (Peer) enet_peer_reset(Peer);
@@ -209,10 +223,7 @@ struct RoomClient::Impl {
                 event.Content.TypeCode = *typeCode;
                 // The reader runs here, on the service thread, as the service's client does.
                 CustomReader reader;
-                {
-                    std::lock_guard types(TypesLock());
-                    if (auto found = Types().find(*typeCode); found != Types().end()) reader = found->second.Reader;
-                }
+                if (std::optional<CustomType> type = TypeOf(*typeCode)) reader = type->Reader;
                 if (reader) event.Content.Object = reader(bytes->data(), bytes->size());
                 Call(calls, [event = std::move(event)](IRoomCallbacks& c) { c.OnEvent(event); });
                 break;
@@ -238,6 +249,11 @@ bool RoomClient::RegisterType(std::uint8_t code, CustomWriter writer, CustomRead
 void RoomClient::UnregisterType(std::uint8_t code) {
     std::lock_guard types(TypesLock());
     Types().erase(code);
+}
+
+void RoomClient::RegisterOwnType(std::uint8_t code, CustomWriter writer, CustomReader reader) {
+    std::lock_guard own(m_Impl->OwnTypesLock);
+    m_Impl->OwnTypes[code] = CustomType{std::move(writer), std::move(reader)};
 }
 
 void RoomClient::SetCallbacks(IRoomCallbacks* callbacks) {
@@ -329,10 +345,7 @@ bool RoomClient::LeaveRoom() {
 
 bool RoomClient::RaiseEvent(std::uint8_t code, std::uint8_t typeCode, const void* object, bool reliable) {
     CustomWriter writer;
-    {
-        std::lock_guard types(TypesLock());
-        if (auto found = Types().find(typeCode); found != Types().end()) writer = found->second.Writer;
-    }
+    if (std::optional<CustomType> type = m_Impl->TypeOf(typeCode)) writer = type->Writer;
     if (!writer) return false;
     std::vector<std::uint8_t> bytes;
     const std::size_t length = writer(bytes, object);

@@ -99,6 +99,9 @@ public:
     // Process-wide, as the service's client keeps them; false when the code is taken.
     static bool RegisterType(std::uint8_t code, CustomWriter writer, CustomReader reader);
     static void UnregisterType(std::uint8_t code);
+    // A type of this client alone, ahead of the process's: a second program's client sharing the
+    // process (a far end run in-process) keeps its own reading of a code.
+    void RegisterOwnType(std::uint8_t code, CustomWriter writer, CustomReader reader);
 
     void SetCallbacks(IRoomCallbacks* callbacks);
     void SetStateListener(StateListener listener);

@@ -9,6 +9,7 @@
 
 #include "intake/JsonDepth.h"
 
+#include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -35,10 +36,11 @@ struct BadLine : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-uint64_t ClockAt(const json& line, const char* field) {
+// shift: the glasses' time the script has spent waiting.
+uint64_t ClockAt(const json& line, const char* field, uint64_t shift) {
     const double seconds = line.at(field).get<double>();
     if (!std::isfinite(seconds) || seconds < 0 || seconds > 1e7) throw BadLine(std::string(field) + " is not a time");
-    return Simulator::kClockStart + static_cast<uint64_t>(std::llround(seconds * 1e9));
+    return Simulator::kClockStart + shift + static_cast<uint64_t>(std::llround(seconds * 1e9));
 }
 
 // A positive, finite size.
@@ -68,14 +70,26 @@ constexpr int kIntMax = std::numeric_limits<int>::max();
 SimulatorScript::SimulatorScript(std::filesystem::path file, Simulator& simulator, phone::PhoneControl* phone)
     : m_Simulator(simulator),
       m_Phone(phone),
-      m_File(std::make_unique<phone::ControlFile>(std::move(file), [this](const std::string& line) { return Read(line); })) {}
+      m_File(std::make_unique<phone::ControlFile>(std::move(file), [this](const std::string& line) { return Read(line); })) {
+    m_LogToken = engine::Application::logMessageReceived().Subscribe(
+        [this](const std::string& message, const std::string&, engine::LogType) {
+            for (auto& [text, frames] : m_Seen)
+                if (message.find(text) != std::string::npos) frames.push_back(m_HostFrame);
+        });
+}
 
-SimulatorScript::~SimulatorScript() = default;
+SimulatorScript::~SimulatorScript() { engine::Application::logMessageReceived().Unsubscribe(m_LogToken); }
 
 int SimulatorScript::RunFrame(int frame) {
-    m_Frame = frame;
+    m_HostFrame = frame;
+    // The host's frames go on while a wait holds; the script's do not.
+    if (m_Wait && !WaitOver()) {
+        if (m_SkipVideos) SkipReadyVideos();
+        return 0;
+    }
+    m_Frame = frame - m_WaitedFrames;
     int applied = m_File->ApplyNewLines();
-    while (!m_Pending.empty() && m_Pending.begin()->first <= frame) {
+    while (!m_Wait && !m_Pending.empty() && m_Pending.begin()->first <= m_Frame) {
         const std::string line = std::move(m_Pending.begin()->second);
         m_Pending.erase(m_Pending.begin());
         if (Apply(line)) ++applied;
@@ -86,17 +100,62 @@ int SimulatorScript::RunFrame(int frame) {
 
 std::size_t SimulatorScript::pendingCount() const { return m_Pending.size(); }
 
+bool SimulatorScript::waiting() const { return m_Wait.has_value(); }
+
+void SimulatorScript::Watch(const std::string& text) { m_Seen.try_emplace(text); }
+
+bool SimulatorScript::Seen(const std::string& text, int times, int after) const {
+    const auto found = m_Seen.find(text);
+    if (found == m_Seen.end() || static_cast<int>(found->second.size()) < times) return false;
+    return m_HostFrame - found->second[static_cast<std::size_t>(times) - 1] >= after;
+}
+
+bool SimulatorScript::WaitOver() {
+    Wait& wait = *m_Wait;
+    const bool seen = Seen(wait.text, wait.times, wait.after);
+    if (!seen && wait.held >= wait.frames) {
+        engine::Debug::LogError("[SimulatorScript] gave up waiting after " + std::to_string(wait.held) + " frames for: " + wait.text);
+    } else if (!seen) {
+        ++wait.held;
+        ++m_WaitedFrames;
+        return false;
+    } else {
+        engine::Debug::Log("[SimulatorScript] waited " + std::to_string(wait.held) + " frames at frame " + std::to_string(m_Frame) +
+                          " for: " + wait.text);
+    }
+    const uint64_t now = m_Simulator.Now();
+    if (now > wait.since) m_WaitedNanos += now - wait.since;
+    m_Wait.reset();
+    return true;
+}
+
+bool SimulatorScript::ApplyWait(const json& line) {
+    Wait wait;
+    wait.text = line.at("wait").get<std::string>();
+    if (wait.text.empty()) throw BadLine("\"wait\" names the text to wait for");
+    wait.times = line.contains("times") ? ScriptInt(line.at("times"), "times", 1, kIntMax) : 1;
+    wait.after = line.contains("after") ? ScriptInt(line.at("after"), "after", 0, kIntMax) : 0;
+    wait.frames = line.contains("frames") ? ScriptInt(line.at("frames"), "frames", 1, kIntMax) : 1800;
+    Watch(wait.text);
+    if (Seen(wait.text, wait.times, wait.after)) return true;
+    wait.since = m_Simulator.Now();
+    m_Wait = std::move(wait);
+    return true;
+}
+
 // A line just read: applied now, or kept for its frame.
 bool SimulatorScript::Read(const std::string& text) {
     int frame = 0;
     try {
         const json line = intake::ParseJson(text);
         if (line.is_object() && line.contains("frame")) frame = ScriptInt(line.at("frame"), "frame", kIntMin, kIntMax);
+        // Counted from now, so a wait also sees what the log showed before its frame came.
+        if (line.is_object() && line.contains("wait") && line.at("wait").is_string()) Watch(line.at("wait").get<std::string>());
     } catch (const std::exception& error) {
         engine::Debug::LogError("[SimulatorScript] skipped a malformed line: " + std::string(error.what()) + ": " + text);
         return false;
     }
-    if (frame > m_Frame) {
+    if (frame > m_Frame || m_Wait) {
         m_Pending.emplace(frame, text);
         return false;
     }
@@ -115,7 +174,8 @@ bool SimulatorScript::Apply(const std::string& text) {
         if (line.contains("glasses")) return ApplyGlasses(line.at("glasses").get<std::string>(), line);
         if (line.contains("input")) return ApplyInput(line.at("input").get<std::string>(), line);
         if (line.contains("video")) return ApplyVideo(line.at("video").get<std::string>());
-        throw BadLine("a line needs \"event\", \"glasses\", \"input\" or \"video\"");
+        if (line.contains("wait")) return ApplyWait(line);
+        throw BadLine("a line needs \"event\", \"glasses\", \"input\", \"video\" or \"wait\"");
     } catch (const std::exception& error) {
         engine::Debug::LogError("[SimulatorScript] skipped a malformed line: " + std::string(error.what()) + ": " + text);
         return false;
@@ -125,7 +185,7 @@ bool SimulatorScript::Apply(const std::string& text) {
 bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line) {
     Simulator& sim = m_Simulator;
     if (command == "pose") {
-        sim.AddPoseKeyframe(ClockAt(line, "at"), engine::Pose(PositionOf(line), ScriptRotation(line)));
+        sim.AddPoseKeyframe(ClockAt(line, "at", m_WaitedNanos), engine::Pose(PositionOf(line), ScriptRotation(line)));
     } else if (command == "clear_poses") {
         sim.ClearPoseKeyframes();
     } else if (command == "lost") {
@@ -134,7 +194,7 @@ bool SimulatorScript::ApplyGlasses(const std::string& command, const json& line)
                                                           {"INSUFFICIENT_FEATURES", 3},
                                                           {"RELOCALIZING", 4},
                                                           {"ENTER_VRMODE", 5}});
-        const uint64_t from = ClockAt(line, "from"), to = ClockAt(line, "to");
+        const uint64_t from = ClockAt(line, "from", m_WaitedNanos), to = ClockAt(line, "to", m_WaitedNanos);
         if (to <= from) throw BadLine("a lost range ends after it starts");
         sim.AddLostTracking(from, to, reason);
     } else if (command == "mode_switch") {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,6 +69,16 @@ class Simulator;
 //   {"input":"scroll","notches":1}
 //   {"video":"skip"}                                from this frame on, every video that is not looping
 //                                                   jumps to its end as soon as it is ready
+//   {"wait":"text","times":1,"after":0,"frames":1800}
+//                                                   holds the later lines until the log has shown a line
+//                                                   holding the text that many times since the script was
+//                                                   read, and "after" frames more have passed (at most
+//                                                   "frames" frames, then logged as an error); later
+//                                                   frames and glasses times count on by the frames and
+//                                                   time waited, so a run aims where the wearer would
+//                                                   however long the wait took. A wait that held logs
+//                                                   "[SimulatorScript] waited N frames at frame F for: text"
+//                                                   (F its own frame).
 class SimulatorScript {
 public:
     // phone: where phone events go; nullptr refuses them.
@@ -77,6 +89,8 @@ public:
     int RunFrame(int frame);
     // Lines read whose frame has not come yet.
     std::size_t pendingCount() const;
+    // True while a wait line holds the script.
+    bool waiting() const;
     // Applies one line now, whatever its frame; false (logged) for a malformed line.
     bool Apply(const std::string& line);
     // Runs RunFrame at the start of every frame of the host (before its input step).
@@ -92,6 +106,12 @@ private:
     bool ApplyInput(const std::string& command, const nlohmann::json& line);
     bool ApplyVideo(const std::string& command);
     void SkipReadyVideos();
+    bool ApplyWait(const nlohmann::json& line);
+    void Watch(const std::string& text);
+    // Whether the wait that holds the script is over; counts the frames it held.
+    bool WaitOver();
+    // Whether the log has shown the text times times, the last of them at least after frames ago.
+    bool Seen(const std::string& text, int times, int after) const;
 
     Simulator& m_Simulator;
     phone::PhoneControl* m_Phone;
@@ -102,7 +122,24 @@ private:
     std::unique_ptr<phone::ControlFile> m_File;
     // By frame, in file order within a frame.
     std::multimap<int, std::string> m_Pending;
+    // The script's own frame: the host's, less the frames spent waiting.
     int m_Frame = 0;
+    int m_HostFrame = 0;
+    int m_WaitedFrames = 0;
+    std::uint64_t m_WaitedNanos = 0;
+    struct Wait {
+        std::string text;
+        int times = 1;
+        int after = 0;
+        int frames = 0;
+        int held = 0;
+        std::uint64_t since = 0;
+    };
+    std::optional<Wait> m_Wait;
+    // The texts wait lines look for, and the host frames the log showed each at (the log reaches
+    // its handlers on the main thread).
+    std::map<std::string, std::vector<int>> m_Seen;
+    std::uint64_t m_LogToken = 0;
 };
 
 }  // namespace zvsim

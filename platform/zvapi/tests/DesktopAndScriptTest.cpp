@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "SimulatorTestSupport.h"
+#include "engine/app/Debug.h"
 #include "engine/host/Host.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -116,6 +117,61 @@ TEST_F(ScriptTest, LinesWithAFrameWaitForIt) {
     EXPECT_EQ(level, 0);
 }
 
+// A wait holds the lines after it until the log shows its text and its frames after it have
+// passed; the lines after it keep their distance in frames and glasses time from its end.
+TEST_F(ScriptTest, AWaitHoldsTheLaterLinesUntilTheLogShowsItsText) {
+    Write(R"({"frame":1,"glasses":"pose","at":0,"position":[0,0,0]}
+{"frame":2,"wait":"card ready","times":2,"after":2}
+{"frame":3,"glasses":"temperature","level":2}
+{"frame":3,"glasses":"pose","at":0.5,"position":[1,0,0]}
+{"frame":4,"wait":"never said","frames":3}
+{"frame":4,"glasses":"temperature","level":0}
+)");
+    SimulatorScript script(File(), sim(), nullptr);
+    uint64_t control = 0;
+    ASSERT_EQ(ZVGlassesControlCreate(&control), ZV_SUCCESS);
+    int32_t level = -1;
+    const uint64_t second = 1'000'000'000ull;
+    sim().SetClock(Simulator::kClockStart);
+    script.RunFrame(1);
+    // Seen before its frame came: it counts.
+    engine::Debug::Log("the card ready");
+    script.RunFrame(2);
+    EXPECT_TRUE(script.waiting());
+    for (int frame = 3; frame < 10; ++frame) {
+        sim().AdvanceClock(second);
+        EXPECT_EQ(script.RunFrame(frame), 0) << frame;
+    }
+    ZVGlassesControlGetTemperatureLevel(control, &level);
+    EXPECT_NE(level, 2);
+    engine::Debug::Log("card ready again");
+    EXPECT_EQ(script.RunFrame(10), 0);
+    EXPECT_TRUE(script.waiting());
+    // The frame after the wait's comes right after it ends.
+    {
+        engine::testing::LogCapture log;
+        EXPECT_EQ(script.RunFrame(11), 2);
+        EXPECT_TRUE(log.Contains(engine::LogType::Log, "[SimulatorScript] waited 8 frames at frame 2 for: card ready"));
+    }
+    EXPECT_FALSE(script.waiting());
+    ZVGlassesControlGetTemperatureLevel(control, &level);
+    EXPECT_EQ(level, 2);
+    // Seven seconds were waited: the keyframe at 0.5 s stands 7.5 s into the run.
+    EXPECT_NEAR(sim().RoomHeadPose(Simulator::kClockStart + 7 * second + second / 2).position.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(sim().RoomHeadPose(Simulator::kClockStart + 3 * second).position.x, 0.4f, 1e-3f);
+
+    // A text that never comes gives up after its frames, with an error, and the run goes on.
+    engine::testing::LogCapture log;
+    EXPECT_EQ(script.RunFrame(12), 1);
+    for (int frame = 13; frame < 16; ++frame) script.RunFrame(frame);
+    EXPECT_TRUE(script.waiting());
+    script.RunFrame(16);
+    EXPECT_FALSE(script.waiting());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "gave up waiting after 3 frames for: never said"));
+    ZVGlassesControlGetTemperatureLevel(control, &level);
+    EXPECT_EQ(level, 0);
+}
+
 TEST_F(ScriptTest, GlassesCommandsReachTheSimulator) {
     SimulatorScript script(File(), sim(), nullptr);
     ASSERT_TRUE(script.Apply(R"({"glasses":"pose","at":0,"position":[0,1.6,0],"euler":[0,0,0]})"));
@@ -176,6 +232,8 @@ TEST_F(ScriptTest, MalformedLinesAreSkippedWithAReason) {
         R"({"input":"key","key":"hyper","down":true})",
         R"({"input":"button","button":3,"down":true})",
         R"({"video":"rewind"})",
+        R"({"wait":""})",
+        R"({"wait":"ready","frames":0})",
     };
     for (const char* line : bad) {
         engine::testing::LogCapture log;

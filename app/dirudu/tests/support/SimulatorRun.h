@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -95,6 +96,29 @@ inline std::string FirstMissingInOrder(const std::string& log, const Texts& text
         at = found + 1;
     }
     return {};
+}
+
+// The frames that the script's waits held the run before its own frame came (each held wait
+// logs its frames and its own frame).
+inline int WaitedBefore(const std::string& log, int frame) {
+    static const std::string kHeld = "[SimulatorScript] waited ";
+    int waited = 0;
+    for (std::size_t at = log.find(kHeld); at != std::string::npos; at = log.find(kHeld, at + 1)) {
+        int frames = 0, own = 0;
+        if (std::sscanf(log.c_str() + at + kHeld.size(), "%d frames at frame %d", &frames, &own) == 2 && own < frame)
+            waited += frames;
+    }
+    return waited;
+}
+
+// The capture of the first frame at or after the script's frame, of a run captured every `every`
+// frames (from frame 1 on) whose waits held it as the log says.
+inline fs::path CaptureAt(const fs::path& captures, const std::string& log, int frame, int every) {
+    const int host = frame + WaitedBefore(log, frame);
+    const int captured = 1 + (host - 1 + every - 1) / every * every;
+    char name[32];
+    std::snprintf(name, sizeof name, "glasses_%06d.png", captured);
+    return captures / name;
 }
 
 // The embedded world copied into the folder, with the Kestrel's displays at a quarter of their pixels:

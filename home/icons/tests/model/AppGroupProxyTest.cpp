@@ -11,6 +11,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/persistence/LocalFilePersistence.h"
+#include "home/icons/bundles/BundleInfoProxy.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "home/icons/pages/GroupPageMediator.h"
 #include "mvc/Facade.h"
@@ -169,6 +170,16 @@ TEST_F(AppGroupProxyTest, SavingOnlyTheLinksGroupStoresAnEmptyLayout) {
     EXPECT_EQ(stored->dataVersion, 1);
     EXPECT_TRUE(stored->groupsList.empty());
     EXPECT_TRUE(stored->bundleInfoList.empty());
+}
+
+TEST_F(AppGroupProxyTest, ASaveCarriesTheBundleProxysBundles) {
+    auto bundles = std::make_shared<BundleInfoProxy>();
+    mvc::Facade::GetInstance(k_Key)->RegisterProxy(bundles);
+    bundles->GetAllBundleInfos().push_back(BundleInfo{"bundle.one", "Work", {"a", "b"}});
+    Bus(AppGroupProxy::EVENT_SAVE_GROUPS_DATA, std::any());
+    std::optional<AppIconGroupsData> stored = PersistenceDataProxy::GetIconGroupsData();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->bundleInfoList, (std::vector<BundleInfo>{BundleInfo{"bundle.one", "Work", {"a", "b"}}}));
 }
 
 TEST_F(AppGroupProxyTest, RemovedProxyNoLongerListens) {

@@ -8,6 +8,8 @@
 
 namespace dirudu {
 
+GalleryWidgetContent::~GalleryWidgetContent() { ModuleRegistry::Unload(GALLERY_MODULE); }
+
 void GalleryWidgetContent::Init(const engine::Ref<MovableWidget>& widget) {
     WidgetContent::Init(widget);
     SetSize(engine::Vector3(1.6f, 1.1f, 0.15f));

@@ -12,6 +12,8 @@ public:
     static constexpr const char* EVENT_REFRESH_PHOTOS = "EVENT_REFRESH_PHOTOS";
 
     using WidgetContent::WidgetContent;
+    // The gallery goes with its window, so a new window loads a new one.
+    ~GalleryWidgetContent() override;
 
     void Init(const engine::Ref<MovableWidget>& widget) override;
     void OnOpen() override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -171,6 +173,9 @@ TEST_F(ZVHMDPoseTrackerTest, TheCamerasTakeTheGlassesGeometryOnceTheSessionRuns)
     EXPECT_EQ(rig.Tracker->leftCamera->projectionMatrix(), projections.LEyeMatrix);
     EXPECT_EQ(rig.Tracker->rightCamera->projectionMatrix(), projections.REyeMatrix);
     EXPECT_EQ(rig.Tracker->centerCamera->projectionMatrix(), projections.LEyeMatrix);
+    // Kestrel's eyes reach 0.22169 up and down: 25 degrees in all.
+    for (const auto& camera : {rig.Tracker->leftCamera, rig.Tracker->rightCamera, rig.Tracker->centerCamera})
+        EXPECT_NEAR(camera->fieldOfView(), 2.0f * std::atan(0.22169f) * 57.29578f, 0.05f);
     const EyePoseData eyes = ZVFrame::EyePoseFromHead();
     const engine::Ref<engine::Transform> left = rig.Tracker->leftCamera->transform();
     ExpectNear(left->localPosition(), eyes.LEyePose.position);

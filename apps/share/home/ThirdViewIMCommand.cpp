@@ -1,0 +1,7 @@
+#include "apps/share/home/ThirdViewIMCommand.h"
+
+namespace dirudu {
+
+void ThirdViewIMCommand::Execute(const mvc::Notification&) {}
+
+}  // namespace dirudu

@@ -15,6 +15,7 @@ void BicycleCommon::Awake() {
     m_Made = true;
     mStateMachine.RegisterState(std::make_shared<NoneState>());
     mStateMachine.RegisterState(std::make_shared<BicycleHomePage>());
+    mStateMachine.RegisterState(std::make_shared<BicycleReady>());
     mStateMachine.RegisterState(std::make_shared<BicycleRiding>());
 }
 

@@ -15,6 +15,7 @@
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
+#include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
@@ -38,6 +39,7 @@
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/pictures/Picture.h"
+#include "ui/localization/Localization.h"
 #include "ui/math/CurveMeshObject.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
@@ -63,6 +65,9 @@ constexpr float kCellSpacing = 12.0f;
 constexpr int kPooledViews = 7;
 constexpr int kRouteVideoPlayers = 2;
 constexpr const char* kPlayerVideoView = "BicyclePrefabs/PlayerVideoView";
+constexpr const char* kReadyRide = "BicyclePrefabs/ReadyRide";
+constexpr float kReadyWidth = 520.0f;
+constexpr float kReadyHeight = 320.0f;
 // The route screen's width before its placements' scale, metres, and its arc, radians.
 constexpr float kScreenWidth = 0.48f;
 constexpr float kScreenArc = 0.6f;
@@ -213,6 +218,46 @@ Ref<SceneObject> BuildPlayerVideoView() {
     return root;
 }
 
+// The readiness panel before the home page: the warning, then the countdown with its bar, the
+// back and start buttons below.
+Ref<SceneObject> BuildReadyRide() {
+    Ref<engine::RectTransform> root = CanvasRoot("ReadyRide", {kReadyWidth, kReadyHeight});
+    root->sceneObject()->SetActive(false);
+    Ref<engine::Image> back = root->sceneObject()->AddComponent<engine::Image>();
+    Picture::Show(back, "window_page_panel");
+    Ref<engine::RectTransform> warning = Rect("Warning", root, {0, 50}, {kReadyWidth - 60.0f, 120});
+    TextAt("Text", warning, {0, 0}, {kReadyWidth - 60.0f, 120}, 24, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText("bicycle_ready_tip"));
+    Ref<engine::RectTransform> right = Rect("RightPanel", root, {0, 50}, {kReadyWidth - 60.0f, 120});
+    right->sceneObject()->SetActive(false);
+    Ref<engine::RectTransform> countdown = Rect("Countdown", root, {0, 50}, {kReadyWidth - 60.0f, 160});
+    countdown->sceneObject()->SetActive(false);
+    Ref<engine::Text> number = TextAt("Number", countdown, {0, 20}, {200, 110}, 96, engine::TextAnchor::MiddleCenter);
+    Ref<engine::Image> bar = Rect("ProgressSlider", countdown, {0, -60}, {kReadyWidth - 120.0f, 14})->sceneObject()->AddComponent<engine::Image>();
+    bar->SetRaycastTarget(false);
+    const auto button = [&](const char* name, Vector2 at, const std::string& picture) {
+        Ref<engine::Image> face = PictureAt(name, root, at, {150, 56}, picture);
+        face->sceneObject()->AddComponent<ARInteractiveItem>();
+        return face->sceneObject()->AddComponent<ButtonInteractive>();
+    };
+    Ref<ButtonInteractive> backButton = button("BackButton", {-90, -kReadyHeight * 0.5f + 50.0f}, "back");
+    Ref<ButtonInteractive> startButton = button("StartButton", {90, -kReadyHeight * 0.5f + 50.0f}, "button_panel");
+    Ref<engine::Text> startText = TextAt("Text", startButton->transform(), {0, 0}, {150, 56}, 24, engine::TextAnchor::MiddleCenter);
+    startText->SetText(Localization::GetText("bicycle_ready_start"));
+    startText->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+    Ref<ReadyRideWidget> panel = root->sceneObject()->AddComponent<ReadyRideWidget>();
+    panel->m_WarningPanel = warning;
+    panel->m_RightPanel = right;
+    panel->m_CountdownParent = countdown;
+    panel->m_NumberText = number;
+    panel->m_ProgressSlider = bar;
+    panel->m_BackBtn = backButton;
+    panel->m_EntryButton = startButton;
+    // Opens to the canvas's own scale, before the home page, which stays behind it.
+    panel->m_OpenedScale = Vector3::one * kCanvasUnit;
+    root->SetLocalPosition(Vector3(0, 0, -0.05f));
+    return root->sceneObject();
+}
+
 }  // namespace
 
 void RidingRegistrations::Register() {
@@ -230,6 +275,7 @@ void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(kHomePage, BuildHomePage);
     engine::Templates::Register(kPathItem, BuildPathItem);
     engine::Templates::Register(kPlayerVideoView, BuildPlayerVideoView);
+    engine::Templates::Register(kReadyRide, BuildReadyRide);
 }
 
 }  // namespace dirudu

@@ -111,6 +111,7 @@ void IconPageView::Init() {
             m_EditModeToggles = toggles->sceneObject();
         }
     if (m_StatusBar && !AppSettings::UseCommonDesign()) m_StatusBar->SetActive(!IconGroupMediator::IsIconEditorMode());
+    if (m_StatusBar && m_StatusBarHidden) m_StatusBar->SetActive(false);
 
     if (AppSettings::SupportDrawer()) {
         const char* path = AppSettings::UseCommonDesign() ? StorageTemplates::RECYCLE_AREA_COMMON : StorageTemplates::RECYCLE_AREA;
@@ -272,7 +273,14 @@ void IconPageView::SetAllIconsInteractable(bool isInteractable) {
         if (entity && entity->iconGroupPanel) entity->iconGroupPanel->SetAllIconsInteractable(isInteractable);
 }
 
+void IconPageView::SetStatusBarShown(bool shown) {
+    m_StatusBarHidden = !shown;
+    if (!m_StatusBar) return;
+    m_StatusBar->SetActive(shown && (AppSettings::UseCommonDesign() || !IconGroupMediator::IsIconEditorMode()));
+}
+
 void IconPageView::OnIconEditorModeChanged(bool isEditorMode) {
+    if (m_StatusBarHidden) return;
     if (m_StatusBar && !AppSettings::UseCommonDesign()) m_StatusBar->SetActive(!isEditorMode);
     for (const engine::Ref<IconGroupEntity>& entity : m_GroupEntityList)
         if (entity && entity->iconGroupPanel) entity->iconGroupPanel->OnEditorModeChanged(isEditorMode);

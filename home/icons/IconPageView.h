@@ -53,6 +53,9 @@ public:
     engine::Ref<engine::Transform> iconsRecycleAreaViewAnchor;
 
     const engine::Ref<engine::SceneObject>& StatusBar() const { return m_StatusBar; }
+    // The status bar goes while a window stands in front of the home; shown again, it keeps to the
+    // edit mode's rule.
+    void SetStatusBarShown(bool shown);
     // The edit-mode toggles taken from the bar and stood beside it.
     const engine::Ref<engine::SceneObject>& EditModeToggles() const { return m_EditModeToggles; }
     const engine::Ref<engine::SceneObject>& RecycleArea() const { return m_RecycleArea; }
@@ -102,6 +105,7 @@ private:
 
     std::unique_ptr<IconGroupMediator> m_GroupMediator;
     engine::Ref<engine::SceneObject> m_StatusBar;
+    bool m_StatusBarHidden = false;
     engine::Ref<engine::SceneObject> m_EditModeToggles;
     engine::Ref<engine::SceneObject> m_RecycleArea;
     engine::Ref<engine::SceneObject> m_Pages;

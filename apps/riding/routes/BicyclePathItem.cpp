@@ -1,5 +1,7 @@
 #include "apps/riding/routes/BicyclePathItem.h"
 
+#include "apps/riding/BicycleAnalysis.h"
+#include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleItemData.h"
 #include "apps/riding/routes/BicyclePathItemMediator.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tween/TransformTweens.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
 namespace dirudu {
 
@@ -28,6 +31,29 @@ void BicyclePathItem::OnPointerExit(engine::PointerEventData& eventData) {
     (void)eventData;
     m_IsPointerEnter = false;
     TweenHover(1.0f, 0.0f);
+}
+
+void BicyclePathItem::OnPointerDown(engine::PointerEventData& eventData) {
+    if (m_ScrollView != nullptr) m_ScrollView->OnPointerDown(eventData);
+}
+
+void BicyclePathItem::OnPointerUp(engine::PointerEventData& eventData) {
+    if (m_ScrollView != nullptr) m_ScrollView->OnPointerUp(eventData);
+}
+
+void BicyclePathItem::OnPointerClick(engine::PointerEventData& eventData) {
+    (void)eventData;
+    engine::Ref<BicycleCommon> common = BicycleCommon::Instance();
+    if (!common || common->CurrentProgressState() != ProgressState::HomePage || !m_Data) return;
+    if (m_ScrollView != nullptr && m_ScrollView->IsDrap()) return;
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    std::shared_ptr<BicyclePathItemMediator> mediator =
+        facade ? facade->RetrieveMediator<BicyclePathItemMediator>(BicyclePathItemMediator::NAME) : nullptr;
+    if (!mediator) return;
+    const std::string id = m_Data->id;
+    mediator->ReadyToRide(m_DataIndex);
+    if (m_ScrollView != nullptr) m_ScrollView->StopSlide();
+    BicycleAnalysis::ClickRoute(id);
 }
 
 void BicyclePathItem::TweenHover(float scale, float depth) {

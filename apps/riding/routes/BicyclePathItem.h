@@ -17,8 +17,13 @@ namespace dirudu {
 class BicycleItemData;
 
 // A route's card in the route list: its title and where it lies. Under the laser it grows and
-// comes forward.
-class BicyclePathItem : public IScrollViewItem, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+// comes forward; a click readies the ride of its route.
+class BicyclePathItem : public IScrollViewItem,
+                        public engine::IPointerEnterHandler,
+                        public engine::IPointerExitHandler,
+                        public engine::IPointerClickHandler,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler {
 public:
     float m_MagnificationScale = 1.1f;
     float m_MoveForward = -25.0f;
@@ -44,6 +49,11 @@ public:
 
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
+    // On the home page, a card with a route that did not end a drag readies the ride.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    // Passed on to the list, which tells a press from a drag.
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
 
 private:
     std::string m_Name;

@@ -1,5 +1,6 @@
 #include "apps/riding/routes/BicyclePathItemMediator.h"
 
+#include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/ConstantData.h"
@@ -37,6 +38,14 @@ void BicyclePathItemMediator::ChangeCurrentContinent(int itemIndex) {
 
 bool BicyclePathItemMediator::IsNeedChangeContinent(int itemIndex) const {
     return m_BicycleDataProxy && m_BicycleDataProxy->IsNeedChangeContinent(itemIndex);
+}
+
+void BicyclePathItemMediator::ReadyToRide(int itemIndex) {
+    if (!m_BicycleDataProxy) return;
+    std::shared_ptr<BicycleItemData> route = m_BicycleDataProxy->GetBicycleItemData(itemIndex);
+    if (!route) return;
+    if (engine::Ref<BicycleCommon> common = BicycleCommon::Instance())
+        common->SwitchState(static_cast<std::uint32_t>(ProgressState::Ready), route);
 }
 
 }  // namespace dirudu

@@ -25,6 +25,8 @@ public:
     // Sends "RotateEarth" with the route's index.
     void ChangeCurrentContinent(int itemIndex);
     bool IsNeedChangeContinent(int itemIndex) const;
+    // The ride is readied with the route of that index.
+    void ReadyToRide(int itemIndex);
 
 private:
     std::shared_ptr<BicycleDataProxy> m_BicycleDataProxy;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "apps/riding/BicycleAnalysis.h"
+#include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleModule.h"
@@ -27,9 +28,9 @@ namespace {
 constexpr const char* kHomePageTemplate = "BicyclePrefabs/HomePage";
 constexpr int kFirstListCount = 10;
 
-// The panels that make up the home page beside its route list.
-constexpr EActionType kHomePanels[] = {EActionType::EarthWidget, EActionType::SelectPathWidget, EActionType::PreviewViewWidget,
-                                       EActionType::CyclePassportWidget};
+// The panels that make up the home page: the page with its route list and the panels beside it.
+constexpr EActionType kHomePanels[] = {EActionType::HomPageWidget, EActionType::EarthWidget, EActionType::SelectPathWidget,
+                                       EActionType::PreviewViewWidget, EActionType::CyclePassportWidget};
 
 engine::Ref<IWidgetUI> Panel(EActionType type) {
     engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
@@ -76,10 +77,20 @@ void BicycleHomePage::OnEnter(StateMachine& machine, IState* prevState, const st
     (void)param;
     // The opening has just built the page.
     if (prevState == nullptr) return;
+    if (prevState->GetStateID() == static_cast<std::uint32_t>(ProgressState::Cycling)) {
+        ClosePanels({EActionType::PlayerVideoViewWidget, EActionType::RidingWidget});
+    } else if (prevState->GetStateID() == static_cast<std::uint32_t>(ProgressState::Ready)) {
+        if (engine::Ref<PlayerVideoWidget> screen = Screen()) {
+            screen->ResetPosition();
+            screen->Close();
+        }
+    }
     if (engine::Ref<DelayActionManager> timers = DelayActionManager::Instance()) timers->AddDelayEvent(ShowHomePage, kDisplayDelay);
 }
 
 void BicycleHomePage::ShowHomePage() {
+    if (std::shared_ptr<PlayerVideoWidgetMediator> video = FacadeMediator<PlayerVideoWidgetMediator>(PlayerVideoWidgetMediator::NAME))
+        video->CloseVideo();
     engine::Ref<HomePageWidget> homePage = HomePage();
     if (!homePage) {
         engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
@@ -101,6 +112,38 @@ void BicycleHomePage::OnLeave(IState* nextState, const std::vector<std::any>& pa
     (void)param;
     for (const EActionType type : kHomePanels)
         if (engine::Ref<IWidgetUI> panel = Panel(type)) panel->Close();
+}
+
+void BicycleReady::OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) {
+    (void)machine;
+    (void)prevState;
+    const auto* route = param.empty() ? nullptr : std::any_cast<std::shared_ptr<BicycleItemData>>(&param[0]);
+    if (route != nullptr && *route) {
+        std::shared_ptr<MediaPlayerItemMediator> players = FacadeMediator<MediaPlayerItemMediator>(MediaPlayerItemMediator::NAME);
+        engine::Ref<MediaPlayerItem> player =
+            players ? players->GetPriorityPlayer(
+                          (*route)->GetResolutionsUrl(BicycleItemData::GetGlobalCurrentResolutionType(), true, false).value_or(std::string()))
+                    : engine::Ref<MediaPlayerItem>();
+        if (!player) ZVLogger::Error("[bicycle] no route video player for " + (*route)->id);
+        if (std::shared_ptr<PlayerVideoWidgetMediator> video = FacadeMediator<PlayerVideoWidgetMediator>(PlayerVideoWidgetMediator::NAME))
+            video->ReadyPlayVideo(*route, player);
+        if (std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME)) riding->SetCurrentMediaPlayer(*route, player);
+    }
+    if (engine::Ref<DelayActionManager> timers = DelayActionManager::Instance())
+        timers->AddDelayEvent(
+            [] {
+                if (engine::Ref<IWidgetUI> panel = Panel(EActionType::ReadyRideWidget)) panel->Open();
+            },
+            kPanelDelay);
+}
+
+void BicycleReady::OnLeave(IState* nextState, const std::vector<std::any>& param) {
+    (void)nextState;
+    (void)param;
+    if (engine::Ref<IWidgetUI> panel = Panel(EActionType::ReadyRideWidget))
+        panel->Close();
+    else
+        ZVLogger::Error("[bicycle] StartRideCommand ReadyRideWidget==null!");
 }
 
 void BicycleRiding::OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) {

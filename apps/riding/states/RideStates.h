@@ -33,6 +33,17 @@ public:
     static void ShowHomePage();
 };
 
+// A route chosen: its video is readied on the player that holds it (else the first) and the
+// readiness panel opens 0.2 s later.
+class BicycleReady : public IState {
+public:
+    static constexpr float kPanelDelay = 0.2f;
+
+    std::uint32_t GetStateID() const override { return 2; }
+    void OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) override;
+    void OnLeave(IState* nextState, const std::vector<std::any>& param) override;
+};
+
 // The ride: the route video plays on the large curved screen. An owner's entry with a route
 // readies it on the first player (a forced re-entry keeps the current one); an invitee's entry
 // ([route, player, position in ms, play state]) seeks to the sharer's position and pauses there

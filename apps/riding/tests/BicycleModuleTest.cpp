@@ -23,6 +23,12 @@
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/RidingDataProxy.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
+#include "apps/riding/behaviours/ButtonInteractive.h"
+#include "apps/riding/panels/ReadyRideWidget.h"
+#include "apps/riding/routes/BicyclePathItem.h"
+#include "engine/ui/events/BaseEventData.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "apps/riding/RidingRegistrations.h"
 #include "apps/share/signals/ShareType.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
@@ -318,6 +324,72 @@ TEST_F(BicycleModuleTest, ARouteInTheJumpOptionsIsRiddenAtOnceOnTheCurvedScreenA
     const std::vector<std::string> ride(std::find(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_start")), events.end());
     EXPECT_EQ(std::count(ride.begin(), ride.end(), std::string("vezaruvuzer_ARCycling_tour_end")), 2) << "reason, then duration";
     EXPECT_TRUE(std::filesystem::exists(BicycleDataProxy::LocalTraceBicyclePath())) << "the ridden routes are saved";
+}
+
+TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhenTheCountdownEndsOrLeftByBack) {
+    RouteVideoServer videos;
+    OpenBicycle(RidingEntry());
+    auto route = std::make_shared<BicycleItemData>();
+    route->id = "route-alps";
+    route->continent = "Europe";
+    route->resolutions = std::vector<ResolutionVideo>{{"480p", videos.Url("alps_480p.mp4")}};
+    Proxy()->m_BicycleDataList = {route};
+    Step(90);  // the opening animation, and the route list's mediator finds the catalogue
+    Ref<HomePageWidget> page = HomePage();
+    ASSERT_TRUE(page);
+    page->m_SelectScrollViewOptimiztion->Init(1);
+    Ref<BicyclePathItem> card = page->m_SelectScrollViewOptimiztion->transform()->GetComponentInChildren<BicyclePathItem>();
+    ASSERT_TRUE(card && card->Data() == route);
+    engine::PointerEventData laser{Ref<engine::EventSystem>()};
+    Ref<BicycleCommon> common = BicycleCommon::Instance();
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(1);
+        }
+    };
+    for (const bool back : {true, false}) {
+        card->OnPointerDown(laser);
+        card->OnPointerUp(laser);
+        card->OnPointerClick(laser);
+        ASSERT_EQ(common->CurrentProgressState(), ProgressState::Ready) << back;
+        auto* ready = dynamic_cast<ReadyRideWidget*>(BicycleUIManager::Instance()->GetWidgetPanel(EActionType::ReadyRideWidget).Get());
+        ASSERT_TRUE(ready);
+        run(300);
+        EXPECT_TRUE(ready->IsOpen()) << "the readiness panel";
+        EXPECT_NEAR(ready->transform()->localScale().x, 0.001f, 1e-6f) << "at its canvas's scale";
+        EXPECT_FALSE(page->IsOpen()) << "the home page goes while a ride is readied";
+        std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+        Ref<MediaPlayerItem> player = riding->CurrentMediaPlayer();
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->mediaPlayer()->url(), videos.Url("alps_480p.mp4"));
+        EXPECT_FALSE(player->IsPlaying()) << "held on its first frames while readied";
+        auto* screen = dynamic_cast<PlayerVideoWidget*>(BicycleUIManager::Instance()->GetWidgetPanel(EActionType::PlayerVideoViewWidget).Get());
+        ASSERT_TRUE(screen);
+        if (back) {
+            ready->m_BackBtn->ClickEvent();
+            EXPECT_EQ(common->CurrentProgressState(), ProgressState::HomePage);
+            run(80);
+            EXPECT_FALSE(ready->IsOpen());
+            EXPECT_FALSE(screen->IsOpen());
+            EXPECT_TRUE(page->IsOpen()) << "back on the home page";
+            continue;
+        }
+        ready->m_EntryButton->ClickEvent();
+        EXPECT_TRUE(screen->IsOpen()) << "the start opens the route screen";
+        run(550);
+        EXPECT_EQ(common->CurrentProgressState(), ProgressState::Ready) << "still counting after 5.5 s";
+        for (int frame = 0; frame < 100 && common->CurrentProgressState() == ProgressState::Ready; ++frame) run(1);
+        EXPECT_EQ(common->CurrentProgressState(), ProgressState::Cycling) << "ridden after 1 s and 5";
+        run(20);
+        EXPECT_TRUE(player->IsPlaying());
+        run(90);
+        EXPECT_EQ(screen->transform()->localScale(), screen->m_PlayingScale) << "at the riding placement";
+        EXPECT_FALSE(ready->IsOpen());
+    }
+    const std::vector<std::string> events = EventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_click")), 2);
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_start")), 1);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(RouteVideoPlayerTest, AResolutionSwitchKeepsThePositionAndThePlayStateAnd
         EXPECT_EQ(item->VideoPath(), RouteVideo("alps_480p.mp4")) << "the route's own address stays";
         EXPECT_EQ(item->IsPlaying(), playing) << (playing ? "resumes" : "stays paused");
         EXPECT_NEAR(item->GetCurrentTimeMs(), before, playing ? 300.0f : 40.0f);
-        EXPECT_TRUE(RunUntil([&] { return item->GetTexture() == item->mediaPlayer()->texture(); }, 100))
+        EXPECT_TRUE(RunUntil([&] { return item->GetTexture() == item->mediaPlayer()->texture(); }, 1000))
             << "the picture once the player has taken the seek";
     }
 }

@@ -61,5 +61,22 @@ TEST_F(IconPageViewTest, OnlyOutsideTheCommonDesignTheBarHidesWhileIconsAreEdite
     }
 }
 
+TEST_F(IconPageViewTest, TheBarHiddenForAWindowStaysHiddenThroughEditingAndComesBackByTheEditRule) {
+    for (const bool common : {false, true}) {
+        AppSettings::UseCommonDesign() = common;
+        Ref<IconPageView> view = MakeView();
+        view->SetStatusBarShown(false);
+        EXPECT_FALSE(view->StatusBar()->activeSelf());
+        IconGroupMediator::SetIconEditorMode(true);
+        IconGroupMediator::SetIconEditorMode(false);
+        EXPECT_FALSE(view->StatusBar()->activeSelf()) << "editing brought the hidden bar back";
+        IconGroupMediator::SetIconEditorMode(true);
+        view->SetStatusBarShown(true);
+        EXPECT_EQ(view->StatusBar()->activeSelf(), common) << "outside the common design the bar waits for the editing's end";
+        IconGroupMediator::SetIconEditorMode(false);
+        EXPECT_TRUE(view->StatusBar()->activeSelf());
+    }
+}
+
 }  // namespace
 }  // namespace dirudu

@@ -20,6 +20,7 @@
 #include "home/dialogs/monitors/TrackingModeMediator.h"
 #include "home/frame/FrameModule.h"
 #include "home/frame/FrameViewMenu.h"
+#include "home/icons/IconPageView.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/HomePauseRelay.h"
 #include "home/shell/main/HomeTracker.h"
@@ -165,6 +166,9 @@ void HomeCenter::CheckPopUp0DofStableTip() {
 void HomeCenter::ShowMainMenu() {
     SetIgnoreMenuCommand(false);
     if (m_HomeMenu) m_HomeMenu->Show();
+    // Back with the menu bar, whoever hid it for a window.
+    if (engine::Ref<IconPageView> pages = m_HomeMenu ? m_HomeMenu->GetComponentInChildren<IconPageView>(true) : engine::Ref<IconPageView>())
+        pages->SetStatusBarShown(true);
     if (engine::Ref<FrameViewMenu> panel = FrameMenu()) panel->Show(true);
 }
 

@@ -30,6 +30,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -72,17 +73,11 @@ constexpr float kReadyHeight = 320.0f;
 constexpr float kScreenWidth = 0.48f;
 constexpr float kScreenArc = 0.6f;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
                          engine::TextAnchor alignment) {
-    Ref<engine::Text> text = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> text = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
     text->SetColor(Color(1, 1, 1, 1));
     text->SetFontSize(fontSize);
     text->SetAlignment(alignment);
@@ -92,14 +87,14 @@ Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, 
 
 Ref<engine::Image> PictureAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                              const std::string& picture) {
-    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
     Picture::Show(image, picture);
     return image;
 }
 
 // A world-space canvas of the riding scene.
 Ref<engine::RectTransform> CanvasRoot(const std::string& name, Vector2 size) {
-    Ref<engine::RectTransform> root = Rect(name, {}, {0, 0}, size);
+    Ref<engine::RectTransform> root = NewRect(name, {}, {0, 0}, size);
     root->SetLocalScale(Vector3::one * kCanvasUnit);
     root->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     root->sceneObject()->AddComponent<engine::GraphicRaycaster>();
@@ -134,7 +129,7 @@ Ref<SceneObject> BuildParent() {
 }
 
 Ref<SceneObject> BuildPathItem() {
-    Ref<engine::RectTransform> root = Rect("BicyclePathItem", {}, {0, 0}, {kPageWidth - 80.0f, kCellHeight});
+    Ref<engine::RectTransform> root = NewRect("BicyclePathItem", {}, {0, 0}, {kPageWidth - 80.0f, kCellHeight});
     // Placed from the content's upper left corner, as the list computes its places.
     root->SetAnchorMin({0, 1});
     root->SetAnchorMax({0, 1});
@@ -156,16 +151,18 @@ Ref<SceneObject> BuildHomePage() {
     TextAt("Title", root, {0, kPageHeight * 0.5f - 36.0f}, {kPageWidth - 60.0f, 48}, 30, engine::TextAnchor::MiddleCenter)
         ->SetText("Cycling");
     // The continent of the routes in view, at the title's right.
-    Ref<engine::RectTransform> continent = Rect("SelectPathWidget", root, {kPageWidth * 0.5f - 140.0f, kPageHeight * 0.5f - 36.0f}, {240, 48});
+    Ref<engine::RectTransform> continent =
+        NewRect("SelectPathWidget", root, {kPageWidth * 0.5f - 140.0f, kPageHeight * 0.5f - 36.0f}, {240, 48});
     Ref<SelectPathWidget> title = continent->sceneObject()->AddComponent<SelectPathWidget>();
     title->m_ContinentText = TextAt("Continent", continent, {0, 0}, {240, 48}, 22, engine::TextAnchor::MiddleRight);
-    Ref<engine::RectTransform> viewport = Rect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kPageHeight - 100.0f});
+    Ref<engine::RectTransform> viewport =
+        NewRect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kPageHeight - 100.0f});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
     area->SetColor(Color(1, 1, 1, 0.01f));
     viewport->sceneObject()->AddComponent<ARInteractiveItem>();
     Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = Rect("Content", viewport, {0, 0}, {0, 0});
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
     content->SetAnchorMin({0.0f, 1.0f});
     content->SetAnchorMax({0.0f, 1.0f});
     content->SetPivot({0.0f, 1.0f});
@@ -225,14 +222,17 @@ Ref<SceneObject> BuildReadyRide() {
     root->sceneObject()->SetActive(false);
     Ref<engine::Image> back = root->sceneObject()->AddComponent<engine::Image>();
     Picture::Show(back, "window_page_panel");
-    Ref<engine::RectTransform> warning = Rect("Warning", root, {0, 50}, {kReadyWidth - 60.0f, 120});
-    TextAt("Text", warning, {0, 0}, {kReadyWidth - 60.0f, 120}, 24, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText("bicycle_ready_tip"));
-    Ref<engine::RectTransform> right = Rect("RightPanel", root, {0, 50}, {kReadyWidth - 60.0f, 120});
+    Ref<engine::RectTransform> warning = NewRect("Warning", root, {0, 50}, {kReadyWidth - 60.0f, 120});
+    TextAt("Text", warning, {0, 0}, {kReadyWidth - 60.0f, 120}, 24, engine::TextAnchor::MiddleCenter)
+        ->SetText(Localization::GetText("bicycle_ready_tip"));
+    Ref<engine::RectTransform> right = NewRect("RightPanel", root, {0, 50}, {kReadyWidth - 60.0f, 120});
     right->sceneObject()->SetActive(false);
-    Ref<engine::RectTransform> countdown = Rect("Countdown", root, {0, 50}, {kReadyWidth - 60.0f, 160});
+    Ref<engine::RectTransform> countdown = NewRect("Countdown", root, {0, 50}, {kReadyWidth - 60.0f, 160});
     countdown->sceneObject()->SetActive(false);
     Ref<engine::Text> number = TextAt("Number", countdown, {0, 20}, {200, 110}, 96, engine::TextAnchor::MiddleCenter);
-    Ref<engine::Image> bar = Rect("ProgressSlider", countdown, {0, -60}, {kReadyWidth - 120.0f, 14})->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> bar = NewRect("ProgressSlider", countdown, {0, -60}, {kReadyWidth - 120.0f, 14})
+                                 ->sceneObject()
+                                 ->AddComponent<engine::Image>();
     bar->SetRaycastTarget(false);
     const auto button = [&](const char* name, Vector2 at, const std::string& picture) {
         Ref<engine::Image> face = PictureAt(name, root, at, {150, 56}, picture);

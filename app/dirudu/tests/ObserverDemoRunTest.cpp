@@ -58,11 +58,6 @@ std::vector<std::string> Endpoints(const std::string& log) {
     return {parts[2], port(parts[4]), port(parts[6]), parts[8], parts[10]};
 }
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 TEST(ObserverDemoRunTest, AnObserverPhoneFilmsTheWearerUntilTheStatusPanelsBreak) {
     engine::testing::TempFolder folder;
     const fs::path world = testing::SmallEyedWorld(folder.path);
@@ -77,7 +72,7 @@ TEST(ObserverDemoRunTest, AnObserverPhoneFilmsTheWearerUntilTheStatusPanelsBreak
     std::string log;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(280);
     while (std::chrono::steady_clock::now() < until) {
-        log = Read(folder.path / "run.log");
+        log = testing::ReadText(folder.path / "run.log");
         found = Endpoints(log);
         if (!found.empty() && log.find("[TutorialModule] CloseTutorial") != std::string::npos) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -113,7 +108,9 @@ TEST(ObserverDemoRunTest, AnObserverPhoneFilmsTheWearerUntilTheStatusPanelsBreak
          ++step) {
         peer.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        if (step % 60 == 0 && Read(folder.path / "run.log").find("[Main] Close Application") != std::string::npos) break;
+        if (step % 60 == 0 &&
+            testing::ReadText(folder.path / "run.log").find("[Main] Close Application") != std::string::npos)
+            break;
     }
     const ObserverPeer::Stage reached = peer.CurrentStage();
     const testing::SimulatorRun run = testing::WaitSimulator(simulator, folder.path);

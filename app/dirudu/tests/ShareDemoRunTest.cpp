@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <stdlib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/dirudu/tests/support/SimulatorRun.h"
@@ -40,44 +35,22 @@ const char* const kMilestones[] = {
     "[share] AddInvitationEmail friend@dirudu.example",
 };
 
-// A loopback port nothing listens on now, so parallel runs do not meet on the world's own port.
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (probe >= 0) close(probe);
-        return 0;
-    }
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The owner's side of the share demonstration: a bookmark's page in a web window, its share button,
 // the friend's address typed on the phone into the invite panel, the invitation sent.
 TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChannel) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
-    const int port = FreePort();
+    const int port = testing::FreeLoopbackPort();
     ASSERT_GT(port, 0);
     const std::string domain = "http://127.0.0.1:" + std::to_string(port);
     const fs::path companion = world / "phone" / "companion_settings.json";
-    std::string settings = Read(companion);
+    std::string settings = testing::ReadText(companion);
     const std::size_t at = settings.find(kDefaultDomain);
     ASSERT_NE(at, std::string::npos) << "the world names its services";
     settings.replace(at, std::string(kDefaultDomain).size(), domain);
     std::ofstream(companion) << settings;
 
-    std::string script = Read(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "share-a.jsonl");
+    std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "share-a.jsonl");
     const std::string defaultPackage = EncryptionUtility::GetMd5(std::string(kDefaultDomain) + kWelcome);
     const std::size_t named = script.find(defaultPackage);
     ASSERT_NE(named, std::string::npos) << "the script opens the welcome bookmark";

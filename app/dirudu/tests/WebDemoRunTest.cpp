@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,38 +24,16 @@ using testing::SmallEyedWorld;
 constexpr const char* kDefaultDomain = "http://127.0.0.1:8080";
 constexpr const char* kWelcome = "/pages/welcome.html";
 
-// A loopback port nothing listens on now, so parallel runs do not meet on the world's own port.
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (probe >= 0) close(probe);
-        return 0;
-    }
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The web demonstration: the wall's bookmark opens its window with the control line, the laser taps
 // the page's link, the bottom row's switch frees the window from the ring, and its bar closes it; the page analytics tell each step, in order.
 TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
-    const int port = FreePort();
+    const int port = testing::FreeLoopbackPort();
     ASSERT_GT(port, 0);
     const std::string domain = "http://127.0.0.1:" + std::to_string(port);
     const fs::path companion = world / "phone" / "companion_settings.json";
-    std::string settings = Read(companion);
+    std::string settings = testing::ReadText(companion);
     const std::size_t at = settings.find(kDefaultDomain);
     ASSERT_NE(at, std::string::npos) << "the world names its services";
     settings.replace(at, std::string(kDefaultDomain).size(), domain);
@@ -73,7 +45,7 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     std::ofstream(companion) << settings;
 
     // The bookmark's package is made of its address: the script names the one of this run.
-    std::string script = Read(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "web.jsonl");
+    std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "web.jsonl");
     const std::string defaultPackage = EncryptionUtility::GetMd5(std::string(kDefaultDomain) + kWelcome);
     const std::size_t named = script.find(defaultPackage);
     ASSERT_NE(named, std::string::npos) << "the script opens the welcome bookmark";
@@ -105,7 +77,7 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
 
     // The page analytics, in order: the bookmark's own address loads no new page, the tap's page
     // loads, and closing leaves it and closes the window.
-    std::istringstream events(Read(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl"));
+    std::istringstream events(testing::ReadText(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl"));
     std::vector<std::string> pageEvents;
     for (std::string line; std::getline(events, line);) {
         for (const char* name : {"vezaruvuzer_wv_page_load", "vezaruvuzer_wv_page_leave", "vezaruvuzer_wv_page_close"})

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -55,14 +56,7 @@ constexpr float kGap = 20.0f;
 constexpr const char* BOOKMARK_ITEM = WebViewBookmarkLayout::ITEM_TEMPLATE;
 constexpr const char* RECENT_ITEM = WebViewRecentlyBrowsedLayout::ITEM_TEMPLATE;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
-                                const Vector2& size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 void Fill(const Ref<engine::RectTransform>& rect) {
     rect->SetAnchorMin({0, 0});
@@ -81,14 +75,14 @@ void TopLeft(const Ref<engine::RectTransform>& rect, float y) {
 
 Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                            const Vector2& size, const std::string& picture) {
-    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
     if (!picture.empty()) Picture::Show(image, picture);
     return image;
 }
 
 Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                          const Vector2& size, int fontSize, engine::TextAnchor alignment) {
-    Ref<engine::Text> text = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> text = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
     text->SetFontSize(fontSize);
     text->SetAlignment(alignment);
     text->SetRaycastTarget(false);
@@ -110,18 +104,21 @@ Ref<WebSquareMXButton> Tile(const Ref<SceneObject>& root, const Vector2& size, c
     face->SetColor(Color(1, 1, 1, 0.01f));
     Ref<WebSquareMXButton> button = root->AddComponent<WebSquareMXButton>();
     button->m_InteractiveItem = root->AddComponent<ARInteractiveItem>();
-    Ref<engine::RectTransform> first = Rect("FirstRoot", root->transform(), {0, 0}, size);
-    Ref<engine::RectTransform> second = Rect("SecondRoot", first, {0, 0}, size);
+    Ref<engine::RectTransform> first = NewRect("FirstRoot", root->transform(), {0, 0}, size);
+    Ref<engine::RectTransform> second = NewRect("SecondRoot", first, {0, 0}, size);
     button->m_FirstRoot = first;
     button->m_SecondRoot = second;
     Ref<engine::Image> panel = ImageAt("Panel", second, {0, 0}, size, "button_panel");
     panel->SetRaycastTarget(false);
-    Ref<engine::RectTransform> frame = Rect("PictureFrame", second, {0, pictureY}, pictureSize);
+    Ref<engine::RectTransform> frame = NewRect("PictureFrame", second, {0, pictureY}, pictureSize);
     frame->sceneObject()->AddComponent<engine::RectMask2D>();
-    Ref<engine::RawImage> picture = Rect("Picture", frame, {0, 0}, pictureSize)->sceneObject()->AddComponent<engine::RawImage>();
+    Ref<engine::RawImage> picture =
+        NewRect("Picture", frame, {0, 0}, pictureSize)->sceneObject()->AddComponent<engine::RawImage>();
     picture->SetRaycastTarget(false);
     button->m_MainImg = picture;
-    Ref<engine::RawImage> icon = Rect("Icon", second, {-size.x / 2 + 26, -size.y / 2 + 22}, {28, 28})->sceneObject()->AddComponent<engine::RawImage>();
+    Ref<engine::RawImage> icon = NewRect("Icon", second, {-size.x / 2 + 26, -size.y / 2 + 22}, {28, 28})
+                                     ->sceneObject()
+                                     ->AddComponent<engine::RawImage>();
     icon->SetRaycastTarget(false);
     button->m_IconImg = icon;
     button->m_NameTxt = TextAt("Name", second, {20, -size.y / 2 + 22}, {size.x - 60, 30}, 20, engine::TextAnchor::MiddleLeft);
@@ -178,11 +175,11 @@ Ref<SceneObject> BuildHomePage() {
     page->backgroundImg = background;
 
     // The scroll view over the whole page; the touch pad scrolls it while the laser is on it.
-    Ref<engine::RectTransform> viewport = Rect("ScrollView", rootRect, {0, 0}, {0, 0});
+    Ref<engine::RectTransform> viewport = NewRect("ScrollView", rootRect, {0, 0}, {0, 0});
     Fill(viewport);
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = Rect("Content", viewport, {0, 0}, {kListWidth, kPageHeight});
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {kListWidth, kPageHeight});
     content->SetAnchorMin({0.5f, 1});
     content->SetAnchorMax({0.5f, 1});
     content->SetPivot({0.5f, 1});
@@ -206,16 +203,17 @@ Ref<SceneObject> BuildHomePage() {
     page->scrollViewFocusReceiver = receiver;
 
     // The search row, or the incognito notice in its place.
-    Ref<engine::RectTransform> searchRow = Rect("SearchBarLayout", content, {0, 0}, {kListWidth, 80});
+    Ref<engine::RectTransform> searchRow = NewRect("SearchBarLayout", content, {0, 0}, {kListWidth, 80});
     page->searchBarLayoutGo = searchRow->sceneObject();
     Ref<engine::Image> field = ImageAt("SearchBar", searchRow, {0, 0}, {720, 70}, "field_panel");
     field->rectTransform()->SetAnchorMin({0.5f, 0.5f});
     field->rectTransform()->SetAnchorMax({0.5f, 0.5f});
     Ref<engine::Image> glyph = ImageAt("Glyph", field->transform(), {-320, 0}, {40, 40}, "search");
     glyph->SetRaycastTarget(false);
-    Ref<engine::RectTransform> fieldRect = Rect("InputField", field->transform(), {30, 0}, {600, 60});
+    Ref<engine::RectTransform> fieldRect = NewRect("InputField", field->transform(), {30, 0}, {600, 60});
     Ref<engine::Text> fieldText = TextAt("Text", fieldRect, {0, 0}, {600, 60}, 28, engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> placeholder = TextAt("Placeholder", fieldRect, {0, 0}, {600, 60}, 28, engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder =
+        TextAt("Placeholder", fieldRect, {0, 0}, {600, 60}, 28, engine::TextAnchor::MiddleLeft);
     placeholder->SetColor(Color(1, 1, 1, 0.5f));
     placeholder->sceneObject()->AddComponent<TextLocalizationTarget>()->languageKey = "widget_search_hint";
     Ref<engine::InputField> input = fieldRect->sceneObject()->AddComponent<engine::InputField>();
@@ -226,7 +224,7 @@ Ref<SceneObject> BuildHomePage() {
     searchBar->m_Interactive = field->sceneObject()->AddComponent<ARInteractiveItem>();
     page->searchBar = searchBar;
 
-    Ref<engine::RectTransform> tipRow = Rect("IncognitoTipLayout", content, {0, 0}, {kListWidth, 80});
+    Ref<engine::RectTransform> tipRow = NewRect("IncognitoTipLayout", content, {0, 0}, {kListWidth, 80});
     Ref<engine::Image> tipIcon = ImageAt("Icon", tipRow, {-340, 0}, {48, 48}, "web_incognito");
     tipIcon->SetRaycastTarget(false);
     Ref<engine::Text> tip = TextAt("Tip", tipRow, {30, 0}, {660, 60}, 26, engine::TextAnchor::MiddleLeft);
@@ -235,7 +233,8 @@ Ref<SceneObject> BuildHomePage() {
     page->incognitoTipLayoutGo = tipRow->sceneObject();
 
     // The recent pages: a row of four under its title.
-    Ref<engine::RectTransform> recent = Rect("RecentlyBrowsedLayout", content, {0, 0}, {kListWidth, kTitleHeight + kRecentTile.y});
+    Ref<engine::RectTransform> recent =
+        NewRect("RecentlyBrowsedLayout", content, {0, 0}, {kListWidth, kTitleHeight + kRecentTile.y});
     Ref<engine::HorizontalLayoutGroup> row = recent->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetChildControlWidth(false);
     row->SetChildControlHeight(false);
@@ -250,7 +249,8 @@ Ref<SceneObject> BuildHomePage() {
     page->recentlyBrowsedLayout = recentLayout;
 
     // The bookmarks: a grid of six a row under its title, as high as its rows.
-    Ref<engine::RectTransform> bookmarks = Rect("BookmarkLayout", content, {0, 0}, {kListWidth, kTitleHeight + kBookmarkTile.y});
+    Ref<engine::RectTransform> bookmarks =
+        NewRect("BookmarkLayout", content, {0, 0}, {kListWidth, kTitleHeight + kBookmarkTile.y});
     Ref<engine::GridLayoutGroup> grid = bookmarks->sceneObject()->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize(kBookmarkTile);
     grid->SetSpacing({(kListWidth - 6 * kBookmarkTile.x) / 5, kGap});

@@ -16,6 +16,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -52,25 +53,18 @@ constexpr float kStarEdge = 46.0f + 5 * kStep + kButton / 2;
 constexpr float kTitleLeft = 140.0f;
 constexpr float kTitleRight = kStarEdge + 10.0f;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
-                                const Vector2& size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                            const Vector2& size, const std::string& picture) {
-    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
     if (!picture.empty()) Picture::Show(image, picture);
     return image;
 }
 
 Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                          const Vector2& size, int fontSize, engine::TextAnchor alignment) {
-    Ref<engine::Text> text = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> text = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
     text->SetFontSize(fontSize);
     text->SetAlignment(alignment);
     text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
@@ -124,7 +118,7 @@ Ref<SceneObject> BuildBar() {
     root->transform()->SetLocalPosition(Vector3(0, -kMarginCentre, -1));
     Ref<WebViewWidgetBarUI> bar = root->AddComponent<WebViewWidgetBarUI>();
 
-    Ref<engine::RectTransform> content = Rect("WidgetBarUI", root->transform(), {0, 0}, {kBarWidth, kBarHeight});
+    Ref<engine::RectTransform> content = NewRect("WidgetBarUI", root->transform(), {0, 0}, {kBarWidth, kBarHeight});
     content->SetAnchorMin({0, 0});
     content->SetAnchorMax({1, 1});
     content->SetSizeDelta({0, 0});
@@ -135,7 +129,7 @@ Ref<SceneObject> BuildBar() {
     panel->rectTransform()->SetAnchorMin({0, 0});
     panel->rectTransform()->SetAnchorMax({1, 1});
     panel->rectTransform()->SetSizeDelta({0, 0});
-    Ref<engine::RectTransform> mainBar = Rect("mainBar", panel->transform(), {0, 0}, {kBarWidth, kBarHeight});
+    Ref<engine::RectTransform> mainBar = NewRect("mainBar", panel->transform(), {0, 0}, {kBarWidth, kBarHeight});
     mainBar->SetAnchorMin({0, 0});
     mainBar->SetAnchorMax({1, 1});
     mainBar->SetSizeDelta({0, 0});
@@ -157,7 +151,7 @@ Ref<SceneObject> BuildBar() {
     bar->shareTipDotUI = dot->sceneObject()->AddComponent<ShareTipDotUI>();
     dot->sceneObject()->SetActive(false);
 
-    Ref<engine::RectTransform> iconHolder = Rect("IconHolder", bar0, {0, 0}, {52, 52});
+    Ref<engine::RectTransform> iconHolder = NewRect("IconHolder", bar0, {0, 0}, {52, 52});
     left(iconHolder, 50);
     Ref<engine::Image> icon = ImageAt("Icon", iconHolder->transform(), {0, 0}, {52, 52}, "");
     icon->SetRaycastTarget(false);
@@ -196,9 +190,10 @@ Ref<SceneObject> BuildBar() {
     searchPanel->sceneObject()->AddComponent<engine::CanvasGroup>();
     Ref<WebViewFadeSearchPanelElement> fade = searchPanel->sceneObject()->AddComponent<WebViewFadeSearchPanelElement>();
     fade->m_Interactive = searchItem;
-    Ref<engine::RectTransform> fieldRect = Rect("SearchBar", searchPanel->transform(), {0, 0}, {0, 0});
+    Ref<engine::RectTransform> fieldRect = NewRect("SearchBar", searchPanel->transform(), {0, 0}, {0, 0});
     fill(fieldRect, 20);
-    Ref<engine::Text> fieldText = TextAt("Text", fieldRect->transform(), {0, 0}, {0, 0}, 26, engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> fieldText =
+        TextAt("Text", fieldRect->transform(), {0, 0}, {0, 0}, 26, engine::TextAnchor::MiddleLeft);
     fill(fieldText->rectTransform(), 0);
     Ref<engine::Text> placeholder = TextAt("Placeholder", fieldRect->transform(), {0, 0}, {0, 0}, 26,
                                            engine::TextAnchor::MiddleLeft);
@@ -215,7 +210,7 @@ Ref<SceneObject> BuildBar() {
     bar->m_SearchBar = searchBar;
 
     // Right, from the edge: close, move, maximise, menu, agent and star.
-    Ref<engine::RectTransform> rightAnchor = Rect("barRightAnchor", bar0, {0, 0}, {0, kBarHeight});
+    Ref<engine::RectTransform> rightAnchor = NewRect("barRightAnchor", bar0, {0, 0}, {0, kBarHeight});
     right(rightAnchor, 0);
     bar->m_CloseBtn = BarButton("CloseBtn", bar0, {0, 0}, "close");
     right(bar->m_CloseBtn->sceneObject()->GetComponent<engine::RectTransform>(), 46);
@@ -269,7 +264,7 @@ Ref<SceneObject> BuildRightSide() {
     side->m_MainBarFadeElement = panel->sceneObject()->AddComponent<WidgetFadeMainBarElement>();
     const Ref<Transform> column = panel->transform();
 
-    Ref<engine::RectTransform> iconHolder = Rect("IconHolder", column, {0, 330}, {52, 52});
+    Ref<engine::RectTransform> iconHolder = NewRect("IconHolder", column, {0, 330}, {52, 52});
     Ref<engine::Image> icon = ImageAt("Icon", iconHolder->transform(), {0, 0}, {52, 52}, "");
     icon->SetRaycastTarget(false);
     if (auto sprites = Picture::Sprites(icon, {"web_page"}); !sprites.empty()) icon->SetSprite(sprites.front());
@@ -286,10 +281,11 @@ Ref<SceneObject> BuildRightSide() {
     searchPanel->sceneObject()->AddComponent<engine::CanvasGroup>();
     Ref<WebViewFadeSearchPanelElement> fade = searchPanel->sceneObject()->AddComponent<WebViewFadeSearchPanelElement>();
     fade->m_Interactive = searchItem;
-    Ref<engine::RectTransform> fieldRect = Rect("SearchBar", searchPanel->transform(), {0, 0}, {width - 14, 44});
-    Ref<engine::Text> fieldText = TextAt("Text", fieldRect->transform(), {0, 0}, {width - 14, 44}, 16, engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> placeholder = TextAt("Placeholder", fieldRect->transform(), {0, 0}, {width - 14, 44}, 16,
-                                           engine::TextAnchor::MiddleLeft);
+    Ref<engine::RectTransform> fieldRect = NewRect("SearchBar", searchPanel->transform(), {0, 0}, {width - 14, 44});
+    Ref<engine::Text> fieldText =
+        TextAt("Text", fieldRect->transform(), {0, 0}, {width - 14, 44}, 16, engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder =
+        TextAt("Placeholder", fieldRect->transform(), {0, 0}, {width - 14, 44}, 16, engine::TextAnchor::MiddleLeft);
     placeholder->SetColor(Color(1, 1, 1, 0.5f));
     Ref<engine::InputField> input = fieldRect->sceneObject()->AddComponent<engine::InputField>();
     input->SetTextComponent(fieldText);
@@ -337,7 +333,7 @@ Ref<SceneObject> BuildBottom() {
     bottom->m_RefreshBtn = BarButton("RefreshBtn", row, {left + 2 * kStep, 0}, "refresh");
 
     // The free / surround switch: two toggles in one group, the hovered mode named above them.
-    Ref<engine::RectTransform> toggles = Rect("WebViewModeToggle", row, {0, 0}, {2 * kStep, kButton});
+    Ref<engine::RectTransform> toggles = NewRect("WebViewModeToggle", row, {0, 0}, {2 * kStep, kButton});
     Ref<engine::ToggleGroup> group = toggles->sceneObject()->AddComponent<engine::ToggleGroup>();
     Ref<RowToggleGroupUI> rowUi = toggles->sceneObject()->AddComponent<RowToggleGroupUI>();
     Ref<engine::Toggle> modes[2];

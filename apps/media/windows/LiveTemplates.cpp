@@ -23,6 +23,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/shell/statusbar/VolumeView.h"
@@ -56,18 +57,12 @@ const Color kButton(0.22f, 0.22f, 0.26f, 1.0f);
 const Color kAccent(0.16f, 0.45f, 0.95f, 1.0f);
 const Color kWhite(1, 1, 1, 1);
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 template <class G>
 Ref<G> Graphic(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour,
                bool raycast = false) {
-    Ref<G> graphic = Rect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
+    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
     graphic->SetColor(colour);
     graphic->SetRaycastTarget(raycast);
     return graphic;
@@ -84,7 +79,7 @@ Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent, V
 
 // A world-space canvas of the given size in units under parent.
 Ref<engine::RectTransform> Canvas(const Ref<Transform>& parent, Vector2 size, float unit = kUnit) {
-    Ref<engine::RectTransform> root = Rect("Canvas", parent, {0, 0}, size);
+    Ref<engine::RectTransform> root = NewRect("Canvas", parent, {0, 0}, size);
     root->SetLocalScale(Vector3::one * unit);
     Ref<SceneObject> canvas = root->sceneObject();
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
@@ -103,9 +98,9 @@ Ref<MXTweenButton> Button(const std::string& name, const Ref<Transform>& parent,
 
 // The bar of a media window: move, title, back and close.
 Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float width, const Ref<ARInteractiveItem>& body) {
-    Ref<engine::RectTransform> object = Rect("MoveBarUIView", parent, {0, y}, {width, 70});
+    Ref<engine::RectTransform> object = NewRect("MoveBarUIView", parent, {0, y}, {width, 70});
     Ref<VodMoveWidgetBarUIView> bar = object->sceneObject()->AddComponent<VodMoveWidgetBarUIView>();
-    Ref<engine::RectTransform> root = Rect("Root", object, {0, 0}, {width, 70});
+    Ref<engine::RectTransform> root = NewRect("Root", object, {0, 0}, {width, 70});
     bar->m_ViewBarUIRoot = root->sceneObject();
     bar->m_InterItem = body;
     bar->m_BlackBtn = Button("BlackBtn", root, {-width / 2 + 50, 0}, {80, 60}, "<");
@@ -137,9 +132,10 @@ Ref<MediaPlayerDisplay> Display(const std::string& name, const Ref<Transform>& p
 }
 
 Ref<SceneObject> BuildProgramItem() {
-    Ref<engine::RectTransform> root = Rect("ProgramItem", {}, {0, 0}, {300, 36});
+    Ref<engine::RectTransform> root = NewRect("ProgramItem", {}, {0, 0}, {300, 36});
     Ref<ProgramItem> item = root->sceneObject()->AddComponent<ProgramItem>();
-    item->m_LiveIconObj = Graphic<engine::Image>("LiveIcon", root, {-140, 0}, {12, 12}, Color(0.9f, 0.2f, 0.2f, 1))->sceneObject();
+    item->m_LiveIconObj =
+        Graphic<engine::Image>("LiveIcon", root, {-140, 0}, {12, 12}, Color(0.9f, 0.2f, 0.2f, 1))->sceneObject();
     item->m_LiveTimeText = Label("Time", root, {-80, 0}, {100, 32}, 20, "", engine::TextAnchor::MiddleLeft);
     item->m_ProgramTitle = Label("Title", root, {70, 0}, {200, 32}, 20, "", engine::TextAnchor::MiddleLeft);
     return root->sceneObject();
@@ -159,12 +155,12 @@ Ref<LivePreview> BuildCard(const Ref<Transform>& parent, Vector2 position) {
     card->m_MediaPlayer = player;
     const Vector2 video{w - 20, (w - 20) * 9.0f / 16.0f};
     const float videoY = h / 2 - 10 - video.y / 2;
-    Ref<engine::RectTransform> panel = Rect("LivePanel", body->transform(), {0, 0}, {w, h});
+    Ref<engine::RectTransform> panel = NewRect("LivePanel", body->transform(), {0, 0}, {w, h});
     card->m_LivePanelObj = panel->sceneObject();
-    Ref<engine::RectTransform> play = Rect("PlayCanvas", panel, {0, videoY}, video);
+    Ref<engine::RectTransform> play = NewRect("PlayCanvas", panel, {0, videoY}, video);
     card->m_PlayCanvasObj = play->sceneObject();
     card->m_PluginVideoObj = Display("PluginVideo", play, {0, 0}, video, player)->sceneObject();
-    Ref<engine::RectTransform> guide = Rect("Guide", panel, {0, videoY - video.y / 2 - 140}, {w - 20, 200});
+    Ref<engine::RectTransform> guide = NewRect("Guide", panel, {0, videoY - video.y / 2 - 140}, {w - 20, 200});
     guide->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::VerticalLayoutGroup> rows = guide->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
     rows->SetSpacing(4.0f);
@@ -195,9 +191,9 @@ Ref<SceneObject> BuildCardTemplate() {
 }
 
 Ref<SceneObject> BuildPreviewRoot() {
-    Ref<engine::RectTransform> root = Rect("LivePreviewRoot", {}, {0, 0}, {LiveTemplates::kCardWidth, 0});
+    Ref<engine::RectTransform> root = NewRect("LivePreviewRoot", {}, {0, 0}, {LiveTemplates::kCardWidth, 0});
     Ref<LivePreviewRoot> column = root->sceneObject()->AddComponent<LivePreviewRoot>();
-    column->m_Content = Rect("Content", root, {0, 0}, {LiveTemplates::kCardWidth, 0})->sceneObject();
+    column->m_Content = NewRect("Content", root, {0, 0}, {LiveTemplates::kCardWidth, 0})->sceneObject();
     column->m_Spacing = LiveTemplates::kCardHeight + 20.0f;
     return root->sceneObject();
 }
@@ -212,7 +208,7 @@ struct LayoutButtons {
 
 LayoutButtons BuildLayoutButtons(const Ref<Transform>& parent, Vector2 at) {
     LayoutButtons buttons;
-    Ref<engine::RectTransform> root = Rect("CollectRoot", parent, at, {120, 380});
+    Ref<engine::RectTransform> root = NewRect("CollectRoot", parent, at, {120, 380});
     buttons.root = root->sceneObject();
     buttons.smart = Button("SmartLayOutBtn", root, {0, 130}, {110, 110}, "");
     // The button's picture: white while usable, grey while not.
@@ -238,10 +234,12 @@ Ref<SceneObject> BuildLivingWindow() {
     Ref<engine::RectTransform> canvas = Canvas(root->transform(), {kWindowWidth + 300, kWindowHeight + 200});
     Graphic<engine::Image>("Bg", canvas, {0, 0}, {kWindowWidth, kWindowHeight}, kPanel);
     const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
-    Ref<engine::RectTransform> protectedCanvas = Rect("ProtectCanvas", canvas, {0, 0}, video);
-    Ref<engine::RectTransform> plainCanvas = Rect("NoProtectCanvas", canvas, {0, 0}, video);
+    Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", canvas, {0, 0}, video);
+    Ref<engine::RectTransform> plainCanvas = NewRect("NoProtectCanvas", canvas, {0, 0}, video);
     protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
-    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)
+        ->sceneObject()
+        ->SetLayer(CaptureBehaviourBase::ProtectedLayer);
     Display("Video", plainCanvas, {0, 0}, video, player);
     window->m_ProtectCanvasObj = protectedCanvas->sceneObject();
     window->m_NoProtectCanvasObj = plainCanvas->sceneObject();
@@ -252,7 +250,8 @@ Ref<SceneObject> BuildLivingWindow() {
     window->m_CloudCloseObj = Label("CloudClose", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
     window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
     // The control board under the video grows on hover.
-    Ref<engine::RectTransform> board = Rect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 60}, {kWindowWidth - 40, 100});
+    Ref<engine::RectTransform> board =
+        NewRect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 60}, {kWindowWidth - 40, 100});
     window->m_OperationBoardObj = board->sceneObject();
     board->SetLocalScale(Vector3(1, 0.001f, 1));
     Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 100}, Color(0, 0, 0, 0.6f));
@@ -317,12 +316,14 @@ Ref<SceneObject> BuildVodWindow() {
     Ref<engine::RectTransform> canvas = Canvas(root->transform(), {kWindowWidth + 300, kWindowHeight + 200});
     Graphic<engine::Image>("Bg", canvas, {0, 0}, {kWindowWidth, kWindowHeight}, kPanel);
     const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
-    Ref<engine::RectTransform> film = Rect("FilmRoot", canvas, {0, 0}, video);
+    Ref<engine::RectTransform> film = NewRect("FilmRoot", canvas, {0, 0}, video);
     window->m_FilmRoot = film->sceneObject();
-    Ref<engine::RectTransform> protectedCanvas = Rect("ProtectCanvas", film, {0, 0}, video);
-    Ref<engine::RectTransform> plainCanvas = Rect("NoProtectCanvas", film, {0, 0}, video);
+    Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", film, {0, 0}, video);
+    Ref<engine::RectTransform> plainCanvas = NewRect("NoProtectCanvas", film, {0, 0}, video);
     protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
-    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)
+        ->sceneObject()
+        ->SetLayer(CaptureBehaviourBase::ProtectedLayer);
     Display("Video", plainCanvas, {0, 0}, video, player);
     window->m_ProtectCanvasObj = protectedCanvas->sceneObject();
     window->m_NoProtectCanvasObj = plainCanvas->sceneObject();
@@ -330,7 +331,8 @@ Ref<SceneObject> BuildVodWindow() {
     window->m_CloudLoadingObj = Label("CloudLoading", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
     window->m_CloudCloseObj = Label("CloudClose", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
     window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
-    Ref<engine::RectTransform> board = Rect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});
+    Ref<engine::RectTransform> board =
+        NewRect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});
     window->m_OperationBoardObj = board->sceneObject();
     Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 140}, Color(0, 0, 0, 0.6f));
     window->m_BackOffBtn = Button("BackOffBtn", board, {-kWindowWidth / 2 + 80, -20}, {90, 80}, "-15");
@@ -357,7 +359,7 @@ Ref<SceneObject> BuildVodWindow() {
         Graphic<engine::Image>("LayoutArea", canvas, {kWindowWidth / 2 + 80, 0}, {140, 420}, Color(1, 1, 1, 0.04f), true);
     window->m_LayoutInter = layoutArea->sceneObject()->AddComponent<ARInteractiveItem>();
     window->m_MoveInter = window->m_MoveBarUIView->m_MoveBtn;
-    Ref<engine::RectTransform> layout = Rect("CollectRoot", canvas, {kWindowWidth / 2 + 80, 0}, {120, 380});
+    Ref<engine::RectTransform> layout = NewRect("CollectRoot", canvas, {kWindowWidth / 2 + 80, 0}, {120, 380});
     window->m_CollectRootObj = layout->sceneObject();
     window->m_TheatherBtn = Button("TheatherBtn", layout, {0, 0}, {110, 110}, "Theatre");
     window->m_ExitTheatherBtn = Button("ExitTheatherBtn", layout, {0, 0}, {110, 110}, "Exit");
@@ -375,10 +377,11 @@ Ref<SceneObject> BuildProgramWindow() {
     window->m_WindowInter = body;
     Ref<engine::RectTransform> canvas = Canvas(root->transform(), {size.x + 300, size.y + 200});
     Graphic<engine::Image>("Bg", canvas, {0, 0}, size, kPanel);
-    window->m_LivePreviewRootObj = Rect("LivePreviewRoot", canvas, {0, 0}, {LiveTemplates::kCardWidth, size.y})->sceneObject();
+    window->m_LivePreviewRootObj =
+        NewRect("LivePreviewRoot", canvas, {0, 0}, {LiveTemplates::kCardWidth, size.y})->sceneObject();
     window->m_MoveBarUIView = Bar(canvas, size.y / 2 + 45, size.x, body);
     window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
-    Ref<engine::RectTransform> board = Rect("OperationBoard", canvas, {size.x / 2 + 80, 0}, {140, 420});
+    Ref<engine::RectTransform> board = NewRect("OperationBoard", canvas, {size.x / 2 + 80, 0}, {140, 420});
     window->m_OperationBoardObj = board->sceneObject();
     LayoutButtons layout = BuildLayoutButtons(board, {0, 0});
     window->m_SmartBtn = layout.smart;
@@ -420,7 +423,7 @@ Ref<SceneObject> BuildCollectView() {
     Ref<ARInteractiveItem> item = root->AddComponent<ARInteractiveItem>();
     Ref<CollectView> view = root->AddComponent<CollectView>();
     view->m_ARInter = item;
-    Ref<engine::RectTransform> canvas = Rect("Canvas", root->transform(), {0, 0}, {1300, 700});
+    Ref<engine::RectTransform> canvas = NewRect("Canvas", root->transform(), {0, 0}, {1300, 700});
     canvas->SetLocalScale(Vector3::one * kUnit);
     canvas->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     view->m_SmartLayoutObj = Graphic<engine::Image>("SmartFrame", canvas, {0, 0}, {1300, 700}, Color(1, 1, 1, 0.05f))->sceneObject();
@@ -499,10 +502,10 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
         handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, {260, 70}, 30, tabs[i]);
         *fields[i] = handle;
     }
-    view->m_ChannelObj = Rect("ChannelObj", canvas, {0, 0}, {10, 10})->sceneObject();
-    view->m_YoutubeChannelObj = Rect("YoutubeChannelObj", canvas, {0, 0}, {10, 10})->sceneObject();
+    view->m_ChannelObj = NewRect("ChannelObj", canvas, {0, 0}, {10, 10})->sceneObject();
+    view->m_YoutubeChannelObj = NewRect("YoutubeChannelObj", canvas, {0, 0}, {10, 10})->sceneObject();
     auto panel = [&canvas, &size](const char* name) {
-        Ref<engine::RectTransform> rect = Rect(name, canvas, {0, -60}, {size.x - 40, size.y - 160});
+        Ref<engine::RectTransform> rect = NewRect(name, canvas, {0, -60}, {size.x - 40, size.y - 160});
         rect->sceneObject()->AddComponent<engine::CanvasGroup>();
         rect->sceneObject()->AddComponent<ShowHandleView>();
         return rect;
@@ -516,7 +519,7 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     Ref<engine::RectTransform> tv = panel("TvRootView");
     view->m_TvRootView = tv->sceneObject();
     view->m_YoutubeRootView = panel("YoutubeRootView")->sceneObject();
-    view->m_WatchnowView = Rect("WatchnowView", canvas, {0, -60}, {10, 10})->sceneObject();
+    view->m_WatchnowView = NewRect("WatchnowView", canvas, {0, -60}, {10, 10})->sceneObject();
     auto child = [](const char* name, const Ref<Transform>& parent) { return SceneObject::Create(name, parent); };
     view->m_VodProgramRoot = child("VodProgramRoot", tv);
     view->m_CategoryItemRoot = child("CategoryItemRoot", tv);

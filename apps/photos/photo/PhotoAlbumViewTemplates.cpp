@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -41,17 +42,11 @@ constexpr float kStripHeight = 300.0f;
 constexpr float kPageHeight = 250.0f;
 constexpr float kCanvasUnit = 0.001f;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 template <class G>
 Ref<G> GraphicAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour) {
-    Ref<G> graphic = Rect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
+    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
     graphic->SetColor(colour);
     return graphic;
 }
@@ -65,7 +60,7 @@ Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, 
 }
 
 Ref<SceneObject> BuildCell() {
-    Ref<engine::RectTransform> root = Rect("PhotoAlbumListCellView", {}, {0, 0}, {150, 120});
+    Ref<engine::RectTransform> root = NewRect("PhotoAlbumListCellView", {}, {0, 0}, {150, 120});
     Ref<SceneObject> object = root->sceneObject();
     Ref<engine::CanvasGroup> group = object->AddComponent<engine::CanvasGroup>();
     Ref<engine::Image> face = object->AddComponent<engine::Image>();
@@ -88,7 +83,7 @@ Ref<SceneObject> BuildCell() {
 }
 
 Ref<SceneObject> BuildPage() {
-    Ref<engine::RectTransform> root = Rect("PhotoAlbumPage", {}, {0, 0}, {kStripWidth, kPageHeight});
+    Ref<engine::RectTransform> root = NewRect("PhotoAlbumPage", {}, {0, 0}, {kStripWidth, kPageHeight});
     Ref<engine::GridLayoutGroup> grid = root->sceneObject()->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize({150, 120});
     grid->SetSpacing({10, 10});
@@ -98,7 +93,7 @@ Ref<SceneObject> BuildPage() {
 }
 
 Ref<SceneObject> BuildDot() {
-    Ref<engine::RectTransform> root = Rect("IndexDotItem", {}, {0, 0}, {12, 12});
+    Ref<engine::RectTransform> root = NewRect("IndexDotItem", {}, {0, 0}, {12, 12});
     Ref<engine::Image> dot = GraphicAt<engine::Image>("Dot", root, {0, 0}, {8, 8}, Color(1, 1, 1, 0.4f));
     Ref<engine::Image> selected = GraphicAt<engine::Image>("Selected", root, {0, 0}, {10, 10}, Color(1, 1, 1, 1));
     selected->sceneObject()->SetActive(false);
@@ -122,7 +117,7 @@ void PhotoAlbumViewTemplates::Register() {
 }
 
 Ref<SceneObject> PhotoAlbumViewTemplates::BuildAlbumView(const Ref<Transform>& parent) {
-    Ref<engine::RectTransform> root = Rect("PhotoAlbumView", parent, {0, 0}, {kStripWidth + 100.0f, kStripHeight});
+    Ref<engine::RectTransform> root = NewRect("PhotoAlbumView", parent, {0, 0}, {kStripWidth + 100.0f, kStripHeight});
     Ref<SceneObject> object = root->sceneObject();
     object->transform()->SetLocalPosition(Vector3(0, -0.05f, 0));
     object->transform()->SetLocalScale(Vector3::one * kCanvasUnit);
@@ -134,10 +129,10 @@ Ref<SceneObject> PhotoAlbumViewTemplates::BuildAlbumView(const Ref<Transform>& p
     Ref<ARInteractiveItem> areaItem = object->AddComponent<ARInteractiveItem>();
 
     // The scroll area shows one page; the strip behind it holds them all side by side.
-    Ref<engine::RectTransform> viewport = Rect("ScrollView", root, {0, 15}, {kStripWidth, kPageHeight});
+    Ref<engine::RectTransform> viewport = NewRect("ScrollView", root, {0, 15}, {kStripWidth, kPageHeight});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = Rect("Content", viewport, {0, 0}, {0, 0});
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
     content->SetAnchorMin({0, 0});
     content->SetAnchorMax({0, 1});
     content->SetPivot({0, 0.5f});
@@ -153,7 +148,7 @@ Ref<SceneObject> PhotoAlbumViewTemplates::BuildAlbumView(const Ref<Transform>& p
     receiver->focusTrigger = focus->AddComponent<FocusTrigger>();
     receiver->IsControlMove = true;
 
-    Ref<engine::RectTransform> dots = Rect("IndexDots", root, {0, -130}, {300, 16});
+    Ref<engine::RectTransform> dots = NewRect("IndexDots", root, {0, -130}, {300, 16});
     Ref<engine::HorizontalLayoutGroup> row = dots->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetChildControlWidth(false);
     row->SetChildControlHeight(false);

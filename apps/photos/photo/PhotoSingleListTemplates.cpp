@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -46,17 +47,11 @@ constexpr float kWidth = 1100.0f;
 constexpr float kHeight = 760.0f;
 constexpr float kViewportHeight = 570.0f;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 template <class G>
 Ref<G> GraphicAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour) {
-    Ref<G> graphic = Rect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
+    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
     graphic->SetColor(colour);
     return graphic;
 }
@@ -72,14 +67,15 @@ Ref<ARInteractiveItem> IconButton(const std::string& name, const Ref<Transform>&
 // One slot of the strip: the photo and, over it, the video screen with its controls.
 void BuildSlot(const Ref<PhotoSingleListView>& view, int slot, const Ref<Transform>& content) {
     static const char* const names[] = {"First", "Second", "Third"};
-    Ref<engine::RectTransform> rect = Rect(names[slot], content, {0, PhotoSingleListView::SLOT_Y}, {view->m_Width, view->m_Height});
+    Ref<engine::RectTransform> rect =
+        NewRect(names[slot], content, {0, PhotoSingleListView::SLOT_Y}, {view->m_Width, view->m_Height});
     rect->SetAnchorMin({0, 0.5f});
     rect->SetAnchorMax({0, 0.5f});
     rect->SetPivot({0, 0.5f});
     Ref<engine::RawImage> image = GraphicAt<engine::RawImage>("Image", rect, {0, 0}, {view->m_Width, view->m_Height}, Color(1, 1, 1, 1));
     image->SetRaycastTarget(false);
 
-    Ref<engine::RectTransform> screenRect = Rect("VideoScreen", rect, {0, 0}, {view->m_Width, view->m_Height});
+    Ref<engine::RectTransform> screenRect = NewRect("VideoScreen", rect, {0, 0}, {view->m_Width, view->m_Height});
     Ref<SceneObject> screenObject = screenRect->sceneObject();
     Ref<engine::CanvasGroup> group = screenObject->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0.0f);
@@ -93,9 +89,10 @@ void BuildSlot(const Ref<PhotoSingleListView>& view, int slot, const Ref<Transfo
     button->SetTransition(engine::Selectable::Transition::None);
     Ref<engine::Image> track = GraphicAt<engine::Image>("Slider", screenRect, {0, -view->m_Height / 2 + 20}, {view->m_Width - 200, 12},
                                                         Color(1, 1, 1, 0.3f));
-    Ref<engine::RectTransform> fill = Rect("Fill", track->rectTransform(), {0, 0}, {0, 12});
+    Ref<engine::RectTransform> fill = NewRect("Fill", track->rectTransform(), {0, 0}, {0, 12});
     fill->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.9f));
-    Ref<engine::Image> handle = GraphicAt<engine::Image>("Handle", track->rectTransform(), {0, 0}, {20, 20}, Color(1, 1, 1, 1));
+    Ref<engine::Image> handle =
+        GraphicAt<engine::Image>("Handle", track->rectTransform(), {0, 0}, {20, 20}, Color(1, 1, 1, 1));
     Ref<engine::Slider> slider = track->sceneObject()->AddComponent<engine::Slider>();
     slider->SetFillRect(fill);
     slider->SetHandleRect(handle->rectTransform());
@@ -151,7 +148,7 @@ Ref<SceneObject> Build() {
     bar->m_InterItem = item;
     view->m_SingleWidgetBarUI = bar;
 
-    Ref<engine::RectTransform> canvasRect = Rect("Canvas", root->transform(), {0, 0}, {kWidth, kHeight});
+    Ref<engine::RectTransform> canvasRect = NewRect("Canvas", root->transform(), {0, 0}, {kWidth, kHeight});
     canvasRect->SetLocalScale(Vector3::one * kCanvasUnit);
     Ref<SceneObject> canvas = canvasRect->sceneObject();
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
@@ -176,10 +173,10 @@ Ref<SceneObject> Build() {
     view->m_BackGround = background->sceneObject();
 
     // The pager: one page of the strip in sight.
-    Ref<engine::RectTransform> viewport = Rect("ScrollView", canvasRect, {0, 60}, {view->m_Width, kViewportHeight});
+    Ref<engine::RectTransform> viewport = NewRect("ScrollView", canvasRect, {0, 60}, {view->m_Width, kViewportHeight});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = Rect("Content", viewport, {0, 0}, {view->m_Width, kViewportHeight});
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {view->m_Width, kViewportHeight});
     content->SetAnchorMin({0, 0.5f});
     content->SetAnchorMax({0, 0.5f});
     content->SetPivot({0, 0.5f});
@@ -204,7 +201,7 @@ Ref<SceneObject> Build() {
     view->m_RightBtn->sceneObject()->SetActive(false);
 
     // The action bar.
-    Ref<engine::RectTransform> handle = Rect("ImageHandle", canvasRect, {0, -kHeight / 2 + 70}, {400, 80});
+    Ref<engine::RectTransform> handle = NewRect("ImageHandle", canvasRect, {0, -kHeight / 2 + 70}, {400, 80});
     Ref<ReferenceCollector> actions = handle->sceneObject()->AddComponent<ReferenceCollector>();
     Ref<ARInteractiveItem> collect = IconButton("InfoCollect", handle, {-120, 0}, 60, ControlIcon::Like);
     Ref<engine::Image> collected = GraphicAt<engine::Image>("CollectionIcon", collect->transform(), {0, 0}, {60, 60},
@@ -219,9 +216,10 @@ Ref<SceneObject> Build() {
     view->m_ImageHandleRoot = handle->sceneObject();
 
     // The detail panel, with nothing to show.
-    Ref<engine::RectTransform> detail = Rect("ImageInfoDetail", canvasRect, {0, 0}, {400, 100});
+    Ref<engine::RectTransform> detail = NewRect("ImageInfoDetail", canvasRect, {0, 0}, {400, 100});
     Ref<ReferenceCollector> labels = detail->sceneObject()->AddComponent<ReferenceCollector>();
-    labels->Add("TimeText", GraphicAt<engine::Text>("TimeText", detail, {0, 20}, {400, 30}, Color(1, 1, 1, 1))->sceneObject());
+    labels->Add("TimeText",
+                GraphicAt<engine::Text>("TimeText", detail, {0, 20}, {400, 30}, Color(1, 1, 1, 1))->sceneObject());
     labels->Add("LocationText", GraphicAt<engine::Text>("LocationText", detail, {0, -20}, {400, 30}, Color(1, 1, 1, 1))->sceneObject());
     detail->sceneObject()->SetActive(false);
     view->m_ImageInfoDetailRoot = detail->sceneObject();

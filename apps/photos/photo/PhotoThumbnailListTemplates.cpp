@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -45,17 +46,11 @@ constexpr float kViewportWidth = 930.0f;
 constexpr float kViewportHeight = 960.0f;
 constexpr float kCellSize = 150.0f;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 template <class G>
 Ref<G> GraphicAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour) {
-    Ref<G> graphic = Rect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
+    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
     graphic->SetColor(colour);
     return graphic;
 }
@@ -77,7 +72,7 @@ void Stretch(const Ref<engine::RectTransform>& rect) {
 }
 
 Ref<SceneObject> BuildCell() {
-    Ref<engine::RectTransform> root = Rect("PhotoThumbnailListCell", {}, {0, 0}, {kCellSize, kCellSize});
+    Ref<engine::RectTransform> root = NewRect("PhotoThumbnailListCell", {}, {0, 0}, {kCellSize, kCellSize});
     Ref<SceneObject> object = root->sceneObject();
     // The placeholder until the thumbnail arrives; it takes the pointer.
     Ref<engine::RawImage> image = GraphicAt<engine::RawImage>("Image", root, {0, 0}, {kCellSize, kCellSize}, Color(1, 1, 1, 0.29803923f));
@@ -102,7 +97,7 @@ Ref<SceneObject> BuildCell() {
 
 // A row of the fixed-row mode: its cells side by side, 5 apart.
 Ref<SceneObject> BuildRow() {
-    Ref<engine::RectTransform> root = Rect("PhotoThumbnailListRow", {}, {0, 0}, {910, kCellSize});
+    Ref<engine::RectTransform> root = NewRect("PhotoThumbnailListRow", {}, {0, 0}, {910, kCellSize});
     Ref<engine::HorizontalLayoutGroup> layout = root->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->SetSpacing(5);
     layout->SetChildAlignment(engine::TextAnchor::MiddleLeft);
@@ -121,7 +116,7 @@ void PhotoThumbnailListTemplates::Register() {
 }
 
 void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>& view) {
-    Ref<engine::RectTransform> root = Rect("Canvas", view->transform(), {0, 0}, {kWidth, kHeight});
+    Ref<engine::RectTransform> root = NewRect("Canvas", view->transform(), {0, 0}, {kWidth, kHeight});
     root->SetLocalScale(Vector3::one * kCanvasUnit);
     Ref<SceneObject> canvas = root->sceneObject();
     canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
@@ -136,10 +131,10 @@ void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>&
     Ref<engine::Text> title = TextAt("Title", root, {0, 515}, {900, 50}, 30, engine::TextAnchor::MiddleLeft);
     Ref<engine::Text> time = TextAt("Time", root, {0, 465}, {900, 40}, 22, engine::TextAnchor::MiddleLeft);
 
-    Ref<engine::RectTransform> viewport = Rect("ScrollView", root, {-20, -50}, {kViewportWidth, kViewportHeight});
+    Ref<engine::RectTransform> viewport = NewRect("ScrollView", root, {-20, -50}, {kViewportWidth, kViewportHeight});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = Rect("Content", viewport, {0, 0}, {view->m_WidthRow, 0});
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {view->m_WidthRow, 0});
     Ref<JustifiedLayoutGroup> layout;
     if (PhotoThumbnailListView::m_IsJustified) {
         layout = content->sceneObject()->AddComponent<JustifiedLayoutGroup>();
@@ -167,7 +162,7 @@ void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>&
 
     Ref<engine::Image> track = GraphicAt<engine::Image>("Scrollbar", root, {470, -50}, {16, kViewportHeight}, Color(1, 1, 1, 0.1f));
     Ref<engine::Scrollbar> bar = track->sceneObject()->AddComponent<engine::Scrollbar>();
-    Ref<engine::RectTransform> area = Rect("SlidingArea", track->transform(), {0, 0}, {0, 0});
+    Ref<engine::RectTransform> area = NewRect("SlidingArea", track->transform(), {0, 0}, {0, 0});
     Stretch(area);
     Ref<engine::Image> handle = GraphicAt<engine::Image>("Handle", area, {0, 0}, {0, 0}, Color(1, 1, 1, 0.6f));
     Stretch(handle->rectTransform());

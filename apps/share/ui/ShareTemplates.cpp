@@ -20,6 +20,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -59,18 +60,11 @@ const Color kRowColor(0.92f, 0.93f, 0.95f, 1.0f);
 const Color kButtonColor(0.2f, 0.45f, 0.95f, 1.0f);
 const Color kPlainButtonColor(0.32f, 0.33f, 0.37f, 1.0f);
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
-                                const Vector2& size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                            const Vector2& size, const Color& color) {
-    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
     image->SetColor(color);
     return image;
 }
@@ -78,7 +72,7 @@ Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent
 Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                          const Vector2& size, int fontSize, const Color& color,
                          engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    Ref<engine::Text> text = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> text = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
     text->SetFontSize(fontSize);
     text->SetAlignment(alignment);
     text->SetColor(color);
@@ -139,7 +133,7 @@ Ref<SceneObject> BuildEmailItem() {
     selectable->SetTargetGraphic(bg);
     Ref<ARInteractiveItem> item = root->AddComponent<ARInteractiveItem>();
     const float left = -kEntryWidth / 2;
-    Ref<engine::RawImage> head = Rect("Head", root->transform(), {left + 10 + kHead / 2, 0}, {kHead, kHead})
+    Ref<engine::RawImage> head = NewRect("Head", root->transform(), {left + 10 + kHead / 2, 0}, {kHead, kHead})
                                      ->sceneObject()
                                      ->AddComponent<engine::RawImage>();
     head->SetRaycastTarget(false);
@@ -176,7 +170,8 @@ Ref<SceneObject> BuildRecentItem() {
     Ref<engine::Image> hover = ImageAt("Hover", root->transform(), {0, 0}, {width, height}, Color(1, 1, 1, 0.15f));
     hover->SetRaycastTarget(false);
     hover->sceneObject()->SetActive(false);
-    Ref<engine::RawImage> head = Rect("Head", root->transform(), {0, 15}, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
+    Ref<engine::RawImage> head =
+        NewRect("Head", root->transform(), {0, 15}, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
     head->SetRaycastTarget(false);
     head->SetEnabled(false);
     Ref<engine::Image> checked = ImageAt("Checked", root->transform(), {30, 35}, {22, 22}, kButtonColor);
@@ -204,7 +199,7 @@ Ref<SceneObject> BuildInputPanel() {
     bg->rectTransform()->SetPivot({0.5f, 1.0f});
 
     // The invitees flow in rows of two, the address field after them; five rows fit above the rest.
-    Ref<engine::RectTransform> emails = Rect("Emails", at, {0, top - 30 - kRowHeight}, {kRowWidth, kRowHeight});
+    Ref<engine::RectTransform> emails = NewRect("Emails", at, {0, top - 30 - kRowHeight}, {kRowWidth, kRowHeight});
     Ref<DynamicLayout> rows = emails->sceneObject()->AddComponent<DynamicLayout>();
     rows->Spacing = Vector2(kRowSpacing, kRowSpacing);
     rows->cellHeight = kRowHeight;
@@ -218,7 +213,7 @@ Ref<SceneObject> BuildInputPanel() {
     Ref<MessageTMPTextInput> noticeLine = notice->sceneObject()->AddComponent<MessageTMPTextInput>();
     noticeLine->m_MessageText = notice;
 
-    Ref<engine::RectTransform> recents = Rect("RecentContacts", at, {0, -160}, {kRowWidth, 110});
+    Ref<engine::RectTransform> recents = NewRect("RecentContacts", at, {0, -160}, {kRowWidth, 110});
     Ref<engine::HorizontalLayoutGroup> row = recents->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(kRowSpacing);
     row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
@@ -259,10 +254,12 @@ Ref<SceneObject> BuildHead(const std::string& name, const Ref<Transform>& parent
     Ref<engine::Image> face = ImageAt(name, parent, position, {kBarHead, kBarHead}, Color(0.3f, 0.32f, 0.38f, 1));
     Ref<SceneObject> root = face->sceneObject();
     root->AddComponent<ARInteractiveItem>();
-    Ref<engine::RawImage> picture =
-        Rect("Head", root->transform(), {0, 0}, {kBarHead - 6, kBarHead - 6})->sceneObject()->AddComponent<engine::RawImage>();
+    Ref<engine::RawImage> picture = NewRect("Head", root->transform(), {0, 0}, {kBarHead - 6, kBarHead - 6})
+                                        ->sceneObject()
+                                        ->AddComponent<engine::RawImage>();
     picture->SetRaycastTarget(false);
-    Ref<engine::Image> permission = ImageAt("Permission", root->transform(), {kBarHead / 2 - 8, -kBarHead / 2 + 8}, {22, 22}, Color::white);
+    Ref<engine::Image> permission =
+        ImageAt("Permission", root->transform(), {kBarHead / 2 - 8, -kBarHead / 2 + 8}, {22, 22}, Color::white);
     permission->SetRaycastTarget(false);
     Ref<ChannelUserUI> head = root->AddComponent<ChannelUserUI>();
     head->m_HeadRawImage = picture;
@@ -297,7 +294,7 @@ Ref<SceneObject> BuildShareBottom() {
     bar->m_MasterHeadUi = BuildHead("MasterHead", row, {left + 20 + kBarHead / 2, 0})->GetComponent<ChannelUserUI>();
     bar->m_NickNameText = TextAt("NickName", row, {left + 150, 12}, {140, 30}, 20, Color::white, engine::TextAnchor::MiddleLeft);
     bar->m_TimeText = TextAt("Time", row, {left + 150, -16}, {140, 26}, 18, Color(0.7f, 0.72f, 0.78f, 1), engine::TextAnchor::MiddleLeft);
-    Ref<engine::RectTransform> partners = Rect("Partners", row, {-60, 0}, {440, kBarHead});
+    Ref<engine::RectTransform> partners = NewRect("Partners", row, {-60, 0}, {440, kBarHead});
     Ref<engine::HorizontalLayoutGroup> heads = partners->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
     heads->SetSpacing(kRowSpacing);
     heads->SetChildAlignment(engine::TextAnchor::MiddleLeft);

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -64,23 +65,18 @@ std::string NameOf(FrameType type) {
     return path.substr(std::string(FrameViewFactory::FrameViewResDir).size() + 1);
 }
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
-    Ref<engine::RectTransform> rect = SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                            const Color& colour) {
-    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
     image->SetColor(colour);
     return image;
 }
 
 Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                          int fontSize) {
-    Ref<engine::Text> text = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> text = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
     text->SetFontSize(fontSize);
     text->SetColor(kIcon);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -171,12 +167,12 @@ Ref<SceneObject> BuildTime() {
         Ref<TimeElement> time = face->sceneObject()->AddComponent<TimeElement>();
         time->m_TimeTxt = TextAt("Time", face, {-60, 12}, {260, 90}, 64);
 
-        Ref<engine::RectTransform> status = Rect("Status", face, {120, 12}, {150, 90});
+        Ref<engine::RectTransform> status = NewRect("Status", face, {120, 12}, {150, 90});
         Ref<NetworkElement> network = status->sceneObject()->AddComponent<NetworkElement>();
         network->m_WifiSignalLevelImg = PictureAt("Wifi", status, {-50, 22}, {30, 24}, "wifi_3");
         network->m_WifiSignalSprites = Picture::Sprites(network->m_WifiSignalLevelImg, {"wifi_0", "wifi_1", "wifi_2", "wifi_3"});
         // The arrow stands where the bars move to when it hides.
-        Ref<engine::RectTransform> cell = Rect("Cell", status, {0, 22}, {50, 24});
+        Ref<engine::RectTransform> cell = NewRect("Cell", status, {0, 22}, {50, 24});
         network->m_CellArrow = PictureAt("CellArrow", cell, {0, 0}, {12, 22}, "data_arrow");
         network->m_CellLevelImg = PictureAt("CellLevel", cell, {16, 0}, {30, 24}, "cell_4");
         network->m_CellLevelSprites =
@@ -287,9 +283,10 @@ Ref<SceneObject> BuildPhotos() {
             loop->m_ViewObjects.push_back(plane);
         }
         Ref<engine::RectTransform> face = Face(root, size);
-        Ref<engine::RectTransform> dots = Rect("IndexMarker", face, {0, -120}, {80, 12});
+        Ref<engine::RectTransform> dots = NewRect("IndexMarker", face, {0, -120}, {80, 12});
         for (int k = 0; k < FrameViewSysPhotos::MAX_PHOTOS; ++k) {
-            Ref<engine::Image> dot = ImageAt("Dot" + std::to_string(k), dots, {-30.0f + 20.0f * static_cast<float>(k), 0}, {8, 8}, kTrack);
+            Ref<engine::Image> dot =
+                ImageAt("Dot" + std::to_string(k), dots, {-30.0f + 20.0f * static_cast<float>(k), 0}, {8, 8}, kTrack);
             dot->SetRaycastTarget(false);
             Ref<engine::Image> mark = ImageAt("Current", dot->transform(), {0, 0}, {8, 8}, kIcon);
             mark->SetRaycastTarget(false);

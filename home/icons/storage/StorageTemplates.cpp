@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -47,16 +48,11 @@ constexpr float kRawIcon = 80.0f;
 constexpr int kColumns = 7;
 constexpr int kRows = 3;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
-    Ref<engine::RectTransform> rect = SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                            const std::string& picture) {
-    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
     Picture::Show(image, picture);
     return image;
 }
@@ -95,10 +91,10 @@ Ref<AppIconRecycleButton> RecycleButton(const std::string& name, const Ref<Trans
 // A paged panel of raw icons, 7 by 3 a page.
 Ref<RawAppIconsPanel> RawPanel(const std::string& name, const Ref<Transform>& parent, Vector2 position) {
     const Vector2 size{kRawIcon * kColumns, kRawIcon * kRows + 20.0f};
-    Ref<engine::RectTransform> view = Rect(name, parent, position, size);
+    Ref<engine::RectTransform> view = NewRect(name, parent, position, size);
     view->sceneObject()->SetActive(false);
     Ref<engine::ScrollRect> scroll = view->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = Rect("Content", view, {0, 0}, {0, 0});
+    Ref<engine::RectTransform> content = NewRect("Content", view, {0, 0}, {0, 0});
     content->SetAnchorMin({0, 0});
     content->SetAnchorMax({0, 1});
     content->SetPivot({0, 0.5f});
@@ -141,18 +137,19 @@ Ref<SceneObject> BuildClassic() {
     Ref<engine::RectTransform> root = CanvasRoot(T::RECYCLE_AREA, {700, 520});
     root->sceneObject()->SetActive(false);
     Ref<AppIconsRecycleAreaView> view = root->sceneObject()->AddComponent<AppIconsRecycleAreaView>();
-    Ref<SceneObject> icons = Rect("IconRecyclePanel", root, {0, 200}, {700, 120})->sceneObject();
+    Ref<SceneObject> icons = NewRect("IconRecyclePanel", root, {0, 200}, {700, 120})->sceneObject();
     view->openPanelBtn = RecycleButton("OpenPanelBtn", icons->transform(), {-140, 0}, Type::OpenPanel, "drawer_open");
-    view->closePanelBtn = RecycleButton("ClosePanelBtn", icons->transform(), {-140, 0}, Type::ClosePanel, "drawer_close");
+    view->closePanelBtn =
+        RecycleButton("ClosePanelBtn", icons->transform(), {-140, 0}, Type::ClosePanel, "drawer_close");
     view->hideIconTopBtn = RecycleButton("HideIconTopBtn", icons->transform(), {140, 0}, Type::HideAppIcon, "recycle_hide");
     view->hideIconCenterBtn = RecycleButton("HideIconCenterBtn", icons->transform(), {0, 0}, Type::HideAppIcon, "recycle_hide");
-    Ref<SceneObject> bundles = Rect("BundleRecyclePanel", root, {0, 200}, {700, 120})->sceneObject();
+    Ref<SceneObject> bundles = NewRect("BundleRecyclePanel", root, {0, 200}, {700, 120})->sceneObject();
     RecycleButton("DeleteBundleBtn", bundles->transform(), {-80, 0}, Type::DeleteBundle, "recycle_delete");
     RecycleButton("RenameBundleBtn", bundles->transform(), {80, 0}, Type::RenameBundle, "recycle_rename");
     view->iconRecyclePanel = icons;
     view->bundleRecyclePanel = bundles;
 
-    Ref<engine::RectTransform> drawer = Rect("AppIconsStorageView", root, {0, -60}, {700, 360});
+    Ref<engine::RectTransform> drawer = NewRect("AppIconsStorageView", root, {0, -60}, {700, 360});
     ImageAt("Background", drawer, {0, 0}, {700, 360}, "dialog_panel")->SetRaycastTarget(false);
     Ref<AppIconsStorageView> storage = drawer->sceneObject()->AddComponent<AppIconsStorageView>();
     storage->m_RawIconPrefab = T::RAW_ICON;
@@ -170,11 +167,12 @@ Ref<SceneObject> BuildCommon() {
     Ref<engine::RectTransform> root = CanvasRoot(T::RECYCLE_AREA_COMMON, {700, 520});
     root->sceneObject()->SetActive(false);
     Ref<AppIconsRecycleAreaView_common> view = root->sceneObject()->AddComponent<AppIconsRecycleAreaView_common>();
-    Ref<SceneObject> icons = Rect("IconRecyclePanel", root, {0, 200}, {700, 120})->sceneObject();
-    view->hideIconCenterBtn = RecycleButton("HideIconCenterBtn", icons->transform(), {0, 0}, Type::HideAppIcon, "recycle_hide");
+    Ref<SceneObject> icons = NewRect("IconRecyclePanel", root, {0, 200}, {700, 120})->sceneObject();
+    view->hideIconCenterBtn =
+        RecycleButton("HideIconCenterBtn", icons->transform(), {0, 0}, Type::HideAppIcon, "recycle_hide");
     view->iconRecyclePanel = icons;
 
-    Ref<engine::RectTransform> drawer = Rect("AppIconsStorageView_common", root, {0, -60}, {700, 360});
+    Ref<engine::RectTransform> drawer = NewRect("AppIconsStorageView_common", root, {0, -60}, {700, 360});
     ImageAt("Background", drawer, {0, 0}, {700, 360}, "dialog_panel")->SetRaycastTarget(false);
     Ref<AppIconsStorageView_common> storage = drawer->sceneObject()->AddComponent<AppIconsStorageView_common>();
     storage->m_RawIconPrefab = T::RAW_ICON;
@@ -194,7 +192,8 @@ Ref<SceneObject> BuildWeb() {
     Ref<engine::RectTransform> root = CanvasRoot(T::RECYCLE_AREA_WEB, {200, 160});
     Ref<AppIconRecycleButton> button = RecycleButton("DeleteWebViewBtn", root, {0, 0}, Type::DeleteWebView, "recycle_delete");
     // The face lights and the label shows while a carried bookmark is over the button.
-    Ref<engine::Text> label = Rect("Label", button->transform(), {0, -80}, {200, 30})->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> label =
+        NewRect("Label", button->transform(), {0, -80}, {200, 30})->sceneObject()->AddComponent<engine::Text>();
     label->SetFontSize(20);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
@@ -211,14 +210,15 @@ Ref<SceneObject> BuildWeb() {
 }
 
 Ref<SceneObject> BuildRawIcon() {
-    Ref<engine::RectTransform> rect = Rect("RawAppIcon", nullptr, {0, 0}, {kRawIcon, kRawIcon});
+    Ref<engine::RectTransform> rect = NewRect("RawAppIcon", nullptr, {0, 0}, {kRawIcon, kRawIcon});
     Ref<SceneObject> object = rect->sceneObject();
     object->SetActive(false);
     Ref<RawAppIcon> icon = object->AddComponent<RawAppIcon>();
     Ref<engine::Image> face = ImageAt("IconBtn", rect, {0, 8}, {56, 56}, "drawer_phone");
     face->sceneObject()->AddComponent<ARInteractiveItem>();
     icon->iconBtn = face->sceneObject()->AddComponent<engine::Button>();
-    Ref<engine::Text> label = Rect("Label", rect, {0, -30}, {kRawIcon, 20})->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> label =
+        NewRect("Label", rect, {0, -30}, {kRawIcon, 20})->sceneObject()->AddComponent<engine::Text>();
     label->SetFontSize(14);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     icon->iconLabel = label;
@@ -227,7 +227,8 @@ Ref<SceneObject> BuildRawIcon() {
 }
 
 Ref<SceneObject> BuildPage() {
-    Ref<engine::RectTransform> page = Rect("RawAppIconsPage", nullptr, {0, 0}, {kRawIcon * kColumns, kRawIcon * kRows});
+    Ref<engine::RectTransform> page =
+        NewRect("RawAppIconsPage", nullptr, {0, 0}, {kRawIcon * kColumns, kRawIcon * kRows});
     Ref<engine::GridLayoutGroup> grid = page->sceneObject()->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize({kRawIcon, kRawIcon});
     grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);

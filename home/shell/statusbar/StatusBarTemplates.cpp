@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -58,23 +59,18 @@ struct Look {
     Color text;
 };
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size) {
-    Ref<engine::RectTransform> rect = SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                            const Color& colour) {
-    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
     image->SetColor(colour);
     return image;
 }
 
 Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                          int fontSize, const Color& colour) {
-    Ref<engine::Text> text = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> text = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
     text->SetFontSize(fontSize);
     text->SetColor(colour);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -108,7 +104,7 @@ Ref<engine::Button> BarButton(const std::string& name, const Ref<Transform>& par
 template <class View>
 Ref<View> AdjustControl(const std::string& name, const Ref<Transform>& parent, Vector2 position, const Look& look,
                         const std::string& picture) {
-    Ref<engine::RectTransform> rect = Rect(name, parent, position, {260, 64});
+    Ref<engine::RectTransform> rect = NewRect(name, parent, position, {260, 64});
     Ref<View> view = rect->sceneObject()->AddComponent<View>();
     Ref<engine::Image> icon = ImageAt("Icon", rect, {-100, 0}, {48, 48}, look.icon);
     Picture::Show(icon, picture);
@@ -141,7 +137,7 @@ Ref<CustomSlider> TipBar(const std::string& name, const Ref<Transform>& parent, 
 }
 
 void FollowModeRow(const Ref<Transform>& parent, Vector2 position, const Look& look) {
-    Ref<engine::RectTransform> rect = Rect("WorldFollowModeToggle", parent, position, {240, 64});
+    Ref<engine::RectTransform> rect = NewRect("WorldFollowModeToggle", parent, position, {240, 64});
     Ref<SceneObject> row = rect->sceneObject();
     Ref<engine::ToggleGroup> group = row->AddComponent<engine::ToggleGroup>();
     Ref<RowToggleGroupUI> rowUi = row->AddComponent<RowToggleGroupUI>();
@@ -189,9 +185,9 @@ void SearchBar(const Ref<Transform>& parent, Vector2 position, const Look& look)
     Ref<HomeSearchBar> bar = object->AddComponent<HomeSearchBar>();
     bar->m_InputField = input;
     bar->m_Interactive = object->AddComponent<ARInteractiveItem>();
-    Ref<engine::RectTransform> list = Rect("SuggestQueryList", field->transform(), {0, -40}, {520, 0});
+    Ref<engine::RectTransform> list = NewRect("SuggestQueryList", field->transform(), {0, -40}, {520, 0});
     // The items stand one under another from the list's top, in their own height.
-    Ref<engine::RectTransform> content = Rect("Content", list, {0, 0}, {520, 0});
+    Ref<engine::RectTransform> content = NewRect("Content", list, {0, 0}, {520, 0});
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({1, 1});
     content->SetPivot({0.5f, 1});
@@ -224,17 +220,17 @@ Ref<Item> ToggleFace(const std::string& name, const Ref<Transform>& parent, cons
 // icon page view can stand them beside the bar while the classic design hides the bar in edit
 // mode. Each hides itself outside its design.
 void EditModeToggles(const Ref<engine::RectTransform>& space, const Look& look) {
-    Ref<engine::RectTransform> holder = Rect(IconEditorModeToggle::HOLDER_NAME, space, {760, 0}, {80, 80});
+    Ref<engine::RectTransform> holder = NewRect(IconEditorModeToggle::HOLDER_NAME, space, {760, 0}, {80, 80});
     holder->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     holder->sceneObject()->AddComponent<engine::GraphicRaycaster>();
     holder->sceneObject()->AddComponent<CanvasRaycastTarget>();
 
-    Ref<engine::RectTransform> classicRoot = Rect("IconEditorModeToggle", holder, {0, 0}, {80, 80});
+    Ref<engine::RectTransform> classicRoot = NewRect("IconEditorModeToggle", holder, {0, 0}, {80, 80});
     Ref<IconEditorModeToggle> classic = classicRoot->sceneObject()->AddComponent<IconEditorModeToggle>();
     Ref<ARInteractiveItem> exitItem = ToggleFace<ARInteractiveItem>("ExitModeBtn", classicRoot, look, "edit_mode_exit");
     classic->m_ExitModeBtn = exitItem->sceneObject()->AddComponent<engine::Button>();
 
-    Ref<engine::RectTransform> commonRoot = Rect("IconEditorModeToggle_common", holder, {0, 0}, {80, 80});
+    Ref<engine::RectTransform> commonRoot = NewRect("IconEditorModeToggle_common", holder, {0, 0}, {80, 80});
     Ref<IconEditorModeToggle_common> common = commonRoot->sceneObject()->AddComponent<IconEditorModeToggle_common>();
     common->m_EnterModeBtn = ToggleFace<MXTweenButton>("EnterModeBtn", commonRoot, look, "edit_mode_enter");
     common->m_ExitModeBtn = ToggleFace<ARInteractiveItem>("ExitModeBtn", commonRoot, look, "edit_mode_exit");
@@ -313,9 +309,10 @@ Ref<SceneObject> Build(const char* name, const Look& look) {
     Ref<BrightnessView> brightness =
         AdjustControl<BrightnessView>("Brightness", space, {-190, -90}, look, "brightness");
     brightness->sceneObject()->AddComponent<BrightnessMediator>()->m_View = brightness;
-    Ref<SceneObject> tips = Rect("Tips", space, {0, 90}, {300, 40})->sceneObject();
+    Ref<SceneObject> tips = NewRect("Tips", space, {0, 90}, {300, 40})->sceneObject();
     tips->AddComponent<VolumeChangeMediator>()->m_VolumeBar = TipBar("VolumeTip", tips->transform(), {0, 0}, look);
-    tips->AddComponent<BrightnessChangeMediator>()->m_BrightnessBar = TipBar("BrightnessTip", tips->transform(), {0, 0}, look);
+    tips->AddComponent<BrightnessChangeMediator>()->m_BrightnessBar =
+        TipBar("BrightnessTip", tips->transform(), {0, 0}, look);
 
     FollowModeRow(space, {-140 + 560 - 860, -90}, look);
     SearchBar(space, {200, -90}, look);
@@ -333,7 +330,7 @@ void StatusBarTemplates::Register() {
         return Build(V3, Look{Color(0.05f, 0.12f, 0.2f, 0.7f), Color(0.6f, 0.85f, 1.0f, 1), Color(0.9f, 0.95f, 1, 1)});
     });
     engine::Templates::Register(SUGGEST_ITEM, [] {
-        Ref<engine::RectTransform> item = Rect("SuggestQueryItem", nullptr, {0, 0}, {520, 40});
+        Ref<engine::RectTransform> item = NewRect("SuggestQueryItem", nullptr, {0, 0}, {520, 40});
         item->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.5f));
         TextAt(SuggestQueryListView::ITEM_TEXT_NAME, item, {0, 0}, {500, 36}, 22, Color(1, 1, 1, 1));
         return item->sceneObject();

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -52,18 +53,11 @@ Vector3 Size3(const nlohmann::json& numbers) {
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
-                                const Vector2& size) {
-    Ref<SceneObject> object = SceneObject::Create(name, parent);
-    Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                            const Vector2& size, const engine::Color& colour) {
-    Ref<engine::Image> image = Rect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
+    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
     image->SetColor(colour);
     return image;
 }
@@ -134,21 +128,22 @@ Ref<SceneObject> Build(const char* name) {
     const Ref<Transform> spaceTransform = space->transform();
 
     const float barY = size.y * 500 + barGap + barHeight / 2;
-    Ref<engine::RectTransform> barRoot = Rect("WidgetBarUI", spaceTransform, {0, barY}, {size.x * 1000, barHeight});
+    Ref<engine::RectTransform> barRoot = NewRect("WidgetBarUI", spaceTransform, {0, barY}, {size.x * 1000, barHeight});
     Ref<WidgetBarUI> bar = barRoot->sceneObject()->AddComponent<WidgetBarUI>();
-    Ref<engine::RectTransform> content = Rect("Content", barRoot->transform(), {0, 0}, {size.x * 1000, barHeight});
+    Ref<engine::RectTransform> content = NewRect("Content", barRoot->transform(), {0, 0}, {size.x * 1000, barHeight});
     bar->m_Content = content->transform();
-    Ref<engine::Image> panel =
-        ImageAt("BarPanel", content->transform(), {0, 0}, {size.x * 1000, barHeight}, engine::Color(0.1f, 0.1f, 0.12f, 0.8f));
+    Ref<engine::Image> panel = ImageAt("BarPanel", content->transform(), {0, 0}, {size.x * 1000, barHeight},
+                                       engine::Color(0.1f, 0.1f, 0.12f, 0.8f));
     Picture::Show(panel, "window_bar_panel");
     widget->m_WidgetBarUI = barRoot->transform();
     widget->m_WidgetBarPanel = panel->rectTransform();
 
     Ref<engine::RectTransform> iconHolder =
-        Rect("IconHolder", content->transform(), {-titleWidth / 2 - iconSize, 0}, {iconSize, iconSize});
+        NewRect("IconHolder", content->transform(), {-titleWidth / 2 - iconSize, 0}, {iconSize, iconSize});
     widget->m_IconImg = ImageAt("Icon", iconHolder->transform(), {0, 0}, {iconSize, iconSize}, engine::Color::white);
-    Ref<engine::Text> title =
-        Rect("Title", content->transform(), {0, 0}, {titleWidth, barHeight})->sceneObject()->AddComponent<engine::Text>();
+    Ref<engine::Text> title = NewRect("Title", content->transform(), {0, 0}, {titleWidth, barHeight})
+                                  ->sceneObject()
+                                  ->AddComponent<engine::Text>();
     title->SetFontSize(static_cast<int>(Number(numbers, "titleFontSize", 36)));
     title->SetAlignment(engine::TextAnchor::MiddleCenter);
     widget->m_WidgetTitleTxt = title;
@@ -162,7 +157,7 @@ Ref<SceneObject> Build(const char* name) {
 
     const float bottomHeight = Number(numbers, "bottomHeight", 80);
     Ref<engine::RectTransform> bottomRoot =
-        Rect("WidgetBottomUI", spaceTransform, {0, -size.y * 500 - bottomHeight / 2}, {size.x * 1000, bottomHeight});
+        NewRect("WidgetBottomUI", spaceTransform, {0, -size.y * 500 - bottomHeight / 2}, {size.x * 1000, bottomHeight});
     Ref<WidgetBottomUI> bottom = bottomRoot->sceneObject()->AddComponent<WidgetBottomUI>();
     bottom->m_BackBtn =
         WindowButton("BackBtn", bottomRoot->transform(), {0, 0}, Number(numbers, "backButtonSize", 72), "back");

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -229,14 +230,7 @@ void PhotoMask::Start() {
 
 namespace {
 
-engine::Ref<engine::RectTransform> Rect(const std::string& name, const engine::Ref<engine::Transform>& parent,
-                                        engine::Vector2 position, engine::Vector2 size) {
-    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(name, parent);
-    engine::Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using engine::NewRect;
 
 void Stretch(const engine::Ref<engine::RectTransform>& rect) {
     rect->SetAnchorMin({0, 0});
@@ -248,8 +242,9 @@ void Stretch(const engine::Ref<engine::RectTransform>& rect) {
 
 void PhotoListView::RegisterTemplates() {
     engine::Templates::Register(ITEM_TEMPLATE, [] {
-        engine::Ref<engine::RectTransform> root = Rect("PhotoListItem", {}, {0, 0}, {100, 100});
-        engine::Ref<engine::RawImage> image = Rect("Image", root, {0, 0}, {100, 100})->sceneObject()->AddComponent<engine::RawImage>();
+        engine::Ref<engine::RectTransform> root = NewRect("PhotoListItem", {}, {0, 0}, {100, 100});
+        engine::Ref<engine::RawImage> image =
+            NewRect("Image", root, {0, 0}, {100, 100})->sceneObject()->AddComponent<engine::RawImage>();
         image->SetRaycastTarget(false);
         root->sceneObject()->AddComponent<PhotoListItemView>()->m_Image = image;
         return root->sceneObject();
@@ -259,7 +254,7 @@ void PhotoListView::RegisterTemplates() {
 void PhotoListView::BuildScene() {
     constexpr float kWidth = 800.0f;
     constexpr float kHeight = 600.0f;
-    engine::Ref<engine::RectTransform> root = Rect("PhotoListExample", {}, {0, 0}, {kWidth + 60, kHeight + 40});
+    engine::Ref<engine::RectTransform> root = NewRect("PhotoListExample", {}, {0, 0}, {kWidth + 60, kHeight + 40});
     root->SetPosition(engine::Vector3(0, 0, 1.5f));
     root->SetLocalScale(engine::Vector3::one * 0.001f);
     engine::Ref<engine::SceneObject> canvas = root->sceneObject();
@@ -269,10 +264,10 @@ void PhotoListView::BuildScene() {
     engine::Ref<engine::Image> background = canvas->AddComponent<engine::Image>();
     background->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
 
-    engine::Ref<engine::RectTransform> viewport = Rect("ScrollView", root, {-20, 0}, {kWidth, kHeight});
+    engine::Ref<engine::RectTransform> viewport = NewRect("ScrollView", root, {-20, 0}, {kWidth, kHeight});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     engine::Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    engine::Ref<engine::RectTransform> content = Rect("Content", viewport, {0, 0}, {kWidth, 0});
+    engine::Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {kWidth, 0});
     engine::Ref<JustifiedLayoutGroup> layout = content->sceneObject()->AddComponent<JustifiedLayoutGroup>();
     layout->interiorViewport = viewport;
     layout->exteriorViewport = viewport;
@@ -284,23 +279,25 @@ void PhotoListView::BuildScene() {
     receiver->scrollView = scroll;
     receiver->focusTrigger = focus->AddComponent<FocusTrigger>();
 
-    engine::Ref<engine::RectTransform> track = Rect("Scrollbar", root, {kWidth / 2 + 10, 0}, {16, kHeight});
+    engine::Ref<engine::RectTransform> track = NewRect("Scrollbar", root, {kWidth / 2 + 10, 0}, {16, kHeight});
     track->sceneObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0.1f));
     engine::Ref<engine::Scrollbar> bar = track->sceneObject()->AddComponent<engine::Scrollbar>();
-    engine::Ref<engine::RectTransform> area = Rect("SlidingArea", track, {0, 0}, {0, 0});
+    engine::Ref<engine::RectTransform> area = NewRect("SlidingArea", track, {0, 0}, {0, 0});
     Stretch(area);
-    engine::Ref<engine::RectTransform> handle = Rect("Handle", area, {0, 0}, {0, 0});
+    engine::Ref<engine::RectTransform> handle = NewRect("Handle", area, {0, 0}, {0, 0});
     Stretch(handle);
     handle->sceneObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 0.6f));
     engine::Ref<ARInteractiveItem> handleItem = handle->sceneObject()->AddComponent<ARInteractiveItem>();
-    engine::Ref<engine::Text> label = Rect("Label", handle, {-120, 0}, {200, 30})->sceneObject()->AddComponent<engine::Text>();
+    engine::Ref<engine::Text> label =
+        NewRect("Label", handle, {-120, 0}, {200, 30})->sceneObject()->AddComponent<engine::Text>();
     label->SetFontSize(18);
     label->SetRaycastTarget(false);
     bar->SetHandleRect(handle);
     bar->SetDirection(engine::Scrollbar::Direction::TopToBottom);
 
     // The fade band over the list: the graphic gets a material of its own for the band.
-    engine::Ref<engine::RawImage> fade = Rect("Fade", root, {-20, 0}, {kWidth, kHeight})->sceneObject()->AddComponent<engine::RawImage>();
+    engine::Ref<engine::RawImage> fade =
+        NewRect("Fade", root, {-20, 0}, {kWidth, kHeight})->sceneObject()->AddComponent<engine::RawImage>();
     fade->SetRaycastTarget(false);
     fade->SetColor(engine::Color(1, 1, 1, 0));
     fade->SetMaterial(engine::Object::New<engine::Material>(engine::Shader::Find("UI/Default")));

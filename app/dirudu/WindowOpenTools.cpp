@@ -129,8 +129,10 @@ bool WindowOpenTools::OpenPackage(const std::string& packageName, const nlohmann
         packageName == "PhotoWidgetContent") {
         static std::map<std::string, std::shared_ptr<AppInfo>> builtIn;
         std::shared_ptr<AppInfo>& entry = builtIn[packageName];
+        // The gallery's window bar reads "Gallery", as its scene loader names it.
+        const std::string label = packageName == "GalleryWidgetContent" ? "Gallery" : packageName;
         if (!entry)
-            entry = std::make_shared<AppInfo>(APPType::MRWidget, packageName, packageName, std::vector<std::uint8_t>{},
+            entry = std::make_shared<AppInfo>(APPType::MRWidget, label, packageName, std::vector<std::uint8_t>{},
                                               "@Unknown", 0, 0, "");
         return Open(entry);
     }

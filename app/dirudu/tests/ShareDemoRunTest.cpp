@@ -19,8 +19,6 @@ using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
-// The services' address the embedded world names, which the demonstration's bookmark is made of.
-constexpr const char* kDefaultDomain = "http://127.0.0.1:8080";
 constexpr const char* kWelcome = "/pages/welcome.html";
 
 // What the owner's run must log, in this order: the web window's share button opens the invite
@@ -40,18 +38,11 @@ const char* const kMilestones[] = {
 TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChannel) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
-    const int port = testing::FreeLoopbackPort();
-    ASSERT_GT(port, 0);
-    const std::string domain = "http://127.0.0.1:" + std::to_string(port);
-    const fs::path companion = world / "phone" / "companion_settings.json";
-    std::string settings = testing::ReadText(companion);
-    const std::size_t at = settings.find(kDefaultDomain);
-    ASSERT_NE(at, std::string::npos) << "the world names its services";
-    settings.replace(at, std::string(kDefaultDomain).size(), domain);
-    std::ofstream(companion) << settings;
+    const std::string domain = testing::MoveWorldServicesToFreePort(world);
+    ASSERT_NE(domain, "") << "the world names its services on a free port";
 
     std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "share-a.jsonl");
-    const std::string defaultPackage = EncryptionUtility::GetMd5(std::string(kDefaultDomain) + kWelcome);
+    const std::string defaultPackage = EncryptionUtility::GetMd5(std::string(testing::kWorldServices) + kWelcome);
     const std::size_t named = script.find(defaultPackage);
     ASSERT_NE(named, std::string::npos) << "the script opens the welcome bookmark";
     script.replace(named, defaultPackage.size(), EncryptionUtility::GetMd5(domain + kWelcome));

@@ -124,6 +124,23 @@ inline int FreeLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
+// The services' address the embedded world names.
+inline constexpr const char* kWorldServices = "http://127.0.0.1:8080";
+
+// Moves the world's services, named in the phone's companion settings, to a free loopback port so
+// parallel runs do not meet. The new address, or "" when no port could be had or the world names none.
+inline std::string MoveWorldServicesToFreePort(const fs::path& world) {
+    const int port = FreeLoopbackPort();
+    const fs::path companion = world / "phone" / "companion_settings.json";
+    std::string settings = ReadText(companion);
+    const std::size_t at = settings.find(kWorldServices);
+    if (port <= 0 || at == std::string::npos) return "";
+    const std::string address = "http://127.0.0.1:" + std::to_string(port);
+    settings.replace(at, std::string(kWorldServices).size(), address);
+    std::ofstream(companion) << settings;
+    return address;
+}
+
 // The first of the texts that the log lacks, each looked for after the one before it, or an empty
 // text when all stand in the log in that order.
 template <typename Texts>

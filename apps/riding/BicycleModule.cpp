@@ -15,6 +15,7 @@
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/MediaPlayerItemMediator.h"
 #include "apps/riding/RidingDataProxy.h"
+#include "apps/riding/panels/MilestoneMediators.h"
 #include "apps/riding/panels/PlayerVideoWidgetMediator.h"
 #include "apps/riding/MoveAppCommand.h"
 #include "apps/riding/routes/BicyclePathItemMediator.h"
@@ -139,6 +140,8 @@ void BicycleModule::RegisterOnce() {
     facade->RegisterMediator(std::make_shared<BicyclePathItemMediator>());
     facade->RegisterMediator(std::make_shared<MediaPlayerItemMediator>());
     facade->RegisterMediator(std::make_shared<PlayerVideoWidgetMediator>());
+    facade->RegisterMediator(std::make_shared<TimeMilestoneMediator>());
+    facade->RegisterMediator(std::make_shared<CaloriesMilestoneMediator>());
     auto proxy = std::make_shared<BicycleDataProxy>();
     proxy->Open();
     facade->RegisterProxy(proxy);

@@ -14,6 +14,8 @@
 #include "apps/riding/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
+#include "apps/riding/panels/MilestoneCompleteView.h"
+#include "apps/riding/panels/MilestoneView.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/routes/BicyclePathItem.h"
@@ -24,9 +26,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -258,6 +262,53 @@ Ref<SceneObject> BuildReadyRide() {
     return root->sceneObject();
 }
 
+constexpr const char* kTimeMilestone = "BicyclePrefabs/TimeMilestone";
+constexpr const char* kCalMilestone = "BicyclePrefabs/CalMilestone";
+constexpr const char* kTimeMilestoneComplete = "BicyclePrefabs/TimeMilestoneComplete";
+constexpr const char* kCalMilestoneComplete = "BicyclePrefabs/CalMilestoneComplete";
+// A milestone sign's canvas unit, metres: signs are read from a few metres away.
+constexpr float kSignUnit = 0.002f;
+
+// A milestone sign: a coloured plate with its number and unit over it.
+template <class Sign>
+Ref<SceneObject> BuildMilestone(const char* name, const Color& plate, const std::string& unitKey, Ref<engine::Text>& number) {
+    Ref<SceneObject> root = SceneObject::Create(name);
+    root->SetActive(false);
+    Ref<SceneObject> quad = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+    quad->SetName("Plate");
+    quad->transform()->SetParent(root->transform(), false);
+    quad->transform()->SetLocalScale(Vector3(0.5f, 0.24f, 1.0f));
+    Ref<engine::MeshRenderer> renderer = quad->GetComponent<engine::MeshRenderer>();
+    Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored"));
+    material->SetColor("_Color", plate);
+    renderer->SetSharedMaterial(material);
+    Ref<engine::RectTransform> canvas = CanvasRoot("Text", {240, 110});
+    canvas->SetParent(root->transform(), false);
+    canvas->SetLocalScale(Vector3::one * kSignUnit);
+    canvas->SetLocalPosition(Vector3(0, 0, -0.01f));
+    Ref<engine::CanvasGroup> group = canvas->sceneObject()->AddComponent<engine::CanvasGroup>();
+    number = TextAt("Number", canvas, {0, 14}, {240, 70}, 60, engine::TextAnchor::MiddleCenter);
+    TextAt("Unit", canvas, {0, -36}, {240, 30}, 22, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText(unitKey));
+    Ref<Sign> sign = root->AddComponent<Sign>();
+    sign->m_MeshRenderers = {renderer};
+    sign->m_CanvasGroup = group;
+    return root;
+}
+
+// A completed milestone's badge: its number on a small plate that drifts away.
+template <class Badge>
+Ref<SceneObject> BuildMilestoneComplete(const char* name, Ref<engine::Text>& number) {
+    Ref<engine::RectTransform> root = CanvasRoot(name, {160, 70});
+    root->SetLocalScale(Vector3::one * kSignUnit);
+    root->sceneObject()->SetActive(false);
+    Picture::Show(root->sceneObject()->AddComponent<engine::Image>(), "button_panel");
+    number = TextAt("Number", root, {0, 0}, {160, 70}, 40, engine::TextAnchor::MiddleCenter);
+    number->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+    root->sceneObject()->AddComponent<MilestoneCompleteView>();
+    root->sceneObject()->AddComponent<Badge>();
+    return root->sceneObject();
+}
+
 }  // namespace
 
 void RidingRegistrations::Register() {
@@ -276,6 +327,30 @@ void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(kPathItem, BuildPathItem);
     engine::Templates::Register(kPlayerVideoView, BuildPlayerVideoView);
     engine::Templates::Register(kReadyRide, BuildReadyRide);
+    engine::Templates::Register(kTimeMilestone, [] {
+        Ref<engine::Text> number;
+        Ref<SceneObject> root = BuildMilestone<TimeMilestoneWidget>("TimeMilestone", Color(0.2f, 0.55f, 0.95f, 0.85f), "bicycle_minute", number);
+        root->GetComponent<TimeMilestoneWidget>()->m_TimeText = number;
+        return root;
+    });
+    engine::Templates::Register(kCalMilestone, [] {
+        Ref<engine::Text> number;
+        Ref<SceneObject> root = BuildMilestone<CaloriesMilestoneWidget>("CalMilestone", Color(0.95f, 0.5f, 0.2f, 0.85f), "bicycle_kcal", number);
+        root->GetComponent<CaloriesMilestoneWidget>()->m_CaloriesText = number;
+        return root;
+    });
+    engine::Templates::Register(kTimeMilestoneComplete, [] {
+        Ref<engine::Text> number;
+        Ref<SceneObject> root = BuildMilestoneComplete<TimeMilestoneCompleteWidget>("TimeMilestoneComplete", number);
+        root->GetComponent<TimeMilestoneCompleteWidget>()->m_TimeText = number;
+        return root;
+    });
+    engine::Templates::Register(kCalMilestoneComplete, [] {
+        Ref<engine::Text> number;
+        Ref<SceneObject> root = BuildMilestoneComplete<CaloriesMilestoneCompleteWidget>("CalMilestoneComplete", number);
+        root->GetComponent<CaloriesMilestoneCompleteWidget>()->m_CaloriesText = number;
+        return root;
+    });
 }
 
 }  // namespace dirudu

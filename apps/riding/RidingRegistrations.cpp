@@ -18,6 +18,7 @@
 #include "apps/riding/panels/MilestoneView.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
+#include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
@@ -35,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/NewRect.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -262,6 +264,40 @@ Ref<SceneObject> BuildReadyRide() {
     return root->sceneObject();
 }
 
+constexpr const char* kRideComplete = "BicyclePrefabs/RideComplete";
+
+// The ride's summary: the cover at the left, calories and minutes at the right, back below.
+Ref<SceneObject> BuildRideComplete() {
+    Ref<engine::RectTransform> root = CanvasRoot("RideComplete", {kReadyWidth, kReadyHeight});
+    root->sceneObject()->SetActive(false);
+    Picture::Show(root->sceneObject()->AddComponent<engine::Image>(), "window_page_panel");
+    TextAt("Title", root, {0, kReadyHeight * 0.5f - 36.0f}, {kReadyWidth - 40.0f, 44}, 28, engine::TextAnchor::MiddleCenter)
+        ->SetText(Localization::GetText("bicycle_ride_complete"));
+    Ref<engine::RawImage> cover = NewRect("Cover", root, {-120, 10}, {220, 124})->sceneObject()->AddComponent<engine::RawImage>();
+    cover->SetRaycastTarget(false);
+    const auto figure = [&](const char* name, float y, const std::string& unitKey) {
+        Ref<engine::Text> number = TextAt(name, root, {90, y}, {140, 50}, 40, engine::TextAnchor::MiddleRight);
+        TextAt("Unit", number->transform(), {110, -6}, {80, 30}, 20, engine::TextAnchor::MiddleLeft)->SetText(Localization::GetText(unitKey));
+        return number;
+    };
+    Ref<engine::Text> calories = figure("Calories", 40, "bicycle_kcal");
+    Ref<engine::Text> minutes = figure("Minutes", -20, "bicycle_minute");
+    Ref<engine::Image> backFace = PictureAt("BackButton", root, {0, -kReadyHeight * 0.5f + 50.0f}, {170, 56}, "button_panel");
+    backFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<ButtonInteractive> back = backFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<engine::Text> backText = TextAt("Text", back->transform(), {0, 0}, {170, 56}, 24, engine::TextAnchor::MiddleCenter);
+    backText->SetText(Localization::GetText("bicycle_back_home"));
+    backText->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+    Ref<RideCompleteWidget> panel = root->sceneObject()->AddComponent<RideCompleteWidget>();
+    panel->m_PreviewImage = cover;
+    panel->m_BurnCalorieText = calories;
+    panel->m_CostTimeText = minutes;
+    panel->m_BackHomeBtn = back;
+    panel->m_OpenedScale = Vector3::one * kCanvasUnit;
+    root->SetLocalPosition(Vector3(0, 0, -0.05f));
+    return root->sceneObject();
+}
+
 constexpr const char* kTimeMilestone = "BicyclePrefabs/TimeMilestone";
 constexpr const char* kCalMilestone = "BicyclePrefabs/CalMilestone";
 constexpr const char* kTimeMilestoneComplete = "BicyclePrefabs/TimeMilestoneComplete";
@@ -327,6 +363,7 @@ void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(kPathItem, BuildPathItem);
     engine::Templates::Register(kPlayerVideoView, BuildPlayerVideoView);
     engine::Templates::Register(kReadyRide, BuildReadyRide);
+    engine::Templates::Register(kRideComplete, BuildRideComplete);
     engine::Templates::Register(kTimeMilestone, [] {
         Ref<engine::Text> number;
         Ref<SceneObject> root = BuildMilestone<TimeMilestoneWidget>("TimeMilestone", Color(0.2f, 0.55f, 0.95f, 0.85f), "bicycle_minute", number);

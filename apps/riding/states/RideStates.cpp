@@ -11,6 +11,7 @@
 #include "apps/riding/MediaPlayerItemMediator.h"
 #include "apps/riding/RidingDataProxy.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
+#include "apps/riding/panels/RideCompleteMediator.h"
 #include "apps/riding/panels/PlayerVideoWidgetMediator.h"
 #include "foundation/logging/ZVLogger.h"
 #include "apps/riding/BicycleUIManager.h"
@@ -209,6 +210,43 @@ void BicycleRiding::OnEnter(StateMachine& machine, IState* prevState, const std:
 void BicycleRiding::OnUpdate() {
     if (std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME))
         riding->UpdateCurrentData(BicycleModule::s_ShareInvitee, m_BeginSecond);
+}
+
+void BicycleRideCompleted::OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) {
+    (void)machine;
+    (void)prevState;
+    if (!BicycleModule::s_ShareInvitee) {
+        const auto* stopType = param.empty() ? nullptr : std::any_cast<MediaPlayerStopType>(&param[0]);
+        const bool ended = stopType != nullptr && *stopType == MediaPlayerStopType::Auto;
+        BicycleAnalysis::EndRide(ended ? BicycleAnalysis::EndRideType::TOUR_END : BicycleAnalysis::EndRideType::USER_STOP);
+        if (std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME))
+            BicycleAnalysis::EndRide(riding->GetRidingRouteTime());
+        if (std::shared_ptr<BicycleDataProxy> data = FacadeProxy<BicycleDataProxy>(BicycleDataProxy::NAME)) data->SaveTraceBicycleData();
+    }
+    if (engine::Ref<DelayActionManager> timers = DelayActionManager::Instance()) timers->AddDelayEvent(ShowSummary, kSummaryDelay);
+}
+
+void BicycleRideCompleted::ShowSummary() {
+    // Left meanwhile (an exit right after the end): nothing to sum up on.
+    engine::Ref<BicycleCommon> common = BicycleCommon::Instance();
+    if (!common || common->CurrentProgressState() != ProgressState::RideComplete) return;
+    std::shared_ptr<RideCompleteMediator> summary = FacadeMediator<RideCompleteMediator>(RideCompleteMediator::NAME);
+    if (!summary) return;
+    summary->Open();
+    std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    if (!riding) {
+        ZVLogger::Error("[bicycle] RidingDataProxy ==null!");
+        return;
+    }
+    summary->UpdateUI(riding->GetPlayTimeSecond(BicycleModule::s_ShareInvitee));
+    summary->ShowPreviewTexture(riding->CurrentBicycleItemData());
+}
+
+void BicycleRideCompleted::OnLeave(IState* nextState, const std::vector<std::any>& param) {
+    (void)nextState;
+    (void)param;
+    if (std::shared_ptr<RideCompleteMediator> summary = FacadeMediator<RideCompleteMediator>(RideCompleteMediator::NAME))
+        summary->BackToHomePageAction();
 }
 
 }  // namespace dirudu

@@ -64,4 +64,18 @@ private:
     float m_BeginSecond = 0.0f;
 };
 
+// The ride is over (param1 its `MediaPlayerStopType`): this device's own ride sends its end and is
+// saved with the ridden routes; an invitee's is not. The summary opens 0.3 s later with the time
+// ridden (since joining, for an invitee) and the route's cover.
+class BicycleRideCompleted : public IState {
+public:
+    static constexpr float kSummaryDelay = 0.3f;
+
+    std::uint32_t GetStateID() const override { return 4; }
+    void OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) override;
+    void OnLeave(IState* nextState, const std::vector<std::any>& param) override;
+
+    static void ShowSummary();
+};
+
 }  // namespace dirudu

@@ -18,6 +18,7 @@
 #include "apps/riding/panels/MilestoneMediators.h"
 #include "apps/riding/panels/PlayerVideoWidgetMediator.h"
 #include "apps/riding/panels/RideCompleteMediator.h"
+#include "apps/riding/panels/RidingMediator.h"
 #include "apps/riding/MoveAppCommand.h"
 #include "apps/riding/routes/BicyclePathItemMediator.h"
 #include "apps/riding/routes/ContinentCommands.h"
@@ -142,6 +143,7 @@ void BicycleModule::RegisterOnce() {
     facade->RegisterMediator(std::make_shared<MediaPlayerItemMediator>());
     facade->RegisterMediator(std::make_shared<PlayerVideoWidgetMediator>());
     facade->RegisterMediator(std::make_shared<RideCompleteMediator>());
+    facade->RegisterMediator(std::make_shared<RidingMediator>());
     facade->RegisterMediator(std::make_shared<TimeMilestoneMediator>());
     facade->RegisterMediator(std::make_shared<CaloriesMilestoneMediator>());
     auto proxy = std::make_shared<BicycleDataProxy>();

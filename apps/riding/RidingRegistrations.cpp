@@ -19,6 +19,9 @@
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
+#include "apps/riding/panels/RidingSlider.h"
+#include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/routes/TerrainItem.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
@@ -28,6 +31,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Shader.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -298,6 +302,118 @@ Ref<SceneObject> BuildRideComplete() {
     return root->sceneObject();
 }
 
+constexpr const char* kRidingWidget = "BicyclePrefabs/RidingWidget";
+// The ride screen covers the route screen's riding placement (5.5 m by 3.1 m, 7.8 m ahead).
+constexpr float kRideUnit = 0.0034f;
+constexpr float kRideWidth = 1600.0f;
+constexpr float kRideHeight = 900.0f;
+constexpr int kTerrainSlots = 3;
+
+// A ride-screen button: its face under the laser, its picture or text over it.
+Ref<ButtonInteractive> RideButton(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size, const std::string& picture) {
+    Ref<engine::Image> face = PictureAt(name, parent, at, size, picture);
+    face->sceneObject()->AddComponent<ARInteractiveItem>();
+    return face->sceneObject()->AddComponent<ButtonInteractive>();
+}
+
+Ref<RidingSlider> RideSlider(const char* name, const Ref<Transform>& parent, Vector2 at, const std::string& icon) {
+    Ref<engine::RectTransform> root = NewRect(name, parent, at, {260, 40});
+    Ref<engine::Image> track = root->sceneObject()->AddComponent<engine::Image>();
+    track->SetColor(Color(1, 1, 1, 0.25f));
+    PictureAt("Icon", root, {-160, 0}, {36, 36}, icon)->SetRaycastTarget(false);
+    Ref<engine::RectTransform> area = NewRect("Fill Area", root, {0, 0}, {260, 12});
+    Ref<engine::RectTransform> fill = NewRect("Fill", area, {0, 0}, {0, 0});
+    fill->SetAnchorMin({0, 0});
+    fill->SetAnchorMax({1, 1});
+    Ref<engine::Image> fillImage = fill->sceneObject()->AddComponent<engine::Image>();
+    fillImage->SetColor(Color(1, 1, 1, 0.9f));
+    fillImage->SetRaycastTarget(false);
+    Ref<engine::CanvasGroup> group = root->sceneObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.4f);
+    root->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<RidingSlider> slider = root->sceneObject()->AddComponent<RidingSlider>();
+    slider->SetFillRect(fill);
+    slider->SetValueWithoutNotify(1.0f);
+    slider->m_CanvasGroup = group;
+    return slider;
+}
+
+Ref<engine::CanvasGroup> RideRegion(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    return NewRect(name, parent, at, size)->sceneObject()->AddComponent<engine::CanvasGroup>();
+}
+
+// The ride screen: time, calories and progress above, stop, play and pause in the middle, place,
+// terrain, resolution, brightness, volume, share and move below, over the riding placement.
+Ref<SceneObject> BuildRidingWidget() {
+    Ref<engine::RectTransform> root = CanvasRoot("RidingWidget", {kRideWidth, kRideHeight});
+    root->sceneObject()->SetActive(false);
+    root->SetLocalScale(Vector3::one * kRideUnit);
+    root->SetLocalPosition(Vector3(-0.022f, 0.759f, 7.6f));
+    root->SetLocalEulerAngles(Vector3(5.5f, 0, 0));
+    Ref<engine::BoxCollider> hover = root->sceneObject()->AddComponent<engine::BoxCollider>();
+    hover->SetSize(Vector3(kRideWidth, kRideHeight, 10));
+    Ref<engine::CanvasGroup> panelGroup = root->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<RidingWidget> panel = root->sceneObject()->AddComponent<RidingWidget>();
+    panel->m_HoverBoxCollider = hover;
+    panel->m_CanvasGroup = panelGroup;
+
+    const float top = kRideHeight * 0.5f - 70.0f;
+    Ref<engine::CanvasGroup> topView = RideRegion("TopView", root, {0, top}, {kRideWidth, 140});
+    Ref<engine::Image> bar = PictureAt("TopBar", topView->transform(), {0, 0}, {kRideWidth - 80.0f, 110}, "window_page_panel");
+    bar->SetRaycastTarget(false);
+    panel->m_PlayTimeText = TextAt("Time", topView->transform(), {-420, 8}, {360, 70}, 56, engine::TextAnchor::MiddleCenter);
+    panel->m_CaloriesText = TextAt("Calories", topView->transform(), {420, 8}, {360, 70}, 56, engine::TextAnchor::MiddleCenter);
+    TextAt("CaloriesUnit", topView->transform(), {620, 0}, {120, 40}, 26, engine::TextAnchor::MiddleLeft)
+        ->SetText(Localization::GetText("bicycle_kcal"));
+    Ref<engine::Image> progress = PictureAt("Progress", topView->transform(), {0, -40}, {kRideWidth - 200.0f, 10}, "button_panel");
+    progress->SetType(engine::Image::Type::Filled);
+    progress->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    progress->SetFillAmount(0.0f);
+    progress->SetRaycastTarget(false);
+    panel->m_ProgressImg = progress;
+
+    Ref<engine::CanvasGroup> center = RideRegion("CenterView", root, {0, 0}, {600, 200});
+    panel->m_StopBtn = RideButton("StopBtn", center->transform(), {-160, 0}, {120, 120}, "bicycle_stop");
+    panel->m_PlayBtn = RideButton("PlayBtn", center->transform(), {40, 0}, {140, 140}, "bicycle_play");
+    panel->m_PauseBtn = RideButton("PauseBtn", center->transform(), {40, 0}, {140, 140}, "bicycle_pause");
+
+    const float bottom = -kRideHeight * 0.5f + 90.0f;
+    Ref<engine::CanvasGroup> bottomView = RideRegion("BottomView", root, {0, bottom}, {kRideWidth, 180});
+    const Ref<Transform> low = bottomView->transform();
+    PictureAt("BottomBar", low, {0, 0}, {kRideWidth - 80.0f, 160}, "window_page_panel")->SetRaycastTarget(false);
+    panel->m_CityText = TextAt("City", low, {-560, 30}, {400, 50}, 36, engine::TextAnchor::MiddleLeft);
+    panel->m_CountryText = TextAt("Country", low, {-560, -22}, {400, 40}, 26, engine::TextAnchor::MiddleLeft);
+    const auto terrain = [&](const std::string& name, Vector2 at) {
+        Ref<engine::RawImage> image = NewRect(name, low, at, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
+        image->SetRaycastTarget(false);
+        Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
+        item->m_TerrainImage = image;
+        image->sceneObject()->SetActive(false);
+        return item;
+    };
+    for (int i = 0; i < kTerrainSlots; ++i)
+        panel->m_TerrainItemArray.push_back(terrain("Terrain" + std::to_string(i), {-240.0f + 66.0f * static_cast<float>(i), 0}));
+    panel->m_OnlyOneTerrainItem = terrain("OnlyTerrain", {-240, 0});
+    panel->m_ResolutionDown = RideButton("ResolutionDown", low, {-10, 0}, {56, 56}, "minus");
+    panel->m_ResolutionText = TextAt("Resolution", low, {70, 0}, {110, 50}, 30, engine::TextAnchor::MiddleCenter);
+    panel->m_ResolutionUp = RideButton("ResolutionUp", low, {150, 0}, {56, 56}, "plus");
+    panel->m_BrightnessSlider = RideSlider("Brightness", low, {400, 32}, "brightness");
+    panel->m_VolumeSlider = RideSlider("Volume", low, {400, -32}, "volume");
+    Ref<engine::Image> shareFace = PictureAt("ShareBtn", low, {620, 0}, {64, 64}, "bicycle_share");
+    panel->m_ShareBtn = shareFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    shareFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<engine::Image> moveFace = PictureAt("MoveBtn", low, {710, 0}, {64, 64}, "move");
+    moveFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    moveFace->sceneObject()->AddComponent<ButtonInteractive>();
+    moveFace->sceneObject()->AddComponent<MoveApp>();
+    panel->m_MoveBtn = moveFace->sceneObject();
+
+    panel->m_CenterView = center;
+    panel->m_TopView = topView;
+    panel->m_BottomView = bottomView;
+    return root->sceneObject();
+}
+
 constexpr const char* kTimeMilestone = "BicyclePrefabs/TimeMilestone";
 constexpr const char* kCalMilestone = "BicyclePrefabs/CalMilestone";
 constexpr const char* kTimeMilestoneComplete = "BicyclePrefabs/TimeMilestoneComplete";
@@ -364,6 +480,7 @@ void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(kPlayerVideoView, BuildPlayerVideoView);
     engine::Templates::Register(kReadyRide, BuildReadyRide);
     engine::Templates::Register(kRideComplete, BuildRideComplete);
+    engine::Templates::Register(kRidingWidget, BuildRidingWidget);
     engine::Templates::Register(kTimeMilestone, [] {
         Ref<engine::Text> number;
         Ref<SceneObject> root = BuildMilestone<TimeMilestoneWidget>("TimeMilestone", Color(0.2f, 0.55f, 0.95f, 0.85f), "bicycle_minute", number);

@@ -2,6 +2,7 @@
 
 #include <DiruduSourceDir.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <thread>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,13 @@
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
+#include "apps/riding/panels/RideCompleteWidget.h"
+#include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/routes/TerrainItem.h"
+#include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "engine/ui/events/BaseEventData.h"
 #include "engine/ui/events/EventSystem.h"
@@ -390,6 +399,158 @@ TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhe
     const std::vector<std::string> events = EventNames();
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_click")), 2);
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_start")), 1);
+}
+
+// A route of the jump options ridden on the riding window, at its first resolution.
+class RideScreenTest : public BicycleModuleTest {
+protected:
+    void Ride(const std::string& resolutions) {
+        const std::shared_ptr<AppInfo> entry = RidingEntry();
+        // An id of its own: no ridden route of another test takes its place.
+        entry->jumpOptions = AppInfo::Options{{"dataItem", R"({"id":"route-screen","resourceConfigName":"Alpine Pass","continent":"Europe",)"
+                                                           R"("country":"Switzerland","configTags":["mountain","lake"],"resolutions":)" +
+                                                               resolutions + "}"}};
+        BicycleCommon::Instance()->ChangeProgressEvent.Subscribe([this](ProgressState, ProgressState to) {
+            if (to == ProgressState::RideComplete) ++m_Ends;
+        });
+        OpenBicycle(entry);
+        m_Riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+        ASSERT_TRUE(m_Riding && m_Riding->CurrentMediaPlayer());
+        m_Player = m_Riding->CurrentMediaPlayer();
+        ASSERT_TRUE(RunUntil([&] { return m_Player->IsPlaying(); }, 800)) << "the route video plays";
+        m_Screen = Ref<RidingWidget>(dynamic_cast<RidingWidget*>(BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RidingWidget).Get()));
+        ASSERT_TRUE(m_Screen);
+        ASSERT_TRUE(RunUntil([&] { return m_Screen->IsOpen(); }, 100)) << "the ride screen opens 0.3 s after the start";
+    }
+    // Frames of 10 ms, with time for the decoding worker between them.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step(1);
+        }
+        return condition();
+    }
+    std::vector<std::string> EndReasons() const {
+        std::vector<std::string> reasons;
+        for (const auto& sent : *Events)
+            if (sent.name == "vezaruvuzer_ARCycling_tour_end")
+                reasons.push_back(sent.bundle.Contains<std::string>("reason") ? sent.bundle.GetValue<std::string>("reason") : "duration");
+        return reasons;
+    }
+
+    RouteVideoServer m_Videos;
+    std::shared_ptr<RidingDataProxy> m_Riding;
+    Ref<MediaPlayerItem> m_Player;
+    Ref<RidingWidget> m_Screen;
+    int m_Ends = 0;
+};
+
+TEST(RideScreenTextTest, TheTimeCountsHoursOnlyPastTheFirstAndCaloriesHaveOneDecimal) {
+    const struct {
+        int seconds;
+        const char* time;
+    } times[] = {{0, "00:00"}, {9, "00:09"}, {75, "01:15"}, {3599, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}, {36000, "10:00:00"}};
+    for (const auto& c : times) EXPECT_EQ(RidingWidget::TimeText(c.seconds), c.time) << c.seconds;
+    const struct {
+        float seconds;
+        const char* calories;
+    } calories[] = {{0, "0.0"}, {60, "4.9"}, {600, "49.0"}, {754, "61.6"}};
+    for (const auto& c : calories) EXPECT_EQ(RidingWidget::CaloriesText(c.seconds), c.calories) << c.seconds;
+}
+
+TEST(RideScreenTextTest, AMediaStateGoesAsTheCyclingShareMessageWithItsTypeBeforeItsCode) {
+    const nlohmann::json message = nlohmann::json::parse(RidingWidget::MediaStateMessage(2));
+    EXPECT_EQ(message.at("msgShareType"), 20010);
+    EXPECT_EQ(message.at("msgId"), 30002);
+    EXPECT_EQ(message.at("msgBody"), R"({"type":"k_Type_Media_State","data":2})");
+}
+
+TEST_F(RideScreenTest, AVideoEndingByItselfEndsTheRideOnceWithItsEndAndTheBottomGoes) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    EXPECT_EQ(m_Screen->m_CityText->text(), "Alpine Pass");
+    EXPECT_EQ(m_Screen->m_CountryText->text(), "Switzerland");
+    EXPECT_TRUE(m_Screen->m_TerrainItemArray[0]->sceneObject()->activeSelf() && m_Screen->m_TerrainItemArray[1]->sceneObject()->activeSelf())
+        << "a picture for each tag";
+    EXPECT_FALSE(m_Screen->m_TerrainItemArray[2]->sceneObject()->activeSelf());
+    EXPECT_TRUE(RunUntil([&] { return m_Screen->m_PlayTimeText->text() == "00:01"; }, 800)) << "the whole second changed";
+    EXPECT_EQ(m_Screen->m_CaloriesText->text(), "0.1");
+    ASSERT_TRUE(RunUntil([&] { return m_Ends > 0; }, 1500)) << "the 2 s route ends";
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::RideComplete);
+    EXPECT_FALSE(m_Screen->m_BottomView->sceneObject()->activeSelf());
+    Step(100);
+    EXPECT_EQ(m_Ends, 1) << "the finished video ends the ride once";
+    EXPECT_EQ(EndReasons(), (std::vector<std::string>{"TOUR_END", "duration"}));
+    EXPECT_TRUE(std::filesystem::exists(BicycleDataProxy::LocalTraceBicyclePath()));
+    auto* summary = dynamic_cast<RideCompleteWidget*>(BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RideCompleteWidget).Get());
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(summary->IsOpen());
+    EXPECT_EQ(summary->m_CostTimeText->text(), "0.0") << "2 s are a thirtieth of a minute";
+}
+
+TEST_F(RideScreenTest, MediaStatesPauseAndPlayTheRideStopEndsItAndOtherCodesChangeNothing) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    m_Screen->MediaPlayerState(0);
+    Step(2);
+    EXPECT_TRUE(m_Player->IsPause());
+    m_Screen->MediaPlayerState(5);
+    Step(2);
+    EXPECT_TRUE(m_Player->IsPause()) << "an unknown code";
+    EXPECT_EQ(m_Ends, 0);
+    m_Screen->MediaPlayerState(1);
+    ASSERT_TRUE(RunUntil([&] { return m_Player->IsPlaying(); }, 200));
+    m_Screen->MediaPlayerState(2);
+    EXPECT_EQ(m_Ends, 1);
+    EXPECT_EQ(EndReasons(), (std::vector<std::string>{"USER_STOP", "duration"})) << "stopped";
+    EXPECT_FALSE(m_Player->IsPlaying());
+}
+
+TEST_F(RideScreenTest, RestingTheLaserOnTheVideoShowsTheControlsAndDimsItAndLeavingFadesThemBack) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    ASSERT_TRUE(m_Screen->m_CurveScreen) << "the curved screen's material";
+    const engine::Quaternion atVideo = engine::Quaternion::LookRotation(m_Screen->transform()->position());
+    const engine::Quaternion away = engine::Quaternion::LookRotation(engine::Vector3(0, 0, -1));
+    Rig.right->transform()->SetRotation(away);
+    Step(60);
+    ASSERT_FALSE(m_Screen->IsPointAtVideo());
+    Rig.right->transform()->SetRotation(atVideo);
+    Step(2);
+    EXPECT_TRUE(m_Screen->IsPointAtVideo());
+    Step(55);
+    EXPECT_NEAR(m_Screen->m_CenterView->alpha(), 1.0f, 1e-3f);
+    EXPECT_NEAR(m_Screen->m_BottomView->alpha(), 1.0f, 1e-3f);
+    EXPECT_NEAR(m_Screen->m_CurveScreen->GetColor("_Color").r, 0.5f, 1e-3f) << "dimmed";
+    Rig.right->transform()->SetRotation(away);
+    Step(25);
+    EXPECT_GT(m_Screen->m_CenterView->alpha(), 0.2f) << "fading";
+    Step(30);
+    EXPECT_NEAR(m_Screen->m_CenterView->alpha(), 0.0f, 1e-3f);
+    EXPECT_NEAR(m_Screen->m_CurveScreen->GetColor("_Color").r, 1.0f, 1e-3f) << "white again";
+}
+
+TEST_F(RideScreenTest, ResolutionStepsStopAtTheEndsAndTheCentreReturnsOnceThePlayerTookTheAddress) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + R"("},{"name":"1080p","transcodeUrl":")" +
+         m_Videos.Url("alps_1080p.mp4") + "\"}]");
+    EXPECT_EQ(m_Screen->m_ResolutionText->text(), "1080P") << "the preferred resolution";
+    EXPECT_FALSE(m_Screen->m_ResolutionUp->enabled());
+    EXPECT_TRUE(m_Screen->m_ResolutionDown->enabled());
+    const struct {
+        bool raise;
+        const char* label;
+        const char* file;
+    } steps[] = {{false, "480P", "alps_480p.mp4"}, {true, "1080P", "alps_1080p.mp4"}};
+    for (const auto& step : steps) {
+        if (step.raise)
+            m_Screen->RaiseResolution();
+        else
+            m_Screen->DropResolution();
+        EXPECT_EQ(m_Screen->m_ResolutionText->text(), step.label);
+        EXPECT_EQ(m_Screen->m_ResolutionUp->enabled(), !step.raise) << step.label << ": raise only below the top";
+        EXPECT_EQ(m_Screen->m_ResolutionDown->enabled(), step.raise) << step.label << ": lower only above the bottom";
+        EXPECT_FALSE(m_Screen->m_CenterView->sceneObject()->activeSelf());
+        ASSERT_TRUE(RunUntil([&] { return m_Screen->m_CenterView->sceneObject()->activeSelf(); }, 800)) << step.label;
+        EXPECT_EQ(m_Player->mediaPlayer()->url(), m_Videos.Url(step.file)) << "back once the player took the new address";
+    }
 }
 
 }  // namespace

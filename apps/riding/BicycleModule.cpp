@@ -22,6 +22,7 @@
 #include "apps/riding/MoveAppCommand.h"
 #include "apps/riding/routes/BicyclePathItemMediator.h"
 #include "apps/riding/routes/ContinentCommands.h"
+#include "apps/riding/routes/VideoViewItemMediator.h"
 #include "apps/share/signals/ShareType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -141,6 +142,7 @@ void BicycleModule::RegisterOnce() {
     facade->RegisterCommand<MoveAppCommand>(ConstantData::Command_MoveApp);
     facade->RegisterMediator(std::make_shared<BicyclePathItemMediator>());
     facade->RegisterMediator(std::make_shared<MediaPlayerItemMediator>());
+    facade->RegisterMediator(std::make_shared<VideoViewItemMediator>());
     facade->RegisterMediator(std::make_shared<PlayerVideoWidgetMediator>());
     facade->RegisterMediator(std::make_shared<RideCompleteMediator>());
     facade->RegisterMediator(std::make_shared<RidingMediator>());

@@ -21,7 +21,9 @@
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/panels/RidingSlider.h"
 #include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/routes/PreviewViewWidget.h"
 #include "apps/riding/routes/TerrainItem.h"
+#include "apps/riding/routes/VideoViewItem.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
@@ -75,6 +77,8 @@ constexpr float kCellHeight = 90.0f;
 constexpr float kCellSpacing = 12.0f;
 constexpr int kPooledViews = 7;
 constexpr int kRouteVideoPlayers = 2;
+constexpr int kCardTerrainSlots = 3;
+constexpr int kPreviewViews = 2;
 constexpr const char* kPlayerVideoView = "BicyclePrefabs/PlayerVideoView";
 constexpr const char* kReadyRide = "BicyclePrefabs/ReadyRide";
 constexpr float kReadyWidth = 520.0f;
@@ -145,10 +149,28 @@ Ref<SceneObject> BuildPathItem() {
     root->SetAnchorMax({0, 1});
     Ref<engine::Image> face = root->sceneObject()->AddComponent<engine::Image>();
     Picture::Show(face, "button_panel");
-    PictureAt("Icon", root, {-(kPageWidth - 80.0f) * 0.5f + 45.0f, 0}, {48, 48}, "app_riding")->SetRaycastTarget(false);
+    const float left = -(kPageWidth - 80.0f) * 0.5f;
+    // The cover, with the riding icon until the route's own arrives.
+    Ref<engine::RawImage> cover = NewRect("Cover", root, {left + 75.0f, 0}, {130, 74})->sceneObject()->AddComponent<engine::RawImage>();
+    cover->SetRaycastTarget(false);
+    PictureAt("Icon", cover->transform(), {0, 0}, {40, 40}, "app_riding")->SetRaycastTarget(false);
     Ref<BicyclePathItem> item = root->sceneObject()->AddComponent<BicyclePathItem>();
-    item->m_TitleText = TextAt("Title", root, {40, 16}, {kPageWidth - 200.0f, 36}, 26, engine::TextAnchor::MiddleLeft);
-    item->m_PlaceText = TextAt("Place", root, {40, -22}, {kPageWidth - 200.0f, 28}, 18, engine::TextAnchor::MiddleLeft);
+    item->m_PreviewImage = cover;
+    item->m_TitleText = TextAt("Title", root, {60, 16}, {kPageWidth - 300.0f, 36}, 26, engine::TextAnchor::MiddleLeft);
+    item->m_PlaceText = TextAt("Place", root, {60, -22}, {kPageWidth - 300.0f, 28}, 18, engine::TextAnchor::MiddleLeft);
+    for (int i = 0; i < kCardTerrainSlots; ++i) {
+        Ref<engine::RawImage> image =
+            NewRect("Terrain" + std::to_string(i), root, {-left - 30.0f - 42.0f * static_cast<float>(i), 0}, {36, 36})
+                ->sceneObject()
+                ->AddComponent<engine::RawImage>();
+        image->SetRaycastTarget(false);
+        Ref<TerrainItem> terrain = image->sceneObject()->AddComponent<TerrainItem>();
+        terrain->m_TerrainImage = image;
+        image->sceneObject()->SetActive(false);
+        item->m_TerrainItems.push_back(terrain);
+    }
+    // Left of the page, which the window shows 1.4 times its size.
+    item->m_ShowVideoDistance = 0.86f;
     return root->sceneObject();
 }
 
@@ -192,6 +214,16 @@ Ref<SceneObject> BuildHomePage() {
     Ref<engine::Image> loading = PictureAt("LoadingView", root, {0, -30}, {96, 96}, "bicycle_loading");
     loading->SetRaycastTarget(false);
     loading->sceneObject()->AddComponent<LoadingView>();
+    // The cards' previews, placed beside the card that shows one.
+    Ref<engine::RectTransform> previews = NewRect("PreviewView", root, {0, 0}, {0, 0});
+    for (int i = 0; i < kPreviewViews; ++i) {
+        Ref<engine::RectTransform> view = NewRect("VideoView" + std::to_string(i), previews, {0, 0}, {320, 180});
+        view->sceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
+        Ref<engine::RawImage> display = NewRect("Display", view, {0, 0}, {180, 101})->sceneObject()->AddComponent<engine::RawImage>();
+        display->SetRaycastTarget(false);
+        view->sceneObject()->AddComponent<VideoViewItem>()->m_Display = display;
+    }
+    previews->sceneObject()->AddComponent<PreviewViewWidget>();
     Ref<HomePageWidget> page = root->sceneObject()->AddComponent<HomePageWidget>();
     page->SetRouteList(list);
     page->m_LoadingView = loading->sceneObject();

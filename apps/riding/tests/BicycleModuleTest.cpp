@@ -30,6 +30,10 @@
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/panels/RidingWidget.h"
 #include "apps/riding/routes/TerrainItem.h"
+#include "apps/riding/routes/VideoViewItem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "foundation/textures/TextureFactory.h"
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -399,6 +403,108 @@ TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhe
     const std::vector<std::string> events = EventNames();
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_click")), 2);
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_start")), 1);
+}
+
+TEST_F(BicycleModuleTest, ACardPreviewsItsRouteAfterASecondOfRestUnlessPressedAndAThirdCardFindsNoPreviewView) {
+    RouteVideoServer videos;
+    // The rig's own laser stays off the cards: this test hovers them itself.
+    Rig.right->transform()->SetRotation(engine::Quaternion::LookRotation(engine::Vector3(0, 0, -1)));
+    OpenBicycle(RidingEntry());
+    std::vector<BicycleItemDataPtr> routes;
+    for (const char* id : {"card-a", "card-b", "card-c"}) {
+        auto route = std::make_shared<BicycleItemData>();
+        route->id = id;
+        route->continent = "Europe";
+        route->configTags = std::vector<std::string>{"river", "no-such-terrain"};
+        route->resolutions = std::vector<ResolutionVideo>{{"480p", videos.Url("alps_480p.mp4")}};
+        routes.push_back(route);
+    }
+    Proxy()->m_BicycleDataList = routes;
+    Step(90);
+    Ref<HomePageWidget> page = HomePage();
+    ASSERT_TRUE(page);
+    page->m_SelectScrollViewOptimiztion->Init(3);
+    std::vector<Ref<BicyclePathItem>> cards;
+    for (const Ref<BicyclePathItem>& card : page->transform()->GetComponentsInChildren<BicyclePathItem>())
+        if (card->Data()) cards.push_back(card);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(cards[0]->m_TerrainItems[0]->sceneObject()->activeSelf()) << "river";
+    EXPECT_FALSE(cards[0]->m_TerrainItems[1]->sceneObject()->activeSelf()) << "a tag without a picture";
+    engine::PointerEventData laser{Ref<engine::EventSystem>()};
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(1);
+        }
+    };
+    const auto previews = [&] {
+        const std::vector<std::string> names = EventNames();
+        return std::count(names.begin(), names.end(), std::string("vezaruvuzer_ARCycling_preview"));
+    };
+
+    cards[0]->OnPointerEnter(laser);
+    run(90);
+    cards[0]->OnPointerExit(laser);
+    run(30);
+    EXPECT_FALSE(cards[0]->VideoView()) << "under a second of rest";
+    EXPECT_EQ(previews(), 0) << "under a second of rest";
+    cards[0]->OnPointerEnter(laser);
+    run(50);
+    cards[0]->OnPointerDown(laser);
+    run(80);
+    EXPECT_FALSE(cards[0]->IsPreviewPending());
+    EXPECT_FALSE(cards[0]->VideoView()) << "a press cancels the wait";
+    cards[0]->OnPointerUp(laser);
+    cards[0]->OnPointerExit(laser);
+    EXPECT_EQ(previews(), 0);
+
+    cards[0]->OnPointerEnter(laser);
+    run(105);
+    Ref<VideoViewItem> view = cards[0]->VideoView();
+    ASSERT_TRUE(view) << "lent after a second";
+    EXPECT_FALSE(view->IsIdle());
+    ASSERT_TRUE(view->PlayerItem());
+    for (int frame = 0; frame < 800 && view->Group()->alpha() < 0.75f - 1e-3f; ++frame) run(1);
+    EXPECT_NEAR(view->Group()->alpha(), 0.75f, 1e-3f) << "fades in once the video plays";
+    const engine::Vector3 beside = cards[0]->transform()->position() - cards[0]->transform()->right() * cards[0]->m_ShowVideoDistance;
+    EXPECT_NEAR((view->transform()->position() - beside).Magnitude(), 0.0f, 1e-3f) << "beside the card";
+    cards[1]->OnPointerEnter(laser);
+    run(105);
+    ASSERT_TRUE(cards[1]->VideoView());
+    EXPECT_FALSE(cards[1]->VideoView() == view);
+    cards[2]->OnPointerEnter(laser);
+    run(105);
+    EXPECT_FALSE(cards[2]->VideoView());
+    EXPECT_EQ(LogCount("[bicycle] AsyncShowPreviewView don't find idle videoView!"), 1u);
+    EXPECT_EQ(previews(), 2);
+
+    cards[0]->OnPointerExit(laser);
+    run(60);
+    EXPECT_TRUE(view->IsIdle()) << "faded out";
+    EXPECT_FALSE(cards[0]->VideoView()) << "given back";
+    EXPECT_FALSE(view->PlayerItem()->IsPlaying());
+}
+
+TEST_F(BicycleModuleTest, ACoverIsAppliedOnlyWhileTheCardStillShowsItsRoute) {
+    OpenBicycle(RidingEntry());
+    auto route = std::make_shared<BicycleItemData>();
+    route->id = "card-cover";
+    route->coverImage = "http://127.0.0.1:1/card-cover.png";
+    Proxy()->m_BicycleDataList = {route};
+    Step(90);
+    Ref<HomePageWidget> page = HomePage();
+    ASSERT_TRUE(page);
+    page->m_SelectScrollViewOptimiztion->Init(1);
+    Ref<BicyclePathItem> card = page->m_SelectScrollViewOptimiztion->transform()->GetComponentInChildren<BicyclePathItem>();
+    ASSERT_TRUE(card && card->Data() == route);
+    auto cover = std::make_shared<CustomTexture>();
+    cover->SetTexture(engine::Object::New<engine::Texture2D>(4, 4));
+    card->SetPreviewTextureCallBack(cover, "another-route");
+    EXPECT_FALSE(card->m_PreviewImage->texture() == cover->texture()) << "the card was recycled for another route";
+    EXPECT_EQ(cover->usedNum, 0);
+    card->SetPreviewTextureCallBack(cover, "card-cover");
+    EXPECT_TRUE(card->m_PreviewImage->texture() == cover->texture());
+    EXPECT_EQ(cover->usedNum, 1);
 }
 
 // A route of the jump options ridden on the riding window, at its first resolution.

@@ -19,7 +19,10 @@
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
+#include "apps/riding/behaviours/ButtonPopText.h"
+#include "apps/riding/panels/PauseTextView.h"
 #include "apps/riding/panels/RidingSlider.h"
+#include "apps/riding/panels/SoundSwitchBtn.h"
 #include "apps/riding/panels/RidingWidget.h"
 #include "apps/riding/routes/PreviewViewWidget.h"
 #include "apps/riding/routes/TerrainItem.h"
@@ -35,6 +38,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -408,6 +412,16 @@ Ref<SceneObject> BuildRidingWidget() {
     panel->m_StopBtn = RideButton("StopBtn", center->transform(), {-160, 0}, {120, 120}, "bicycle_stop");
     panel->m_PlayBtn = RideButton("PlayBtn", center->transform(), {40, 0}, {140, 140}, "bicycle_play");
     panel->m_PauseBtn = RideButton("PauseBtn", center->transform(), {40, 0}, {140, 140}, "bicycle_pause");
+    // Pause or resume, over the button under the laser.
+    Ref<engine::Text> pauseText = TextAt("PauseText", center->transform(), {40, 110}, {300, 44}, 30, engine::TextAnchor::MiddleCenter);
+    for (const Ref<ButtonInteractive>& button : {panel->m_PlayBtn, panel->m_PauseBtn}) {
+        Ref<ButtonPopText> pop = button->sceneObject()->AddComponent<ButtonPopText>();
+        pop->m_PopText = pauseText;
+        pop->m_ButtonInteractive = button;
+        Ref<PauseTextView> view = button->sceneObject()->AddComponent<PauseTextView>();
+        view->m_BtnPopText = pop;
+        view->m_TargetText = pauseText;
+    }
 
     const float bottom = -kRideHeight * 0.5f + 90.0f;
     Ref<engine::CanvasGroup> bottomView = RideRegion("BottomView", root, {0, bottom}, {kRideWidth, 180});
@@ -431,6 +445,15 @@ Ref<SceneObject> BuildRidingWidget() {
     panel->m_ResolutionUp = RideButton("ResolutionUp", low, {150, 0}, {56, 56}, "plus");
     panel->m_BrightnessSlider = RideSlider("Brightness", low, {400, 32}, "brightness");
     panel->m_VolumeSlider = RideSlider("Volume", low, {400, -32}, "volume");
+    Ref<engine::Image> soundFace = PictureAt("SoundBtn", low, {530, 8}, {56, 56}, "volume");
+    soundFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    soundFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<SoundSwitchBtn> sound = soundFace->sceneObject()->AddComponent<SoundSwitchBtn>();
+    const std::vector<Ref<engine::Sprite>> soundSprites = Picture::Sprites(soundFace, {"volume", "volume_off"});
+    sound->m_SoundRawImage = soundFace;
+    sound->m_OnSprite = soundSprites.size() > 0 ? soundSprites[0] : Ref<engine::Sprite>();
+    sound->m_OffSprite = soundSprites.size() > 1 ? soundSprites[1] : Ref<engine::Sprite>();
+    sound->m_RemindText = TextAt("Label", low, {530, -44}, {140, 30}, 20, engine::TextAnchor::MiddleCenter);
     Ref<engine::Image> shareFace = PictureAt("ShareBtn", low, {620, 0}, {64, 64}, "bicycle_share");
     panel->m_ShareBtn = shareFace->sceneObject()->AddComponent<ARInteractiveItem>();
     shareFace->sceneObject()->AddComponent<ButtonInteractive>();

@@ -29,7 +29,11 @@
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/panels/PauseTextView.h"
+#include "apps/riding/panels/SoundSwitchBtn.h"
 #include "apps/riding/routes/TerrainItem.h"
+#include "engine/ui/Image.h"
+#include "ui/localization/Localization.h"
 #include "apps/riding/routes/VideoViewItem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
@@ -657,6 +661,32 @@ TEST_F(RideScreenTest, ResolutionStepsStopAtTheEndsAndTheCentreReturnsOnceThePla
         ASSERT_TRUE(RunUntil([&] { return m_Screen->m_CenterView->sceneObject()->activeSelf(); }, 800)) << step.label;
         EXPECT_EQ(m_Player->mediaPlayer()->url(), m_Videos.Url(step.file)) << "back once the player took the new address";
     }
+}
+
+TEST_F(RideScreenTest, TheSoundToggleMutesTheRouteVideoAndThePauseTextNamesWhatThePressDoes) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    Ref<SoundSwitchBtn> sound = m_Screen->transform()->GetComponentInChildren<SoundSwitchBtn>();
+    ASSERT_TRUE(sound && sound->m_RemindText && sound->m_SoundRawImage);
+    EXPECT_EQ(sound->m_RemindText->text(), Localization::GetText("bicycle_riding_sound_on"));
+    engine::PointerEventData laser{Ref<engine::EventSystem>()};
+    for (const bool muted : {true, false}) {
+        sound->OnPointerClick(laser);
+        EXPECT_EQ(m_Player->IsMuted(), muted);
+        EXPECT_EQ(sound->m_RemindText->text(), Localization::GetText(muted ? "bicycle_riding_sound_off" : "bicycle_riding_sound_on"));
+        EXPECT_TRUE(sound->m_SoundRawImage->sprite() == (muted ? sound->m_OffSprite : sound->m_OnSprite));
+    }
+    Ref<PauseTextView> pauseText = m_Screen->m_PauseBtn->sceneObject()->GetComponent<PauseTextView>();
+    ASSERT_TRUE(pauseText && pauseText->m_TargetText);
+    pauseText->OnEnterAction();
+    EXPECT_EQ(pauseText->m_TargetText->text(), Localization::GetText("bicycle_pause_title")) << "while it plays";
+    // A press while the video stalls is ignored.
+    ASSERT_TRUE(RunUntil([&] { return !m_Player->IsPlaybackStalled(); }, 400));
+    m_Screen->OnPasueBtnClick();
+    Step(2);
+    pauseText->OnEnterAction();
+    EXPECT_EQ(pauseText->m_TargetText->text(), Localization::GetText("bicycle_resume_title"));
+    EXPECT_FALSE(m_Screen->m_PauseBtn->sceneObject()->activeSelf()) << "play replaces pause";
+    EXPECT_TRUE(m_Screen->m_PlayBtn->sceneObject()->activeSelf());
 }
 
 }  // namespace

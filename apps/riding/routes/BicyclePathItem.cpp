@@ -46,6 +46,20 @@ void BicyclePathItem::Awake() {
     if (!m_DefaultBgTexture && m_PreviewImage) m_DefaultBgTexture = m_PreviewImage->texture();
 }
 
+void BicyclePathItem::OnDisable() {
+    // The page closed under the laser sends no exit: the card is at rest when shown again.
+    if (!m_IsPointerEnter && !m_IsPointDown) return;
+    m_IsPointerEnter = false;
+    m_IsPointDown = false;
+    StopDelayShowPreviewView();
+    m_ScaleTween.Kill();
+    m_MoveTween.Kill();
+    transform()->SetLocalScale(engine::Vector3::one);
+    engine::Vector3 position = transform()->localPosition();
+    position.z = 0.0f;
+    transform()->SetLocalPosition(position);
+}
+
 void BicyclePathItem::OnDestroy() {
     StopDelayShowPreviewView();
     ReleaseCover();

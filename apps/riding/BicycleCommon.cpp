@@ -17,6 +17,7 @@ void BicycleCommon::Awake() {
     mStateMachine.RegisterState(std::make_shared<BicycleHomePage>());
     mStateMachine.RegisterState(std::make_shared<BicycleReady>());
     mStateMachine.RegisterState(std::make_shared<BicycleRiding>());
+    mStateMachine.RegisterState(std::make_shared<BicycleRideCompleted>());
 }
 
 void BicycleCommon::Update() { mStateMachine.OnUpate(); }

@@ -20,6 +20,9 @@ namespace dirudu {
 // The riding application's screens, as state ids.
 enum class ProgressState : std::uint32_t { None = 0, HomePage = 1, Ready = 2, Cycling = 3, RideComplete = 4 };
 
+// How a ride ended: its video reached the end, or the rider (or the share's owner) stopped it.
+enum class MediaPlayerStopType { Auto = 0, Active = 1 };
+
 // The ride's state machine: one state per screen, each opening and closing its panels on entry and
 // exit. The current state's id is mirrored for every riding part to read; it reads HomePage before
 // the first switch although no state is current then. Main thread.

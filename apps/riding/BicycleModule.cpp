@@ -15,10 +15,14 @@
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/MediaPlayerItemMediator.h"
 #include "apps/riding/RidingDataProxy.h"
+#include "apps/riding/panels/MilestoneMediators.h"
 #include "apps/riding/panels/PlayerVideoWidgetMediator.h"
+#include "apps/riding/panels/RideCompleteMediator.h"
+#include "apps/riding/panels/RidingMediator.h"
 #include "apps/riding/MoveAppCommand.h"
 #include "apps/riding/routes/BicyclePathItemMediator.h"
 #include "apps/riding/routes/ContinentCommands.h"
+#include "apps/riding/routes/VideoViewItemMediator.h"
 #include "apps/share/signals/ShareType.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -138,7 +142,12 @@ void BicycleModule::RegisterOnce() {
     facade->RegisterCommand<MoveAppCommand>(ConstantData::Command_MoveApp);
     facade->RegisterMediator(std::make_shared<BicyclePathItemMediator>());
     facade->RegisterMediator(std::make_shared<MediaPlayerItemMediator>());
+    facade->RegisterMediator(std::make_shared<VideoViewItemMediator>());
     facade->RegisterMediator(std::make_shared<PlayerVideoWidgetMediator>());
+    facade->RegisterMediator(std::make_shared<RideCompleteMediator>());
+    facade->RegisterMediator(std::make_shared<RidingMediator>());
+    facade->RegisterMediator(std::make_shared<TimeMilestoneMediator>());
+    facade->RegisterMediator(std::make_shared<CaloriesMilestoneMediator>());
     auto proxy = std::make_shared<BicycleDataProxy>();
     proxy->Open();
     facade->RegisterProxy(proxy);

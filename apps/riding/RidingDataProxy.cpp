@@ -6,6 +6,7 @@
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleModule.h"
 #include "apps/riding/MediaPlayerItem.h"
+#include "apps/riding/panels/MilestoneMediators.h"
 #include "foundation/logging/ZVLogger.h"
 
 namespace dirudu {
@@ -40,13 +41,50 @@ void RidingDataProxy::UpdateCurrentData(bool isInvitee, float beginSecond) {
         }
         m_TickTimer = t + m_LastTimer;
         // Passed thresholds stay passed, a seek back included.
+        if (t >= static_cast<float>(m_NextTime) - m_ExcitationCoastTime) ShowTimeMilestone(static_cast<float>(m_NextTime));
         if (t >= static_cast<float>(m_NextTime)) m_NextTime += m_ExcitationDeltaTime;
         const float rate = BicycleDataProxy::CaloriesPerMinute / 60.0f;
+        if (t * rate >= static_cast<float>(m_NextCalories) - rate * m_ExcitationCoastTime) ShowCaloriesMilestone(m_NextCalories, t);
         if (t * rate >= static_cast<float>(m_NextCalories)) m_NextCalories += m_ExcitationDeltaCalories;
+        UpdateTimeMilestoneTime(t);
+        UpdateCaloriesMilestoneTime(t);
         const float duration = m_CurrentMediaPlayer->GetDurationSecond();
         progress = duration > 0.0f ? t / duration : 0.0f;
     }
     if (IsBicycleDataProxyValid()) m_BicycleDataProxy->UpdateCurrentDataProgress(progress);
+}
+
+bool RidingDataProxy::IsValidTimeMilestoneMediator() {
+    if (m_TimeMilestoneMediator) return true;
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    m_TimeMilestoneMediator = facade ? facade->RetrieveMediator<TimeMilestoneMediator>(TimeMilestoneMediator::NAME) : nullptr;
+    return m_TimeMilestoneMediator != nullptr;
+}
+
+bool RidingDataProxy::IsValidCaloriesMilestoneMediator() {
+    if (m_CaloriesMilestoneMediator) return true;
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    m_CaloriesMilestoneMediator =
+        facade ? facade->RetrieveMediator<CaloriesMilestoneMediator>(CaloriesMilestoneMediator::NAME) : nullptr;
+    return m_CaloriesMilestoneMediator != nullptr;
+}
+
+void RidingDataProxy::ShowTimeMilestone(float time) {
+    if (IsValidTimeMilestoneMediator() && !m_TimeMilestoneMediator->IsShow())
+        m_TimeMilestoneMediator->ShowTimeMilestone(time, m_ExcitationCoastTime);
+}
+
+void RidingDataProxy::ShowCaloriesMilestone(int caloriesValue, float timeNode) {
+    if (IsValidCaloriesMilestoneMediator() && !m_CaloriesMilestoneMediator->IsShow())
+        m_CaloriesMilestoneMediator->ShowTimeMilestone(caloriesValue, timeNode, m_ExcitationCoastTime);
+}
+
+void RidingDataProxy::UpdateTimeMilestoneTime(float tickTime) {
+    if (IsValidTimeMilestoneMediator() && m_TimeMilestoneMediator->IsShow()) m_TimeMilestoneMediator->UpdateTime(tickTime);
+}
+
+void RidingDataProxy::UpdateCaloriesMilestoneTime(float tickTime) {
+    if (IsValidCaloriesMilestoneMediator() && m_CaloriesMilestoneMediator->IsShow()) m_CaloriesMilestoneMediator->UpdateTime(tickTime);
 }
 
 float RidingDataProxy::GetPlayTimeSecond(bool isInvitee) const {

@@ -10,7 +10,9 @@
 namespace dirudu {
 
 class BicycleDataProxy;
+class CaloriesMilestoneMediator;
 class MediaPlayerItem;
+class TimeMilestoneMediator;
 
 // The ride in progress ("RidingDataProxy"): its time is the route video's playback position
 // (from the joining second for an invitee), calories follow at 4.9 kcal a minute, the time and
@@ -32,6 +34,12 @@ public:
     void SwitchResolution(std::function<void()> action);
     // The application closes: the video stops; a running ride of this device ends and is saved.
     void ExitApp();
+    // To the milestone signs, each only while it is not showing.
+    void ShowTimeMilestone(float time);
+    void ShowCaloriesMilestone(int caloriesValue, float timeNode);
+    // To the milestone signs, each only while it is showing.
+    void UpdateTimeMilestoneTime(float tickTime);
+    void UpdateCaloriesMilestoneTime(float tickTime);
 
     const engine::Ref<MediaPlayerItem>& CurrentMediaPlayer() const { return m_CurrentMediaPlayer; }
     const std::shared_ptr<BicycleItemData>& CurrentBicycleItemData() const { return m_CurrentBicycleItemData; }
@@ -44,10 +52,14 @@ public:
 
 private:
     bool IsBicycleDataProxyValid();
+    bool IsValidTimeMilestoneMediator();
+    bool IsValidCaloriesMilestoneMediator();
 
     engine::Ref<MediaPlayerItem> m_CurrentMediaPlayer;
     std::shared_ptr<BicycleItemData> m_CurrentBicycleItemData;
     std::shared_ptr<BicycleDataProxy> m_BicycleDataProxy;
+    std::shared_ptr<TimeMilestoneMediator> m_TimeMilestoneMediator;
+    std::shared_ptr<CaloriesMilestoneMediator> m_CaloriesMilestoneMediator;
     float m_TickTimer = 0.0f;
     float m_LastTimer = 0.0f;
     int m_NextTime = 300;

@@ -14,8 +14,19 @@
 #include "apps/riding/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
+#include "apps/riding/panels/MilestoneCompleteView.h"
+#include "apps/riding/panels/MilestoneView.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
+#include "apps/riding/panels/RideCompleteWidget.h"
+#include "apps/riding/behaviours/ButtonPopText.h"
+#include "apps/riding/panels/PauseTextView.h"
+#include "apps/riding/panels/RidingSlider.h"
+#include "apps/riding/panels/SoundSwitchBtn.h"
+#include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/routes/PreviewViewWidget.h"
+#include "apps/riding/routes/TerrainItem.h"
+#include "apps/riding/routes/VideoViewItem.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
@@ -24,13 +35,18 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/NewRect.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -65,6 +81,8 @@ constexpr float kCellHeight = 90.0f;
 constexpr float kCellSpacing = 12.0f;
 constexpr int kPooledViews = 7;
 constexpr int kRouteVideoPlayers = 2;
+constexpr int kCardTerrainSlots = 3;
+constexpr int kPreviewViews = 2;
 constexpr const char* kPlayerVideoView = "BicyclePrefabs/PlayerVideoView";
 constexpr const char* kReadyRide = "BicyclePrefabs/ReadyRide";
 constexpr float kReadyWidth = 520.0f;
@@ -135,10 +153,28 @@ Ref<SceneObject> BuildPathItem() {
     root->SetAnchorMax({0, 1});
     Ref<engine::Image> face = root->sceneObject()->AddComponent<engine::Image>();
     Picture::Show(face, "button_panel");
-    PictureAt("Icon", root, {-(kPageWidth - 80.0f) * 0.5f + 45.0f, 0}, {48, 48}, "app_riding")->SetRaycastTarget(false);
+    const float left = -(kPageWidth - 80.0f) * 0.5f;
+    // The cover, with the riding icon until the route's own arrives.
+    Ref<engine::RawImage> cover = NewRect("Cover", root, {left + 75.0f, 0}, {130, 74})->sceneObject()->AddComponent<engine::RawImage>();
+    cover->SetRaycastTarget(false);
+    PictureAt("Icon", cover->transform(), {0, 0}, {40, 40}, "app_riding")->SetRaycastTarget(false);
     Ref<BicyclePathItem> item = root->sceneObject()->AddComponent<BicyclePathItem>();
-    item->m_TitleText = TextAt("Title", root, {40, 16}, {kPageWidth - 200.0f, 36}, 26, engine::TextAnchor::MiddleLeft);
-    item->m_PlaceText = TextAt("Place", root, {40, -22}, {kPageWidth - 200.0f, 28}, 18, engine::TextAnchor::MiddleLeft);
+    item->m_PreviewImage = cover;
+    item->m_TitleText = TextAt("Title", root, {60, 16}, {kPageWidth - 300.0f, 36}, 26, engine::TextAnchor::MiddleLeft);
+    item->m_PlaceText = TextAt("Place", root, {60, -22}, {kPageWidth - 300.0f, 28}, 18, engine::TextAnchor::MiddleLeft);
+    for (int i = 0; i < kCardTerrainSlots; ++i) {
+        Ref<engine::RawImage> image =
+            NewRect("Terrain" + std::to_string(i), root, {-left - 30.0f - 42.0f * static_cast<float>(i), 0}, {36, 36})
+                ->sceneObject()
+                ->AddComponent<engine::RawImage>();
+        image->SetRaycastTarget(false);
+        Ref<TerrainItem> terrain = image->sceneObject()->AddComponent<TerrainItem>();
+        terrain->m_TerrainImage = image;
+        image->sceneObject()->SetActive(false);
+        item->m_TerrainItems.push_back(terrain);
+    }
+    // Left of the page, which the window shows 1.4 times its size.
+    item->m_ShowVideoDistance = 0.86f;
     return root->sceneObject();
 }
 
@@ -182,6 +218,16 @@ Ref<SceneObject> BuildHomePage() {
     Ref<engine::Image> loading = PictureAt("LoadingView", root, {0, -30}, {96, 96}, "bicycle_loading");
     loading->SetRaycastTarget(false);
     loading->sceneObject()->AddComponent<LoadingView>();
+    // The cards' previews, placed beside the card that shows one.
+    Ref<engine::RectTransform> previews = NewRect("PreviewView", root, {0, 0}, {0, 0});
+    for (int i = 0; i < kPreviewViews; ++i) {
+        Ref<engine::RectTransform> view = NewRect("VideoView" + std::to_string(i), previews, {0, 0}, {320, 180});
+        view->sceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
+        Ref<engine::RawImage> display = NewRect("Display", view, {0, 0}, {180, 101})->sceneObject()->AddComponent<engine::RawImage>();
+        display->SetRaycastTarget(false);
+        view->sceneObject()->AddComponent<VideoViewItem>()->m_Display = display;
+    }
+    previews->sceneObject()->AddComponent<PreviewViewWidget>();
     Ref<HomePageWidget> page = root->sceneObject()->AddComponent<HomePageWidget>();
     page->SetRouteList(list);
     page->m_LoadingView = loading->sceneObject();
@@ -258,6 +304,218 @@ Ref<SceneObject> BuildReadyRide() {
     return root->sceneObject();
 }
 
+constexpr const char* kRideComplete = "BicyclePrefabs/RideComplete";
+
+// The ride's summary: the cover at the left, calories and minutes at the right, back below.
+Ref<SceneObject> BuildRideComplete() {
+    Ref<engine::RectTransform> root = CanvasRoot("RideComplete", {kReadyWidth, kReadyHeight});
+    root->sceneObject()->SetActive(false);
+    Picture::Show(root->sceneObject()->AddComponent<engine::Image>(), "window_page_panel");
+    TextAt("Title", root, {0, kReadyHeight * 0.5f - 36.0f}, {kReadyWidth - 40.0f, 44}, 28, engine::TextAnchor::MiddleCenter)
+        ->SetText(Localization::GetText("bicycle_ride_complete"));
+    Ref<engine::RawImage> cover = NewRect("Cover", root, {-120, 10}, {220, 124})->sceneObject()->AddComponent<engine::RawImage>();
+    cover->SetRaycastTarget(false);
+    const auto figure = [&](const char* name, float y, const std::string& unitKey) {
+        Ref<engine::Text> number = TextAt(name, root, {90, y}, {140, 50}, 40, engine::TextAnchor::MiddleRight);
+        TextAt("Unit", number->transform(), {110, -6}, {80, 30}, 20, engine::TextAnchor::MiddleLeft)->SetText(Localization::GetText(unitKey));
+        return number;
+    };
+    Ref<engine::Text> calories = figure("Calories", 40, "bicycle_kcal");
+    Ref<engine::Text> minutes = figure("Minutes", -20, "bicycle_minute");
+    Ref<engine::Image> backFace = PictureAt("BackButton", root, {0, -kReadyHeight * 0.5f + 50.0f}, {170, 56}, "button_panel");
+    backFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<ButtonInteractive> back = backFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<engine::Text> backText = TextAt("Text", back->transform(), {0, 0}, {170, 56}, 24, engine::TextAnchor::MiddleCenter);
+    backText->SetText(Localization::GetText("bicycle_back_home"));
+    backText->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+    Ref<RideCompleteWidget> panel = root->sceneObject()->AddComponent<RideCompleteWidget>();
+    panel->m_PreviewImage = cover;
+    panel->m_BurnCalorieText = calories;
+    panel->m_CostTimeText = minutes;
+    panel->m_BackHomeBtn = back;
+    panel->m_OpenedScale = Vector3::one * kCanvasUnit;
+    root->SetLocalPosition(Vector3(0, 0, -0.05f));
+    return root->sceneObject();
+}
+
+constexpr const char* kRidingWidget = "BicyclePrefabs/RidingWidget";
+// The ride screen covers the route screen's riding placement (5.5 m by 3.1 m, 7.8 m ahead).
+constexpr float kRideUnit = 0.0034f;
+constexpr float kRideWidth = 1600.0f;
+constexpr float kRideHeight = 900.0f;
+constexpr int kTerrainSlots = 3;
+
+// A ride-screen button: its face under the laser, its picture or text over it.
+Ref<ButtonInteractive> RideButton(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size, const std::string& picture) {
+    Ref<engine::Image> face = PictureAt(name, parent, at, size, picture);
+    face->sceneObject()->AddComponent<ARInteractiveItem>();
+    return face->sceneObject()->AddComponent<ButtonInteractive>();
+}
+
+Ref<RidingSlider> RideSlider(const char* name, const Ref<Transform>& parent, Vector2 at, const std::string& icon) {
+    Ref<engine::RectTransform> root = NewRect(name, parent, at, {260, 40});
+    Ref<engine::Image> track = root->sceneObject()->AddComponent<engine::Image>();
+    track->SetColor(Color(1, 1, 1, 0.25f));
+    PictureAt("Icon", root, {-160, 0}, {36, 36}, icon)->SetRaycastTarget(false);
+    Ref<engine::RectTransform> area = NewRect("Fill Area", root, {0, 0}, {260, 12});
+    Ref<engine::RectTransform> fill = NewRect("Fill", area, {0, 0}, {0, 0});
+    fill->SetAnchorMin({0, 0});
+    fill->SetAnchorMax({1, 1});
+    Ref<engine::Image> fillImage = fill->sceneObject()->AddComponent<engine::Image>();
+    fillImage->SetColor(Color(1, 1, 1, 0.9f));
+    fillImage->SetRaycastTarget(false);
+    Ref<engine::CanvasGroup> group = root->sceneObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0.4f);
+    root->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<RidingSlider> slider = root->sceneObject()->AddComponent<RidingSlider>();
+    slider->SetFillRect(fill);
+    slider->SetValueWithoutNotify(1.0f);
+    slider->m_CanvasGroup = group;
+    return slider;
+}
+
+Ref<engine::CanvasGroup> RideRegion(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    return NewRect(name, parent, at, size)->sceneObject()->AddComponent<engine::CanvasGroup>();
+}
+
+// The ride screen: time, calories and progress above, stop, play and pause in the middle, place,
+// terrain, resolution, brightness, volume, share and move below, over the riding placement.
+Ref<SceneObject> BuildRidingWidget() {
+    Ref<engine::RectTransform> root = CanvasRoot("RidingWidget", {kRideWidth, kRideHeight});
+    root->sceneObject()->SetActive(false);
+    root->SetLocalScale(Vector3::one * kRideUnit);
+    root->SetLocalPosition(Vector3(-0.022f, 0.759f, 7.6f));
+    root->SetLocalEulerAngles(Vector3(5.5f, 0, 0));
+    Ref<engine::BoxCollider> hover = root->sceneObject()->AddComponent<engine::BoxCollider>();
+    hover->SetSize(Vector3(kRideWidth, kRideHeight, 10));
+    Ref<engine::CanvasGroup> panelGroup = root->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<RidingWidget> panel = root->sceneObject()->AddComponent<RidingWidget>();
+    panel->m_HoverBoxCollider = hover;
+    panel->m_CanvasGroup = panelGroup;
+
+    const float top = kRideHeight * 0.5f - 70.0f;
+    Ref<engine::CanvasGroup> topView = RideRegion("TopView", root, {0, top}, {kRideWidth, 140});
+    Ref<engine::Image> bar = PictureAt("TopBar", topView->transform(), {0, 0}, {kRideWidth - 80.0f, 110}, "window_page_panel");
+    bar->SetRaycastTarget(false);
+    panel->m_PlayTimeText = TextAt("Time", topView->transform(), {-420, 8}, {360, 70}, 56, engine::TextAnchor::MiddleCenter);
+    panel->m_CaloriesText = TextAt("Calories", topView->transform(), {420, 8}, {360, 70}, 56, engine::TextAnchor::MiddleCenter);
+    TextAt("CaloriesUnit", topView->transform(), {620, 0}, {120, 40}, 26, engine::TextAnchor::MiddleLeft)
+        ->SetText(Localization::GetText("bicycle_kcal"));
+    Ref<engine::Image> progress = PictureAt("Progress", topView->transform(), {0, -40}, {kRideWidth - 200.0f, 10}, "button_panel");
+    progress->SetType(engine::Image::Type::Filled);
+    progress->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    progress->SetFillAmount(0.0f);
+    progress->SetRaycastTarget(false);
+    panel->m_ProgressImg = progress;
+
+    Ref<engine::CanvasGroup> center = RideRegion("CenterView", root, {0, 0}, {600, 200});
+    panel->m_StopBtn = RideButton("StopBtn", center->transform(), {-160, 0}, {120, 120}, "bicycle_stop");
+    panel->m_PlayBtn = RideButton("PlayBtn", center->transform(), {40, 0}, {140, 140}, "bicycle_play");
+    panel->m_PauseBtn = RideButton("PauseBtn", center->transform(), {40, 0}, {140, 140}, "bicycle_pause");
+    // Pause or resume, over the button under the laser.
+    Ref<engine::Text> pauseText = TextAt("PauseText", center->transform(), {40, 110}, {300, 44}, 30, engine::TextAnchor::MiddleCenter);
+    for (const Ref<ButtonInteractive>& button : {panel->m_PlayBtn, panel->m_PauseBtn}) {
+        Ref<ButtonPopText> pop = button->sceneObject()->AddComponent<ButtonPopText>();
+        pop->m_PopText = pauseText;
+        pop->m_ButtonInteractive = button;
+        Ref<PauseTextView> view = button->sceneObject()->AddComponent<PauseTextView>();
+        view->m_BtnPopText = pop;
+        view->m_TargetText = pauseText;
+    }
+
+    const float bottom = -kRideHeight * 0.5f + 90.0f;
+    Ref<engine::CanvasGroup> bottomView = RideRegion("BottomView", root, {0, bottom}, {kRideWidth, 180});
+    const Ref<Transform> low = bottomView->transform();
+    PictureAt("BottomBar", low, {0, 0}, {kRideWidth - 80.0f, 160}, "window_page_panel")->SetRaycastTarget(false);
+    panel->m_CityText = TextAt("City", low, {-560, 30}, {400, 50}, 36, engine::TextAnchor::MiddleLeft);
+    panel->m_CountryText = TextAt("Country", low, {-560, -22}, {400, 40}, 26, engine::TextAnchor::MiddleLeft);
+    const auto terrain = [&](const std::string& name, Vector2 at) {
+        Ref<engine::RawImage> image = NewRect(name, low, at, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
+        image->SetRaycastTarget(false);
+        Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
+        item->m_TerrainImage = image;
+        image->sceneObject()->SetActive(false);
+        return item;
+    };
+    for (int i = 0; i < kTerrainSlots; ++i)
+        panel->m_TerrainItemArray.push_back(terrain("Terrain" + std::to_string(i), {-240.0f + 66.0f * static_cast<float>(i), 0}));
+    panel->m_OnlyOneTerrainItem = terrain("OnlyTerrain", {-240, 0});
+    panel->m_ResolutionDown = RideButton("ResolutionDown", low, {-10, 0}, {56, 56}, "minus");
+    panel->m_ResolutionText = TextAt("Resolution", low, {70, 0}, {110, 50}, 30, engine::TextAnchor::MiddleCenter);
+    panel->m_ResolutionUp = RideButton("ResolutionUp", low, {150, 0}, {56, 56}, "plus");
+    panel->m_BrightnessSlider = RideSlider("Brightness", low, {400, 32}, "brightness");
+    panel->m_VolumeSlider = RideSlider("Volume", low, {400, -32}, "volume");
+    Ref<engine::Image> soundFace = PictureAt("SoundBtn", low, {530, 8}, {56, 56}, "volume");
+    soundFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    soundFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<SoundSwitchBtn> sound = soundFace->sceneObject()->AddComponent<SoundSwitchBtn>();
+    const std::vector<Ref<engine::Sprite>> soundSprites = Picture::Sprites(soundFace, {"volume", "volume_off"});
+    sound->m_SoundRawImage = soundFace;
+    sound->m_OnSprite = soundSprites.size() > 0 ? soundSprites[0] : Ref<engine::Sprite>();
+    sound->m_OffSprite = soundSprites.size() > 1 ? soundSprites[1] : Ref<engine::Sprite>();
+    sound->m_RemindText = TextAt("Label", low, {530, -44}, {140, 30}, 20, engine::TextAnchor::MiddleCenter);
+    Ref<engine::Image> shareFace = PictureAt("ShareBtn", low, {620, 0}, {64, 64}, "bicycle_share");
+    panel->m_ShareBtn = shareFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    shareFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<engine::Image> moveFace = PictureAt("MoveBtn", low, {710, 0}, {64, 64}, "move");
+    moveFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    moveFace->sceneObject()->AddComponent<ButtonInteractive>();
+    moveFace->sceneObject()->AddComponent<MoveApp>();
+    panel->m_MoveBtn = moveFace->sceneObject();
+
+    panel->m_CenterView = center;
+    panel->m_TopView = topView;
+    panel->m_BottomView = bottomView;
+    return root->sceneObject();
+}
+
+constexpr const char* kTimeMilestone = "BicyclePrefabs/TimeMilestone";
+constexpr const char* kCalMilestone = "BicyclePrefabs/CalMilestone";
+constexpr const char* kTimeMilestoneComplete = "BicyclePrefabs/TimeMilestoneComplete";
+constexpr const char* kCalMilestoneComplete = "BicyclePrefabs/CalMilestoneComplete";
+// A milestone sign's canvas unit, metres: signs are read from a few metres away.
+constexpr float kSignUnit = 0.002f;
+
+// A milestone sign: a coloured plate with its number and unit over it.
+template <class Sign>
+Ref<SceneObject> BuildMilestone(const char* name, const Color& plate, const std::string& unitKey, Ref<engine::Text>& number) {
+    Ref<SceneObject> root = SceneObject::Create(name);
+    root->SetActive(false);
+    Ref<SceneObject> quad = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
+    quad->SetName("Plate");
+    quad->transform()->SetParent(root->transform(), false);
+    quad->transform()->SetLocalScale(Vector3(0.5f, 0.24f, 1.0f));
+    Ref<engine::MeshRenderer> renderer = quad->GetComponent<engine::MeshRenderer>();
+    Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored"));
+    material->SetColor("_Color", plate);
+    renderer->SetSharedMaterial(material);
+    Ref<engine::RectTransform> canvas = CanvasRoot("Text", {240, 110});
+    canvas->SetParent(root->transform(), false);
+    canvas->SetLocalScale(Vector3::one * kSignUnit);
+    canvas->SetLocalPosition(Vector3(0, 0, -0.01f));
+    Ref<engine::CanvasGroup> group = canvas->sceneObject()->AddComponent<engine::CanvasGroup>();
+    number = TextAt("Number", canvas, {0, 14}, {240, 70}, 60, engine::TextAnchor::MiddleCenter);
+    TextAt("Unit", canvas, {0, -36}, {240, 30}, 22, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText(unitKey));
+    Ref<Sign> sign = root->AddComponent<Sign>();
+    sign->m_MeshRenderers = {renderer};
+    sign->m_CanvasGroup = group;
+    return root;
+}
+
+// A completed milestone's badge: its number on a small plate that drifts away.
+template <class Badge>
+Ref<SceneObject> BuildMilestoneComplete(const char* name, Ref<engine::Text>& number) {
+    Ref<engine::RectTransform> root = CanvasRoot(name, {160, 70});
+    root->SetLocalScale(Vector3::one * kSignUnit);
+    root->sceneObject()->SetActive(false);
+    Picture::Show(root->sceneObject()->AddComponent<engine::Image>(), "button_panel");
+    number = TextAt("Number", root, {0, 0}, {160, 70}, 40, engine::TextAnchor::MiddleCenter);
+    number->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+    root->sceneObject()->AddComponent<MilestoneCompleteView>();
+    root->sceneObject()->AddComponent<Badge>();
+    return root->sceneObject();
+}
+
 }  // namespace
 
 void RidingRegistrations::Register() {
@@ -276,6 +534,32 @@ void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(kPathItem, BuildPathItem);
     engine::Templates::Register(kPlayerVideoView, BuildPlayerVideoView);
     engine::Templates::Register(kReadyRide, BuildReadyRide);
+    engine::Templates::Register(kRideComplete, BuildRideComplete);
+    engine::Templates::Register(kRidingWidget, BuildRidingWidget);
+    engine::Templates::Register(kTimeMilestone, [] {
+        Ref<engine::Text> number;
+        Ref<SceneObject> root = BuildMilestone<TimeMilestoneWidget>("TimeMilestone", Color(0.2f, 0.55f, 0.95f, 0.85f), "bicycle_minute", number);
+        root->GetComponent<TimeMilestoneWidget>()->m_TimeText = number;
+        return root;
+    });
+    engine::Templates::Register(kCalMilestone, [] {
+        Ref<engine::Text> number;
+        Ref<SceneObject> root = BuildMilestone<CaloriesMilestoneWidget>("CalMilestone", Color(0.95f, 0.5f, 0.2f, 0.85f), "bicycle_kcal", number);
+        root->GetComponent<CaloriesMilestoneWidget>()->m_CaloriesText = number;
+        return root;
+    });
+    engine::Templates::Register(kTimeMilestoneComplete, [] {
+        Ref<engine::Text> number;
+        Ref<SceneObject> root = BuildMilestoneComplete<TimeMilestoneCompleteWidget>("TimeMilestoneComplete", number);
+        root->GetComponent<TimeMilestoneCompleteWidget>()->m_TimeText = number;
+        return root;
+    });
+    engine::Templates::Register(kCalMilestoneComplete, [] {
+        Ref<engine::Text> number;
+        Ref<SceneObject> root = BuildMilestoneComplete<CaloriesMilestoneCompleteWidget>("CalMilestoneComplete", number);
+        root->GetComponent<CaloriesMilestoneCompleteWidget>()->m_CaloriesText = number;
+        return root;
+    });
 }
 
 }  // namespace dirudu

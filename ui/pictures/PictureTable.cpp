@@ -80,8 +80,13 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("app_tv", "live_tv"),
         Icon("app_photos", "photo_library"),
         Icon("app_riding", "directions_bike"),
-        // The riding application's loading indicator.
+        // The riding application's loading indicator and its ride screen's controls.
         Icon("bicycle_loading", "autorenew"),
+        Icon("bicycle_play", "play_arrow"),
+        Icon("bicycle_pause", "pause"),
+        Icon("bicycle_stop", "stop"),
+        Icon("bicycle_share", "screen_share"),
+        Icon("minus", "remove"),
         Icon("app_catalogue", "storefront"),
         Icon("app_tutorial", "school"),
         // The home wall's application frames: the phone-application mark and the bundle picture.

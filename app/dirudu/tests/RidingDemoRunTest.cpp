@@ -46,7 +46,7 @@ double Bright(const imaging::Image& image) {
     return all ? static_cast<double>(bright) / all : 0.0;
 }
 
-TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoutesAfterLoading) {
+TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoutesAfterLoadingAndARouteIsRiddenToItsEnd) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
@@ -56,6 +56,9 @@ TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoute
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     const std::string events = testing::AnalyticsOf(folder.path);
     EXPECT_NE(events.find("\"vezaruvuzer_ARCycling_open\""), std::string::npos);
+    // A route card clicked, the ride started after the countdown and ended with its video.
+    for (const char* event : {"\"vezaruvuzer_ARCycling_tour_click\"", "\"vezaruvuzer_ARCycling_tour_start\"", "\"TOUR_END\""})
+        EXPECT_NE(events.find(event), std::string::npos) << event;
     // First the loading indicator on the empty page, then the route cards fill it.
     const std::optional<imaging::Image> loading = Capture(captures / "glasses_000321.png");
     const std::optional<imaging::Image> routes = Capture(captures / "glasses_000551.png");

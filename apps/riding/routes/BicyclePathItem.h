@@ -2,22 +2,30 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "tween/Tween.h"
 #include "ui/views/recycling/IScrollViewItem.h"
 
 namespace engine {
+class RawImage;
 class Text;
-}
+class Texture;
+}  // namespace engine
 
 namespace dirudu {
 
 class BicycleItemData;
+class CustomTexture;
+class TerrainItem;
+class VideoViewItem;
 
-// A route's card in the route list: its title and where it lies. Under the laser it grows and
-// comes forward; a click readies the ride of its route.
+// A route's card in the route list: its cover, title, where it lies and its terrain. Under the
+// laser it grows and comes forward, and after a second of rest on the home page a preview of its
+// route plays beside it; a press cancels the wait. A click readies the ride of its route.
 class BicyclePathItem : public IScrollViewItem,
                         public engine::IPointerEnterHandler,
                         public engine::IPointerExitHandler,
@@ -29,8 +37,14 @@ public:
     float m_MoveForward = -25.0f;
     float m_HoverDuration = 0.5f;
 
+    float m_ShowVideoDistance = 2.5f;
+    float m_DelayTime = 1.0f;
+
     engine::Ref<engine::Text> m_TitleText;
     engine::Ref<engine::Text> m_PlaceText;
+    engine::Ref<engine::RawImage> m_PreviewImage;
+    engine::Ref<engine::Texture> m_DefaultBgTexture;
+    std::vector<engine::Ref<TerrainItem>> m_TerrainItems;
 
     const std::string& Name() const override { return m_Name; }
     void SetName(const std::string& name) override { m_Name = name; }
@@ -44,8 +58,18 @@ public:
     // in the scroll's direction, its continent becomes the current one.
     void UpdateContinent(bool moveUp, float thresholdValue);
 
+    // Applied only while the card still shows the route of `id`.
+    void SetPreviewTextureCallBack(const std::shared_ptr<CustomTexture>& customTexture, const std::string& id);
+    void StopDelayShowPreviewView();
+    void AsyncShowPreviewView();
+    // The preview went: it is no longer lent to this card.
+    void FadeInComplete();
+
     const std::shared_ptr<BicycleItemData>& Data() const { return m_Data; }
+    const std::string& ItemDataId() const { return m_ItemDataId; }
     bool IsPointerEnter() const { return m_IsPointerEnter; }
+    const engine::Ref<VideoViewItem>& VideoView() const { return m_VideoView; }
+    bool IsPreviewPending() const { return m_EventId != -1; }
 
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
@@ -55,8 +79,22 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
 private:
+    void ReleaseCover();
+    engine::Vector3 PreviewPosition() const;
+
     std::string m_Name;
+    std::string m_ItemDataId;
+    engine::Ref<engine::Texture> m_Cover;
+    engine::Ref<VideoViewItem> m_VideoView;
+    bool m_IsPointDown = false;
+    int m_EventId = -1;
     int m_DataIndex = -1;
     std::shared_ptr<BicycleItemData> m_Data;
     ScrollViewOptimizationTool* m_ScrollView = nullptr;

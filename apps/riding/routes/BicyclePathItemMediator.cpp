@@ -48,4 +48,25 @@ void BicyclePathItemMediator::ReadyToRide(int itemIndex) {
         common->SwitchState(static_cast<std::uint32_t>(ProgressState::Ready), route);
 }
 
+void BicyclePathItemMediator::GetPreviewIcon(const std::shared_ptr<BicycleItemData>& itemData,
+                                             std::function<void(const CustomTexturePtr&, const std::string&)> callback) {
+    if (!itemData || !callback) return;
+    const std::string id = itemData->id;
+    TextureFactory& textures = TextureFactory::Instance();
+    if (CustomTexturePtr cached = textures.GetTexture(itemData->GetCoverImage())) {
+        callback(cached, id);
+        return;
+    }
+    textures.LoadTexture(itemData->GetCoverImage(),
+                         [id, callback = std::move(callback)](const std::string& url, const engine::Ref<engine::Texture2D>& texture) {
+                             if (!texture) return;
+                             if (CustomTexturePtr entry = TextureFactory::Instance().RegisterTexture(url, texture)) callback(entry, id);
+                         });
+}
+
+std::string BicyclePathItemMediator::GetBicycleItemDataLowViewUrl(int itemIndex) const {
+    std::shared_ptr<BicycleItemData> route = m_BicycleDataProxy ? m_BicycleDataProxy->GetBicycleItemData(itemIndex) : nullptr;
+    return route ? route->GetResolutionsUrl(ResolutionType::Res480P, false, false).value_or(std::string()) : std::string();
+}
+
 }  // namespace dirudu

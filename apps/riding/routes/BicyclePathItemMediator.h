@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "foundation/textures/TextureFactory.h"
 #include "mvc/Mediator.h"
 
 namespace dirudu {
 
 class BicycleDataProxy;
+class BicycleItemData;
 
 // The route cards' go-between ("BicyclePathItemMediator"): tells whether a card's route lies on
 // another continent than the one shown, and turns the globe and the list's title to a card's
@@ -27,6 +31,10 @@ public:
     bool IsNeedChangeContinent(int itemIndex) const;
     // The ride is readied with the route of that index.
     void ReadyToRide(int itemIndex);
+    // The route's cached cover at once, else once downloaded and cached; with the route's id.
+    void GetPreviewIcon(const std::shared_ptr<BicycleItemData>& itemData, std::function<void(const CustomTexturePtr&, const std::string&)> callback);
+    // The route's 480p address, empty without one.
+    std::string GetBicycleItemDataLowViewUrl(int itemIndex) const;
 
 private:
     std::shared_ptr<BicycleDataProxy> m_BicycleDataProxy;

@@ -11,6 +11,11 @@
 #include "apps/riding/MediaPlayerItemMediator.h"
 #include "apps/riding/RidingDataProxy.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
+#include "apps/riding/panels/RideCompleteMediator.h"
+#include "apps/riding/panels/RidingWidget.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "apps/riding/panels/PlayerVideoWidgetMediator.h"
 #include "foundation/logging/ZVLogger.h"
 #include "apps/riding/BicycleUIManager.h"
@@ -56,6 +61,18 @@ std::shared_ptr<T> FacadeProxy(const char* name) {
 
 engine::Ref<PlayerVideoWidget> Screen() {
     return engine::Ref<PlayerVideoWidget>(dynamic_cast<PlayerVideoWidget*>(Panel(EActionType::PlayerVideoViewWidget).Get()));
+}
+
+engine::Ref<RidingWidget> RideScreen() {
+    return engine::Ref<RidingWidget>(dynamic_cast<RidingWidget*>(Panel(EActionType::RidingWidget).Get()));
+}
+
+// The curved screen's material, which the ride screen dims and brightens.
+engine::Ref<engine::Material> CurveScreenMaterial() {
+    engine::Ref<PlayerVideoWidget> screen = Screen();
+    engine::Ref<engine::Transform> curved = screen ? screen->transform()->Find("CurvedScreen_Unlit") : engine::Ref<engine::Transform>();
+    engine::Ref<engine::MeshRenderer> renderer = curved ? curved->sceneObject()->GetComponent<engine::MeshRenderer>() : engine::Ref<engine::MeshRenderer>();
+    return renderer ? renderer->sharedMaterial() : engine::Ref<engine::Material>();
 }
 
 engine::Ref<HomePageWidget> HomePage() {
@@ -151,7 +168,6 @@ void BicycleRiding::OnEnter(StateMachine& machine, IState* prevState, const std:
     std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME);
     std::shared_ptr<PlayerVideoWidgetMediator> video = FacadeMediator<PlayerVideoWidgetMediator>(PlayerVideoWidgetMediator::NAME);
     std::shared_ptr<BicycleDataProxy> data = FacadeProxy<BicycleDataProxy>(BicycleDataProxy::NAME);
-    m_BeginSecond = 0.0f;
     const auto* invitee = param.empty() ? nullptr : std::any_cast<std::vector<std::any>>(&param[0]);
     if (invitee != nullptr && invitee->size() == 4) {
         const auto* route = std::any_cast<std::shared_ptr<BicycleItemData>>(&(*invitee)[0]);
@@ -168,13 +184,20 @@ void BicycleRiding::OnEnter(StateMachine& machine, IState* prevState, const std:
         }
         if (video) video->ReadyPlayVideo(*route, *player);
         if (riding) riding->SetCurrentMediaPlayer(*route, *player);
+        engine::Ref<RidingWidget> rideScreen = RideScreen();
+        if (!rideScreen) {
+            ZVLogger::Error("[bicycle] a shared ride needs the ride screen");
+            return;
+        }
+        rideScreen->SwitchCenterView(false, 0.0f, false);
+        rideScreen->SetCurveScreen(CurveScreenMaterial());
         if (data && riding) data->AddTraceBicycleData(riding->CurrentBicycleItemData());
         if (video) video->StartPlayVideo();
-        m_BeginSecond = *position / 1000.0f;
         const bool paused = *playState == 0;
         std::weak_ptr<PlayerVideoWidgetMediator> weakVideo = video;
-        (*player)->SeekPosition(*position, [weakVideo, paused] {
+        (*player)->SeekPosition(*position, [weakVideo, paused, rideScreen] {
             if (std::shared_ptr<PlayerVideoWidgetMediator> shared = weakVideo.lock(); shared && paused) shared->Pause();
+            if (rideScreen) rideScreen.Get()->SetInviteeViewState();
         });
         if (riding) riding->StartPlay();
         return;
@@ -200,15 +223,57 @@ void BicycleRiding::OnEnter(StateMachine& machine, IState* prevState, const std:
         timers->AddDelayEvent(
             [] {
                 if (engine::Ref<PlayerVideoWidget> screen = Screen()) screen->EnterRidingState();
+                if (engine::Ref<RidingWidget> rideScreen = RideScreen()) {
+                    rideScreen->Open();
+                    rideScreen->SetCurveScreen(CurveScreenMaterial());
+                }
             },
             kPanelDelay);
     if (data && riding && riding->CurrentBicycleItemData()) data->AddTraceBicycleData(riding->CurrentBicycleItemData());
     if (video && video->BicycleData()) BicycleAnalysis::StartRiding(video->BicycleData()->id);
 }
 
-void BicycleRiding::OnUpdate() {
-    if (std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME))
-        riding->UpdateCurrentData(BicycleModule::s_ShareInvitee, m_BeginSecond);
+void BicycleRiding::OnLeave(IState* nextState, const std::vector<std::any>& param) {
+    (void)nextState;
+    (void)param;
+    if (engine::Ref<RidingWidget> rideScreen = RideScreen()) rideScreen->SwitchHoverState(false, false);
+}
+
+void BicycleRideCompleted::OnEnter(StateMachine& machine, IState* prevState, const std::vector<std::any>& param) {
+    (void)machine;
+    (void)prevState;
+    if (!BicycleModule::s_ShareInvitee) {
+        const auto* stopType = param.empty() ? nullptr : std::any_cast<MediaPlayerStopType>(&param[0]);
+        const bool ended = stopType != nullptr && *stopType == MediaPlayerStopType::Auto;
+        BicycleAnalysis::EndRide(ended ? BicycleAnalysis::EndRideType::TOUR_END : BicycleAnalysis::EndRideType::USER_STOP);
+        if (std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME))
+            BicycleAnalysis::EndRide(riding->GetRidingRouteTime());
+        if (std::shared_ptr<BicycleDataProxy> data = FacadeProxy<BicycleDataProxy>(BicycleDataProxy::NAME)) data->SaveTraceBicycleData();
+    }
+    if (engine::Ref<DelayActionManager> timers = DelayActionManager::Instance()) timers->AddDelayEvent(ShowSummary, kSummaryDelay);
+}
+
+void BicycleRideCompleted::ShowSummary() {
+    // Left meanwhile (an exit right after the end): nothing to sum up on.
+    engine::Ref<BicycleCommon> common = BicycleCommon::Instance();
+    if (!common || common->CurrentProgressState() != ProgressState::RideComplete) return;
+    std::shared_ptr<RideCompleteMediator> summary = FacadeMediator<RideCompleteMediator>(RideCompleteMediator::NAME);
+    if (!summary) return;
+    summary->Open();
+    std::shared_ptr<RidingDataProxy> riding = FacadeProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    if (!riding) {
+        ZVLogger::Error("[bicycle] RidingDataProxy ==null!");
+        return;
+    }
+    summary->UpdateUI(riding->GetPlayTimeSecond(BicycleModule::s_ShareInvitee));
+    summary->ShowPreviewTexture(riding->CurrentBicycleItemData());
+}
+
+void BicycleRideCompleted::OnLeave(IState* nextState, const std::vector<std::any>& param) {
+    (void)nextState;
+    (void)param;
+    if (std::shared_ptr<RideCompleteMediator> summary = FacadeMediator<RideCompleteMediator>(RideCompleteMediator::NAME))
+        summary->BackToHomePageAction();
 }
 
 }  // namespace dirudu

@@ -2,6 +2,7 @@
 
 #include <DiruduSourceDir.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <thread>
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,21 @@
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
+#include "apps/riding/panels/RideCompleteWidget.h"
+#include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/panels/PauseTextView.h"
+#include "apps/riding/panels/SoundSwitchBtn.h"
+#include "apps/riding/routes/TerrainItem.h"
+#include "engine/ui/Image.h"
+#include "ui/localization/Localization.h"
+#include "apps/riding/routes/VideoViewItem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "foundation/textures/TextureFactory.h"
+#include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "engine/ui/events/BaseEventData.h"
 #include "engine/ui/events/EventSystem.h"
@@ -390,6 +407,286 @@ TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhe
     const std::vector<std::string> events = EventNames();
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_click")), 2);
     EXPECT_EQ(std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_start")), 1);
+}
+
+TEST_F(BicycleModuleTest, ACardPreviewsItsRouteAfterASecondOfRestUnlessPressedAndAThirdCardFindsNoPreviewView) {
+    RouteVideoServer videos;
+    // The rig's own laser stays off the cards: this test hovers them itself.
+    Rig.right->transform()->SetRotation(engine::Quaternion::LookRotation(engine::Vector3(0, 0, -1)));
+    OpenBicycle(RidingEntry());
+    std::vector<BicycleItemDataPtr> routes;
+    for (const char* id : {"card-a", "card-b", "card-c"}) {
+        auto route = std::make_shared<BicycleItemData>();
+        route->id = id;
+        route->continent = "Europe";
+        route->configTags = std::vector<std::string>{"river", "no-such-terrain"};
+        route->resolutions = std::vector<ResolutionVideo>{{"480p", videos.Url("alps_480p.mp4")}};
+        routes.push_back(route);
+    }
+    Proxy()->m_BicycleDataList = routes;
+    Step(90);
+    Ref<HomePageWidget> page = HomePage();
+    ASSERT_TRUE(page);
+    page->m_SelectScrollViewOptimiztion->Init(3);
+    std::vector<Ref<BicyclePathItem>> cards;
+    for (const Ref<BicyclePathItem>& card : page->transform()->GetComponentsInChildren<BicyclePathItem>())
+        if (card->Data()) cards.push_back(card);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_TRUE(cards[0]->m_TerrainItems[0]->sceneObject()->activeSelf()) << "river";
+    EXPECT_FALSE(cards[0]->m_TerrainItems[1]->sceneObject()->activeSelf()) << "a tag without a picture";
+    engine::PointerEventData laser{Ref<engine::EventSystem>()};
+    const auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step(1);
+        }
+    };
+    const auto previews = [&] {
+        const std::vector<std::string> names = EventNames();
+        return std::count(names.begin(), names.end(), std::string("vezaruvuzer_ARCycling_preview"));
+    };
+
+    cards[0]->OnPointerEnter(laser);
+    run(90);
+    cards[0]->OnPointerExit(laser);
+    run(30);
+    EXPECT_FALSE(cards[0]->VideoView()) << "under a second of rest";
+    EXPECT_EQ(previews(), 0) << "under a second of rest";
+    cards[0]->OnPointerEnter(laser);
+    run(50);
+    cards[0]->OnPointerDown(laser);
+    run(80);
+    EXPECT_FALSE(cards[0]->IsPreviewPending());
+    EXPECT_FALSE(cards[0]->VideoView()) << "a press cancels the wait";
+    cards[0]->OnPointerUp(laser);
+    cards[0]->OnPointerExit(laser);
+    EXPECT_EQ(previews(), 0);
+
+    cards[0]->OnPointerEnter(laser);
+    run(105);
+    Ref<VideoViewItem> view = cards[0]->VideoView();
+    ASSERT_TRUE(view) << "lent after a second";
+    EXPECT_FALSE(view->IsIdle());
+    ASSERT_TRUE(view->PlayerItem());
+    for (int frame = 0; frame < 800 && view->Group()->alpha() < 0.75f - 1e-3f; ++frame) run(1);
+    EXPECT_NEAR(view->Group()->alpha(), 0.75f, 1e-3f) << "fades in once the video plays";
+    const engine::Vector3 beside = cards[0]->transform()->position() - cards[0]->transform()->right() * cards[0]->m_ShowVideoDistance;
+    EXPECT_NEAR((view->transform()->position() - beside).Magnitude(), 0.0f, 1e-3f) << "beside the card";
+    cards[1]->OnPointerEnter(laser);
+    run(105);
+    ASSERT_TRUE(cards[1]->VideoView());
+    EXPECT_FALSE(cards[1]->VideoView() == view);
+    cards[2]->OnPointerEnter(laser);
+    run(105);
+    EXPECT_FALSE(cards[2]->VideoView());
+    EXPECT_EQ(LogCount("[bicycle] AsyncShowPreviewView don't find idle videoView!"), 1u);
+    EXPECT_EQ(previews(), 2);
+
+    cards[0]->OnPointerExit(laser);
+    run(60);
+    EXPECT_TRUE(view->IsIdle()) << "faded out";
+    EXPECT_FALSE(cards[0]->VideoView()) << "given back";
+    EXPECT_FALSE(view->PlayerItem()->IsPlaying());
+}
+
+TEST_F(BicycleModuleTest, ACoverIsAppliedOnlyWhileTheCardStillShowsItsRoute) {
+    OpenBicycle(RidingEntry());
+    auto route = std::make_shared<BicycleItemData>();
+    route->id = "card-cover";
+    route->coverImage = "http://127.0.0.1:1/card-cover.png";
+    Proxy()->m_BicycleDataList = {route};
+    Step(90);
+    Ref<HomePageWidget> page = HomePage();
+    ASSERT_TRUE(page);
+    page->m_SelectScrollViewOptimiztion->Init(1);
+    Ref<BicyclePathItem> card = page->m_SelectScrollViewOptimiztion->transform()->GetComponentInChildren<BicyclePathItem>();
+    ASSERT_TRUE(card && card->Data() == route);
+    auto cover = std::make_shared<CustomTexture>();
+    cover->SetTexture(engine::Object::New<engine::Texture2D>(4, 4));
+    card->SetPreviewTextureCallBack(cover, "another-route");
+    EXPECT_FALSE(card->m_PreviewImage->texture() == cover->texture()) << "the card was recycled for another route";
+    EXPECT_EQ(cover->usedNum, 0);
+    card->SetPreviewTextureCallBack(cover, "card-cover");
+    EXPECT_TRUE(card->m_PreviewImage->texture() == cover->texture());
+    EXPECT_EQ(cover->usedNum, 1);
+}
+
+// A route of the jump options ridden on the riding window, at its first resolution.
+class RideScreenTest : public BicycleModuleTest {
+protected:
+    void Ride(const std::string& resolutions) {
+        const std::shared_ptr<AppInfo> entry = RidingEntry();
+        // An id of its own: no ridden route of another test takes its place.
+        entry->jumpOptions = AppInfo::Options{{"dataItem", R"({"id":"route-screen","resourceConfigName":"Alpine Pass","continent":"Europe",)"
+                                                           R"("country":"Switzerland","configTags":["mountain","lake"],"resolutions":)" +
+                                                               resolutions + "}"}};
+        BicycleCommon::Instance()->ChangeProgressEvent.Subscribe([this](ProgressState, ProgressState to) {
+            if (to == ProgressState::RideComplete) ++m_Ends;
+        });
+        OpenBicycle(entry);
+        m_Riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+        ASSERT_TRUE(m_Riding && m_Riding->CurrentMediaPlayer());
+        m_Player = m_Riding->CurrentMediaPlayer();
+        ASSERT_TRUE(RunUntil([&] { return m_Player->IsPlaying(); }, 800)) << "the route video plays";
+        m_Screen = Ref<RidingWidget>(dynamic_cast<RidingWidget*>(BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RidingWidget).Get()));
+        ASSERT_TRUE(m_Screen);
+        ASSERT_TRUE(RunUntil([&] { return m_Screen->IsOpen(); }, 100)) << "the ride screen opens 0.3 s after the start";
+    }
+    // Frames of 10 ms, with time for the decoding worker between them.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step(1);
+        }
+        return condition();
+    }
+    std::vector<std::string> EndReasons() const {
+        std::vector<std::string> reasons;
+        for (const auto& sent : *Events)
+            if (sent.name == "vezaruvuzer_ARCycling_tour_end")
+                reasons.push_back(sent.bundle.Contains<std::string>("reason") ? sent.bundle.GetValue<std::string>("reason") : "duration");
+        return reasons;
+    }
+
+    RouteVideoServer m_Videos;
+    std::shared_ptr<RidingDataProxy> m_Riding;
+    Ref<MediaPlayerItem> m_Player;
+    Ref<RidingWidget> m_Screen;
+    int m_Ends = 0;
+};
+
+TEST(RideScreenTextTest, TheTimeCountsHoursOnlyPastTheFirstAndCaloriesHaveOneDecimal) {
+    const struct {
+        int seconds;
+        const char* time;
+    } times[] = {{0, "00:00"}, {9, "00:09"}, {75, "01:15"}, {3599, "59:59"}, {3600, "1:00:00"}, {3725, "1:02:05"}, {36000, "10:00:00"}};
+    for (const auto& c : times) EXPECT_EQ(RidingWidget::TimeText(c.seconds), c.time) << c.seconds;
+    const struct {
+        float seconds;
+        const char* calories;
+    } calories[] = {{0, "0.0"}, {60, "4.9"}, {600, "49.0"}, {754, "61.6"}};
+    for (const auto& c : calories) EXPECT_EQ(RidingWidget::CaloriesText(c.seconds), c.calories) << c.seconds;
+}
+
+TEST(RideScreenTextTest, AMediaStateGoesAsTheCyclingShareMessageWithItsTypeBeforeItsCode) {
+    const nlohmann::json message = nlohmann::json::parse(RidingWidget::MediaStateMessage(2));
+    EXPECT_EQ(message.at("msgShareType"), 20010);
+    EXPECT_EQ(message.at("msgId"), 30002);
+    EXPECT_EQ(message.at("msgBody"), R"({"type":"k_Type_Media_State","data":2})");
+}
+
+TEST_F(RideScreenTest, AVideoEndingByItselfEndsTheRideOnceWithItsEndAndTheBottomGoes) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    EXPECT_EQ(m_Screen->m_CityText->text(), "Alpine Pass");
+    EXPECT_EQ(m_Screen->m_CountryText->text(), "Switzerland");
+    EXPECT_TRUE(m_Screen->m_TerrainItemArray[0]->sceneObject()->activeSelf() && m_Screen->m_TerrainItemArray[1]->sceneObject()->activeSelf())
+        << "a picture for each tag";
+    EXPECT_FALSE(m_Screen->m_TerrainItemArray[2]->sceneObject()->activeSelf());
+    EXPECT_TRUE(RunUntil([&] { return m_Screen->m_PlayTimeText->text() == "00:01"; }, 800)) << "the whole second changed";
+    EXPECT_EQ(m_Screen->m_CaloriesText->text(), "0.1");
+    ASSERT_TRUE(RunUntil([&] { return m_Ends > 0; }, 1500)) << "the 2 s route ends";
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::RideComplete);
+    EXPECT_FALSE(m_Screen->m_BottomView->sceneObject()->activeSelf());
+    Step(100);
+    EXPECT_EQ(m_Ends, 1) << "the finished video ends the ride once";
+    EXPECT_EQ(EndReasons(), (std::vector<std::string>{"TOUR_END", "duration"}));
+    EXPECT_TRUE(std::filesystem::exists(BicycleDataProxy::LocalTraceBicyclePath()));
+    auto* summary = dynamic_cast<RideCompleteWidget*>(BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RideCompleteWidget).Get());
+    ASSERT_TRUE(summary);
+    EXPECT_TRUE(summary->IsOpen());
+    EXPECT_EQ(summary->m_CostTimeText->text(), "0.0") << "2 s are a thirtieth of a minute";
+}
+
+TEST_F(RideScreenTest, MediaStatesPauseAndPlayTheRideStopEndsItAndOtherCodesChangeNothing) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    m_Screen->MediaPlayerState(0);
+    Step(2);
+    EXPECT_TRUE(m_Player->IsPause());
+    m_Screen->MediaPlayerState(5);
+    Step(2);
+    EXPECT_TRUE(m_Player->IsPause()) << "an unknown code";
+    EXPECT_EQ(m_Ends, 0);
+    m_Screen->MediaPlayerState(1);
+    ASSERT_TRUE(RunUntil([&] { return m_Player->IsPlaying(); }, 200));
+    m_Screen->MediaPlayerState(2);
+    EXPECT_EQ(m_Ends, 1);
+    EXPECT_EQ(EndReasons(), (std::vector<std::string>{"USER_STOP", "duration"})) << "stopped";
+    EXPECT_FALSE(m_Player->IsPlaying());
+}
+
+TEST_F(RideScreenTest, RestingTheLaserOnTheVideoShowsTheControlsAndDimsItAndLeavingFadesThemBack) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    ASSERT_TRUE(m_Screen->m_CurveScreen) << "the curved screen's material";
+    const engine::Quaternion atVideo = engine::Quaternion::LookRotation(m_Screen->transform()->position());
+    const engine::Quaternion away = engine::Quaternion::LookRotation(engine::Vector3(0, 0, -1));
+    Rig.right->transform()->SetRotation(away);
+    Step(60);
+    ASSERT_FALSE(m_Screen->IsPointAtVideo());
+    Rig.right->transform()->SetRotation(atVideo);
+    Step(2);
+    EXPECT_TRUE(m_Screen->IsPointAtVideo());
+    Step(55);
+    EXPECT_NEAR(m_Screen->m_CenterView->alpha(), 1.0f, 1e-3f);
+    EXPECT_NEAR(m_Screen->m_BottomView->alpha(), 1.0f, 1e-3f);
+    EXPECT_NEAR(m_Screen->m_CurveScreen->GetColor("_Color").r, 0.5f, 1e-3f) << "dimmed";
+    Rig.right->transform()->SetRotation(away);
+    Step(25);
+    EXPECT_GT(m_Screen->m_CenterView->alpha(), 0.2f) << "fading";
+    Step(30);
+    EXPECT_NEAR(m_Screen->m_CenterView->alpha(), 0.0f, 1e-3f);
+    EXPECT_NEAR(m_Screen->m_CurveScreen->GetColor("_Color").r, 1.0f, 1e-3f) << "white again";
+}
+
+TEST_F(RideScreenTest, ResolutionStepsStopAtTheEndsAndTheCentreReturnsOnceThePlayerTookTheAddress) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + R"("},{"name":"1080p","transcodeUrl":")" +
+         m_Videos.Url("alps_1080p.mp4") + "\"}]");
+    EXPECT_EQ(m_Screen->m_ResolutionText->text(), "1080P") << "the preferred resolution";
+    EXPECT_FALSE(m_Screen->m_ResolutionUp->enabled());
+    EXPECT_TRUE(m_Screen->m_ResolutionDown->enabled());
+    const struct {
+        bool raise;
+        const char* label;
+        const char* file;
+    } steps[] = {{false, "480P", "alps_480p.mp4"}, {true, "1080P", "alps_1080p.mp4"}};
+    for (const auto& step : steps) {
+        if (step.raise)
+            m_Screen->RaiseResolution();
+        else
+            m_Screen->DropResolution();
+        EXPECT_EQ(m_Screen->m_ResolutionText->text(), step.label);
+        EXPECT_EQ(m_Screen->m_ResolutionUp->enabled(), !step.raise) << step.label << ": raise only below the top";
+        EXPECT_EQ(m_Screen->m_ResolutionDown->enabled(), step.raise) << step.label << ": lower only above the bottom";
+        EXPECT_FALSE(m_Screen->m_CenterView->sceneObject()->activeSelf());
+        ASSERT_TRUE(RunUntil([&] { return m_Screen->m_CenterView->sceneObject()->activeSelf(); }, 800)) << step.label;
+        EXPECT_EQ(m_Player->mediaPlayer()->url(), m_Videos.Url(step.file)) << "back once the player took the new address";
+    }
+}
+
+TEST_F(RideScreenTest, TheSoundToggleMutesTheRouteVideoAndThePauseTextNamesWhatThePressDoes) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    Ref<SoundSwitchBtn> sound = m_Screen->transform()->GetComponentInChildren<SoundSwitchBtn>();
+    ASSERT_TRUE(sound && sound->m_RemindText && sound->m_SoundRawImage);
+    EXPECT_EQ(sound->m_RemindText->text(), Localization::GetText("bicycle_riding_sound_on"));
+    engine::PointerEventData laser{Ref<engine::EventSystem>()};
+    for (const bool muted : {true, false}) {
+        sound->OnPointerClick(laser);
+        EXPECT_EQ(m_Player->IsMuted(), muted);
+        EXPECT_EQ(sound->m_RemindText->text(), Localization::GetText(muted ? "bicycle_riding_sound_off" : "bicycle_riding_sound_on"));
+        EXPECT_TRUE(sound->m_SoundRawImage->sprite() == (muted ? sound->m_OffSprite : sound->m_OnSprite));
+    }
+    Ref<PauseTextView> pauseText = m_Screen->m_PauseBtn->sceneObject()->GetComponent<PauseTextView>();
+    ASSERT_TRUE(pauseText && pauseText->m_TargetText);
+    pauseText->OnEnterAction();
+    EXPECT_EQ(pauseText->m_TargetText->text(), Localization::GetText("bicycle_pause_title")) << "while it plays";
+    // A press while the video stalls is ignored.
+    ASSERT_TRUE(RunUntil([&] { return !m_Player->IsPlaybackStalled(); }, 400));
+    m_Screen->OnPasueBtnClick();
+    Step(2);
+    pauseText->OnEnterAction();
+    EXPECT_EQ(pauseText->m_TargetText->text(), Localization::GetText("bicycle_resume_title"));
+    EXPECT_FALSE(m_Screen->m_PauseBtn->sceneObject()->activeSelf()) << "play replaces pause";
+    EXPECT_TRUE(m_Screen->m_PlayBtn->sceneObject()->activeSelf());
 }
 
 }  // namespace

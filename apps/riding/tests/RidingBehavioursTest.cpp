@@ -2,6 +2,8 @@
 
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/behaviours/ButtonPopText.h"
+#include "apps/riding/behaviours/RecordStateIcon.h"
+#include "engine/ui/Image.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -134,6 +136,24 @@ TEST_F(RidingBehavioursTest, ARouteCardUnderTheLaserGrowsAndComesForwardAndGoesB
     EXPECT_FALSE(card->IsPointerEnter());
     EXPECT_NEAR(object->transform()->localScale().x, 1.0f, 1e-3f);
     EXPECT_NEAR(object->transform()->localPosition().z, 0.0f, 1e-3f);
+    engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(RidingBehavioursTest, TheRecordingIconStartsHiddenShowsGreenWhileRecordingAndHidesRed) {
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("RecordState");
+    object->AddComponent<engine::Image>();
+    Ref<RecordStateIcon> icon = object->AddComponent<RecordStateIcon>();
+    EXPECT_FALSE(object->activeSelf());
+    ASSERT_TRUE(icon->icon);
+    const struct {
+        bool recording;
+        engine::Color tint;
+    } cases[] = {{true, engine::Color(0, 1, 0, 1)}, {false, engine::Color(1, 0, 0, 1)}, {true, engine::Color(0, 1, 0, 1)}};
+    for (const auto& c : cases) {
+        icon->ChangeState(c.recording);
+        EXPECT_EQ(object->activeSelf(), c.recording);
+        EXPECT_TRUE(icon->icon->color() == c.tint) << c.recording;
+    }
     engine::Object::DestroyImmediate(object);
 }
 

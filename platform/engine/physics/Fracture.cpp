@@ -33,7 +33,7 @@ void Fracture::DeleteFragments() {
 const std::vector<Ref<SceneObject>>& Fracture::FractureObject() {
     DeleteFragments();
     Ref<MeshFilter> filter = sceneObject()->GetComponent<MeshFilter>();
-    if (!filter || !filter->sharedMesh()) filter = sceneObject()->GetComponentInChildren<MeshFilter>();
+    if (!filter || !filter->sharedMesh()) filter = sceneObject()->GetComponentInChildren<MeshFilter>(true);
     if (!filter || !filter->sharedMesh()) return m_Fragments;
     const Ref<Mesh> mesh = filter->sharedMesh();
     const std::vector<Vector3>& vertices = mesh->vertices();
@@ -88,15 +88,10 @@ const std::vector<Ref<SceneObject>>& Fracture::FractureObject() {
         part->SetTriangles(std::move(partTriangles));
         part->RecalculateBounds();
 
-        Ref<SceneObject> fragment = SceneObject::Create("Fragment", transform()->parent());
+        // In the room, not under the broken object's parents, which may be hidden with it.
+        Ref<SceneObject> fragment = SceneObject::Create("Fragment");
         fragment->transform()->SetPositionAndRotation(source->position(), source->rotation());
-        fragment->transform()->SetLocalScale(Vector3::one);
-        // The world scale of the source, as near as a child's local scale can give it.
-        const Vector3 lossy = source->lossyScale();
-        const Vector3 parentScale = transform()->parent() ? transform()->parent()->lossyScale() : Vector3::one;
-        fragment->transform()->SetLocalScale(Vector3(parentScale.x != 0 ? lossy.x / parentScale.x : lossy.x,
-                                                     parentScale.y != 0 ? lossy.y / parentScale.y : lossy.y,
-                                                     parentScale.z != 0 ? lossy.z / parentScale.z : lossy.z));
+        fragment->transform()->SetLocalScale(source->lossyScale());
         fragment->AddComponent<MeshFilter>()->SetSharedMesh(part);
         Ref<MeshRenderer> drawn = fragment->AddComponent<MeshRenderer>();
         if (renderer) drawn->SetSharedMaterials(renderer->sharedMaterials());

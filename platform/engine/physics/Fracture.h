@@ -11,8 +11,9 @@ class SceneObject;
 
 // Breaks the mesh of its object (its own mesh filter, else the first in its children) into the
 // cells of a kCells x kCells x kCells grid over the mesh's bounds: each triangle goes to the cell of
-// its centre, and each cell that holds any becomes a fragment object beside the broken one, in
-// its world pose and scale, drawn with its materials and falling as a rigid body with gravity.
+// its centre, and each cell that holds any becomes a fragment object in the room (at the top of
+// the scene), in the broken one's world pose and scale, drawn with its materials and falling as a
+// rigid body with gravity.
 // Main thread.
 class Fracture : public Behaviour {
 public:

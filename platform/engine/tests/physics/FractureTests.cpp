@@ -46,7 +46,8 @@ TEST_F(FractureTest, TheMeshSplitsIntoTheCellsOfItsBoundsAndTheFragmentsFall) {
     int kept = 0;
     std::set<int> octants;
     for (const Ref<SceneObject>& fragment : fragments) {
-        EXPECT_EQ(fragment->transform()->parent(), parent->transform());
+        EXPECT_FALSE(fragment->transform()->parent()) << "in the room";
+        EXPECT_EQ(fragment->transform()->position(), Vector3(0, 2, 0));
         EXPECT_EQ(fragment->transform()->lossyScale(), Vector3::one * 3.0f);
         EXPECT_EQ(fragment->GetComponent<MeshRenderer>()->sharedMaterial(), material);
         ASSERT_TRUE(fragment->GetComponent<Rigidbody>());

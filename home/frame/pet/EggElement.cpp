@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/frame/pet/PetInfo.h"
+#include "sdk/core/ZVDebugger.h"
 #include "sdk/core/controller/ControllerButton.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/ZVEventCenter.h"
@@ -150,6 +151,7 @@ void EggElement::OnEggClick() {
     const int frame = engine::Time::frameCount();
     if (frame == m_LastTapFrame) return;
     m_LastTapFrame = frame;
+    ZVDebugger::Info("[EggElement] OnEggClick ready={0}, combo={1}", m_ReadyAwake ? "True" : "False", m_ComboNumber);
     if (!m_ReadyAwake) {
         const int wobble = std::uniform_int_distribution<int>(0, kWobbleCount - 1)(Random());
         if (m_Animator) m_Animator->SetTrigger(std::to_string(wobble));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -40,6 +41,9 @@
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
 #include "sdk/core/ZVDebugger.h"
+#include "sdk/input/ZVInput.h"
+#include "sdk/input/tests/support/ScriptedControllerProvider.h"
+#include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
 
 namespace dirudu {
@@ -387,6 +391,8 @@ TEST_F(PetFrameTest, TenQuickTapsHatchTheReadyEggAndTheDragonIsNamedAndRenamed) 
     SignIn("tok-hatch");
     Detail(Record("0", "12", std::nullopt, FileTime(Local(2027, 3, 6, 9)), ""));
     Ref<FrameViewSysDigitalPet> view = Show();
+    SEManager::Initialize();
+    ASSERT_TRUE(SEManager::Instance());
     ASSERT_TRUE(Served(1));
     const Ref<EggElement> egg = view->m_Egg;
     ASSERT_TRUE(egg->m_ReadyAwake);
@@ -406,6 +412,8 @@ TEST_F(PetFrameTest, TenQuickTapsHatchTheReadyEggAndTheDragonIsNamedAndRenamed) 
 
     // Hatched: the egg burst into falling fragments, the dragon came unnamed with the naming panel.
     EXPECT_FALSE(Shown(egg));
+    const std::vector<std::string> playing = SEManager::Instance()->GetCurrentAudioNames();
+    EXPECT_NE(std::find(playing.begin(), playing.end(), "petHatch"), playing.end()) << "the hatching sound";
     EXPECT_FALSE(model->activeSelf());
     EXPECT_FALSE(model->GetComponent<engine::Fracture>()->fragments().empty());
     EXPECT_TRUE(Shown(view->m_Dragon));
@@ -453,9 +461,17 @@ TEST_F(PetFrameTest, AnEggNotReadyOnlyWobbles) {
     ASSERT_TRUE(Served(1));
     const Ref<EggElement> egg = view->m_Egg;
     EXPECT_EQ(egg->aWakeTimeTxt->text(), "Day 2");
+    ZVInput::SwitchControllerProvider(ControllerProviderType::Of<testing::ScriptedControllerProvider>());
+    auto* controller = dynamic_cast<testing::ScriptedControllerProvider*>(ZVInput::ControllerProvider().get());
+    ASSERT_NE(controller, nullptr);
     for (int i = 0; i < 12; ++i) {
         Tap(egg, 1, 0.05f);
         EXPECT_EQ(egg->m_ComboNumber, 0);
+        // One short pulse per press.
+        ASSERT_EQ(controller->Pulses.size(), static_cast<std::size_t>(i + 1));
+        EXPECT_FLOAT_EQ(controller->Pulses.back().seconds, 0.01f);
+        EXPECT_FLOAT_EQ(controller->Pulses.back().frequency, 200.0f);
+        EXPECT_FLOAT_EQ(controller->Pulses.back().amplitude, 0.8f);
         // The animator went to one of the twelve wobbles.
         bool wobbling = false;
         for (int w = 0; w < EggElement::kWobbleCount; ++w)

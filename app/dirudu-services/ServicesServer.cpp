@@ -7,6 +7,7 @@
 #include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/HardenedServer.h"
 #include "app/dirudu-services/MediaRoute.h"
+#include "app/dirudu-services/PetRoute.h"
 #include "app/dirudu-services/VodRoute.h"
 #include "app/dirudu-services/SuggestRoute.h"
 #include "app/dirudu-services/WebRoute.h"
@@ -138,6 +139,7 @@ struct ServicesServer::Impl {
     explicit Impl(const ServerLimits& limits) : Server(limits) {}
 
     std::string FixtureFolder;
+    std::string StoreFolder;
     HardenedServer Server;
     std::thread Thread;
     std::atomic<bool> ThreadEnded{false};
@@ -154,6 +156,10 @@ struct ServicesServer::Impl {
     bool Lookup(const httplib::Request& request, Route& route) const;
     // The user of a request's bearer token, or nothing when the token is missing or not given out.
     std::optional<std::string> BearerUser(const httplib::Request& request) const;
+    // The same for a route whose "Authorization" is the token itself.
+    std::optional<std::string> RawTokenUser(const httplib::Request& request) const;
+    std::optional<std::string> UserOfToken(const std::string& given) const;
+    std::optional<std::string> RouteUser(const Route& route, const httplib::Request& request) const;
     // Fills the response and answers true when the request is refused before its body is read: a path
     // that is not UTF-8, the wrong access, no route, a body over the limit.
     bool Refuse(const httplib::Request& request, httplib::Response& response) const;
@@ -182,12 +188,27 @@ std::string ServicesServer::Impl::ReadFixture(const std::string& fixture, bool& 
 std::optional<std::string> ServicesServer::Impl::BearerUser(const httplib::Request& request) const {
     const auto given = BearerTokenOf(request.get_header_value("Authorization"));
     if (!given) return std::nullopt;
+    return UserOfToken(*given);
+}
+
+std::optional<std::string> ServicesServer::Impl::RawTokenUser(const httplib::Request& request) const {
+    if (!request.has_header("Authorization")) return std::nullopt;
+    return UserOfToken(request.get_header_value("Authorization"));
+}
+
+std::optional<std::string> ServicesServer::Impl::UserOfToken(const std::string& given) const {
     std::lock_guard lock(RoutesMutex);
     // Every token is compared, so timing tells nothing of which one came close.
     std::optional<std::string> user;
     for (const auto& [token, userId] : BearerTokens)
-        if (SameSecret(*given, token)) user = userId;
+        if (SameSecret(given, token)) user = userId;
     return user;
+}
+
+std::optional<std::string> ServicesServer::Impl::RouteUser(const Route& route, const httplib::Request& request) const {
+    if (route.Options.RawToken) return RawTokenUser(request);
+    if (route.Options.Bearer) return BearerUser(request);
+    return std::nullopt;
 }
 
 bool ServicesServer::Impl::Lookup(const httplib::Request& request, Route& route) const {
@@ -219,9 +240,12 @@ bool ServicesServer::Impl::Refuse(const httplib::Request& request, httplib::Resp
     if (!intake::IsValidUtf8(request.path)) return refuse(400, ErrorBody("the request path is not UTF-8"));
     Route route;
     const bool routed = Lookup(request, route);
-    if (routed && route.Options.Bearer) {
-        if (!BearerUser(request)) {
-            const bool given = BearerTokenOf(request.get_header_value("Authorization")).has_value();
+    const bool account = routed && (route.Options.Bearer || route.Options.RawToken);
+    if (account) {
+        if (!RouteUser(route, request)) {
+            const bool given = route.Options.RawToken
+                                   ? !request.get_header_value("Authorization").empty()
+                                   : BearerTokenOf(request.get_header_value("Authorization")).has_value();
             return refuse(401, EnvelopeError(401, given ? "invalid access token" : "missing access token"));
         }
     } else if (!(routed && route.Options.Public) && request.get_header_value(kHeaderName) != kHeaderValue) {
@@ -230,7 +254,7 @@ bool ServicesServer::Impl::Refuse(const httplib::Request& request, httplib::Resp
     if (!routed) return refuse(404, ErrorBody("no such endpoint: " + request.path));
     if (request.get_header_value<std::uint64_t>("Content-Length") > Server.Limits().MaxBodyBytes) {
         const std::string message = "the body is larger than " + std::to_string(Server.Limits().MaxBodyBytes) + " bytes";
-        return refuse(413, route.Options.Bearer ? EnvelopeError(413, message) : ErrorBody(message));
+        return refuse(413, account ? EnvelopeError(413, message) : ErrorBody(message));
     }
     return false;
 }
@@ -248,7 +272,7 @@ void ServicesServer::Impl::Answer(const httplib::Request& request, httplib::Resp
         serviceRequest.Method = request.method;
         serviceRequest.Path = request.path;
         serviceRequest.Body = request.body;
-        if (route.Options.Bearer) serviceRequest.UserId = BearerUser(request).value_or("");
+        serviceRequest.UserId = RouteUser(route, request).value_or("");
         for (const auto& [name, value] : request.params) serviceRequest.Params.emplace(name, value);
         for (const auto& [name, value] : request.headers) serviceRequest.Headers.emplace(name, value);
         ServiceResponse serviceResponse;
@@ -461,8 +485,11 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         std::string reason;
         if (!CatalogueRoute::Add(*this, m_Impl->FixtureFolder, path, fixture, reason)) return fail(reason);
     }
+    PetRoute::Add(*this, m_Impl->StoreFolder);
     return true;
 }
+
+void ServicesServer::SetStoreFolder(std::string folder) { m_Impl->StoreFolder = std::move(folder); }
 
 void ServicesServer::SetFrameConfigDelay(int milliseconds) { m_Impl->FrameDelay = milliseconds; }
 

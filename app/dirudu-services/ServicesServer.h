@@ -16,7 +16,7 @@ struct ServiceRequest {
     std::multimap<std::string, std::string> Params;  // query and form parameters
     std::multimap<std::string, std::string> Headers;
     std::string Body;
-    std::string UserId;  // on bearer routes, the user whose token came ("" for SetBearerToken's)
+    std::string UserId;  // on bearer and raw-token routes, the user whose token came ("" for SetBearerToken's)
 
     std::string GetParam(const std::string& name) const;
     std::string GetHeader(const std::string& name) const;
@@ -36,6 +36,9 @@ struct RouteOptions {
     // given, in place of the "Application" header. Refusals answer the {code, msg, data, success}
     // envelope with status 401.
     bool Bearer = false;
+    // The user-profile service's other form: "Authorization" is the account's token itself, with
+    // no scheme. Refusals answer the same envelope with status 401.
+    bool RawToken = false;
     // "query:NAME" or "json:NAME" (a top-level string or whole-number member of a JSON body, a
     // number by its digits): the fixture is then a JSON object and the answer is its member of that
     // name; a miss answers MissFixture (404 when none is given).
@@ -95,6 +98,10 @@ public:
     // same name in the folder `userId` beside its fixture when there is one (account/zv-10002/… for
     // account/…), the route's own fixture otherwise; handlers see the user in ServiceRequest::UserId.
     void AddBearerToken(std::string token, std::string userId);
+
+    // Where the services keep what clients write (the digital pets), given before LoadRoutes; without
+    // one it is kept in memory only.
+    void SetStoreFolder(std::string folder);
 
     // The home-frame configuration answers wait this long first (0, the default: none), to play
     // a slow service.

@@ -1,7 +1,8 @@
 // dirudu-services: serves the loopback stand-in for the maker's HTTP services and the vendor SDKs'
 // servers until interrupted. Usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER]
-// [--frame-delay MS] [--im-port N] [--rtc-port N] [--im-app-id N] [--sound-app-id ID]
-// --frame-delay makes the home-frame configuration answers wait that many milliseconds.
+// [--store FOLDER] [--frame-delay MS] [--im-port N] [--rtc-port N] [--im-app-id N] [--sound-app-id ID]
+// --frame-delay makes the home-frame configuration answers wait that many milliseconds; --store names
+// the folder that keeps what accounts write (their pets), which otherwise lasts until the server stops.
 // The account routes accept the access token given in the environment variable
 // DIRUDU_ACCOUNT_TOKEN, and the accounts' own tokens of DIRUDU_ACCOUNT_TOKENS
 // ("userId=token;userId=token"); both are kept out of the command line, which any user can read.
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string host = "127.0.0.1";
     std::string folder = dirudu::ServicesServer::DefaultFixtureFolder();
+    std::string store;
     int frameDelay = 0;
     int imPort = 0;
     int rtcPort = 0;
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
             host = argv[++i];
         } else if (argument == "--data" && hasValue) {
             folder = argv[++i];
+        } else if (argument == "--store" && hasValue) {
+            store = argv[++i];
         } else if (argument == "--frame-delay" && hasValue) {
             frameDelay = std::atoi(argv[++i]);
         } else if (argument == "--im-port" && hasValue) {
@@ -51,7 +55,8 @@ int main(int argc, char** argv) {
         } else if (argument == "--sound-app-id" && hasValue) {
             vendorOptions.SoundAppId = argv[++i];
         } else {
-            std::cerr << "usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--frame-delay MS]\n"
+            std::cerr << "usage: dirudu-services [--port N] [--host ADDRESS] [--data FOLDER] [--store FOLDER]\n"
+                         "                       [--frame-delay MS]\n"
                          "                       [--im-port N] [--rtc-port N] [--im-app-id N] [--sound-app-id ID]\n"
                          "                       [--room-port N] [--room-app-id ID]\n";
             return 2;
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
     unsetenv("DIRUDU_REST_SECRET");
     dirudu::VendorServices vendor(vendorOptions);
     dirudu::ServicesServer server(folder);
+    server.SetStoreFolder(store);
     server.SetFrameConfigDelay(frameDelay < 0 ? 0 : frameDelay);
     const char* token = std::getenv("DIRUDU_ACCOUNT_TOKEN");
     const char* accounts = std::getenv("DIRUDU_ACCOUNT_TOKENS");

@@ -93,6 +93,8 @@ bool InProcessServices::Start(phone::Phone& phone, std::string& error) {
 
 std::unique_ptr<ServicesServer> InProcessServices::NewServer(phone::Phone& phone, std::string& error) {
     auto server = std::make_unique<ServicesServer>();
+    // What the wearer's account writes (its pet) stays beside the phone's own stores.
+    server->SetStoreFolder((phone.DataFolder().parent_path() / "services").string());
     if (!server->LoadRoutes(&error)) return nullptr;
     const std::string userId = phone.Companion().Get(SharedSettings::k_Auth0UserId).value_or("");
     const std::string email = phone.Companion().Get(SharedSettings::k_Auth0Email).value_or(userId);

@@ -70,6 +70,18 @@ TEST(InProcessServicesTest, ASecondInstancesPhoneSignsInWithItsOwnAccountAgainst
     EXPECT_EQ(CurrentUser(services.BaseUrl(), firstToken), std::make_pair(200, std::string("zv-10001")));
     EXPECT_EQ(CurrentUser(services.BaseUrl(), "friend-token"), std::make_pair(200, std::string("zv-10002")));
     EXPECT_EQ(CurrentUser(services.BaseUrl(), "guest-token").first, 401) << "only the accounts it was told of";
+
+    // Each account's pet is its own record beside the first phone's stores; the pet routes take the
+    // token without a scheme.
+    httplib::Client client(services.BaseUrl());
+    const auto added = client.Post("/api/user-profile/v1/rest/user/pet/add", {{"Authorization", firstToken}},
+                                   R"({"petCode":"4","petType":"0"})", "application/json; charset=utf-8");
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->status, 200);
+    EXPECT_TRUE(fs::is_regular_file(folder.path / "services" / "pet" / "zv-10001.json"));
+    const auto friendPet = client.Get("/api/user-profile/v1/rest/user/pet/detail", {{"Authorization", "friend-token"}});
+    ASSERT_TRUE(friendPet);
+    EXPECT_TRUE(nlohmann::json::parse(friendPet->body)["data"].is_null());
     services.Stop();
 }
 

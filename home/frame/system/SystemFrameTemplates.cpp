@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "home/frame/model/FrameType.h"
+#include "home/frame/pet/PetFrameTemplates.h"
 #include "home/frame/system/BatteryElement.h"
 #include "home/frame/system/BrightnessElement.h"
 #include "home/frame/system/FrameViewSysMsgBox.h"
@@ -313,6 +314,7 @@ void SystemFrameTemplates::Register() {
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysSearch), BuildSearch);
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysBrightness), BuildBrightness);
     engine::Templates::Register(FrameViewFactory::TypedPath(FrameType::SysVolume), BuildVolume);
+    PetFrameTemplates::Register();
 }
 
 }  // namespace dirudu

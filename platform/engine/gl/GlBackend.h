@@ -249,8 +249,8 @@ private:
     int m_DepthWrite = -1;
     GLenum m_DepthFunc = 0;
     int m_Cull = -1;
+    // The stencil state last set: 0 off, else its packed function, operation and reference.
     int m_Stencil = -1;
-    int m_StencilRef = -1;
 };
 
 } // namespace engine::gl

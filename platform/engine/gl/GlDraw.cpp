@@ -3,6 +3,8 @@
 
 #include "engine/app/Debug.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 
 void GlBackend::BindTexture(int unit, GLenum target, GLuint texture)
@@ -64,20 +66,39 @@ void GlBackend::ApplyState(const DrawItem& item, const Material& material, const
             glCullFace(cull == static_cast<int>(CullMode::Front) ? GL_FRONT : GL_BACK);
         }
     }
-    const int stencil = static_cast<int>(item.stencil);
-    if (stencil != m_Stencil || (item.stencil != StencilMode::None && item.stencilRef != m_StencilRef)) {
+    // An item's own mode (a UI mask shape) comes first, else the material's stencil state.
+    static const int stencilCompId = Shader::PropertyToID("_StencilComp");
+    static const int stencilOpId = Shader::PropertyToID("_StencilOp");
+    static const int stencilRefId = Shader::PropertyToID("_StencilRef");
+    int comp = static_cast<int>(CompareFunction::Disabled);
+    int op = static_cast<int>(StencilOp::Keep);
+    int ref = item.stencilRef;
+    if (item.stencil != StencilMode::None) {
+        comp = static_cast<int>(CompareFunction::Equal);
+        op = item.stencil == StencilMode::WriteIncrement   ? static_cast<int>(StencilOp::IncrementSaturate)
+             : item.stencil == StencilMode::WriteDecrement ? static_cast<int>(StencilOp::DecrementSaturate)
+                                                           : static_cast<int>(StencilOp::Keep);
+    } else {
+        const auto resolved = [&](int id, int fallback) {
+            return props.Has(id) || shader.HasProperty(id) ? static_cast<int>(material.ResolveVector(id).x) : fallback;
+        };
+        comp = std::clamp(resolved(stencilCompId, static_cast<int>(source.stencilComp)), 0, 8);
+        op = std::clamp(resolved(stencilOpId, static_cast<int>(source.stencilPass)), 0, 7);
+        ref = std::clamp(resolved(stencilRefId, 0), 0, 255);
+    }
+    // 0 is "off", as EndTarget leaves it.
+    const int stencil = comp == static_cast<int>(CompareFunction::Disabled) ? 0 : 1 + comp + 16 * op + 256 * ref;
+    if (stencil != m_Stencil) {
         m_Stencil = stencil;
-        m_StencilRef = item.stencilRef;
-        if (item.stencil == StencilMode::None) {
+        if (stencil == 0) {
             glDisable(GL_STENCIL_TEST);
         } else {
+            static constexpr GLenum kOps[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                              GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
             glEnable(GL_STENCIL_TEST);
-            glStencilFunc(GL_EQUAL, item.stencilRef, 0xFF);
-            GLenum op = item.stencil == StencilMode::WriteIncrement   ? GL_INCR
-                        : item.stencil == StencilMode::WriteDecrement ? GL_DECR
-                                                                      : GL_KEEP;
-            glStencilOp(GL_KEEP, GL_KEEP, op);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilMask(0xFF);
+            glStencilFunc(CompareOf(comp), ref, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, kOps[op]);
         }
     }
 }
@@ -359,9 +380,9 @@ void GlBackend::EndTarget()
     if (m_Target && m_Target->owner) m_Target->uploaded = m_Target->owner->updateCount();
     m_Target = nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, m_ScreenFbo);
-    if (m_Stencil != static_cast<int>(StencilMode::None)) {
+    if (m_Stencil != 0) {
         glDisable(GL_STENCIL_TEST);
-        m_Stencil = static_cast<int>(StencilMode::None);
+        m_Stencil = 0;
     }
 }
 } // namespace engine::gl

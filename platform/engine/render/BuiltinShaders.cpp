@@ -276,6 +276,21 @@ std::vector<ShaderSource> BuiltinShaderSources()
     all.push_back(Make("Standard", kLitVertex, kLitFragment, RenderQueue::Geometry, ShaderBlend::Opaque, true,
                        CullMode::Back, true));
 
+    // A window into a space behind it: drawn first, it marks its pixels with "_StencilRef" and
+    // leaves the depth alone, so what the masked shader draws behind the window shows through it.
+    ShaderSource window = Make("Zelvo/Stencil-Window", kColorVertex, kColorFragment, RenderQueue::Geometry - 10,
+                               ShaderBlend::Opaque, false, CullMode::Back, false);
+    window.stencilComp = CompareFunction::Always;
+    window.stencilPass = StencilOp::Replace;
+    window.vectors.emplace_back("_StencilRef", Vector4());
+    all.push_back(window);
+    // Lit and textured, drawn only where the stencil equals "_StencilRef".
+    ShaderSource masked = Make("Zelvo/Stencil-Masked", kLitVertex, kLitFragment, RenderQueue::Geometry,
+                               ShaderBlend::Opaque, true, CullMode::Back, true);
+    masked.stencilComp = CompareFunction::Equal;
+    masked.vectors.emplace_back("_StencilRef", Vector4());
+    all.push_back(masked);
+
     ShaderSource instanced = Make("Zelvo/Instanced-Colored", kColorVertex, kColorFragment, RenderQueue::Overlay,
                                   ShaderBlend::Alpha, true, CullMode::Back, false);
     instanced.vectors.emplace_back("_ZWrite", Vector4(1, 0, 0, 0));

@@ -140,10 +140,16 @@ Ref<Object> Shader::LoadResource(const std::string& path, std::vector<uint8_t> b
         out = doc[key].get<int>();
         return out >= low && out <= high;
     };
-    int queue = 0, zTest = 0, cull = 0;
+    int queue = 0, zTest = 0, cull = 0, stencilComp = 0, stencilPass = 0;
     if (!number("queue", 0, 5000, RenderQueue::Geometry, queue)) return fail("\"queue\" must be 0..5000");
     if (!number("zTest", 0, 8, static_cast<int>(CompareFunction::LessEqual), zTest)) return fail("\"zTest\" must be 0..8");
     if (!number("cull", 0, 2, static_cast<int>(CullMode::Back), cull)) return fail("\"cull\" must be 0..2");
+    if (!number("stencilComp", 0, 8, static_cast<int>(CompareFunction::Disabled), stencilComp))
+        return fail("\"stencilComp\" must be 0..8");
+    if (!number("stencilPass", 0, 7, static_cast<int>(StencilOp::Keep), stencilPass))
+        return fail("\"stencilPass\" must be 0..7");
+    source.stencilComp = static_cast<CompareFunction>(stencilComp);
+    source.stencilPass = static_cast<StencilOp>(stencilPass);
     source.renderQueue = queue;
     source.zTest = static_cast<CompareFunction>(zTest);
     source.cull = static_cast<CullMode>(cull);

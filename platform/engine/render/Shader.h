@@ -16,6 +16,8 @@ namespace engine {
 enum class CompareFunction { Disabled = 0, Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5,
                              NotEqual = 6, GreaterEqual = 7, Always = 8 };
 enum class CullMode { Off = 0, Front = 1, Back = 2 };
+enum class StencilOp { Keep = 0, Zero = 1, Replace = 2, IncrementSaturate = 3, DecrementSaturate = 4, Invert = 5,
+                       IncrementWrap = 6, DecrementWrap = 7 };
 enum class ShaderBlend { Opaque, Alpha, Premultiplied, Additive };
 
 namespace RenderQueue {
@@ -40,6 +42,11 @@ struct ShaderSource {
     bool zWrite = true;
     CompareFunction zTest = CompareFunction::LessEqual;
     CullMode cull = CullMode::Back;
+    // The stencil test: a draw passes where the stencil buffer compares with the reference
+    // "_StencilRef" (0..255) and then applies stencilPass. Disabled draws without the test.
+    // Materials override both with "_StencilComp" and "_StencilOp".
+    CompareFunction stencilComp = CompareFunction::Disabled;
+    StencilOp stencilPass = StencilOp::Keep;
     // Properties the shader declares, with their defaults: floats and colours as vectors...
     std::vector<std::pair<std::string, Vector4>> vectors;
     // ...and texture slots (default white).
@@ -51,7 +58,8 @@ struct ShaderSource {
 // A shader by name. Shader::Find serves the built-in set ("Unlit/Color", "Unlit/Texture",
 // "Unlit/Transparent", "Unlit/Transparent Colored", "UI/Default", "GUI/Text Shader",
 // "Sprites/Default", "Standard", "Zelvo/Instanced-Colored", "Unlit/ExternalOES",
-// "Hidden/BlitCopy", "Hidden/Blur", "Zelvo/FlexLaser", "Shaders/Zelvo-Unlit-VideoTexture-Gamma") and
+// "Hidden/BlitCopy", "Hidden/Blur", "Zelvo/FlexLaser", "Zelvo/Stencil-Window", "Zelvo/Stencil-Masked",
+// "Shaders/Zelvo-Unlit-VideoTexture-Gamma") and
 // whatever Register added. Compiling happens in the renderer.
 class Shader : public Object {
 public:
@@ -63,7 +71,8 @@ public:
     static void Register(ShaderSource source);
     // Resources::Load<Shader>(path) reads shader assets: JSON files ending in ".shader" with
     // "name", "vertex", "fragment" and optionally "queue", "blend" ("opaque", "alpha",
-    // "premultiplied", "additive"), "zWrite", "zTest" (0..8), "cull" (0..2), "properties"
+    // "premultiplied", "additive"), "zWrite", "zTest" (0..8), "cull" (0..2), "stencilComp" (0..8),
+    // "stencilPass" (0..7), "properties"
     // (name -> number or [r, g, b, a]) and "textures" (names). The shader is also registered
     // under its name.
     static std::vector<std::string> ResourceExtensions() { return {".shader"}; }

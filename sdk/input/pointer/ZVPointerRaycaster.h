@@ -58,6 +58,9 @@ public:
     // The event system's own per-pointer raycast does nothing: the input module drives this one.
     void Raycast(engine::PointerEventData& eventData, std::vector<engine::RaycastResult>& resultAppendList) override;
 
+    // The physics hits along the ray within distance, nearest first, appended to raycastResults.
+    virtual void PhysicsRaycast(const engine::Ray& ray, float distance, std::vector<engine::RaycastResult>& raycastResults);
+
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
@@ -65,7 +68,6 @@ public:
 protected:
     // What the ray hits within distance, sorted, appended to raycastResults.
     void Raycast(const engine::Ray& ray, float distance, std::vector<engine::RaycastResult>& raycastResults);
-    virtual void PhysicsRaycast(const engine::Ray& ray, float distance, std::vector<engine::RaycastResult>& raycastResults);
     virtual void GraphicRaycast(ICanvasRaycastTarget& raycastTarget, bool ignoreReversedGraphics, const engine::Ray& ray,
                                 float distance, ZVPointerRaycaster& raycaster,
                                 std::vector<engine::RaycastResult>& raycastResults);

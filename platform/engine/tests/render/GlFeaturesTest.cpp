@@ -41,7 +41,8 @@ TEST_F(GlFeaturesTest, EveryBuiltInShaderCompiles)
     camera->SetEnabled(false);
     for (const char* name : {"Unlit/Color", "Unlit/Texture", "Unlit/Transparent", "Unlit/Transparent Colored",
                              "UI/Default", "GUI/Text Shader", "Sprites/Default", "Standard",
-                             "Zelvo/Instanced-Colored", "Unlit/ExternalOES", "Hidden/BlitCopy", "Zelvo/FlexLaser"}) {
+                             "Zelvo/Instanced-Colored", "Unlit/ExternalOES", "Hidden/BlitCopy", "Zelvo/FlexLaser",
+                             "Zelvo/Stencil-Window", "Zelvo/Stencil-Masked"}) {
         Ref<Shader> shader = Shader::Find(name);
         ASSERT_TRUE(shader) << name;
         Ref<SceneObject> quad = MakeQuad(Object::New<Material>(shader));
@@ -496,4 +497,57 @@ TEST_F(GlFeaturesTest, WorldAndCameraCanvasesDrawForTheirCameras)
     m_Host.RunFrames(2);
     ExpectNear(PixelOf(other->targetTexture(), 4, 4), Color32(255, 0, 255, 255));
     ExpectNear(PixelOf(camera->targetTexture(), 4, 4), Color32(0, 0, 0, 255));
+}
+
+// A window marks its pixels with its reference without hiding what lies behind it; masked draws
+// appear only there and only for the same reference, and the marks do not outlast the frame.
+TEST_F(GlFeaturesTest, MaskedDrawsShowOnlyThroughAWindowOfTheirReference)
+{
+    Ref<Camera> camera = MakeCamera(8);
+    Ref<Material> windowMaterial = Colored(Color(0, 0, 1, 1), "Zelvo/Stencil-Window");
+    windowMaterial->SetInt("_StencilRef", 10);
+    Ref<SceneObject> window = MakeQuad(windowMaterial, 1.0f);
+    // The left half of the view.
+    window->transform()->SetPosition(Vector3(-0.25f, 0, 1));
+    window->transform()->SetLocalScale(Vector3(0.5f, 1, 1));
+    Ref<Material> behind = Colored(Color(1, 0, 0, 1));
+    behind->SetInt("_StencilComp", static_cast<int>(CompareFunction::Equal));
+    MakeQuad(behind, 2.0f);
+
+    const Color32 red(255, 0, 0, 255), blue(0, 0, 255, 255), black(0, 0, 0, 255);
+    const struct {
+        const char* name;
+        int comp;
+        int ref;
+        bool window;
+        Color32 left, right;
+    } cases[] = {
+        {"same reference", 3, 10, true, red, black},
+        {"another reference", 3, 11, true, blue, black},
+        {"no stencil test", 0, 11, true, red, red},
+        {"not equal", 6, 10, true, blue, red},
+        {"window gone", 3, 10, false, black, black},
+    };
+    for (const auto& c : cases) {
+        behind->SetInt("_StencilComp", c.comp);
+        behind->SetInt("_StencilRef", c.ref);
+        window->SetActive(c.window);
+        m_Host.RunFrames(1);
+        SCOPED_TRACE(c.name);
+        ExpectNear(PixelOf(camera->targetTexture(), 2, 4), c.left);
+        ExpectNear(PixelOf(camera->targetTexture(), 6, 4), c.right);
+    }
+
+    // The built-in masked shader keeps to the same rule.
+    Ref<Material> masked = Object::New<Material>(Shader::Find("Zelvo/Stencil-Masked"));
+    masked->SetInt("_StencilRef", 10);
+    behind->SetInt("_StencilComp", 0);
+    behind->SetColor(Color(0, 0, 0, 1));
+    MakeQuad(masked, 1.5f);
+    window->SetActive(true);
+    m_Host.RunFrames(1);
+    EXPECT_NE(PixelOf(camera->targetTexture(), 2, 4), blue);
+    EXPECT_NE(PixelOf(camera->targetTexture(), 2, 4), black);
+    ExpectNear(PixelOf(camera->targetTexture(), 6, 4), black);
+    EXPECT_TRUE(TakeErrors().empty());
 }

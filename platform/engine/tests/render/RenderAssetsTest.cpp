@@ -54,6 +54,7 @@ TEST_F(RenderAssetsTest, ShaderAssetsLoadAndRegisterByName)
 {
     Write("Shaders/Tinted.shader", R"({
         "name": "Test/Tinted", "queue": 3100, "blend": "additive", "zWrite": false, "zTest": 8, "cull": 0,
+        "stencilComp": 3, "stencilPass": 2,
         "vertex": "#version 300 es\nlayout(location = 0) in vec3 a_Position; uniform mat4 u_MVP;\nvoid main() { gl_Position = u_MVP * vec4(a_Position, 1.0); }",
         "fragment": "#version 300 es\nprecision mediump float; uniform vec4 _Tint; out vec4 o;\nvoid main() { o = _Tint; }",
         "properties": {"_Tint": [1, 0.5, 0, 1], "_Strength": 2},
@@ -67,6 +68,8 @@ TEST_F(RenderAssetsTest, ShaderAssetsLoadAndRegisterByName)
     EXPECT_EQ(shader->source().blend, ShaderBlend::Additive);
     EXPECT_FALSE(shader->source().zWrite);
     EXPECT_EQ(shader->source().zTest, CompareFunction::Always);
+    EXPECT_EQ(shader->source().stencilComp, CompareFunction::Equal);
+    EXPECT_EQ(shader->source().stencilPass, StencilOp::Replace);
     EXPECT_EQ(shader->DefaultVector(Shader::PropertyToID("_Tint")), Vector4(1, 0.5f, 0, 1));
     EXPECT_TRUE(shader->HasProperty(Shader::PropertyToID("_MaskTex")));
     EXPECT_EQ(m_Errors, 0);
@@ -80,6 +83,7 @@ TEST_F(RenderAssetsTest, ShaderAssetsLoadAndRegisterByName)
         {"Shaders/NoFragment.shader", R"({"name": "X", "vertex": "v"})"},
         {"Shaders/BadQueue.shader", R"({"name": "X", "vertex": "v", "fragment": "f", "queue": 9000})"},
         {"Shaders/BadBlend.shader", R"({"name": "X", "vertex": "v", "fragment": "f", "blend": "multiply"})"},
+        {"Shaders/BadStencil.shader", R"({"name": "X", "vertex": "v", "fragment": "f", "stencilPass": 8})"},
         {"Shaders/BadProperty.shader", R"({"name": "X", "vertex": "v", "fragment": "f", "properties": {"_A": "red"}})"},
     };
     for (const Case& c : bad) {
@@ -88,7 +92,7 @@ TEST_F(RenderAssetsTest, ShaderAssetsLoadAndRegisterByName)
         path.resize(path.size() - 7);
         EXPECT_FALSE(Resources::Load<Shader>(path)) << c.file;
     }
-    EXPECT_EQ(m_Errors, 5);
+    EXPECT_EQ(m_Errors, 6);
     EXPECT_FALSE(Shader::Find("X"));
 }
 

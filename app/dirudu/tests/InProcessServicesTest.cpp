@@ -70,6 +70,17 @@ TEST(InProcessServicesTest, ASecondInstancesPhoneSignsInWithItsOwnAccountAgainst
     EXPECT_EQ(CurrentUser(services.BaseUrl(), firstToken), std::make_pair(200, std::string("zv-10001")));
     EXPECT_EQ(CurrentUser(services.BaseUrl(), "friend-token"), std::make_pair(200, std::string("zv-10002")));
     EXPECT_EQ(CurrentUser(services.BaseUrl(), "guest-token").first, 401) << "only the accounts it was told of";
+
+    // The second instance learns where the first one's messaging server and channel relay listen.
+    InProcessServices remote;
+    ASSERT_TRUE(remote.FindRemote(services.BaseUrl(), "friend-token", error)) << error;
+    EXPECT_EQ(remote.ImPort(), services.ImPort());
+    EXPECT_EQ(remote.RtcPort(), services.RtcPort());
+    EXPECT_EQ(remote.RoomPort(), services.RoomPort());
+    EXPECT_EQ(remote.RoomAppId(), services.RoomAppId());
+    InProcessServices stranger;
+    EXPECT_FALSE(stranger.FindRemote(services.BaseUrl(), "guest-token", error)) << "not told without an account";
+    EXPECT_EQ(stranger.RtcPort(), 0);
     services.Stop();
 }
 

@@ -94,6 +94,13 @@ void VendorServices::AddRoutes(ServicesServer& http) {
             response.Body = Envelope(200, "ok", {{"expireAt", std::to_string(expireAt)}, {"agoraToken", token}}, true);
         },
         bearer);
+    http.AddRoute(
+        "GET", kVendorPortsPath,
+        [this](const ServiceRequest& request, ServiceResponse& response) {
+            if (request.UserId.empty()) return Refuse(response, 401, "the token names no account");
+            response.Body = nlohmann::json{{"im", ImPort()}, {"rtc", RtcPort()}, {"room", RoomPort()}, {"roomAppId", RoomAppId()}}.dump();
+        },
+        bearer);
 
     RouteOptions rest;
     rest.Public = true;  // the video service's own interface: Basic credentials, no application header

@@ -33,6 +33,9 @@ public:
     static constexpr const char* kImSignPath = "/api/thirdparty-sign/v1/rest/im/sign";
     // Followed by "{appid}/{channel}".
     static constexpr const char* kChannelUserPath = "/dev/v1/channel/user/";
+    // A signed-in account's view of where the vendor servers listen:
+    // {"im": port, "rtc": port, "room": port, "roomAppId": id}, so a second phone finds them.
+    static constexpr const char* kVendorPortsPath = "/api/dirudu/v1/services/vendor";
 
     explicit VendorServices(Options options);
     ~VendorServices();

@@ -3,7 +3,11 @@
 #include <charconv>
 #include <optional>
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
 #include "framework/settings/SharedSettings.h"
+#include "intake/JsonDepth.h"
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/AccountService.h"
@@ -48,6 +52,39 @@ std::int64_t ParseAppId(const std::string& text) {
 }  // namespace
 
 bool InProcessServices::IsLoopbackUrl(const std::string& url) { return LoopbackAddress(url).has_value(); }
+
+bool InProcessServices::FindRemote(const std::string& url, const std::string& token, std::string& error) {
+    const std::optional<Address> address = LoopbackAddress(url);
+    if (!address) {
+        error = "'" + url + "' is no loopback HTTP address";
+        return false;
+    }
+    httplib::Client client(address->host == "localhost" ? "127.0.0.1" : address->host, address->port);
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    const httplib::Result answer =
+        client.Get(VendorServices::kVendorPortsPath, httplib::Headers{{"Authorization", "Bearer " + token}});
+    if (!answer || answer->status != 200) {
+        error = "the services at " + url + " do not tell their vendor servers (" +
+                (answer ? "status " + std::to_string(answer->status) : std::string("no answer")) + ")";
+        return false;
+    }
+    const nlohmann::json ports = intake::TryParseJson(answer->body);
+    const auto port = [&ports](const char* name) {
+        const auto it = ports.is_object() ? ports.find(name) : ports.end();
+        return it != ports.end() && it->is_number_integer() && *it > 0 && *it < 65536 ? it->get<int>() : 0;
+    };
+    m_Remote.im = port("im");
+    m_Remote.rtc = port("rtc");
+    m_Remote.room = port("room");
+    const auto app = ports.is_object() ? ports.find("roomAppId") : ports.end();
+    m_Remote.roomAppId = app != ports.end() && app->is_string() ? app->get<std::string>() : std::string();
+    if (m_Remote.im == 0 || m_Remote.rtc == 0) {
+        error = "the services at " + url + " answered no messaging or channel port";
+        return false;
+    }
+    return true;
+}
 
 bool InProcessServices::Start(phone::Phone& phone, std::string& error) {
     const std::string domain = phone.Companion().Get(SharedSettings::k_Domain).value_or(SharedSettings::DefaultDomain);

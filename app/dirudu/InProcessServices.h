@@ -41,21 +41,31 @@ public:
         if (m_Vendor) m_Vendor->Stop();
     }
     bool IsRunning() const { return m_Server && m_Server->IsRunning(); }
+    // For a second instance: asks the services of another at url, signed in with the phone's
+    // token, where their messaging server, channel relay and room server listen; the ports below
+    // then answer those. False, with the reason in error, when they do not tell.
+    bool FindRemote(const std::string& url, const std::string& token, std::string& error);
     std::string BaseUrl() const { return m_Server ? m_Server->GetBaseUrl() : std::string(); }
     // The messaging server's port on the services' host; 0 while it does not run.
-    int ImPort() const { return m_Vendor ? m_Vendor->ImPort() : 0; }
+    int ImPort() const { return m_Vendor ? m_Vendor->ImPort() : m_Remote.im; }
     // The channel relay's port on the services' host; 0 while it does not run.
-    int RtcPort() const { return m_Vendor ? m_Vendor->RtcPort() : 0; }
+    int RtcPort() const { return m_Vendor ? m_Vendor->RtcPort() : m_Remote.rtc; }
     // The room server's port on the services' host and its application id; 0 and empty while it
     // does not run.
-    int RoomPort() const { return m_Vendor ? m_Vendor->RoomPort() : 0; }
-    std::string RoomAppId() const { return m_Vendor ? m_Vendor->RoomAppId() : std::string(); }
+    int RoomPort() const { return m_Vendor ? m_Vendor->RoomPort() : m_Remote.room; }
+    std::string RoomAppId() const { return m_Vendor ? m_Vendor->RoomAppId() : m_Remote.roomAppId; }
 
 private:
     // A server binds once: a taken port needs a new one.
     std::unique_ptr<ServicesServer> NewServer(phone::Phone& phone, std::string& error);
 
     std::vector<AccountToken> m_OtherAccounts;
+    struct Remote {
+        int im = 0;
+        int rtc = 0;
+        int room = 0;
+        std::string roomAppId;
+    } m_Remote;
     std::unique_ptr<VendorServices> m_Vendor;
     std::unique_ptr<ServicesServer> m_Server;
 };

@@ -276,6 +276,8 @@ int main(int argc, char** argv) {
     services.AcceptAccounts(std::move(otherAccounts));
     if (std::string error; servicesUrl.empty() && !services.Start(simulatedPhone, error))
         std::fprintf(stderr, "dirudu: the loopback services do not run: %s\n", error.c_str());
+    if (std::string error; !servicesUrl.empty() && !services.FindRemote(servicesUrl, phoneOptions.accountToken, error))
+        std::fprintf(stderr, "dirudu: --services: %s\n", error.c_str());
     // Where another phone (an observer, dirudu-observer) reaches the same services.
     if (services.IsRunning())
         std::fprintf(stderr, "dirudu: services %s im 127.0.0.1:%d rtc 127.0.0.1:%d room 127.0.0.1:%d room-app %s\n",

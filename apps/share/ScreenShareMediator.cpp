@@ -340,11 +340,13 @@ void ScreenShareMediator::OnChannelUserJoinEventHandle(std::uint32_t, AccountUse
 }
 
 void ScreenShareMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, bool isChannelOwner) {
-    const engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
-    if (isChannelOwner || !share) return;
-    const auto found = share->AgoraUserDataDic().find(uid);
-    if (found == share->AgoraUserDataDic().end() || !found->second) return;
-    ShowUserChannelMessage(StringUtility::Format(LocalizedText::GetText("share_leave_channel"), found->second->NickName()));
+    if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance(); share && !isChannelOwner) {
+        const auto found = share->AgoraUserDataDic().find(uid);
+        if (found != share->AgoraUserDataDic().end() && found->second)
+            ShowUserChannelMessage(StringUtility::Format(LocalizedText::GetText("share_leave_channel"), found->second->NickName()));
+    }
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
+        mScreenShareWebMediator->OnChangeUserLeaveEventHandle(uid, isChannelOwner);
 }
 
 void ScreenShareMediator::OnRegister() {
@@ -369,7 +371,9 @@ void ScreenShareMediator::OnRemove() {
     mScreenShareWebMediator = nullptr;
 }
 
-void ScreenShareMediator::OnInChannelEventHandle(std::uint32_t, bool, bool join) {
+void ScreenShareMediator::OnInChannelEventHandle(std::uint32_t uid, bool isChannelOwner, bool join) {
+    if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
+        mScreenShareWebMediator->OnInChannelEventHandle(uid, isChannelOwner, join);
     if (!join && ShareParent::s_Instance) ShareParent::s_Instance->Dispose();
 }
 

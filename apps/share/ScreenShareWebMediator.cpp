@@ -2,15 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/share/ScreenShareModule.h"
+#include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/engine/AgoraLocalization.h"
 #include "apps/share/home/ShareBrowserState.h"
 #include "apps/share/home/WebIMCommand.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareData.h"
+#include "apps/share/signals/ShareDataController.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/ui/ShareInputUI.h"
 #include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/ShareWebViewBars.h"
 #include "apps/share/ui/ShareWidgetBottomUI.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -18,8 +22,20 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Templates.h"
 #include "foundation/logging/ZVLogger.h"
+#include "foundation/timing/DelayActionManager.h"
+#include "framework/applist/AppInfo.h"
+#include "framework/events/EventCenter.h"
+#include "framework/modules/FacadeRefer.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/settings/Constant.h"
+#include "framework/uikit/LocalizedText.h"
+#include "framework/utilities/CacheTransform.h"
+#include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/MediaPlayDialog_Common.h"
+#include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
+#include "home/shell/window/WidgetContent.h"
 #include "mvc/Facade.h"
 #include "sdk/core/ZVDebugger.h"
 
@@ -114,12 +130,118 @@ void ScreenShareWebMediator::LeaveChannelCallback(bool isCloseWeb) {
 void ScreenShareWebMediator::CloseWebMovableWidget() {
     if (!m_MovableWidget) return;
     const engine::Ref<MovableWidget> window = m_MovableWidget;
+    const auto* bar = dynamic_cast<ShareWebViewBarUI*>(window->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI).Get());
+    const bool wasMax = bar && bar->GetMaxToggleState();
     ShareBrowserState::CloseWeb(window);
     if (shareEntry) engine::Object::Destroy(shareEntry);
     if (shareBottomObj) engine::Object::Destroy(shareBottomObj);
     shareEntry = shareBottomObj = nullptr;
     m_MovableWidget = nullptr;
     m_ChildObjStateDic.clear();
+    // The other windows leave the arrangement made for the maximised one.
+    if (wasMax && WidgetManager::Instance().GetCurrentOpenedWebWidgetCount() > 0) {
+        if (ShareBrowserState::Browser* browser = ShareBrowserState::Get()) browser->SetOneWebMax(false);
+        if (const engine::Ref<EventCenter> bus = EventCenter::Instance()) bus->DispatchEvent(Constant::Event_WebViewModule_BackFromMax);
+    }
+}
+
+engine::Ref<engine::SceneObject> ScreenShareWebMediator::OpenUserShareViewPanel() {
+    using Browser = ShareBrowserState::Browser;
+    Browser* browser = ShareBrowserState::Get();
+    if (browser && browser->State() == Browser::Waterfall) {
+        const int before = browser->LastStateBeforeWaterfall();
+        const std::shared_ptr<mvc::Facade> web = FacadeRefer::WebViewFacade();
+        if (before == Browser::Freestyle)
+            web->SendNotification(Constant::Event_WebViewModule_EnterFreeBrowserState);
+        else if (before == Browser::Around)
+            web->SendNotification(Constant::Event_WebViewModule_EnterAroundBrowserState);
+        else
+            ZVLogger::Error("[share] WebViewMediator.LastStateBeforeWaterfall not handle!");
+    }
+    const engine::Ref<engine::Transform> head = CacheTransform::headCenter();
+    engine::Vector3 position = head ? head->TransformPoint(engine::Vector3(0, 0, kShareWindowDistance))
+                                    : engine::Vector3(0, 0, kShareWindowDistance);
+    engine::Quaternion rotation = head ? head->rotation() : engine::Quaternion::identity;
+    engine::Vector3 scale = engine::Vector3::one * (kShareWindowScale * AppSettings::DefaultScreenScale());
+    bool autoPickUp = false;
+    int slot = -1;
+    WidgetManager& widgets = WidgetManager::Instance();
+    if (widgets.GetCurrentOpenedWebWidgetCount() == 0) {
+        if (browser) browser->SetState(Browser::Around);
+        slot = browser ? browser->GetBlankPosIndex() : -1;
+    } else {
+        slot = browser ? browser->GetBlankPosIndex() : -1;
+        if (browser && browser->State() == Browser::Around) {
+            if (const engine::Ref<engine::Transform> at = browser->GetTransformByIndex(slot)) {
+                position = at->position();
+                rotation = at->rotation();
+                scale = at->localScale();
+            }
+        } else {
+            autoPickUp = true;
+        }
+    }
+    auto info = std::make_shared<AppInfo>(APPType::MRWidget, "ScreenShare", "ShareWebViewWidgetContent", std::string());
+    info->appWidth = AppSettings::DefaultWebViewWidth();
+    info->appHeight = AppSettings::DefaultWebViewHeight();
+    info->CompleteAppSizeInfo();
+    if (browser) {
+        browser->MoveToFrontPos(false);
+        browser->SetOpeningWeb(true);
+    }
+    const engine::Ref<MovableWidget> window = widgets.OpenSimilarWidget(info, position, rotation, scale, autoPickUp);
+    if (!window) return nullptr;
+    window->SetScaleEnabled(true);
+    if (browser) {
+        browser->OpenNewWeb(window, slot);
+        if (browser->State() == Browser::Around) browser->EnterLayout(window);
+    }
+    m_MovableWidget = window;
+    OpenMovableWidgetCollider();
+    return window->sceneObject();
+}
+
+void ScreenShareWebMediator::OnInChannelEventHandle(std::uint32_t, bool isChannelOwner, bool join) {
+    ShareBrowserState::Browser* browser = ShareBrowserState::Get();
+    if (join) {
+        const std::shared_ptr<AppInfo> info = m_MovableWidget && m_MovableWidget->widgetContent ? m_MovableWidget->widgetContent->RelatedAppInfo
+                                                                                              : nullptr;
+        if (isChannelOwner && info) ScreenShareModule::DataAnalysis(info->url);
+        if (browser && m_MovableWidget) browser->ShareTipState(m_MovableWidget, true);
+        return;
+    }
+    if (!m_MovableWidget) return;
+    if (browser) browser->ShareTipState(m_MovableWidget, false);
+    if (mvc::Facade::HasCore("ScreenShareModule"))
+        mvc::Facade::GetInstance("ScreenShareModule")->SendNotification("LeaveChannelCallback", std::any(!isChannelOwner));
+}
+
+void ScreenShareWebMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, bool isChannelOwner) {
+    const engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    if (!isChannelOwner || !share || share->IsHomeowner() || !share->InRoom()) return;
+    if (mvc::Facade::HasCore("ScreenShareModule"))
+        if (const auto proxy = mvc::Facade::GetInstance("ScreenShareModule")->RetrieveProxy<ScreenShareProxy>(ScreenShareProxy::NAME);
+            proxy && proxy->shareData())
+            ShareDataController::Instance().ChangeShareState(proxy->shareData(), ShareDataState::Over);
+    if (!share->InRoom() || uid != share->ChannelOwnerUid()) return;
+    CloseWebMovableWidget();
+    share->LeaveChannel(nullptr);
+    auto id = std::make_shared<int>(0);
+    const engine::Ref<MediaPlayDialog_Common> dialog =
+        MediaPlayDialog_Common::Builder()
+            .SetTextContent(LocalizedText::GetText("share_channel_over"), LocalizedText::GetText("common_confirm"), std::string(), false)
+            .SetOnConfirm([id] {
+                if (const engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->CloseDialog(*id);
+            })
+            .Create();
+    if (!dialog) return;
+    *id = m_OverDialogId = dialog->id;
+    if (const engine::Ref<DelayActionManager> timers = DelayActionManager::Instance())
+        timers->AddDelayEvent(
+            [id] {
+                if (const engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->CloseDialog(*id);
+            },
+            kOverNoticeSeconds);
 }
 
 void ScreenShareWebMediator::SendWebViewUrl(const std::string& userId) {

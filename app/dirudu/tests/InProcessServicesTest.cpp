@@ -82,6 +82,17 @@ TEST(InProcessServicesTest, ASecondInstancesPhoneSignsInWithItsOwnAccountAgainst
     const auto friendPet = client.Get("/api/user-profile/v1/rest/user/pet/detail", {{"Authorization", "friend-token"}});
     ASSERT_TRUE(friendPet);
     EXPECT_TRUE(nlohmann::json::parse(friendPet->body)["data"].is_null());
+
+    // The second instance learns where the first one's messaging server and channel relay listen.
+    InProcessServices remote;
+    ASSERT_TRUE(remote.FindRemote(services.BaseUrl(), "friend-token", error)) << error;
+    EXPECT_EQ(remote.ImPort(), services.ImPort());
+    EXPECT_EQ(remote.RtcPort(), services.RtcPort());
+    EXPECT_EQ(remote.RoomPort(), services.RoomPort());
+    EXPECT_EQ(remote.RoomAppId(), services.RoomAppId());
+    InProcessServices stranger;
+    EXPECT_FALSE(stranger.FindRemote(services.BaseUrl(), "guest-token", error)) << "not told without an account";
+    EXPECT_EQ(stranger.RtcPort(), 0);
     services.Stop();
 }
 

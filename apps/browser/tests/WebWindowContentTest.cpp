@@ -415,6 +415,8 @@ TEST_F(WebWindowContentTest, ClosingASharedWindowKeepsItOpenWithTheExitPanelAndA
     EXPECT_TRUE(facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME)->IsExitPanelOpen());
     EXPECT_FALSE(shared->boxCollider()->enabled()) << "the shared window waits for the exit panel";
 
+    // Left outside a web share: the guest's shared window is not closed by the leave itself.
+    ScreenShareProxy::k_ShareType = ShareType::None;
     share->OnLeaveChannelHandler();
     WebViewMediator::CurrentWebBrowserState = WebBrowserState::Freestyle;
     WebViewMediator::isOpeningWeb = true;
@@ -622,7 +624,9 @@ TEST_F(WebWindowContentTest, WithTheWaterfallSupportedItsButtonHidesWhileAChanne
     Step(2);
     for (const auto& window : {shared, other}) EXPECT_TRUE(Content(window).Bottom()->m_WaterfallBtn->sceneObject()->activeSelf());
     Ref<AgoraEngine> share = AgoraEngine::Instance();
-    share->OnLocalUserRegisteredHandler(7, "zv-10002");  // in a channel another user owns
+    // In its own channel: the owner's shared window stays when it leaves.
+    share->SetChannelOwnerAccountId("zv-10002");
+    share->OnLocalUserRegisteredHandler(7, "zv-10002");
     Step(1);
     for (const auto& window : {shared, other}) EXPECT_FALSE(Content(window).Bottom()->m_WaterfallBtn->sceneObject()->activeSelf());
     ScreenShareProxy::k_ShareType = ShareType::Web;

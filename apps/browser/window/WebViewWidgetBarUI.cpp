@@ -11,7 +11,7 @@
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/ScreenShareWebMediator.h"
-#include "apps/share/ShareTipDotUI.h"
+#include "apps/share/ui/ShareTipDotUI.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -10,7 +10,7 @@
 #include "apps/browser/controls/WebViewWidgetRightSideUI.h"
 #include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "apps/browser/window/WebViewWidgetBarUI.h"
-#include "apps/share/ShareTipDotUI.h"
+#include "apps/share/ui/ShareTipDotUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
@@ -149,6 +149,7 @@ Ref<SceneObject> BuildBar() {
     Ref<engine::Image> dot = ImageAt("ShareTipDot", bar0, {0, 0}, {16, 16}, "web_share_dot");
     left(dot->rectTransform(), 14);
     bar->shareTipDotUI = dot->sceneObject()->AddComponent<ShareTipDotUI>();
+    bar->shareTipDotUI->image = dot;
     dot->sceneObject()->SetActive(false);
 
     Ref<engine::RectTransform> iconHolder = NewRect("IconHolder", bar0, {0, 0}, {52, 52});
@@ -316,24 +317,11 @@ Ref<SceneObject> BuildRightSide() {
     return root;
 }
 
-// The row under the page: page commands on the left, the free / surround switch in the middle,
-// new tabs, the waterfall and the share on the right.
-Ref<SceneObject> BuildBottom() {
-    Ref<SceneObject> root = SceneObject::Create("WebView_WidgetBottomUI");
-    root->AddComponent<engine::RectTransform>()->SetSizeDelta({kBarWidth, kBarHeight});
-    // Inside the window's bottom margin, a millimetre before its face.
-    root->transform()->SetLocalPosition(Vector3(0, kMarginCentre, -1));
-    Ref<WebViewWidgetBottomUI> bottom = root->AddComponent<WebViewWidgetBottomUI>();
-    Ref<engine::Image> panel = ImageAt("Content", root->transform(), {0, 0}, {kBarWidth, kBarHeight}, "window_bar_panel");
-    bottom->m_Content = panel->transform();
-    const Ref<Transform> row = panel->transform();
-    const float left = -kBarWidth / 2 + 46;
-    bottom->m_BackBtn = BarButton("BackBtn", row, {left, 0}, "back");
-    bottom->m_ForwardBtn = BarButton("ForwardBtn", row, {left + kStep, 0}, "forward");
-    bottom->m_RefreshBtn = BarButton("RefreshBtn", row, {left + 2 * kStep, 0}, "refresh");
+}  // namespace
 
-    // The free / surround switch: two toggles in one group, the hovered mode named above them.
-    Ref<engine::RectTransform> toggles = NewRect("WebViewModeToggle", row, {0, 0}, {2 * kStep, kButton});
+// The free / surround switch: two toggles in one group, the hovered mode named above them.
+Ref<WebViewModeToggle> WebWindowTemplates::BuildModeToggle(const Ref<Transform>& parent) {
+    Ref<engine::RectTransform> toggles = NewRect("WebViewModeToggle", parent, {0, 0}, {2 * kStep, kButton});
     Ref<engine::ToggleGroup> group = toggles->sceneObject()->AddComponent<engine::ToggleGroup>();
     Ref<RowToggleGroupUI> rowUi = toggles->sceneObject()->AddComponent<RowToggleGroupUI>();
     Ref<engine::Toggle> modes[2];
@@ -356,6 +344,28 @@ Ref<SceneObject> BuildBottom() {
     mode->m_freeToggle = modes[0];
     mode->m_aroundToggle = modes[1];
     mode->m_ToggleModeTxt = TextAt("ModeText", toggles->transform(), {0, kButton}, {300, 30}, 20, engine::TextAnchor::MiddleCenter);
+    return mode;
+}
+
+namespace {
+
+// The row under the page: page commands on the left, the free / surround switch in the middle,
+// new tabs, the waterfall and the share on the right.
+Ref<SceneObject> BuildBottom() {
+    Ref<SceneObject> root = SceneObject::Create("WebView_WidgetBottomUI");
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({kBarWidth, kBarHeight});
+    // Inside the window's bottom margin, a millimetre before its face.
+    root->transform()->SetLocalPosition(Vector3(0, kMarginCentre, -1));
+    Ref<WebViewWidgetBottomUI> bottom = root->AddComponent<WebViewWidgetBottomUI>();
+    Ref<engine::Image> panel = ImageAt("Content", root->transform(), {0, 0}, {kBarWidth, kBarHeight}, "window_bar_panel");
+    bottom->m_Content = panel->transform();
+    const Ref<Transform> row = panel->transform();
+    const float left = -kBarWidth / 2 + 46;
+    bottom->m_BackBtn = BarButton("BackBtn", row, {left, 0}, "back");
+    bottom->m_ForwardBtn = BarButton("ForwardBtn", row, {left + kStep, 0}, "forward");
+    bottom->m_RefreshBtn = BarButton("RefreshBtn", row, {left + 2 * kStep, 0}, "refresh");
+
+    Ref<WebViewModeToggle> mode = WebWindowTemplates::BuildModeToggle(row);
     bottom->webViewModeToggle = mode;
 
     const float right = kBarWidth / 2 - 46;

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Transform;
+}
+
 namespace dirudu {
+
+class WebViewModeToggle;
 
 // The templates of a web window's parts: the bar "WebView/WebView_WidgetBarUI", the waterfall's
 // side panel "WebView/WebView_WidgetRightSideUI", the bottom row "WebView/WebView_WidgetBottomUI"
@@ -8,6 +16,8 @@ namespace dirudu {
 class WebWindowTemplates {
 public:
     static void Register();
+    // The free / surround switch of a window's bottom row, under parent.
+    static engine::Ref<WebViewModeToggle> BuildModeToggle(const engine::Ref<engine::Transform>& parent);
 };
 
 }  // namespace dirudu

@@ -7,12 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/share/ScreenShareMediator.h"
+#include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraAudioPlayback.h"
 #include "apps/share/observer/ThirdObserverProxy.h"
 #include "apps/share/engine/ZVStreamAudioPlayer.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
+#include "apps/share/ui/UserShareView.h"
+#include "mvc/Facade.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/AsyncGPUReadback.h"
@@ -577,11 +581,26 @@ void AgoraEngine::OnJoinChannelSuccessHandler(const std::string& channelName, st
     } else if (mIsHomeowner && ScreenShareProxy::k_ShareType == ShareType::ThirdObserver) {
         const std::shared_ptr<observer::ThirdObserverProxy> observerProxy = observer::ThirdObserverProxy::Find();
         if (observerProxy && observerProxy->EnableRecordAudio()) StartAudioCapture();
+    } else if (!mIsHomeowner) {
+        MakeUserShareView();
     }
     if (onCreateChannelEvent) std::exchange(onCreateChannelEvent, nullptr)(true);
     OnInChannelEvent.Invoke(uid, mIsHomeowner, mInRoom);
     OnChannelUserJoinEvent.Invoke(uid, m_SelfUserData, mIsHomeowner, true);
     MuteLocalAudioStream(false);
+}
+
+void AgoraEngine::MakeUserShareView() {
+    if (!mvc::Facade::HasCore("ScreenShareModule")) return;
+    const std::shared_ptr<mvc::Facade> module = mvc::Facade::GetInstance("ScreenShareModule");
+    const auto mediator = module->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME);
+    if (ScreenShareProxy::k_ShareType != ShareType::Web) return;
+    const auto web = module->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
+    const engine::Ref<engine::SceneObject> window = web ? web->OpenUserShareViewPanel() : nullptr;
+    if (mediator) mediator->OpenShareBottomUI();
+    // An owner already known shows at once; otherwise the view waits for the owner's join.
+    const engine::Ref<UserShareView> view = window ? window->GetComponentInChildren<UserShareView>() : nullptr;
+    if (view && mChannelOwnerUid != 0 && m_AgoraUserDataDic.count(mChannelOwnerUid) > 0) view->FeedData(mChannelOwnerUid);
 }
 
 void AgoraEngine::OnReJoinChannelSuccessHandler(const std::string& channelName, std::uint32_t uid, int elapsed) {

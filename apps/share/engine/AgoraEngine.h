@@ -192,6 +192,8 @@ public:
     void OnUserMutedAudioHander(std::uint32_t uid, bool muted);
     void OnNetworkQuality(std::uint32_t uid, int txQuality, int rxQuality);
     void OnRemoteVideoStats(const vendor::RtcRemoteVideoStats& stats);
+    // A guest's windows of the share it joined, by the share's kind.
+    void MakeUserShareView();
     void OnRemoteAudioStats(const vendor::RtcRemoteAudioStats& stats);
     void OnLocalVideoStats(const vendor::RtcLocalVideoStats& stats);
     void OnLocalAudioStats(const vendor::RtcLocalAudioStats& stats);

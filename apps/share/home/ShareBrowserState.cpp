@@ -15,7 +15,15 @@ ShareBrowserState::CloseWindow& Closer() {
     static ShareBrowserState::CloseWindow close;
     return close;
 }
+std::shared_ptr<ShareBrowserState::Browser>& Bridge() {
+    static std::shared_ptr<ShareBrowserState::Browser> browser;
+    return browser;
+}
 }  // namespace
+
+void ShareBrowserState::RegisterBrowser(std::shared_ptr<Browser> browser) { Bridge() = std::move(browser); }
+
+ShareBrowserState::Browser* ShareBrowserState::Get() { return Bridge().get(); }
 
 void ShareBrowserState::Register(Query inWaterfall) { Registered() = std::move(inWaterfall); }
 

@@ -1,12 +1,14 @@
 #include "apps/share/ui/ChannelUserUI.h"
 
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/ui/AgoraTestPages.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "foundation/textures/TextureFactory.h"
+#include "framework/settings/AppSettings.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "ui/pictures/Picture.h"
 
@@ -19,6 +21,15 @@ void ChannelUserUI::Start() {
     m_Interactive->OnClick.Subscribe([self] {
         if (self) self->OnButtonClick();
     });
+    m_Interactive->OnHover.Subscribe([self] {
+        if (self) self->OnButtonHover();
+    });
+}
+
+void ChannelUserUI::OnButtonHover() {
+    // The statistics page follows the head under the laser.
+    if (AppSettings::shareParameterUI().value_or(false) && AgoraNetParameterUITest::Instance)
+        AgoraNetParameterUITest::Instance->mUid = Uid;
 }
 
 void ChannelUserUI::Init(std::uint32_t uid, AccountUserDataPtr userData, bool isSelf) {

@@ -31,6 +31,7 @@ public:
 
     void Init(std::uint32_t uid, AccountUserDataPtr userData, bool isSelf);
     void OnButtonClick();
+    void OnButtonHover();
     void Dispose();
 
     bool PermissionState() const { return m_PermissionState; }

@@ -12,7 +12,11 @@
 #include "apps/share/ui/ShareExitPanelUI.h"
 #include "apps/share/ui/ShareInputUI.h"
 #include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/AgoraTestPages.h"
+#include "apps/share/ui/ShareWebViewBars.h"
 #include "apps/share/ui/ShareWidgetBottomUI.h"
+#include "apps/share/ui/UserShareView.h"
+#include "apps/share/ui/WidgetBottomChannelUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
@@ -24,11 +28,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "framework/uikit/LocalizedText.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/buttons/MXTweenButton.h"
+#include "ui/components/MXToggle.h"
 
 namespace dirudu {
 
@@ -337,6 +345,126 @@ Ref<SceneObject> BuildExitPanel() {
     return root;
 }
 
+// The owner's picture over the share window's face, its owner named in the corner.
+Ref<SceneObject> BuildUserShareScreen() {
+    constexpr float width = 1120.0f;
+    constexpr float height = 700.0f;
+    Ref<SceneObject> root = SceneObject::Create(UserShareView::TemplateName);
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, height});
+    root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    root->transform()->SetLocalScale(Vector3::one * 0.001f);
+    root->transform()->SetLocalPosition(Vector3(0, 0, -0.002f));
+    Ref<engine::RawImage> picture = root->AddComponent<engine::RawImage>();
+    picture->SetColor(Color::white);
+    picture->SetRaycastTarget(false);
+    Ref<UserShareView> view = root->AddComponent<UserShareView>();
+    view->txt = TextAt("Owner", root->transform(), {-width / 2 + 170, height / 2 - 24}, {320, 36}, 18, Color(1, 1, 1, 0.85f),
+                       engine::TextAnchor::MiddleLeft);
+    return root;
+}
+
+Ref<MXTweenButton> SmallButton(const std::string& name, const Ref<Transform>& parent, const Vector2& position, const std::string& label) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {kBarButton, kBarButton}, kPlainButtonColor);
+    TextAt("Text", face->transform(), {0, 0}, {kBarButton, kBarButton}, 18, Color::white)->SetText(label);
+    return face->sceneObject()->AddComponent<MXTweenButton>();
+}
+
+Ref<SceneObject> BuildShareWebViewBar() {
+    constexpr float width = 1120.0f;
+    constexpr float height = 80.0f;
+    Ref<SceneObject> root = SceneObject::Create(ShareWebViewBarUI::OBJECT_NAME);
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, height});
+    // Inside the window's top margin, a millimetre before its face.
+    root->transform()->SetLocalPosition(Vector3(0, -47.5f, -1));
+    Ref<ShareWebViewBarUI> bar = root->AddComponent<ShareWebViewBarUI>();
+    Ref<engine::Image> content = ImageAt("Content", root->transform(), {0, 0}, {width, height}, kPanelColor);
+    bar->m_Content = content->transform();
+    const float right = width / 2 - 46;
+    bar->m_CloseBtn = SmallButton("CloseBtn", content->transform(), {right, 0}, "x");
+    bar->m_MoveBtn = SmallButton("MoveBtn", content->transform(), {0, 0}, "=");
+    Ref<engine::Image> toggleFace = ImageAt("MinMaxToggle", content->transform(), {right - 84, 0}, {kBarButton, kBarButton}, kPlainButtonColor);
+    Ref<engine::Image> on = ImageAt("On", toggleFace->transform(), {0, 0}, {kBarButton - 8, kBarButton - 8}, kButtonColor);
+    on->SetRaycastTarget(false);
+    Ref<MXToggle> toggle = toggleFace->sceneObject()->AddComponent<MXToggle>();
+    toggle->m_InteractiveItem = toggleFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    toggle->m_CheckOnMark = on->sceneObject();
+    bar->m_MinMaxToggle = toggle;
+    return root;
+}
+
+Ref<SceneObject> BuildShareWebViewBottom() {
+    constexpr float width = 1120.0f;
+    constexpr float height = 80.0f;
+    Ref<SceneObject> root = SceneObject::Create(ShareWebViewBottomUI::OBJECT_NAME);
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, height});
+    // Inside the window's bottom margin, a millimetre before its face.
+    root->transform()->SetLocalPosition(Vector3(0, 47.5f, -1));
+    Ref<ShareWebViewBottomUI> bottom = root->AddComponent<ShareWebViewBottomUI>();
+    Ref<engine::Image> content = ImageAt("Content", root->transform(), {0, 0}, {width, height}, kPanelColor);
+    bottom->m_Content = content->transform();
+    const float right = width / 2 - 46;
+    bottom->m_ChannelBtn = SmallButton("ChannelBtn", content->transform(), {right, 0}, "");
+    Ref<WidgetBottomChannelUI> channel = bottom->m_ChannelBtn->sceneObject()->AddComponent<WidgetBottomChannelUI>();
+    channel->m_ChannelBtn = bottom->m_ChannelBtn;
+    channel->m_HeadRawImage = NewRect("Head", bottom->m_ChannelBtn->transform(), {0, 0}, {kBarButton - 12, kBarButton - 12})
+                                  ->sceneObject()
+                                  ->AddComponent<engine::RawImage>();
+    channel->m_HeadRawImage->SetRaycastTarget(false);
+    channel->m_ChannelNumText = TextAt("Number", bottom->m_ChannelBtn->transform(), {kBarButton / 2, -kBarButton / 2}, {30, 24}, 16, Color::white);
+    Ref<engine::RectTransform> theater = NewRect("TheaterMode", content->transform(), {right - 84, 0}, {kBarButton, kBarButton});
+    bottom->m_TheaterModeUI = theater->sceneObject()->AddComponent<ShareTheaterModeUI>();
+    bottom->m_TheaterModeUI->m_EnterTheaterModeBtn = SmallButton("EnterTheaterModeBtn", theater->transform(), {0, 0}, "[]");
+    return root;
+}
+
+Ref<engine::Dropdown> Drop(const std::string& name, const Ref<Transform>& parent, const Vector2& position) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {140, 40}, kRowColor);
+    Ref<engine::Dropdown> drop = face->sceneObject()->AddComponent<engine::Dropdown>();
+    drop->SetTargetGraphic(face);
+    drop->SetCaptionText(TextAt("Label", face->transform(), {0, 0}, {130, 40}, 18, Color::black));
+    return drop;
+}
+
+Ref<engine::Slider> SliderAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position) {
+    Ref<engine::Image> track = ImageAt(name, parent, position, {300, 20}, kPlainButtonColor);
+    Ref<engine::Image> handle = ImageAt("Handle", track->transform(), {0, 0}, {20, 30}, Color::white);
+    Ref<engine::Slider> slider = track->sceneObject()->AddComponent<engine::Slider>();
+    slider->SetHandleRect(handle->rectTransform());
+    slider->SetTargetGraphic(handle);
+    slider->SetMinValue(0);
+    slider->SetMaxValue(1);
+    return slider;
+}
+
+// A tester's encoder settings beside the shared window.
+Ref<SceneObject> BuildAgoraButtons() {
+    Ref<SceneObject> root = SceneObject::Create(ShareTemplates::AgoraButtons);
+    const Ref<Transform> at = LaserCanvas(root, {520, 300});
+    root->transform()->SetLocalPosition(Vector3(-0.95f, 0, 0));
+    Ref<engine::Image> bg = ImageAt("Bg", at, {0, 0}, {520, 300}, kPanelColor);
+    Ref<AgoraConfigurationTest> page = root->AddComponent<AgoraConfigurationTest>();
+    page->m_ScreenSizeDrop = Drop("ScreenSize", bg->transform(), {-170, 110});
+    page->m_FrameRateRrop = Drop("FrameRate", bg->transform(), {0, 110});
+    page->m_MinFrameRateDrop = Drop("MinFrameRate", bg->transform(), {170, 110});
+    page->m_ScreenSizeText = TextAt("ScreenSizeText", bg->transform(), {0, 60}, {480, 30}, 18, Color::white);
+    page->m_BitrateSlider = SliderAt("Bitrate", bg->transform(), {-60, 10});
+    page->m_BitrateText = TextAt("BitrateText", bg->transform(), {170, 10}, {120, 30}, 18, Color::white);
+    page->m_MinBitrateSlider = SliderAt("MinBitrate", bg->transform(), {-60, -50});
+    page->m_MinBitrateText = TextAt("MinBitrateText", bg->transform(), {170, -50}, {120, 30}, 18, Color::white);
+    return root;
+}
+
+// A tester's statistics of the channel user under the laser.
+Ref<SceneObject> BuildAgoraNetParameterPanel() {
+    Ref<SceneObject> root = SceneObject::Create(ShareTemplates::AgoraNetParameterPanel);
+    const Ref<Transform> at = LaserCanvas(root, {520, 400});
+    root->transform()->SetLocalPosition(Vector3(0.95f, 0, 0));
+    Ref<engine::Image> bg = ImageAt("Bg", at, {0, 0}, {520, 400}, kPanelColor);
+    Ref<AgoraNetParameterUITest> page = root->AddComponent<AgoraNetParameterUITest>();
+    page->Text = TextAt("Text", bg->transform(), {0, 0}, {500, 380}, 16, Color::white, engine::TextAnchor::UpperLeft);
+    return root;
+}
+
 }  // namespace
 
 void ShareTemplates::Register() {
@@ -349,6 +477,11 @@ void ShareTemplates::Register() {
     engine::Templates::Register(ShareBottom, BuildShareBottom);
     engine::Templates::Register(PartnerHead, BuildPartnerHead);
     engine::Templates::Register(UserRemind, BuildUserRemind);
+    engine::Templates::Register(UserShareView::TemplateName, BuildUserShareScreen);
+    engine::Templates::Register(ShareWebViewBarUI::TEMPLATE, BuildShareWebViewBar);
+    engine::Templates::Register(ShareWebViewBottomUI::TEMPLATE, BuildShareWebViewBottom);
+    engine::Templates::Register(AgoraButtons, BuildAgoraButtons);
+    engine::Templates::Register(AgoraNetParameterPanel, BuildAgoraNetParameterPanel);
 }
 
 }  // namespace dirudu

@@ -3,7 +3,8 @@
 namespace dirudu {
 
 // The share's view templates: the module's root, the share canvas holder, the invite panel with
-// its two kinds of entries, the leave panel, and the bottom bar with its heads and notice.
+// its two kinds of entries, the leave panel, the bottom bar with its heads and notice, a guest's
+// share window's picture and bars, and the share engine's test pages.
 class ShareTemplates {
 public:
     static constexpr const char* RootScreenShare = "RootScreenShare";
@@ -15,6 +16,8 @@ public:
     static constexpr const char* ShareBottom = "Share_WidgetBottomUI";
     static constexpr const char* PartnerHead = "ShareChannelUser";
     static constexpr const char* UserRemind = "MessageChannelUserRemind";
+    static constexpr const char* AgoraButtons = "AgoraButtons";
+    static constexpr const char* AgoraNetParameterPanel = "AgoraNetParameterPanel";
 
     static void Register();
 };

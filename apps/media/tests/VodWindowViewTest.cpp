@@ -294,6 +294,8 @@ TEST_F(VodWindowViewTest, TheRelatedListBuildsOneFilmAFrameAndAPressReplacesTheF
     VodViewManager::CurrentVodChannelType = VodChannelType::CONtv;
     Ref<VodWindowView> window = OpenPlaying(Film("vod-contv-001", "CONtv", "Star Harbour"));
     ASSERT_TRUE(window);
+    // The window's own request is over: its answer cannot rebuild the list below.
+    ASSERT_TRUE(RunFor([&] { return m_Proxy->PendingRequestCount() == 0; }));
     VodInfoRoot answer;
     answer.data = {Film("vod-contv-002", "CONtv", "Comet & Co."), Film("vod-contv-003", "CONtv", "Low Tide")};
     m_Proxy->VodRelatedDic[VodChannelType::CONtv] = answer;

@@ -577,7 +577,10 @@ void VodWindowView::OnCloseUI() {
     PlayInfoHandle();
     if (VodViewManager::VodView().Get() == this) VodViewManager::VodView() = {};
     const engine::Ref<engine::Transform> own = transform();
-    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) mainView->SetObjState(true, own);
+    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) {
+        mainView->SetObjState(true, own);
+        mainView->HistoryHandle();
+    }
     OnDestroy();
     engine::Object::Destroy(sceneObject());
 }

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "apps/media/vod/FilmDetailInfoView.h"
+#include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/QueryResultItem.h"
+#include "apps/media/vod/QueryResultView.h"
 #include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/vod/VodWindowView.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "home/shell/statusbar/VolumeView.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -558,6 +561,73 @@ void LiveTemplates::Register() {
     dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);
 }
 
+namespace {
+
+// The channel choice of the TV-show and movie tabs, at the panel's top left.
+void BuildChannelButtons(const Ref<LiveProgramMainView>& view, const Ref<engine::RectTransform>& tv) {
+    const char* names[] = {"CONtv", "Bloody Disgusting"};
+    Ref<BtnHandleView>* fields[] = {&view->m_ContvBtn, &view->m_BloodyBtn};
+    for (int i = 0; i < 2; ++i) {
+        const Vector2 at{-tv->sizeDelta().x / 2 + 140 + 280.0f * static_cast<float>(i), tv->sizeDelta().y / 2 - 40};
+        Ref<MXTweenButton> button = Button(names[i], tv, at, {260, 56}, "", Color(1, 1, 1, 0.08f));
+        Ref<BtnHandleView> handle = button->sceneObject()->AddComponent<BtnHandleView>();
+        handle->m_Btn = button;
+        handle->m_ARInter = button;
+        handle->m_SeletedText = Label("Selected", button->transform(), {0, 0}, {260, 56}, 26, names[i]);
+        handle->m_SeletedText->SetColor(kAccent);
+        handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, {260, 56}, 24, names[i]);
+        *fields[i] = handle;
+    }
+}
+
+// The search panel: the text input, the history and collapse buttons, the title, the no-result
+// text and the list under them.
+Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 position, float height) {
+    const float width = 480;
+    Ref<engine::RectTransform> root = NewRect("QueryHandleView", parent, position, {width, height});
+    Ref<engine::CanvasGroup> group = root->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<QueryHandleView> panel = root->sceneObject()->AddComponent<QueryHandleView>();
+    panel->m_Group = group;
+    const float top = height / 2;
+    Ref<engine::Image> field = Graphic<engine::Image>("QueryInput", root, {-60, top - 40}, {340, 56}, Color(1, 1, 1, 0.12f), true);
+    Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {320, 50}, 24, "", engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder = Label("Placeholder", field->transform(), {0, 0}, {320, 50}, 24, "Search films",
+                                          engine::TextAnchor::MiddleLeft);
+    placeholder->SetColor(Color(1, 1, 1, 0.5f));
+    Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
+    input->SetTextComponent(text);
+    input->SetPlaceholder(placeholder);
+    Ref<QueryInputHanle> handle = field->sceneObject()->AddComponent<QueryInputHanle>();
+    handle->m_InputField = input;
+    handle->m_Interactive = field->sceneObject()->AddComponent<ARInteractiveItem>();
+    handle->m_QueryHandleView = panel;
+    panel->m_HistoryBtn = Button("HistoryBtn", root, {160, top - 40}, {100, 56}, "History");
+    panel->m_CollapseBtn = Button("CollapseBtn", root, {width / 2 - 30, top - 40}, {50, 56}, "^");
+    panel->m_HistoryTitle = Label("Title", root, {0, top - 100}, {width, 40}, 26, "", engine::TextAnchor::MiddleLeft);
+    Ref<engine::RectTransform> list = NewRect("QueryResultView", root, {0, top - 130}, {width, height - 140});
+    // The list collapses towards its top.
+    list->SetPivot({0.5f, 1});
+    Ref<QueryResultView> results = list->sceneObject()->AddComponent<QueryResultView>();
+    Ref<engine::RectTransform> content = NewRect("Content", list, {0, 0}, {width, height - 140});
+    content->SetPivot({0.5f, 1});
+    content->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(10.0f);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildControlWidth(false);
+    results->m_ResultContent = content->sceneObject();
+    results->m_RectTran = content;
+    panel->m_NoResultText = Label("NoResult", list, {0, -60}, {width, 40}, 24, "");
+    panel->m_NoResultText->sceneObject()->SetActive(false);
+    results->m_NoResultText = panel->m_NoResultText;
+    panel->m_QueryResultView = results;
+    return panel;
+}
+
+}  // namespace
+
 void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     const Vector2 size{1700, 1000};
     Ref<engine::RectTransform> canvas = Canvas(view->transform(), size, kMainViewUnit);
@@ -610,6 +680,8 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     view->m_CategoryMaskObj = child("CategoryMaskObj", tv);
     view->m_CateScrollBarObj = child("CateScrollBarObj", tv);
     view->m_NoNetObj = Label("NoNetObj", canvas, {0, -60}, {900, 60}, 34, "No network")->sceneObject();
+    BuildChannelButtons(view, tv);
+    view->m_QueryHandleView = BuildQueryPanel(tv, {tv->sizeDelta().x / 2 - 250, 0}, tv->sizeDelta().y);
 }
 
 }  // namespace dirudu

@@ -47,7 +47,7 @@ bool IsSegment(const std::string& file) {
 }  // namespace
 
 std::string MediaRoute::FileOf(const std::string& path, std::string& contentType) {
-    for (const auto& [prefix, folder] : {std::pair<std::string, std::string>{kLivePath, "live/"}, {kFilmPath, "films/"}}) {
+    for (const auto& [prefix, folder] : {std::pair<std::string, std::string>{kLivePath, "live/"}, {kFilmPath, "films/"}, {kAdvertPath, "adverts/"}}) {
         if (!path.starts_with(prefix)) continue;
         const std::string rest = path.substr(prefix.size());
         const std::size_t slash = rest.find('/');
@@ -92,6 +92,7 @@ void MediaRoute::AddFiles(ServicesServer& server, const std::string& mediaFolder
     server.AddRoute("GET", kIconPath, handler, options);
     server.AddRoute("GET", kFilmPath, handler, options);
     server.AddRoute("GET", kPosterPath, handler, options);
+    server.AddRoute("GET", kAdvertPath, handler, options);
 }
 
 nlohmann::json MediaRoute::Answer(const nlohmann::json& channels, const std::string& countryCode,

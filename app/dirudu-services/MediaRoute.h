@@ -31,13 +31,14 @@ public:
     static constexpr const char* kIconPath = "/media/icons/";
     static constexpr const char* kFilmPath = "/media/films/";
     static constexpr const char* kPosterPath = "/media/posters/";
+    static constexpr const char* kAdvertPath = "/media/adverts/";
     // The channels' streams ("/media/live/<name>/index.m3u8" and its "segNNN.ts") and icons
     // ("/media/icons/<name>.png") from the folders live/ and icons/ beside the channel file, and
-    // the same for the catalogue's films (films/) and posters (posters/). They
+    // the same for the catalogue's films (films/), posters (posters/) and adverts (adverts/). They
     // are public, as a player or an image loader asks them without the maker's header; a name
     // is lower-case letters and digits only, so no request reaches outside those folders.
     static void AddFiles(ServicesServer& server, const std::string& mediaFolder);
-    // The file a path under one of those four paths names, relative to the media folder, with its
+    // The file a path under one of those paths names, relative to the media folder, with its
     // content type; empty when the path names none.
     static std::string FileOf(const std::string& path, std::string& contentType);
 };

@@ -6,6 +6,7 @@
 #include "app/dirudu-services/CatalogueRoute.h"
 #include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/HardenedServer.h"
+#include "app/dirudu-services/AdvertRoute.h"
 #include "app/dirudu-services/MediaRoute.h"
 #include "app/dirudu-services/PetRoute.h"
 #include "app/dirudu-services/VodRoute.h"
@@ -476,6 +477,7 @@ bool ServicesServer::LoadRoutes(std::string* error) {
     if (fs::exists(films)) {
         std::string reason;
         if (!VodRoute::Add(*this, films.string(), reason)) return fail(reason);
+        AdvertRoute::Add(*this);
     }
     if (fs::exists(fs::path(m_Impl->FixtureFolder) / FrameRoute::kLayoutFile)) {
         std::string reason;

@@ -44,6 +44,8 @@ struct Values {
     std::string TutorialTipsPath;
     std::string MainlandSearchEngineHost;
     std::string SearchEngineHost;
+    std::string AdExchangeUrl;
+    std::string AppStorePageUrl = "https://play.google.com/store/apps/details?id=ai.zelvo.dirudu.universal";
 
     float AppFadeInDuration = 0.25f;
     int DefaultWebWindowZoom = 100;
@@ -113,6 +115,8 @@ std::string& AppSettings::TutorialItemInfoPath() { return V().TutorialItemInfoPa
 std::string& AppSettings::TutorialTipsPath() { return V().TutorialTipsPath; }
 std::string& AppSettings::MainlandSearchEngineHost() { return V().MainlandSearchEngineHost; }
 std::string& AppSettings::SearchEngineHost() { return V().SearchEngineHost; }
+std::string& AppSettings::AdExchangeUrl() { return V().AdExchangeUrl; }
+std::string& AppSettings::AppStorePageUrl() { return V().AppStorePageUrl; }
 float& AppSettings::AppFadeInDuration() { return V().AppFadeInDuration; }
 int& AppSettings::DefaultWebWindowZoom() { return V().DefaultWebWindowZoom; }
 int& AppSettings::DefaultWebViewWidth() { return V().DefaultWebViewWidth; }

@@ -53,6 +53,10 @@ public:
     // value) means the services' own search page at the "Domain" address, so searches stay offline.
     static std::string& MainlandSearchEngineHost();
     static std::string& SearchEngineHost();
+    // The advert exchange's bid endpoint; empty (the built-in value) means the services' own at
+    // the "Domain" address. The store page is only named in the bid, never fetched.
+    static std::string& AdExchangeUrl();
+    static std::string& AppStorePageUrl();
 
     // Fixed defaults.
     static float& AppFadeInDuration();

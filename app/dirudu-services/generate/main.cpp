@@ -44,6 +44,9 @@ constexpr Channel kChannels[] = {
 // The catalogue's films (media/films.json names them).
 constexpr Channel kFilms[] = {{"harbour", 40, 120, 150}, {"comet", 90, 60, 170}, {"cellar", 120, 30, 20}};
 
+// The advert exchange's clips (adverts/<name>/index.m3u8).
+constexpr Channel kAdverts[] = {{"spring", 200, 120, 30}, {"bolt", 40, 170, 90}};
+
 // What a stream is made of, and where it goes.
 struct StreamShape {
     const char* folder;
@@ -51,6 +54,7 @@ struct StreamShape {
 };
 constexpr StreamShape kLiveShape{"live", kWidth, kHeight, kFrames};
 constexpr StreamShape kFilmShape{"films", 640, 360, 40 * kFramesPerSecond};
+constexpr StreamShape kAdvertShape{"adverts", 640, 360, 12 * kFramesPerSecond};
 
 void Draw(std::vector<std::uint8_t>& rgba, int frame, const Channel& channel, const StreamShape& shape) {
     const int width = shape.width, height = shape.height, bar = width / 8;
@@ -263,6 +267,8 @@ int main(int argc, char** argv) {
         if (!WriteStream(folder, channel, kLiveShape) || !WriteIcon(folder, channel, "icons")) return 1;
     for (const Channel& film : kFilms)
         if (!WriteStream(folder, film, kFilmShape) || !WriteIcon(folder, film, "posters")) return 1;
+    for (const Channel& advert : kAdverts)
+        if (!WriteStream(folder, advert, kAdvertShape)) return 1;
     if (argc == 4) {
         const fs::path riding = argv[3];
         for (const Route& route : kRoutes)

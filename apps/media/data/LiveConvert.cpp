@@ -3,6 +3,9 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/app/Application.h"
+#include "engine/app/SystemInfo.h"
+
 namespace dirudu {
 
 namespace {
@@ -88,6 +91,13 @@ bool LiveConvert::IsBeforeNow(const std::string& value) {
     const DateTime time = ToDateTime(value);
     const DateTime now = DateTime::Now();
     return time.Ticks() < now.Ticks();
+}
+
+std::string LiveConvert::GetAdvertiseUrl(const std::string& url) {
+    const std::string placeholder = "REPLACE_ME";
+    std::string query = url + "?app_bundle=" + placeholder + "&app_name=" + engine::Application::identifier();
+    query += "&app_store_url=" + placeholder + "&url=" + placeholder + "&us_privacy=" + placeholder + "&dnt=" + placeholder;
+    return query + "&did=" + engine::SystemInfo::deviceUniqueIdentifier();
 }
 
 }  // namespace dirudu

@@ -18,6 +18,8 @@ public:
     static DateTime ToUSDateTime(const std::string& value);
     // Whether the time of the text is earlier than now (full date and time).
     static bool IsBeforeNow(const std::string& value);
+    // The address with the live streams' advert-targeting query, always appended and not kept.
+    static std::string GetAdvertiseUrl(const std::string& url);
 };
 
 }  // namespace dirudu

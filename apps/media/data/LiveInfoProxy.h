@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/media/data/AdvertRecords.h"
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/data/VodRecords.h"
 #include "mvc/Proxy.h"
@@ -151,6 +152,29 @@ public:
     // A POST of JSON that blocks until the answer, at most PostTimeoutMs; the answer's text, empty
     // on failure. Blocks the calling main thread: nothing in the media centre calls it.
     std::string PostUrl(const std::string& url, const std::string& postData);
+
+    // --- video adverts ---
+    // The bid request of a film at the advert exchange: its genre and title, the fixed terms
+    // (VAST, 3 slots of at most 120 s, a 1920 × 1080 player) and the phone's address.
+    static std::string CreateVodUrl(const std::string& typeStr, const std::string& title);
+    // Asks the exchange; the action follows once the answer's advert addresses are read.
+    void RequestAdXml(const std::string& url, Action action);
+    // Reads the first media file address of every Ad into AdvertAdUrls; false on any error (the
+    // entries read before it stay).
+    bool AnalysisJson(const std::string& xml);
+    bool InitXml(const std::string& xml);
+    // The whole VAST document as records; throws std::runtime_error when a required element is missing.
+    VAST ResultVAST(const std::string& xml);
+    void OnResult_AdXml(bool ok, const std::string& text);
+
+    static constexpr const char* AdExchangePath = "/v1/s2s-hb";
+    static constexpr const char* AdSiteId = "838";
+    static constexpr const char* AdAppBundle = "zelvo.google.play";
+    static constexpr const char* AdStoreId = "ai.zelvo.dirudu.universal";
+
+    std::vector<AdvertInfo> AdvertCuePoints;
+    std::vector<AdUrl> AdvertAdUrls;
+    Action m_AdUrlAction;
 
     void OnResult_TrendsJson(VodChannelType type, bool ok, const std::string& text);
     void OnResult_QueryJson(VodChannelType type, bool ok, const std::string& text);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,12 +12,18 @@
 #include "apps/media/LiveWindowViews.h"
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/vod/FilmDetailInfoView.h"
+#include "apps/media/vod/QueryResultItem.h"
+#include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/vod/VodWindowView.h"
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/analytics/DataAnalysisSystem.h"
@@ -26,8 +33,10 @@
 #include "home/dialogs/DialogTemplates.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
+#include "sdk/input/ZVEventCenter.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/sliders/CustomSlider.h"
 
 namespace dirudu {
 namespace {
@@ -215,6 +224,212 @@ TEST_F(VodWindowViewTest, AFinishedFilmPausesAtItsEndAndOffersReplay) {
     window->OnReplay();
     EXPECT_FALSE(window->m_ReplayBtn->sceneObject()->activeSelf());
     EXPECT_TRUE(window->m_PauseBtn->sceneObject()->activeSelf());
+}
+
+bool Shown(const Ref<engine::Text>& text) { return text && text->sceneObject()->activeSelf(); }
+
+TEST_F(VodWindowViewTest, TheDetailsPanelShowsTheLinesAFilmHasAndHidesTheOthers) {
+    VodViewManager::CreateVodWindowView(Film("f", "CONtv", "Night Shift", false));
+    ASSERT_TRUE(VodViewManager::VodView());
+    Ref<FilmDetailInfoView> panel = VodViewManager::VodView()->m_FilmDetailInfoView;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->m_FilmName->text(), "Night Shift") << "the window hands its film to the panel";
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> genres;
+        std::vector<RatingItem> rating;
+        const char* year;
+        const char* country;
+        std::optional<int> seconds;
+        std::vector<std::string> cast;
+        const char* category;  // nullptr: hidden
+        const char* date;      // nullptr: hidden
+        bool firstRating, secondRating;
+        const char* castLine;  // nullptr: hidden
+    };
+    const Case cases[] = {
+        {"two genres, two ratings, hours and minutes", {"comedy", "science fiction"}, {{"MPAA", "PG"}, {"BBFC", "12"}}, "2019", "US", 7500,
+         {"Mara Quill", "Ode Brant"}, "Comedy   Science Fiction", "2019 (US) <color=\"A7A7A7\">2h 5m </color>", true, true,
+         "Cast: <color=\"A7A7A7\">Mara Quill, Ode Brant</color>"},
+        // The film before had two ratings and a cast: none of it stays.
+        {"no ratings, whole hour", {}, {}, "", "", 3600, {}, nullptr, "<color=\"A7A7A7\">1h </color>", false, false, nullptr},
+        {"an empty first code, under a minute", {"horror"}, {{"MPAA", ""}, {"BBFC", "18"}}, "", "", 59, {"Eda Voss"}, "Horror",
+         "<color=\"A7A7A7\"></color>", false, true, "Cast: <color=\"A7A7A7\">Eda Voss</color>"},
+        {"nothing for the date line", {}, {}, "", "", std::nullopt, {}, nullptr, nullptr, false, false, nullptr},
+        {"a duration of 0 with a year", {}, {}, "2001", "", 0, {}, nullptr, "2001 ", false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        VodInfoItem item = Film("f", "CONtv", c.name, false);
+        item.genres = c.genres;
+        item.rating = c.rating;
+        item.pubYear = c.year;
+        item.countryOfOrigin = c.country;
+        item.videoDurationSecond = c.seconds;
+        item.cast = c.cast;
+        panel->SetInfoItem(item);
+        EXPECT_EQ(Shown(panel->m_FilmCategory), c.category != nullptr) << c.name;
+        if (c.category) {
+            EXPECT_EQ(panel->m_FilmCategory->text(), c.category) << c.name;
+        }
+        EXPECT_EQ(Shown(panel->m_FilmDate), c.date != nullptr) << c.name;
+        if (c.date) {
+            EXPECT_EQ(panel->m_FilmDate->text(), c.date) << c.name;
+        }
+        EXPECT_EQ(panel->m_FilmRatingObjFirst->activeSelf(), c.firstRating) << c.name;
+        EXPECT_EQ(panel->m_FilmRatingObjSecond->activeSelf(), c.secondRating) << c.name;
+        if (c.secondRating) {
+            EXPECT_EQ(panel->m_FilmRatingSecond->text(), c.rating[1].code) << c.name;
+        }
+        EXPECT_EQ(Shown(panel->m_FilmCast), c.castLine != nullptr) << c.name;
+        if (c.castLine) {
+            EXPECT_EQ(panel->m_FilmCast->text(), c.castLine) << c.name;
+        }
+        EXPECT_FALSE(Shown(panel->m_FilmDirector)) << c.name;
+        EXPECT_FALSE(Shown(panel->m_FilmDescribe)) << c.name;
+    }
+}
+
+TEST_F(VodWindowViewTest, TheRelatedListBuildsOneFilmAFrameAndAPressReplacesTheFilmInTheSameWindow) {
+    VodViewManager::CurrentVodChannelType = VodChannelType::CONtv;
+    Ref<VodWindowView> window = OpenPlaying(Film("vod-contv-001", "CONtv", "Star Harbour"));
+    ASSERT_TRUE(window);
+    // The window's own request is over: its answer cannot rebuild the list below.
+    ASSERT_TRUE(RunFor([&] { return m_Proxy->PendingRequestCount() == 0; }));
+    VodInfoRoot answer;
+    answer.data = {Film("vod-contv-002", "CONtv", "Comet & Co."), Film("vod-contv-003", "CONtv", "Low Tide")};
+    m_Proxy->VodRelatedDic[VodChannelType::CONtv] = answer;
+    // Another channel's answer is not this list's.
+    m_Proxy->VodRelatedDic[VodChannelType::Bloody].data = {Film("vod-bloody-001", "Bloody", "The Cellar Door")};
+    Ref<RelatedView> related = window->m_RelatedView;
+    ASSERT_TRUE(related);
+    related->CreateResultItems(QueryType::Relate);
+    EXPECT_TRUE(related->ResultItems().empty());
+    Step(1);
+    EXPECT_EQ(related->ResultItems().size(), 1u);
+    Step(1);
+    ASSERT_EQ(related->ResultItems().size(), 2u);
+    Step(2);
+    ASSERT_EQ(related->ResultItems().size(), 2u);
+    Ref<QueryResultItem> item = related->ResultItems()[0];
+    EXPECT_EQ(item->InfoItem().id, "vod-contv-002");
+    EXPECT_EQ(item->GetQueryType(), QueryType::Relate);
+    EXPECT_FALSE(item->m_Slider->sceneObject()->activeSelf()) << "only the history shows the watched share";
+
+    // A rebuild while one is running starts over instead of adding to it.
+    related->CreateResultItems(QueryType::Relate);
+    Step(1);
+    related->CreateResultItems(QueryType::Relate);
+    Step(4);
+    ASSERT_EQ(related->ResultItems().size(), 2u);
+    item = related->ResultItems()[0];
+
+    item->OnClick();
+    EXPECT_EQ(VodViewManager::VodView().Get(), window.Get()) << "the same window plays the related film";
+    EXPECT_EQ(window->Item().id, "vod-contv-002");
+    EXPECT_EQ(window->m_FilmDetailInfoView->m_FilmName->text(), "Comet & Co.");
+    EXPECT_EQ(window->m_MoveBarUIView->WidgetTitle(), "CONtv: Comet & Co.");
+    const std::vector<VodHistoryItem> history = History();
+    ASSERT_EQ(history.size(), 1u) << "the replaced film's history is written once";
+    EXPECT_EQ(history[0].id, "vod-contv-001");
+    EXPECT_TRUE(RunFor([&] { return window->Player()->IsPlaying() && window->Player()->DurationMs() > 0.0; })) << "the new film plays";
+}
+
+TEST_F(VodWindowViewTest, ATriggerPressIntoEmptySpaceTogglesTheSidePanelsAndAPressOnAnObjectDoesNot) {
+    VodViewManager::CreateVodWindowView(Film("f", "CONtv", "Night Shift", false));
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Step(2);
+    auto panelsShown = [&] {
+        const bool related = window->m_RelatedView->sceneObject()->activeSelf();
+        EXPECT_EQ(related, window->m_FilmDetailInfoView->sceneObject()->activeSelf());
+        return related;
+    };
+    auto press = [&] {
+        Trigger(true);
+        Step(1);
+        Trigger(false);
+        Step(1);
+    };
+    ASSERT_TRUE(panelsShown());
+    auto aim = [&](const engine::Vector3& direction) {
+        for (const Ref<ZVPointerRaycaster>& raycaster : {Rig.gaze, Rig.right, Rig.left})
+            raycaster->transform()->SetRotation(engine::Quaternion::LookRotation(direction));
+        Step(2);
+    };
+    // Away from the window, which stands before the head.
+    aim(engine::Vector3(0, 0, -1));
+    press();
+    EXPECT_FALSE(panelsShown());
+    press();
+    EXPECT_TRUE(panelsShown());
+    Ref<engine::SceneObject> box = Box("Table", {0, 0, -2});
+    Step(2);
+    ASSERT_TRUE(ZVEventCenter::GetCurrentRaycastTarget()) << "the laser is on the table";
+    press();
+    EXPECT_TRUE(panelsShown());
+    engine::Object::Destroy(box);
+}
+
+TEST_F(VodWindowViewTest, TheRelatedHintShowsOnTheFirstHoverEverAndFadesAwayAfterSevenSeconds) {
+    DataPersistence::Set<bool>(Constant::IsFirstVodRelateTip, false);
+    VodViewManager::CreateVodWindowView(Film("f", "CONtv", "Night Shift", false));
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Step(1);
+    Ref<engine::SceneObject> group = window->m_RelateTipGroup->sceneObject();
+    ASSERT_FALSE(group->activeSelf());
+    window->FilmTipHover();
+    EXPECT_TRUE(group->activeSelf());
+    EXPECT_TRUE(window->m_FilmTipObj->activeSelf());
+    EXPECT_FALSE(window->m_RelateTipObj->activeSelf());
+    EXPECT_TRUE(DataPersistence::Get<bool>(Constant::IsFirstVodRelateTip, false));
+    Frames(150, 1.0f / 60.0f);  // the 2 s fade
+    EXPECT_NEAR(window->m_RelateTipGroup->alpha(), 1.0f, 0.01f);
+    EXPECT_TRUE(group->activeSelf());
+    Frames(330, 1.0f / 60.0f);  // and the 5 s after it
+    EXPECT_FALSE(group->activeSelf());
+
+    // Never again: not in this window, nor in one opened after a restart.
+    window->RelateHover();
+    EXPECT_FALSE(group->activeSelf());
+    VodViewManager::CreateVodWindowView(Film("g", "CONtv", "Night Shift", false));
+    ASSERT_TRUE(VodViewManager::VodView());
+    Step(1);
+    VodViewManager::VodView()->RelateHover();
+    EXPECT_FALSE(VodViewManager::VodView()->m_RelateTipGroup->sceneObject()->activeSelf());
+}
+
+TEST_F(VodWindowViewTest, AHistoryItemShowsTheWatchedShareAndAMovedTouchOpensNothing) {
+    m_Proxy->SetVodHistoryQueryJson("vod-contv-002", 120 * 60000, 30 * 60000.0f, false);
+    Ref<engine::SceneObject> object = engine::Templates::Instantiate(QueryResultItem::Template);
+    ASSERT_TRUE(object);
+    Ref<QueryResultItem> item = object->GetComponent<QueryResultItem>();
+    item->SetQueryType(QueryType::History, Film("vod-contv-002", "CONtv", "Comet & Co."));
+    Step(1);
+    EXPECT_TRUE(item->m_Slider->sceneObject()->activeSelf());
+    EXPECT_FLOAT_EQ(item->m_Slider->value(), 0.25f);
+
+    // The touch pad moved 0.2 while the trigger was held: a scroll, not a press.
+    Scripted->Touching[0] = true;
+    Scripted->Touch[0] = engine::Vector2(0, 0);
+    Trigger(true);
+    Step(1);
+    Scripted->Touch[0] = engine::Vector2(0.2f, 0);
+    Step(1);
+    Trigger(false);
+    Step(1);
+    item->OnClick();
+    EXPECT_FALSE(VodViewManager::VodView());
+    Scripted->Touch[0] = engine::Vector2(0.2f, 0);
+    Trigger(true);
+    Step(1);
+    Trigger(false);
+    Step(1);
+    item->OnClick();
+    ASSERT_TRUE(VodViewManager::VodView()) << "a press without a move opens the film";
+    EXPECT_EQ(VodViewManager::VodView()->Item().id, "vod-contv-002");
+    engine::Object::Destroy(object);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "apps/media/LiveWindowViews.h"
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/vod/FilmDetailInfoView.h"
+#include "apps/media/vod/QueryResultItem.h"
+#include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/windows/CollectView.h"
 #include "apps/media/windows/LiveProgramMainView.h"
@@ -17,19 +20,24 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/StringUtility.h"
 #include "framework/analytics/Bundle.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/analytics/DataAnalysisSystem.h"
+#include "framework/persistence/DataPersistence.h"
 #include "framework/settings/Constant.h"
 #include "framework/time/TimeUtility.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/controller/ControllerButton.h"
 #include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/ZVEventCenter.h"
 #include "sdk/input/ZVInput.h"
+#include "tween/DelayedCall.h"
 #include "tween/TransformTweens.h"
+#include "tween/UITweens.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/sliders/CustomSlider.h"
 #include "ui/views/follow/OrientationHandle.h"
@@ -109,6 +117,7 @@ void VodWindowView::OnEnable() {
     m_SliderDurationTime = 0.0f;
     if (m_OperationBoardObj) m_OperationBoardObj->transform()->SetLocalScale(engine::Vector3::zero);
     m_IsFinishPlaying = false;
+    m_IsShowRelate = true;
     m_IsReset = false;
 }
 
@@ -188,6 +197,14 @@ void VodWindowView::Start() {
             if (self) self->OnDeselectedLiving();
         });
     }
+    if (m_RelateTipInter)
+        subscribe(m_RelateTipInter, m_RelateTipInter->OnHover, [self] {
+            if (self) self->RelateHover();
+        });
+    if (m_FilmTipInter)
+        subscribe(m_FilmTipInter, m_FilmTipInter->OnHover, [self] {
+            if (self) self->FilmTipHover();
+        });
     if (m_Slider) {
         const engine::EventToken token = m_Slider->onValueChanged.AddListener([self](float value) {
             if (self) self->OnValueChanged(value);
@@ -209,6 +226,8 @@ void VodWindowView::Start() {
     }
     ShowButton(m_ReplayBtn, false);
     SetTheatherBtnState(true);
+    Show(m_RelateTipObj, false);
+    Show(m_FilmTipObj, false);
     if (engine::Ref<EventCenter> bus = EventCenter::Instance(); bus && !m_Listening) {
         bus->AddEventListener(Constant::Event_Application_ReadyToQuit, EventCenter::Handler(this, &VodWindowView::OnReadyToQuit));
         m_Listening = true;
@@ -217,6 +236,9 @@ void VodWindowView::Start() {
 
 void VodWindowView::OnDestroy() {
     m_Tween.Kill();
+    m_TipTween.Kill();
+    m_TipHide.Kill();
+    m_RelatedWaitFrames = -1;
     for (const std::function<void()>& unbind : m_Unbind) unbind();
     m_Unbind.clear();
     if (engine::Ref<EventCenter> bus = EventCenter::Instance(); bus && m_Listening)
@@ -226,21 +248,27 @@ void VodWindowView::OnDestroy() {
 
 void VodWindowView::OnReadyToQuit(const std::any&, const EventCenter::Args&) { PlayInfoHandle(); }
 
-void VodWindowView::SetInfoItem(const VodInfoItem& item) {
-    BindPlayer();
+void VodWindowView::ShowInfo(const VodInfoItem& item) {
     m_VodInfoItem = item;
     m_HasItem = true;
+    if (m_FilmDetailInfoView) m_FilmDetailInfoView->SetInfoItem(item);
+}
+
+void VodWindowView::SetInfoItem(const VodInfoItem& item) {
+    BindPlayer();
+    ShowInfo(item);
     if (!item.videoHls.empty()) OpenFile(item.videoHls);
     SetName();
     Show(m_ProtectCanvasObj, item.copyrightProtection);
     Show(m_NoProtectCanvasObj, !item.copyrightProtection);
+    SetSidePanelsState(false);
     OnOutLiving();
+    SetSidePanelsState(true);
+    m_RelatedWaitFrames = 1;
 }
 
 void VodWindowView::RefreshInfoItem(const VodInfoItem& item) {
-    PlayInfoHandle();
-    m_VodInfoItem = item;
-    m_HasItem = true;
+    ShowInfo(item);
     if (!item.videoHls.empty()) {
         m_IsFinishPlaying = false;
         OpenFile(item.videoHls);
@@ -248,6 +276,67 @@ void VodWindowView::RefreshInfoItem(const VodInfoItem& item) {
     SetName();
     Show(m_ProtectCanvasObj, item.copyrightProtection);
     Show(m_NoProtectCanvasObj, !item.copyrightProtection);
+    m_RelatedWaitFrames = 1;
+}
+
+void VodWindowView::RequestRelatedFilm() {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy || !m_HasItem) return;
+    engine::Ref<VodWindowView> self(this);
+    const std::string filmId = m_VodInfoItem.id;
+    proxy->RequestRelatedFilm(VodViewManager::CurrentVodChannelType, filmId, [self, filmId] {
+        if (self) self->OnRelatedView(filmId);
+    });
+}
+
+void VodWindowView::OnRelatedView(const std::string& filmId) {
+    // Films related to a film this window no longer shows.
+    if (filmId != m_VodInfoItem.id) return;
+    ZVDebugger::Info("[VodWindowView] OnRelatedView: " + m_VodInfoItem.videoName);
+    if (m_RelatedView) m_RelatedView->CreateResultItems(QueryType::Relate);
+}
+
+void VodWindowView::SetSidePanelsState(bool isShow) {
+    if (m_RelatedView) m_RelatedView->sceneObject()->SetActive(isShow);
+    if (m_FilmDetailInfoView) m_FilmDetailInfoView->sceneObject()->SetActive(isShow);
+}
+
+void VodWindowView::RelateHover() {
+    if (!m_RelateTipGroup || m_RelateTipGroup->sceneObject()->activeSelf()) return;
+    SetRelateTipObjState(true);
+    Show(m_RelateTipObj, true);
+    Show(m_FilmTipObj, false);
+}
+
+void VodWindowView::FilmTipHover() {
+    if (!m_RelateTipGroup || m_RelateTipGroup->sceneObject()->activeSelf()) return;
+    SetRelateTipObjState(true);
+    Show(m_FilmTipObj, true);
+    Show(m_RelateTipObj, false);
+}
+
+void VodWindowView::SetRelateTipObjState(bool isShow) {
+    if (!m_RelateTipGroup) return;
+    const engine::Ref<engine::SceneObject> group = m_RelateTipGroup->sceneObject();
+    if (!isShow) {
+        if (group->activeSelf()) group->SetActive(false);
+        return;
+    }
+    if (DataPersistence::Get<bool>(Constant::IsFirstVodRelateTip, false)) return;
+    DataPersistence::Set<bool>(Constant::IsFirstVodRelateTip, true);
+    group->SetActive(true);
+    m_RelateTipGroup->SetAlpha(0.0f);
+    m_TipTween.Kill();
+    m_TipHide.Kill();
+    engine::Ref<VodWindowView> self(this);
+    m_TipTween = tween::Fade(m_RelateTipGroup, 1.0f, TipFadeTime);
+    m_TipTween.SetEase(tween::Ease::OutExpo).SetLink(sceneObject()).OnComplete([self] {
+        if (!self) return;
+        self->m_TipHide = tween::DelayedCall(TipHideDelay, [self] {
+            if (self) self->SetRelateTipObjState(false);
+        });
+        self->m_TipHide.SetLink(self->sceneObject());
+    });
 }
 
 void VodWindowView::OpenFile(const std::string& url) {
@@ -388,6 +477,12 @@ void VodWindowView::Update() {
         m_IsSliderChange = false;
     }
     UpdateSlider();
+    if (ZVInput::GetButtonDown(ControllerButton::TRIGGER) && !ZVEventCenter::GetCurrentRaycastTarget()) {
+        m_IsShowRelate = !m_IsShowRelate;
+        SetSidePanelsState(m_IsShowRelate);
+        SetRelateTipObjState(false);
+    }
+    if (m_RelatedWaitFrames >= 0 && m_RelatedWaitFrames-- == 0) RequestRelatedFilm();
 }
 
 void VodWindowView::SetName() {
@@ -429,11 +524,14 @@ void VodWindowView::OnOutLiving() {
 
 void VodWindowView::OnSelectedLiving() {
     Show(m_MoveGuideTipObj, true);
+    SetSidePanelsState(false);
     OnOutLiving();
 }
 
 void VodWindowView::OnDeselectedLiving() {
     Show(m_MoveGuideTipObj, false);
+    m_IsShowRelate = true;
+    SetSidePanelsState(true);
     OnHoverLiving();
 }
 
@@ -444,6 +542,7 @@ void VodWindowView::SetTheatherBtnState(bool isTheather) {
 
 void VodWindowView::OnTheatherMode() {
     SetTheatherBtnState(false);
+    SetSidePanelsState(false);
     engine::Ref<CollectView> frame = LiveWindowViewManager::GetCollectView(LayoutType::TheaterMode);
     if (!frame) return;
     engine::Ref<VodWindowView> self(this);
@@ -478,7 +577,10 @@ void VodWindowView::OnCloseUI() {
     PlayInfoHandle();
     if (VodViewManager::VodView().Get() == this) VodViewManager::VodView() = {};
     const engine::Ref<engine::Transform> own = transform();
-    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) mainView->SetObjState(true, own);
+    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) {
+        mainView->SetObjState(true, own);
+        mainView->HistoryHandle();
+    }
     OnDestroy();
     engine::Object::Destroy(sceneObject());
 }

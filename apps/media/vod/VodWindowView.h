@@ -14,6 +14,7 @@
 #include "tween/Tween.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class SceneObject;
 class Text;
@@ -24,13 +25,16 @@ namespace dirudu {
 
 class ARInteractiveItem;
 class CustomSlider;
+class FilmDetailInfoView;
 class MXTweenButton;
+class RelatedView;
 class VodMoveWidgetBarUIView;
 
 // A film's window: streams the film record's HLS address, plays, pauses, skips 15 s either way,
 // shows its progress and times, offers replay at the end, theatre mode and a move button, resumes
-// where the watch history left the film and writes the history when it closes. One at a time
-// (VodViewManager). Its object comes from "Prefab/VodWindowRoot". Main thread.
+// where the watch history left the film and writes the history when it closes. Beside it stand the
+// related films and the film's details; a trigger press into empty space hides or shows them.
+// One at a time (VodViewManager). Its object comes from "Prefab/VodWindowRoot". Main thread.
 class VodWindowView : public LiveWindowViewBase {
 public:
     static constexpr const char* Template = "Prefab/VodWindowRoot";
@@ -42,6 +46,8 @@ public:
     static constexpr double ResumeLeadMs = 3000.0;
     static constexpr float ResetRate = 5.5f;
     static constexpr float RestDistance = 7.0f;
+    static constexpr float TipFadeTime = 2.0f;
+    static constexpr float TipHideDelay = 5.0f;
 
     // 5 m before the head, facing away from it.
     static engine::Ref<VodWindowView> Create(const VodInfoItem& item);
@@ -50,8 +56,14 @@ public:
                                              CreateLivingWindow creatLiving);
 
     void SetInfoItem(const VodInfoItem& item);
-    // Switches the open window to another film, leaving its panels as they are.
+    // Switches the open window to another film, leaving its panels as they are; the caller writes
+    // the history of the film it replaces.
     void RefreshInfoItem(const VodInfoItem& item);
+    // The first hover over the related or details tip item shows the hint, once per installation.
+    void RelateHover();
+    void FilmTipHover();
+    void SetRelateTipObjState(bool isShow);
+    void SetSidePanelsState(bool isShow);
     // Writes the current film's watch history (nothing while the duration is unknown).
     void PlayInfoHandle();
     void OnPlay();
@@ -79,6 +91,7 @@ public:
     const VodInfoItem& Item() const { return m_VodInfoItem; }
     const engine::Ref<LiveMediaPlayer>& Player() const { return m_MediaPlayer; }
     bool IsFinishPlaying() const { return m_IsFinishPlaying; }
+    bool IsShowRelate() const { return m_IsShowRelate; }
 
     engine::Ref<MXTweenButton> m_CloseBtn, m_PauseBtn, m_PlayBtn, m_BackOffBtn, m_MoveBtn, m_BackForwardBtn, m_TheatherBtn,
         m_ExitTheatherBtn, m_ReplayBtn;
@@ -93,6 +106,11 @@ public:
     engine::Ref<engine::SceneObject> m_ProtectCanvasObj, m_NoProtectCanvasObj;
     engine::Ref<engine::SceneObject> m_FilmRoot;
     engine::Ref<VodMoveWidgetBarUIView> m_MoveBarUIView;
+    engine::Ref<RelatedView> m_RelatedView;
+    engine::Ref<FilmDetailInfoView> m_FilmDetailInfoView;
+    engine::Ref<engine::CanvasGroup> m_RelateTipGroup;
+    engine::Ref<engine::SceneObject> m_RelateTipObj, m_FilmTipObj;
+    engine::Ref<ARInteractiveItem> m_RelateTipInter, m_FilmTipInter;
 
     float m_NameFreshTime = 300.0f;
     float m_NameFreshOffSetTime = 0.0f;
@@ -121,6 +139,9 @@ private:
     void OnReadyToQuit(const std::any& sender, const EventCenter::Args& args);
     void Bind(const engine::Ref<MXTweenButton>& button, void (VodWindowView::*handler)());
     void BindPlayer();
+    void ShowInfo(const VodInfoItem& item);
+    void RequestRelatedFilm();
+    void OnRelatedView(const std::string& filmId);
 
     VodInfoItem m_VodInfoItem;
     bool m_HasItem = false;
@@ -129,7 +150,12 @@ private:
     bool m_PlayerBound = false;
     bool m_Listening = false;
     bool m_Closed = false;
+    bool m_IsShowRelate = true;
+    // Frames until the related films are asked for; below zero when nothing waits.
+    int m_RelatedWaitFrames = -1;
     tween::Tween m_Tween;
+    tween::Tween m_TipTween;
+    tween::Tween m_TipHide;
     std::vector<std::function<void()>> m_Unbind;
 };
 

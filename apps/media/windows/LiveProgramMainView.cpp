@@ -6,6 +6,7 @@
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeManager.h"
+#include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/windows/HandleViews.h"
 #include "apps/media/windows/LivePreview.h"
@@ -14,6 +15,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "framework/analytics/Bundle.h"
+#include "framework/analytics/DataAnalysisManager.h"
+#include "framework/analytics/DataAnalysisSystem.h"
 
 namespace dirudu {
 
@@ -183,6 +187,24 @@ void LiveProgramMainView::CreateLivePreviewItmes(CreateLivingWindow livingWindow
         }
         ++index;
     }
+}
+
+void LiveProgramMainView::ChooseChannel(VodChannelType type) {
+    VodViewManager::CurrentVodChannelType = type;
+    for (std::size_t i = 0; i < m_TVBtns.size(); ++i)
+        if (m_TVBtns[i]) m_TVBtns[i]->SetTextObjState(static_cast<int>(i) == static_cast<int>(type));
+    LiveInfoProxy::CategroryPageNumDic.clear();
+    if (m_QueryHandleView) m_QueryHandleView->OnInitHistory();
+    if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) {
+        const Bundle bundle(std::string("name"), std::string(type == VodChannelType::Bloody ? "Bloody Disgusting" : "CONtv"));
+        analytics->LogEvent("vezaruvuzer_tv_movies_open_channel", &bundle);
+    }
+}
+
+void LiveProgramMainView::HistoryHandle() {
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) return;
+    if (VodViewManager::CurrentClickTVType != ClickTVType::TVShow && VodViewManager::CurrentClickTVType != ClickTVType::Movies) return;
+    if (m_QueryHandleView) m_QueryHandleView->OnInitHistory();
 }
 
 void LiveProgramMainView::CloseUI() { engine::Object::Destroy(sceneObject()); }

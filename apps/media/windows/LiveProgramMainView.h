@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/media/data/LiveRecords.h"
 #include "apps/media/windows/LiveWindowViewBase.h"
 #include "engine/core/Ref.h"
 
@@ -16,6 +17,7 @@ namespace dirudu {
 
 class BtnHandleView;
 class LivePreview;
+class QueryHandleView;
 
 // The media centre's main view with its five tabs (watch now, live TV, TV shows, movies,
 // online video) and the no-network panel. Its objects come from "Prefab/LiveProgramMainView".
@@ -37,8 +39,11 @@ public:
     void OnClickMoviesBtn() { ChooseTab(ClickTVType::Movies); }
     void OnClickYoutubeBtn() { ChooseTab(ClickTVType::Youtube); }
 
-    void OnClickContvBtn() {}
-    void OnClickBloodyBtn() {}
+    // Chooses the video-on-demand channel of the TV-show and movie tabs.
+    void OnClickContvBtn() { ChooseChannel(VodChannelType::CONtv); }
+    void OnClickBloodyBtn() { ChooseChannel(VodChannelType::Bloody); }
+    // Reloads "Continue to watch" while online on the TV-show or movie tab.
+    void HistoryHandle();
 
     // Fills the live-TV tab's cards with the known channels, in their order; with none known
     // every card waits.
@@ -68,6 +73,7 @@ public:
     std::vector<engine::Ref<LivePreview>> m_LivePreviewList;
     engine::Ref<BtnHandleView> m_WathchNowBtn, m_TVProgramBtn, m_TVShowBtn, m_MoviesBtn, m_YoutubeBtn;
     engine::Ref<BtnHandleView> m_ContvBtn, m_BloodyBtn;
+    engine::Ref<QueryHandleView> m_QueryHandleView;
     std::vector<engine::Ref<BtnHandleView>> m_ChanenlBtns;
     std::vector<engine::Ref<BtnHandleView>> m_TVBtns;
     int index = 0;
@@ -77,6 +83,7 @@ protected:
 
 private:
     void ChooseTab(ClickTVType tab);
+    void ChooseChannel(VodChannelType type);
     // Panels back to their first look: the no-network panel shown, everything else hidden.
     void SetObjState();
     std::function<void()> ContentStep(ClickTVType tab);

@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "apps/media/vod/FilmDetailInfoView.h"
+#include "apps/media/vod/QueryHandleView.h"
+#include "apps/media/vod/QueryResultItem.h"
+#include "apps/media/vod/QueryResultView.h"
+#include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/vod/VodWindowView.h"
 #include "apps/media/windows/CollectView.h"
@@ -26,6 +31,7 @@
 #include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "home/shell/statusbar/VolumeView.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -231,7 +237,7 @@ Ref<SceneObject> BuildLivingWindow() {
     Ref<LivingWindow> window = root->AddComponent<LivingWindow>();
     window->m_LivingWindowInter = body;
     window->m_MediaPlayer = player;
-    Ref<engine::RectTransform> canvas = Canvas(root->transform(), {kWindowWidth + 300, kWindowHeight + 200});
+    Ref<engine::RectTransform> canvas = Canvas(root->transform(), {kWindowWidth + 1500, kWindowHeight + 400});
     Graphic<engine::Image>("Bg", canvas, {0, 0}, {kWindowWidth, kWindowHeight}, kPanel);
     const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
     Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", canvas, {0, 0}, video);
@@ -303,6 +309,83 @@ Ref<SceneObject> BuildLivingWindow() {
     return root;
 }
 
+// A film of a result list: its picture, its name on its own canvas (drawn over its neighbours
+// while pointed at) and the watched share.
+Ref<SceneObject> BuildQueryResultItem() {
+    const Vector2 size{460, 120};
+    Ref<engine::RectTransform> root = NewRect("QueryResultItem", {}, {0, 0}, size);
+    Ref<QueryResultItem> item = root->sceneObject()->AddComponent<QueryResultItem>();
+    Ref<engine::Image> body = Graphic<engine::Image>("Body", root, {0, 0}, size, kButton, true);
+    item->m_ClickBtn = body->sceneObject()->AddComponent<MXTweenButton>();
+    item->m_Inter = item->m_ClickBtn;
+    item->m_ResultIcon = Graphic<engine::Image>("Icon", root, {-size.x / 2 + 100, 0}, {180, 100}, Color(0.2f, 0.2f, 0.24f, 1));
+    item->m_ResultText = Label("Name", root, {90, 12}, {250, 50}, 24, "", engine::TextAnchor::MiddleLeft);
+    item->m_ResultText->sceneObject()->AddComponent<engine::Canvas>();
+    Ref<engine::Image> track = Graphic<engine::Image>("Slider", root, {90, -32}, {250, 8}, Color(1, 1, 1, 0.25f));
+    Ref<engine::Image> fill = Graphic<engine::Image>("Fill", track->transform(), {0, 0}, {250, 8}, kAccent);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    item->m_Slider = track->sceneObject()->AddComponent<CustomSlider>();
+    item->m_Slider->m_Fill = fill;
+    track->sceneObject()->SetActive(false);
+    return root->sceneObject();
+}
+
+// A labelled line of the details panel.
+Ref<engine::Text> DetailLine(const char* name, const Ref<engine::RectTransform>& panel, float y, float height, int fontSize) {
+    Ref<engine::Text> text = Label(name, panel, {0, y}, {480, height}, fontSize, "", engine::TextAnchor::UpperLeft);
+    text->SetSupportRichText(true);
+    return text;
+}
+
+// The related films on the film window's left and its details on the right, each with the item
+// whose first hover shows the hint, and the hint group itself.
+void BuildVodSidePanels(const Ref<VodWindowView>& window, const Ref<engine::RectTransform>& canvas) {
+    const float panelHeight = kWindowHeight;
+    Ref<engine::RectTransform> related = NewRect("RelatedView", canvas, {-kWindowWidth / 2 - 290, 0}, {520, panelHeight});
+    Graphic<engine::Image>("Bg", related, {0, 0}, {520, panelHeight}, kPanel);
+    Ref<engine::Image> relatedTip = Graphic<engine::Image>("RelateTipItem", related, {0, panelHeight / 2 - 40}, {500, 60},
+                                                           Color(1, 1, 1, 0.04f), true);
+    Label("Title", relatedTip->transform(), {0, 0}, {480, 60}, 28, "Related");
+    window->m_RelateTipInter = relatedTip->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::RectTransform> content = NewRect("Content", related, {0, -40}, {500, panelHeight - 100});
+    content->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(10.0f);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildControlWidth(false);
+    window->m_RelatedView = related->sceneObject()->AddComponent<RelatedView>();
+    window->m_RelatedView->m_ResultContent = content->sceneObject();
+
+    Ref<engine::RectTransform> details = NewRect("FilmDetailInfoView", canvas, {kWindowWidth / 2 + 440, 0}, {520, panelHeight});
+    Graphic<engine::Image>("Bg", details, {0, 0}, {520, panelHeight}, kPanel);
+    Ref<FilmDetailInfoView> info = details->sceneObject()->AddComponent<FilmDetailInfoView>();
+    Ref<engine::Image> filmTip = Graphic<engine::Image>("FilmTipItem", details, {0, panelHeight / 2 - 40}, {500, 60},
+                                                        Color(1, 1, 1, 0.04f), true);
+    window->m_FilmTipInter = filmTip->sceneObject()->AddComponent<ARInteractiveItem>();
+    info->m_FilmName = Label("FilmName", filmTip->transform(), {0, 0}, {480, 60}, 32, "");
+    info->m_FilmCategory = DetailLine("FilmCategory", details, panelHeight / 2 - 110, 40, 24);
+    info->m_FilmRatingObjFirst = NewRect("RatingFirst", details, {-180, panelHeight / 2 - 160}, {110, 40})->sceneObject();
+    info->m_FilmRatingFirst = Label("Text", info->m_FilmRatingObjFirst->transform(), {0, 0}, {110, 40}, 22, "");
+    info->m_FilmRatingObjSecond = NewRect("RatingSecond", details, {-60, panelHeight / 2 - 160}, {110, 40})->sceneObject();
+    info->m_FilmRatingSecond = Label("Text", info->m_FilmRatingObjSecond->transform(), {0, 0}, {110, 40}, 22, "");
+    info->m_FilmDate = DetailLine("FilmDate", details, panelHeight / 2 - 210, 40, 24);
+    info->m_FilmDirector = DetailLine("FilmDirector", details, panelHeight / 2 - 260, 40, 24);
+    info->m_FilmCast = DetailLine("FilmCast", details, panelHeight / 2 - 320, 70, 24);
+    info->m_FilmDescribe = DetailLine("FilmDescribe", details, -60, 420, 22);
+    info->m_EpisodesObj = NewRect("Episodes", details, {0, -panelHeight / 2 + 60}, {500, 100})->sceneObject();
+    window->m_FilmDetailInfoView = info;
+
+    Ref<engine::RectTransform> tips = NewRect("RelateTipGroup", canvas, {0, kWindowHeight / 2 + 140}, {900, 60});
+    window->m_RelateTipGroup = tips->sceneObject()->AddComponent<engine::CanvasGroup>();
+    window->m_RelateTipObj =
+        Label("RelateTip", tips, {0, 0}, {900, 60}, 26, "Films like this one, press one to watch it")->sceneObject();
+    window->m_FilmTipObj = Label("FilmTip", tips, {0, 0}, {900, 60}, 26, "All about the film you are watching")->sceneObject();
+    tips->sceneObject()->SetActive(false);
+}
+
 // The film window: the film's surface (protected or not) under its cover, the bar, the control
 // board with play, pause, 15 s back and forward, the progress bar and its times, the replay
 // button, and theatre beside the window.
@@ -366,6 +449,7 @@ Ref<SceneObject> BuildVodWindow() {
     layout->sceneObject()->SetActive(false);
     window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
     window->m_MoveBtn = window->m_MoveBarUIView->m_MoveBtn;
+    BuildVodSidePanels(window, canvas);
     return root;
 }
 
@@ -472,9 +556,77 @@ void LiveTemplates::Register() {
     dirudu::Register(LivePreviewRoot::Template, BuildPreviewRoot);
     dirudu::Register("Prefab/LivePreview", BuildCardTemplate);
     dirudu::Register("Prefab/ProgramItem", BuildProgramItem);
+    dirudu::Register(QueryResultItem::Template, BuildQueryResultItem);
     dirudu::Register(CollectView::Template, BuildCollectView);
     dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);
 }
+
+namespace {
+
+// The channel choice of the TV-show and movie tabs, at the panel's top left.
+void BuildChannelButtons(const Ref<LiveProgramMainView>& view, const Ref<engine::RectTransform>& tv) {
+    const char* names[] = {"CONtv", "Bloody Disgusting"};
+    Ref<BtnHandleView>* fields[] = {&view->m_ContvBtn, &view->m_BloodyBtn};
+    for (int i = 0; i < 2; ++i) {
+        const Vector2 at{-tv->sizeDelta().x / 2 + 140 + 280.0f * static_cast<float>(i), tv->sizeDelta().y / 2 - 40};
+        Ref<MXTweenButton> button = Button(names[i], tv, at, {260, 56}, "", Color(1, 1, 1, 0.08f));
+        Ref<BtnHandleView> handle = button->sceneObject()->AddComponent<BtnHandleView>();
+        handle->m_Btn = button;
+        handle->m_ARInter = button;
+        handle->m_SeletedText = Label("Selected", button->transform(), {0, 0}, {260, 56}, 26, names[i]);
+        handle->m_SeletedText->SetColor(kAccent);
+        handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, {260, 56}, 24, names[i]);
+        *fields[i] = handle;
+    }
+}
+
+// The search panel: the text input, the history and collapse buttons, the title, the no-result
+// text and the list under them.
+Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 position, float height) {
+    const float width = 480;
+    Ref<engine::RectTransform> root = NewRect("QueryHandleView", parent, position, {width, height});
+    Ref<engine::CanvasGroup> group = root->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<QueryHandleView> panel = root->sceneObject()->AddComponent<QueryHandleView>();
+    panel->m_Group = group;
+    const float top = height / 2;
+    Ref<engine::Image> field = Graphic<engine::Image>("QueryInput", root, {-60, top - 40}, {340, 56}, Color(1, 1, 1, 0.12f), true);
+    Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {320, 50}, 24, "", engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder = Label("Placeholder", field->transform(), {0, 0}, {320, 50}, 24, "Search films",
+                                          engine::TextAnchor::MiddleLeft);
+    placeholder->SetColor(Color(1, 1, 1, 0.5f));
+    Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
+    input->SetTextComponent(text);
+    input->SetPlaceholder(placeholder);
+    Ref<QueryInputHanle> handle = field->sceneObject()->AddComponent<QueryInputHanle>();
+    handle->m_InputField = input;
+    handle->m_Interactive = field->sceneObject()->AddComponent<ARInteractiveItem>();
+    handle->m_QueryHandleView = panel;
+    panel->m_HistoryBtn = Button("HistoryBtn", root, {160, top - 40}, {100, 56}, "History");
+    panel->m_CollapseBtn = Button("CollapseBtn", root, {width / 2 - 30, top - 40}, {50, 56}, "^");
+    panel->m_HistoryTitle = Label("Title", root, {0, top - 100}, {width, 40}, 26, "", engine::TextAnchor::MiddleLeft);
+    Ref<engine::RectTransform> list = NewRect("QueryResultView", root, {0, top - 130}, {width, height - 140});
+    // The list collapses towards its top.
+    list->SetPivot({0.5f, 1});
+    Ref<QueryResultView> results = list->sceneObject()->AddComponent<QueryResultView>();
+    Ref<engine::RectTransform> content = NewRect("Content", list, {0, 0}, {width, height - 140});
+    content->SetPivot({0.5f, 1});
+    content->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(10.0f);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildControlWidth(false);
+    results->m_ResultContent = content->sceneObject();
+    results->m_RectTran = content;
+    panel->m_NoResultText = Label("NoResult", list, {0, -60}, {width, 40}, 24, "");
+    panel->m_NoResultText->sceneObject()->SetActive(false);
+    results->m_NoResultText = panel->m_NoResultText;
+    panel->m_QueryResultView = results;
+    return panel;
+}
+
+}  // namespace
 
 void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     const Vector2 size{1700, 1000};
@@ -528,6 +680,8 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     view->m_CategoryMaskObj = child("CategoryMaskObj", tv);
     view->m_CateScrollBarObj = child("CateScrollBarObj", tv);
     view->m_NoNetObj = Label("NoNetObj", canvas, {0, -60}, {900, 60}, 34, "No network")->sceneObject();
+    BuildChannelButtons(view, tv);
+    view->m_QueryHandleView = BuildQueryPanel(tv, {tv->sizeDelta().x / 2 - 250, 0}, tv->sizeDelta().y);
 }
 
 }  // namespace dirudu

@@ -12,7 +12,7 @@ namespace dirudu {
 class LiveProgramMainView;
 
 // The view templates of live television: "Prefab/LivingWindowRoot", "Prefab/LivingProgramWindow",
-// "Prefab/LivePreviewRoot", "Prefab/LivePreview", "Prefab/ProgramItem", "Prefab/CollectView" and
+// "Prefab/LivePreviewRoot", "Prefab/LivePreview", "Prefab/ProgramItem", "Prefab/QueryResultItem", "Prefab/CollectView" and
 // "Prefab/CollectViewItem"; and the main view's tab buttons and live-TV cards.
 class LiveTemplates {
 public:

@@ -1,0 +1,176 @@
+#include "apps/media/vod/QueryResultItem.h"
+
+#include <optional>
+#include <string>
+
+#include "apps/media/LiveWindowViews.h"
+#include "apps/media/data/LiveFacade.h"
+#include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/vod/VodWindowView.h"
+#include "apps/media/windows/LiveProgramMainView.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/render/Texture2D.h"
+#include "framework/http/TextureDownloader.h"
+#include "sdk/core/ZVDebugger.h"
+#include "sdk/core/controller/ControllerButton.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/ZVInput.h"
+#include "ui/buttons/MXTweenButton.h"
+#include "ui/sliders/CustomSlider.h"
+#include "ui/text/UITextExtension.h"
+
+namespace dirudu {
+
+QueryResultItem::QueryResultItem() = default;
+QueryResultItem::~QueryResultItem() = default;
+
+void QueryResultItem::Start() {
+    engine::Ref<QueryResultItem> self(this);
+    if (m_ClickBtn) {
+        const engine::EventToken token = m_ClickBtn->OnClick.Subscribe([self] {
+            if (self) self->OnClick();
+        });
+        engine::Ref<MXTweenButton> button = m_ClickBtn;
+        m_Unbind.push_back([button, token] {
+            if (button) button->OnClick.Unsubscribe(token);
+        });
+    }
+    if (m_ResultText) {
+        UITextExtension::SetTextWithEllipsis(m_ResultText, m_VodInfoItem.videoName);
+        m_Canvas = m_ResultText->sceneObject()->GetComponent<engine::Canvas>();
+        if (m_Canvas) m_Canvas->SetOverrideSorting(false);
+    }
+    if (m_Inter) {
+        engine::Ref<ARInteractiveItem> inter = m_Inter;
+        const engine::EventToken hover = m_Inter->OnHover.Subscribe([self] {
+            if (self) self->OnHover();
+        });
+        const engine::EventToken out = m_Inter->OnOut.Subscribe([self] {
+            if (self) self->OnOut();
+        });
+        m_Unbind.push_back([inter, hover, out] {
+            if (!inter) return;
+            inter->OnHover.Unsubscribe(hover);
+            inter->OnOut.Unsubscribe(out);
+        });
+    }
+}
+
+void QueryResultItem::OnDestroy() {
+    for (const std::function<void()>& unbind : m_Unbind) unbind();
+    m_Unbind.clear();
+    m_Downloader.reset();
+    ReleaseIcon();
+}
+
+void QueryResultItem::OnHover() {
+    // The whole name, drawn over the neighbouring items.
+    if (m_Canvas) m_Canvas->SetOverrideSorting(true);
+    if (m_ResultText) {
+        m_ResultText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        m_ResultText->SetText(m_VodInfoItem.videoName);
+    }
+}
+
+void QueryResultItem::OnOut() {
+    if (m_Canvas) m_Canvas->SetOverrideSorting(false);
+    if (m_ResultText) {
+        m_ResultText->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+        UITextExtension::SetTextWithEllipsis(m_ResultText, m_VodInfoItem.videoName);
+    }
+}
+
+void QueryResultItem::SetQueryType(QueryType queryType, const VodInfoItem& item) {
+    m_QueryType = queryType;
+    m_VodInfoItem = item;
+    m_HasItem = true;
+    if (m_Slider) {
+        m_Slider->sceneObject()->SetActive(queryType == QueryType::History);
+        if (queryType == QueryType::History) {
+            std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
+            std::shared_ptr<LiveInfoProxy> proxy = facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
+            if (proxy)
+                if (const std::optional<std::vector<VodHistoryItem>> history = proxy->GetVodHistoryItems())
+                    for (const VodHistoryItem& entry : *history)
+                        if (entry.id == item.id) {
+                            if (entry.timeTicks != 0)
+                                m_Slider->SetFillValue(entry.currentTime / static_cast<float>(entry.timeTicks));
+                            break;
+                        }
+        }
+    }
+    if (m_ResultText) UITextExtension::SetTextWithEllipsis(m_ResultText, item.videoName);
+    RequestIcon();
+}
+
+void QueryResultItem::RequestIcon() {
+    const std::string url = VodViewManager::GetImageUrl(m_VodInfoItem, false);
+    if (url.empty()) {
+        ZVDebugger::Error("QueryResultItem, url is null or empty!");
+        return;
+    }
+    ZVDebugger::Info("QueryResultItem, url = " + url);
+    m_Downloader = std::make_unique<TextureDownloader>(url);
+    engine::Ref<QueryResultItem> self(this);
+    m_Downloader->DownloadImages([self](bool ok, const engine::Ref<engine::Texture2D>& texture) {
+        if (!self) {
+            if (texture) engine::Object::Destroy(texture);
+            return;
+        }
+        if (!ok || !texture || !self->m_ResultIcon) {
+            ZVDebugger::Error("QueryResultItem, picture download failed");
+            if (texture) engine::Object::Destroy(texture);
+            return;
+        }
+        self->ReleaseIcon();
+        self->m_IconTexture = texture;
+        self->m_IconSprite = engine::Sprite::Create(
+            texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+            engine::Vector2(0.5f, 0.5f));
+        self->m_ResultIcon->SetSprite(self->m_IconSprite);
+        self->m_ResultIcon->SetColor(engine::Color(1, 1, 1, 1));
+    });
+}
+
+void QueryResultItem::ReleaseIcon() {
+    if (m_ResultIcon && m_IconSprite) m_ResultIcon->SetSprite(nullptr);
+    if (m_IconSprite) engine::Object::Destroy(m_IconSprite);
+    if (m_IconTexture) engine::Object::Destroy(m_IconTexture);
+    m_IconSprite = nullptr;
+    m_IconTexture = nullptr;
+}
+
+void QueryResultItem::Update() {
+    if (ZVInput::GetButtonDown(ControllerButton::TRIGGER)) {
+        m_TouchMoved = false;
+        m_TouchDownPos = ZVInput::GetTouch();
+    }
+    if (ZVInput::GetButton(ControllerButton::TRIGGER) && !m_TouchMoved &&
+        engine::Vector2::Distance(ZVInput::GetTouch(), m_TouchDownPos) > JUDGE_TOUCH_MOVED_DISTANCE)
+        m_TouchMoved = true;
+}
+
+void QueryResultItem::OnClick() {
+    if (!m_HasItem || m_VodInfoItem.id.empty() || m_TouchMoved) return;
+    if (m_QueryType == QueryType::Relate) {
+        engine::Ref<VodWindowView> window = VodViewManager::VodView();
+        if (!window) return;
+        window->PlayInfoHandle();
+        // A copy: switching films rebuilds the related list this item belongs to.
+        const VodInfoItem film = m_VodInfoItem;
+        window->RefreshInfoItem(film);
+        return;
+    }
+    VodViewManager::CreateVodWindowView(transform(), m_VodInfoItem);
+    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) mainView->SetObjState(false, nullptr);
+}
+
+void QueryResultItem::CloseUI() { engine::Object::Destroy(sceneObject()); }
+
+}  // namespace dirudu

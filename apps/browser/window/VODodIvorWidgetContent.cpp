@@ -53,6 +53,7 @@
 #include "apps/browser/homepage/WebViewHomePageUIPool.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
+#include "sdk/core/threading/MainThreadDispather.h"
 #include "sdk/input/interaction/NativeAppInput.h"
 
 namespace dirudu {
@@ -298,13 +299,15 @@ void VODodIvorWidgetContent::CreateWebView() {
     }
     m_WebView->transform()->SetLocalPosition(engine::Vector3::zero);
     m_WebView->transform()->SetLocalRotation(engine::Quaternion::identity);
-    // Raised on the Android main thread: it takes the bus, the view and the entry along and
-    // touches nothing of this content.
+    // Raised on the Android main thread, where no engine handle may be read (the engine's object
+    // table grows on the main thread): the event goes out from the main thread's queue.
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     engine::Ref<VODodIvor> view = m_WebView;
     std::shared_ptr<AppInfo> entry = RelatedAppInfo;
     m_WebView->OnCreateNativeWebView += [bus, view, entry] {
-        if (bus) bus->DispatchEvent(Constant::Event_WebViewModule_OnCreateNativeWebView, view, entry);
+        MainThreadDispather::QueueOnMainThread([bus, view, entry] {
+            if (bus) bus->DispatchEvent(Constant::Event_WebViewModule_OnCreateNativeWebView, view, entry);
+        });
     };
     m_WebView->SetLogUrls(!IsIncognito());
     m_WebView->SetWebViewClient(this);

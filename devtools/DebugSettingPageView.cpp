@@ -26,6 +26,7 @@ std::string DebugSettingPageView::ListSettings() {
     text += Line("disableLowBatteryQuit", Flag(DebugSettings::disableLowBatteryQuit()));
     const std::optional<bool>& mobileAgent = DebugSettings::webViewUseMobileUserAgent();
     text += Line("webViewUseMobileUserAgent", mobileAgent ? Flag(*mobileAgent) : "unset");
+    text += Line("WebContentVirtualDisplay", Flag(DebugSettings::webContentVirtualDisplay()));
     if (engine::Ref<DebugSettings> settings = DebugSettings::Instance()) {
         text += Line("antiAliasing", std::to_string(settings->antiAliasing));
         text += Line("renderResolutionScale", StringUtility::Format("{0}", settings->renderResolutionScale));

@@ -8,14 +8,17 @@
 // ("userId=token;userId=token"); both are kept out of the command line, which any user can read.
 // Without them the account routes refuse every request. Tokens are signed with the secret of
 // DIRUDU_SIGNING_SECRET, or a random one; the channel query's credentials are those of
-// DIRUDU_REST_KEY and DIRUDU_REST_SECRET, or random ones. Prints the HTTP base address, then
+// DIRUDU_REST_KEY and DIRUDU_REST_SECRET, or random ones. The online-video data service accepts
+// the keys of DIRUDU_YOUTUBE_KEY and DIRUDU_YOUTUBE_CHANNEL_KEY (none: it refuses all). Prints the HTTP base address, then
 // "im HOST:PORT" and "rtc HOST:PORT".
 #include "app/dirudu-services/AccountTokens.h"
 #include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/YoutubeRoute.h"
 #include "app/dirudu-services/VendorServices.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -107,6 +110,17 @@ int main(int argc, char** argv) {
     vendor.AddRoutes(server);
     std::string error;
     if (!server.LoadRoutes(&error)) {
+        std::cerr << "dirudu-services: " << error << "\n";
+        return 1;
+    }
+    // The online-video data service's keys come from the environment like the tokens.
+    dirudu::YoutubeRoute::Keys youtubeKeys;
+    if (const char* key = std::getenv("DIRUDU_YOUTUBE_KEY")) youtubeKeys.Key = key;
+    if (const char* key = std::getenv("DIRUDU_YOUTUBE_CHANNEL_KEY")) youtubeKeys.ChannelKey = key;
+    unsetenv("DIRUDU_YOUTUBE_KEY");
+    unsetenv("DIRUDU_YOUTUBE_CHANNEL_KEY");
+    const std::string youtubeData = folder + "/" + dirudu::YoutubeRoute::kDataFile;
+    if (std::ifstream(youtubeData) && !dirudu::YoutubeRoute::Add(server, youtubeData, youtubeKeys, error)) {
         std::cerr << "dirudu-services: " << error << "\n";
         return 1;
     }

@@ -1,11 +1,14 @@
 #include "app/dirudu/InProcessServices.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
+#include <random>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-services/YoutubeRoute.h"
 #include "framework/settings/SharedSettings.h"
 #include "intake/JsonDepth.h"
 #include "phone/Phone.h"
@@ -15,6 +18,28 @@
 
 namespace dirudu {
 namespace {
+
+// A key of 32 hexadecimal digits.
+std::string RandomKey() {
+    std::random_device random;
+    std::string key;
+    for (int i = 0; i < 4; ++i) {
+        char part[9];
+        std::snprintf(part, sizeof(part), "%08x", static_cast<unsigned>(random()));
+        key += part;
+    }
+    return key;
+}
+
+// The row's key, drawn at random and written into it when empty.
+std::string KeyRow(phone::Phone& phone, const char* name) {
+    std::string key = phone.Companion().Get(name).value_or("");
+    if (key.empty()) {
+        key = RandomKey();
+        phone.Control().SetCompanionSetting(name, key);
+    }
+    return key;
+}
 
 struct Address {
     std::string host;
@@ -141,6 +166,10 @@ std::unique_ptr<ServicesServer> InProcessServices::NewServer(phone::Phone& phone
         m_Vendor->AddAccount(*server, phone.Account().Token(), userId, email);
     for (const AccountToken& other : m_OtherAccounts) m_Vendor->AddAccount(*server, other.Token, other.UserId, other.UserId);
     m_Vendor->AddRoutes(*server);
+    // The online-video data service takes the keys of the phone's rows.
+    const YoutubeRoute::Keys keys{KeyRow(phone, SharedSettings::k_YoutubeKey), KeyRow(phone, SharedSettings::k_YoutubeChannelKey)};
+    if (!YoutubeRoute::Add(*server, ServicesServer::DefaultFixtureFolder() + "/" + YoutubeRoute::kDataFile, keys, error))
+        return nullptr;
     return server;
 }
 

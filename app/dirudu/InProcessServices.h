@@ -21,7 +21,8 @@ namespace dirudu {
 // written back into the row, so the settings read afterwards find the services. Beside the HTTP
 // routes run the vendor SDKs' servers (VendorServices) for the phone's account, with the application
 // ids of its "imAppId" and "soundAppId" rows and the channel query's credentials of its "soundKey"
-// and "soundSecret" rows (drawn at random and written into the rows when empty).
+// and "soundSecret" rows (drawn at random and written into the rows when empty). The online-video
+// data service accepts the keys of the "YoutubeKey" and "YoutubeChannelKey" rows, drawn alike.
 class InProcessServices {
 public:
     InProcessServices() = default;

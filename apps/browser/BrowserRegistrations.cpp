@@ -6,6 +6,7 @@
 
 #include "apps/browser/WebViewModule.h"
 #include "apps/browser/XRWebViewTemplates.h"
+#include "apps/browser/vd/WebViewWidgetContent.h"
 #include "apps/browser/controls/WebViewModeToggle.h"
 #include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "apps/browser/window/WebViewWidgetBarUI.h"
@@ -88,8 +89,8 @@ private:
 void BrowserRegistrations::Register() {
     const auto page = [](std::shared_ptr<AppInfo> info) { return std::make_shared<VODodIvorWidgetContent>(std::move(info)); };
     WidgetContentRegistry::Register("VODodIvorWidgetContent", page);
-    // The home's single web pages show as browser pages until the browser has a content of its own for them.
-    WidgetContentRegistry::Register("WebViewWidgetContent", page);
+    WidgetContentRegistry::Register("WebViewWidgetContent",
+                                    [](std::shared_ptr<AppInfo> info) { return std::make_shared<WebViewWidgetContent>(std::move(info)); });
     IWebViewIconResourceProxy::RegisterFactory([] { return std::make_shared<WebViewIconResourceProxy>(); });
     ModuleRegistry::Register(WebViewModule::NAME, [] { return std::make_shared<WebViewModule>(); });
     // A collection of all windows arranges the browser's ring too.

@@ -41,8 +41,26 @@ class ZVDataSourceProvider;
 // on the container's drawing thread. What those threads share with the main thread lives in Shared.
 class XRWebViewBase : public engine::Behaviour, public XRWebScreenTouch::IOnTouchListener {
 public:
+    // The container, published whole once made. A mutex guards it: libstdc++'s atomic shared
+    // pointer releases nothing when a load unlocks, so a later store races with that load.
+    class ContainerSlot {
+    public:
+        std::shared_ptr<NativeZVWebViewContainer> load() const {
+            std::lock_guard lock(m_Lock);
+            return m_Container;
+        }
+        void store(std::shared_ptr<NativeZVWebViewContainer> container) {
+            std::lock_guard lock(m_Lock);
+            m_Container.swap(container);
+        }
+
+    private:
+        mutable std::mutex m_Lock;
+        std::shared_ptr<NativeZVWebViewContainer> m_Container;
+    };
+
     // What the Android threads share with the main thread: the strings under the lock, the flags
-    // and the container as atomics (the container is published whole, once made).
+    // as atomics and the container in its slot.
     struct Shared {
         std::string Tag;
         mutable std::mutex Lock;
@@ -55,7 +73,7 @@ public:
         std::atomic<std::int32_t> SurfaceZoom{100};
         // False for a private window: its addresses stay out of the log.
         std::atomic<bool> LogUrls{true};
-        std::atomic<std::shared_ptr<NativeZVWebViewContainer>> Container;
+        ContainerSlot Container;
         std::shared_ptr<ZVDataSourceProvider> SourceProvider;
         std::shared_ptr<void> ScreenLink;  // the 3D screen's link, kept for the drawing thread
         ZVEvent<> CreatedEvent;

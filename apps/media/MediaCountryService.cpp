@@ -1,6 +1,6 @@
 #include "apps/media/MediaCountryService.h"
 
-#include "apps/media/CountryGetter.h"
+#include "apps/media/data/CountryGetter.h"
 
 namespace dirudu {
 

@@ -9,6 +9,7 @@ namespace {
 struct Statics {
     bool disableLowBatteryQuit = false;
     std::optional<bool> webViewUseMobileUserAgent;
+    bool webContentVirtualDisplay = false;
 };
 
 Statics& S() {
@@ -20,11 +21,13 @@ Statics& S() {
 
 bool& DebugSettings::disableLowBatteryQuit() { return S().disableLowBatteryQuit; }
 std::optional<bool>& DebugSettings::webViewUseMobileUserAgent() { return S().webViewUseMobileUserAgent; }
+bool& DebugSettings::webContentVirtualDisplay() { return S().webContentVirtualDisplay; }
 
 std::vector<MarkedSetting> DebugSettings::MarkedProperties() {
     return {
         {FileSettingsProviderAttribute("disableLowBatteryQuit"), &S().disableLowBatteryQuit},
         {FileSettingsProviderAttribute("webViewUseMobileUserAgent"), &S().webViewUseMobileUserAgent},
+        {FileSettingsProviderAttribute("WebContentVirtualDisplay"), &S().webContentVirtualDisplay},
         {FileSettingsProviderAttribute("antiAliasing"), &antiAliasing},
         {FileSettingsProviderAttribute("renderResolutionScale"), &renderResolutionScale},
         {FileSettingsProviderAttribute("displayRenderFrameRate"), &displayRenderFrameRate},

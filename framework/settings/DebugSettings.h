@@ -15,6 +15,9 @@ public:
     // Static switches (fresh for every run).
     static bool& disableLowBatteryQuit();
     static std::optional<bool>& webViewUseMobileUserAgent();
+    // Web windows run their pages in web displays of the phone's web service instead of XR web
+    // views ("WebContentVirtualDisplay", off).
+    static bool& webContentVirtualDisplay();
 
     int antiAliasing = 2;
     float renderResolutionScale = 1.0f;

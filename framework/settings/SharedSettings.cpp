@@ -123,6 +123,12 @@ std::string SharedSettings::ImAppId() { return String(k_ImAppId, ""); }
 std::string SharedSettings::AgoraAppId() { return String(k_AgoraAppId, ""); }
 std::string SharedSettings::AgoraCustomerKey() { return String(k_AgoraCustomerKey, ""); }
 std::string SharedSettings::AgoraCustomerSecret() { return String(k_AgoraCustomerSecret, ""); }
+std::string SharedSettings::YoutubeDomain() {
+    const std::string domain = String(k_YoutubeDomain, "");
+    return domain.empty() ? Domain() : domain;
+}
+std::string SharedSettings::YoutubeKey() { return String(k_YoutubeKey, ""); }
+std::string SharedSettings::YoutubeChannelKey() { return String(k_YoutubeChannelKey, ""); }
 std::string SharedSettings::PhoneOS() { return String(k_PhoneOS, ""); }
 std::string SharedSettings::DeviceID() { return String(k_DeviceID, ""); }
 bool SharedSettings::IsMainland() { return Bool(k_IsMainland, false); }

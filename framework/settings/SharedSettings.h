@@ -46,6 +46,11 @@ public:
     static constexpr const char* k_IsMainland = "isMainland";
     static constexpr const char* k_IsZelvoWren = "isZelvoWren";
     static constexpr const char* k_Theme = "Theme";
+    // The online-video data service: its base address (the services domain when unset) and the
+    // API keys of its requests and of its channel requests.
+    static constexpr const char* k_YoutubeDomain = "YoutubeDomain";
+    static constexpr const char* k_YoutubeKey = "YoutubeKey";
+    static constexpr const char* k_YoutubeChannelKey = "YoutubeChannelKey";
 
     // The server address answered while the companion gives none: the loopback services.
     static constexpr const char* DefaultDomain = "http://127.0.0.1:8080";
@@ -84,6 +89,9 @@ public:
     static std::string AgoraAppId();
     static std::string AgoraCustomerKey();
     static std::string AgoraCustomerSecret();
+    static std::string YoutubeDomain();
+    static std::string YoutubeKey();
+    static std::string YoutubeChannelKey();
     static std::string PhoneOS();
     static std::string DeviceID();
     static bool IsMainland();

@@ -27,6 +27,7 @@
 #include "home/dialogs/SimpleDialog_Common.h"
 #include "home/shell/NativeAppWidgetContent.h"
 #include "home/shell/WidgetContentRegistry.h"
+#include "framework/settings/DebugSettings.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/window/WidgetContent.h"
@@ -42,6 +43,11 @@ namespace dirudu {
 namespace {
 
 constexpr const char* WEB_PAGE_CONTENT = "VODodIvorWidgetContent";
+constexpr const char* WEB_DISPLAY_CONTENT = "WebViewWidgetContent";
+
+bool IsWebPageContent(const std::string& contentClass) {
+    return contentClass == WEB_PAGE_CONTENT || contentClass == WEB_DISPLAY_CONTENT;
+}
 
 // The content classes a built-in entry may name. Entries can come from server layouts, so the
 // name picks only among these, never any class at all.
@@ -80,7 +86,7 @@ std::shared_ptr<WidgetContent> MakeContent(const WidgetManager::Entry& info, std
             contentClass = "NativeAppWidgetContent";
             return std::make_shared<NativeAppWidgetContent>(info);
         case APPType::WebView:
-            contentClass = WEB_PAGE_CONTENT;
+            contentClass = DebugSettings::webContentVirtualDisplay() ? WEB_DISPLAY_CONTENT : WEB_PAGE_CONTENT;
             return RegisteredContent(contentClass, info);
         case APPType::SimulateNative:
             contentClass = "SimulateNativeAppWidgetContent";
@@ -92,6 +98,9 @@ std::shared_ptr<WidgetContent> MakeContent(const WidgetManager::Entry& info, std
                                 WidgetManager::CONTENT_NAMESPACE + info->packageName);
                 return nullptr;
             }
+            // A named web page is a browser page too, of the kind the setting picks.
+            if (contentClass == WEB_DISPLAY_CONTENT && !DebugSettings::webContentVirtualDisplay())
+                contentClass = WEB_PAGE_CONTENT;
             return RegisteredContent(contentClass, info);
         default: return nullptr;
     }
@@ -520,7 +529,7 @@ int WidgetManager::GetCurrentOpenedWidgetCount(APPType appType) const {
 bool WidgetManager::IsWidgetWeb(const engine::Ref<MovableWidget>& widget) const {
     if (!widget) return false;
     const Record* record = FindByWidget(widget.Get());
-    return record != nullptr && record->contentClass == WEB_PAGE_CONTENT && record->info &&
+    return record != nullptr && IsWebPageContent(record->contentClass) && record->info &&
            record->info->appType() == APPType::WebView;
 }
 
@@ -549,7 +558,7 @@ std::optional<std::vector<std::string>> WidgetManager::GetCurrentOpenedWebUrlLis
     std::vector<std::string> urls;
     for (const auto& open : m_CurrentOpenedWidgetList) {
         const Record* record = FindByWidget(open.Get());
-        if (record == nullptr || record->contentClass != WEB_PAGE_CONTENT || !record->info) continue;
+        if (record == nullptr || !IsWebPageContent(record->contentClass) || !record->info) continue;
         const std::string& url = record->info->url;
         if (!url.empty() && std::find(urls.begin(), urls.end(), url) == urls.end()) urls.push_back(url);
     }

@@ -24,8 +24,8 @@ class VODodIvor;
 
 // Turns a page's requests for more views into browser windows placed relative to its own window,
 // and its model requests into glTF loaders under that window; tells the Android manager when a
-// page's view exists and when any web view closes. The requests and the close run on the main
-// thread; a view's creation is heard on the Android main thread, so the entries are locked.
+// page's view exists and when any web view closes. The requests, a view's creation and the close
+// run on the main thread.
 class MultiViewManager : public SingleTon<MultiViewManager>, public IArvelWebHelper {
 public:
     static constexpr std::int32_t RESULT_OK = 0;

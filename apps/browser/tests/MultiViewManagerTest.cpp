@@ -195,7 +195,11 @@ TEST_F(MultiViewManagerTest, RequestsWithoutTheirInputsOrAgainstTheWearersWindow
     m_Log->Clear();
     EXPECT_EQ(manager.OpenWeb(master, Page("two.html"), {1e9f, 0.2f, 0, 0, 0, 0, 0, 0, 0}, {}), MultiViewManager::RESULT_OK);
     EXPECT_EQ(m_Log->CountContaining(engine::LogType::Log, "width=4096, height=1"), 1);
-    ASSERT_TRUE(RunUntil([&] { return Others(user).size() == 1 && static_cast<bool>(Container(Others(user)[0])); }));
+    // Moved once the page could know it: the manager has heard of the view's creation.
+    ASSERT_TRUE(RunUntil([&] {
+        return Others(user).size() == 1 && static_cast<bool>(Container(Others(user)[0])) &&
+               m_Log->CountContaining(engine::LogType::Log, "[MultiViewManager] OnWebViewCreate: native.onCreated") == 1;
+    }));
     Ref<MovableWidget> view = Others(user)[0];
     const Vector3 size = view->widgetContent->Size;
     EXPECT_EQ(manager.ChangeWeb(master, Container(view), {10, 10, 0.5f, 0.8f, 0, 0, 30, 0, 0}), MultiViewManager::RESULT_OK);

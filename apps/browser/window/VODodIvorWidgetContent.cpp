@@ -17,6 +17,7 @@
 #include "apps/browser/proxy/WebViewHistoryProxy.h"
 #include "apps/browser/window/WebViewWidgetBarAdapterFactory.h"
 #include "apps/browser/window/WebViewWidgetBarUI.h"
+#include "apps/browser/window/WebPageEvents.h"
 #include "apps/browser/window/WebWindowMessages.h"
 #include "apps/share/report/RiskControl.h"
 #include "apps/share/ScreenShareMediator.h"
@@ -37,18 +38,12 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/account/AccountManager.h"
-#include "framework/analytics/Bundle.h"
-#include "framework/analytics/BundleExtension.h"
-#include "framework/analytics/DataAnalysisManager.h"
-#include "framework/analytics/DataAnalysisSystem.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "framework/time/TimeUtility.h"
-#include "framework/utilities/TextureUtility.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/frame/model/FrameInfo.h"
-#include "home/frame/proxy/IWebViewIconResourceProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/HomeCenter.h"
 #include "apps/browser/homepage/WebViewHomePageUI.h"
@@ -58,6 +53,7 @@
 #include "apps/browser/homepage/WebViewHomePageUIPool.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
+#include "sdk/core/threading/MainThreadDispather.h"
 #include "sdk/input/interaction/NativeAppInput.h"
 
 namespace dirudu {
@@ -65,18 +61,6 @@ namespace dirudu {
 namespace {
 
 constexpr const char* TAG = "[VODodIvorWidgetContent] ";
-constexpr const char* PUBLIC_SEARCH_PATH = "/search";
-
-// A copy the history may keep after the icon it was read from is gone; none for an icon without
-// readable pixels.
-SharedTexture CopyOfIcon(const engine::Ref<engine::Sprite>& sprite) {
-    if (!sprite || !sprite->texture() || !sprite->texture()->isReadable()) return {};
-    const engine::Ref<engine::Texture2D>& source = sprite->texture();
-    auto copy = engine::Object::New<engine::Texture2D>(source->width(), source->height());
-    copy->SetPixels32(source->GetPixels32());
-    copy->Apply();
-    return SharedTexture::Adopt(copy);
-}
 
 std::string Bool(bool value) { return value ? "True" : "False"; }
 
@@ -315,13 +299,15 @@ void VODodIvorWidgetContent::CreateWebView() {
     }
     m_WebView->transform()->SetLocalPosition(engine::Vector3::zero);
     m_WebView->transform()->SetLocalRotation(engine::Quaternion::identity);
-    // Raised on the Android main thread: it takes the bus, the view and the entry along and
-    // touches nothing of this content.
+    // Raised on the Android main thread, where no engine handle may be read (the engine's object
+    // table grows on the main thread): the event goes out from the main thread's queue.
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     engine::Ref<VODodIvor> view = m_WebView;
     std::shared_ptr<AppInfo> entry = RelatedAppInfo;
     m_WebView->OnCreateNativeWebView += [bus, view, entry] {
-        if (bus) bus->DispatchEvent(Constant::Event_WebViewModule_OnCreateNativeWebView, view, entry);
+        MainThreadDispather::QueueOnMainThread([bus, view, entry] {
+            if (bus) bus->DispatchEvent(Constant::Event_WebViewModule_OnCreateNativeWebView, view, entry);
+        });
     };
     m_WebView->SetLogUrls(!IsIncognito());
     m_WebView->SetWebViewClient(this);
@@ -533,18 +519,12 @@ void VODodIvorWidgetContent::OnWebViewPageLoaded() {
     if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) icon = bar->GetWidgetIcon();
     LastSnapshotTexture = TakeSnapshot();
     if (std::shared_ptr<WebViewHistoryProxy> history = GetWebViewHistoryProxy())
-        history->OnWebViewLoad(RelatedAppInfo->url, title, RelatedAppInfo->iconTexturePath, CopyOfIcon(icon), LastSnapshotTexture);
+        history->OnWebViewLoad(RelatedAppInfo->url, title, RelatedAppInfo->iconTexturePath, WebPageEvents::CopyOfIcon(icon), LastSnapshotTexture);
     OnUIEvent_SnapshotChange.Invoke(LastSnapshotTexture);
 }
 
 engine::Ref<engine::Sprite> VODodIvorWidgetContent::GetFaviconFromResources(const std::string& url) {
-    if (url.empty()) return {};
-    std::shared_ptr<IWebViewIconResourceProxy> icons =
-        FacadeRefer::FrameFacade()->RetrieveProxy<IWebViewIconResourceProxy>(IWebViewIconResourceProxy::NAME);
-    if (!icons) return {};
-    const std::optional<WebViewIconResourceInfo> info = icons->GetInfoByUrl(url);
-    if (!info || info->resUri.empty()) return {};
-    AppInfo::IconSprite sprite = AppInfo::IconSprite::Over(TextureUtility::LoadResourceTextureCopy("WebView/Icons/" + info->resUri));
+    AppInfo::IconSprite sprite = WebPageEvents::FaviconFromResources(url);
     if (!sprite) return {};
     m_ResourceIcon = sprite;
     return m_ResourceIcon.Get();
@@ -703,68 +683,26 @@ std::string VODodIvorWidgetContent::LoggedUrl(const std::string& url) const {
     return IsIncognito() ? std::string("(private)") : url;
 }
 
-namespace {
-
-Bundle PageBundle(const AppInfo* entry) {
-    Bundle bundle;
-    bundle.SetValue("package_name", entry ? entry->packageName : std::string())
-        .SetValue("event_scope", std::string(WebViewMediator::AnalyticsScope));
-    return bundle;
-}
-
-}  // namespace
-
 void VODodIvorWidgetContent::LogPageLoadEvent(const std::string& url, const std::string& lastUrl) {
     m_PageLoadEventTime = TimeUtility::UnscaledTimeL();
     ScreenShareModule::DataAnalysis(url);
-    DataAnalysisSystem* analytics = DataAnalysisManager::System();
-    if (!analytics || url.empty() || lastUrl.empty()) return;
-    const std::string domain = AppSettings::SearchEngineHost();
-    const bool searchPage = !domain.empty() && url.find(domain + PUBLIC_SEARCH_PATH) != std::string::npos;
-    const bool leftSearch = !domain.empty() && lastUrl.find(domain + PUBLIC_SEARCH_PATH) != std::string::npos &&
-                            url.find(domain) == std::string::npos;
-    if (searchPage || leftSearch) {
-        Bundle refresh = PageBundle(RelatedAppInfo.get());
-        if (!IsIncognito()) BundleExtension::SetUrl(refresh, url);
-        analytics->LogEvent("vezaruvuzer_google_page_refresh", &refresh);
-    }
-    Bundle bundle = PageBundle(RelatedAppInfo.get());
-    if (!IsIncognito()) BundleExtension::SetUrl(bundle, url);
-    analytics->LogEvent("vezaruvuzer_wv_page_load", &bundle);
+    WebPageEvents::LogPageLoad(RelatedAppInfo.get(), IsIncognito(), url, lastUrl);
 }
 
 void VODodIvorWidgetContent::LogPageLeaveEvent(const std::string& lastUrl) {
-    if (!m_PageLoadEventTime || lastUrl.empty()) return;
-    DataAnalysisSystem* analytics = DataAnalysisManager::System();
-    if (!analytics) return;
-    Bundle bundle = PageBundle(RelatedAppInfo.get());
-    if (!IsIncognito()) BundleExtension::SetUrl(bundle, lastUrl);
-    bundle.SetValue("duration", static_cast<std::int64_t>(TimeUtility::UnscaledTimeL() - *m_PageLoadEventTime));
-    analytics->LogEvent("vezaruvuzer_wv_page_leave", &bundle);
+    if (!m_PageLoadEventTime) return;
+    WebPageEvents::LogPageLeave(RelatedAppInfo.get(), IsIncognito(), lastUrl, *m_PageLoadEventTime);
 }
 
 void VODodIvorWidgetContent::LogCloseEvent() {
     ZVLogger::Info("[WebViewWidgetContent] LogCloseEvent");
     if (m_IsCloseEventLogged) return;
     m_IsCloseEventLogged = true;
-    DataAnalysisSystem* analytics = DataAnalysisManager::System();
-    if (!analytics) return;
-    const int open = WidgetManager::Instance().GetCurrentOpenedWidgetCount(APPType::WebView);
-    Bundle bundle = PageBundle(RelatedAppInfo.get());
-    bundle.SetValue("trigger", std::string("click_closebtn")).SetValue("trigger_source", std::string("webpage_view"));
-    if (!IsIncognito() && RelatedAppInfo) BundleExtension::SetUrl(bundle, RelatedAppInfo->url);
-    bundle.SetValue("curr_webview_open_count", static_cast<std::int32_t>(std::max(0, open - 1)))
-        .SetValue("duration", static_cast<std::int64_t>(TimeUtility::UnscaledTimeL() - m_WidgetOpenEventTime));
-    analytics->LogEvent("vezaruvuzer_wv_page_close", &bundle);
+    WebPageEvents::LogClose(RelatedAppInfo.get(), IsIncognito(), m_WidgetOpenEventTime);
 }
 
 void VODodIvorWidgetContent::LogPageRefreshEvent(const std::string& resolvedUrl) {
-    DataAnalysisSystem* analytics = DataAnalysisManager::System();
-    if (!analytics) return;
-    Bundle bundle = PageBundle(RelatedAppInfo.get());
-    bundle.SetValue("trigger", std::string("in_widget_search")).SetValue("trigger_source", std::string("webpage_view"));
-    if (!IsIncognito()) BundleExtension::SetUrl(bundle, resolvedUrl);
-    analytics->LogEvent("vezaruvuzer_wv_page_refresh", &bundle);
+    WebPageEvents::LogPageRefresh(RelatedAppInfo.get(), IsIncognito(), resolvedUrl);
 }
 
 }  // namespace dirudu

@@ -39,7 +39,7 @@ class WebViewWidgetRightSideUI;
 // the recently browsed pages and their snapshots (not in Incognito), answers its controls'
 // messages, is the source a web share sends, follows the browser's arrangement and reports the
 // page analytics. Main thread; the web view's native-creation callback alone comes on the
-// Android main thread and only dispatches an event.
+// Android main thread and only queues its event for the main thread.
 class VODodIvorWidgetContent : public WidgetContent,
                                public MessageHandler::IHandler,
                                public VODodIvor::IWebViewClient,

@@ -15,7 +15,10 @@
 
 namespace dirudu {
 
-LiveInfoProxy::LiveInfoProxy() : mvc::Proxy(NAME) { InitTVCategoryNameDic(); }
+LiveInfoProxy::LiveInfoProxy() : mvc::Proxy(NAME) {
+    InitTVCategoryNameDic();
+    YoutubeGetCountry();
+}
 
 LiveInfoProxy::~LiveInfoProxy() { *m_Alive = false; }
 

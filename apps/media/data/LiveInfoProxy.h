@@ -14,6 +14,7 @@
 #include "apps/media/data/AdvertRecords.h"
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/data/VodRecords.h"
+#include "apps/media/online/YoutubeRecords.h"
 #include "mvc/Proxy.h"
 
 namespace dirudu {
@@ -92,7 +93,7 @@ public:
     // The name a channel "Bloody" is kept under.
     static constexpr const char* BloodyChannelName = "Bloody Disgusting";
 
-    // Sends the start-up requests at once.
+    // Sends the start-up requests at once, the online-video region's among them.
     LiveInfoProxy();
     ~LiveInfoProxy() override;
     LiveInfoProxy(const LiveInfoProxy&) = delete;
@@ -215,6 +216,54 @@ public:
     VodChannelType m_TrendsType = VodChannelType::CONtv, m_QueryType = VodChannelType::CONtv;
     Action m_RelatedAction, m_WatchnowAction, m_CategoryAction, m_HistoryQueryAction;
 
+    // --- the online-video service (its v3 data API under the setting's base address) ---
+    static constexpr const char* YoutubeApiPath = "/youtube/v3/";
+    static constexpr int YoutubeMaxResults = 50;
+    static constexpr const char* YoutubeCountryTag = "[OnResult_YoutubeGetCountry]";
+    static constexpr const char* YoutubeCategoriesTag = "[OnResult_YoutubeCategories]";
+    static constexpr const char* YoutubeVideoInfoTag = "[OnResult_YoutubeVideoInfo]";
+    static constexpr const char* YoutubeCommentTag = "[OnResult_YoutubeComment]";
+    static constexpr const char* BloggerInfoTag = "[OnResult_BloggerInfo]";
+
+    // The region by the check-IP endpoint; the answer's country becomes the region, whatever it is.
+    void YoutubeGetCountry();
+    void GetYoutubeVideoCategories(const std::string& country, Action action);
+    // A chip of its own first, its texts taken from the last category answer.
+    void InitYoutubeVideoCategoriesItem(YoutubeQueryType type, const std::string& str);
+    // The first page of a query by category id or text, then its next pages while it has one
+    // not asked for; a page is asked for once, and an answer for a list cleared since is dropped.
+    void GetYoutubeSearchVideoInfo(bool isSearchId, const std::string& id, Action action);
+    void ClearYoutubeSearchItems();
+    bool IsYoutubeSearchLoadNextPageToken() const;
+    void GetYoutubePlaySearchVideoInfo(bool isSearchId, const std::string& id, Action action);
+    void ClearYoutubePlaySearchItems();
+    bool IsYoutubePlaySearchLoadNextPageToken() const;
+    void GetYoutubuComment(const std::string& idStr, Action action);
+    void ClearYoutubeCommentItems();
+    bool IsYoutubeCommentLoadNextPageToken() const;
+    // Cached for the run. A cached id calls the caller at once; else every caller waiting for the
+    // id is called once when it arrives.
+    void GetBloggerInfo(const std::string& idStr, Action action);
+    void GetYoutubeVideoInfo(const std::string& idStr, Action action);
+
+    YoutubeVideoCategoriesRoot YoutubeVideoCateItems;
+    std::vector<YoutubeVideoCategoriesItems> YoutubeCategoriesList;
+    std::vector<dirudu::YoutubeSearchItems> YoutubeSearchItems;
+    std::vector<dirudu::YoutubeSearchItems> YoutubePlaySearchItems;
+    std::vector<dirudu::YoutubeCommentItems> YoutubeCommentItems;
+    std::optional<YoutubeSearchRoot> CurrentYoutubeSearchRoot;
+    std::optional<YoutubeSearchRoot> CurrentYoutubePlaySearchRoot;
+    std::optional<YoutubeCommentRoot> CurrentYoutubeCommentRoot;
+    // Each page token seen, with whether its page has been asked for.
+    std::map<std::string, bool> YoutubeSearchNextPageDic;
+    std::map<std::string, bool> YoutubePlaySearchNextPageDic;
+    std::map<std::string, bool> YoutubeCommentNextPageDic;
+    Action m_YoutubeCateItemAction, m_YoutubeSearchItemsAction, m_YoutubePlaySearchItemsAction, m_YoutubeCommentItemsAction;
+    std::map<std::string, BloggerRoot> BloggerInfoDic;
+    std::map<std::string, std::vector<Action>> m_BloggerActionDic;
+    std::map<std::string, YoutubeVideoRoot> YoutubeVideoInfoDic;
+    std::map<std::string, std::vector<Action>> m_YoutubeVideoInfoActionDic;
+
 private:
     enum class XmlSource { Markup, Path };
     bool ReadXml(const std::string& source, XmlSource kind, const std::string* name);
@@ -226,6 +275,37 @@ private:
     static std::optional<VodInfoRoot> ReadInfoRoot(const char* tag, bool ok, const std::string& text);
     // Takes a failed page back out, so that it can be asked for again.
     void DropCategoryPage(const std::string& url);
+
+
+    // One paged online-video list: its items, current root, tokens and callback, and the number of
+    // its query, raised by each clearing, so that answers of an earlier query are dropped.
+    template <typename Root, typename Item>
+    struct YoutubeList {
+        std::vector<Item>& items;
+        std::optional<Root>& current;
+        std::map<std::string, bool>& tokens;
+        Action& action;
+        std::uint64_t& generation;
+    };
+    template <typename Root, typename Item>
+    static void ClearList(YoutubeList<Root, Item> list);
+    template <typename Root, typename Item>
+    static bool HasNextPage(const std::optional<Root>& current, const std::map<std::string, bool>& tokens);
+    // Asks for the list's next page (or its first); false when there is none to ask for.
+    template <typename Root, typename Item>
+    bool RequestPage(YoutubeList<Root, Item> list, const std::string& firstPageUrl, const std::string& pageUrl,
+                     const char* failedTag, const char* readTag);
+    template <typename Root>
+    void RequestDetails(const std::string& idStr, Action action, const std::string& url, std::map<std::string, Root>& cache,
+                        std::map<std::string, std::vector<Action>>& waiting);
+    YoutubeList<YoutubeSearchRoot, dirudu::YoutubeSearchItems> SearchList();
+    YoutubeList<YoutubeSearchRoot, dirudu::YoutubeSearchItems> PlaySearchList();
+    YoutubeList<YoutubeCommentRoot, dirudu::YoutubeCommentItems> CommentList();
+    // The address of a request: the base address, the path, the key and the pairs, values
+    // percent-encoded.
+    static std::string YoutubeUrl(const char* path, const std::vector<std::pair<const char*, std::string>>& pairs,
+                                  bool channelKey = false);
+    std::uint64_t m_YoutubeSearchGeneration = 0, m_YoutubePlaySearchGeneration = 0, m_YoutubeCommentGeneration = 0;
 
     Action m_LiveProgramAction;
     Action m_XmlAciton;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <thread>
 
-#include "apps/media/CountryGetter.h"
+#include "apps/media/data/CountryGetter.h"
 #include "apps/media/MediaCountryService.h"
 #include "engine/time/Time.h"
 #include "framework/analytics/DataAnalysisManager.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/dirudu-services/ServicesServer.h"
-#include "apps/media/CountryGetter.h"
+#include "apps/media/data/CountryGetter.h"
+#include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/online/YoutubeManager.h"
 #include "engine/app/Application.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/tests/http/HttpTestServer.h"
@@ -19,6 +21,7 @@ protected:
         ZVFrame::SetSessionStatus(SessionState::Running);
     }
     void TearDown() override {
+        YoutubeManager::Region = "US";
         ZVFrame::SetSessionStatus(SessionState::UnInitialized);
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         SettingsFixture::TearDown();
@@ -99,6 +102,47 @@ TEST_F(CountryGetterTest, AFailedLookupIsLoggedAndOnlyANewRequestAsksAgain) {
     ASSERT_TRUE(WaitForAnswer(isTvCountry)) << "an answer that cannot be read still counts as arrived";
     EXPECT_FALSE(getter.CountryData());
     EXPECT_EQ(Log().CountStartingWith(engine::LogType::Error, "[bicycle] 解析国家错误:"), 1);
+}
+
+
+// CountryGetter moves the region only to a TV country; the data service's own lookup takes any.
+TEST_F(CountryGetterTest, ATvCountryBecomesTheRegionAndTheDataServiceTakesAnyCountry) {
+    const struct {
+        const char* country;
+        const char* msg;
+        const char* byGetter;   // the region after CountryGetter's lookup
+        const char* byService;  // after the data service's lookup of the same answer
+    } cases[] = {
+        {"JP", "success", "JP", "JP"},
+        {"FR", "success", "US", "FR"},
+        {"DE", "busy", "US", "DE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.country);
+        ServicesServer server(m_Folder.string());
+        const std::string answer = std::string(R"({"code":200,"msg":")") + c.msg + R"(","data":{"country":")" + c.country + R"("}})";
+        server.AddRoute("GET", CountryGetter::CheckIpPath,
+                        [answer](const ServiceRequest&, ServiceResponse& response) { response.Body = answer; });
+        StartAgainst(server);
+        YoutubeManager::Region = "US";
+        std::string code = "unset";
+        EXPECT_FALSE(CountryGetter::Instance().TryGetCountryByIp(code));
+        EXPECT_EQ(code, "") << "none before the answer";
+        ASSERT_TRUE(httptest::RunFramesUntil(Host(), [&] { return CountryGetter::Instance().TryGetCountryByIp(code); },
+                                             std::chrono::seconds(10)));
+        EXPECT_EQ(code, c.country);
+        EXPECT_EQ(YoutubeManager::Region, c.byGetter);
+
+        auto proxy = std::make_unique<LiveInfoProxy>();
+        ASSERT_TRUE(httptest::RunFramesUntil(Host(), [&] { return proxy->PendingRequestCount() == 0; },
+                                             std::chrono::seconds(10)));
+        EXPECT_EQ(YoutubeManager::Region, c.byService);
+        proxy.reset();
+        TearDown();
+        SetUp();
+    }
+    for (const char* tv : {"US", "JP", "KR", "GB", "ES", "DE"}) EXPECT_TRUE(CountryGetter::GetIsTvCountry(tv)) << tv;
+    for (const char* other : {"us", "CN", "", "USA"}) EXPECT_FALSE(CountryGetter::GetIsTvCountry(other)) << other;
 }
 
 }  // namespace

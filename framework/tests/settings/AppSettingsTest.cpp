@@ -164,7 +164,8 @@ TEST_F(AppSettingsTest, DebugSettingsTextUsesAFullWidthColon) {
     UseOwnAssets();
     WriteAsset("Configs/Dirudu.json", R"({"renderResolutionScale": 0.75, "displayRenderFrameRate": 30,
                                            "enableDebugView": true, "enableProfiler": true, "forceStartTutorial": true,
-                                           "disableLowBatteryQuit": true, "webViewUseMobileUserAgent": false})");
+                                           "disableLowBatteryQuit": true, "webViewUseMobileUserAgent": false,
+                                           "WebContentVirtualDisplay": true})");
     Start();
     engine::Ref<DebugSettings> debug = DebugSettings::Instance();
     EXPECT_EQ(debug->ToString(),
@@ -179,6 +180,7 @@ TEST_F(AppSettingsTest, DebugSettingsTextUsesAFullWidthColon) {
     EXPECT_TRUE(debug->forceStartTutorial);
     EXPECT_TRUE(DebugSettings::disableLowBatteryQuit());
     EXPECT_EQ(DebugSettings::webViewUseMobileUserAgent(), std::optional<bool>(false));
+    EXPECT_TRUE(DebugSettings::webContentVirtualDisplay());
     EXPECT_EQ(debug->antiAliasing, 2);
 }
 

@@ -1,4 +1,6 @@
-#include "apps/media/CountryGetter.h"
+#include "apps/media/data/CountryGetter.h"
+
+#include "apps/media/online/YoutubeManager.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
@@ -39,6 +41,19 @@ bool CountryGetter::TryCheckCountryUS(bool& isTvCountry) {
     return m_IsReturnResult;
 }
 
+bool CountryGetter::TryGetCountryByIp(std::string& countryCode) {
+    Sync();
+    if (!m_IsSendRequest) SendCountryRequest();
+    countryCode = m_CountryData ? m_CountryData->data.country : std::string();
+    return m_IsReturnResult;
+}
+
+bool CountryGetter::GetIsTvCountry(const std::string& str) {
+    for (const char* country : {"US", "JP", "KR", "GB", "ES", "DE"})
+        if (str == country) return true;
+    return false;
+}
+
 engine::Routine CountryGetter::Lookup(std::uint64_t run) {
     co_await engine::WaitUntil{[] { return ZVSessionManager::Instance().IsInitialized(); }};
     co_await engine::WaitUntil{[] {
@@ -58,6 +73,8 @@ engine::Routine CountryGetter::Lookup(std::uint64_t run) {
     try {
         const auto* handler = request->downloadHandler();
         m_CountryData = intake::ParseJson(handler ? handler->text() : std::string()).get<IpCountry>();
+        if (m_CountryData->msg == "success" && GetIsTvCountry(m_CountryData->data.country))
+            YoutubeManager::Region = m_CountryData->data.country;
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[bicycle] 解析国家错误:") + error.what());
     }

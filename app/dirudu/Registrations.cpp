@@ -43,6 +43,7 @@
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
 #include "home/icons/bundles/BundleTemplates.h"
+#include "home/icons/links/RecommendLinksTemplates.h"
 #include "home/icons/groups/IconGroupTemplates.h"
 #include "home/icons/storage/StorageTemplates.h"
 #include "home/shell/main/Main.h"
@@ -157,6 +158,7 @@ void Registrations::RegisterStartup() {
     AppIconFactory::RegisterTemplates();
     IconGroupTemplates::Register();
     BundleTemplates::Register();
+    RecommendLinksTemplates::Register();
     StorageTemplates::Register();
     SimpleApplication2D::RegisterTemplates();
     ControllerVisualFactory::RegisterTemplates();

@@ -33,6 +33,7 @@
 #include "home/icons/AppIconVideoPreview.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconMotionAnchor.h"
+#include "home/icons/bundles/IconBundleView.h"
 #include "mvc/Facade.h"
 #include "sdk/input/ZVInput.h"
 #include "tween/Ease.h"
@@ -118,7 +119,15 @@ void AppIcon::Load() {
         case APPType::MRWidget:
         case APPType::SimulateNative:
         case APPType::WebView: UpdateAPPIconTexture(); break;
-        default: break;  // bundles show their members, not a picture of their own
+        case APPType::Bundle:
+        case APPType::SaveBundle:
+            // Bundles show their members, not a picture of their own.
+            if (engine::Ref<IconBundleView> face = GetComponentInChildren<IconBundleView>(true)) {
+                face->SetAppType(m_AppInfo->appType());
+                face->UpdateUI(m_AppInfo->bundle, textureSource);
+            }
+            break;
+        default: break;
     }
 }
 

@@ -26,6 +26,9 @@
 #include "home/icons/AppIcon.h"
 #include "home/icons/AppIconInteractionEffect.h"
 #include "home/icons/AppIconLabelLocalizationTarget.h"
+#include "home/icons/bundles/IconBundleLayout.h"
+#include "home/icons/bundles/IconBundleView.h"
+#include "engine/math/Quaternion.h"
 #include "ui/pictures/PictureTable.h"
 
 namespace dirudu {
@@ -43,6 +46,9 @@ constexpr float kLabelOffset = -0.065f;
 constexpr float kLabelWidth = 0.12f;
 constexpr int kMarkPixels = 64;
 constexpr int kPicturePixels = 256;
+// A bundle's members on a grid of up to three across.
+constexpr float kBundleCellSpace = 0.032f;
+constexpr float kBundleCellSize = 0.028f;
 const engine::Color kNormal(1.0f, 1.0f, 1.0f, 1.0f);
 const engine::Color kDark(0.32f, 0.32f, 0.34f, 1.0f);
 
@@ -94,6 +100,31 @@ Ref<SceneObject> PresetPreview(const Ref<Transform>& parent) {
     return plate->sceneObject();
 }
 
+// A bundle member's picture, upright in the face's layout plane.
+Ref<SceneObject> BuildBundleCell() {
+    Ref<engine::MeshRenderer> picture = Picture("BundleCell", nullptr, kBundleCellSize, 0.0f);
+    picture->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    Ref<IconBundleViewCell> cell = picture->sceneObject()->AddComponent<IconBundleViewCell>();
+    cell->m_Renderer = picture;
+    return picture->sceneObject();
+}
+
+// The bundle face: a layout whose plane (x across, z up) is turned to stand in the icon's plane,
+// hidden until a bundle entry shows it.
+void AddBundleFace(const Ref<Transform>& main, const Ref<engine::MeshRenderer>& plain) {
+    Ref<SceneObject> holder = SceneObject::Create("BundleView", main);
+    Ref<SceneObject> grid = SceneObject::Create("BundleLayout", holder->transform());
+    grid->transform()->SetLocalRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+    grid->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, -0.002f));
+    Ref<IconBundleLayout> layout = grid->AddComponent<IconBundleLayout>();
+    layout->space = engine::Vector2(kBundleCellSpace, kBundleCellSpace);
+    grid->SetActive(false);
+    Ref<IconBundleView> view = holder->AddComponent<IconBundleView>();
+    view->m_Layout = layout;
+    view->m_Renderer = plain;
+    view->m_CellBase = AppIconFactory::BUNDLE_CELL_PATH;
+}
+
 Ref<SceneObject> BuildSquareIcon() {
     Ref<SceneObject> root = SceneObject::Create("icon_mr_square");
     root->AddComponent<engine::BoxCollider>()->SetSize(Vector3(kIconSize, kIconSize, 0.01f));
@@ -106,6 +137,7 @@ Ref<SceneObject> BuildSquareIcon() {
     Ref<engine::MeshRenderer> back = Picture("Icon_Bg", frontRoot->transform(), kIconSize, 0.0f);
     Ref<engine::MeshRenderer> front = Picture("Icon_Front", frontRoot->transform(), kIconSize, -0.004f);
     frontRoot->SetActive(false);
+    AddBundleFace(main->transform(), common);
     Ref<SceneObject> modelRoot = SceneObject::Create("FrontModelRoot", main->transform());
     modelRoot->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, -0.01f));
     modelRoot->SetActive(false);
@@ -214,6 +246,7 @@ engine::Ref<AppIcon> AppIconFactory::CreateAppIcon(const AppInfo& info) {
 
 void AppIconFactory::RegisterTemplates() {
     engine::Templates::Register(AppIcon::Configs::DEFAULT_MR_SQUARE_ICON_PATH, &BuildSquareIcon);
+    engine::Templates::Register(BUNDLE_CELL_PATH, &BuildBundleCell);
     engine::Templates::Register(CATALOGUE_FRONT_MODEL_PATH, &BuildCatalogueFrontModel);
     engine::Templates::Register(GALLERY_PREVIEW_PATH, &BuildGalleryPreview);
 }

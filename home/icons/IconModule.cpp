@@ -16,6 +16,9 @@
 #include "home/icons/bundles/IconBundleSaveMediator.h"
 #include "home/icons/links/RecommendLinkInfoProxy.h"
 #include "home/icons/links/RecommendLinkMediator.h"
+#include "home/icons/links/RecommendLinksDisplayView.h"
+#include "home/icons/links/RecommendLinksGroupEntity.h"
+#include "engine/core/SceneObject.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "home/icons/pages/GroupPageMediator.h"
 #include "home/icons/pages/PageScrolleView.h"
@@ -59,14 +62,24 @@ bool IconModule::Register() {
         ZVLogger::Fatal("[IconModule] Can not find the iconPageView");
         return false;
     }
+    engine::Ref<RecommendLinksGroupEntity> linksGroup = iconPageView->GetOrCreateRecommendLinksGroupEntity();
+    engine::Ref<RecommendLinksDisplayView> linksView =
+        linksGroup ? linksGroup->sceneObject()->GetComponentInChildren<RecommendLinksDisplayView>(true) : nullptr;
     if (!facade->HasProxy(RecommendLinkInfoProxy::NAME)) facade->RegisterProxy(std::make_shared<RecommendLinkInfoProxy>());
-    if (!facade->HasMediator(RecommendLinkMediator::NAME)) facade->RegisterMediator(std::make_shared<RecommendLinkMediator>());
+    if (!facade->HasMediator(RecommendLinkMediator::NAME)) {
+        auto links = std::make_shared<RecommendLinkMediator>();
+        links->BindView(linksView);
+        facade->RegisterMediator(links);
+    }
+    if (linksView) linksView->OnLoad();
     pageMediator->BindView({iconPageView});
     facade->RegisterMediator(pageMediator);
     iconPageView->Init();
     // Every icon member uses the one app list, the frame's, before the groups are built from it.
     if (IconGroupMediator* editing = iconPageView->GroupMediator()) editing->appInfoProxy = iconPageView->GetAppInfoProxy();
     pageMediator->RefreshView();
+    // After the stored groups, which have started loading, so that the links stand at the tail.
+    iconPageView->LoadRecommendLinksGroup();
     if (engine::Ref<IconBundleSaveMediator> bundleSave = iconPageView->sceneObject()->GetComponent<IconBundleSaveMediator>()) {
         if (AppSettings::SupportBundle()) {
             bundleSave->appInfoProxy = iconPageView->GetAppInfoProxy();

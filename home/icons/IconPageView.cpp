@@ -24,6 +24,8 @@
 #include "home/icons/IconMotionAnchor.h"
 #include "home/icons/groups/IconGroupEntity.h"
 #include "home/icons/groups/IconGroupPanel.h"
+#include "home/icons/links/RecommendLinksGroupEntity.h"
+#include "home/icons/links/RecommendLinksTemplates.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "home/icons/pages/ScrolleViewController.h"
 #include "home/icons/storage/StorageTemplates.h"
@@ -174,6 +176,7 @@ void IconPageView::OnDeleteAppIconEvent(const std::any&, const EventCenter::Args
 void IconPageView::UpdatePackages(const std::vector<AppInfoGroup>& groupList) {
     if (groupList.empty()) return;
     Init();
+    m_LoadingGroups = true;
     StartCoroutine(LoadIconGroupsAsync(groupList));
 }
 
@@ -195,9 +198,35 @@ engine::Routine IconPageView::LoadIconGroupsAsync(std::vector<AppInfoGroup> grou
             engine::Debug::Log("[IconPageView] Create Group Failed: group name = " + group.groupName);
         }
     }
+    m_LoadingGroups = false;
+    if (m_RecommendLinksPending) InsertRecommendLinksGroup();
     ModuleRegistry::Load(CATALOGUE_MODULE);
     ModuleRegistry::Load(LIVE_MODULE);
     engine::Debug::Log("[IconPageView] LoadIconGroupsAsync: Finished");
+}
+
+engine::Ref<RecommendLinksGroupEntity> IconPageView::GetOrCreateRecommendLinksGroupEntity() {
+    if (m_RecommendLinksGroupEntity) return m_RecommendLinksGroupEntity;
+    if (!engine::Templates::Exists(RecommendLinksTemplates::GROUP_ENTITY_COMMON)) return nullptr;
+    engine::Ref<engine::SceneObject> copy = engine::Templates::Instantiate(RecommendLinksTemplates::GROUP_ENTITY_COMMON, transform());
+    m_RecommendLinksGroupEntity = copy ? copy->GetComponent<RecommendLinksGroupEntity>() : nullptr;
+    return m_RecommendLinksGroupEntity;
+}
+
+void IconPageView::LoadRecommendLinksGroup() {
+    Init();
+    if (!GetOrCreateRecommendLinksGroupEntity()) return;
+    if (m_LoadingGroups)
+        m_RecommendLinksPending = true;
+    else
+        InsertRecommendLinksGroup();
+}
+
+void IconPageView::InsertRecommendLinksGroup() {
+    m_RecommendLinksPending = false;
+    if (!m_RecommendLinksGroupEntity) return;
+    Raise(AppGroupProxy::EVENT_INSERT_TO_TAIL, {}, static_cast<GroupBase*>(m_RecommendLinksGroupEntity.Get()));
+    engine::Debug::Log("[IconPageView] LoadRecommendLinksGroup");
 }
 
 void IconPageView::InsertGroupEntityToEnd(const engine::Ref<IconGroupEntity>& groupEntity, const engine::Vector3& startPos,

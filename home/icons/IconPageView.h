@@ -24,6 +24,7 @@ class AppInfoGroup;
 class AppInfoProxy;
 class IconGroupEntity;
 class IconGroupMediator;
+class RecommendLinksGroupEntity;
 
 // The home menu's icon pages: it places the design's status bar under its status-bar anchor with
 // the edit-mode toggles beside it (outside the common design the bar hides in edit mode) and the
@@ -82,6 +83,12 @@ public:
     void SetAllIconsInteractable(bool isInteractable);
     // Deletes the stored layout and the drawer's record.
     void ClearGroupData();
+    // The recommended links' group under the view, made on first use.
+    engine::Ref<RecommendLinksGroupEntity> GetOrCreateRecommendLinksGroupEntity();
+    // Puts the links' group at the tail of the groups: after the stored groups when they are
+    // still loading.
+    void LoadRecommendLinksGroup();
+    const engine::Ref<RecommendLinksGroupEntity>& RecommendLinksGroup() const { return m_RecommendLinksGroupEntity; }
     // The app-list model every icon member uses: the one the frame facade holds.
     AppInfoProxy* GetAppInfoProxy() const;
 
@@ -102,6 +109,7 @@ private:
     // The pages stand in front of the home panel's wall: hung on its anchor they come and go with
     // it, so a window that opens (and hides the wall) is never behind them.
     void HangPagesOnHomePanel();
+    void InsertRecommendLinksGroup();
 
     std::unique_ptr<IconGroupMediator> m_GroupMediator;
     engine::Ref<engine::SceneObject> m_StatusBar;
@@ -113,6 +121,9 @@ private:
     std::vector<engine::Ref<IconGroupEntity>> m_GroupEntityList;
     bool m_Inited = false;
     bool m_Listening = false;
+    engine::Ref<RecommendLinksGroupEntity> m_RecommendLinksGroupEntity;
+    bool m_LoadingGroups = false;
+    bool m_RecommendLinksPending = false;
     engine::EventToken m_EditorModeToken = 0;
     engine::EventToken m_InsertToken = 0;
     engine::EventToken m_DeleteToken = 0;

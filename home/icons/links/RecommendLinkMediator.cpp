@@ -12,6 +12,7 @@
 #include "framework/settings/Constant.h"
 #include "home/frame/FrameMediator.h"
 #include "home/icons/links/RecommendLinkInfoProxy.h"
+#include "home/icons/links/RecommendLinksDisplayView.h"
 #include "home/icons/rurir/AppDetailModule.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/statusbar/HomeSearchBar.h"
@@ -142,6 +143,13 @@ std::shared_ptr<AppInfo> RecommendLinkMediator::InstalledEntry(const std::string
 
 void RecommendLinkMediator::OnReceiveRecommendLinkList(const std::optional<LinkList>& recommendLinks) {
     if (fillView) fillView(recommendLinks);
+}
+
+void RecommendLinkMediator::BindView(const engine::Ref<RecommendLinksDisplayView>& view) {
+    viewTransform = view ? view->transform() : nullptr;
+    fillView = [view](const std::optional<LinkList>& links) {
+        if (view) view->FillData(links);
+    };
 }
 
 void RecommendLinkMediator::AddDataAnalysisLogEvent_OpenRecommendLink(const std::string& url, const std::string& groupCode) {

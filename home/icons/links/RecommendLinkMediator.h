@@ -23,6 +23,7 @@ namespace dirudu {
 
 class AppInfo;
 class AppInfoProxy;
+class RecommendLinksDisplayView;
 
 // Carries out a click on a recommended link of the icon pages: an MR application (else its
 // detail window), an MR widget or a web page. It asks for the links, reports the opened ones and
@@ -54,6 +55,8 @@ public:
     void HandleLink_MRStandalone(const RecommendJumpMessage& jumpMessage);
     void HandleLink_MRWidget(const RecommendJumpMessage& jumpMessage);
     void OnReceiveRecommendLinkList(const std::optional<LinkList>& recommendLinks);
+    // The links' panel: it is filled with the links and an MR widget opens near it.
+    void BindView(const engine::Ref<RecommendLinksDisplayView>& view);
     void AddDataAnalysisLogEvent_OpenRecommendLink(const std::string& url, const std::string& groupCode);
     void Application_ReadyToQuit(const std::any& sender, const EventCenter::Args& args);
 

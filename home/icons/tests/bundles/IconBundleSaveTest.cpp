@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@
 #include "home/icons/bundles/BundleTemplates.h"
 #include "home/icons/bundles/IconBundleSaveGroup.h"
 #include "home/icons/bundles/IconBundleSaveMediator.h"
+#include "home/icons/bundles/IconBundleLayout.h"
+#include "home/icons/bundles/IconBundleView.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "home/icons/groups/IconGroupEntity.h"
 #include "home/icons/groups/IconGroupPanel.h"
 #include "home/icons/groups/IconGroupTemplates.h"
@@ -232,6 +238,40 @@ TEST_F(IconBundleSaveTest, TheSaveIconDroppedIntoAGroupBecomesANamedStoredBundle
     EXPECT_EQ(Bundles->GetBundleInfo(entry->packageName)->label, "Deep");
     EXPECT_EQ(Logged(IconBundleSaveMediator::EDIT_BUNDLE_NAME_EVENT), Names{nlohmann::json(Names{A, B}).dump()});
     EXPECT_EQ(PersistenceDataProxy::GetIconGroupsData()->bundleInfoList[0].label, "Focus");
+}
+
+// A bundle's face shows one cell per member with the member's picture in place of the plain
+// picture, laid out by their count, and follows the members when they change.
+TEST_F(IconBundleSaveTest, ABundleFaceShowsItsMembersPictures) {
+    std::map<std::string, SharedTexture> pictures;
+    for (const char* package : {A, B, C}) pictures[package] = SharedTexture::Adopt(engine::Object::New<engine::Texture2D>(8, 8));
+    auto entry = std::make_shared<AppInfo>(APPType::Bundle, "Workspace 1", "bundle.abc", Names{A, B, C});
+    Ref<AppIcon> icon = AppIconFactory::CreateAppIcon(*entry);
+    ASSERT_TRUE(icon);
+    icon->textureSource += IconTextureSource::Callback([&pictures](const std::string& package) { return pictures[package]; });
+    icon->Init(entry);
+    Ref<IconBundleView> face = icon->sceneObject()->GetComponentInChildren<IconBundleView>(true);
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->m_Layout->sceneObject()->activeSelf());
+    EXPECT_FALSE(face->m_Renderer->sceneObject()->activeSelf());
+    const auto members = [&] {
+        Names names;
+        for (const auto& [name, cell] : face->Cells()) names.push_back(name);
+        return names;
+    };
+    const auto picture = [&](const char* package) { return face->Cells().at(package)->m_Renderer->material()->mainTexture(); };
+    EXPECT_EQ(members(), (Names{B, A, C})) << "by name";
+    for (const char* package : {A, B, C}) EXPECT_EQ(picture(package), pictures[package].Get().As<engine::Texture>()) << package;
+    // Three members: the first alone on the upper row.
+    EXPECT_EQ(face->Cells().at(A)->transform()->localPosition(), engine::Vector3(0.0f, 0.0f, face->m_Layout->space.y * 0.5f));
+
+    entry->bundle = {B, A};
+    icon->Init(entry);
+    EXPECT_EQ(members(), (Names{B, A}));
+    EXPECT_EQ(face->Cells().at(B)->transform()->localPosition(), engine::Vector3(face->m_Layout->space.x * 0.5f, 0.0f, 0.0f));
+    entry->bundle = {B, A, C};
+    icon->Init(entry);
+    EXPECT_EQ(picture(C), pictures[C].Get().As<engine::Texture>()) << "a member that came back";
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ using testing::SmallEyedWorld;
 // script aims its later presses from there.
 const char* const kMilestones[] = {
     "[LoadingScene] Load Main Scene Complete...",
+    // The status bar's weather asks the services as the home comes.
+    "[HomeCenter] GetWeather  url=",
     "HomeModule: OnLoad",
     // The first start opens the tutorial; its close button ends it and the main menu returns.
     "[TutorialModule] OpenTutorial",
@@ -54,6 +56,12 @@ const char* const kMilestones[] = {
     "(ChangeSlam): Switched to 3DoF tracking",
     // Named every 6 s: the script leaves more than that between the change and the next.
     "[HomeCenter] Current HMD Tracking Mode: Tracking3Dof",
+    // A call rings (its alert waits for the mode tip to leave) and is missed; then the phone's
+    // battery runs low and its warning follows.
+    "(IncomingCall): You have an incoming call on your phone.",
+    "[PhoneCallMediator] OnMissCall: ",
+    "[LowBatteryMonitor] OnLowBatteryWarning: battery is lower than 20",
+    "[DialogContainer] Show dialog 5: The battery is low. Please charge the phone.",
     "[SettingsChangeListenMediator] Instance_PropertyChanged: followMode = 0",
     "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_6DOF",
     // The status bar's exit button asks first.
@@ -63,8 +71,8 @@ const char* const kMilestones[] = {
 };
 
 // What the phone's analytics must hear, in this order: the start, the tutorial opened and left, the window opened, carried and
-// dropped, the pushed message's dialog cancelled, the status bar's collect, the toggle's mode change and the quit of the
-// close step.
+// dropped, the pushed message's dialog cancelled, the status bar's collect, the toggle's mode change, the call's alert, the
+// low battery's warning and the quit of the close step.
 const char* const kAnalytics[] = {
     "\"vezaruvuzer_application_start\"",
     "\"vezaruvuzer_tutorial_open\"",
@@ -74,6 +82,8 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_message_cancel\"",
     "\"vezaruvuzer_home_collect_click\"",
     "\"vezaruvuzer_switch_to_xdof_mode\"",
+    "\"vezaruvuzer_phone_call_pop\"",
+    "\"vezaruvuzer_low_battery_warning\"",
     "\"vezaruvuzer_application_quit\"",
 };
 
@@ -113,6 +123,11 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
 
     const std::string events = testing::AnalyticsOf(folder.path);
     ASSERT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order";
+
+    // What the run leaves for the next: the icon groups in the key-value file and the wall's layout.
+    const fs::path kept = folder.path / "data-home" / "dirudu";
+    EXPECT_NE(testing::ReadText(kept / "data_persistence_file.json").find("\"ICON_GROUPS_DATA_KEY\""), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(kept / "frameLayout.json"));
 
     // What the glasses showed: both eyes' halves carry the scene.
     int pictures = 0;

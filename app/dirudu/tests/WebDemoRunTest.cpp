@@ -24,6 +24,20 @@ constexpr const char* kWelcome = "/pages/welcome.html";
 
 // The web demonstration: the wall's bookmark opens its window with the control line, the laser taps
 // the page's link, the bottom row's switch frees the window from the ring, and its bar closes it; the page analytics tell each step, in order.
+// The demonstration script of data/demo/ with the welcome bookmark's package of this run's
+// services (the package is made of the address), written into the folder; empty when the script
+// names no welcome bookmark.
+fs::path ScriptForServices(const std::string& name, const std::string& domain, const fs::path& folder) {
+    std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / name);
+    const std::string defaultPackage = EncryptionUtility::GetMd5(std::string(testing::kWorldServices) + kWelcome);
+    const std::size_t named = script.find(defaultPackage);
+    if (named == std::string::npos) return {};
+    script.replace(named, defaultPackage.size(), EncryptionUtility::GetMd5(domain + kWelcome));
+    const fs::path scriptFile = folder / name;
+    std::ofstream(scriptFile) << script;
+    return scriptFile;
+}
+
 TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
@@ -39,13 +53,8 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     std::ofstream(companion) << settings;
 
     // The bookmark's package is made of its address: the script names the one of this run.
-    std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "web.jsonl");
-    const std::string defaultPackage = EncryptionUtility::GetMd5(std::string(testing::kWorldServices) + kWelcome);
-    const std::size_t named = script.find(defaultPackage);
-    ASSERT_NE(named, std::string::npos) << "the script opens the welcome bookmark";
-    script.replace(named, defaultPackage.size(), EncryptionUtility::GetMd5(domain + kWelcome));
-    const fs::path scriptFile = folder.path / "web.jsonl";
-    std::ofstream(scriptFile) << script;
+    const fs::path scriptFile = ScriptForServices("web.jsonl", domain, folder.path);
+    ASSERT_FALSE(scriptFile.empty()) << "the script opens the welcome bookmark";
 
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string()}, folder.path);
@@ -82,6 +91,80 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     }
     EXPECT_EQ(pageEvents, (std::vector<std::string>{"vezaruvuzer_wv_page_load", "vezaruvuzer_wv_page_leave",
                                                     "vezaruvuzer_wv_page_close"}));
+}
+
+// The browser's layouts as a wearer switches them, on an edition without phone applications (the
+// only one that offers the waterfall): the bookmark's window goes free, onto the surround ring
+// with its one-time slide tip and free again; the bottom row's waterfall button shows it in the
+// flexible view, whose add-tab object opens a second tab; HOME's question leaves the waterfall and
+// both windows take the free layout.
+TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
+    engine::testing::TempFolder folder;
+    const fs::path world = SmallEyedWorld(folder.path);
+    const std::string domain = testing::MoveWorldServicesToFreePort(world);
+    ASSERT_NE(domain, "") << "the world names its services on a free port";
+    const fs::path resources = folder.path / "data-home" / "dirudu" / "ZVResource";
+    fs::create_directories(resources);
+    std::ofstream(resources / "Config.json") << R"({"supportNativeApp": false})";
+    const fs::path scriptFile = ScriptForServices("browser.jsonl", domain, folder.path);
+    ASSERT_FALSE(scriptFile.empty()) << "the script opens the welcome bookmark";
+
+    const SimulatorRun run =
+        RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string()}, folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    const auto tail = [&run] { return run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0); };
+    EXPECT_EQ(run.log.find("gave up waiting"), std::string::npos) << "every step came in time\n" << tail();
+
+    const std::string milestones[] = {
+        "[AppSettings] Support Native App = False",
+        "LoadWebView: url = " + domain + kWelcome,
+        "OnEnterBrowserState_FreeStyle",
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Freestyle",
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Around",
+        "[DialogContainer] Show dialog 2: Swipe on the phone to scroll",
+        "OnEnterBrowserState_FreeStyle",
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Freestyle",
+        "OnEnterBrowserState_Waterfall",
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Waterfall",
+        "[WebFlexBrowserTabItem] FillData: ",
+        "[WebViewMediator] AddNewTab",
+        "[VODodIvorWidgetContent] OnOpen",
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Waterfall",
+        "[WebFlexBrowserTabItem] FillData: ",
+        // HOME in the waterfall asks first; its exit button returns to the free layout.
+        "[DialogContainer] Show dialog 3: ",
+        "OnEnterBrowserState_FreeStyle",
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Freestyle",
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Freestyle",
+        "[Main] Close Application",
+    };
+    ASSERT_EQ(testing::FirstMissingInOrder(run.log, milestones), "") << "missing, or out of order\n" << tail();
+    // The tip belongs to the first surround arrangement only.
+    EXPECT_EQ(run.log.find("Swipe on the phone to scroll"), run.log.rfind("Swipe on the phone to scroll"));
+    // One tab a window: the strip fills once on entry and once for the added tab.
+    const std::size_t entered = run.log.find("OnEnterBrowserState_Waterfall");
+    const std::size_t left = run.log.find("[DialogContainer] Show dialog 3: ", entered);
+    int tabs = 0;
+    for (std::size_t at = run.log.find("[WebFlexBrowserTabItem] FillData: ", entered); at < left;
+         at = run.log.find("[WebFlexBrowserTabItem] FillData: ", at + 1))
+        ++tabs;
+    EXPECT_EQ(tabs, 2);
+
+    // The analytics: the switch's clicks in order, the waterfall's opening and the second window.
+    std::istringstream events(testing::AnalyticsOf(folder.path));
+    std::vector<std::string> modes;
+    int waterfalls = 0, windows = 0;
+    for (std::string line; std::getline(events, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object() || !event.contains("event")) continue;
+        const std::string name = event["event"].get<std::string>();
+        if (name == "virtual_click") modes.push_back(event["params"].value("click_position", ""));
+        waterfalls += name == "vezaruvuzer_wv_waterfallbrowsing_open" ? 1 : 0;
+        windows += name == "vezaruvuzer_app_open" && event["params"].value("apptype", "") == "WebView" ? 1 : 0;
+    }
+    EXPECT_EQ(modes, (std::vector<std::string>{"free", "surround", "free", "waterfall"}));
+    EXPECT_EQ(waterfalls, 1);
+    EXPECT_EQ(windows, 2);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Templates.h"
 #include "framework/settings/SharedSettings.h"
+#include "home/dialogs/test/TestDialogScene.h"
 #include "home/icons/pages/ScrolleControllerExample.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/StartupTemplates.h"
@@ -36,13 +37,15 @@ void BuildSdkObjects() {
     }
 }
 
-// The icon pages' test scene, the example photo list, the display web view's, then the SDK's samples.
+// The icon pages' test scene, the example photo list, the display web view's, the dialogs', then the
+// SDK's samples.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
         std::vector<std::pair<std::string, std::function<void()>>> all = {
             {ScrolleControllerExample::SCENE_NAME, [] { ScrolleControllerExample::BuildScene(); }},
             {photo::example::PhotoListView::SCENE_NAME, [] { photo::example::PhotoListView::BuildScene(); }},
             {AWebViewTest::SCENE_NAME, [] { AWebViewTest::BuildScene(); }},
+            {TestDialogScene::SCENE_NAME, [] { TestDialogScene::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
         return all;

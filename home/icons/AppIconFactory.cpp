@@ -26,6 +26,7 @@
 #include "home/icons/AppIcon.h"
 #include "home/icons/AppIconInteractionEffect.h"
 #include "home/icons/AppIconLabelLocalizationTarget.h"
+#include "home/icons/AppIconNotificationTag.h"
 #include "home/icons/bundles/IconBundleLayout.h"
 #include "home/icons/bundles/IconBundleView.h"
 #include "engine/math/Quaternion.h"
@@ -249,6 +250,7 @@ void AppIconFactory::RegisterTemplates() {
     engine::Templates::Register(BUNDLE_CELL_PATH, &BuildBundleCell);
     engine::Templates::Register(CATALOGUE_FRONT_MODEL_PATH, &BuildCatalogueFrontModel);
     engine::Templates::Register(GALLERY_PREVIEW_PATH, &BuildGalleryPreview);
+    AppIconNotificationTag::RegisterTemplate();
 }
 
 }  // namespace dirudu

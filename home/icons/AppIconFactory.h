@@ -26,7 +26,7 @@ public:
     // Registers the icon template with the running host (the icon with its box collider, the flat
     // and two-layer pictures, the front model root, label, kind mark, not-supported tip, preview
     // anchor with a phone application's preset preview, the bundle face and the hover-and-press
-    // effect), a bundle face's cell and the shipped front model and preview.
+    // effect), a bundle face's cell, the notification tag and the shipped front model and preview.
     static void RegisterTemplates();
 };
 

@@ -141,6 +141,8 @@ protected:
         View = Group->recommendLinksDisplayView;
         Children = View->childLinksView;
         ASSERT_TRUE(Children);
+        // The pages turn only when a test turns them, however long its downloads take.
+        View->scrollPageView->autoNextPage = false;
         Aim(Target::Aside);
         // A moment after start, as in a run: a request at time 0 would count as none.
         Step(2);

@@ -187,6 +187,18 @@ TEST_F(WebViewWidgetContentTest, EachWindowTakesOnlyTheDisplayOfItsOwnEntryAndAK
     EXPECT_EQ(windows->AppCount(), count);
     EXPECT_EQ(Content(first).WebApplication(), app);
     EXPECT_EQ(Content(second).WebApplication()->PackageName, second->appInfo().packageName);
+
+    // A display no window asked for gets a hidden picture until one places it.
+    WebLaunchManager::Instance().OpenWebView("webview.nobody", 320, 200);
+    ASSERT_TRUE(RunUntil([&] { return windows->AppCount() == count + 1; }));
+    int strays = 0;
+    for (int id = 0; id < 1000; ++id) {
+        const std::shared_ptr<BaseApplication2D> stray = windows->getApplicationByName(id);
+        if (!stray || stray->PackageName != "webview.nobody") continue;
+        ++strays;
+        EXPECT_FALSE(stray->Model()->activeSelf());
+    }
+    EXPECT_EQ(strays, 1);
 }
 
 TEST_F(WebViewWidgetContentTest, AnOddQuarterTurnSwapsTheWindowsSidesAndThePictureIsTurnedAndFlipped) {

@@ -215,6 +215,8 @@ void WebViewWidgetContent::OnWebViewDisplayAdded(const std::any&, const EventCen
         if (!app) return;
         app->PackageName = name;
         app->IsMainApplication2D = true;
+        // Its picture shows only once a window places it.
+        if (engine::Ref<engine::SceneObject> model = app->Model()) model->SetActive(false);
     }
     if (app->PackageName != RelatedAppInfo->packageName) return;
     auto web = std::dynamic_pointer_cast<WebApplication2D>(app);

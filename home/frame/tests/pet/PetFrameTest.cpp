@@ -248,8 +248,9 @@ protected:
     // Taps the egg on successive frames this far apart.
     void Tap(const Ref<EggElement>& egg, int times, float apart) {
         for (int i = 0; i < times; ++i) {
-            egg->OnEggClick();
-            // Both paths in one press count once.
+            // A press that both clicks the model's item and meets its "Collider" counts once.
+            ASSERT_TRUE(egg->petARItem);
+            egg->petARItem->Click();
             egg->OnEggClick();
             Frames(1, apart);
         }
@@ -524,8 +525,8 @@ TEST_F(PetFrameTest, TheDragonCountsItsDaysPlaysItsSoundsAndWalksOutAndBack) {
     EXPECT_EQ(bodyMaterial()->shader(), dragon->bodyStencilShader);
     EXPECT_EQ(bodyMaterial()->GetFloat("_StencilRef"), 10.0f);
 
-    // Out into the room: unmasked and no longer the frame's.
-    dragon->WalkThePet();
+    // Out into the room by its button: unmasked and no longer the frame's.
+    dragon->walkTheDragonBtn->Click();
     Frames(150, 1.0f / 60.0f);
     EXPECT_TRUE(dragon->m_WalkingPet);
     EXPECT_FALSE(dragon->m_Pet->transform()->parent());
@@ -534,7 +535,7 @@ TEST_F(PetFrameTest, TheDragonCountsItsDaysPlaysItsSoundsAndWalksOutAndBack) {
     EXPECT_FALSE(dragon->boxCollider->enabled());
 
     // Called back while the wall turns: it ends where the frame is then, masked again.
-    dragon->CallbackThePet();
+    dragon->callbackDragonBtn->Click();
     const Ref<engine::Transform> frame = view->transform();
     for (int i = 0; i < 30; ++i) {
         frame->SetPosition(frame->position() + engine::Vector3(0.01f, 0, 0));

@@ -68,6 +68,11 @@ void EggElement::OnDestroy() {
 void EggElement::LoadEgg(int v, std::int64_t beginTime) {
     if (v < 0 || v >= static_cast<int>(eggPrefabs.size())) return;
     sceneObject()->SetActive(true);
+    // A second answer replaces the egg it brought before.
+    if (petARItem && m_ClickToken) petARItem->OnClick.Unsubscribe(m_ClickToken);
+    m_ClickToken = 0;
+    petARItem = nullptr;
+    if (m_Pet) engine::Object::Destroy(m_Pet);
     m_Pet = engine::Templates::Instantiate(eggPrefabs[static_cast<std::size_t>(v)], spawnPlace);
     if (!m_Pet) return;
     m_Pet->transform()->SetLocalPosition(engine::Vector3::zero);
@@ -87,6 +92,9 @@ void EggElement::LoadEgg(int v, std::int64_t beginTime) {
         aWakeProcessImg->transform()->parent()->sceneObject()->SetActive(true);
     if (combImg) combImg->sceneObject()->SetActive(false);
     m_BeginTime = beginTime;
+    m_ReadyAwake = false;
+    m_IsComboing = false;
+    m_ComboNumber = 0;
     UpdateAwakeTime();
     if (engine::Ref<engine::MeshRenderer> renderer = m_Pet->GetComponentInChildren<engine::MeshRenderer>())
         if (engine::Ref<engine::Material> material = renderer->material()) material->SetFloat("_StencilRef", kStencilRef);

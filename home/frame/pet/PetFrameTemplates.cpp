@@ -333,6 +333,8 @@ Ref<SceneObject> BuildPetFrame() {
         sky->transform()->SetLocalScale(Vector3(width - 0.03f, height - 0.08f, 1.0f));
         Ref<engine::Material> window = engine::Object::New<engine::Material>(engine::Shader::Find("Zelvo/Stencil-Window"));
         window->SetFloat("_StencilRef", 10.0f);
+        // In front of the frame's own background, which would otherwise cover it.
+        window->SetFloat("_ZWrite", 1.0f);
         Ref<SkyElement> skyElement = sky->AddComponent<SkyElement>();
         skyElement->skyRender = Drawn(sky, engine::Primitives::GetMesh(engine::PrimitiveType::Quad), window);
         skyElement->blueBeginColor = Color(0.05f, 0.08f, 0.25f, 1);

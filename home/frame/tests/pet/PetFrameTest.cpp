@@ -20,7 +20,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Fracture.h"
 #include "engine/render/Material.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PixelStorage.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/templates/Templates.h"
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/ui/Image.h"
@@ -248,8 +252,9 @@ protected:
     // Taps the egg on successive frames this far apart.
     void Tap(const Ref<EggElement>& egg, int times, float apart) {
         for (int i = 0; i < times; ++i) {
-            egg->OnEggClick();
-            // Both paths in one press count once.
+            // A press that both clicks the model's item and meets its "Collider" counts once.
+            ASSERT_TRUE(egg->petARItem);
+            egg->petARItem->Click();
             egg->OnEggClick();
             Frames(1, apart);
         }
@@ -524,8 +529,8 @@ TEST_F(PetFrameTest, TheDragonCountsItsDaysPlaysItsSoundsAndWalksOutAndBack) {
     EXPECT_EQ(bodyMaterial()->shader(), dragon->bodyStencilShader);
     EXPECT_EQ(bodyMaterial()->GetFloat("_StencilRef"), 10.0f);
 
-    // Out into the room: unmasked and no longer the frame's.
-    dragon->WalkThePet();
+    // Out into the room by its button: unmasked and no longer the frame's.
+    dragon->walkTheDragonBtn->Click();
     Frames(150, 1.0f / 60.0f);
     EXPECT_TRUE(dragon->m_WalkingPet);
     EXPECT_FALSE(dragon->m_Pet->transform()->parent());
@@ -534,7 +539,7 @@ TEST_F(PetFrameTest, TheDragonCountsItsDaysPlaysItsSoundsAndWalksOutAndBack) {
     EXPECT_FALSE(dragon->boxCollider->enabled());
 
     // Called back while the wall turns: it ends where the frame is then, masked again.
-    dragon->CallbackThePet();
+    dragon->callbackDragonBtn->Click();
     const Ref<engine::Transform> frame = view->transform();
     for (int i = 0; i < 30; ++i) {
         frame->SetPosition(frame->position() + engine::Vector3(0.01f, 0, 0));
@@ -547,6 +552,41 @@ TEST_F(PetFrameTest, TheDragonCountsItsDaysPlaysItsSoundsAndWalksOutAndBack) {
     EXPECT_EQ(bodyMaterial()->GetFloat("_StencilRef"), 10.0f);
     EXPECT_TRUE(dragon->boxCollider->enabled());
     EXPECT_TRUE(dragon->walkTheDragonBtn->sceneObject()->activeSelf());
+}
+
+// Drawn by the headless renderer: the egg shows in front of the sky, and the sky's colour fills the
+// window around it.
+TEST_F(PetFrameTest, TheEggIsDrawnOnTheSkyOfTheFramesWindow) {
+    SignIn("tok-draw");
+    Begin();
+    ASSERT_TRUE(engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64}));
+    Detail(Record("0", "0", std::nullopt, FileTime(Local(2027, 3, 10, 8)), ""));
+    Ref<FrameViewSysDigitalPet> view = Show();
+    ASSERT_TRUE(Served(1));
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("Camera");
+    object->transform()->SetPosition(engine::Vector3(0, 0, -1));
+    Ref<engine::Camera> camera = object->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(0.3f);
+    camera->SetNearClipPlane(0.05f);
+    camera->SetFarClipPlane(5.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0, 0, 0, 1));
+    camera->SetTargetTexture(engine::Object::New<engine::RenderTexture>(120, 120, 24));
+    Frames(3);
+    const auto pixel = [&](const engine::Vector3& world) {
+        const engine::Vector3 at = camera->WorldToScreenPoint(world);
+        return engine::Color32(camera->targetTexture()->cpuPixels()->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y), 0));
+    };
+    const Ref<SkyElement> sky = view->GetComponentInChildren<SkyElement>();
+    const engine::Color32 skyColour(sky->GetLerpColor(12));
+    const engine::Color32 onSky = pixel(sky->transform()->position() + engine::Vector3(0.12f, -0.12f, 0));
+    EXPECT_NEAR(onSky.r, skyColour.r, 3);
+    EXPECT_NEAR(onSky.g, skyColour.g, 3);
+    EXPECT_NEAR(onSky.b, skyColour.b, 3);
+    const engine::Color32 onEgg = pixel(view->m_Egg->m_Pet->transform()->position());
+    EXPECT_FALSE(std::abs(onEgg.r - skyColour.r) <= 3 && std::abs(onEgg.g - skyColour.g) <= 3 && std::abs(onEgg.b - skyColour.b) <= 3);
+    EXPECT_GT(onEgg.r + onEgg.g + onEgg.b, 60) << "lit, not black";
 }
 
 }  // namespace

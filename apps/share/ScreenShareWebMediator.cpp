@@ -224,6 +224,7 @@ void ScreenShareWebMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, boo
             proxy && proxy->shareData())
             ShareDataController::Instance().ChangeShareState(proxy->shareData(), ShareDataState::Over);
     if (!share->InRoom() || uid != share->ChannelOwnerUid()) return;
+    ZVDebugger::Info("[share] the owner left the channel: share_channel_over");
     CloseWebMovableWidget();
     share->LeaveChannel(nullptr);
     auto id = std::make_shared<int>(0);

@@ -14,6 +14,7 @@
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/ui/ShareInputUI.h"
 #include "apps/share/ui/ShareParent.h"
+#include "apps/share/ui/ShareTemplates.h"
 #include "apps/share/ui/ShareWebViewBars.h"
 #include "apps/share/ui/ShareWidgetBottomUI.h"
 #include "engine/core/Object.h"
@@ -90,6 +91,14 @@ engine::Ref<engine::SceneObject> ScreenShareWebMediator::GetShareBottomObj() {
     if (!ShareParent::s_Instance) return nullptr;
     shareBottomObj = engine::Templates::Instantiate(ShareWidgetBottomUI::TemplateName, ShareParent::s_Instance->canvas);
     if (shareBottomObj) shareBottomObj->SetName(ShareWidgetBottomUI::TemplateName);
+    // The share engine's test pages beside the window when the share parameters are shown.
+    const engine::Ref<WidgetComponentAdapter> bottom = m_MovableWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI);
+    const engine::Ref<engine::Transform> beside =
+        bottom && bottom->transform()->parent() ? bottom->transform()->parent()->parent() : nullptr;
+    if (shareBottomObj && beside && AppSettings::shareParameterUI().value_or(false)) {
+        engine::Templates::Instantiate(ShareTemplates::AgoraButtons, beside);
+        engine::Templates::Instantiate(ShareTemplates::AgoraNetParameterPanel, beside);
+    }
     return shareBottomObj;
 }
 
@@ -224,6 +233,7 @@ void ScreenShareWebMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, boo
             proxy && proxy->shareData())
             ShareDataController::Instance().ChangeShareState(proxy->shareData(), ShareDataState::Over);
     if (!share->InRoom() || uid != share->ChannelOwnerUid()) return;
+    ZVDebugger::Info("[share] the owner left the channel: share_channel_over");
     CloseWebMovableWidget();
     share->LeaveChannel(nullptr);
     auto id = std::make_shared<int>(0);

@@ -395,6 +395,7 @@ void VODodIvorWidgetContent::OnSearch(const std::string& url) {
         RelatedAppInfo->url = url;
         OpenWebView();
     } else {
+        m_ValidatedUrl = url;
         RiskControl::ValidateBlacklist(url, false, nullptr, this);
         LoadWebView(url);
     }
@@ -490,7 +491,16 @@ void VODodIvorWidgetContent::OnReceivedTitle(const std::string& url, const std::
 
 void VODodIvorWidgetContent::OnWebViewRecevieUrl(const std::string& url) {
     if (url.empty() || !RelatedAppInfo) return;
+    // The shared page moving by itself (a followed link) is checked as a typed address is; the
+    // guests then follow it.
+    const engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    const bool shared = share && share->InRoom() && share->VideoShareProvider() == this;
+    const bool moved = shared && !RelatedAppInfo->url.empty() && url != RelatedAppInfo->url && url != m_ValidatedUrl;
     RelatedAppInfo->url = url;
+    if (moved) {
+        m_ValidatedUrl = url;
+        RiskControl::ValidateBlacklist(url, false, nullptr, this);
+    }
     UIRefreshStar();
 }
 
@@ -569,6 +579,12 @@ bool VODodIvorWidgetContent::ShowsWebView(const std::any& closedWebView) const {
 bool VODodIvorWidgetContent::CopyShareVideo(const engine::Ref<engine::RenderTexture>& renderTexture) {
     engine::Ref<engine::Texture> source = GetShareTexture();
     if (!source || !renderTexture) return false;
+    // The web-view material samples an OES texture; a page screen bound as a plain texture is
+    // copied as it is, or the share would send black pictures.
+    if (const auto* screen = dynamic_cast<const engine::Texture2D*>(source.Get()); screen && !screen->externalOES()) {
+        engine::Graphics::Blit(source, renderTexture);
+        return true;
+    }
     if (!m_VODodIvorMat) {
         engine::Ref<engine::Shader> shader = engine::Shader::Find(SHARE_SHADER);
         if (!shader) return false;

@@ -159,6 +159,8 @@ private:
     engine::Ref<engine::Sprite> m_IconSprite;
     AppInfo::IconSprite m_ResourceIcon;
     std::shared_ptr<MessageHandler> m_Handler;
+    // The address last handed to the black-list check.
+    std::string m_ValidatedUrl;
     engine::Ref<WebViewHomePageUI> m_WebViewHomePageUI;
     std::optional<std::int64_t> m_PageLoadEventTime;
     std::int64_t m_WidgetOpenEventTime = 0;

@@ -42,7 +42,9 @@ void UserShareView::FeedData(std::uint32_t uid) {
     mAgoraSurf->SetForUser(uid);
     mAgoraSurf->SetEnable(true);
     mAgoraSurf->SetGameFps(kFps);
-    if (txt) txt->SetText(StringUtility::Format("Screen shared by: {0}", uid));
+    const std::string owner = StringUtility::Format("Screen shared by: {0}", uid);
+    ZVDebugger::Info("[share] " + owner);
+    if (txt) txt->SetText(owner);
 }
 
 }  // namespace dirudu

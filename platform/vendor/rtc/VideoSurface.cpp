@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 
+#include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -39,6 +41,8 @@ void VideoSurface::Update() {
         std::copy_n(m_Frame.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height - 1 - y)), row,
                     m_Flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     if (!m_Texture) {
+        engine::Debug::Log("[VideoSurface] first picture of uid " + std::to_string(m_Uid) + ": " + std::to_string(width) + " x " +
+                           std::to_string(height));
         m_Texture = engine::Object::New<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, false);
         Show();
     } else if (m_Texture->width() != width || m_Texture->height() != height) {

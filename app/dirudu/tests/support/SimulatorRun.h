@@ -180,9 +180,10 @@ inline fs::path CaptureAt(const fs::path& captures, const std::string& log, int 
 // The embedded world copied into the folder, with the Kestrel's displays at a quarter of their pixels:
 // the software rasteriser's eyes are most of a frame, and what the run checks does not depend on
 // the resolution (the field of view, and so every aim, stays).
-inline fs::path SmallEyedWorld(const fs::path& folder) {
+// A user's world (data/users/NAME, the default world with that user's phone) is copied the same way.
+inline fs::path SmallEyedWorld(const fs::path& folder, const fs::path& source = fs::path(DIRUDU_SOURCE_DIR) / "data") {
     const fs::path world = folder / "world";
-    fs::copy(fs::path(DIRUDU_SOURCE_DIR) / "data", world, fs::copy_options::recursive);
+    fs::copy(source, world, fs::copy_options::recursive);
     const fs::path profile = world / "glasses" / "Kestrel.json";
     nlohmann::json kestrel = nlohmann::json::parse(std::ifstream(profile));
     for (const char* display : {"LEFT_DISPLAY", "RIGHT_DISPLAY"})

@@ -22,6 +22,8 @@
 #include "apps/riding/MoveAppCommand.h"
 #include "apps/riding/routes/BicyclePathItemMediator.h"
 #include "apps/riding/routes/ContinentCommands.h"
+#include "apps/riding/routes/EarthContinentItemMediator.h"
+#include "apps/riding/routes/EarthRotation.h"
 #include "apps/riding/routes/VideoViewItemMediator.h"
 #include "apps/share/signals/ShareType.h"
 #include "engine/core/SceneObject.h"
@@ -141,9 +143,11 @@ void BicycleModule::RegisterOnce() {
     facade->RegisterCommand<ExitAppCommand>(ConstantData::Command_ExitApp);
     facade->RegisterCommand<MoveAppCommand>(ConstantData::Command_MoveApp);
     facade->RegisterMediator(std::make_shared<BicyclePathItemMediator>());
+    facade->RegisterMediator(std::make_shared<EarthContinentItemMediator>());
     facade->RegisterMediator(std::make_shared<MediaPlayerItemMediator>());
     facade->RegisterMediator(std::make_shared<VideoViewItemMediator>());
     facade->RegisterMediator(std::make_shared<PlayerVideoWidgetMediator>());
+    facade->RegisterMediator(std::make_shared<EarthRotationMediator>());
     facade->RegisterMediator(std::make_shared<RideCompleteMediator>());
     facade->RegisterMediator(std::make_shared<RidingMediator>());
     facade->RegisterMediator(std::make_shared<TimeMilestoneMediator>());
@@ -285,10 +289,18 @@ engine::Routine BicycleModule::OpenAnimation() {
     engine::Ref<HomePageWidget> homePage = HomePage();
     if (!homePage) co_return;
     engine::Ref<ScrollViewOptimizationTool> list = homePage->m_SelectScrollViewOptimiztion;
+    engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
+    engine::Ref<IWidgetUI> earth = manager ? manager->GetWidgetPanel(EActionType::EarthWidget) : engine::Ref<IWidgetUI>();
+    engine::Ref<EarthRotation> globe = earth ? earth->GetComponentInChildren<EarthRotation>(true) : engine::Ref<EarthRotation>();
+    if (globe) globe->Init();
     engine::Ref<engine::RectTransform> content = list ? list->Content() : engine::Ref<engine::RectTransform>();
     if (content) {
         content->SetAnchoredPosition(engine::Vector2(0.0f, kListStartY));
         tween::LocalMoveY(content, 0.0f, kAnimationSeconds, true);
+    }
+    if (globe) {
+        globe->transform()->SetLocalRotation(engine::Quaternion(-0.4279f, 0.28875f, -0.8244f, -0.23223f));
+        tween::LocalRotateQuaternion(globe->transform(), engine::Quaternion(-0.926f, -0.0896f, 0.0811f, -0.3568f), kAnimationSeconds);
     }
     co_await engine::WaitForSeconds{kAnimationSeconds};
     if (content) content->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));

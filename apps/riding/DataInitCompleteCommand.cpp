@@ -7,6 +7,8 @@
 #include "apps/riding/BicycleModule.h"
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/HomePageWidget.h"
+#include "apps/riding/routes/EarthContinentItemMediator.h"
+#include "apps/riding/routes/EarthRotation.h"
 #include "apps/riding/routes/SelectPathWidget.h"
 #include "engine/routine/Routine.h"
 #include "foundation/logging/ZVLogger.h"
@@ -39,9 +41,14 @@ engine::Routine ShowCatalogue(std::weak_ptr<BicycleDataProxy> weak) {
         }
     }
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
-    if (!facade || !facade->HasMediator("EarthContinentItemMediator"))
+    if (std::shared_ptr<EarthContinentItemMediator> markers =
+            facade ? facade->RetrieveMediator<EarthContinentItemMediator>(EarthContinentItemMediator::NAME) : nullptr)
+        markers->SortContinentList(*proxy);
+    else
         ZVLogger::Error("[bicycle] EarthContinentItemMediator ==null! SortContinentList not execute!");
     if (proxy->m_BicycleDataList.empty()) co_return;
+    if (std::shared_ptr<EarthRotationMediator> earth = facade ? facade->RetrieveMediator<EarthRotationMediator>(EarthRotationMediator::NAME) : nullptr)
+        earth->RotateEarthByContinent(proxy->m_BicycleDataList.front()->continent);
     engine::Ref<IWidgetUI> titlePanel = manager ? manager->GetWidgetPanel(EActionType::SelectPathWidget) : engine::Ref<IWidgetUI>();
     if (auto* title = dynamic_cast<SelectPathWidget*>(titlePanel.Get()))
         title->ChangeContinentTitle(proxy->m_BicycleDataList.front()->continent);

@@ -1,5 +1,6 @@
 #include "apps/riding/RidingRegistrations.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@
 #include "apps/riding/panels/RidingSlider.h"
 #include "apps/riding/panels/SoundSwitchBtn.h"
 #include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/routes/EarthContinentItem.h"
+#include "apps/riding/routes/EarthRotation.h"
 #include "apps/riding/routes/PreviewViewWidget.h"
 #include "apps/riding/routes/TerrainItem.h"
 #include "apps/riding/routes/VideoViewItem.h"
@@ -83,6 +86,9 @@ constexpr int kPooledViews = 7;
 constexpr int kRouteVideoPlayers = 2;
 constexpr int kCardTerrainSlots = 3;
 constexpr int kPreviewViews = 2;
+// The globe's diameter and its markers' scale, in the page's canvas units.
+constexpr float kGlobeSize = 260.0f;
+constexpr float kMarkerScale = 0.0022f;
 constexpr const char* kPlayerVideoView = "BicyclePrefabs/PlayerVideoView";
 constexpr const char* kReadyRide = "BicyclePrefabs/ReadyRide";
 constexpr float kReadyWidth = 520.0f;
@@ -178,6 +184,55 @@ Ref<SceneObject> BuildPathItem() {
     return root->sceneObject();
 }
 
+// The globe right of the route list, with a marker for each continent at its place.
+void BuildEarth(const Ref<Transform>& page) {
+    struct Continent {
+        const char* key;
+        float latitude, longitude;
+    };
+    static constexpr Continent kContinents[] = {{"NorthAmerica", 45, -100}, {"SouthAmerica", -15, -60}, {"Europe", 50, 15},
+                                                {"Africa", 5, 20},         {"Asia", 45, 90},         {"Australia", -25, 135},
+                                                {"Antarctica", -80, 0}};
+    Ref<SceneObject> panel = SceneObject::Create("EarthWidget", page);
+    panel->transform()->SetLocalPosition(Vector3(kPageWidth * 0.5f + 170.0f, -20.0f, 0.0f));
+    Ref<SceneObject> globe = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Sphere);
+    globe->SetName("Earth");
+    globe->transform()->SetParent(panel->transform(), false);
+    globe->transform()->SetLocalScale(Vector3::one * kGlobeSize);
+    Ref<engine::Material> ocean = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
+    ocean->SetColor("_Color", Color(0.16f, 0.42f, 0.78f, 1));
+    globe->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(ocean);
+    globe->AddComponent<ARInteractiveItem>();
+    globe->AddComponent<EarthRotation>();
+    constexpr float kRadians = 3.14159265f / 180.0f;
+    for (const Continent& continent : kContinents) {
+        const float lat = continent.latitude * kRadians, lon = continent.longitude * kRadians;
+        // Just above the surface of the unit-diameter sphere; longitude 0 faces the wearer.
+        const Vector3 at = Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * 0.52f;
+        Ref<SceneObject> point = SceneObject::Create(continent.key, globe->transform());
+        point->transform()->SetLocalPosition(at);
+        Ref<engine::RectTransform> marker = NewRect("Label", point->transform(), {0, 0}, {200, 90});
+        marker->SetLocalScale(Vector3::one * kMarkerScale);
+        Ref<engine::Image> halo = PictureAt("Halo", marker, {0, 18}, {56, 56}, "recording");
+        halo->SetColor(Color(1, 0.85f, 0.3f, 0));
+        halo->SetRaycastTarget(false);
+        Ref<engine::Image> outline = PictureAt("Outline", marker, {0, 18}, {72, 72}, "reticle");
+        outline->SetColor(Color(1, 1, 1, 0));
+        outline->SetRaycastTarget(false);
+        Ref<engine::Text> name = TextAt("Name", marker, {0, -22}, {200, 30}, 24, engine::TextAnchor::MiddleCenter);
+        Ref<engine::Text> routes = TextAt("Routes", marker, {0, -48}, {200, 24}, 18, engine::TextAnchor::MiddleCenter);
+        Ref<EarthContinentItem> item = point->AddComponent<EarthContinentItem>();
+        item->parent = globe->transform();
+        item->m_ContinentKey = continent.key;
+        item->m_HaloIcon = halo;
+        item->m_OutLineIcon = outline;
+        item->m_NameText = name;
+        item->m_RoutesText = routes;
+    }
+    Ref<EarthWidget> widget = panel->AddComponent<EarthWidget>();
+    widget->m_OpenedScale = Vector3::one;
+}
+
 // The home page: the route list under the loading indicator.
 Ref<SceneObject> BuildHomePage() {
     Ref<engine::RectTransform> root = CanvasRoot("HomePage", {kPageWidth, kPageHeight});
@@ -228,6 +283,7 @@ Ref<SceneObject> BuildHomePage() {
         view->sceneObject()->AddComponent<VideoViewItem>()->m_Display = display;
     }
     previews->sceneObject()->AddComponent<PreviewViewWidget>();
+    BuildEarth(root);
     Ref<HomePageWidget> page = root->sceneObject()->AddComponent<HomePageWidget>();
     page->SetRouteList(list);
     page->m_LoadingView = loading->sceneObject();

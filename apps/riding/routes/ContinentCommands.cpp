@@ -7,6 +7,7 @@
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/HomePageWidget.h"
+#include "apps/riding/routes/EarthRotation.h"
 #include "apps/riding/routes/SelectPathWidget.h"
 #include "foundation/logging/ZVLogger.h"
 #include "mvc/Notification.h"
@@ -64,6 +65,9 @@ void RotateEarthCommand::Execute(const mvc::Notification& notification) {
         return;
     }
     proxy->m_CurrentContinentIndex = route->indexContinent;
+    if (std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance())
+        if (std::shared_ptr<EarthRotationMediator> earth = facade->RetrieveMediator<EarthRotationMediator>(EarthRotationMediator::NAME))
+            earth->RotateEarthByContinent(route->continent);
     engine::Ref<SelectPathWidget> title = PanelOf<SelectPathWidget>(EActionType::SelectPathWidget);
     if (!title) {
         ZVLogger::Error("[bicycle] EActionType.SelectPathWidget ==null!");

@@ -31,6 +31,9 @@
 #include "apps/riding/panels/RidingWidget.h"
 #include "apps/riding/panels/PauseTextView.h"
 #include "apps/riding/panels/SoundSwitchBtn.h"
+#include "apps/riding/routes/EarthContinentItem.h"
+#include "apps/riding/routes/EarthContinentItemMediator.h"
+#include "apps/riding/routes/EarthRotation.h"
 #include "apps/riding/routes/TerrainItem.h"
 #include "engine/ui/Image.h"
 #include "ui/localization/Localization.h"
@@ -61,6 +64,8 @@
 #include "home/shell/features/riding/RidingApp.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
+#include "mvc/Mediator.h"
+#include "mvc/Notification.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 
 namespace dirudu {
@@ -509,6 +514,62 @@ TEST_F(BicycleModuleTest, ACoverIsAppliedOnlyWhileTheCardStillShowsItsRoute) {
     card->SetPreviewTextureCallBack(cover, "card-cover");
     EXPECT_TRUE(card->m_PreviewImage->texture() == cover->texture());
     EXPECT_EQ(cover->usedNum, 1);
+}
+
+class ShowContinentListener : public mvc::Mediator {
+public:
+    ShowContinentListener() : mvc::Mediator("ShowContinentListener") {}
+    std::vector<std::string> ListNotificationInterests() const override { return {"ShowContinentPath"}; }
+    void HandleNotification(const mvc::Notification& notification) override { Shown.push_back(std::any_cast<int>(notification.Body())); }
+    std::vector<int> Shown;
+};
+
+TEST_F(BicycleModuleTest, TheGlobeMarksTheCataloguesContinentsSettlesOnOneFromTheListAndSwitchesTheListOnlyWhenReleased) {
+    OpenBicycle(RidingEntry());
+    std::vector<BicycleItemDataPtr> routes;
+    for (const char* continent : {"Europe", "Asia", "Atlantis"}) {
+        auto route = std::make_shared<BicycleItemData>();
+        route->id = std::string("globe-") + continent;
+        route->continent = continent;
+        route->indexContinent = static_cast<int>(routes.size());
+        routes.push_back(route);
+    }
+    Proxy()->m_BicycleDataList = routes;
+    Step(90);
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    auto listener = std::make_shared<ShowContinentListener>();
+    facade->RegisterMediator(listener);
+    std::shared_ptr<EarthContinentItemMediator> markers = facade->RetrieveMediator<EarthContinentItemMediator>(EarthContinentItemMediator::NAME);
+    std::shared_ptr<EarthRotationMediator> earth = facade->RetrieveMediator<EarthRotationMediator>(EarthRotationMediator::NAME);
+    ASSERT_TRUE(markers && earth);
+    markers->SortContinentList(*Proxy());
+    ASSERT_EQ(markers->GetPathCount(), 2);
+    EXPECT_EQ(LogCount("[bicycle] SortContinentList error continent:Atlantis"), 1u);
+    Ref<EarthContinentItem> asia = markers->GetContinentItem(1);
+    ASSERT_TRUE(asia);
+    EXPECT_EQ(asia->m_ContinentKey, "Asia");
+    EXPECT_TRUE(asia->sceneObject()->activeSelf());
+    EXPECT_NE(asia->m_RoutesText->text().find("1 "), std::string::npos) << asia->m_RoutesText->text();
+    Ref<EarthRotation> globe = earth->GetEarthRotation();
+    ASSERT_TRUE(globe);
+
+    earth->RotateEarthByContinent("Asia");
+    EXPECT_EQ(globe->CurrentContinentIndex(), 1);
+    Step(250);
+    EXPECT_TRUE(globe->IsRotateComplete());
+    EXPECT_LT(globe->GetAngleForwardAndContinent(1), 5.0f) << "Asia faces the wearer";
+    EXPECT_EQ(globe->GetMinAngleIndex(), 1);
+    EXPECT_NEAR(asia->m_HaloIcon->color().a, 1.0f, 1e-3f) << "the settled continent is highlighted";
+    EXPECT_TRUE(listener->Shown.empty()) << "a turn from the list does not move the list";
+
+    engine::PointerEventData laser{Ref<engine::EventSystem>()};
+    globe->OnPointerDown(laser);
+    globe->OnPointerUp(laser);
+    EXPECT_TRUE(listener->Shown.empty()) << "released on the continent the list shows";
+    globe->RotationByIndex(0);
+    globe->OnPointerDown(laser);
+    globe->OnPointerUp(laser);
+    EXPECT_EQ(listener->Shown, std::vector<int>{1}) << "released before it turned away, Asia is nearest and the list follows";
 }
 
 // A route of the jump options ridden on the riding window, at its first resolution.

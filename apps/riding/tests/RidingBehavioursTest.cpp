@@ -3,6 +3,8 @@
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/behaviours/ButtonPopText.h"
 #include "apps/riding/behaviours/RecordStateIcon.h"
+#include "apps/riding/panels/RidingSlider.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "engine/core/Object.h"
@@ -154,6 +156,46 @@ TEST_F(RidingBehavioursTest, TheRecordingIconStartsHiddenShowsGreenWhileRecordin
         EXPECT_EQ(object->activeSelf(), c.recording);
         EXPECT_TRUE(icon->icon->color() == c.tint) << c.recording;
     }
+    engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(RidingBehavioursTest, ARideSliderMovesWithAFingerDraggedUpTheTouchPadOnlyWhileTheLaserRestsOnIt) {
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("Volume");
+    object->AddComponent<engine::RectTransform>();
+    Ref<engine::CanvasGroup> group = object->AddComponent<engine::CanvasGroup>();
+    Ref<RidingSlider> slider = object->AddComponent<RidingSlider>();
+    slider->m_CanvasGroup = group;
+    slider->SetValue(0.5f);
+    engine::PointerEventData laser{Ref<engine::EventSystem>()};
+    const auto finger = [&](float y, bool pressed) {
+        Scripted->Touching[0] = pressed;
+        Scripted->Touch[0] = engine::Vector2(0.0f, y);
+        Button(pressed ? ControllerButton::TRIGGER : NoButton);
+        Step(1);
+    };
+    finger(0.1f, true);
+    finger(0.4f, true);
+    finger(0.0f, false);
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f) << "the laser is elsewhere";
+
+    slider->OnPointerEnter(laser);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    const struct {
+        float y;
+        bool pressed;
+        float value;
+    } drag[] = {{0.1f, true, 0.5f}, {0.3f, true, 0.7f}, {0.2f, true, 0.6f}, {1.0f, true, 1.0f}, {1.0f, false, 1.0f}};
+    for (const auto& step : drag) {
+        finger(step.y, step.pressed);
+        EXPECT_NEAR(slider->value(), step.value, 1e-4f) << step.y;
+    }
+    // A press without a finger on the pad starts no drag.
+    finger(0.0f, true);
+    finger(-0.5f, true);
+    EXPECT_NEAR(slider->value(), 1.0f, 1e-4f);
+    finger(0.0f, false);
+    slider->OnPointerExit(laser);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.4f);
     engine::Object::DestroyImmediate(object);
 }
 

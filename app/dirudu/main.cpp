@@ -65,6 +65,7 @@
 #include "phone/PhoneProfile.h"
 #include "sdk/core/config/ZVSdkSettings.h"
 #include "phone/app/ActivityState.h"
+#include "phone/app/EngineKeyboard.h"
 #include "phone/app/SystemBattery.h"
 #include "zvapi/HostLink.h"
 #include "zvapi/PhoneLink.h"
@@ -291,6 +292,7 @@ int main(int argc, char** argv) {
     engine::Host host(options);
     // The engine's battery is the phone's, as the device's OS reports it (the host reset it).
     phone::FeedEngineBattery(simulatedPhone);
+    phone::FeedEngineKeyboard(simulatedPhone);
     dirudu::LoadingScene::InitializeLogSettings();
     engine::Application::SetTargetFrameRate(60);
     dirudu::QuitSignals::Attach(host);

@@ -38,6 +38,7 @@
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
+#include "phone/app/EngineKeyboard.h"
 #include "phone/web/WebService.h"
 #include "sdk/input/ARInteractiveItem.h"
 
@@ -120,9 +121,11 @@ void ShareInputUI::Awake() {
         m_DynamicLayout->reLayoutAction = [self](float offsetWidth) {
             if (self) self->BgLayout(offsetWidth);
         };
-    // The phone keyboard types into the panel's field being edited, as it does into web pages.
+    // The phone keyboard types into the panel's field being edited, else as it did before.
     if (phone::Phone* const device = phone::Phone::Current())
-        device->Web().SetFieldTyping([self](const std::string& text) { return self && self->TypeIntoField(text); });
+        device->Web().SetFieldTyping([self](const std::string& text) {
+            return (self && self->TypeIntoField(text)) || phone::TypeIntoEngineField(text);
+        });
     if (m_EmailInputField)
         m_EmailInputField->onEndEdit().AddListener([self](const std::string& text) {
             if (self) self->OnInputEndEditCallback(text);
@@ -154,7 +157,7 @@ void ShareInputUI::Start() {
 }
 
 void ShareInputUI::OnDestroy() {
-    if (phone::Phone* const device = phone::Phone::Current()) device->Web().SetFieldTyping(nullptr);
+    if (phone::Phone* const device = phone::Phone::Current()) phone::FeedEngineKeyboard(*device);
     m_RecentContactsUIList.clear();
     m_InviteEmailItemList.clear();
     m_AllEmailItemList.clear();

@@ -189,7 +189,13 @@ bool WindowPresenter::PumpEvents()
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!event.key.repeat) Input::QueueKey(KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            // The editing keys type as the phone's keyboard does; characters come as text input.
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) Input::QueueText("\b");
+            if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+                (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
+                Input::QueueText("\n");
             break;
+        case SDL_TEXTINPUT: Input::QueueText(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (int button = ButtonOf(event.button.button); button >= 0)

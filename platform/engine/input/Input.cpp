@@ -9,6 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/MainThread.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/text/Utf8.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ constexpr float kAxisPerNotch = 0.1f;
 constexpr std::size_t kMaxQueued = 4096;
 
 struct InputEvent {
-    enum class Kind { Key, Button, Motion, Position, Scroll } kind;
+    enum class Kind { Key, Button, Motion, Position, Scroll, Typed } kind;
     int code = 0;
     bool down = false;
     float x = 0;
@@ -56,6 +57,7 @@ public:
         m_ButtonsUp.reset();
         m_Motion = Vector2::zero;
         m_Scroll = 0;
+        m_Typed.clear();
         std::bitset<kKeyCount> keysChanged;
         std::bitset<kButtonCount> buttonsChanged;
         std::deque<InputEvent> later;
@@ -84,6 +86,8 @@ public:
             } else if (e.kind == InputEvent::Kind::Motion) {
                 m_Motion.x += e.x;
                 m_Motion.y += e.y;
+            } else if (e.kind == InputEvent::Kind::Typed) {
+                m_Typed.push_back(TypedKey(static_cast<char32_t>(e.code)));
             } else if (e.kind == InputEvent::Kind::Position) {
                 m_Position = Vector3(e.x, static_cast<float>(Screen::height()) - e.y, 0);
             } else {
@@ -101,7 +105,14 @@ public:
         return button >= 0 && button < kButtonCount && set[static_cast<std::size_t>(button)];
     }
 
+    static KeyEvent TypedKey(char32_t c) {
+        if (c == U'\n') return KeyEvent::Press(KeyEvent::Key::Return);
+        if (c == U'\b') return KeyEvent::Press(KeyEvent::Key::Backspace);
+        return KeyEvent::Char(c);
+    }
+
     std::deque<InputEvent> m_Queue;
+    std::deque<KeyEvent> m_Typed;
     std::bitset<kKeyCount> m_Keys, m_KeysDown, m_KeysUp;
     std::bitset<kButtonCount> m_Buttons, m_ButtonsDown, m_ButtonsUp;
     Vector2 m_Motion = Vector2::zero;
@@ -190,6 +201,19 @@ Vector3 Input::mousePosition() {
 Vector2 Input::mouseScrollDelta() {
     const InputState* s = State();
     return s ? Vector2(0, s->m_Scroll) : Vector2::zero;
+}
+
+bool Input::PopKeyEvent(KeyEvent& event) {
+    InputState* s = State();
+    if (!s || s->m_Typed.empty()) return false;
+    event = s->m_Typed.front();
+    s->m_Typed.pop_front();
+    return true;
+}
+
+void Input::QueueText(std::string_view text) {
+    for (const char32_t c : utf8::Decode(text))
+        if (c != U'\r') QueueEvent({InputEvent::Kind::Typed, static_cast<int>(c), false, 0, 0});
 }
 
 void Input::QueueKey(KeyCode key, bool down) {

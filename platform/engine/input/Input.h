@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/input/KeyCode.h"
+#include "engine/ui/events/KeyEvent.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -31,6 +32,9 @@ public:
     // In screen pixels, origin bottom left.
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
+    // Takes the next key typed for the frame's text field (a character, Return or Backspace);
+    // false when none is left. Typing nobody takes is dropped at the next frame.
+    static bool PopKeyEvent(KeyEvent& event);
 
     // Feeding, thread-safe.
     static void QueueKey(KeyCode key, bool down);
@@ -40,6 +44,9 @@ public:
     static void QueueMouseMotion(float dx, float dy);
     static void QueueMousePosition(float x, float y);
     static void QueueScroll(float notches);
+    // Typed text in UTF-8, as the phone's keyboard or the window gives it: a line break presses
+    // Return, '\b' Backspace.
+    static void QueueText(std::string_view text);
 };
 
 }  // namespace engine

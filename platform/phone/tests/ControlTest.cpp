@@ -3,9 +3,13 @@
 #include "PhoneTestSupport.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/host/Host.h"
+#include "engine/tests/ui/UIEventTestSupport.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "phone/ControlFile.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/DeviceState.h"
+#include "phone/app/EngineKeyboard.h"
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/SystemBattery.h"
 
@@ -213,6 +217,29 @@ TEST_F(ControlTest, ControlFileAppliesWholeAppendedLines) {
   append("\"level\":40}\n");
   EXPECT_EQ(follower.ApplyNewLines(), 1);
   EXPECT_EQ(phone().Device().BatteryLevel(), 40);
+}
+
+// The glasses' own text field being edited takes the phone keyboard's text before any web page,
+// through the engine's typed text.
+TEST_F(ControlTest, ThePhoneKeyboardTypesIntoTheEngineFieldBeingEdited) {
+  engine::uitest::OverlayUI ui;
+  ui.module->SetInputOverride(engine::SceneObject::Create("Keyboard")->AddComponent<engine::BaseInput>());
+  FeedEngineKeyboard(phone());
+  EXPECT_FALSE(phone().Control().TypeWebText("early")) << "no field is edited and no page has the focus";
+  const auto box = ui.AddImage("Field", nullptr, {100, 100, 300, 40});
+  const auto field = box->sceneObject()->AddComponent<engine::InputField>();
+  const auto label = engine::uitest::MakeRect("Text", box->transform(), {300, 40})->sceneObject()->AddComponent<engine::Text>();
+  field->SetTextComponent(label);
+  std::vector<std::string> ended;
+  field->onEndEdit().AddListener([&ended](const std::string& text) { ended.push_back(text); });
+  field->Select();
+  field->ActivateInputField();
+  ui.Frame({1000, 1000});
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(phone().Control().Apply(R"({"event":"web_text","text":"dirudu.example\n"})"));
+  for (int i = 0; i < 50 && ended.empty(); ++i) ui.Frame({1000, 1000});
+  EXPECT_EQ(ended, std::vector<std::string>{"dirudu.example"});
+  EXPECT_FALSE(phone().Control().TypeWebText("late")) << "the ended edit lets go of the keyboard";
 }
 
 // The engine asks the phone's battery as an app on Android does: the intent's level over its scale.

@@ -329,6 +329,8 @@ bool SimulatorScript::ApplyInput(const std::string& command, const json& line) {
         engine::Input::QueueMouseMotion(dx, dy);
     } else if (command == "scroll") {
         engine::Input::QueueScroll(ScriptFloat(line.at("notches"), "notches"));
+    } else if (command == "text") {
+        engine::Input::QueueText(line.at("text").get<std::string>());
     } else {
         throw BadLine("unknown input '" + command + "'");
     }

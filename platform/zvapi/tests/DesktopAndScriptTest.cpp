@@ -313,6 +313,7 @@ TEST_F(ScriptTest, OneFileDrivesThePhoneTheGlassesAndTheInput) {
     phone::Phone simulated(options);
     Write(R"({"frame":2,"event":"controller","app":false,"touch":true,"home":false,"x":0.25,"y":0.5}
 {"frame":2,"input":"key","key":"e","down":true}
+{"frame":2,"input":"text","text":"o\n"}
 {"frame":3,"glasses":"wear","on":false}
 )");
     engine::Host host;
@@ -325,6 +326,11 @@ TEST_F(ScriptTest, OneFileDrivesThePhoneTheGlassesAndTheInput) {
     ASSERT_TRUE(simulated.Screen().Buttons().has_value());
     EXPECT_FLOAT_EQ(simulated.Screen().Buttons()->x, 0.25f);
     EXPECT_TRUE(Input::GetKey(KeyCode::E));  // the key applies in its own frame
+    engine::KeyEvent typed;
+    ASSERT_TRUE(Input::PopKeyEvent(typed));  // and so does the typing, for the field being edited
+    EXPECT_EQ(typed.character, U'o');
+    ASSERT_TRUE(Input::PopKeyEvent(typed));
+    EXPECT_EQ(typed.key, engine::KeyEvent::Key::Return);
     EXPECT_GT(sim().LivePose().position.y, 0);
     host.RunFrames(1);
     EXPECT_EQ(script->pendingCount(), 0u);

@@ -147,7 +147,10 @@ void ZVInputModule::UpdateModule() {
 
 void ZVInputModule::Process() {
     Initialize();
-    if (isActiveAndEnabled()) ProcessRaycast();
+    if (!isActiveAndEnabled()) return;
+    // The selected text field takes the keyboard's typing before the laser moves the selection.
+    SendUpdateEventToSelectedObject();
+    ProcessRaycast();
 }
 
 void ZVInputModule::OnApplicationQuit() { State().isApplicationQuitting = true; }

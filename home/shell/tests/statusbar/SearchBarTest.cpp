@@ -12,6 +12,7 @@
 #include "StatusBarTestSupport.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
+#include "sdk/input/pointer/ZVInputModule.h"
 #include "ui/localization/Localization.h"
 
 namespace dirudu {
@@ -266,6 +268,30 @@ TEST_F(SearchBarTest, SubmittingTextOpensAWebWindowFlyingInAndEmptiesTheField) {
     EXPECT_EQ(m_Recorder->bodies[0].address, "weather");
     EXPECT_EQ(m_Recorder->bodies[0].animation, WebViewWidgetOpenAnimationEnum::FlyIn);
     EXPECT_EQ(bar->m_InputField->text(), "");
+}
+
+// Focused, the field takes what the wearer types (the phone's keyboard feeds the engine's typed
+// text) through the laser's input module; the typed line break submits it.
+TEST_F(SearchBarTest, TheLasersInputModuleHandsTypedTextToTheFocusedFieldWhichSubmitsIt) {
+    AppSettings::enabledFeatures().insert(AppFeature::WebView);
+    Ref<HomeSearchBar> bar = MakeSearchBar();
+    ASSERT_TRUE(bar);
+    bar->m_InputField->SetTextComponent(
+        SceneObject::Create("Text", bar->transform())->AddComponent<engine::Text>());
+    Ref<ZVInputModule> module = ZVInputModule::Instance();
+    ASSERT_TRUE(module);
+    bar->m_InputField->Select();
+    bar->m_InputField->ActivateInputField();
+    Frames(2);
+    ASSERT_TRUE(bar->m_InputField->isFocused());
+    engine::Input::QueueText("dirudu.examplx\be\n");
+    Frames(2);
+    ASSERT_EQ(m_Recorder->bodies.size(), 1u);
+    EXPECT_EQ(m_Recorder->bodies[0].address, "dirudu.example");
+    EXPECT_EQ(m_Recorder->bodies[0].animation, WebViewWidgetOpenAnimationEnum::FlyIn);
+    EXPECT_EQ(bar->m_InputField->text(), "");
+    engine::Object::Destroy(module->sceneObject());
+    Frames(1);
 }
 
 TEST_F(SearchBarTest, WithoutTheWebViewFeatureTheSearchBarIsRemoved) {

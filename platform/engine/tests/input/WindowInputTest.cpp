@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -70,6 +71,36 @@ TEST_F(WindowInputTest, KeysButtonsAndTheMouseBecomeInput) {
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_FALSE(PresentAndStep());
+}
+
+// The window's typing is the engine's typed text: characters from text input, the editing keys
+// from key presses (Backspace repeats while held).
+TEST_F(WindowInputTest, TypingInTheWindowBecomesTypedKeys) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "a\u00e9");
+    Push(text);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    Push(key);
+    key.key.repeat = 1;
+    Push(key);
+    key.key.repeat = 0;
+    key.key.keysym.sym = SDLK_RETURN;
+    Push(key);
+    ASSERT_TRUE(PresentAndStep());
+    std::vector<KeyEvent> typed;
+    for (KeyEvent e; Input::PopKeyEvent(e);) typed.push_back(e);
+    ASSERT_EQ(typed.size(), 5u);
+    EXPECT_EQ(typed[0].character, U'a');
+    EXPECT_EQ(typed[1].character, U'\u00e9');
+    EXPECT_EQ(typed[2].key, KeyEvent::Key::Backspace);
+    EXPECT_EQ(typed[3].key, KeyEvent::Key::Backspace);
+    EXPECT_EQ(typed[4].key, KeyEvent::Key::Return);
+    ASSERT_TRUE(PresentAndStep());
+    KeyEvent none;
+    EXPECT_FALSE(Input::PopKeyEvent(none)) << "each typing is seen in one frame";
 }
 
 }  // namespace

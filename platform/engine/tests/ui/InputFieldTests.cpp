@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/tests/ui/UIEventTestSupport.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -146,6 +148,28 @@ TEST_F(InputFieldTest, ClickingFocusesAndKeysFromTheModuleReachTheField)
     ui.Frame({1000, 1000}, true);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"ok"}));
+}
+
+// Without a test keyboard the module reads what the phone's keyboard, the window or a script
+// typed, from any thread, in the next frame; typing nobody takes is not kept for later.
+TEST_F(InputFieldTest, TextTypedThroughTheEngineInputReachesTheFieldBeingEdited)
+{
+    ui.module->SetInputOverride(SceneObject::Create("Keyboard")->AddComponent<BaseInput>());
+    Input::QueueText("lost");
+    ui.Frame({1000, 1000});
+    EXPECT_FALSE(InputField::AnyEditing());
+    Focus();
+    EXPECT_TRUE(InputField::AnyEditing());
+    EXPECT_EQ(field->text(), "");
+    std::thread([] { Input::QueueText("h\u00e9x\bllo"); }).join();
+    ui.Frame({1000, 1000});
+    ui.Frame({1000, 1000});
+    EXPECT_EQ(field->text(), "h\u00e9llo");
+    Input::QueueText("\n");
+    ui.Frame({1000, 1000});
+    EXPECT_FALSE(field->isFocused()) << "a line break presses Return";
+    EXPECT_FALSE(InputField::AnyEditing());
+    EXPECT_EQ(ended, (std::vector<std::string>{"h\u00e9llo"}));
 }
 
 TEST_F(InputFieldTest, CaretSelectionAndClipboard)

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -345,6 +346,15 @@ void InputField::UpdateLabel()
         m_TextComponent->SetText(m_Text);
 }
 
+namespace {
+std::atomic<int> s_EditingFields{0};
+}
+
+bool InputField::AnyEditing()
+{
+    return s_EditingFields.load() > 0;
+}
+
 void InputField::ActivateInputField()
 {
     if (!m_TextComponent || !IsActive() || !IsInteractable())
@@ -359,6 +369,8 @@ void InputField::ActivateInputFieldInternal()
         return;
     if (system->currentSelectedGameObject() != sceneObject())
         system->SetSelectedGameObject(sceneObject());
+    if (!m_AllowInput)
+        ++s_EditingFields;
     m_AllowInput = true;
     m_OriginalText = m_Chars;
     m_WasCanceled = false;
@@ -373,6 +385,7 @@ void InputField::DeactivateInputField()
     if (!m_AllowInput)
         return;
     m_AllowInput = false;
+    --s_EditingFields;
     if (m_TextComponent && IsInteractable()) {
         if (m_WasCanceled && m_Chars != m_OriginalText) {
             m_Chars = m_OriginalText;

@@ -100,6 +100,8 @@ public:
     bool hasValidateInput() const { return !m_Validators.empty(); }
 
     bool isFocused() const { return m_AllowInput; }
+    // Whether any field takes typed text now; any thread, so a keyboard knows where it types.
+    static bool AnyEditing();
     int caretPosition() const { return m_CaretSelectPosition; }
     void SetCaretPosition(int value);
     int selectionAnchorPosition() const { return m_CaretPosition; }

@@ -102,6 +102,17 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, const Re
     }
 }
 
+bool BaseInputModule::SendUpdateEventToSelectedObject()
+{
+    Ref<EventSystem> system = eventSystem();
+    if (!system || !system->currentSelectedGameObject())
+        return false;
+    BaseEventData& data = GetBaseEventData();
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(system->currentSelectedGameObject(), data,
+                                                   ExecuteEvents::updateSelectedHandler);
+    return data.used();
+}
+
 BaseEventData& BaseInputModule::GetBaseEventData()
 {
     if (!m_BaseEventData)

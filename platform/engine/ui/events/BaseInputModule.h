@@ -53,6 +53,10 @@ public:
     void OnDisable() override;
 
 protected:
+    // The selected object's per-frame update (a text field reads its typed keys there); true
+    // when it used the event.
+    bool SendUpdateEventToSelectedObject();
+
     std::vector<RaycastResult> m_RaycastResultCache;
 
 private:

@@ -66,17 +66,6 @@ void StandaloneInputModule::Process()
         ProcessMouseEvent();
 }
 
-bool StandaloneInputModule::SendUpdateEventToSelectedObject()
-{
-    Ref<EventSystem> system = eventSystem();
-    if (!system || !system->currentSelectedGameObject())
-        return false;
-    BaseEventData& data = GetBaseEventData();
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(system->currentSelectedGameObject(), data,
-                                                   ExecuteEvents::updateSelectedHandler);
-    return data.used();
-}
-
 void StandaloneInputModule::ProcessMouseEvent()
 {
     Ref<BaseInput> in = input();

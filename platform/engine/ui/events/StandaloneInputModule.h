@@ -17,7 +17,6 @@ public:
 
 protected:
     void ProcessMouseEvent();
-    bool SendUpdateEventToSelectedObject();
 
 private:
     ButtonState m_Buttons[3];

@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/tests/ui/UIEventTestSupport.h"
+#include "engine/ui/events/EventSystem.h"
 #include "sdk/input/pointer/ZVPointerEventData.h"
 #include "sdk/input/tests/pointer/PointerFixture.h"
 
@@ -219,6 +220,24 @@ TEST_F(ZVInputModuleTest, TheInstanceLivesOnTheEventSystemAndOneIsMadeWhenMissin
     EXPECT_EQ(module->sceneObject()->name(), "[EventSystem]");
     EXPECT_TRUE(module->GetComponent<engine::EventSystem>());
     EXPECT_TRUE(ZVInputModule::Active());
+}
+
+// The selected object (a text field reading the keyboard's typing) gets its update every frame.
+class SelectedUpdates : public engine::UIBehaviour, public engine::IUpdateSelectedHandler {
+public:
+    void OnUpdateSelected(engine::BaseEventData&) override { ++count; }
+    int count = 0;
+};
+
+TEST_F(ZVInputModuleTest, TheSelectedObjectIsUpdatedEachFrame) {
+    Ref<ZVInputModule> module = ZVInputModule::Instance();
+    ASSERT_TRUE(module);
+    Ref<SelectedUpdates> field = SceneObject::Create("Field")->AddComponent<SelectedUpdates>();
+    Frames(2);
+    EXPECT_EQ(field->count, 0);
+    module->GetComponent<engine::EventSystem>()->SetSelectedGameObject(field->sceneObject());
+    Frames(3);
+    EXPECT_EQ(field->count, 3);
 }
 
 }  // namespace

@@ -84,6 +84,14 @@ void GroupPage_1_Mediator::Start() {
                            CreateGroupEntityRequest{groups[i], static_cast<std::int32_t>(i)});
 }
 
+// The creating node hands the template its parameters only after its scale-in has begun, well
+// after the page's first frame: a focus that comes later still marks its icon.
+void GroupPage_1_Mediator::Update() {
+    if (!m_Built || !m_GroupPage || m_GroupPage->focusPackageName == m_FocusPackageName) return;
+    m_FocusPackageName = m_GroupPage->focusPackageName;
+    MarkFocusIcons();
+}
+
 void GroupPage_1_Mediator::OnDestroy() {
     if (m_Facade) m_Facade->RemoveProxy(GroupPage_1_Proxy::NAME);
     if (m_Listening)
@@ -107,18 +115,25 @@ void GroupPage_1_Mediator::BuildPage() {
     for (const engine::Ref<IconGroupEntity>& entity : m_GroupEntityList)
         if (entity) groups.push_back(entity.Get());
     m_ScrollView->FillData(groups);
-    const engine::Ref<PageScrolleView> scrollView = m_ScrollView;
-    for (const engine::Ref<AppIcon>& icon : m_ScrollView->GetComponentsInChildren<AppIcon>(true)) {
-        if (!icon->GetAppInfo() || icon->GetAppInfo()->packageName != m_FocusPackageName) continue;
-        icon->sceneObject()->AddComponent<GroupPage_1_TutorialIcon>();
-        icon->OnClick.Subscribe([scrollView] {
-            if (scrollView) scrollView->sceneObject()->SetActive(false);
-        });
-    }
+    m_Built = true;
+    MarkFocusIcons();
     for (const engine::Ref<IconGroupVerticalLayout>& layout : m_ScrollView->GetComponentsInChildren<IconGroupVerticalLayout>(true)) {
         layout->SetLayout();
         for (const engine::Ref<IconMotionAnchor>& anchor : layout->GetComponentsInChildren<IconMotionAnchor>(true))
             anchor->MoveImmediately();
+    }
+}
+
+void GroupPage_1_Mediator::MarkFocusIcons() {
+    if (!m_ScrollView || m_FocusPackageName.empty()) return;
+    const engine::Ref<PageScrolleView> scrollView = m_ScrollView;
+    for (const engine::Ref<AppIcon>& icon : m_ScrollView->GetComponentsInChildren<AppIcon>(true)) {
+        if (!icon->GetAppInfo() || icon->GetAppInfo()->packageName != m_FocusPackageName) continue;
+        if (icon->GetComponent<GroupPage_1_TutorialIcon>()) continue;
+        icon->sceneObject()->AddComponent<GroupPage_1_TutorialIcon>();
+        icon->OnClick.Subscribe([scrollView] {
+            if (scrollView) scrollView->sceneObject()->SetActive(false);
+        });
     }
 }
 

@@ -66,17 +66,20 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void OnCreateGroupEntityRsp(const std::any& sender, const EventCenter::Args& args);
     void BuildPage();
+    void MarkFocusIcons();
 
     std::shared_ptr<mvc::Facade> m_Facade;
     std::shared_ptr<GroupPage_1_Proxy> m_Proxy;
     std::vector<engine::Ref<IconGroupEntity>> m_GroupEntityList;
     std::string m_FocusPackageName;
     bool m_Listening = false;
+    bool m_Built = false;
 };
 
 }  // namespace dirudu

@@ -142,11 +142,18 @@ TEST_F(GroupPageTest, ThreeRecordsAreAskedForByTokenAndThePageIsFilledOnceTheLas
     EXPECT_FALSE(mvc::Facade::GetInstance(GroupPage_1_Mediator::FACADE)->HasProxy(GroupPage_1_Proxy::NAME));
 }
 
-TEST_F(GroupPageTest, WithoutTheFocusPackageThePageIsBuiltWithoutTutorialIcon) {
+TEST_F(GroupPageTest, WithoutTheFocusPackageThePageIsBuiltWithoutTutorialIconAndALaterFocusStillMarksIt) {
     StartWith(kThreeGroups);
     Ref<GroupPage_1_Mediator> page = MakePage("simulate.widget_9");
     ASSERT_EQ(IconsOf(page).size(), 3u);
     for (const Ref<AppIcon>& icon : IconsOf(page)) EXPECT_FALSE(icon->GetComponent<GroupPage_1_TutorialIcon>());
+
+    // As the creating node hands it over: after the page was built.
+    page->m_GroupPage->ReceiveParam({{"param", "p1"}});
+    Settle(1);
+    for (const Ref<AppIcon>& icon : IconsOf(page))
+        EXPECT_EQ(static_cast<bool>(icon->GetComponent<GroupPage_1_TutorialIcon>()), icon->GetAppInfo()->packageName == "p1")
+            << icon->GetAppInfo()->packageName;
 }
 
 TEST_F(GroupPageTest, AnUnreadableLayoutIsAnErrorAndBuildsNothing) {

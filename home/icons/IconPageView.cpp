@@ -15,10 +15,12 @@
 #include "framework/modules/ModuleManager.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/AppSettings.h"
+#include "framework/settings/Constant.h"
 #include "framework/utilities/CacheTransform.h"
 #include "home/frame/FrameModule.h"
 #include "home/frame/FrameViewMenu.h"
 #include "home/icons/AppIcon.h"
+#include "home/icons/GroupEntityRequest.h"
 #include "home/icons/IconEditorModeToggle.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconMotionAnchor.h"
@@ -150,6 +152,7 @@ void IconPageView::ListenBus(bool on) {
         {AppIcon::EVENT_DROP_ICON, EventCenter::Handler(this, &IconPageView::OnDropIcon)},
         {AppInfoProxy::EVENT_DELETE_APP_ICON, EventCenter::Handler(this, &IconPageView::OnDeleteAppIconEvent)},
         {AppIcon::EVENT_LONG_PRESS_ICON, EventCenter::Handler(this, &IconPageView::OnLongPressIcon)},
+        {Constant::Event_IconModule_CreateGroupEntity_Req, EventCenter::Handler(this, &IconPageView::OnCreateGroupEntityReq)},
     };
     for (const auto& [name, handler] : handlers) {
         if (on)
@@ -171,6 +174,22 @@ void IconPageView::OnLongPressIcon(const std::any&, const EventCenter::Args& arg
 
 void IconPageView::OnDeleteAppIconEvent(const std::any&, const EventCenter::Args& args) {
     if (const auto* appInfo = std::any_cast<std::shared_ptr<AppInfo>>(&args.param)) DeleteAppIcon(*appInfo);
+}
+
+// The entity is the asker's: it stands on none of the view's pages. Its icons are made afresh.
+void IconPageView::OnCreateGroupEntityReq(const std::any&, const EventCenter::Args& args) {
+    const auto* request = std::any_cast<CreateGroupEntityRequest>(&args.param);
+    if (!request) return;
+    AppInfoGroup group = request->group;
+    group.SetAppInfoProxy(GetAppInfoProxy());
+    CreateGroupEntityResponse response;
+    response.token = request->token;
+    try {
+        if (m_GroupMediator) response.groupEntity = m_GroupMediator->CreateGroupEntity(group, true);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[IconPageView] OnCreateGroupEntityReq: ") + error.what());
+    }
+    Raise(Constant::Event_IconModule_CreateGroupEntity_Rsp, {}, response);
 }
 
 void IconPageView::UpdatePackages(const std::vector<AppInfoGroup>& groupList) {

@@ -30,7 +30,8 @@ class RecommendLinksGroupEntity;
 // the edit-mode toggles beside it (outside the common design the bar hides in edit mode) and the
 // drawer area under its own anchor, holds the icon-group editing, keeps the group entities on the
 // pages, turns the editing's insert and delete requests into the groups model's events, loads the
-// stored groups one by one and adds or removes single icons. Main thread.
+// stored groups one by one, adds or removes single icons and builds groups asked for by another
+// page. Main thread.
 class IconPageView : public engine::Behaviour {
 public:
     static constexpr const char* STATUS_BAR_COMMON = "HomeStatusBar/HomeStatusBar_common";
@@ -105,6 +106,7 @@ private:
     void OnPickUpIcon(const std::any& sender, const EventCenter::Args& args);
     void OnDropIcon(const std::any& sender, const EventCenter::Args& args);
     void OnDeleteAppIconEvent(const std::any& sender, const EventCenter::Args& args);
+    void OnCreateGroupEntityReq(const std::any& sender, const EventCenter::Args& args);
     void ListenBus(bool on);
     // The pages stand in front of the home panel's wall: hung on its anchor they come and go with
     // it, so a window that opens (and hides the wall) is never behind them.

@@ -29,6 +29,7 @@
 #include "home/dialogs/tutorial/FocusView.h"
 #include "home/dialogs/tutorial/GuideMask.h"
 #include "home/dialogs/tutorial/GuidePages.h"
+#include "home/dialogs/tutorial/SimulateNativeAppWidgetContent.h"
 #include "home/dialogs/tutorial/TipsItem.h"
 #include "home/dialogs/tutorial/TutoriaDotViewer.h"
 #include "home/dialogs/tutorial/TutorialDotView.h"
@@ -628,6 +629,7 @@ void TutorialTemplates::Register() {
     RegisterTip("TipsItem_Title", true);
     RegisterDots();
     RegisterPhone();
+    SimulateNativeAppWidgetContent::RegisterTemplate();
     engine::Templates::Register(FocusView::TemplatePath, [] {
         engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("FocuseItem");
         engine::Ref<FocusView> view = root->AddComponent<FocusView>();

@@ -15,12 +15,14 @@
 #include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/persistence/DataPersistence.h"
+#include "framework/settings/Constant.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/icons/AppIconFactory.h"
 #include "home/icons/AppIconService.h"
 #include "home/icons/AppIcon.h"
+#include "home/icons/GroupEntityRequest.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconMotionAnchor.h"
 #include "home/icons/IconPageMediator.h"
@@ -225,6 +227,30 @@ TEST_F(IconPageLoadTest, TheIconFacadesAddAndRemoveNoticesChangeThePagesAndTheAp
     EXPECT_FALSE(apps->GetAppInfo("p7", true));
     EXPECT_FALSE(apps->GetAppIconByPackageName("p7"));
     FacadeRefer::IconFacade()->RemoveMediator(IconPageMediator::NAME);
+}
+
+TEST_F(IconPageLoadTest, AGroupAskedForIsAnsweredAtOnceWithItsTokenAndStaysOffThePages) {
+    std::vector<CreateGroupEntityResponse> answers;
+    EventCenter::Handler record([&](const std::any&, const EventCenter::Args& args) {
+        if (const auto* response = std::any_cast<CreateGroupEntityResponse>(&args.param)) answers.push_back(*response);
+    });
+    EventCenter::Instance()->AddEventListener(Constant::Event_IconModule_CreateGroupEntity_Rsp, record);
+    const Ref<AppIcon> homeIcon = m_Apps->AddIcon(m_Apps->GetAppInfo("p1", false)).As<AppIcon>();
+    ASSERT_TRUE(homeIcon);
+    const std::pair<AppInfoGroup, bool> cases[] = {{Record("Lesson", {"p1", "p2"}), true}, {Record("Gone", {"none"}), false}};
+    for (std::int32_t token = 0; token < 2; ++token) {
+        EventCenter::Instance()->DispatchEvent(Constant::Event_IconModule_CreateGroupEntity_Req, {},
+                                               CreateGroupEntityRequest{cases[token].first, token});
+        ASSERT_EQ(answers.size(), static_cast<std::size_t>(token + 1)) << "not answered at once";
+        EXPECT_EQ(answers[token].token, token);
+        EXPECT_EQ(static_cast<bool>(answers[token].groupEntity), cases[token].second) << cases[token].first.groupName;
+    }
+    EXPECT_EQ(Members(answers[0].groupEntity), (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(answers[0].groupEntity->iconGroupPanel->GetCurrentGroupName(), "Lesson");
+    EXPECT_NE(m_Apps->GetAppIconByPackageName("p1").As<AppIcon>(), homeIcon) << "the icon was not made afresh";
+    EXPECT_TRUE(View->GroupEntities().empty());
+    EXPECT_TRUE(events.empty()) << "the asked-for group reached the home's pages";
+    EventCenter::Instance()->RemoveEventListener(Constant::Event_IconModule_CreateGroupEntity_Rsp, record);
 }
 
 }  // namespace

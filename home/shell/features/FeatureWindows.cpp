@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/modules/ModuleRegistry.h"
+#include "home/dialogs/tutorial/SimulateNativeAppWidgetContent.h"
 #include "home/icons/rurir/RURirModule.h"
 #include "home/icons/rurir/RURirTemplates.h"
 #include "home/shell/WidgetContentRegistry.h"
@@ -44,6 +45,7 @@ void FeatureWindows::Register() {
     RegisterContent<GalleryWidgetContent>("GalleryWidgetContent");
     RegisterContent<BicycleWidgetContent>("BicycleWidgetContent");
     RegisterContent<LiveWindowWidgetContent>(LiveModule::TVPackage);
+    RegisterContent<SimulateNativeAppWidgetContent>(SimulateNativeAppWidgetContent::NAME);
     RegisterModule<RURirModule>(RURirModule::NAME);
     RegisterModule<AppHubModule>(AppHubModule::NAME);
     RegisterModule<PhotoModule>(PhotoModule::NAME);

@@ -161,6 +161,7 @@ void QueryResultItem::OnClick() {
     if (m_QueryType == QueryType::Relate) {
         engine::Ref<VodWindowView> window = VodViewManager::VodView();
         if (!window) return;
+        window->OnSkipAd();
         window->PlayInfoHandle();
         // A copy: switching films rebuilds the related list this item belongs to.
         const VodInfoItem film = m_VodInfoItem;

@@ -24,6 +24,7 @@ class Transform;
 namespace dirudu {
 
 class ARInteractiveItem;
+class AdvertHandle;
 class CustomSlider;
 class FilmDetailInfoView;
 class MXTweenButton;
@@ -63,6 +64,17 @@ public:
     void RelateHover();
     void FilmTipHover();
     void SetRelateTipObjState(bool isShow);
+    // The film's cue points, rebuilt at every opening, and the advert addresses handed to them in
+    // turn once the exchange answers (an answer for a film since replaced is dropped).
+    void InitAdvertInfo();
+    void SetAdInfo(const std::string& filmId);
+    // At a due cue point: the film pauses and hides while the advert layer plays.
+    void OnStartAd();
+    // From the advert layer when its advert ends: the film comes back.
+    void OnSkip();
+    // Ends a playing advert; nothing without one.
+    void OnSkipAd();
+    void OnAdMove();
     void SetSidePanelsState(bool isShow);
     // Writes the current film's watch history (nothing while the duration is unknown).
     void PlayInfoHandle();
@@ -92,6 +104,7 @@ public:
     const engine::Ref<LiveMediaPlayer>& Player() const { return m_MediaPlayer; }
     bool IsFinishPlaying() const { return m_IsFinishPlaying; }
     bool IsShowRelate() const { return m_IsShowRelate; }
+    bool IsPlayingAd() const { return m_IsPlayingAd; }
 
     engine::Ref<MXTweenButton> m_CloseBtn, m_PauseBtn, m_PlayBtn, m_BackOffBtn, m_MoveBtn, m_BackForwardBtn, m_TheatherBtn,
         m_ExitTheatherBtn, m_ReplayBtn;
@@ -106,6 +119,9 @@ public:
     engine::Ref<engine::SceneObject> m_ProtectCanvasObj, m_NoProtectCanvasObj;
     engine::Ref<engine::SceneObject> m_FilmRoot;
     engine::Ref<VodMoveWidgetBarUIView> m_MoveBarUIView;
+    engine::Ref<AdvertHandle> m_AdvertHandle;
+    engine::Ref<engine::Image> m_AdBgIcon;
+    engine::Ref<engine::SceneObject> m_AdCloudLoadingObj, m_AdCloudCloseObj;
     engine::Ref<RelatedView> m_RelatedView;
     engine::Ref<FilmDetailInfoView> m_FilmDetailInfoView;
     engine::Ref<engine::CanvasGroup> m_RelateTipGroup;
@@ -151,6 +167,7 @@ private:
     bool m_Listening = false;
     bool m_Closed = false;
     bool m_IsShowRelate = true;
+    bool m_IsPlayingAd = false;
     // Frames until the related films are asked for; below zero when nothing waits.
     int m_RelatedWaitFrames = -1;
     tween::Tween m_Tween;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apps/media/vod/AdvertHandle.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/QueryResultItem.h"
@@ -386,6 +387,58 @@ void BuildVodSidePanels(const Ref<VodWindowView>& window, const Ref<engine::Rect
     tips->sceneObject()->SetActive(false);
 }
 
+// The film window's advert layer over the film: its own player and surfaces, its control board,
+// the countdown box with the film's picture, the skip button, and its cover.
+void BuildAdvertLayer(const Ref<VodWindowView>& window, const Ref<engine::RectTransform>& canvas) {
+    const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
+    Ref<engine::RectTransform> layer = NewRect("AdvertHandle", canvas, {0, 0}, video);
+    Ref<SceneObject> object = layer->sceneObject();
+    Ref<LiveMediaPlayer> player = object->AddComponent<LiveMediaPlayer>();
+    Ref<AdvertHandle> advert = object->AddComponent<AdvertHandle>();
+    advert->m_VodWindowView = window;
+    advert->m_MediaPlayer = player;
+    Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", layer, {0, 0}, video);
+    Ref<engine::RectTransform> plainCanvas = NewRect("NoProtectCanvas", layer, {0, 0}, video);
+    protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("Video", plainCanvas, {0, 0}, video, player);
+    advert->m_ProtectCanvasObj = protectedCanvas->sceneObject();
+    advert->m_NoProtectCanvasObj = plainCanvas->sceneObject();
+    window->m_AdBgIcon = Graphic<engine::Image>("AdBgIcon", layer, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
+    window->m_AdCloudLoadingObj = Label("AdCloudLoading", window->m_AdBgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
+    window->m_AdCloudCloseObj =
+        Label("AdCloudClose", window->m_AdBgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
+    Ref<engine::Image> box = Graphic<engine::Image>("CountDownBox", layer, {video.x / 2 - 170, -video.y / 2 + 210}, {300, 120},
+                                                    Color(0, 0, 0, 0.7f));
+    advert->m_FilmRootObj = box->sceneObject();
+    advert->m_FilmIcon = Graphic<engine::Image>("FilmIcon", box->transform(), {-80, 0}, {120, 100}, Color(0.2f, 0.2f, 0.24f, 1));
+    advert->m_TimeText = Label("TimeText", box->transform(), {70, 0}, {140, 100}, 48, "5");
+    advert->m_SkipBtn = Button("SkipBtn", layer, {video.x / 2 - 170, -video.y / 2 + 210}, {300, 120}, "Skip ad");
+    Ref<engine::RectTransform> board = NewRect("AdOperationBoard", layer, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});
+    advert->m_OperationBoardObj = board->sceneObject();
+    Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 140}, Color(0, 0, 0, 0.6f));
+    advert->m_PlayBtn = Button("AdPlayBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "Play");
+    advert->m_PauseBtn = Button("AdPauseBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "II");
+    advert->m_FilmCurrentTime = Label("AdCurrentTime", board, {-kWindowWidth / 2 + 440, -20}, {140, 50}, 26, "00:00");
+    advert->m_FilmDurationTime = Label("AdDurationTime", board, {kWindowWidth / 2 - 100, -20}, {140, 50}, 26, "00:00");
+    const float track = kWindowWidth - 720;
+    Ref<engine::Image> bar = Graphic<engine::Image>("AdSlider", board, {60, -20}, {track, 16}, Color(1, 1, 1, 0.25f));
+    Ref<engine::Image> fill = Graphic<engine::Image>("Fill", bar->transform(), {0, 0}, {track, 16}, Color(0.95f, 0.75f, 0.2f, 1));
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    advert->m_Slider = bar->sceneObject()->AddComponent<CustomSlider>();
+    advert->m_Slider->m_Fill = fill;
+    Ref<engine::RectTransform> collect = NewRect("AdCollectRoot", layer, {kWindowWidth / 2 + 80, 0}, {120, 380});
+    advert->m_CollectRootObj = collect->sceneObject();
+    advert->m_TheatherBtn = Button("AdTheatherBtn", collect, {0, 0}, {110, 110}, "Theatre");
+    advert->m_ExitTheatherBtn = Button("AdExitTheatherBtn", collect, {0, 0}, {110, 110}, "Exit");
+    collect->sceneObject()->SetActive(false);
+    advert->m_MoveBtn = Button("AdMoveBtn", board, {kWindowWidth / 2 - 220, -20}, {90, 80}, "Move");
+    advert->m_MoveInter = advert->m_MoveBtn;
+    advert->m_LayoutInter = window->m_LayoutInter;
+    window->m_AdvertHandle = advert;
+}
+
 // The film window: the film's surface (protected or not) under its cover, the bar, the control
 // board with play, pause, 15 s back and forward, the progress bar and its times, the replay
 // button, and theatre beside the window.
@@ -450,6 +503,7 @@ Ref<SceneObject> BuildVodWindow() {
     window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
     window->m_MoveBtn = window->m_MoveBarUIView->m_MoveBtn;
     BuildVodSidePanels(window, canvas);
+    BuildAdvertLayer(window, canvas);
     return root;
 }
 

@@ -548,5 +548,26 @@ TEST_F(VodWindowViewTest, AnAdvertThatFinishesByItselfHandsBackToTheFilm) {
     EXPECT_TRUE(RunFor([&] { return window->Player()->IsPlaying(); }));
 }
 
+TEST_F(VodWindowViewTest, ARelatedFilmPressedDuringAnAdvertEndsItWritesTheHistoryAndSwitchesTheFilm) {
+    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
+    film.cuepoints = {0};
+    VodViewManager::CreateVodWindowView(film);
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(RunFor([&] { return window->IsPlayingAd() && window->Player()->DurationMs() > 0.0; }));
+    Ref<engine::SceneObject> object = engine::Templates::Instantiate(QueryResultItem::Template);
+    ASSERT_TRUE(object);
+    Ref<QueryResultItem> item = object->GetComponent<QueryResultItem>();
+    item->SetQueryType(QueryType::Relate, Film("vod-contv-002", "CONtv", "Comet & Co."));
+    Step(1);
+    item->OnClick();
+    EXPECT_FALSE(window->IsPlayingAd());
+    EXPECT_EQ(window->Item().id, "vod-contv-002");
+    ASSERT_EQ(History().size(), 1u);
+    EXPECT_EQ(History()[0].id, "vod-contv-001");
+    EXPECT_TRUE(RunFor([&] { return window->Player()->IsPlaying(); })) << "the related film plays, it has no advert";
+    engine::Object::Destroy(object);
+}
+
 }  // namespace
 }  // namespace dirudu

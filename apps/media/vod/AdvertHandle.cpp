@@ -43,28 +43,13 @@ void AdvertHandle::Wire() {
     if (m_Wired) return;
     m_Wired = true;
     engine::Ref<AdvertHandle> self(this);
-    if (m_MediaPlayer) {
-        // An advert ends: its end hands back to the film.
-        m_MediaPlayer->SetLooping(false);
-        const engine::EventToken token = m_MediaPlayer->Events.Subscribe([self](LiveMediaEvent event, engine::VideoError) {
-            if (self) self->OnMediaPlayerEvent(event);
-        });
-        engine::Ref<LiveMediaPlayer> player = m_MediaPlayer;
-        m_Unbind.push_back([player, token] {
-            if (player) player->Events.Unsubscribe(token);
-        });
-    }
-    auto bind = [this](const engine::Ref<ARInteractiveItem>& item, engine::Event<>& event, std::function<void()> handler) {
-        if (!item) return;
-        const engine::EventToken token = event.Subscribe(std::move(handler));
-        engine::Event<>* held = &event;
-        engine::Ref<ARInteractiveItem> owner = item;
-        m_Unbind.push_back([owner, held, token] {
-            if (owner) held->Unsubscribe(token);
-        });
-    };
-    auto click = [&bind](const engine::Ref<MXTweenButton>& button, std::function<void()> handler) {
-        if (button) bind(button, button->OnClick, std::move(handler));
+    // An advert ends: its end hands back to the film.
+    if (m_MediaPlayer) m_MediaPlayer->SetLooping(false);
+    m_Subscriptions.Add(m_MediaPlayer, &LiveMediaPlayer::Events, [self](LiveMediaEvent event, engine::VideoError) {
+        if (self) self->OnMediaPlayerEvent(event);
+    });
+    auto click = [this](const engine::Ref<MXTweenButton>& button, std::function<void()> handler) {
+        m_Subscriptions.Add(button, &MXTweenButton::OnClick, std::move(handler));
     };
     click(m_PauseBtn, [self] {
         if (self) self->OnPause();
@@ -89,14 +74,12 @@ void AdvertHandle::Wire() {
         if (self) self->OnSkip();
     });
     for (const engine::Ref<ARInteractiveItem>& item : {m_MoveInter, m_LayoutInter})
-        if (item)
-            bind(item, item->OnHover, [self] {
-                if (self) Show(self->m_CollectRootObj, true);
-            });
-    if (m_MoveInter)
-        bind(m_MoveInter, m_MoveInter->OnOut, [self] {
-            if (self) Show(self->m_CollectRootObj, false);
+        m_Subscriptions.Add(item, &ARInteractiveItem::OnHover, [self] {
+            if (self) Show(self->m_CollectRootObj, true);
         });
+    m_Subscriptions.Add(m_MoveInter, &ARInteractiveItem::OnOut, [self] {
+        if (self) Show(self->m_CollectRootObj, false);
+    });
 }
 
 void AdvertHandle::Start() {
@@ -109,8 +92,7 @@ void AdvertHandle::Start() {
 
 void AdvertHandle::OnDestroy() {
     m_Tween.Kill();
-    for (const std::function<void()>& unbind : m_Unbind) unbind();
-    m_Unbind.clear();
+    m_Subscriptions.Clear();
     m_Downloader.reset();
     ReleaseIcon();
 }

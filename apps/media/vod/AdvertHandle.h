@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
@@ -11,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
+#include "ui/components/Subscriptions.h"
 
 namespace engine {
 class Image;
@@ -102,7 +101,7 @@ private:
     std::unique_ptr<TextureDownloader> m_Downloader;
     engine::Ref<engine::Texture2D> m_IconTexture;
     engine::Ref<engine::Sprite> m_IconSprite;
-    std::vector<std::function<void()>> m_Unbind;
+    Subscriptions m_Subscriptions;
 };
 
 }  // namespace dirudu

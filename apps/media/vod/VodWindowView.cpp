@@ -40,6 +40,7 @@
 #include "tween/TransformTweens.h"
 #include "tween/UITweens.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/components/Subscriptions.h"
 #include "ui/sliders/CustomSlider.h"
 #include "ui/views/follow/OrientationHandle.h"
 
@@ -126,14 +127,9 @@ void VodWindowView::OnEnable() {
 }
 
 void VodWindowView::Bind(const engine::Ref<MXTweenButton>& button, void (VodWindowView::*handler)()) {
-    if (!button) return;
     engine::Ref<VodWindowView> self(this);
-    const engine::EventToken token = button->OnClick.Subscribe([self, handler] {
+    m_Subscriptions.Add(button, &MXTweenButton::OnClick, [self, handler] {
         if (self) (self.Get()->*handler)();
-    });
-    engine::Ref<MXTweenButton> held = button;
-    m_Unbind.push_back([held, token] {
-        if (held) held->OnClick.Unsubscribe(token);
     });
 }
 
@@ -143,12 +139,8 @@ void VodWindowView::BindPlayer() {
     // A film ends: its end is the finished event, not a loop.
     m_MediaPlayer->SetLooping(false);
     engine::Ref<VodWindowView> self(this);
-    const engine::EventToken token = m_MediaPlayer->Events.Subscribe([self](LiveMediaEvent event, engine::VideoError) {
+    m_Subscriptions.Add(m_MediaPlayer, &LiveMediaPlayer::Events, [self](LiveMediaEvent event, engine::VideoError) {
         if (self) self->OnMediaPlayerEvent(event);
-    });
-    engine::Ref<LiveMediaPlayer> player = m_MediaPlayer;
-    m_Unbind.push_back([player, token] {
-        if (player) player->Events.Unsubscribe(token);
     });
 }
 
@@ -165,59 +157,35 @@ void VodWindowView::Start() {
     Bind(m_ExitTheatherBtn, &VodWindowView::OnExitTheatherBtn);
     Bind(m_ReplayBtn, &VodWindowView::OnReplay);
     Bind(m_CloseBtn, &VodWindowView::OnCloseUI);
-    auto subscribe = [this](const engine::Ref<ARInteractiveItem>& item, engine::Event<>& event, std::function<void()> handler) {
-        if (!item) return;
-        const engine::EventToken token = event.Subscribe(std::move(handler));
-        engine::Event<>* held = &event;
-        engine::Ref<ARInteractiveItem> owner = item;
-        m_Unbind.push_back([owner, held, token] {
-            if (owner) held->Unsubscribe(token);
-        });
-    };
-    if (m_MoveBtn)
-        subscribe(m_MoveBtn, m_MoveBtn->OnClick, [self] {
-            if (self && self->m_LivingWindowInter) self->m_LivingWindowInter->TriggerAutoSelect();
-        });
+    Bind(m_MoveBtn, &VodWindowView::OnAdMove);
     for (const engine::Ref<ARInteractiveItem>& item : {m_MoveInter, m_LayoutInter})
-        if (item)
-            subscribe(item, item->OnHover, [self] {
-                if (self) Show(self->m_CollectRootObj, true);
-            });
-    if (m_MoveInter)
-        subscribe(m_MoveInter, m_MoveInter->OnOut, [self] {
-            if (self) Show(self->m_CollectRootObj, false);
+        m_Subscriptions.Add(item, &ARInteractiveItem::OnHover, [self] {
+            if (self) Show(self->m_CollectRootObj, true);
         });
-    if (m_LivingWindowInter) {
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnHover, [self] {
-            if (self) self->OnHoverLiving();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnOut, [self] {
-            if (self) self->OnOutLiving();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnSelected, [self] {
-            if (self) self->OnSelectedLiving();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnDeselected, [self] {
-            if (self) self->OnDeselectedLiving();
-        });
-    }
-    if (m_RelateTipInter)
-        subscribe(m_RelateTipInter, m_RelateTipInter->OnHover, [self] {
-            if (self) self->RelateHover();
-        });
-    if (m_FilmTipInter)
-        subscribe(m_FilmTipInter, m_FilmTipInter->OnHover, [self] {
-            if (self) self->FilmTipHover();
-        });
-    if (m_Slider) {
-        const engine::EventToken token = m_Slider->onValueChanged.AddListener([self](float value) {
-            if (self) self->OnValueChanged(value);
-        });
-        engine::Ref<CustomSlider> slider = m_Slider;
-        m_Unbind.push_back([slider, token] {
-            if (slider) slider->onValueChanged.RemoveListener(token);
-        });
-    }
+    m_Subscriptions.Add(m_MoveInter, &ARInteractiveItem::OnOut, [self] {
+        if (self) Show(self->m_CollectRootObj, false);
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnHover, [self] {
+        if (self) self->OnHoverLiving();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnOut, [self] {
+        if (self) self->OnOutLiving();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnSelected, [self] {
+        if (self) self->OnSelectedLiving();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnDeselected, [self] {
+        if (self) self->OnDeselectedLiving();
+    });
+    m_Subscriptions.Add(m_RelateTipInter, &ARInteractiveItem::OnHover, [self] {
+        if (self) self->RelateHover();
+    });
+    m_Subscriptions.Add(m_FilmTipInter, &ARInteractiveItem::OnHover, [self] {
+        if (self) self->FilmTipHover();
+    });
+    m_Subscriptions.Add(m_Slider, &CustomSlider::onValueChanged, [self](float value) {
+        if (self) self->OnValueChanged(value);
+    });
     ShowButton(m_PauseBtn, true);
     ShowButton(m_PlayBtn, false);
     if (m_FilmRoot) m_FilmRootScale = m_FilmRoot->transform()->localScale();
@@ -243,8 +211,7 @@ void VodWindowView::OnDestroy() {
     m_TipTween.Kill();
     m_TipHide.Kill();
     m_RelatedWaitFrames = -1;
-    for (const std::function<void()>& unbind : m_Unbind) unbind();
-    m_Unbind.clear();
+    m_Subscriptions.Clear();
     if (engine::Ref<EventCenter> bus = EventCenter::Instance(); bus && m_Listening)
         bus->RemoveEventListener(Constant::Event_Application_ReadyToQuit, EventCenter::Handler(this, &VodWindowView::OnReadyToQuit));
     m_Listening = false;

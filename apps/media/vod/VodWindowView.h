@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/events/EventCenter.h"
 #include "tween/Tween.h"
+#include "ui/components/Subscriptions.h"
 
 namespace engine {
 class CanvasGroup;
@@ -173,7 +174,7 @@ private:
     tween::Tween m_Tween;
     tween::Tween m_TipTween;
     tween::Tween m_TipHide;
-    std::vector<std::function<void()>> m_Unbind;
+    Subscriptions m_Subscriptions;
 };
 
 }  // namespace dirudu

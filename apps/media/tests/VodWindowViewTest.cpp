@@ -569,5 +569,20 @@ TEST_F(VodWindowViewTest, ARelatedFilmPressedDuringAnAdvertEndsItWritesTheHistor
     engine::Object::Destroy(object);
 }
 
+TEST_F(VodWindowViewTest, AFilmResumedFromItsHistorySkipsTheAdvertAtTheStart) {
+    m_Proxy->SetVodHistoryQueryJson("vod-contv-001", 40000, 20000.0f, false);
+    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
+    film.cuepoints = {0};
+    VodViewManager::CreateVodWindowView(film);
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(RunFor([&] { return window->Player()->IsPlaying() && window->Player()->PositionMs() > 15000.0; }));
+    Step(20);
+    EXPECT_FALSE(window->IsPlayingAd());
+    ASSERT_EQ(m_Proxy->AdvertCuePoints.size(), 1u);
+    EXPECT_TRUE(m_Proxy->AdvertCuePoints[0].IsPreLoading) << "the advert was there to play";
+    EXPECT_FALSE(m_Proxy->AdvertCuePoints[0].IsAdPlaying);
+}
+
 }  // namespace
 }  // namespace dirudu

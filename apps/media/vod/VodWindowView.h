@@ -34,8 +34,9 @@ class VodMoveWidgetBarUIView;
 
 // A film's window: streams the film record's HLS address, plays, pauses, skips 15 s either way,
 // shows its progress and times, offers replay at the end, theatre mode and a move button, resumes
-// where the watch history left the film and writes the history when it closes. Beside it stand the
-// related films and the film's details; a trigger press into empty space hides or shows them.
+// where the watch history left the film and writes the history when it closes. Adverts play over
+// the hidden film at its cue points (AdvertHandle). Beside it stand the related films and the
+// film's details; a trigger press into empty space hides or shows them.
 // One at a time (VodViewManager). Its object comes from "Prefab/VodWindowRoot". Main thread.
 class VodWindowView : public LiveWindowViewBase {
 public:

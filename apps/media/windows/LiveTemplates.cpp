@@ -3,12 +3,16 @@
 #include <string>
 
 #include "apps/media/vod/AdvertHandle.h"
+#include "apps/media/vod/CategoryFilmItemRoot.h"
+#include "apps/media/vod/CategoryFilmItemView.h"
+#include "apps/media/vod/CategroyFilmItemsHandle.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/QueryResultItem.h"
 #include "apps/media/vod/QueryResultView.h"
 #include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/vod/VodProgramCategoryItem.h"
 #include "apps/media/vod/VodWindowView.h"
 #include "apps/media/windows/CollectView.h"
 #include "apps/media/windows/HandleViews.h"
@@ -17,6 +21,7 @@
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "apps/media/windows/LivingProgramWindow.h"
 #include "apps/media/windows/LivingWindow.h"
+#include "apps/media/windows/TVCategoryItem.h"
 #include "apps/media/windows/ViewHover.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -33,6 +38,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "home/shell/statusbar/VolumeView.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -40,6 +47,7 @@
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/sliders/CustomSlider.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
 namespace dirudu {
 
@@ -332,6 +340,87 @@ Ref<SceneObject> BuildQueryResultItem() {
     return root->sceneObject();
 }
 
+constexpr float kGridWidth = 1100.0f;
+constexpr float kGridRowHeight = 330.0f;
+constexpr float kPosterStep = 275.0f;
+
+// A classification button of the category bar, fading as a group.
+Ref<SceneObject> BuildCategoryButton() {
+    const Vector2 size{200, 50};
+    Ref<engine::RectTransform> root = NewRect("VodProgramCategoryItem", {}, {0, 0}, size);
+    // Placed from the bar's left end.
+    root->SetAnchorMin({0, 0.5f});
+    root->SetAnchorMax({0, 0.5f});
+    root->SetPivot({0, 0.5f});
+    Ref<VodProgramCategoryItem> item = root->sceneObject()->AddComponent<VodProgramCategoryItem>();
+    item->m_CanvasGroup = root->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<MXTweenButton> button = Button("Btn", root, {size.x / 2, 0}, size, "", Color(1, 1, 1, 0.06f));
+    Ref<BtnHandleView> handle = button->sceneObject()->AddComponent<BtnHandleView>();
+    handle->m_Btn = button;
+    handle->m_ARInter = button;
+    handle->m_SeletedText = Label("Selected", button->transform(), {0, 0}, size, 24, "");
+    handle->m_SeletedText->SetColor(kAccent);
+    handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, size, 22, "");
+    item->m_BtnView = handle;
+    return root->sceneObject();
+}
+
+// A row of the category grid: four posters, each its picture over its title.
+Ref<SceneObject> BuildCategoryFilmRow() {
+    Ref<engine::RectTransform> root = NewRect("CategoryFilmItemRoot", {}, {0, 0}, {kGridWidth, kGridRowHeight});
+    Ref<CategoryFilmItemRoot> row = root->sceneObject()->AddComponent<CategoryFilmItemRoot>();
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 at{(static_cast<float>(i) - 1.5f) * kPosterStep, 0};
+        Ref<engine::RectTransform> poster = NewRect("CategoryFilmItemView" + std::to_string(i), root, at, {250, kGridRowHeight - 10});
+        Ref<CategoryFilmItemView> view = poster->sceneObject()->AddComponent<CategoryFilmItemView>();
+        Ref<engine::Image> icon = Graphic<engine::Image>("Icon", poster, {0, 20}, {250, 270}, Color(0.2f, 0.2f, 0.24f, 1), true);
+        view->m_Icon = icon;
+        view->m_Btn = icon->sceneObject()->AddComponent<MXTweenButton>();
+        view->m_ARInter = view->m_Btn;
+        view->m_Text = Label("Title", poster, {0, -kGridRowHeight / 2 + 20}, {250, 34}, 22, "");
+        row->m_ItemList.push_back(view);
+    }
+    return root->sceneObject();
+}
+
+// A category grid of the TV-show and movie tabs: a vertical recycling list of poster rows and the
+// tip shown when the category has no films.
+Ref<CategroyFilmItemsHandle> BuildCategoryGrid(const char* name, const Ref<Transform>& parent, Vector2 position, float height,
+                                               bool trends) {
+    Ref<engine::RectTransform> root = NewRect(name, parent, position, {kGridWidth, height});
+    Ref<CategroyFilmItemsHandle> handle = root->sceneObject()->AddComponent<CategroyFilmItemsHandle>();
+    handle->IsHaveTrand = trends;
+    Ref<engine::RectTransform> viewport = NewRect("Viewport", root, {0, 0}, {kGridWidth, height});
+    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
+    area->SetColor(Color(1, 1, 1, 0.01f));
+    viewport->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
+    content->SetAnchorMin({0.0f, 1.0f});
+    content->SetAnchorMax({0.0f, 1.0f});
+    content->SetPivot({0.0f, 1.0f});
+    content->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({kGridWidth, kGridRowHeight});
+    grid->SetSpacing({0, 10});
+    grid->SetPadding(engine::RectOffset(0, 0, 10, 10));
+    grid->SetConstraintCount(1);
+    // The list places its rows itself.
+    grid->SetEnabled(false);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    Ref<ScrollViewOptimizationTool> tool = viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
+    tool->fixedCount = static_cast<int>(height / kGridRowHeight) + 3;
+    tool->itemPrefab = CategoryFilmItemRoot::Template;
+    handle->m_Tool = tool;
+    handle->m_Content = content;
+    handle->m_TipText = Label("TipText", root, {0, 0}, {kGridWidth, 50}, 28, "No films in this category")->sceneObject();
+    handle->m_TipText->SetActive(false);
+    return handle;
+}
+
 // A labelled line of the details panel.
 Ref<engine::Text> DetailLine(const char* name, const Ref<engine::RectTransform>& panel, float y, float height, int fontSize) {
     Ref<engine::Text> text = Label(name, panel, {0, y}, {480, height}, fontSize, "", engine::TextAnchor::UpperLeft);
@@ -611,6 +700,8 @@ void LiveTemplates::Register() {
     dirudu::Register("Prefab/LivePreview", BuildCardTemplate);
     dirudu::Register("Prefab/ProgramItem", BuildProgramItem);
     dirudu::Register(QueryResultItem::Template, BuildQueryResultItem);
+    dirudu::Register(VodProgramCategoryItem::Template, BuildCategoryButton);
+    dirudu::Register(CategoryFilmItemRoot::Template, BuildCategoryFilmRow);
     dirudu::Register(CollectView::Template, BuildCollectView);
     dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);
 }
@@ -728,8 +819,31 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     view->m_WatchnowView = NewRect("WatchnowView", canvas, {0, -60}, {10, 10})->sceneObject();
     auto child = [](const char* name, const Ref<Transform>& parent) { return SceneObject::Create(name, parent); };
     view->m_VodProgramRoot = child("VodProgramRoot", tv);
-    view->m_CategoryItemRoot = child("CategoryItemRoot", tv);
-    view->m_TrandCategoryItemRoot = child("TrandCategoryItemRoot", tv);
+    // The category bar under the channel buttons and the two grids under it, left of the search panel.
+    const float gridLeft = -tv->sizeDelta().x / 2 + 20;
+    const float barY = tv->sizeDelta().y / 2 - 110;
+    Ref<engine::RectTransform> barArea = NewRect("CategoryBar", tv, {gridLeft + kGridWidth / 2, barY}, {kGridWidth, 56});
+    barArea->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::Image> barHit = barArea->sceneObject()->AddComponent<engine::Image>();
+    barHit->SetColor(Color(1, 1, 1, 0.01f));
+    barArea->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::ScrollRect> barScroll = barArea->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::RectTransform> barContent = NewRect("Content", barArea, {-kGridWidth / 2, 0}, {kGridWidth * 3, 56});
+    barContent->SetPivot({0, 0.5f});
+    barScroll->SetContent(barContent);
+    barScroll->SetVertical(false);
+    barScroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    Ref<TVCategoryItem> categories = barArea->sceneObject()->AddComponent<TVCategoryItem>();
+    categories->m_Content = barContent;
+    categories->m_CategoryItem = VodProgramCategoryItem::Template;
+    categories->m_StandardTrans = NewRect("StandardTrans", barArea, {-kGridWidth / 2, 0}, {1, 1});
+    const float gridHeight = tv->sizeDelta().y - 160 - 10;
+    const Vector2 gridAt{gridLeft + kGridWidth / 2, barY - 28 - gridHeight / 2 - 10};
+    categories->m_Handle = BuildCategoryGrid("CategoryItemRoot", tv, gridAt, gridHeight, false);
+    categories->m_TrandHandle = BuildCategoryGrid("TrandCategoryItemRoot", tv, gridAt, gridHeight, true);
+    view->m_TVCategoryItem = categories;
+    view->m_CategoryItemRoot = categories->m_Handle->sceneObject();
+    view->m_TrandCategoryItemRoot = categories->m_TrandHandle->sceneObject();
     view->m_ProgramRoot = child("ProgramRoot", tv);
     view->m_CategoryMaskObj = child("CategoryMaskObj", tv);
     view->m_CateScrollBarObj = child("CateScrollBarObj", tv);

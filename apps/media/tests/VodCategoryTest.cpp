@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,10 @@
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "apps/media/windows/TVCategoryItem.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tests/net/NetTestServer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/persistence/DataPersistence.h"
 #include "home/dialogs/DialogTemplates.h"
@@ -72,15 +78,20 @@ protected:
         DataPersistence::Set<std::string>(LiveInfoProxy::VodHistoryInfoKey, "");
         VodViewManager::CurrentVodChannelType = VodChannelType::CONtv;
         LiveInfoProxy::CategroryPageNumDic.clear();
+        // The service asks for the names when it is made: its answer comes before the names set here.
+        ASSERT_TRUE(engine::nettest::RunFramesUntil(*Host, [this] {
+            return !m_Proxy->VodClassficationDic.empty() || LogCount(LiveInfoProxy::ClassificationTag) > 0;
+        }));
+        // A category address known: the view asks for the names no more.
+        m_Proxy->CategroryUriDic.emplace("known", "Trends");
+        m_Proxy->VodClassficationDic[VodChannelType::CONtv] = {"Trends", "Action", "Comedy"};
+        m_Proxy->VodClassficationDic[VodChannelType::Bloody] = {"Trends", "Horror"};
         LiveWindowViewManager::CreateMainView();
         ASSERT_TRUE(VodViewManager::LiveMainView());
         Step(2);
         m_View = VodViewManager::LiveMainView();
         m_Bar = m_View->m_TVCategoryItem;
         ASSERT_TRUE(m_Bar);
-        // After the view's own request for the names has been answered or has failed.
-        m_Proxy->VodClassficationDic[VodChannelType::CONtv] = {"Trends", "Action", "Comedy"};
-        m_Proxy->VodClassficationDic[VodChannelType::Bloody] = {"Trends", "Horror"};
     }
     void TearDown() override {
         EditorControllerProvider::ResetInputs();
@@ -238,6 +249,54 @@ TEST_F(VodCategoryTest, APosterOpensItsFilmUnlessItIsAPlaceholderOrTheTouchPadMo
     ASSERT_TRUE(VodViewManager::VodView());
     EXPECT_EQ(VodViewManager::VodView()->Item().id, "Action0");
     EXPECT_FALSE(m_View->sceneObject()->activeSelf()) << "the main view hides";
+}
+
+TEST_F(VodCategoryTest, ALatePictureForAFilmThePosterNoLongerShowsIsDropped) {
+    engine::nettest::TestServer server;
+    auto png = [](int side) {
+        const auto bytes = engine::Object::New<engine::Texture2D>(side, side)->EncodeToPNG();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string small = png(4), large = png(8);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+    server.server().Get("/slow.png", [&](const httplib::Request&, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+        response.set_content(small, "image/png");
+    });
+    server.server().Get("/fast.png", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(large, "image/png");
+    });
+    server.Start();
+    const Ref<CategroyFilmItemsHandle> grid = m_Bar->m_Handle;
+    grid->sceneObject()->SetActive(true);
+    Answer(VodChannelType::CONtv, "Action", 4, 4);
+    grid->OnShowInit(VodChannelType::CONtv, "Action", 1, 100);
+    Step(1);
+    const Ref<CategoryFilmItemRoot> row = FirstRow(grid);
+    ASSERT_TRUE(row);
+    const Ref<CategoryFilmItemView> poster = row->m_ItemList[0];
+    VodInfoItem slow = Film("slow", "Slow"), fast = Film("fast", "Fast");
+    slow.image = server.Url("/slow.png");
+    fast.image = server.Url("/fast.png");
+    poster->SetItem(slow);
+    Step(2);
+    poster->SetItem(fast);
+    auto shownSide = [&] {
+        const Ref<engine::Sprite>& sprite = poster->m_Icon->sprite();
+        return sprite && sprite->texture() ? sprite->texture()->width() : 0;
+    };
+    ASSERT_TRUE(engine::nettest::RunFramesUntil(*Host, [&] { return shownSide() == 8; }));
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    Step(30);
+    EXPECT_EQ(shownSide(), 8) << "the earlier film's picture came too late to be shown";
+    server.Stop();
 }
 
 }  // namespace

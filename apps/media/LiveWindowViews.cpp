@@ -81,6 +81,42 @@ std::string VodViewManager::GetImageUrl(const VodInfoItem& item, bool isDetailIn
     return wide.empty() ? item.image : wide;
 }
 
+namespace {
+
+std::shared_ptr<LiveInfoProxy> Proxy() {
+    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
+}
+
+}  // namespace
+
+std::string VodViewManager::GetLoadingAdvertUrl(const VodInfoItem&, int preTime) {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy) return {};
+    for (AdvertInfo& cue : proxy->AdvertCuePoints)
+        if (preTime >= cue.PreTimePoint && !cue.IsPreLoading && !cue.Url.empty()) {
+            cue.IsPreLoading = true;
+            return cue.Url;
+        }
+    return {};
+}
+
+bool VodViewManager::IsPlayAdvert(const VodInfoItem&, int currentTime) {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy) return false;
+    AdvertInfo* due = nullptr;
+    for (AdvertInfo& cue : proxy->AdvertCuePoints)
+        if (cue.TimePoint == currentTime && cue.IsPreLoading && !cue.IsAdPlaying) {
+            due = &cue;
+            break;
+        }
+    if (!due) return false;
+    due->IsAdPlaying = true;
+    for (AdvertInfo& cue : proxy->AdvertCuePoints)
+        if (&cue != due && cue.IsPreLoading && !cue.IsAdPlaying) cue.IsPreLoading = false;
+    return true;
+}
+
 void VodViewManager::DeleteVodWindowView() {
     engine::Ref<VodWindowView> view = VodView();
     VodView() = {};

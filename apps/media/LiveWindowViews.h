@@ -40,6 +40,12 @@ public:
     // A film's picture: for the details the 1080 picture before the poster, else the other way
     // round; empty for a film without id.
     static std::string GetImageUrl(const VodInfoItem& item, bool isDetailInfo);
+    // The first cue point of the film opened last whose loading second has come, not yet loaded
+    // and with an address: marked loaded, its address returned; else empty.
+    static std::string GetLoadingAdvertUrl(const VodInfoItem& infoItem, int preTime);
+    // Whether a loaded, unplayed cue point falls on the second: it is marked played and every
+    // other loaded, unplayed one unloaded (the advert player holds one advert).
+    static bool IsPlayAdvert(const VodInfoItem& infoItem, int currentTime);
 
     static inline ClickTVType CurrentClickTVType = ClickTVType::Max;
     static inline VodChannelType CurrentVodChannelType = VodChannelType::CONtv;

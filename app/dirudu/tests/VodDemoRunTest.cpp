@@ -23,12 +23,13 @@ using testing::SmallEyedWorld;
 
 // What the run must log, in this order: the TV entry opens with a film, whose window plays it;
 // the pushed message comes and is cancelled; the films related to it arrive and a press on the
-// first plays that one in the same window.
+// first plays that one in the same window, which starts with its advert.
 const char* const kMilestones[] = {
     "OnIconClick:LiveWindowWidgetContent",
     "[VodWindowView] OnFirstFrameReady: Star Harbour",
     "[VodWindowView] OnRelatedView: Star Harbour",
     "[VodWindowView] OnFirstFrameReady: Comet & Co.",
+    "AdvertHandle, url = ",
 };
 
 const char* const kAnalytics[] = {

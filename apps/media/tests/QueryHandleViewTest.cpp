@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "framework/persistence/DataPersistence.h"
+#include "framework/settings/AppFeature.h"
+#include "framework/settings/AppSettings.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
@@ -183,6 +187,39 @@ TEST_F(QueryHandleViewTest, ClosingAFilmWindowReloadsContinueToWatchOnTheMovieTa
         EXPECT_EQ(m_Panel->m_HistoryTitle->text() == QueryHandleView::HistoryTitle, reloads) << static_cast<int>(tab);
         EXPECT_TRUE(VodViewManager::LiveMainView()->sceneObject()->activeSelf()) << "the main view is back";
     }
+}
+
+TEST_F(QueryHandleViewTest, TheTextInputSearchesWithItsTextAndIsGoneWithoutTheWebViewFeature) {
+    const std::set<AppFeature> features = AppSettings::enabledFeatures();
+    for (const bool webView : {true, false}) {
+        if (webView)
+            AppSettings::enabledFeatures().insert(AppFeature::WebView);
+        else
+            AppSettings::enabledFeatures().erase(AppFeature::WebView);
+        LiveWindowViewManager::DeleteAllView();
+        LiveWindowViewManager::DestroyParentOffSetObj();
+        Step(1);
+        LiveWindowViewManager::CreateMainView();
+        Step(2);
+        Ref<QueryHandleView> panel = VodViewManager::LiveMainView()->m_QueryHandleView;
+        Ref<QueryInputHanle> input = panel->sceneObject()->GetComponentInChildren<QueryInputHanle>(true);
+        if (!webView) {
+            EXPECT_FALSE(input) << "no text can be entered";
+            continue;
+        }
+        ASSERT_TRUE(input);
+        m_Proxy->m_QueryAction = nullptr;
+        input->InputField_OnSubmit("");
+        EXPECT_FALSE(m_Proxy->m_QueryAction) << "an empty text asks nothing";
+        EXPECT_NE(panel->m_HistoryTitle->text(), QueryHandleView::SearchTitle);
+        input->m_InputField->SetTextWithoutNotify("comet");
+        input->InputField_OnSubmit("comet");
+        EXPECT_TRUE(m_Proxy->m_QueryAction);
+        m_Proxy->m_QueryAction = nullptr;
+        EXPECT_EQ(panel->m_HistoryTitle->text(), QueryHandleView::SearchTitle);
+        EXPECT_EQ(input->m_InputField->text(), "") << "the input is cleared";
+    }
+    AppSettings::enabledFeatures() = features;
 }
 
 }  // namespace

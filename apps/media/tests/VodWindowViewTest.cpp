@@ -12,12 +12,16 @@
 #include "apps/media/LiveWindowViews.h"
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
+#include "app/dirudu-services/AdvertRoute.h"
+#include "app/dirudu-services/MediaRoute.h"
+#include "apps/media/vod/AdvertHandle.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryResultItem.h"
 #include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/vod/VodWindowView.h"
 #include "apps/media/windows/LiveWindowViewManager.h"
+#include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -29,6 +33,7 @@
 #include "framework/analytics/DataAnalysisSystem.h"
 #include "framework/events/EventCenter.h"
 #include "framework/persistence/DataPersistence.h"
+#include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/shell/tests/features/FeatureFixture.h"
@@ -82,8 +87,14 @@ protected:
         std::string error;
         ASSERT_TRUE(m_Server.LoadRoutes(&error)) << error;
         ASSERT_TRUE(m_Server.Start());
+        // The films' bids go to the exchange of these services.
+        m_Exchange = AppSettings::AdExchangeUrl();
+        m_Reachability = engine::Application::internetReachability();
+        AppSettings::AdExchangeUrl() = m_Server.GetBaseUrl() + AdvertRoute::kPath;
     }
     void TearDown() override {
+        AppSettings::AdExchangeUrl() = m_Exchange;
+        engine::Application::SetInternetReachability(m_Reachability);
         m_Server.Stop();
         VodViewManager::DeleteVodWindowView();
         LiveWindowViewManager::DeleteAllView();
@@ -136,6 +147,8 @@ protected:
     ServicesServer m_Server;
     std::shared_ptr<LiveInfoProxy> m_Proxy;
     std::shared_ptr<std::vector<std::string>> m_Events;
+    std::string m_Exchange;
+    engine::NetworkReachability m_Reachability = engine::NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
 TEST_F(VodWindowViewTest, TheTitleNamesTheChannelAndTheNameEventComesAtOpenAndEvery300Seconds) {
@@ -430,6 +443,145 @@ TEST_F(VodWindowViewTest, AHistoryItemShowsTheWatchedShareAndAMovedTouchOpensNot
     ASSERT_TRUE(VodViewManager::VodView()) << "a press without a move opens the film";
     EXPECT_EQ(VodViewManager::VodView()->Item().id, "vod-contv-002");
     engine::Object::Destroy(object);
+}
+
+std::string Clip(const ServicesServer& server, const char* name) {
+    return server.GetBaseUrl() + MediaRoute::kAdvertPath + name + "/index.m3u8";
+}
+
+TEST_F(VodWindowViewTest, CuePointsGetTheAdvertsInTurnLoadAMinuteAheadAndPlayOnceAtTheirExactSecond) {
+    // A film that never gets ready, so no advert starts on its own.
+    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour", false);
+    film.videoHls = m_Server.GetBaseUrl() + "/media/films/missing/index.m3u8";
+    film.cuepoints = {0, 300, 900};
+    VodViewManager::CreateVodWindowView(film);
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    // The exchange's own answer is in; the schedule starts afresh with two adverts.
+    ASSERT_TRUE(RunFor([&] { return m_Proxy->PendingRequestCount() == 0 && !m_Proxy->AdvertAdUrls.empty(); }));
+    window->InitAdvertInfo();
+    const std::string a = Clip(m_Server, "spring"), b = Clip(m_Server, "bolt");
+    m_Proxy->AdvertAdUrls = {AdUrl{"a", a}, AdUrl{"b", b}};
+    window->SetAdInfo("vod-contv-001");
+    std::vector<AdvertInfo>& cues = m_Proxy->AdvertCuePoints;
+    ASSERT_EQ(cues.size(), 3u);
+    EXPECT_EQ(cues[0].Url, a);
+    EXPECT_EQ(cues[1].Url, b);
+    EXPECT_EQ(cues[2].Url, a);
+    EXPECT_TRUE(cues[0].IsPreLoading) << "the advert at the start loads with the answer";
+    EXPECT_EQ(window->m_AdvertHandle->Url(), a);
+    EXPECT_EQ(cues[1].PreTimePoint, 240);
+
+    const std::pair<int, std::string> loading[] = {{239, ""}, {240, b}, {241, ""}, {839, ""}, {840, a}};
+    for (const auto& [second, url] : loading) EXPECT_EQ(VodViewManager::GetLoadingAdvertUrl(film, second), url) << second;
+    // The exact second only; the other loaded cue points give up their load (one advert player).
+    EXPECT_FALSE(VodViewManager::IsPlayAdvert(film, 299));
+    EXPECT_TRUE(VodViewManager::IsPlayAdvert(film, 300));
+    EXPECT_TRUE(cues[1].IsAdPlaying);
+    EXPECT_FALSE(cues[0].IsPreLoading);
+    EXPECT_FALSE(cues[2].IsPreLoading);
+    EXPECT_FALSE(VodViewManager::IsPlayAdvert(film, 300)) << "a played cue point never plays again";
+    EXPECT_FALSE(VodViewManager::IsPlayAdvert(film, 0)) << "unloaded again";
+    EXPECT_EQ(VodViewManager::GetLoadingAdvertUrl(film, 900), a) << "loaded again, first in order";
+
+    // An answer meant for a film the window no longer shows changes nothing.
+    m_Proxy->AdvertAdUrls = {AdUrl{"c", "http://127.0.0.1:1/c.m3u8"}};
+    window->SetAdInfo("another-film");
+    EXPECT_EQ(cues[1].Url, b);
+}
+
+TEST_F(VodWindowViewTest, TheAdvertAtTheStartPlaysOverTheFilmAndIsSkippableAfterFiveSecondsOfPlayback) {
+    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
+    film.cuepoints = {0};
+    VodViewManager::CreateVodWindowView(film);
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Ref<AdvertHandle> advert = window->m_AdvertHandle;
+    ASSERT_TRUE(advert);
+    // The bid at the services' exchange answers; the advert loads and starts at 0 s.
+    ASSERT_TRUE(RunFor([&] { return window->IsPlayingAd(); }));
+    EXPECT_EQ(window->m_FilmRoot->transform()->localScale(), engine::Vector3::zero) << "the film is hidden";
+    EXPECT_FALSE(window->Player()->IsPlaying());
+    ASSERT_TRUE(RunFor([&] { return advert->GetIsPlaying(); }));
+    EXPECT_FALSE(advert->m_SkipBtn->sceneObject()->activeSelf());
+
+    // Paused, the countdown waits.
+    advert->OnPause();
+    const float left = advert->CountDown();
+    Step(180);
+    EXPECT_EQ(advert->CountDown(), left);
+    advert->OnPlay();
+    int frames = 0;
+    while (!advert->m_SkipBtn->sceneObject()->activeSelf() && frames < 600 && window->IsPlayingAd()) {
+        Step(1);
+        ++frames;
+    }
+    ASSERT_TRUE(advert->m_SkipBtn->sceneObject()->activeSelf());
+    EXPECT_FALSE(advert->m_FilmRootObj->activeSelf()) << "the countdown box gives way";
+    // Five seconds of advert playback, not counting the pause.
+    EXPECT_NEAR(frames * k_Frame, AdvertHandle::CountDownSeconds, 1.0f);
+
+    advert->m_SkipBtn->OnClick.Invoke();
+    EXPECT_FALSE(window->IsPlayingAd());
+    EXPECT_NE(window->m_FilmRoot->transform()->localScale(), engine::Vector3::zero);
+    EXPECT_TRUE(RunFor([&] { return window->Player()->IsPlaying(); })) << "the film plays on";
+    EXPECT_FALSE(VodViewManager::IsPlayAdvert(film, 0)) << "played once";
+
+    // Without network, a paused film stays paused even with the advert player at its end.
+    window->OnPause();
+    advert->m_MediaPlayer->Seek(advert->m_MediaPlayer->DurationMs());
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    Step(30);
+    EXPECT_FALSE(window->Player()->IsPlaying());
+}
+
+TEST_F(VodWindowViewTest, AnAdvertThatFinishesByItselfHandsBackToTheFilm) {
+    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
+    film.cuepoints = {0};
+    VodViewManager::CreateVodWindowView(film);
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Ref<AdvertHandle> advert = window->m_AdvertHandle;
+    ASSERT_TRUE(RunFor([&] { return window->IsPlayingAd() && advert->GetIsPlaying(); }));
+    advert->m_MediaPlayer->Seek(advert->m_MediaPlayer->DurationMs() - 300.0);
+    ASSERT_TRUE(RunFor([&] { return !window->IsPlayingAd(); }));
+    EXPECT_TRUE(RunFor([&] { return window->Player()->IsPlaying(); }));
+}
+
+TEST_F(VodWindowViewTest, ARelatedFilmPressedDuringAnAdvertEndsItWritesTheHistoryAndSwitchesTheFilm) {
+    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
+    film.cuepoints = {0};
+    VodViewManager::CreateVodWindowView(film);
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(RunFor([&] { return window->IsPlayingAd() && window->Player()->DurationMs() > 0.0; }));
+    Ref<engine::SceneObject> object = engine::Templates::Instantiate(QueryResultItem::Template);
+    ASSERT_TRUE(object);
+    Ref<QueryResultItem> item = object->GetComponent<QueryResultItem>();
+    item->SetQueryType(QueryType::Relate, Film("vod-contv-002", "CONtv", "Comet & Co."));
+    Step(1);
+    item->OnClick();
+    EXPECT_FALSE(window->IsPlayingAd());
+    EXPECT_EQ(window->Item().id, "vod-contv-002");
+    ASSERT_EQ(History().size(), 1u);
+    EXPECT_EQ(History()[0].id, "vod-contv-001");
+    EXPECT_TRUE(RunFor([&] { return window->Player()->IsPlaying(); })) << "the related film plays, it has no advert";
+    engine::Object::Destroy(object);
+}
+
+TEST_F(VodWindowViewTest, AFilmResumedFromItsHistorySkipsTheAdvertAtTheStart) {
+    m_Proxy->SetVodHistoryQueryJson("vod-contv-001", 40000, 20000.0f, false);
+    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
+    film.cuepoints = {0};
+    VodViewManager::CreateVodWindowView(film);
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(RunFor([&] { return window->Player()->IsPlaying() && window->Player()->PositionMs() > 15000.0; }));
+    Step(20);
+    EXPECT_FALSE(window->IsPlayingAd());
+    ASSERT_EQ(m_Proxy->AdvertCuePoints.size(), 1u);
+    EXPECT_TRUE(m_Proxy->AdvertCuePoints[0].IsPreLoading) << "the advert was there to play";
+    EXPECT_FALSE(m_Proxy->AdvertCuePoints[0].IsAdPlaying);
 }
 
 }  // namespace

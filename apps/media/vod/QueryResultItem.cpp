@@ -32,39 +32,24 @@ QueryResultItem::~QueryResultItem() = default;
 
 void QueryResultItem::Start() {
     engine::Ref<QueryResultItem> self(this);
-    if (m_ClickBtn) {
-        const engine::EventToken token = m_ClickBtn->OnClick.Subscribe([self] {
-            if (self) self->OnClick();
-        });
-        engine::Ref<MXTweenButton> button = m_ClickBtn;
-        m_Unbind.push_back([button, token] {
-            if (button) button->OnClick.Unsubscribe(token);
-        });
-    }
+    m_Subscriptions.Add(m_ClickBtn, &MXTweenButton::OnClick, [self] {
+        if (self) self->OnClick();
+    });
     if (m_ResultText) {
         UITextExtension::SetTextWithEllipsis(m_ResultText, m_VodInfoItem.videoName);
         m_Canvas = m_ResultText->sceneObject()->GetComponent<engine::Canvas>();
         if (m_Canvas) m_Canvas->SetOverrideSorting(false);
     }
-    if (m_Inter) {
-        engine::Ref<ARInteractiveItem> inter = m_Inter;
-        const engine::EventToken hover = m_Inter->OnHover.Subscribe([self] {
-            if (self) self->OnHover();
-        });
-        const engine::EventToken out = m_Inter->OnOut.Subscribe([self] {
-            if (self) self->OnOut();
-        });
-        m_Unbind.push_back([inter, hover, out] {
-            if (!inter) return;
-            inter->OnHover.Unsubscribe(hover);
-            inter->OnOut.Unsubscribe(out);
-        });
-    }
+    m_Subscriptions.Add(m_Inter, &ARInteractiveItem::OnHover, [self] {
+        if (self) self->OnHover();
+    });
+    m_Subscriptions.Add(m_Inter, &ARInteractiveItem::OnOut, [self] {
+        if (self) self->OnOut();
+    });
 }
 
 void QueryResultItem::OnDestroy() {
-    for (const std::function<void()>& unbind : m_Unbind) unbind();
-    m_Unbind.clear();
+    m_Subscriptions.Clear();
     m_Downloader.reset();
     ReleaseIcon();
 }
@@ -161,6 +146,7 @@ void QueryResultItem::OnClick() {
     if (m_QueryType == QueryType::Relate) {
         engine::Ref<VodWindowView> window = VodViewManager::VodView();
         if (!window) return;
+        window->OnSkipAd();
         window->PlayInfoHandle();
         // A copy: switching films rebuilds the related list this item belongs to.
         const VodInfoItem film = m_VodInfoItem;

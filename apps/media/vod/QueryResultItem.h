@@ -1,13 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "apps/media/VodInfoItem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "ui/components/Subscriptions.h"
 
 namespace engine {
 class Canvas;
@@ -71,7 +70,7 @@ private:
     std::unique_ptr<TextureDownloader> m_Downloader;
     engine::Ref<engine::Texture2D> m_IconTexture;
     engine::Ref<engine::Sprite> m_IconSprite;
-    std::vector<std::function<void()>> m_Unbind;
+    Subscriptions m_Subscriptions;
 };
 
 }  // namespace dirudu

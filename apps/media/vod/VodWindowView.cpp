@@ -7,6 +7,7 @@
 #include "apps/media/LiveWindowViews.h"
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/vod/AdvertHandle.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryResultItem.h"
 #include "apps/media/vod/RelatedView.h"
@@ -39,6 +40,7 @@
 #include "tween/TransformTweens.h"
 #include "tween/UITweens.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/components/Subscriptions.h"
 #include "ui/sliders/CustomSlider.h"
 #include "ui/views/follow/OrientationHandle.h"
 
@@ -112,7 +114,10 @@ engine::Ref<VodWindowView> VodWindowView::Create(const engine::Ref<engine::Trans
 
 void VodWindowView::OnEnable() {
     if (m_BgIcon) m_BgIcon->sceneObject()->SetActive(true);
+    if (m_AdBgIcon) m_AdBgIcon->sceneObject()->SetActive(false);
     SetCloudIconState(true);
+    Show(m_AdCloudLoadingObj, true);
+    Show(m_AdCloudCloseObj, false);
     m_SliderCurrentTime = 0.0f;
     m_SliderDurationTime = 0.0f;
     if (m_OperationBoardObj) m_OperationBoardObj->transform()->SetLocalScale(engine::Vector3::zero);
@@ -122,14 +127,9 @@ void VodWindowView::OnEnable() {
 }
 
 void VodWindowView::Bind(const engine::Ref<MXTweenButton>& button, void (VodWindowView::*handler)()) {
-    if (!button) return;
     engine::Ref<VodWindowView> self(this);
-    const engine::EventToken token = button->OnClick.Subscribe([self, handler] {
+    m_Subscriptions.Add(button, &MXTweenButton::OnClick, [self, handler] {
         if (self) (self.Get()->*handler)();
-    });
-    engine::Ref<MXTweenButton> held = button;
-    m_Unbind.push_back([held, token] {
-        if (held) held->OnClick.Unsubscribe(token);
     });
 }
 
@@ -139,12 +139,8 @@ void VodWindowView::BindPlayer() {
     // A film ends: its end is the finished event, not a loop.
     m_MediaPlayer->SetLooping(false);
     engine::Ref<VodWindowView> self(this);
-    const engine::EventToken token = m_MediaPlayer->Events.Subscribe([self](LiveMediaEvent event, engine::VideoError) {
+    m_Subscriptions.Add(m_MediaPlayer, &LiveMediaPlayer::Events, [self](LiveMediaEvent event, engine::VideoError) {
         if (self) self->OnMediaPlayerEvent(event);
-    });
-    engine::Ref<LiveMediaPlayer> player = m_MediaPlayer;
-    m_Unbind.push_back([player, token] {
-        if (player) player->Events.Unsubscribe(token);
     });
 }
 
@@ -161,59 +157,35 @@ void VodWindowView::Start() {
     Bind(m_ExitTheatherBtn, &VodWindowView::OnExitTheatherBtn);
     Bind(m_ReplayBtn, &VodWindowView::OnReplay);
     Bind(m_CloseBtn, &VodWindowView::OnCloseUI);
-    auto subscribe = [this](const engine::Ref<ARInteractiveItem>& item, engine::Event<>& event, std::function<void()> handler) {
-        if (!item) return;
-        const engine::EventToken token = event.Subscribe(std::move(handler));
-        engine::Event<>* held = &event;
-        engine::Ref<ARInteractiveItem> owner = item;
-        m_Unbind.push_back([owner, held, token] {
-            if (owner) held->Unsubscribe(token);
-        });
-    };
-    if (m_MoveBtn)
-        subscribe(m_MoveBtn, m_MoveBtn->OnClick, [self] {
-            if (self && self->m_LivingWindowInter) self->m_LivingWindowInter->TriggerAutoSelect();
-        });
+    Bind(m_MoveBtn, &VodWindowView::OnAdMove);
     for (const engine::Ref<ARInteractiveItem>& item : {m_MoveInter, m_LayoutInter})
-        if (item)
-            subscribe(item, item->OnHover, [self] {
-                if (self) Show(self->m_CollectRootObj, true);
-            });
-    if (m_MoveInter)
-        subscribe(m_MoveInter, m_MoveInter->OnOut, [self] {
-            if (self) Show(self->m_CollectRootObj, false);
+        m_Subscriptions.Add(item, &ARInteractiveItem::OnHover, [self] {
+            if (self) Show(self->m_CollectRootObj, true);
         });
-    if (m_LivingWindowInter) {
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnHover, [self] {
-            if (self) self->OnHoverLiving();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnOut, [self] {
-            if (self) self->OnOutLiving();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnSelected, [self] {
-            if (self) self->OnSelectedLiving();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnDeselected, [self] {
-            if (self) self->OnDeselectedLiving();
-        });
-    }
-    if (m_RelateTipInter)
-        subscribe(m_RelateTipInter, m_RelateTipInter->OnHover, [self] {
-            if (self) self->RelateHover();
-        });
-    if (m_FilmTipInter)
-        subscribe(m_FilmTipInter, m_FilmTipInter->OnHover, [self] {
-            if (self) self->FilmTipHover();
-        });
-    if (m_Slider) {
-        const engine::EventToken token = m_Slider->onValueChanged.AddListener([self](float value) {
-            if (self) self->OnValueChanged(value);
-        });
-        engine::Ref<CustomSlider> slider = m_Slider;
-        m_Unbind.push_back([slider, token] {
-            if (slider) slider->onValueChanged.RemoveListener(token);
-        });
-    }
+    m_Subscriptions.Add(m_MoveInter, &ARInteractiveItem::OnOut, [self] {
+        if (self) Show(self->m_CollectRootObj, false);
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnHover, [self] {
+        if (self) self->OnHoverLiving();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnOut, [self] {
+        if (self) self->OnOutLiving();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnSelected, [self] {
+        if (self) self->OnSelectedLiving();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnDeselected, [self] {
+        if (self) self->OnDeselectedLiving();
+    });
+    m_Subscriptions.Add(m_RelateTipInter, &ARInteractiveItem::OnHover, [self] {
+        if (self) self->RelateHover();
+    });
+    m_Subscriptions.Add(m_FilmTipInter, &ARInteractiveItem::OnHover, [self] {
+        if (self) self->FilmTipHover();
+    });
+    m_Subscriptions.Add(m_Slider, &CustomSlider::onValueChanged, [self](float value) {
+        if (self) self->OnValueChanged(value);
+    });
     ShowButton(m_PauseBtn, true);
     ShowButton(m_PlayBtn, false);
     if (m_FilmRoot) m_FilmRootScale = m_FilmRoot->transform()->localScale();
@@ -239,8 +211,7 @@ void VodWindowView::OnDestroy() {
     m_TipTween.Kill();
     m_TipHide.Kill();
     m_RelatedWaitFrames = -1;
-    for (const std::function<void()>& unbind : m_Unbind) unbind();
-    m_Unbind.clear();
+    m_Subscriptions.Clear();
     if (engine::Ref<EventCenter> bus = EventCenter::Instance(); bus && m_Listening)
         bus->RemoveEventListener(Constant::Event_Application_ReadyToQuit, EventCenter::Handler(this, &VodWindowView::OnReadyToQuit));
     m_Listening = false;
@@ -340,8 +311,67 @@ void VodWindowView::SetRelateTipObjState(bool isShow) {
 }
 
 void VodWindowView::OpenFile(const std::string& url) {
-    if (!m_HasItem || !m_MediaPlayer) return;
-    m_MediaPlayer->OpenMedia(url, false);
+    if (!m_HasItem) return;
+    InitAdvertInfo();
+    if (std::shared_ptr<LiveInfoProxy> proxy = Proxy()) {
+        const std::string genre = m_VodInfoItem.genres.empty() ? std::string() : m_VodInfoItem.genres.front();
+        engine::Ref<VodWindowView> self(this);
+        const std::string filmId = m_VodInfoItem.id;
+        proxy->RequestAdXml(LiveInfoProxy::CreateVodUrl(genre, m_VodInfoItem.videoName), [self, filmId] {
+            if (self) self->SetAdInfo(filmId);
+        });
+    }
+    if (m_MediaPlayer) m_MediaPlayer->OpenMedia(url, false);
+}
+
+void VodWindowView::InitAdvertInfo() {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy) return;
+    proxy->AdvertCuePoints.clear();
+    for (int cue : m_VodInfoItem.cuepoints) proxy->AdvertCuePoints.push_back(AdvertInfo::At(m_VodInfoItem.id, cue));
+}
+
+void VodWindowView::SetAdInfo(const std::string& filmId) {
+    // The adverts of a film this window no longer shows.
+    if (filmId != m_VodInfoItem.id) return;
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy || proxy->AdvertAdUrls.empty() || proxy->AdvertCuePoints.empty()) return;
+    std::size_t index = 0;
+    for (AdvertInfo& cue : proxy->AdvertCuePoints) {
+        cue.Url = proxy->AdvertAdUrls[index].adUrl;
+        index = (index + 1) % proxy->AdvertAdUrls.size();
+        // The advert at the start is loaded at once.
+        if (cue.TimePoint == 0 && !cue.IsPreLoading) {
+            cue.IsPreLoading = true;
+            if (m_AdvertHandle) m_AdvertHandle->OpenFile(cue.Url);
+        }
+    }
+}
+
+void VodWindowView::OnStartAd() {
+    m_IsPlayingAd = true;
+    if (m_MediaPlayer) m_MediaPlayer->Pause();
+    if (m_FilmRoot) m_FilmRoot->transform()->SetLocalScale(engine::Vector3::zero);
+    if (m_AdvertHandle) m_AdvertHandle->StartAd(m_VodInfoItem);
+}
+
+void VodWindowView::OnSkip() {
+    m_IsPlayingAd = false;
+    if (m_FilmRoot) m_FilmRoot->transform()->SetLocalScale(m_FilmRootScale);
+    if (m_IsFinishPlaying) {
+        if (!ButtonShown(m_ReplayBtn) && m_MediaPlayer && m_MediaPlayer->PositionMs() <= 0.0) ShowButton(m_ReplayBtn, true);
+        if (ButtonShown(m_PauseBtn) && m_MediaPlayer) m_MediaPlayer->Play();
+        return;
+    }
+    if (m_MediaPlayer) m_MediaPlayer->Play();
+}
+
+void VodWindowView::OnSkipAd() {
+    if (m_IsPlayingAd && m_AdvertHandle) m_AdvertHandle->OnSkip();
+}
+
+void VodWindowView::OnAdMove() {
+    if (m_LivingWindowInter) m_LivingWindowInter->TriggerAutoSelect();
 }
 
 void VodWindowView::Seek(double milliseconds) {
@@ -419,6 +449,10 @@ void VodWindowView::SetCloudIconState(bool isLoading) {
 }
 
 void VodWindowView::UpdateSlider() {
+    if (m_IsPlayingAd) {
+        if (ButtonShown(m_ReplayBtn)) ShowButton(m_ReplayBtn, false);
+        return;
+    }
     if (!m_MediaPlayer || !m_MediaPlayer->HasControl() || m_MediaPlayer->DurationMs() <= 0.0) return;
     m_SliderCurrentTime = static_cast<float>(m_MediaPlayer->PositionMs());
     m_SliderDurationTime = static_cast<float>(m_MediaPlayer->DurationMs());
@@ -435,6 +469,13 @@ void VodWindowView::UpdateSlider() {
         ShowButton(m_PauseBtn, true);
         ShowButton(m_PlayBtn, false);
     }
+    if (!m_HasItem) return;
+    const std::string advert = VodViewManager::GetLoadingAdvertUrl(m_VodInfoItem, seconds);
+    if (!advert.empty() && m_AdvertHandle) m_AdvertHandle->OpenFile(advert);
+    // The cue point is used up even without network: it does not play later.
+    if (!m_IsPlayingAd && !(m_IsDragSlider && m_IsSliderChange) && VodViewManager::IsPlayAdvert(m_VodInfoItem, seconds) &&
+        engine::Application::internetReachability() != engine::NetworkReachability::NotReachable)
+        OnStartAd();
 }
 
 void VodWindowView::Update() {
@@ -470,6 +511,19 @@ void VodWindowView::Update() {
                                            !m_MediaPlayer->IsPlaying() && ButtonShown(m_PlayBtn)))
             m_BgIcon->sceneObject()->SetActive(false);
         if (!online) m_BgIcon->sceneObject()->SetActive(true);
+    }
+    if (m_AdBgIcon && m_AdBgIcon->sceneObject()->activeSelf() && Shown(m_AdCloudLoadingObj)) {
+        m_CloudTimeOffset += deltaTime;
+        if (m_CloudTimeOffset >= m_CloudTime) {
+            m_CloudTimeOffset = 0.0f;
+            Show(m_AdCloudLoadingObj, false);
+            Show(m_AdCloudCloseObj, true);
+        }
+    }
+    if (m_AdBgIcon && m_AdvertHandle) {
+        if ((m_IsPlayingAd && m_AdvertHandle->GetIsPlaying()) || (online && m_AdvertHandle->GetIsPause()))
+            m_AdBgIcon->sceneObject()->SetActive(false);
+        if (!online) m_AdBgIcon->sceneObject()->SetActive(true);
     }
     if (ZVInput::GetButtonDown(ControllerButton::TRIGGER)) m_IsDragSlider = true;
     if (ZVInput::GetButtonUp(ControllerButton::TRIGGER)) {
@@ -508,6 +562,7 @@ void VodWindowView::PlayInfoHandle() {
 }
 
 void VodWindowView::OnHoverLiving() {
+    if (m_IsPlayingAd && m_AdvertHandle) m_AdvertHandle->OnHoverLiving();
     Show(m_OperateTitleObj, true);
     if (!m_OperationBoardObj) return;
     if (!m_Tween.IsActive()) {
@@ -518,6 +573,7 @@ void VodWindowView::OnHoverLiving() {
 }
 
 void VodWindowView::OnOutLiving() {
+    if (m_IsPlayingAd && m_AdvertHandle) m_AdvertHandle->OnOutLiving();
     Show(m_OperateTitleObj, false);
     if (m_Tween.IsActive()) m_Tween.PlayBackwards();
 }

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/events/EventCenter.h"
 #include "tween/Tween.h"
+#include "ui/components/Subscriptions.h"
 
 namespace engine {
 class CanvasGroup;
@@ -24,6 +25,7 @@ class Transform;
 namespace dirudu {
 
 class ARInteractiveItem;
+class AdvertHandle;
 class CustomSlider;
 class FilmDetailInfoView;
 class MXTweenButton;
@@ -32,8 +34,9 @@ class VodMoveWidgetBarUIView;
 
 // A film's window: streams the film record's HLS address, plays, pauses, skips 15 s either way,
 // shows its progress and times, offers replay at the end, theatre mode and a move button, resumes
-// where the watch history left the film and writes the history when it closes. Beside it stand the
-// related films and the film's details; a trigger press into empty space hides or shows them.
+// where the watch history left the film and writes the history when it closes. Adverts play over
+// the hidden film at its cue points (AdvertHandle). Beside it stand the related films and the
+// film's details; a trigger press into empty space hides or shows them.
 // One at a time (VodViewManager). Its object comes from "Prefab/VodWindowRoot". Main thread.
 class VodWindowView : public LiveWindowViewBase {
 public:
@@ -63,6 +66,17 @@ public:
     void RelateHover();
     void FilmTipHover();
     void SetRelateTipObjState(bool isShow);
+    // The film's cue points, rebuilt at every opening, and the advert addresses handed to them in
+    // turn once the exchange answers (an answer for a film since replaced is dropped).
+    void InitAdvertInfo();
+    void SetAdInfo(const std::string& filmId);
+    // At a due cue point: the film pauses and hides while the advert layer plays.
+    void OnStartAd();
+    // From the advert layer when its advert ends: the film comes back.
+    void OnSkip();
+    // Ends a playing advert; nothing without one.
+    void OnSkipAd();
+    void OnAdMove();
     void SetSidePanelsState(bool isShow);
     // Writes the current film's watch history (nothing while the duration is unknown).
     void PlayInfoHandle();
@@ -92,6 +106,7 @@ public:
     const engine::Ref<LiveMediaPlayer>& Player() const { return m_MediaPlayer; }
     bool IsFinishPlaying() const { return m_IsFinishPlaying; }
     bool IsShowRelate() const { return m_IsShowRelate; }
+    bool IsPlayingAd() const { return m_IsPlayingAd; }
 
     engine::Ref<MXTweenButton> m_CloseBtn, m_PauseBtn, m_PlayBtn, m_BackOffBtn, m_MoveBtn, m_BackForwardBtn, m_TheatherBtn,
         m_ExitTheatherBtn, m_ReplayBtn;
@@ -106,6 +121,9 @@ public:
     engine::Ref<engine::SceneObject> m_ProtectCanvasObj, m_NoProtectCanvasObj;
     engine::Ref<engine::SceneObject> m_FilmRoot;
     engine::Ref<VodMoveWidgetBarUIView> m_MoveBarUIView;
+    engine::Ref<AdvertHandle> m_AdvertHandle;
+    engine::Ref<engine::Image> m_AdBgIcon;
+    engine::Ref<engine::SceneObject> m_AdCloudLoadingObj, m_AdCloudCloseObj;
     engine::Ref<RelatedView> m_RelatedView;
     engine::Ref<FilmDetailInfoView> m_FilmDetailInfoView;
     engine::Ref<engine::CanvasGroup> m_RelateTipGroup;
@@ -151,12 +169,13 @@ private:
     bool m_Listening = false;
     bool m_Closed = false;
     bool m_IsShowRelate = true;
+    bool m_IsPlayingAd = false;
     // Frames until the related films are asked for; below zero when nothing waits.
     int m_RelatedWaitFrames = -1;
     tween::Tween m_Tween;
     tween::Tween m_TipTween;
     tween::Tween m_TipHide;
-    std::vector<std::function<void()>> m_Unbind;
+    Subscriptions m_Subscriptions;
 };
 
 }  // namespace dirudu

@@ -10,6 +10,7 @@
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/windows/HandleViews.h"
 #include "apps/media/windows/LivePreview.h"
+#include "apps/media/windows/TVCategoryItem.h"
 #include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -194,11 +195,27 @@ void LiveProgramMainView::ChooseChannel(VodChannelType type) {
     for (std::size_t i = 0; i < m_TVBtns.size(); ++i)
         if (m_TVBtns[i]) m_TVBtns[i]->SetTextObjState(static_cast<int>(i) == static_cast<int>(type));
     LiveInfoProxy::CategroryPageNumDic.clear();
+    if (m_TVCategoryItem) {
+        engine::Ref<LiveProgramMainView> self(this);
+        m_TVCategoryItem->CreateItem(type, [self](VodChannelType channel, const std::string& name) {
+            if (self) self->OnClickCategoryBtn(channel, name);
+        });
+    }
     if (m_QueryHandleView) m_QueryHandleView->OnInitHistory();
     if (DataAnalysisSystem* analytics = DataAnalysisManager::System()) {
         const Bundle bundle(std::string("name"), std::string(type == VodChannelType::Bloody ? "Bloody Disgusting" : "CONtv"));
         analytics->LogEvent("vezaruvuzer_tv_movies_open_channel", &bundle);
     }
+}
+
+void LiveProgramMainView::OnClickCategoryBtn(VodChannelType type, const std::string& categoryName) {
+    (void)type;
+    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
+    if (!facade || !facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME)) return;
+    if (m_TVCategoryItem) m_TVCategoryItem->SetBtnSelectedState(categoryName);
+    const bool trends = categoryName == LiveInfoProxy::TrendsStr;
+    for (const engine::Ref<engine::SceneObject>& object : {m_ProgramRoot, m_CategoryMaskObj, m_CateScrollBarObj}) Show(object, trends);
+    Show(m_NoNetObj, false);
 }
 
 void LiveProgramMainView::HistoryHandle() {

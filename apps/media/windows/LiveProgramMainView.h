@@ -18,6 +18,7 @@ namespace dirudu {
 class BtnHandleView;
 class LivePreview;
 class QueryHandleView;
+class TVCategoryItem;
 
 // The media centre's main view with its five tabs (watch now, live TV, TV shows, movies,
 // online video) and the no-network panel. Its objects come from "Prefab/LiveProgramMainView".
@@ -42,6 +43,8 @@ public:
     // Chooses the video-on-demand channel of the TV-show and movie tabs.
     void OnClickContvBtn() { ChooseChannel(VodChannelType::CONtv); }
     void OnClickBloodyBtn() { ChooseChannel(VodChannelType::Bloody); }
+    // A category of the bar was chosen: the trends objects show for "Trends" only.
+    void OnClickCategoryBtn(VodChannelType type, const std::string& categoryName);
     // Reloads "Continue to watch" while online on the TV-show or movie tab.
     void HistoryHandle();
 
@@ -74,6 +77,7 @@ public:
     engine::Ref<BtnHandleView> m_WathchNowBtn, m_TVProgramBtn, m_TVShowBtn, m_MoviesBtn, m_YoutubeBtn;
     engine::Ref<BtnHandleView> m_ContvBtn, m_BloodyBtn;
     engine::Ref<QueryHandleView> m_QueryHandleView;
+    engine::Ref<TVCategoryItem> m_TVCategoryItem;
     std::vector<engine::Ref<BtnHandleView>> m_ChanenlBtns;
     std::vector<engine::Ref<BtnHandleView>> m_TVBtns;
     int index = 0;

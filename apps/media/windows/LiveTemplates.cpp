@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "apps/media/vod/AdvertHandle.h"
+#include "apps/media/vod/CategoryFilmItemRoot.h"
+#include "apps/media/vod/CategoryFilmItemView.h"
+#include "apps/media/vod/CategroyFilmItemsHandle.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/QueryResultItem.h"
 #include "apps/media/vod/QueryResultView.h"
 #include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/vod/VodProgramCategoryItem.h"
 #include "apps/media/vod/VodWindowView.h"
 #include "apps/media/windows/CollectView.h"
 #include "apps/media/windows/HandleViews.h"
@@ -16,6 +21,7 @@
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "apps/media/windows/LivingProgramWindow.h"
 #include "apps/media/windows/LivingWindow.h"
+#include "apps/media/windows/TVCategoryItem.h"
 #include "apps/media/windows/ViewHover.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -32,6 +38,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "home/shell/statusbar/VolumeView.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -39,6 +47,7 @@
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/sliders/CustomSlider.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
 namespace dirudu {
 
@@ -331,6 +340,87 @@ Ref<SceneObject> BuildQueryResultItem() {
     return root->sceneObject();
 }
 
+constexpr float kGridWidth = 1100.0f;
+constexpr float kGridRowHeight = 330.0f;
+constexpr float kPosterStep = 275.0f;
+
+// A classification button of the category bar, fading as a group.
+Ref<SceneObject> BuildCategoryButton() {
+    const Vector2 size{200, 50};
+    Ref<engine::RectTransform> root = NewRect("VodProgramCategoryItem", {}, {0, 0}, size);
+    // Placed from the bar's left end.
+    root->SetAnchorMin({0, 0.5f});
+    root->SetAnchorMax({0, 0.5f});
+    root->SetPivot({0, 0.5f});
+    Ref<VodProgramCategoryItem> item = root->sceneObject()->AddComponent<VodProgramCategoryItem>();
+    item->m_CanvasGroup = root->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<MXTweenButton> button = Button("Btn", root, {size.x / 2, 0}, size, "", Color(1, 1, 1, 0.06f));
+    Ref<BtnHandleView> handle = button->sceneObject()->AddComponent<BtnHandleView>();
+    handle->m_Btn = button;
+    handle->m_ARInter = button;
+    handle->m_SeletedText = Label("Selected", button->transform(), {0, 0}, size, 24, "");
+    handle->m_SeletedText->SetColor(kAccent);
+    handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, size, 22, "");
+    item->m_BtnView = handle;
+    return root->sceneObject();
+}
+
+// A row of the category grid: four posters, each its picture over its title.
+Ref<SceneObject> BuildCategoryFilmRow() {
+    Ref<engine::RectTransform> root = NewRect("CategoryFilmItemRoot", {}, {0, 0}, {kGridWidth, kGridRowHeight});
+    Ref<CategoryFilmItemRoot> row = root->sceneObject()->AddComponent<CategoryFilmItemRoot>();
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 at{(static_cast<float>(i) - 1.5f) * kPosterStep, 0};
+        Ref<engine::RectTransform> poster = NewRect("CategoryFilmItemView" + std::to_string(i), root, at, {250, kGridRowHeight - 10});
+        Ref<CategoryFilmItemView> view = poster->sceneObject()->AddComponent<CategoryFilmItemView>();
+        Ref<engine::Image> icon = Graphic<engine::Image>("Icon", poster, {0, 20}, {250, 270}, Color(0.2f, 0.2f, 0.24f, 1), true);
+        view->m_Icon = icon;
+        view->m_Btn = icon->sceneObject()->AddComponent<MXTweenButton>();
+        view->m_ARInter = view->m_Btn;
+        view->m_Text = Label("Title", poster, {0, -kGridRowHeight / 2 + 20}, {250, 34}, 22, "");
+        row->m_ItemList.push_back(view);
+    }
+    return root->sceneObject();
+}
+
+// A category grid of the TV-show and movie tabs: a vertical recycling list of poster rows and the
+// tip shown when the category has no films.
+Ref<CategroyFilmItemsHandle> BuildCategoryGrid(const char* name, const Ref<Transform>& parent, Vector2 position, float height,
+                                               bool trends) {
+    Ref<engine::RectTransform> root = NewRect(name, parent, position, {kGridWidth, height});
+    Ref<CategroyFilmItemsHandle> handle = root->sceneObject()->AddComponent<CategroyFilmItemsHandle>();
+    handle->IsHaveTrand = trends;
+    Ref<engine::RectTransform> viewport = NewRect("Viewport", root, {0, 0}, {kGridWidth, height});
+    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
+    area->SetColor(Color(1, 1, 1, 0.01f));
+    viewport->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
+    content->SetAnchorMin({0.0f, 1.0f});
+    content->SetAnchorMax({0.0f, 1.0f});
+    content->SetPivot({0.0f, 1.0f});
+    content->sceneObject()->AddComponent<engine::CanvasGroup>();
+    Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({kGridWidth, kGridRowHeight});
+    grid->SetSpacing({0, 10});
+    grid->SetPadding(engine::RectOffset(0, 0, 10, 10));
+    grid->SetConstraintCount(1);
+    // The list places its rows itself.
+    grid->SetEnabled(false);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    Ref<ScrollViewOptimizationTool> tool = viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
+    tool->fixedCount = static_cast<int>(height / kGridRowHeight) + 3;
+    tool->itemPrefab = CategoryFilmItemRoot::Template;
+    handle->m_Tool = tool;
+    handle->m_Content = content;
+    handle->m_TipText = Label("TipText", root, {0, 0}, {kGridWidth, 50}, 28, "No films in this category")->sceneObject();
+    handle->m_TipText->SetActive(false);
+    return handle;
+}
+
 // A labelled line of the details panel.
 Ref<engine::Text> DetailLine(const char* name, const Ref<engine::RectTransform>& panel, float y, float height, int fontSize) {
     Ref<engine::Text> text = Label(name, panel, {0, y}, {480, height}, fontSize, "", engine::TextAnchor::UpperLeft);
@@ -384,6 +474,58 @@ void BuildVodSidePanels(const Ref<VodWindowView>& window, const Ref<engine::Rect
         Label("RelateTip", tips, {0, 0}, {900, 60}, 26, "Films like this one, press one to watch it")->sceneObject();
     window->m_FilmTipObj = Label("FilmTip", tips, {0, 0}, {900, 60}, 26, "All about the film you are watching")->sceneObject();
     tips->sceneObject()->SetActive(false);
+}
+
+// The film window's advert layer over the film: its own player and surfaces, its control board,
+// the countdown box with the film's picture, the skip button, and its cover.
+void BuildAdvertLayer(const Ref<VodWindowView>& window, const Ref<engine::RectTransform>& canvas) {
+    const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
+    Ref<engine::RectTransform> layer = NewRect("AdvertHandle", canvas, {0, 0}, video);
+    Ref<SceneObject> object = layer->sceneObject();
+    Ref<LiveMediaPlayer> player = object->AddComponent<LiveMediaPlayer>();
+    Ref<AdvertHandle> advert = object->AddComponent<AdvertHandle>();
+    advert->m_VodWindowView = window;
+    advert->m_MediaPlayer = player;
+    Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", layer, {0, 0}, video);
+    Ref<engine::RectTransform> plainCanvas = NewRect("NoProtectCanvas", layer, {0, 0}, video);
+    protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("Video", plainCanvas, {0, 0}, video, player);
+    advert->m_ProtectCanvasObj = protectedCanvas->sceneObject();
+    advert->m_NoProtectCanvasObj = plainCanvas->sceneObject();
+    window->m_AdBgIcon = Graphic<engine::Image>("AdBgIcon", layer, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
+    window->m_AdCloudLoadingObj = Label("AdCloudLoading", window->m_AdBgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
+    window->m_AdCloudCloseObj =
+        Label("AdCloudClose", window->m_AdBgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
+    Ref<engine::Image> box = Graphic<engine::Image>("CountDownBox", layer, {video.x / 2 - 170, -video.y / 2 + 210}, {300, 120},
+                                                    Color(0, 0, 0, 0.7f));
+    advert->m_FilmRootObj = box->sceneObject();
+    advert->m_FilmIcon = Graphic<engine::Image>("FilmIcon", box->transform(), {-80, 0}, {120, 100}, Color(0.2f, 0.2f, 0.24f, 1));
+    advert->m_TimeText = Label("TimeText", box->transform(), {70, 0}, {140, 100}, 48, "5");
+    advert->m_SkipBtn = Button("SkipBtn", layer, {video.x / 2 - 170, -video.y / 2 + 210}, {300, 120}, "Skip ad");
+    Ref<engine::RectTransform> board = NewRect("AdOperationBoard", layer, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});
+    advert->m_OperationBoardObj = board->sceneObject();
+    Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 140}, Color(0, 0, 0, 0.6f));
+    advert->m_PlayBtn = Button("AdPlayBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "Play");
+    advert->m_PauseBtn = Button("AdPauseBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "II");
+    advert->m_FilmCurrentTime = Label("AdCurrentTime", board, {-kWindowWidth / 2 + 440, -20}, {140, 50}, 26, "00:00");
+    advert->m_FilmDurationTime = Label("AdDurationTime", board, {kWindowWidth / 2 - 100, -20}, {140, 50}, 26, "00:00");
+    const float track = kWindowWidth - 720;
+    Ref<engine::Image> bar = Graphic<engine::Image>("AdSlider", board, {60, -20}, {track, 16}, Color(1, 1, 1, 0.25f));
+    Ref<engine::Image> fill = Graphic<engine::Image>("Fill", bar->transform(), {0, 0}, {track, 16}, Color(0.95f, 0.75f, 0.2f, 1));
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    advert->m_Slider = bar->sceneObject()->AddComponent<CustomSlider>();
+    advert->m_Slider->m_Fill = fill;
+    Ref<engine::RectTransform> collect = NewRect("AdCollectRoot", layer, {kWindowWidth / 2 + 80, 0}, {120, 380});
+    advert->m_CollectRootObj = collect->sceneObject();
+    advert->m_TheatherBtn = Button("AdTheatherBtn", collect, {0, 0}, {110, 110}, "Theatre");
+    advert->m_ExitTheatherBtn = Button("AdExitTheatherBtn", collect, {0, 0}, {110, 110}, "Exit");
+    collect->sceneObject()->SetActive(false);
+    advert->m_MoveBtn = Button("AdMoveBtn", board, {kWindowWidth / 2 - 220, -20}, {90, 80}, "Move");
+    advert->m_MoveInter = advert->m_MoveBtn;
+    advert->m_LayoutInter = window->m_LayoutInter;
+    window->m_AdvertHandle = advert;
 }
 
 // The film window: the film's surface (protected or not) under its cover, the bar, the control
@@ -450,6 +592,7 @@ Ref<SceneObject> BuildVodWindow() {
     window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
     window->m_MoveBtn = window->m_MoveBarUIView->m_MoveBtn;
     BuildVodSidePanels(window, canvas);
+    BuildAdvertLayer(window, canvas);
     return root;
 }
 
@@ -557,6 +700,8 @@ void LiveTemplates::Register() {
     dirudu::Register("Prefab/LivePreview", BuildCardTemplate);
     dirudu::Register("Prefab/ProgramItem", BuildProgramItem);
     dirudu::Register(QueryResultItem::Template, BuildQueryResultItem);
+    dirudu::Register(VodProgramCategoryItem::Template, BuildCategoryButton);
+    dirudu::Register(CategoryFilmItemRoot::Template, BuildCategoryFilmRow);
     dirudu::Register(CollectView::Template, BuildCollectView);
     dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);
 }
@@ -674,8 +819,31 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     view->m_WatchnowView = NewRect("WatchnowView", canvas, {0, -60}, {10, 10})->sceneObject();
     auto child = [](const char* name, const Ref<Transform>& parent) { return SceneObject::Create(name, parent); };
     view->m_VodProgramRoot = child("VodProgramRoot", tv);
-    view->m_CategoryItemRoot = child("CategoryItemRoot", tv);
-    view->m_TrandCategoryItemRoot = child("TrandCategoryItemRoot", tv);
+    // The category bar under the channel buttons and the two grids under it, left of the search panel.
+    const float gridLeft = -tv->sizeDelta().x / 2 + 20;
+    const float barY = tv->sizeDelta().y / 2 - 110;
+    Ref<engine::RectTransform> barArea = NewRect("CategoryBar", tv, {gridLeft + kGridWidth / 2, barY}, {kGridWidth, 56});
+    barArea->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::Image> barHit = barArea->sceneObject()->AddComponent<engine::Image>();
+    barHit->SetColor(Color(1, 1, 1, 0.01f));
+    barArea->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::ScrollRect> barScroll = barArea->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::RectTransform> barContent = NewRect("Content", barArea, {-kGridWidth / 2, 0}, {kGridWidth * 3, 56});
+    barContent->SetPivot({0, 0.5f});
+    barScroll->SetContent(barContent);
+    barScroll->SetVertical(false);
+    barScroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    Ref<TVCategoryItem> categories = barArea->sceneObject()->AddComponent<TVCategoryItem>();
+    categories->m_Content = barContent;
+    categories->m_CategoryItem = VodProgramCategoryItem::Template;
+    categories->m_StandardTrans = NewRect("StandardTrans", barArea, {-kGridWidth / 2, 0}, {1, 1});
+    const float gridHeight = tv->sizeDelta().y - 160 - 10;
+    const Vector2 gridAt{gridLeft + kGridWidth / 2, barY - 28 - gridHeight / 2 - 10};
+    categories->m_Handle = BuildCategoryGrid("CategoryItemRoot", tv, gridAt, gridHeight, false);
+    categories->m_TrandHandle = BuildCategoryGrid("TrandCategoryItemRoot", tv, gridAt, gridHeight, true);
+    view->m_TVCategoryItem = categories;
+    view->m_CategoryItemRoot = categories->m_Handle->sceneObject();
+    view->m_TrandCategoryItemRoot = categories->m_TrandHandle->sceneObject();
     view->m_ProgramRoot = child("ProgramRoot", tv);
     view->m_CategoryMaskObj = child("CategoryMaskObj", tv);
     view->m_CateScrollBarObj = child("CateScrollBarObj", tv);

@@ -32,6 +32,7 @@
 #include "tween/TransformTweens.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/localization/Localization.h"
+#include "ui/components/Subscriptions.h"
 #include "ui/sliders/CustomSlider.h"
 
 namespace dirudu {
@@ -152,14 +153,9 @@ void LivingWindow::OnDisable() {
 }
 
 void LivingWindow::Bind(const engine::Ref<MXTweenButton>& button, void (LivingWindow::*handler)()) {
-    if (!button) return;
     engine::Ref<LivingWindow> self(this);
-    const engine::EventToken token = button->OnClick.Subscribe([self, handler] {
+    m_Subscriptions.Add(button, &MXTweenButton::OnClick, [self, handler] {
         if (self) (self.Get()->*handler)();
-    });
-    engine::Ref<MXTweenButton> held = button;
-    m_Unbind.push_back([held, token] {
-        if (held) held->OnClick.Unsubscribe(token);
     });
 }
 
@@ -176,52 +172,35 @@ void LivingWindow::Start() {
     Bind(m_SmartLayOutBtn, &LivingWindow::OnSmartLayout);
     Bind(m_VolumeBtn, &LivingWindow::OnVolume);
     Bind(m_CloseBtn, &LivingWindow::CloseUI);
-    auto subscribe = [this](const engine::Ref<ARInteractiveItem>& item, engine::Event<>& event, std::function<void()> handler) {
-        if (!item) return;
-        const engine::EventToken token = event.Subscribe(std::move(handler));
-        engine::Event<>* held = &event;
-        engine::Ref<ARInteractiveItem> owner = item;
-        m_Unbind.push_back([owner, held, token] {
-            if (owner) held->Unsubscribe(token);
-        });
-    };
-    if (m_MoveBtn) {
-        subscribe(m_MoveBtn, m_MoveBtn->OnClick, [self] {
-            if (self && self->m_LivingWindowInter) self->m_LivingWindowInter->TriggerAutoSelect();
-        });
-    }
-    if (m_BgBtn) {
-        subscribe(m_BgBtn, m_BgBtn->OnClick, [self] {
-            if (self && self->m_BgIcon && self->m_BgIcon->sceneObject()->activeSelf()) self->SetCloudIconState(true);
-        });
-    }
+    m_Subscriptions.Add(m_MoveBtn, &MXTweenButton::OnClick, [self] {
+        if (self && self->m_LivingWindowInter) self->m_LivingWindowInter->TriggerAutoSelect();
+    });
+    m_Subscriptions.Add(m_BgBtn, &MXTweenButton::OnClick, [self] {
+        if (self && self->m_BgIcon && self->m_BgIcon->sceneObject()->activeSelf()) self->SetCloudIconState(true);
+    });
     for (const engine::Ref<ARInteractiveItem>& item : {m_MoveInter, m_LayoutInter})
-        if (item)
-            subscribe(item, item->OnHover, [self] {
-                if (self) self->ShowLayoutButtons();
-            });
-    if (m_MoveInter)
-        subscribe(m_MoveInter, m_MoveInter->OnOut, [self] {
-            if (self) Show(self->m_CollectRootObj, false);
+        m_Subscriptions.Add(item, &ARInteractiveItem::OnHover, [self] {
+            if (self) self->ShowLayoutButtons();
         });
-    if (m_LivingWindowInter) {
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnSelected, [self] {
-            if (!self) return;
-            Show(self->m_MoveGuideTipObj, true);
-            self->OnOutLiving();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnDeselected, [self] {
-            if (!self) return;
-            Show(self->m_MoveGuideTipObj, false);
-            self->OnOutLiving();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnHover, [self] {
-            if (self) self->OnLivingHover();
-        });
-        subscribe(m_LivingWindowInter, m_LivingWindowInter->OnOut, [self] {
-            if (self) self->OnOutLiving();
-        });
-    }
+    m_Subscriptions.Add(m_MoveInter, &ARInteractiveItem::OnOut, [self] {
+        if (self) Show(self->m_CollectRootObj, false);
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnSelected, [self] {
+        if (!self) return;
+        Show(self->m_MoveGuideTipObj, true);
+        self->OnOutLiving();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnDeselected, [self] {
+        if (!self) return;
+        Show(self->m_MoveGuideTipObj, false);
+        self->OnOutLiving();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnHover, [self] {
+        if (self) self->OnLivingHover();
+    });
+    m_Subscriptions.Add(m_LivingWindowInter, &ARInteractiveItem::OnOut, [self] {
+        if (self) self->OnOutLiving();
+    });
     ShowButton(m_PauseBtn, true);
     ShowButton(m_PlayBtn, false);
     if (m_MoveBarUIView) {
@@ -232,22 +211,15 @@ void LivingWindow::Start() {
             if (self) LiveWindowViewManager::DeleteAllViewByBarUIBlackBtn(self->transform());
         });
     }
-    if (m_VolumSlider) {
-        const engine::EventToken token = m_VolumSlider->onValueChanged.AddListener([self](float value) {
-            if (self) self->OnVolumeChange(value);
-        });
-        engine::Ref<CustomSlider> slider = m_VolumSlider;
-        m_Unbind.push_back([slider, token] {
-            if (slider) slider->onValueChanged.RemoveListener(token);
-        });
-    }
+    m_Subscriptions.Add(m_VolumSlider, &CustomSlider::onValueChanged, [self](float value) {
+        if (self) self->OnVolumeChange(value);
+    });
     SetTheatherBtnState(true);
 }
 
 void LivingWindow::OnDestroy() {
     m_Tween.Kill();
-    for (const std::function<void()>& unbind : m_Unbind) unbind();
-    m_Unbind.clear();
+    m_Subscriptions.Clear();
     OnDisable();
 }
 
@@ -267,16 +239,10 @@ void LivingWindow::SetChannelInfo(const ChannelInfo* info, CreateLivingWindow cr
     Show(m_NoProtectCanvasObj, !protectedDisplay);
     if (m_MediaPlayer && !m_PlayerBound) {
         engine::Ref<LivingWindow> self(this);
-        {
-            m_PlayerBound = true;
-            const engine::EventToken token = m_MediaPlayer->Events.Subscribe([self](LiveMediaEvent event, engine::VideoError) {
-                if (self) self->OnMediaEvent(event);
-            });
-            engine::Ref<LiveMediaPlayer> player = m_MediaPlayer;
-            m_Unbind.push_back([player, token] {
-                if (player) player->Events.Unsubscribe(token);
-            });
-        }
+        m_PlayerBound = true;
+        m_Subscriptions.Add(m_MediaPlayer, &LiveMediaPlayer::Events, [self](LiveMediaEvent event, engine::VideoError) {
+            if (self) self->OnMediaEvent(event);
+        });
     }
     OpenStream();
 }

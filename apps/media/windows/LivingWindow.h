@@ -14,6 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "framework/events/EventCenter.h"
 #include "tween/Tween.h"
+#include "ui/components/Subscriptions.h"
 
 namespace engine {
 class Image;
@@ -155,7 +156,7 @@ private:
     bool m_Wired = false;
     bool m_Listening = false;
     bool m_PlayerBound = false;
-    std::vector<std::function<void()>> m_Unbind;
+    Subscriptions m_Subscriptions;
 };
 
 }  // namespace dirudu

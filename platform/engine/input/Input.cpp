@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <bitset>
+#include <cmath>
 #include <deque>
 #include <set>
 #include <string>
@@ -24,11 +25,12 @@ constexpr float kAxisPerNotch = 0.1f;
 constexpr std::size_t kMaxQueued = 4096;
 
 struct InputEvent {
-    enum class Kind { Key, Button, Motion, Position, Scroll } kind;
+    enum class Kind { Key, Button, Motion, Position, Scroll, Acceleration } kind;
     int code = 0;
     bool down = false;
     float x = 0;
     float y = 0;
+    float z = 0;
 };
 
 // The host's input: the queue for the next frame and the current frame's state.
@@ -86,6 +88,8 @@ public:
                 m_Motion.y += e.y;
             } else if (e.kind == InputEvent::Kind::Position) {
                 m_Position = Vector3(e.x, static_cast<float>(Screen::height()) - e.y, 0);
+            } else if (e.kind == InputEvent::Kind::Acceleration) {
+                m_Acceleration = Vector3(e.x, e.y, e.z);
             } else {
                 m_Scroll += e.x;
             }
@@ -107,6 +111,7 @@ public:
     Vector2 m_Motion = Vector2::zero;
     float m_Scroll = 0;
     Vector3 m_Position = Vector3::zero;
+    Vector3 m_Acceleration = Vector3::zero;
     std::set<std::string, std::less<>> m_WarnedAxes;
 };
 
@@ -192,6 +197,11 @@ Vector2 Input::mouseScrollDelta() {
     return s ? Vector2(0, s->m_Scroll) : Vector2::zero;
 }
 
+Vector3 Input::acceleration() {
+    const InputState* s = State();
+    return s ? s->m_Acceleration : Vector3::zero;
+}
+
 void Input::QueueKey(KeyCode key, bool down) {
     if (ValidKey(key)) QueueEvent({InputEvent::Kind::Key, static_cast<int>(key), down, 0, 0});
 }
@@ -205,5 +215,11 @@ void Input::QueueMouseMotion(float dx, float dy) { QueueEvent({InputEvent::Kind:
 void Input::QueueMousePosition(float x, float y) { QueueEvent({InputEvent::Kind::Position, 0, false, x, y}); }
 
 void Input::QueueScroll(float notches) { QueueEvent({InputEvent::Kind::Scroll, 0, false, notches, 0}); }
+
+void Input::QueueAcceleration(Vector3 g) {
+    // A non-finite reading would poison every magnitude computed from it.
+    if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) return;
+    QueueEvent({InputEvent::Kind::Acceleration, 0, false, g.x, g.y, g.z});
+}
 
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
     // In screen pixels, origin bottom left.
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
+    // The device's accelerometer in units of g, in the device's axes; zero on a device without one.
+    // The last reading holds until a new one comes.
+    static Vector3 acceleration();
 
     // Feeding, thread-safe.
     static void QueueKey(KeyCode key, bool down);
@@ -40,6 +43,7 @@ public:
     static void QueueMouseMotion(float dx, float dy);
     static void QueueMousePosition(float x, float y);
     static void QueueScroll(float notches);
+    static void QueueAcceleration(Vector3 g);
 };
 
 }  // namespace engine

@@ -290,9 +290,10 @@ int main(int argc, char** argv) {
     // The observer session's room link goes to the services' room server.
     dirudu::observer::CreateRoomCommand::SetRoomService(services.RoomAppId(), "127.0.0.1:" + std::to_string(services.RoomPort()));
     engine::Host host(options);
-    // The engine's battery is the phone's, as the device's OS reports it (the host reset it).
+    // The engine's battery and accelerometer are the phone's, as the device's OS reports them (the host reset them).
     phone::FeedEngineBattery(simulatedPhone);
     phone::FeedEngineKeyboard(simulatedPhone);
+    phone::FeedEngineAcceleration(simulatedPhone);
     dirudu::LoadingScene::InitializeLogSettings();
     engine::Application::SetTargetFrameRate(60);
     dirudu::QuitSignals::Attach(host);

@@ -8,8 +8,8 @@
 namespace dirudu {
 
 bool NativeSettingInfo::IsSecret(const std::string& name) {
-    static constexpr std::array<std::string_view, 6> kSecretRows = {"soundKey", "soundSecret", "imAppId",
-                                                                    "email",    "userId",      "x_ZV_DeviceID"};
+    static constexpr std::array<std::string_view, 8> kSecretRows = {
+        "soundKey", "soundSecret", "imAppId", "email", "userId", "x_ZV_DeviceID", "YoutubeKey", "YoutubeChannelKey"};
     for (std::string_view secret : kSecretRows)
         if (secret == name) return true;
     return false;

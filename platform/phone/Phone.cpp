@@ -76,6 +76,7 @@ class ControlApi final : public PhoneControl {
     m_Phone.Companion().Set(name, value);
   }
   void SetBatteryLevel(int percent) override { m_Phone.Device().SetBatteryLevel(percent); }
+  void SetAcceleration(float x, float y, float z) override { m_Phone.Device().SetAcceleration(engine::Vector3(x, y, z)); }
   bool SetSystemSetting(const std::string& name, const std::string& value) override {
     return m_Phone.Device().SetSystemSetting(name, value);
   }
@@ -214,6 +215,14 @@ class ControlApi final : public PhoneControl {
       if (j.contains("temperature"))
         SetSystemSetting("battery_temperature", std::to_string(Clamped(j["temperature"], -50, 150)));
       if (j.contains("level")) SetBatteryLevel(static_cast<int>(Clamped(j["level"], 0, 100)));
+    } else if (event == "accelerometer") {
+      const auto* g = j.contains("g") ? &j["g"] : nullptr;
+      if (!g || !g->is_array() || g->size() != 3 || !(*g)[0].is_number() || !(*g)[1].is_number() || !(*g)[2].is_number())
+        return Refuse(line, "\"g\" must be three numbers");
+      // A phone's accelerometer saturates well below this; the clamp keeps the float finite.
+      constexpr double kMaxG = 64;
+      SetAcceleration(static_cast<float>(Clamped((*g)[0], -kMaxG, kMaxG)), static_cast<float>(Clamped((*g)[1], -kMaxG, kMaxG)),
+                      static_cast<float>(Clamped((*g)[2], -kMaxG, kMaxG)));
     } else if (event == "system_setting") {
       if (!SetSystemSetting(Text(j, "name"), Text(j, "value"))) return Refuse(line, "unknown system setting");
     } else if (event == "volume_key") {

@@ -29,6 +29,8 @@ class PhoneControl {
   // A row of the companion application's settings table changed.
   virtual void SetCompanionSetting(const std::string& name, const std::string& value) = 0;
   virtual void SetBatteryLevel(int percent) = 0;
+  // The accelerometer's reading in units of g (x, y, z in the phone's axes); it holds until the next one.
+  virtual void SetAcceleration(float x, float y, float z) = 0;
   virtual bool SetSystemSetting(const std::string& name, const std::string& value) = 0;
   virtual void PressVolumeKey(bool up) = 0;
   virtual void SetKeyboardShown(bool shown) = 0;

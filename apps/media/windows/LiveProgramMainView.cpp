@@ -8,6 +8,7 @@
 #include "apps/media/online/YoutubeManager.h"
 #include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/vod/WatchNowViewHandle.h"
 #include "apps/media/windows/HandleViews.h"
 #include "apps/media/windows/LivePreview.h"
 #include "apps/media/windows/TVCategoryItem.h"
@@ -136,9 +137,14 @@ std::function<void()> LiveProgramMainView::ContentStep(ClickTVType tab) {
     switch (tab) {
     case ClickTVType::WathchNow:
         return [self] {
-            if (!self || self->m_ClickTVType != ClickTVType::WathchNow) return;
-            Show(self->m_NoNetObj, false);
-            Show(self->m_WatchnowView, true);
+            if (!self || self->m_ClickTVType != ClickTVType::WathchNow || !self->m_WatchnowView) return;
+            const engine::Ref<WatchNowViewHandle> handle = self->m_WatchnowView->GetComponent<WatchNowViewHandle>();
+            if (!handle) return;
+            handle->InitHandle(VodChannelType::CONtv, [self] {
+                if (!self || self->m_ClickTVType != ClickTVType::WathchNow) return;
+                Show(self->m_NoNetObj, false);
+                Show(self->m_WatchnowView, true);
+            });
         };
     case ClickTVType::LiveTV:
         return [self] {

@@ -14,6 +14,8 @@
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/vod/VodProgramCategoryItem.h"
 #include "apps/media/vod/VodWindowView.h"
+#include "apps/media/vod/WatchNowTemplates.h"
+#include "apps/media/vod/WatchNowViewHandle.h"
 #include "apps/media/windows/CollectView.h"
 #include "apps/media/windows/HandleViews.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
@@ -704,6 +706,7 @@ void LiveTemplates::Register() {
     dirudu::Register(CategoryFilmItemRoot::Template, BuildCategoryFilmRow);
     dirudu::Register(CollectView::Template, BuildCollectView);
     dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);
+    WatchNowTemplates::Register();
 }
 
 namespace {
@@ -816,7 +819,10 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     Ref<engine::RectTransform> tv = panel("TvRootView");
     view->m_TvRootView = tv->sceneObject();
     view->m_YoutubeRootView = panel("YoutubeRootView")->sceneObject();
-    view->m_WatchnowView = NewRect("WatchnowView", canvas, {0, -60}, {10, 10})->sceneObject();
+    // The posters stand in metres before the panel, outside its canvas's units.
+    Ref<WatchNowViewHandle> watchNow = WatchNowTemplates::BuildTab(view->transform());
+    watchNow->transform()->SetLocalPosition(Vector3(0, -0.04f, -0.05f));
+    view->m_WatchnowView = watchNow->sceneObject();
     auto child = [](const char* name, const Ref<Transform>& parent) { return SceneObject::Create(name, parent); };
     view->m_VodProgramRoot = child("VodProgramRoot", tv);
     // The category bar under the channel buttons and the two grids under it, left of the search panel.

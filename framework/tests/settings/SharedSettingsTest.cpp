@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsTestSupport.h"
+#include "framework/settings/NativeSettingInfo.h"
 #include "framework/settings/SettingsManager.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/settings/SharedSettingsProvider.h"
@@ -94,6 +95,18 @@ TEST_F(SharedSettingsTest, ReadsEveryCompanionRowWithSecretsRedactedInTheLog) {
     EXPECT_EQ(line.find("demo@dirudu.example"), std::string::npos);
     EXPECT_EQ(line.find("sim-0001"), std::string::npos);
     EXPECT_TRUE(line.ends_with("]"));
+}
+
+TEST(NativeSettingInfoTest, CredentialRowsAreHiddenInTheLog) {
+    struct Case {
+        const char* name;
+        bool hidden;
+    };
+    for (const Case c : {Case{"YoutubeKey", true}, Case{"YoutubeChannelKey", true}, Case{"soundSecret", true},
+                         Case{"Domain", false}}) {
+        const NativeSettingInfo row{7, c.name, "k3y-value"};
+        EXPECT_EQ(row.ToLogString().find("k3y-value") == std::string::npos, c.hidden) << c.name;
+    }
 }
 
 TEST_F(SharedSettingsTest, ACompanionChangeIsAnnouncedOnceWhenTheValueChanges) {

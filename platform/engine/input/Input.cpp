@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <bitset>
+#include <cmath>
 #include <deque>
 #include <set>
 #include <string>
@@ -25,11 +26,12 @@ constexpr float kAxisPerNotch = 0.1f;
 constexpr std::size_t kMaxQueued = 4096;
 
 struct InputEvent {
-    enum class Kind { Key, Button, Motion, Position, Scroll, Typed } kind;
+    enum class Kind { Key, Button, Motion, Position, Scroll, Typed, Acceleration } kind;
     int code = 0;
     bool down = false;
     float x = 0;
     float y = 0;
+    float z = 0;
 };
 
 // The host's input: the queue for the next frame and the current frame's state.
@@ -90,6 +92,8 @@ public:
                 m_Typed.push_back(TypedKey(static_cast<char32_t>(e.code)));
             } else if (e.kind == InputEvent::Kind::Position) {
                 m_Position = Vector3(e.x, static_cast<float>(Screen::height()) - e.y, 0);
+            } else if (e.kind == InputEvent::Kind::Acceleration) {
+                m_Acceleration = Vector3(e.x, e.y, e.z);
             } else {
                 m_Scroll += e.x;
             }
@@ -118,6 +122,7 @@ public:
     Vector2 m_Motion = Vector2::zero;
     float m_Scroll = 0;
     Vector3 m_Position = Vector3::zero;
+    Vector3 m_Acceleration = Vector3::zero;
     std::set<std::string, std::less<>> m_WarnedAxes;
 };
 
@@ -216,6 +221,11 @@ void Input::QueueText(std::string_view text) {
         if (c != U'\r') QueueEvent({InputEvent::Kind::Typed, static_cast<int>(c), false, 0, 0});
 }
 
+Vector3 Input::acceleration() {
+    const InputState* s = State();
+    return s ? s->m_Acceleration : Vector3::zero;
+}
+
 void Input::QueueKey(KeyCode key, bool down) {
     if (ValidKey(key)) QueueEvent({InputEvent::Kind::Key, static_cast<int>(key), down, 0, 0});
 }
@@ -229,5 +239,11 @@ void Input::QueueMouseMotion(float dx, float dy) { QueueEvent({InputEvent::Kind:
 void Input::QueueMousePosition(float x, float y) { QueueEvent({InputEvent::Kind::Position, 0, false, x, y}); }
 
 void Input::QueueScroll(float notches) { QueueEvent({InputEvent::Kind::Scroll, 0, false, notches, 0}); }
+
+void Input::QueueAcceleration(Vector3 g) {
+    // A non-finite reading would poison every magnitude computed from it.
+    if (!std::isfinite(g.x) || !std::isfinite(g.y) || !std::isfinite(g.z)) return;
+    QueueEvent({InputEvent::Kind::Acceleration, 0, false, g.x, g.y, g.z});
+}
 
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     // Takes the next key typed for the frame's text field (a character, Return or Backspace);
     // false when none is left. Typing nobody takes is dropped at the next frame.
     static bool PopKeyEvent(KeyEvent& event);
+    // The device's accelerometer in units of g, in the device's axes; zero on a device without one.
+    // The last reading holds until a new one comes.
+    static Vector3 acceleration();
 
     // Feeding, thread-safe.
     static void QueueKey(KeyCode key, bool down);
@@ -47,6 +50,7 @@ public:
     // Typed text in UTF-8, as the phone's keyboard or the window gives it: a line break presses
     // Return, '\b' Backspace.
     static void QueueText(std::string_view text);
+    static void QueueAcceleration(Vector3 g);
 };
 
 }  // namespace engine

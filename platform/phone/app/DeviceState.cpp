@@ -220,6 +220,26 @@ void DeviceState::AddBatteryListener(std::function<void(int)> listener) {
   m_BatteryListeners.push_back(std::move(listener));
 }
 
+engine::Vector3 DeviceState::Acceleration() const {
+  std::lock_guard lock(m_Mutex);
+  return m_Acceleration;
+}
+
+void DeviceState::SetAcceleration(engine::Vector3 g) {
+  std::vector<std::function<void(engine::Vector3)>> listeners;
+  {
+    std::lock_guard lock(m_Mutex);
+    m_Acceleration = g;
+    listeners = m_AccelerationListeners;
+  }
+  for (auto& l : listeners) l(g);
+}
+
+void DeviceState::AddAccelerationListener(std::function<void(engine::Vector3)> listener) {
+  std::lock_guard lock(m_Mutex);
+  m_AccelerationListeners.push_back(std::move(listener));
+}
+
 void DeviceState::SetKeepScreenOn(bool on) {
   std::lock_guard lock(m_Mutex);
   m_KeepScreenOn = on;
@@ -245,6 +265,7 @@ void DeviceState::Clear() {
   m_VolumeListener = JavaObject();
   m_InputListener = JavaObject();
   m_BatteryListeners.clear();
+  m_AccelerationListeners.clear();
 }
 
 }  // namespace phone

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "phone/JavaObject.h"
 
 namespace phone {
@@ -57,6 +58,12 @@ class DeviceState {
   // Hears each battery event: a new level or a changed battery setting.
   void AddBatteryListener(std::function<void(int percent)> listener);
 
+  // The accelerometer in units of g, in the phone's axes (x right, y up the screen, z out of it):
+  // lying face up it reads gravity, (0, 0, -1). A new reading reaches the acceleration listeners.
+  engine::Vector3 Acceleration() const;
+  void SetAcceleration(engine::Vector3 g);
+  void AddAccelerationListener(std::function<void(engine::Vector3 g)> listener);
+
   void SetKeepScreenOn(bool on);
   bool KeepScreenOn() const;
   void RecordVibration(std::string what);
@@ -88,6 +95,8 @@ class DeviceState {
   JavaObject m_VolumeListener;
   JavaObject m_InputListener;
   std::vector<std::function<void(int)>> m_BatteryListeners;
+  engine::Vector3 m_Acceleration{0, 0, -1};
+  std::vector<std::function<void(engine::Vector3)>> m_AccelerationListeners;
   std::vector<std::string> m_Vibrations;
 };
 

@@ -1,6 +1,7 @@
 #include "phone/app/SystemBattery.h"
 
 #include "engine/app/SystemInfo.h"
+#include "engine/input/Input.h"
 #include "phone/Phone.h"
 #include "phone/app/DeviceState.h"
 
@@ -29,6 +30,12 @@ void FeedEngineBattery(Phone& phone) {
   DeviceState& device = phone.Device();
   Report(device);
   device.AddBatteryListener([&device](int) { Report(device); });
+}
+
+void FeedEngineAcceleration(Phone& phone) {
+  DeviceState& device = phone.Device();
+  engine::Input::QueueAcceleration(device.Acceleration());
+  device.AddAccelerationListener([](engine::Vector3 g) { engine::Input::QueueAcceleration(g); });
 }
 
 }  // namespace phone

@@ -3,6 +3,7 @@
 #include "PhoneTestSupport.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/tests/ui/UIEventTestSupport.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -266,6 +267,23 @@ TEST_F(ControlTest, TheEnginesBatteryFollowsThePhonesBatteryAndItsEvents) {
     EXPECT_FLOAT_EQ(engine::SystemInfo::batteryLevel(), c.level) << c.line;
     EXPECT_EQ(engine::SystemInfo::batteryStatus(), c.status) << c.line;
   }
+}
+
+TEST_F(ControlTest, TheEnginesAccelerationFollowsThePhonesAccelerometer) {
+  engine::Host host;
+  FeedEngineAcceleration(phone());
+  host.RunFrames(1);
+  EXPECT_EQ(engine::Input::acceleration(), engine::Vector3(0, 0, -1)) << "at rest the phone reads gravity";
+  ASSERT_TRUE(phone().Control().Apply(R"({"event":"accelerometer","g":[3.5,-0.5,2]})"));
+  host.RunFrames(1);
+  EXPECT_EQ(engine::Input::acceleration(), engine::Vector3(3.5f, -0.5f, 2));
+  EXPECT_EQ(phone().Device().Acceleration(), engine::Vector3(3.5f, -0.5f, 2));
+  for (const char* bad : {R"({"event":"accelerometer"})", R"({"event":"accelerometer","g":[1,2]})",
+                          R"({"event":"accelerometer","g":[1,"2",3]})", R"({"event":"accelerometer","g":{"x":1}})"})
+    EXPECT_FALSE(phone().Control().Apply(bad)) << bad;
+  ASSERT_TRUE(phone().Control().Apply(R"({"event":"accelerometer","g":[1e300,0,-1]})"));
+  host.RunFrames(1);
+  EXPECT_EQ(engine::Input::acceleration(), engine::Vector3(64, 0, -1)) << "clamped, not infinite";
 }
 
 class ControlFileOptionTest : public PhoneTest {

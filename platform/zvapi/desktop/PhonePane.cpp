@@ -9,9 +9,18 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "phone/Phone.h"
+#include "engine/time/Time.h"
+#include "phone/app/DeviceState.h"
 #include "phone/app/PhoneScreen.h"
 
 namespace zvsim {
+
+namespace {
+
+constexpr float kShakeG = 4;
+constexpr float kShakeSeconds = 0.2f;
+
+}  // namespace
 
 PhonePane::PhonePane(RenderSink& sink, engine::RenderSystem& renderer, phone::Phone& phone)
     : m_Sink(sink), m_Renderer(renderer), m_Phone(phone) {}
@@ -41,6 +50,7 @@ bool PhonePane::Compose(std::vector<std::uint8_t>& rgba, int& width, int& height
 }
 
 void PhonePane::Update() {
+    Shake();
     if (m_PictureWidth < 1 || m_PictureHeight < 1) return;
     // The window shows the picture keeping its aspect, centred between black bars. The mouse's
     // position is in the window's pixels, its height counted up from the engine screen's bottom.
@@ -72,6 +82,20 @@ void PhonePane::Update() {
     const bool held = engine::Input::GetMouseButton(0);
     m_Phone.Screen().TouchAt(u, v, held);
     if (!held) m_Pressing = false;
+}
+
+void PhonePane::Shake() {
+    phone::DeviceState& device = m_Phone.Device();
+    const float now = engine::Time::unscaledTime();
+    if (m_ShakeEnd >= 0 && now >= m_ShakeEnd) {
+        m_ShakeEnd = -1;
+        device.SetAcceleration(m_BeforeShake);
+    }
+    if (!engine::Input::GetKeyDown(engine::KeyCode::K) || m_ShakeEnd >= 0) return;
+    m_BeforeShake = device.Acceleration();
+    // Four g sideways on top of gravity: well past what a hand holding the phone still reads.
+    device.SetAcceleration(engine::Vector3(kShakeG, 0, -1));
+    m_ShakeEnd = now + kShakeSeconds;
 }
 
 void PhonePane::Attach(engine::Host& host, engine::RenderSystem& renderer, RenderSink& sink, phone::Phone& phone) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "zvapi/sink/RenderSink.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ namespace zvsim {
 // The simulated phone's screen in the simulator's window: a pane as tall as the glasses' view
 // (the engine's screen until the glasses show frames), right of it, drawn from the phone's
 // controller view. The left mouse button pressed on the pane is a finger on the phone's screen:
-// it holds the button under it and moves over the touch area while held. Main thread.
+// it holds the button under it and moves over the touch area while held. The K key shakes the
+// phone: its accelerometer reads a hard jolt for a moment, then its earlier reading. Main thread.
 class PhonePane {
 public:
     PhonePane(RenderSink& sink, engine::RenderSystem& renderer, phone::Phone& phone);
@@ -34,6 +36,8 @@ public:
     static void Attach(engine::Host& host, engine::RenderSystem& renderer, RenderSink& sink, phone::Phone& phone);
 
 private:
+    void Shake();
+
     RenderSink& m_Sink;
     engine::RenderSystem& m_Renderer;
     phone::Phone& m_Phone;
@@ -45,6 +49,9 @@ private:
     int m_PaneLeft = 0;
     // A press that began on the pane; it ends when the button comes up.
     bool m_Pressing = false;
+    // A shake in progress: when it ends (real time) and the reading it gives back.
+    float m_ShakeEnd = -1;
+    engine::Vector3 m_BeforeShake = engine::Vector3::zero;
 };
 
 }  // namespace zvsim

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
+#include "phone/app/DeviceState.h"
 #include "phone/app/PhoneScreen.h"
 #include "zvapi/PhoneLink.h"
 #include "zvapi/desktop/PhonePane.h"
@@ -108,6 +109,28 @@ TEST_F(PhoneSideTest, ThePaneShowsThePhoneBesideTheViewAndTakesTheMouseAsAFinger
     host.RunFrames(1);
     pane.Update();
     EXPECT_FALSE(m_Phone->Screen().Buttons()->app);
+}
+
+// The K key in the window shakes the phone: a jolt for a moment, then the reading it had before.
+TEST_F(PhoneSideTest, TheKKeyShakesThePhoneForAMoment) {
+    engine::Host host;
+    ASSERT_TRUE(engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64}));
+    PhonePane pane(sim().sink(), *engine::RenderSystem::Current(), *m_Phone);
+    ASSERT_TRUE(m_Phone->Control().Apply(R"({"event":"accelerometer","g":[0,-1,0]})"));  // held upright
+    engine::Input::QueueKey(engine::KeyCode::K, true);
+    host.Step(0.05f);
+    pane.Update();
+    const engine::Vector3 jolt = m_Phone->Device().Acceleration();
+    EXPECT_GE(jolt.SqrMagnitude(), 9.0f) << "past a shake's 3 g";
+    engine::Input::QueueKey(engine::KeyCode::K, false);
+    host.Step(0.05f);
+    pane.Update();
+    EXPECT_EQ(m_Phone->Device().Acceleration(), jolt) << "still shaking";
+    for (int i = 0; i < 4; ++i) {
+        host.Step(0.05f);
+        pane.Update();
+    }
+    EXPECT_EQ(m_Phone->Device().Acceleration(), engine::Vector3(0, -1, 0));
 }
 
 }  // namespace

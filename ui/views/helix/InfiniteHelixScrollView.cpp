@@ -89,8 +89,10 @@ void InfiniteHelixScrollView::InitWallAnchors(const std::vector<std::vector<int>
 
 void InfiniteHelixScrollView::SwitchDisplayState(DisplayState displayState, bool atOnce) {
     if (displayState == m_DisplayState) return;
-    if (displayState == DisplayState::Helix)
+    if (displayState == DisplayState::Helix) {
+        OnSwitchingToHelix();
         TranslateToHelix(atOnce);
+    }
     else
         TranslateToWall(atOnce);
 }
@@ -120,12 +122,30 @@ void InfiniteHelixScrollView::TranslateToHelix(bool atOnce) {
         if (atOnce)
             item->MoveContentAnchorToParentAtOnce();
         else
-            item->MoveContentAnchorToParent(m_TranslateDuration);
+            FlyToHelix(item);
         UpdateItemAlpha(item);
     }
     // No scrolling while the items fly in; real time, so a slowed clock does not hold it.
     m_DelaySetLockTween.Kill();
     m_DelaySetLockTween = tween::DelayedCall(m_TranslateDuration, [this] { SetScrollLock(false); }, true);
+}
+
+void InfiniteHelixScrollView::FlyToHelix(const engine::Ref<HelixScrollItem>& item) {
+    item->MoveContentAnchorToParent(m_TranslateDuration);
+}
+
+void InfiniteHelixScrollView::ClearLayout() {
+    m_DelaySetLockTween.Kill();
+    // Contents hang on either their item or a wall anchor, so they go with one of them.
+    for (const engine::Ref<HelixScrollItem>& item : m_ScrollItemsList)
+        if (item) engine::Object::Destroy(item->sceneObject());
+    for (const engine::Ref<engine::Transform>& anchor : m_WallAnchorsList)
+        if (anchor) engine::Object::Destroy(anchor->sceneObject());
+    m_ScrollItemsList.clear();
+    m_WallAnchorsList.clear();
+    m_MaxDistance = m_StartFadeDistance = m_EndFadeDistance = 0.0f;
+    m_CurrentScrollSpeed = 0.0f;
+    m_Inited = false;
 }
 
 engine::Ref<HelixScrollItem> InfiniteHelixScrollView::GetHelixScrollItem(int index) const {

@@ -74,6 +74,13 @@ public:
 
 protected:
     void Update() override;
+    // Views built on this one: a sound as the items leave the wall, each item's flight onto the
+    // helix, and a layout dropped so that the next Init builds it anew.
+    virtual void OnSwitchingToHelix() {}
+    virtual void FlyToHelix(const engine::Ref<HelixScrollItem>& item);
+    void ClearLayout();
+    int itemCount() const { return static_cast<int>(m_ScrollItemsList.size()); }
+    bool inited() const { return m_Inited; }
 
 private:
     void InitWallAnchors(const std::vector<std::vector<int>>& map, float cellWidth, float cellHeight);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "engine/host/Host.h"
@@ -80,6 +81,19 @@ TEST_F(InputTest, MouseAxesAreTheFramesMovement) {
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 0);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0);
     EXPECT_FLOAT_EQ(Input::mousePosition().x, 100);  // the position stays
+}
+
+TEST_F(InputTest, TheAccelerationHoldsItsLastReadingFromTheNextFrame) {
+    EXPECT_EQ(Input::acceleration(), Vector3::zero);  // no sensor has reported
+    Input::QueueAcceleration(Vector3(0, 0, -1));
+    Input::QueueAcceleration(Vector3(3, 0.5f, -1));
+    EXPECT_EQ(Input::acceleration(), Vector3::zero);
+    Frame();
+    EXPECT_EQ(Input::acceleration(), Vector3(3, 0.5f, -1)) << "the frame's last reading";
+    Input::QueueAcceleration(Vector3(std::nanf(""), 0, 0));
+    Frame();
+    Frame();
+    EXPECT_EQ(Input::acceleration(), Vector3(3, 0.5f, -1)) << "kept across frames; a broken reading is dropped";
 }
 
 TEST_F(InputTest, AnUnknownAxisReadsZeroAndIsLoggedOnce) {

@@ -115,6 +115,13 @@ int PixelStorage::LevelHeight(int mip) const { return std::max(1, m_Height >> mi
 
 size_t PixelStorage::LevelOffset(int mip) const { return TotalSize(m_Width, m_Height, m_Format, mip); }
 
+bool PixelStorage::SwapBytes(std::vector<uint8_t>& bytes)
+{
+    if (m_Bytes.empty() || bytes.size() != m_Bytes.size()) return false;
+    m_Bytes.swap(bytes);
+    return true;
+}
+
 std::span<uint8_t> PixelStorage::Level(int mip)
 {
     if (!ValidMip(mip) || m_Bytes.empty()) return {};

@@ -34,6 +34,9 @@ public:
     std::span<uint8_t> Bytes() { return m_Bytes; }
     std::span<const uint8_t> Bytes() const { return m_Bytes; }
     static size_t TotalSize(int width, int height, TextureFormat format, int mipCount);
+    // Trades the whole buffer for one of the same size, so a producer of whole pictures hands
+    // them over without a copy; nothing is traded when the sizes differ.
+    bool SwapBytes(std::vector<uint8_t>& bytes);
 
     // Coordinates must lie inside the level; plain formats only.
     Color GetPixel(int x, int y, int mip) const;

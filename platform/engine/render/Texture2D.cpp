@@ -214,22 +214,33 @@ std::span<const uint8_t> Texture2D::GetRawTextureData() const
     return m_Pixels.Bytes();
 }
 
-bool Texture2D::LoadRawTextureData(std::span<const uint8_t> data)
+bool Texture2D::CheckRawTextureSize(const char* caller, size_t size) const
 {
     if (!m_Readable) {
-        Debug::LogError("LoadRawTextureData: texture '" + name() + "' is not readable");
+        Debug::LogError(std::string(caller) + ": texture '" + name() + "' is not readable");
         return false;
     }
-    std::span<uint8_t> bytes = m_Pixels.Bytes();
-    if (bytes.empty() || data.size() != bytes.size()) {
-        Debug::LogError("LoadRawTextureData: " + std::to_string(data.size()) + " bytes given, " +
-                        std::to_string(bytes.size()) + " expected for " + std::to_string(width()) + "x" +
+    const size_t expected = m_Pixels.Bytes().size();
+    if (expected == 0 || size != expected) {
+        Debug::LogError(std::string(caller) + ": " + std::to_string(size) + " bytes given, " +
+                        std::to_string(expected) + " expected for " + std::to_string(width()) + "x" +
                         std::to_string(height()) + " " + TextureFormatInfo::Name(format()) + " with " +
                         std::to_string(mipmapCount()) + " mip levels");
         return false;
     }
-    std::memcpy(bytes.data(), data.data(), data.size());
     return true;
+}
+
+bool Texture2D::LoadRawTextureData(std::span<const uint8_t> data)
+{
+    if (!CheckRawTextureSize("LoadRawTextureData", data.size())) return false;
+    std::memcpy(m_Pixels.Bytes().data(), data.data(), data.size());
+    return true;
+}
+
+bool Texture2D::SwapRawTextureData(std::vector<uint8_t>& data)
+{
+    return CheckRawTextureSize("SwapRawTextureData", data.size()) && m_Pixels.SwapBytes(data);
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable)

@@ -46,10 +46,13 @@ public:
                      int mipLevel = 0);
 
     // Every mip level in the texture's format; empty when not readable. The view lasts until
-    // the texture is changed in size or format.
+    // the texture is changed in size or format, or its data is swapped.
     std::span<const uint8_t> GetRawTextureData() const;
     // Needs exactly the size of the whole mip chain.
     bool LoadRawTextureData(std::span<const uint8_t> data);
+    // As LoadRawTextureData, but the texture takes the caller's buffer and gives its earlier
+    // one back in it: a whole picture a frame then costs no copy.
+    bool SwapRawTextureData(std::vector<uint8_t>& data);
 
     // Decodes PNG (the texture becomes RGBA32) or JPEG (RGB24) and takes the image's size; the
     // mip chain is kept when the texture had one. On failure the texture is left as it was.
@@ -94,6 +97,7 @@ public:
 
 private:
     bool CheckPixelAccess(const char* what, int mipLevel) const;
+    bool CheckRawTextureSize(const char* caller, size_t size) const;
     bool CheckBlock(const char* what, int x, int y, int w, int h, int mipLevel) const;
     int Wrap(int coordinate, int size) const;
     void Allocate(int width, int height, TextureFormat format, bool mipChain);

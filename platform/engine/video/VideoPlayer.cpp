@@ -44,6 +44,9 @@ struct PlayerShared {
     std::string message;
     MediaInfo info;
     std::deque<Item> queue;
+    // Picture buffers the texture gave back, for the decoder to fill again instead of
+    // allocating (and clearing) a fresh one for every picture.
+    std::vector<std::vector<std::uint8_t>> spareBuffers;
 
     std::shared_ptr<audio_detail::AudioStream> audio;
     std::thread worker;
@@ -102,9 +105,13 @@ void Decode(std::shared_ptr<PlayerShared> shared, std::string url) {
             endOfStream = false;
             continue;
         }
+        DecodedFrame frame;
+        if (!shared->spareBuffers.empty()) {
+            frame.rgba = std::move(shared->spareBuffers.back());
+            shared->spareBuffers.pop_back();
+        }
         lock.unlock();
 
-        DecodedFrame frame;
         const VideoDecoder::Result result = decoder.NextFrame(frame);
         lock.lock();
         if (shared->stop) return;
@@ -326,9 +333,13 @@ void VideoPlayer::RequestSeek(double seconds, SeekKind kind) {
     ApplyAudio();
 }
 
-void VideoPlayer::Show(const std::vector<std::uint8_t>& rgba, double frameTime) {
+void VideoPlayer::Show(std::vector<std::uint8_t>& rgba, double frameTime) {
     if (!m_Texture) return;
-    if (m_Texture->LoadRawTextureData(rgba)) m_Texture->Apply(false);
+    if (m_Texture->SwapRawTextureData(rgba)) {
+        m_Texture->Apply(false);
+        std::lock_guard lock(m_Shared->mutex);
+        if (m_Shared->spareBuffers.size() < PlayerShared::kQueueCapacity) m_Shared->spareBuffers.push_back(std::move(rgba));
+    }
     m_FrameIndex = static_cast<std::int64_t>(std::llround(frameTime * m_FrameRate));
 }
 

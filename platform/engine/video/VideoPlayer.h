@@ -107,7 +107,8 @@ private:
     void Release();
     void RequestSeek(double seconds, SeekKind kind);
     void ApplyAudio();
-    void Show(const std::vector<std::uint8_t>& rgba, double frameTime);
+    // Takes the picture's buffer; the texture's earlier one goes back to the decoder.
+    void Show(std::vector<std::uint8_t>& rgba, double frameTime);
     bool Fail(VideoError code, const std::string& message);
 
     std::string m_Url;

@@ -55,6 +55,27 @@ TEST_F(Texture2DTest, RawDataSizeFollowsFormatAndMipChain)
     }
 }
 
+TEST_F(Texture2DTest, SwappedRawDataTradesBuffersOnlyAtTheTexturesSize)
+{
+    Ref<Texture2D> tex = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    tex->SetPixel(0, 0, Color32(9, 9, 9, 9));
+    std::vector<uint8_t> wrong(15, 7);
+    EXPECT_FALSE(tex->SwapRawTextureData(wrong));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(wrong, std::vector<uint8_t>(15, 7)) << "a refused buffer is left to its owner";
+    EXPECT_EQ(tex->GetRawTextureData()[0], 9);
+
+    std::vector<uint8_t> picture(16, 7);
+    ASSERT_TRUE(tex->SwapRawTextureData(picture));
+    EXPECT_EQ(tex->GetRawTextureData()[0], 7);
+    ASSERT_EQ(picture.size(), 16u);
+    EXPECT_EQ(picture[0], 9) << "the earlier pixels come back for reuse";
+
+    tex->Apply(false, true);
+    EXPECT_FALSE(tex->SwapRawTextureData(picture)) << "not readable any more";
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(Texture2DTest, RawBytesAreInTheFormatsChannelOrder)
 {
     Ref<Texture2D> argb = Object::New<Texture2D>(1, 1, TextureFormat::ARGB32, false);

@@ -18,6 +18,7 @@
 #include "apps/browser/proxy/WebViewConfigProxy.h"
 #include "apps/browser/proxy/WebViewHistoryProxy.h"
 #include "apps/browser/window/WebPageEvents.h"
+#include "apps/browser/window/WebWindowShare.h"
 #include "apps/browser/window/WebViewWidgetBarAdapterFactory.h"
 #include "apps/browser/window/WebViewWidgetBarUI.h"
 #include "apps/browser/window/WebWindowMessages.h"
@@ -382,36 +383,7 @@ void WebViewWidgetContent::OnNewTab(const std::any& body) {
         WebViewMediator::NewTabBody(request->first, request->second, RelatedWidget->transform()->localScale()));
 }
 
-void WebViewWidgetContent::OnShareRequest() {
-    if (!AccountManager::Instance().IsLogined()) {
-        QuestionDialog_Common::Builder()
-            .SetTextContent("share_need_login_remind", "share_to_login_remind", "dialog_laser_lost_tip_confirm", true)
-            .SetOnConfirm([] {
-                AccountManager::Instance().Login([](bool success) {
-                    // A finished login lets the share set itself up again; the panel waits for the wearer.
-                    if (!success) return;
-                    if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) share->SufficeConditions();
-                });
-            })
-            .Create();
-        return;
-    }
-    if (!mvc::Facade::HasCore(ScreenShareModule::NAME)) {
-        ZVDebugger::Error("[share] OnShareButtonClick ScreenShareModule ==null");
-        return;
-    }
-    std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
-    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
-    if (!share || !share->SufficeConditions()) {
-        facade->SendNotification(ScreenShareMediator::NotSufficeShareCondition);
-        return;
-    }
-    if (auto web = facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME)) web->SetMoveableWidget(RelatedWidget);
-    if (auto mediator = facade->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME)) {
-        facade->SendNotification(ScreenShareMediator::OpenShareInputPanel, ShareType::Web);
-        mediator->m_WidgetContentHandler = m_Handler.get();
-    }
-}
+void WebViewWidgetContent::OnShareRequest() { RequestWebShare(RelatedWidget, m_Handler.get()); }
 
 // --- Page ------------------------------------------------------------------------------------
 

@@ -7,8 +7,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/logging/ZVLogger.h"
 #include "home/shell/main/HomeCenter.h"
+#include "home/shell/window/MovableWidget.h"
 #include "ui/views/state/Pool.h"
 
 namespace dirudu {
@@ -66,6 +68,23 @@ engine::Ref<WebViewHomePageUI> WebViewHomePageUIPool::SpawnHomePageUI() {
     } while (!page && HomePagesPool()->Count() > 0);
     if (!page) page = CreateHomePageUI();
     if (page) page->Show();
+    return page;
+}
+
+engine::Ref<WebViewHomePageUI> WebViewHomePageUIPool::SpawnOnWindow(const engine::Ref<MovableWidget>& widget,
+                                                                    const engine::Vector2& screenSize) {
+    if (!widget) return {};
+    engine::Ref<engine::Transform> anchor = widget->GetAnchor(MovableWidget::AnchorEnum::FrontTopCenter);
+    engine::Ref<WebViewHomePageUI> page = SpawnHomePageUI();
+    if (!page) return {};
+    engine::Ref<engine::Transform> pageTransform = page->transform();
+    pageTransform->SetParent(anchor ? anchor->parent() : widget->transform(), false);
+    pageTransform->SetLocalPosition(engine::Vector3::zero);
+    pageTransform->SetLocalRotation(engine::Quaternion::identity);
+    pageTransform->SetLocalScale(engine::Vector3::one);
+    pageTransform->SetAsFirstSibling();
+    if (engine::Ref<engine::RectTransform> rect = page->GetComponent<engine::RectTransform>())
+        rect->SetSizeDelta(screenSize * 1000.0f);
     return page;
 }
 

@@ -6,10 +6,12 @@
 
 namespace engine {
 class Transform;
+struct Vector2;
 }
 
 namespace dirudu {
 
+class MovableWidget;
 class WebViewHomePageUI;
 
 // The one shared pool of browser home pages: at most 100 wait, one is made in advance, all
@@ -23,6 +25,9 @@ public:
 
     // A waiting page, else a new one; shown.
     static engine::Ref<WebViewHomePageUI> SpawnHomePageUI();
+    // A page laid over a window's screen (metres), behind the window's other front parts.
+    static engine::Ref<WebViewHomePageUI> SpawnOnWindow(const engine::Ref<MovableWidget>& widget,
+                                                        const engine::Vector2& screenSize);
     // Parks the page under the home centre, hidden, its entry animation to play again.
     static void UnSpawnHomePageUI(const engine::Ref<WebViewHomePageUI>& page);
     // The parent of every page not in use: the home centre, or the scene's root without one.

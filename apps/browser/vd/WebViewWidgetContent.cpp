@@ -173,18 +173,9 @@ void WebViewWidgetContent::OpenHomePage() {
 }
 
 void WebViewWidgetContent::CreateWebViewHomePageUI() {
-    if (!RelatedWidget) return;
-    engine::Ref<engine::Transform> anchor = RelatedWidget->GetAnchor(MovableWidget::AnchorEnum::FrontTopCenter);
-    engine::Ref<WebViewHomePageUI> page = WebViewHomePageUIPool::SpawnHomePageUI();
+    engine::Ref<WebViewHomePageUI> page =
+        WebViewHomePageUIPool::SpawnOnWindow(RelatedWidget, engine::Vector2(m_ScreenModelWidth, m_ScreenModelHeight));
     if (!page) return;
-    engine::Ref<engine::Transform> pageTransform = page->transform();
-    pageTransform->SetParent(anchor ? anchor->parent() : RelatedWidget->transform(), false);
-    pageTransform->SetLocalPosition(engine::Vector3::zero);
-    pageTransform->SetLocalRotation(engine::Quaternion::identity);
-    pageTransform->SetLocalScale(engine::Vector3::one);
-    pageTransform->SetAsFirstSibling();
-    if (engine::Ref<engine::RectTransform> rect = page->GetComponent<engine::RectTransform>())
-        rect->SetSizeDelta(engine::Vector2(m_ScreenModelWidth * 1000.0f, m_ScreenModelHeight * 1000.0f));
     m_WebViewHomePageUI = page;
     page->m_WidgetContentHandler = m_Handler;
     OnUpdateBrowseMode();

@@ -757,7 +757,11 @@ Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 posit
     list->SetPivot({0.5f, 1});
     Ref<QueryResultView> results = list->sceneObject()->AddComponent<QueryResultView>();
     Ref<engine::RectTransform> content = NewRect("Content", list, {0, 0}, {width, height - 140});
+    // Hung from the list's top, so the list's scroll reset (anchored y 0) shows its first item under the title.
+    content->SetAnchorMin({0.5f, 1});
+    content->SetAnchorMax({0.5f, 1});
     content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
     content->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
     rows->SetSpacing(10.0f);

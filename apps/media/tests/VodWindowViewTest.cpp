@@ -15,11 +15,13 @@
 #include "app/dirudu-services/AdvertRoute.h"
 #include "app/dirudu-services/MediaRoute.h"
 #include "apps/media/vod/AdvertHandle.h"
+#include "apps/media/vod/DoubleSpeedHandle.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryResultItem.h"
 #include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/vod/VodWindowView.h"
+#include "apps/media/windows/HandleViews.h"
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Object.h"
@@ -301,6 +303,56 @@ TEST_F(VodWindowViewTest, TheDetailsPanelShowsTheLinesAFilmHasAndHidesTheOthers)
         EXPECT_FALSE(Shown(panel->m_FilmDirector)) << c.name;
         EXPECT_FALSE(Shown(panel->m_FilmDescribe)) << c.name;
     }
+}
+
+// The speed panel starts at 1x; a speed button selects itself alone and sets the film's rate,
+// and without the player's control only the selection moves. The speeds pop out while the
+// laser rests on the speed button.
+TEST_F(VodWindowViewTest, TheSpeedPanelStartsAtOneTimesAndAButtonSelectsItsRateAlone) {
+    VodViewManager::CreateVodWindowView(Film("vod-contv-001", "CONtv", "Star Harbour", false));
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Step(2);
+    Ref<DoubleSpeedHandle> speeds = window->m_DoubleSpeedHandle;
+    ASSERT_TRUE(speeds);
+    ASSERT_EQ(speeds->m_BtnHandleViewList.size(), 5u);
+    const auto selected = [&] {
+        std::vector<int> chosen;
+        for (std::size_t i = 0; i < speeds->m_BtnHandleViewList.size(); ++i)
+            if (speeds->m_BtnHandleViewList[i]->IsSelected()) chosen.push_back(static_cast<int>(i));
+        return chosen;
+    };
+    const Ref<engine::VideoPlayer>& player = window->Player()->Player();
+    EXPECT_EQ(selected(), std::vector<int>{2});
+    EXPECT_FLOAT_EQ(player->playbackSpeed(), 1.0f);
+
+    speeds->m_BtnHandleViewList[4]->m_Btn->OnClick.Invoke();
+    EXPECT_EQ(selected(), std::vector<int>{4});
+    EXPECT_FLOAT_EQ(player->playbackSpeed(), 2.0f);
+    speeds->Click1Btn();
+    EXPECT_FLOAT_EQ(player->playbackSpeed(), 0.75f);
+
+    const Ref<LiveMediaPlayer> own = speeds->m_MediaPlayer;
+    speeds->m_MediaPlayer = nullptr;
+    EXPECT_FALSE(speeds->GetMediaPlayState());
+    speeds->Click0Btn();
+    EXPECT_EQ(selected(), std::vector<int>{0});
+    EXPECT_FLOAT_EQ(player->playbackSpeed(), 0.75f) << "no control, no new rate";
+    speeds->m_MediaPlayer = own;
+
+    Ref<DoubleSpeedBtnView> pop = window->sceneObject()->GetComponentInChildren<DoubleSpeedBtnView>(true);
+    ASSERT_TRUE(pop);
+    const Ref<engine::Transform> root = pop->m_DoubleSpeedItemRootObj->transform();
+    EXPECT_FLOAT_EQ(root->localScale().x, 0.0f);
+    EXPECT_FALSE(pop->m_BgObj->activeSelf());
+    pop->m_Inter->OnHover.Invoke();
+    Frames(40, 0.01f);
+    EXPECT_FLOAT_EQ(root->localScale().x, 1.0f);
+    EXPECT_TRUE(pop->m_BgObj->activeSelf());
+    pop->m_Inter->OnOut.Invoke();
+    Frames(40, 0.01f);
+    EXPECT_FLOAT_EQ(root->localScale().x, 0.0f);
+    EXPECT_FALSE(pop->m_BgObj->activeSelf());
 }
 
 TEST_F(VodWindowViewTest, TheRelatedListBuildsOneFilmAFrameAndAPressReplacesTheFilmInTheSameWindow) {

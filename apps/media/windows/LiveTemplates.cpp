@@ -6,6 +6,7 @@
 #include "apps/media/vod/CategoryFilmItemRoot.h"
 #include "apps/media/vod/CategoryFilmItemView.h"
 #include "apps/media/vod/CategroyFilmItemsHandle.h"
+#include "apps/media/vod/DoubleSpeedHandle.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/QueryResultItem.h"
@@ -530,6 +531,35 @@ void BuildAdvertLayer(const Ref<VodWindowView>& window, const Ref<engine::RectTr
     window->m_AdvertHandle = advert;
 }
 
+// The speed button of the film window's board and, above it, its five speeds, which pop out while
+// the laser rests on the button or on them.
+void BuildSpeedPanel(const Ref<VodWindowView>& window, const Ref<engine::RectTransform>& board, const Ref<LiveMediaPlayer>& player) {
+    Ref<engine::Image> area = Graphic<engine::Image>("DoubleSpeedBtnView", board, {kWindowWidth / 2 - 235, -20}, {90, 80},
+                                                     Color(1, 1, 1, 0.01f), true);
+    Ref<DoubleSpeedBtnView> pop = area->sceneObject()->AddComponent<DoubleSpeedBtnView>();
+    pop->m_Inter = area->sceneObject()->AddComponent<ARInteractiveItem>();
+    pop->m_BgObj = Graphic<engine::Image>("Bg", area->transform(), {0, 0}, {90, 80}, Color(1, 1, 1, 0.15f))->sceneObject();
+    window->m_DoubleSpeedBtn = Button("DoubleSpeedBtn", area->transform(), {0, 0}, {90, 80}, "Speed", Color(0, 0, 0, 0));
+    Ref<engine::RectTransform> items = NewRect("DoubleSpeedItemRoot", area->transform(), {0, 40}, {90, 0});
+    pop->m_DoubleSpeedItemRootObj = items->sceneObject();
+    Ref<DoubleSpeedHandle> speeds = items->sceneObject()->AddComponent<DoubleSpeedHandle>();
+    speeds->m_MediaPlayer = player;
+    const char* labels[] = {"0.5x", "0.75x", "1x", "1.5x", "2x"};
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 size{90, 46};
+        Ref<MXTweenButton> button = Button(std::string("Speed") + labels[i], items, {0, 30.0f + 50.0f * static_cast<float>(i)},
+                                           size, "", Color(0, 0, 0, 0.7f));
+        Ref<BtnHandleView> handle = button->sceneObject()->AddComponent<BtnHandleView>();
+        handle->m_Btn = button;
+        handle->m_ARInter = button;
+        handle->m_SeletedText = Label("Selected", button->transform(), {0, 0}, size, 22, labels[i]);
+        handle->m_SeletedText->SetColor(kAccent);
+        handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, size, 20, labels[i]);
+        speeds->m_BtnHandleViewList.push_back(handle);
+    }
+    window->m_DoubleSpeedHandle = speeds;
+}
+
 // The film window: the film's surface (protected or not) under its cover, the bar, the control
 // board with play, pause, 15 s back and forward, the progress bar and its times, the replay
 // button, and theatre beside the window.
@@ -576,6 +606,7 @@ Ref<SceneObject> BuildVodWindow() {
     window->m_Slider = bar->sceneObject()->AddComponent<CustomSlider>();
     window->m_Slider->m_Fill = fill;
     bar->sceneObject()->AddComponent<ARInteractiveItem>();
+    BuildSpeedPanel(window, board, player);
     window->m_ReplayBtn = Button("ReplayBtn", canvas, {0, 0}, {200, 200}, "Replay");
     window->m_OperateTitleObj = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
     window->m_OperateTitleObj->SetActive(false);
@@ -757,7 +788,11 @@ Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 posit
     list->SetPivot({0.5f, 1});
     Ref<QueryResultView> results = list->sceneObject()->AddComponent<QueryResultView>();
     Ref<engine::RectTransform> content = NewRect("Content", list, {0, 0}, {width, height - 140});
+    // Hung from the list's top, so the list's scroll reset (anchored y 0) shows its first item under the title.
+    content->SetAnchorMin({0.5f, 1});
+    content->SetAnchorMax({0.5f, 1});
     content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
     content->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
     rows->SetSpacing(10.0f);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/core/ZVDebugger.h"
 #include "ui/buttons/MXTweenButton.h"
 
 namespace dirudu {
@@ -83,6 +84,7 @@ void QueryItemHandle::OnQuery() {
         YoutubeManager::IsSearchInputId = m_YoutubeQueryType == YoutubeQueryType::Id;
         YoutubeManager::SearchInputStr = query;
     }
+    ZVDebugger::Info("[QueryItemHandle] OnQuery: " + query);
     engine::Ref<QueryItemHandle> self(this);
     proxy->GetYoutubeSearchVideoInfo(m_YoutubeQueryType == YoutubeQueryType::Id, query, [self] {
         if (self) self->GetYoutubeSearchDatas();

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/http/TextureDownloader.h"
+#include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
 
@@ -110,6 +111,7 @@ void YoutubeHoverHandleRoot::GetVideoInfo() {
     m_PublicTime = video.snippet.publishedAt.substr(0, t);
     ShowInfo();
     if (m_TitleText) m_TitleText->SetText(video.snippet.title);
+    ZVDebugger::Info("[YoutubeHoverHandleRoot] GetVideoInfo: " + video.snippet.title);
     if (m_TimeText && video.contentDetails.duration.size() >= 2)
         m_TimeText->SetText(GetTimeFromStr(video.contentDetails.duration.substr(2)));
 }

@@ -6,6 +6,7 @@
 #include "apps/media/online/YoutubeManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "sdk/core/ZVDebugger.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "ui/buttons/MXTweenButton.h"
 
@@ -28,6 +29,7 @@ void YoutubeLeftQueryItem::Start() {
 void YoutubeLeftQueryItem::OnDestroy() { m_Subscriptions.Clear(); }
 
 void YoutubeLeftQueryItem::OnQueryBtn() {
+    ZVDebugger::Info("[YoutubeLeftQueryItem] OnQueryBtn: " + std::to_string(static_cast<int>(ItemType)));
     YoutubeManager::IsMainView = true;
     if (m_YoutubeMainView) m_YoutubeMainView->HandleQueryItemState();
     SetBtnState(true);

@@ -54,6 +54,7 @@ engine::Ref<YoutubeMainView> YoutubeMainView::Create(const engine::Ref<engine::T
 }
 
 void YoutubeMainView::Start() {
+    ZVDebugger::Info("[YoutubeMainView] Start");
     engine::Ref<YoutubeMainView> self(this);
     m_Subscriptions.Clear();
     m_Subscriptions.Add(m_QueryBtn, &MXTweenButton::OnClick, [self] {
@@ -101,6 +102,7 @@ void YoutubeMainView::OnQuery() {
     if (!m_InputField) return;
     const std::string text = m_InputField->text();
     if (text.empty() || m_RightQueryItems.empty()) return;
+    ZVDebugger::Info("[YoutubeMainView] OnQuery: " + text);
     YoutubeManager::IsMainView = false;
     YoutubeManager::IsPlaySearchInputId = false;
     YoutubeManager::PlaySearchInputStr = text;
@@ -184,6 +186,7 @@ void YoutubeMainView::Fly() {
     m_CurrentQueryItem->sceneObject()->SetActive(true);
     m_CurrentQueryItem->SetText(YoutubeQueryType::Search, m_FlyText);
     m_CurrentQueryItem->SetIsInputSearch(true);
+    ZVDebugger::Info("[YoutubeMainView] Chip shown: " + m_FlyText);
     if (m_InputField) m_InputField->SetTextWithoutNotify("");
     if (m_QueryFlyText) m_QueryFlyText->SetText("");
     m_QueryFlyTran->sceneObject()->SetActive(false);

@@ -195,6 +195,9 @@ Ref<YoutubeItem> BuildItem(const std::string& name, const Ref<Transform>& row, V
 Ref<SceneObject> BuildRow() {
     Ref<engine::RectTransform> root =
         NewRect("YoutubeSearchedItemRoot", {}, {0, 0}, {YoutubeTemplates::kGridWidth, YoutubeTemplates::kRowHeight});
+    // The list places its rows from the content's top left corner.
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
     Ref<YoutubeSearchedItemRoot> row = root->sceneObject()->AddComponent<YoutubeSearchedItemRoot>();
     row->m_ItemList.push_back(BuildItem("LeftItem", root, {-325, 0}));
     row->m_ItemList.push_back(BuildItem("RightItem", root, {325, 0}));

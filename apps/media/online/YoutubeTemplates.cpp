@@ -9,6 +9,7 @@
 #include "apps/media/online/YoutubeItemTweenHandle.h"
 #include "apps/media/online/YoutubeLeftQueryItem.h"
 #include "apps/media/online/YoutubeMainView.h"
+#include "apps/media/online/YoutubePlayHistoryScrollView.h"
 #include "apps/media/online/YoutubeSearchedItemsHandle.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "engine/core/SceneObject.h"
@@ -204,42 +205,68 @@ Ref<SceneObject> BuildRow() {
     return root->sceneObject();
 }
 
-Ref<YoutubeSearchedItemsHandle> BuildGrid(const Ref<Transform>& parent, Vector2 at, Ref<SceneObject>& itemRoot) {
-    const float width = YoutubeTemplates::kGridWidth, height = YoutubeTemplates::kGridHeight;
-    Ref<engine::RectTransform> root = NewRect("SearchedItemHandle", parent, at, {width, height});
-    Ref<YoutubeSearchedItemsHandle> handle = root->sceneObject()->AddComponent<YoutubeSearchedItemsHandle>();
-    Ref<engine::RectTransform> viewport = NewRect("ItemRoot", root, {0, 0}, {width, height});
-    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
-    Graphic<engine::Image>("Area", viewport, {0, 0}, {width, height}, Color(1, 1, 1, 0.01f), true);
-    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
-    content->SetAnchorMin({0.0f, 1.0f});
-    content->SetAnchorMax({0.0f, 1.0f});
-    content->SetPivot({0.0f, 1.0f});
-    Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize({width, YoutubeTemplates::kRowHeight});
+// A vertical recycling list of rows of the template in a masked, touch-scrolled area.
+struct ScrollList {
+    Ref<engine::RectTransform> root, viewport, content;
+    Ref<engine::ScrollRect> scroll;
+    Ref<ScrollViewOptimizationTool> tool;
+};
+
+ScrollList BuildScrollList(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size, float rowHeight,
+                           const char* rowTemplate) {
+    ScrollList list;
+    list.root = NewRect(name, parent, at, size);
+    list.viewport = NewRect("ItemRoot", list.root, {0, 0}, size);
+    list.viewport->sceneObject()->AddComponent<engine::RectMask2D>();
+    Graphic<engine::Image>("Area", list.viewport, {0, 0}, size, Color(1, 1, 1, 0.01f), true);
+    list.scroll = list.viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    list.content = NewRect("Content", list.viewport, {0, 0}, {0, 0});
+    list.content->SetAnchorMin({0.0f, 1.0f});
+    list.content->SetAnchorMax({0.0f, 1.0f});
+    list.content->SetPivot({0.0f, 1.0f});
+    Ref<engine::GridLayoutGroup> grid = list.content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({size.x, rowHeight});
     grid->SetSpacing({0, 10});
     grid->SetPadding(engine::RectOffset(0, 0, 10, 10));
     grid->SetConstraintCount(1);
     // The list places its rows itself.
     grid->SetEnabled(false);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
-    Ref<SceneObject> focus = SceneObject::Create("Focus", viewport);
-    focus->AddComponent<engine::BoxCollider>()->SetSize(Vector3(width, height, 10.0f));
-    Ref<ScrollViewFocusReceiver> receiver = viewport->sceneObject()->AddComponent<ScrollViewFocusReceiver>();
-    receiver->scrollView = scroll;
+    list.scroll->SetContent(list.content);
+    list.scroll->SetHorizontal(false);
+    list.scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    Ref<SceneObject> focus = SceneObject::Create("Focus", list.viewport);
+    focus->AddComponent<engine::BoxCollider>()->SetSize(Vector3(size.x, size.y, 10.0f));
+    Ref<ScrollViewFocusReceiver> receiver = list.viewport->sceneObject()->AddComponent<ScrollViewFocusReceiver>();
+    receiver->scrollView = list.scroll;
     receiver->focusTrigger = focus->AddComponent<FocusTrigger>();
-    Ref<ScrollViewOptimizationTool> tool = viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
-    tool->fixedCount = static_cast<int>(height / YoutubeTemplates::kRowHeight) + 3;
-    tool->itemPrefab = YoutubeSearchedItemRoot::Template;
-    handle->m_Tool = tool;
-    handle->m_Content = content->sceneObject();
-    handle->m_ScrollRect = scroll;
-    handle->m_RectTran = content;
-    itemRoot = viewport->sceneObject();
+    list.tool = list.viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
+    list.tool->fixedCount = static_cast<int>(size.y / rowHeight) + 3;
+    list.tool->itemPrefab = rowTemplate;
+    return list;
+}
+
+Ref<YoutubeSearchedItemsHandle> BuildGrid(const Ref<Transform>& parent, Vector2 at, Ref<SceneObject>& itemRoot) {
+    const ScrollList list = BuildScrollList("SearchedItemHandle", parent, at, {YoutubeTemplates::kGridWidth, YoutubeTemplates::kGridHeight},
+                                            YoutubeTemplates::kRowHeight, YoutubeSearchedItemRoot::Template);
+    Ref<YoutubeSearchedItemsHandle> handle = list.root->sceneObject()->AddComponent<YoutubeSearchedItemsHandle>();
+    handle->m_Tool = list.tool;
+    handle->m_Content = list.content->sceneObject();
+    handle->m_ScrollRect = list.scroll;
+    handle->m_RectTran = list.content;
+    itemRoot = list.viewport->sceneObject();
     return handle;
+}
+
+// A row of the play history: one video, played in place when clicked.
+Ref<SceneObject> BuildHistoryRow() {
+    Ref<engine::RectTransform> root = NewRect("YoutubePlayHistoryItemRoot", {}, {0, 0}, {640, YoutubeTemplates::kRowHeight});
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
+    Ref<YoutubePlayHistoryItemRoot> row = root->sceneObject()->AddComponent<YoutubePlayHistoryItemRoot>();
+    Ref<YoutubeItem> item = BuildItem("Item", root, {0, 0});
+    item->IsPlayView = true;
+    row->m_ItemList.push_back(item);
+    return root->sceneObject();
 }
 
 Ref<SceneObject> BuildMainView() {
@@ -319,6 +346,17 @@ void Register(const char* path, engine::Templates::Builder builder) {
 void YoutubeTemplates::Register() {
     dirudu::Register(YoutubeMainView::Template, BuildMainView);
     dirudu::Register(YoutubeSearchedItemRoot::Template, BuildRow);
+    dirudu::Register(HistoryRowTemplate, BuildHistoryRow);
+}
+
+Ref<YoutubePlayHistoryScrollView> YoutubeTemplates::BuildHistoryList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    const ScrollList list = BuildScrollList("YoutubePlayHistoryScrollView", parent, at, size, kRowHeight, HistoryRowTemplate);
+    Ref<YoutubePlayHistoryScrollView> history = list.root->sceneObject()->AddComponent<YoutubePlayHistoryScrollView>();
+    history->m_Tool = list.tool;
+    history->m_Content = list.content->sceneObject();
+    history->m_ScrollRect = list.scroll;
+    history->m_RectTran = list.content;
+    return history;
 }
 
 Ref<YoutubeHandle> YoutubeTemplates::BuildTab(const Ref<Transform>& panel) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apps/media/online/YoutubeTemplates.h"
 #include "apps/media/vod/AdvertHandle.h"
 #include "apps/media/vod/CategoryFilmItemRoot.h"
 #include "apps/media/vod/CategoryFilmItemView.h"
@@ -738,6 +739,7 @@ void LiveTemplates::Register() {
     dirudu::Register(CollectView::Template, BuildCollectView);
     dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);
     WatchNowTemplates::Register();
+    YoutubeTemplates::Register();
 }
 
 namespace {
@@ -853,7 +855,9 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     }
     Ref<engine::RectTransform> tv = panel("TvRootView");
     view->m_TvRootView = tv->sceneObject();
-    view->m_YoutubeRootView = panel("YoutubeRootView")->sceneObject();
+    Ref<engine::RectTransform> youtube = panel("YoutubeRootView");
+    view->m_YoutubeRootView = youtube->sceneObject();
+    YoutubeTemplates::BuildTab(youtube);
     // The posters stand in metres before the panel, outside its canvas's units.
     Ref<WatchNowViewHandle> watchNow = WatchNowTemplates::BuildTab(view->transform());
     watchNow->transform()->SetLocalPosition(Vector3(0, -0.04f, -0.05f));

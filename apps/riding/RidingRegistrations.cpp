@@ -21,6 +21,7 @@
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/behaviours/ButtonPopText.h"
+#include "apps/riding/behaviours/UIElementInOutEffect.h"
 #include "apps/riding/panels/PauseTextView.h"
 #include "apps/riding/panels/RidingSlider.h"
 #include "apps/riding/panels/SoundSwitchBtn.h"
@@ -38,6 +39,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Shader.h"
@@ -296,7 +298,7 @@ Ref<SceneObject> BuildPlayerVideoView() {
     Ref<SceneObject> screen = SceneObject::Create("CurvedScreen_Unlit", root->transform());
     Ref<engine::MeshFilter> filter = screen->AddComponent<engine::MeshFilter>();
     Ref<engine::MeshRenderer> renderer = screen->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Texture")));
+    renderer->SetSharedMaterial(engine::Object::New<engine::Material>(engine::Shader::Find("Zelvo/Unlit-Screen")));
     Ref<CurveMeshObject> curve = screen->AddComponent<CurveMeshObject>();
     curve->meshFilter = filter;
     curve->keepUpdate = false;
@@ -517,6 +519,14 @@ Ref<SceneObject> BuildRidingWidget() {
     moveFace->sceneObject()->AddComponent<ARInteractiveItem>();
     moveFace->sceneObject()->AddComponent<ButtonInteractive>();
     moveFace->sceneObject()->AddComponent<MoveApp>();
+    // What the handle does, above it while the laser rests on it.
+    Ref<engine::RectTransform> moveTip = NewRect("MoveTip", moveFace->transform(), {0, 70}, {320, 44});
+    Ref<UIElementInOutEffect> moveHint = moveFace->sceneObject()->AddComponent<UIElementInOutEffect>();
+    moveHint->isCanvasGroup = true;
+    moveHint->canvasGroup = moveTip->sceneObject()->AddComponent<engine::CanvasGroup>();
+    moveHint->normalAlpha = 0.0f;
+    moveHint->tipTMPTxt = TextAt("Text", moveTip, {0, 0}, {320, 44}, 26, engine::TextAnchor::MiddleCenter);
+    moveHint->languageKey = "bicycle_move_app";
     panel->m_MoveBtn = moveFace->sceneObject();
 
     panel->m_CenterView = center;
@@ -552,9 +562,17 @@ Ref<SceneObject> BuildMilestone(const char* name, const Color& plate, const std:
     Ref<engine::CanvasGroup> group = canvas->sceneObject()->AddComponent<engine::CanvasGroup>();
     number = TextAt("Number", canvas, {0, 14}, {240, 70}, 60, engine::TextAnchor::MiddleCenter);
     TextAt("Unit", canvas, {0, -36}, {240, 30}, 22, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText(unitKey));
+    // The burst at the milestone, in the plate's colour.
+    Ref<engine::ParticleSystem> burst = SceneObject::Create("Burst", root->transform())->AddComponent<engine::ParticleSystem>();
+    burst->burstCount = 48;
+    burst->startSpeed = 0.7f;
+    burst->startLifetime = 1.2f;
+    burst->startSize = 0.04f;
+    burst->startColor = Color(plate.r, plate.g, plate.b, 1.0f);
     Ref<Sign> sign = root->AddComponent<Sign>();
     sign->m_MeshRenderers = {renderer};
     sign->m_CanvasGroup = group;
+    sign->m_Particle = burst;
     return root;
 }
 

@@ -131,17 +131,19 @@ void GlassesStatusPreview::AdjustScale(float val) {
 
 void GlassesStatusPreview::LateUpdate() {
     if (!m_IsInitialized || !isPlaying) return;
-    if (moveScale != 0.0f && m_GlassesMonitor) {
-        const engine::Pose& head = ZVFrame::HeadPose();
-        const Vector3 p = m_GlassesMonitor->localPosition();
-        m_GlassesMonitor->SetLocalPosition(p + (head.position * HEAD_SCALE - p) * FOLLOW_RATE);
-        m_GlassesMonitor->SetLocalRotation(head.rotation);
-        if (m_SlamInfo)
-            m_SlamInfo->SetText(StringUtility::Format("*Tracking State:{0} \n *LostTrackingReason:{1} \n *Zoom with multi finger operation",
-                                                      std::string(ToString(ZVFrame::SessionStatus())),
-                                                      ToString(ZVFrame::LostTrackingReason())));
-    }
+    SyncHeadPose(ZVFrame::HeadPose());
     if (m_PreviewCamera) m_PreviewCamera->Render();
+}
+
+void GlassesStatusPreview::SyncHeadPose(const engine::Pose& head) {
+    if (moveScale == 0.0f || !m_GlassesMonitor) return;
+    const Vector3 p = m_GlassesMonitor->localPosition();
+    m_GlassesMonitor->SetLocalPosition(p + (head.position * HEAD_SCALE - p) * FOLLOW_RATE);
+    m_GlassesMonitor->SetLocalRotation(head.rotation);
+    if (m_SlamInfo)
+        m_SlamInfo->SetText(StringUtility::Format("*Tracking State:{0} \n *LostTrackingReason:{1} \n *Zoom with multi finger operation",
+                                                  std::string(ToString(ZVFrame::SessionStatus())),
+                                                  ToString(ZVFrame::LostTrackingReason())));
 }
 
 void GlassesStatusPreview::RegisterTemplate() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Pose.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -68,6 +69,9 @@ public:
     void Play() { isPlaying = true; }
     void Pause() { isPlaying = false; }
     engine::Ref<engine::RenderTexture> GetPreviewTexture() const { return previewTexture; }
+    // One frame's following of the head (none while moveScale is 0): the model closes a tenth of
+    // the way to ten times the head's position, takes its rotation, and the labels the tracking.
+    void SyncHeadPose(const engine::Pose& head);
 
     void Start() override;
     void LateUpdate() override;

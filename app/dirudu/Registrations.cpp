@@ -86,10 +86,8 @@
 #include "home/frame/photos/PhotosFrameGallery.h"
 #include "home/frame/views/FrameViewTemplates.h"
 #include "home/shell/features/FeatureWindows.h"
-#include "devtools/DebugSettingPageView.h"
+#include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
-#include "devtools/TestsAroundZVSDK.h"
-#include "home/shell/statusbar/DeveloperTestHooks.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
@@ -194,13 +192,11 @@ void Registrations::RegisterStartup() {
     FrameLayoutTemplates::Register();
     FrameViewTemplates::Register();
     PageTemplates::Register();
-    // The status bar with the dialogs and the home centre it asks, its developer page and the SDK
-    // test hooks of its hidden entry.
+    // The status bar with the dialogs and the home centre it asks, and developer mode's pages and
+    // the SDK test hooks of its hidden entries.
     StatusBarTemplates::Register();
     StatusBarHome::Register(std::make_shared<ShellStatusBarHome>());
-    DebugSettingPageView::RegisterTemplate();
-    TestsAroundZVSDK::RegisterTemplate();
-    DeveloperTestHooks::Register(&TestsAroundZVSDK::Init);
+    DebugToolTemplates::Register();
 }
 
 void Registrations::RegisterHome() {

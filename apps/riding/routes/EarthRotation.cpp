@@ -66,13 +66,20 @@ int EarthRotation::GetMinAngleIndex() const {
     return index;
 }
 
-engine::Vector3 EarthRotation::GetLaserTopPos() const {
-    if (!m_TrackerAncher) return m_LaserTopPos;
+bool EarthRotation::LaserPoint(engine::Vector3& point) const {
+    if (!m_TrackerAncher) return false;
     const engine::Vector3 toGlobe = (transform()->position() - m_TrackerAncher->position()).Normalized();
     const float theta = engine::Vector3::Angle(m_TrackerAncher->forward(), engine::Vector3::forward) * 3.14159265f / 180.0f;
     const float cosTheta = std::cos(theta);
-    if (std::abs(cosTheta) < 1e-4f) return m_LaserTopPos;
-    return m_TrackerAncher->position() + m_TrackerAncher->forward() * (toGlobe.z / cosTheta);
+    // A laser across the world's forward axis has no point to divide out: the globe would turn by NaN.
+    if (std::abs(cosTheta) < kMinLaserCos) return false;
+    point = m_TrackerAncher->position() + m_TrackerAncher->forward() * (toGlobe.z / cosTheta);
+    return true;
+}
+
+engine::Vector3 EarthRotation::GetLaserTopPos() const {
+    engine::Vector3 point;
+    return LaserPoint(point) ? point : m_LaserTopPos;
 }
 
 void EarthRotation::Turn(const engine::Vector3& axis, float degrees) {
@@ -96,8 +103,8 @@ void EarthRotation::OnDrag(engine::PointerEventData& eventData) {
         if (std::shared_ptr<EarthContinentItemMediator> markers = Markers())
             if (engine::Ref<EarthContinentItem> shown = markers->GetContinentItem(m_CurrentShowContinentIndex)) shown->OnUnSelected();
     isDraging = true;
-    if (m_TrackerAncher) {
-        const engine::Vector3 point = GetLaserTopPos();
+    engine::Vector3 point;
+    if (LaserPoint(point)) {
         Turn(engine::Vector3::down, (point.x - m_LaserTopPos.x) * m_DragSpeed);
         Turn(engine::Vector3::right, (point.y - m_LaserTopPos.y) * m_DragSpeed);
         m_LaserTopPos = point;

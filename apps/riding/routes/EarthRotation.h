@@ -34,6 +34,8 @@ public:
     float m_LerpSpeed = 5.0f;
     float m_DragSwitchThreshold = 0.25f;
     float m_RotateCompleteAngle = 3.0f;
+    // Below this cosine between the laser and the world's forward axis a drag step is skipped.
+    static constexpr float kMinLaserCos = 0.01f;
 
     void Init();
     void RotationByIndex(int index);
@@ -59,6 +61,8 @@ protected:
 
 private:
     std::shared_ptr<EarthContinentItemMediator> Markers();
+    // The laser point, false without an anchor or for a laser across the world's forward axis.
+    bool LaserPoint(engine::Vector3& point) const;
     void Turn(const engine::Vector3& axis, float degrees);
 
     engine::Ref<engine::Transform> m_CenterCameraAnchor;

@@ -43,6 +43,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/Templates.h"
@@ -205,6 +206,8 @@ void BuildEarth(const Ref<Transform>& page) {
     Ref<engine::Material> ocean = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
     ocean->SetColor("_Color", Color(0.16f, 0.42f, 0.78f, 1));
     globe->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(ocean);
+    // The laser presses and drags the globe on its own sphere.
+    globe->AddComponent<engine::SphereCollider>();
     globe->AddComponent<ARInteractiveItem>();
     globe->AddComponent<EarthRotation>();
     constexpr float kRadians = 3.14159265f / 180.0f;

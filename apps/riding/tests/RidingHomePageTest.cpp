@@ -88,6 +88,10 @@ protected:
         EventCenter::Instance()->DispatchEvent(Constant::Event_Bicycle_Open, std::any(), entry);
         Step(90);
         ASSERT_TRUE(BicycleModule::AnimationComplete);
+        // A catalogue from whatever serves the default address is not waited for, nor taken later;
+        // the data-ready step ends before the test sets its own routes.
+        Proxy()->m_IsLoadedNetData = true;
+        Step(60);
         m_Common = BicycleCommon::Instance();
         ASSERT_TRUE(m_Common);
     }

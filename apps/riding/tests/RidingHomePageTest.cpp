@@ -21,6 +21,7 @@
 #include "apps/riding/panels/RemindForwardWidget.h"
 #include "apps/riding/panels/TriangleMediator.h"
 #include "apps/riding/panels/TrianglesWidget.h"
+#include "apps/riding/routes/CorrectUpDirection.h"
 #include "apps/riding/routes/CyclingPassportItem.h"
 #include "apps/riding/routes/EarthContinentItem.h"
 #include "apps/riding/routes/EarthRotateHandle.h"
@@ -50,6 +51,7 @@
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
+#include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
@@ -512,6 +514,30 @@ TEST_F(RidingHomePageTest, AGlobeHandleTurnsWithTheTouchPadWhileHeldAndWithTheLa
     Scripted->Touching[0] = false;
     EXPECT_LT(turned(start), 1e-3f) << "released, the touch pad leaves it";
     engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(RidingHomePageTest, AnObjectKeptUpstandingStaysAtTheHeadWithItsParentsHeadingOnlyWhileItsItemIsSelected) {
+    Head->SetPosition(Vector3(0.1f, 0.2f, 0.3f));
+    Ref<engine::SceneObject> parent = engine::SceneObject::Create("Parent");
+    parent->transform()->SetRotation(engine::Quaternion::Euler(20, 30, 10));
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("Upstanding", parent->transform());
+    object->transform()->SetPosition(Vector3(1, 0, 2));
+    Ref<CorrectUpDirection> upright = object->AddComponent<CorrectUpDirection>();
+    Ref<ARInteractiveItem> item = engine::SceneObject::Create("Item")->AddComponent<ARInteractiveItem>();
+    upright->RegisterAction(item);
+    Step(1);
+    EXPECT_TRUE(object->transform()->position() == Vector3(1, 0, 2)) << "not selected: left where it is";
+    item->OnSelected.Invoke();
+    Step(1);
+    EXPECT_LT((object->transform()->position() - Head->position()).Magnitude(), 1e-4f);
+    EXPECT_LT(engine::Quaternion::Angle(object->transform()->rotation(), engine::Quaternion::Euler(0, 30, 0)), 0.05f) << "the heading only";
+    item->OnDeselected.Invoke();
+    Head->SetPosition(Vector3(0, 0, 0));
+    Step(1);
+    EXPECT_GT(object->transform()->position().Magnitude(), 0.2f) << "deselected, it stays";
+    engine::Object::DestroyImmediate(object);
+    engine::Object::DestroyImmediate(parent);
+    engine::Object::DestroyImmediate(item->sceneObject());
 }
 
 }  // namespace

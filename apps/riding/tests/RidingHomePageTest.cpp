@@ -18,7 +18,9 @@
 #include "apps/riding/panels/RideCompleteMediator.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
+#include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/RemindForwardWidget.h"
+#include "apps/riding/panels/RidingWidget.h"
 #include "apps/riding/panels/TriangleMediator.h"
 #include "apps/riding/panels/TrianglesWidget.h"
 #include "apps/riding/routes/CorrectUpDirection.h"
@@ -32,6 +34,7 @@
 #include "apps/share/ShareRegistrations.h"
 #include "apps/share/ui/ShareExitPanelUI.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NewRect.h"
@@ -538,6 +541,23 @@ TEST_F(RidingHomePageTest, AnObjectKeptUpstandingStaysAtTheHeadWithItsParentsHea
     engine::Object::DestroyImmediate(object);
     engine::Object::DestroyImmediate(parent);
     engine::Object::DestroyImmediate(item->sceneObject());
+}
+
+TEST_F(RidingHomePageTest, DuringARideTheReminderStandsAMetreTowardsTheRouteVideoAndKeepsTheRideScreensHoverOff) {
+    Ref<PlayerVideoWidget> video = PanelOf<PlayerVideoWidget>(EActionType::PlayerVideoViewWidget);
+    Ref<RidingWidget> ride = PanelOf<RidingWidget>(EActionType::RidingWidget);
+    Ref<RemindForwardWidget> reminder = PanelOf<RemindForwardWidget>(EActionType::RemindForwardWidget);
+    ASSERT_TRUE(video && ride && reminder && ride->m_HoverBoxCollider && video->PlayerVideoTransform());
+    m_Common->ForceSwitchState(static_cast<std::uint32_t>(ProgressState::Cycling));
+    ASSERT_EQ(m_Common->CurrentProgressState(), ProgressState::Cycling);
+    Head->SetPosition(Vector3(0, 0.1f, 0));
+    video->PlayerVideoTransform()->SetPosition(Vector3(3, 0.1f, 4));
+    reminder->Open();
+    EXPECT_LT((reminder->transform()->position() - Vector3(0.6f, 0.1f, 0.8f)).Magnitude(), 1e-3f);
+    EXPECT_GT(Vector3::Dot(reminder->transform()->forward(), Vector3(0.6f, 0, 0.8f)), 0.999f) << "looking at the video";
+    EXPECT_FALSE(ride->m_HoverBoxCollider->enabled());
+    reminder->Close();
+    EXPECT_TRUE(ride->m_HoverBoxCollider->enabled());
 }
 
 }  // namespace

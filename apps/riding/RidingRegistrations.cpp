@@ -281,18 +281,20 @@ Ref<SceneObject> BuildPassportItem() {
     return root->sceneObject();
 }
 
-// The passport at the page's upper left: its button folds out the list of ridden routes beside the
-// page.
+// The passport at the page's upper left: its button folds out the list of ridden routes over the
+// page's left side, a little before it.
 Ref<ScrollViewOptimizationTool> BuildPassport(const Ref<Transform>& page) {
     Ref<engine::RectTransform> panel = NewRect("CyclePassportWidget", page, {0, 0}, {0, 0});
     Ref<engine::Image> face = PictureAt("CycleBtn", panel, {-kPageWidth * 0.5f + 50.0f, kPageHeight * 0.5f - 36.0f}, {52, 52}, "bicycle_passport");
     face->sceneObject()->AddComponent<ARInteractiveItem>();
     Ref<ButtonInteractive> button = face->sceneObject()->AddComponent<ButtonInteractive>();
-    Ref<engine::Image> line = PictureAt("CycleLine", panel, {-kPageWidth * 0.5f - 10.0f, -30}, {4, kPassportHeight}, "button_panel");
+    const float left = -kPageWidth * 0.5f + 20.0f;
+    Ref<engine::Image> line = PictureAt("CycleLine", panel, {left + kPassportWidth + 8.0f, -30}, {4, kPassportHeight}, "button_panel");
     line->SetRaycastTarget(false);
     line->sceneObject()->SetActive(false);
-    Ref<engine::RectTransform> view =
-        NewRect("PassportView", panel, {-kPageWidth * 0.5f - 20.0f - kPassportWidth * 0.5f, -30}, {kPassportWidth, kPassportHeight});
+    Ref<engine::RectTransform> view = NewRect("PassportView", panel, {left + kPassportWidth * 0.5f, -30}, {kPassportWidth, kPassportHeight});
+    view->SetLocalPosition(Vector3(view->localPosition().x, view->localPosition().y, -40.0f));
+    line->transform()->SetLocalPosition(Vector3(line->transform()->localPosition().x, line->transform()->localPosition().y, -40.0f));
     view->SetLocalScale(Vector3::one * 0.01f);
     view->sceneObject()->SetActive(false);
     Picture::Show(view->sceneObject()->AddComponent<engine::Image>(), "window_page_panel");

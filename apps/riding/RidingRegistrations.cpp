@@ -215,9 +215,9 @@ void BuildEarth(const Ref<Transform>& page) {
         const float lat = continent.latitude * kRadians, lon = continent.longitude * kRadians;
         // Just above the surface of the unit-diameter sphere; longitude 0 faces the wearer.
         const Vector3 at = Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * 0.52f;
-        Ref<SceneObject> point = SceneObject::Create(continent.key, globe->transform());
-        point->transform()->SetLocalPosition(at);
-        Ref<engine::RectTransform> marker = NewRect("Label", point->transform(), {0, 0}, {200, 90});
+        // Named by its continent's key; its halo, outline, name and routes are its first four children.
+        Ref<engine::RectTransform> marker = NewRect(continent.key, globe->transform(), {0, 0}, {200, 90});
+        marker->SetLocalPosition(at);
         marker->SetLocalScale(Vector3::one * kMarkerScale);
         Ref<engine::Image> halo = PictureAt("Halo", marker, {0, 18}, {56, 56}, "recording");
         halo->SetColor(Color(1, 0.85f, 0.3f, 0));
@@ -225,15 +225,9 @@ void BuildEarth(const Ref<Transform>& page) {
         Ref<engine::Image> outline = PictureAt("Outline", marker, {0, 18}, {72, 72}, "reticle");
         outline->SetColor(Color(1, 1, 1, 0));
         outline->SetRaycastTarget(false);
-        Ref<engine::Text> name = TextAt("Name", marker, {0, -22}, {200, 30}, 24, engine::TextAnchor::MiddleCenter);
-        Ref<engine::Text> routes = TextAt("Routes", marker, {0, -48}, {200, 24}, 18, engine::TextAnchor::MiddleCenter);
-        Ref<EarthContinentItem> item = point->AddComponent<EarthContinentItem>();
-        item->parent = globe->transform();
-        item->m_ContinentKey = continent.key;
-        item->m_HaloIcon = halo;
-        item->m_OutLineIcon = outline;
-        item->m_NameText = name;
-        item->m_RoutesText = routes;
+        TextAt("Name", marker, {0, -22}, {200, 30}, 24, engine::TextAnchor::MiddleCenter);
+        TextAt("Routes", marker, {0, -48}, {200, 24}, 18, engine::TextAnchor::MiddleCenter);
+        marker->sceneObject()->AddComponent<EarthContinentItem>()->parent = globe->transform();
     }
     Ref<EarthWidget> widget = panel->AddComponent<EarthWidget>();
     widget->m_OpenedScale = Vector3::one;

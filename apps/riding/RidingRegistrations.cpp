@@ -45,6 +45,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/Templates.h"
@@ -207,6 +208,8 @@ void BuildEarth(const Ref<Transform>& page) {
     Ref<engine::Material> ocean = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
     ocean->SetColor("_Color", Color(0.16f, 0.42f, 0.78f, 1));
     globe->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(ocean);
+    // The laser presses and drags the globe on its own sphere.
+    globe->AddComponent<engine::SphereCollider>();
     globe->AddComponent<ARInteractiveItem>();
     globe->AddComponent<EarthRotation>();
     constexpr float kRadians = 3.14159265f / 180.0f;
@@ -214,9 +217,9 @@ void BuildEarth(const Ref<Transform>& page) {
         const float lat = continent.latitude * kRadians, lon = continent.longitude * kRadians;
         // Just above the surface of the unit-diameter sphere; longitude 0 faces the wearer.
         const Vector3 at = Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * 0.52f;
-        Ref<SceneObject> point = SceneObject::Create(continent.key, globe->transform());
-        point->transform()->SetLocalPosition(at);
-        Ref<engine::RectTransform> marker = NewRect("Label", point->transform(), {0, 0}, {200, 90});
+        // Named by its continent's key; its halo, outline, name and routes are its first four children.
+        Ref<engine::RectTransform> marker = NewRect(continent.key, globe->transform(), {0, 0}, {200, 90});
+        marker->SetLocalPosition(at);
         marker->SetLocalScale(Vector3::one * kMarkerScale);
         Ref<engine::Image> halo = PictureAt("Halo", marker, {0, 18}, {56, 56}, "recording");
         halo->SetColor(Color(1, 0.85f, 0.3f, 0));
@@ -224,15 +227,9 @@ void BuildEarth(const Ref<Transform>& page) {
         Ref<engine::Image> outline = PictureAt("Outline", marker, {0, 18}, {72, 72}, "reticle");
         outline->SetColor(Color(1, 1, 1, 0));
         outline->SetRaycastTarget(false);
-        Ref<engine::Text> name = TextAt("Name", marker, {0, -22}, {200, 30}, 24, engine::TextAnchor::MiddleCenter);
-        Ref<engine::Text> routes = TextAt("Routes", marker, {0, -48}, {200, 24}, 18, engine::TextAnchor::MiddleCenter);
-        Ref<EarthContinentItem> item = point->AddComponent<EarthContinentItem>();
-        item->parent = globe->transform();
-        item->m_ContinentKey = continent.key;
-        item->m_HaloIcon = halo;
-        item->m_OutLineIcon = outline;
-        item->m_NameText = name;
-        item->m_RoutesText = routes;
+        TextAt("Name", marker, {0, -22}, {200, 30}, 24, engine::TextAnchor::MiddleCenter);
+        TextAt("Routes", marker, {0, -48}, {200, 24}, 18, engine::TextAnchor::MiddleCenter);
+        marker->sceneObject()->AddComponent<EarthContinentItem>()->parent = globe->transform();
     }
     Ref<EarthWidget> widget = panel->AddComponent<EarthWidget>();
     widget->m_OpenedScale = Vector3::one;
@@ -280,18 +277,20 @@ Ref<SceneObject> BuildPassportItem() {
     return root->sceneObject();
 }
 
-// The passport at the page's upper left: its button folds out the list of ridden routes beside the
-// page.
+// The passport at the page's upper left: its button folds out the list of ridden routes over the
+// page's left side, a little before it.
 Ref<ScrollViewOptimizationTool> BuildPassport(const Ref<Transform>& page) {
     Ref<engine::RectTransform> panel = NewRect("CyclePassportWidget", page, {0, 0}, {0, 0});
     Ref<engine::Image> face = PictureAt("CycleBtn", panel, {-kPageWidth * 0.5f + 50.0f, kPageHeight * 0.5f - 36.0f}, {52, 52}, "bicycle_passport");
     face->sceneObject()->AddComponent<ARInteractiveItem>();
     Ref<ButtonInteractive> button = face->sceneObject()->AddComponent<ButtonInteractive>();
-    Ref<engine::Image> line = PictureAt("CycleLine", panel, {-kPageWidth * 0.5f - 10.0f, -30}, {4, kPassportHeight}, "button_panel");
+    const float left = -kPageWidth * 0.5f + 20.0f;
+    Ref<engine::Image> line = PictureAt("CycleLine", panel, {left + kPassportWidth + 8.0f, -30}, {4, kPassportHeight}, "button_panel");
     line->SetRaycastTarget(false);
     line->sceneObject()->SetActive(false);
-    Ref<engine::RectTransform> view =
-        NewRect("PassportView", panel, {-kPageWidth * 0.5f - 20.0f - kPassportWidth * 0.5f, -30}, {kPassportWidth, kPassportHeight});
+    Ref<engine::RectTransform> view = NewRect("PassportView", panel, {left + kPassportWidth * 0.5f, -30}, {kPassportWidth, kPassportHeight});
+    view->SetLocalPosition(Vector3(view->localPosition().x, view->localPosition().y, -40.0f));
+    line->transform()->SetLocalPosition(Vector3(line->transform()->localPosition().x, line->transform()->localPosition().y, -40.0f));
     view->SetLocalScale(Vector3::one * 0.01f);
     view->sceneObject()->SetActive(false);
     Picture::Show(view->sceneObject()->AddComponent<engine::Image>(), "window_page_panel");

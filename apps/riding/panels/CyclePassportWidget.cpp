@@ -1,5 +1,8 @@
 #include "apps/riding/panels/CyclePassportWidget.h"
 
+#include <string>
+#include <vector>
+
 #include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
@@ -75,11 +78,14 @@ void CyclePassportWidgetMediator::ShowCyclePassportView() {
     if (!m_BicycleDataProxy || !m_BicycleDataProxy->HasTraceBicycleDataList() || !m_HomePageWidget) return;
     engine::Ref<ScrollViewOptimizationTool> list = m_HomePageWidget->CyclePassporScrollViewOptimization();
     if (!list) return;
-    const int count = static_cast<int>(m_BicycleDataProxy->TraceBicycleDataList().size());
+    const std::vector<BicycleItemDataPtr>& ridden = m_BicycleDataProxy->TraceBicycleDataList();
+    const int count = static_cast<int>(ridden.size());
     if (list->IsInited())
         list->ReInit(count);
     else
         list->Init(count);
+    ZVLogger::Info("[bicycle] the passport lists " + std::to_string(count) + " ridden routes" +
+                   (ridden.empty() || !ridden.front() ? std::string() : ", first " + ridden.front()->id));
 }
 
 void PassportView::OnEnable() {

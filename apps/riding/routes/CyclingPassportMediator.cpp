@@ -20,8 +20,9 @@ void CyclingPassportMediator::OnRegister() {
             std::shared_ptr<CyclingPassportMediator> self = weak.lock();
             if (!self) return;
             self->m_ProxyEventId = -1;
-            self->m_Facade = BicycleFacade::GetInstance();
-            if (self->m_Facade) self->m_BicycleDataProxy = self->m_Facade->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME);
+            std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+            self->m_Facade = facade;
+            if (facade) self->m_BicycleDataProxy = facade->RetrieveProxy<BicycleDataProxy>(BicycleDataProxy::NAME);
         },
         kProxyDelay);
 }

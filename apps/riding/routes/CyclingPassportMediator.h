@@ -53,7 +53,8 @@ private:
     };
 
     std::vector<Registration> m_RegisteredCallBack;
-    std::shared_ptr<BicycleFacade> m_Facade;
+    // Weak: the facade holds this mediator.
+    std::weak_ptr<BicycleFacade> m_Facade;
     std::shared_ptr<BicycleDataProxy> m_BicycleDataProxy;
     int m_ProxyEventId = -1;
 };

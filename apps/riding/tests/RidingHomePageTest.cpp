@@ -15,15 +15,26 @@
 #include "apps/riding/RidingRegistrations.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/panels/CyclePassportWidget.h"
+#include "apps/riding/panels/RideCompleteMediator.h"
+#include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
+#include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/RemindForwardWidget.h"
+#include "apps/riding/panels/RidingWidget.h"
 #include "apps/riding/panels/TriangleMediator.h"
 #include "apps/riding/panels/TrianglesWidget.h"
+#include "apps/riding/routes/CorrectUpDirection.h"
 #include "apps/riding/routes/CyclingPassportItem.h"
 #include "apps/riding/routes/EarthContinentItem.h"
+#include "apps/riding/routes/EarthRotateHandle.h"
 #include "apps/riding/routes/EarthContinentItemMediator.h"
 #include "apps/riding/routes/EarthRotation.h"
+#include "apps/share/ScreenShareMediator.h"
+#include "apps/share/ScreenShareModule.h"
+#include "apps/share/ShareRegistrations.h"
+#include "apps/share/ui/ShareExitPanelUI.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/NewRect.h"
@@ -32,14 +43,18 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "framework/events/EventCenter.h"
+#include "framework/modules/FacadeRefer.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/Constant.h"
 #include "home/shell/features/HomeShellCalls.h"
 #include "home/shell/features/riding/RidingApp.h"
+#include "home/dialogs/messages/ShareMessageSide.h"
 #include "home/shell/tests/features/FeatureFixture.h"
+#include "home/shell/window/MovableWidgetTemplates.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
+#include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
@@ -54,6 +69,15 @@ public:
     void HideMainMenu() override {}
     void ShowMainMenu() override {}
     void SetIgnoreMenuCommand(bool) override {}
+};
+
+class ChannelOf : public RidingShareChannel {
+public:
+    bool owner = false;
+    bool InRoom() const override { return true; }
+    bool InShareRide() const override { return true; }
+    bool IsChannelOwner() const override { return owner; }
+    void LeaveChannel(std::function<void(bool)> callback) override { callback(true); }
 };
 
 class ShowContinentRecorder : public mvc::Mediator {
@@ -88,6 +112,10 @@ protected:
         EventCenter::Instance()->DispatchEvent(Constant::Event_Bicycle_Open, std::any(), entry);
         Step(90);
         ASSERT_TRUE(BicycleModule::AnimationComplete);
+        // A catalogue from whatever serves the default address is not waited for, nor taken later;
+        // the data-ready step ends before the test sets its own routes.
+        Proxy()->m_IsLoadedNetData = true;
+        Step(60);
         m_Common = BicycleCommon::Instance();
         ASSERT_TRUE(m_Common);
     }
@@ -317,8 +345,9 @@ TEST_F(RidingHomePageTest, TurningTowardsAnotherContinentHighlightsItAtOnceAndMo
         if (highlighted == -1 && globe->CurrentContinentIndex() == 1) {
             highlighted = turn;
             Step(60);
-            EXPECT_NEAR(markers->GetContinentItem(1)->transform()->localScale().x, 2.4f, 1e-3f) << "the nearest marker grows";
-            EXPECT_NEAR(markers->GetContinentItem(0)->transform()->localScale().x, 1.0f, 1e-3f);
+            EXPECT_NEAR(markers->GetContinentItem(1)->transform()->localScale().x / markers->GetContinentItem(0)->transform()->localScale().x,
+                        2.4f, 1e-3f)
+                << "the nearest marker grows, the one left shrinks back";
         }
         if (!recorder->Shown.empty()) {
             switched = turn;
@@ -418,6 +447,118 @@ TEST_F(RidingHomePageTest, TheReminderSpreadsItsArrowsOverThePeriodAndTheRideArr
         EXPECT_TRUE(arrows->Arrows().empty());
     }
     engine::Object::DestroyImmediate(row->sceneObject());
+}
+
+TEST_F(RidingHomePageTest, InAShareChannelTheSummarysBackOpensTheSharesExitClosingWhatItShowsOnlyForAGuest) {
+    ShareRegistrations::Register();
+    ShareRegistrations::RegisterTemplates();
+    MovableWidgetTemplates::Register();
+    ASSERT_TRUE(ModuleRegistry::Load(ScreenShareModule::NAME));
+    Step(2);
+    auto channel = std::make_shared<ChannelOf>();
+    RidingShareChannel::Register(channel);
+    std::shared_ptr<ScreenShareMediator> share = FacadeRefer::ScreenShareFacade()->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME);
+    ASSERT_TRUE(share);
+    m_Common->SwitchState(static_cast<std::uint32_t>(ProgressState::RideComplete), MediaPlayerStopType::Auto);
+    Step(40);
+    Ref<RideCompleteWidget> panel = PanelOf<RideCompleteWidget>(EActionType::RideCompleteWidget);
+    ASSERT_TRUE(panel && panel->IsOpen() && panel->m_BackHomeBtn);
+    for (const bool owner : {true, false}) {
+        channel->owner = owner;
+        panel->m_BackHomeBtn->ClickEvent();
+        ASSERT_TRUE(share->IsExitPanelOpen()) << owner;
+        Ref<ShareExitPanelUI> exit = share->ExitPanel()->GetComponent<ShareExitPanelUI>();
+        ASSERT_TRUE(exit);
+        EXPECT_EQ(exit->CloseWeb(), !owner) << "the owner keeps what the share shows";
+        EXPECT_EQ(m_Common->CurrentProgressState(), ProgressState::RideComplete) << "leaving the channel leads home, not the button";
+        share->CloseExitPanel();
+        Step(2);
+    }
+    RidingShareChannel::Register(nullptr);
+    ModuleRegistry::Unload(ScreenShareModule::NAME);
+    Step(2);
+    ShareMessageSide::Register(nullptr);
+}
+
+TEST_F(RidingHomePageTest, AGlobeHandleTurnsWithTheTouchPadWhileHeldAndWithTheLaserOnlyAfterTheOpeningAnimation) {
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("Handle");
+    object->transform()->SetPosition(Vector3(0, 0, 2));
+    Ref<EarthRotateHandle> handle = object->AddComponent<EarthRotateHandle>();
+    Step(1);
+    const auto turned = [&](const engine::Quaternion& from) { return engine::Quaternion::Angle(from, object->transform()->rotation()); };
+    BicycleModule::AnimationComplete = false;
+    const Ref<engine::Transform> laser = Rig.anchors->m_RightLaserAnchor;
+    laser->SetPositionAndRotation(Head->position(), engine::Quaternion::AngleAxis(5.0f, Vector3::up));
+    handle->OnPointerDown(m_Laser);
+    engine::Quaternion start = object->transform()->rotation();
+    laser->SetRotation(engine::Quaternion::AngleAxis(10.0f, Vector3::up));
+    handle->OnDrag(m_Laser);
+    EXPECT_LT(turned(start), 1e-3f) << "no laser turn before the opening animation has ended";
+    Scripted->Touching[0] = true;
+    for (int frame = 0; frame <= 10; ++frame) {
+        Scripted->Touch[0] = engine::Vector2(0.03f * static_cast<float>(frame), 0.0f);
+        Step(1);
+    }
+    EXPECT_GT(turned(start), 10.0f) << "the touch pad turns it at once";
+    Scripted->Touching[0] = false;
+    BicycleModule::AnimationComplete = true;
+    start = object->transform()->rotation();
+    laser->SetRotation(engine::Quaternion::AngleAxis(15.0f, Vector3::up));
+    handle->OnDrag(m_Laser);
+    EXPECT_GT(turned(start), 1.0f);
+    handle->OnPointerUp(m_Laser);
+    EXPECT_FALSE(handle->IsPressed());
+    EXPECT_EQ(handle->CurrentContinentIndex(), -1);
+    start = object->transform()->rotation();
+    Scripted->Touching[0] = true;
+    for (int frame = 0; frame <= 10; ++frame) {
+        Scripted->Touch[0] = engine::Vector2(0.3f - 0.03f * static_cast<float>(frame), 0.0f);
+        Step(1);
+    }
+    Scripted->Touching[0] = false;
+    EXPECT_LT(turned(start), 1e-3f) << "released, the touch pad leaves it";
+    engine::Object::DestroyImmediate(object);
+}
+
+TEST_F(RidingHomePageTest, AnObjectKeptUpstandingStaysAtTheHeadWithItsParentsHeadingOnlyWhileItsItemIsSelected) {
+    Head->SetPosition(Vector3(0.1f, 0.2f, 0.3f));
+    Ref<engine::SceneObject> parent = engine::SceneObject::Create("Parent");
+    parent->transform()->SetRotation(engine::Quaternion::Euler(20, 30, 10));
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("Upstanding", parent->transform());
+    object->transform()->SetPosition(Vector3(1, 0, 2));
+    Ref<CorrectUpDirection> upright = object->AddComponent<CorrectUpDirection>();
+    Ref<ARInteractiveItem> item = engine::SceneObject::Create("Item")->AddComponent<ARInteractiveItem>();
+    upright->RegisterAction(item);
+    Step(1);
+    EXPECT_TRUE(object->transform()->position() == Vector3(1, 0, 2)) << "not selected: left where it is";
+    item->OnSelected.Invoke();
+    Step(1);
+    EXPECT_LT((object->transform()->position() - Head->position()).Magnitude(), 1e-4f);
+    EXPECT_LT(engine::Quaternion::Angle(object->transform()->rotation(), engine::Quaternion::Euler(0, 30, 0)), 0.05f) << "the heading only";
+    item->OnDeselected.Invoke();
+    Head->SetPosition(Vector3(0, 0, 0));
+    Step(1);
+    EXPECT_GT(object->transform()->position().Magnitude(), 0.2f) << "deselected, it stays";
+    engine::Object::DestroyImmediate(object);
+    engine::Object::DestroyImmediate(parent);
+    engine::Object::DestroyImmediate(item->sceneObject());
+}
+
+TEST_F(RidingHomePageTest, DuringARideTheReminderStandsAMetreTowardsTheRouteVideoAndKeepsTheRideScreensHoverOff) {
+    Ref<PlayerVideoWidget> video = PanelOf<PlayerVideoWidget>(EActionType::PlayerVideoViewWidget);
+    Ref<RidingWidget> ride = PanelOf<RidingWidget>(EActionType::RidingWidget);
+    Ref<RemindForwardWidget> reminder = PanelOf<RemindForwardWidget>(EActionType::RemindForwardWidget);
+    ASSERT_TRUE(video && ride && reminder && ride->m_HoverBoxCollider && video->PlayerVideoTransform());
+    m_Common->ForceSwitchState(static_cast<std::uint32_t>(ProgressState::Cycling));
+    ASSERT_EQ(m_Common->CurrentProgressState(), ProgressState::Cycling);
+    Head->SetPosition(Vector3(0, 0.1f, 0));
+    video->PlayerVideoTransform()->SetPosition(Vector3(3, 0.1f, 4));
+    reminder->Open();
+    EXPECT_LT((reminder->transform()->position() - Vector3(0.6f, 0.1f, 0.8f)).Magnitude(), 1e-3f);
+    EXPECT_GT(Vector3::Dot(reminder->transform()->forward(), Vector3(0.6f, 0, 0.8f)), 0.999f) << "looking at the video";
+    EXPECT_FALSE(ride->m_HoverBoxCollider->enabled());
+    reminder->Close();
+    EXPECT_TRUE(ride->m_HoverBoxCollider->enabled());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "apps/media/vod/CategoryFilmItemView.h"
 #include "apps/media/vod/CategroyFilmItemsHandle.h"
 #include "apps/media/vod/DoubleSpeedHandle.h"
+#include "apps/media/vod/EpisodesViewHandle.h"
 #include "apps/media/vod/PublicityDetailView.h"
 #include "apps/media/vod/PublicityView.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
@@ -46,6 +47,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "home/shell/statusbar/VolumeView.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -483,6 +485,32 @@ Ref<CategroyFilmItemsHandle> BuildCategoryGrid(const char* name, const Ref<Trans
     return handle;
 }
 
+constexpr const char* kEpiItem = "Prefab/EpiItem";
+constexpr const char* kEpisodesItem = "Prefab/EpisodesItem";
+
+// A group tab of the episode selector.
+Ref<SceneObject> BuildEpiItem() {
+    Ref<MXTweenButton> button = Button("EpiItem", {}, {0, 0}, {100, 40}, "", Color(1, 1, 1, 0.08f));
+    Ref<EpiItemHandle> tab = button->sceneObject()->AddComponent<EpiItemHandle>();
+    tab->m_Btn = button;
+    tab->m_ARInter = button;
+    tab->m_SeletedText = Label("Selected", button->transform(), {0, 0}, {100, 40}, 22, "");
+    tab->m_SeletedText->SetColor(kAccent);
+    tab->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, {100, 40}, 20, "");
+    return button->sceneObject();
+}
+
+// An episode button: its number, or the playing marker in its place.
+Ref<SceneObject> BuildEpisodesItem() {
+    Ref<MXTweenButton> button = Button("EpisodesItem", {}, {0, 0}, {48, 44}, "", Color(1, 1, 1, 0.08f));
+    Ref<EpisodesItem> episode = button->sceneObject()->AddComponent<EpisodesItem>();
+    episode->m_ClickBtn = button;
+    episode->m_EpisodesIndex = Label("Index", button->transform(), {0, 0}, {48, 44}, 22, "");
+    episode->m_LivingObj = Graphic<engine::Image>("Living", button->transform(), {0, 0}, {20, 20}, kAccent)->sceneObject();
+    episode->m_LivingObj->SetActive(false);
+    return button->sceneObject();
+}
+
 // A labelled line of the details panel.
 Ref<engine::Text> DetailLine(const char* name, const Ref<engine::RectTransform>& panel, float y, float height, int fontSize) {
     Ref<engine::Text> text = Label(name, panel, {0, y}, {480, height}, fontSize, "", engine::TextAnchor::UpperLeft);
@@ -528,6 +556,24 @@ void BuildVodSidePanels(const Ref<VodWindowView>& window, const Ref<engine::Rect
     info->m_FilmCast = DetailLine("FilmCast", details, panelHeight / 2 - 320, 70, 24);
     info->m_FilmDescribe = DetailLine("FilmDescribe", details, -60, 420, 22);
     info->m_EpisodesObj = NewRect("Episodes", details, {0, -panelHeight / 2 + 60}, {500, 100})->sceneObject();
+    // The episode selector under the details, tabs above their nine buttons.
+    Ref<engine::RectTransform> selector = NewRect("EpisodesViewHandle", details, {0, -panelHeight / 2 + 60}, {500, 100});
+    Ref<EpisodesViewHandle> episodes = selector->sceneObject()->AddComponent<EpisodesViewHandle>();
+    Ref<engine::RectTransform> tabs = NewRect("EpisodesContent", selector, {0, 30}, {500, 40});
+    Ref<engine::HorizontalLayoutGroup> tabRow = tabs->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    tabRow->SetSpacing(8.0f);
+    tabRow->SetChildForceExpandWidth(false);
+    tabRow->SetChildControlWidth(false);
+    Ref<engine::RectTransform> buttons = NewRect("EpiInfoContent", selector, {0, -20}, {500, 44});
+    Ref<engine::HorizontalLayoutGroup> buttonRow = buttons->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    buttonRow->SetSpacing(6.0f);
+    buttonRow->SetChildForceExpandWidth(false);
+    buttonRow->SetChildControlWidth(false);
+    episodes->m_EpisodesContent = tabs;
+    episodes->m_EpiItemObj = kEpiItem;
+    episodes->m_EpiInfoContent = buttons;
+    episodes->m_EpiInfoItemObj = kEpisodesItem;
+    info->m_EpisodesViewHandle = selector->sceneObject();
     window->m_FilmDetailInfoView = info;
 
     Ref<engine::RectTransform> tips = NewRect("RelateTipGroup", canvas, {0, kWindowHeight / 2 + 140}, {900, 60});
@@ -795,6 +841,8 @@ void LiveTemplates::Register() {
     dirudu::Register(VodProgramCategoryItem::Template, BuildCategoryButton);
     dirudu::Register(CategoryFilmItemRoot::Template, BuildCategoryFilmRow);
     dirudu::Register(kPublicityPage, BuildPublicityPage);
+    dirudu::Register(kEpiItem, BuildEpiItem);
+    dirudu::Register(kEpisodesItem, BuildEpisodesItem);
     dirudu::Register(kPublicityItem, BuildPublicityItem);
     dirudu::Register(CollectView::Template, BuildCollectView);
     dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);

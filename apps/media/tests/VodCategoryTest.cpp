@@ -28,6 +28,8 @@
 #include "engine/tests/net/NetTestServer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "framework/persistence/DataPersistence.h"
 #include "home/dialogs/DialogTemplates.h"
@@ -525,6 +527,60 @@ TEST_F(VodCategoryTest, AFeaturedItemDropsTheLatePictureOfAFilmItNoLongerShows) 
     Step(30);
     EXPECT_EQ(shownSide(), 8) << "the earlier film's picture came too late to be shown";
     server.Stop();
+}
+
+// The trends list's bar is one row's share long, never below 0.1; it and the list move each
+// other, and the strip above the rows follows the content.
+TEST_F(VodCategoryTest, TheTrendsBarSizesToTheRowsAndMovesWithTheListAndTheStripFollowsTheContent) {
+    const Ref<CategroyFilmItemsHandle> trends = m_Bar->m_TrandHandle;
+    trends->sceneObject()->SetActive(true);
+    ASSERT_TRUE(trends->m_Scrollbar);
+    Answer(VodChannelType::CONtv, "", 8, 8);
+    trends->OnShowInit(VodChannelType::CONtv, "", 1, 100);
+    EXPECT_FLOAT_EQ(trends->m_Scrollbar->size(), 0.5f);
+    Answer(VodChannelType::CONtv, "", 80, 80);
+    trends->OnShowInit(VodChannelType::CONtv, "", 1, 100);
+    EXPECT_FLOAT_EQ(trends->m_Scrollbar->size(), 0.1f) << "20 rows";
+    Step(2);
+    const Ref<engine::ScrollRect> scroll = trends->m_Tool->sceneObject()->GetComponent<engine::ScrollRect>();
+    trends->m_Scrollbar->SetValue(0.3f);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.7f, 1e-3f);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    Step(1);
+    EXPECT_NEAR(trends->m_Scrollbar->value(), 0.75f, 1e-3f);
+    EXPECT_NEAR(trends->m_ProgramTrans->position().y, trends->m_Content->position().y + trends->m_ProgramOffsetY, 1e-4f);
+}
+
+// The older featured item travels from marker 0 over marker 1 to marker 2 and then runs its action
+// once, unhovered; at place 0 it stands at marker 0 at once, and place 2 ends at marker 4 silently.
+TEST_F(VodCategoryTest, AnOlderFeaturedItemTravelsOverItsTwoMarkersAndReportsItsRestAtPlaceOne) {
+    Ref<engine::SceneObject> object = engine::SceneObject::Create("Old");
+    Ref<PublicityItemOld> item = object->AddComponent<PublicityItemOld>();
+    for (int i = 0; i < 5; ++i) {
+        Ref<engine::SceneObject> marker = engine::SceneObject::Create("Marker" + std::to_string(i));
+        marker->transform()->SetLocalPosition(engine::Vector3(100.0f * static_cast<float>(i), 0, 0));
+        item->m_PosTransList.push_back(marker->transform());
+    }
+    Step(1);  // it starts with its move flag cleared
+    std::vector<bool> calls;
+    item->SetInitPos(0, [&](bool isMove) { calls.push_back(isMove); });
+    EXPECT_FLOAT_EQ(object->transform()->localPosition().x, 0.0f);
+    item->SetIndex(1);
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 600 && item->IsMoving(); ++frame) {
+        Frames(1, 0.01f);
+        nearest = std::min(nearest, std::abs(object->transform()->localPosition().x - 100.0f));
+    }
+    EXPECT_FALSE(item->IsMoving());
+    EXPECT_LT(nearest, 0.02f) << "it passes marker 1";
+    EXPECT_FLOAT_EQ(object->transform()->localPosition().x, 200.0f);
+    EXPECT_EQ(calls, std::vector<bool>{true});
+    item->SetIndex(3);
+    EXPECT_FLOAT_EQ(object->transform()->localPosition().x, 0.0f) << "place 0";
+    item->SetIndex(2);
+    for (int frame = 0; frame < 600 && item->IsMoving(); ++frame) Frames(1, 0.01f);
+    EXPECT_FLOAT_EQ(object->transform()->localPosition().x, 400.0f);
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 }  // namespace

@@ -412,6 +412,23 @@ TEST_F(VodWindowViewTest, TheEpisodeSelectorGroupsEpisodesByNineAndStaysHidden) 
     EXPECT_FALSE(selectorObject->activeSelf());
 }
 
+// A window closed while its related films are still being listed leaves no item behind.
+TEST_F(VodWindowViewTest, AWindowClosedWhileItsRelatedFilmsAreListedLeavesNoItemBehind) {
+    VodViewManager::CurrentVodChannelType = VodChannelType::CONtv;
+    VodViewManager::CreateVodWindowView(Film("vod-contv-001", "CONtv", "Star Harbour", false));
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Step(2);
+    ASSERT_TRUE(RunFor([&] { return m_Proxy->PendingRequestCount() == 0; }));
+    for (int i = 0; i < 6; ++i) m_Proxy->VodRelatedDic[VodChannelType::CONtv].data.push_back(Film("r" + std::to_string(i), "CONtv", "R"));
+    window->m_RelatedView->CreateResultItems(QueryType::Relate);
+    Step(2);
+    ASSERT_FALSE(engine::Object::FindObjectsOfType<QueryResultItem>().empty());
+    window->OnCloseUI();
+    Step(10);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<QueryResultItem>().empty());
+}
+
 TEST_F(VodWindowViewTest, TheRelatedListBuildsOneFilmAFrameAndAPressReplacesTheFilmInTheSameWindow) {
     VodViewManager::CurrentVodChannelType = VodChannelType::CONtv;
     Ref<VodWindowView> window = OpenPlaying(Film("vod-contv-001", "CONtv", "Star Harbour"));

@@ -583,5 +583,30 @@ TEST_F(VodCategoryTest, AnOlderFeaturedItemTravelsOverItsTwoMarkersAndReportsIts
     EXPECT_EQ(calls.size(), 1u);
 }
 
+// An address that cannot be downloaded at all asks nothing and logs the panel's own error.
+TEST_F(VodCategoryTest, APictureAddressThatCannotBeAskedLogsThePanelsError) {
+    m_Bar->m_TrandHandle->sceneObject()->SetActive(true);
+    const Ref<CategroyFilmItemsHandle> grid = m_Bar->m_Handle;
+    grid->sceneObject()->SetActive(true);
+    Answer(VodChannelType::CONtv, "Action", 4, 4);
+    grid->OnShowInit(VodChannelType::CONtv, "Action", 1, 100);
+    Step(2);
+    VodInfoItem film = Film("bad", "Bad");
+    film.image = "not an address";
+    film.recommendPicUrl = "not an address";
+    film.recommendedPositionPic1080.url = "not an address";
+    film.screenshot = {{"not an address", 0}};
+    const Ref<CategoryFilmItemRoot> row = FirstRow(grid);
+    ASSERT_TRUE(row);
+    row->m_ItemList[0]->SetItem(film);
+    const Ref<PublicityItem> item = m_View->m_PublicityView->Items().at(0);
+    item->Refresh(film, {});
+    item->m_PubDetailView->RefreshDetailInfo(film);
+    for (const char* error : {"CategoryFilmItemView, DownloadImages is error!", "PublicityItem, RequestBgTexture is error!",
+                              "PublicityItem, RequestTexture is error!", "PublicityDetailView, RequestVerticalTexture is error!",
+                              "PublicityDetailView, RequestPoster0Texture is error!"})
+        EXPECT_EQ(LogCount(error), 1u) << error;
+}
+
 }  // namespace
 }  // namespace dirudu

@@ -227,7 +227,7 @@ void AdvertHandle::RequestFilmIcon() {
     ZVDebugger::Info("AdvertHandle, url = " + url);
     if (m_Picture.image() != m_FilmIcon) m_Picture.SetImage(m_FilmIcon);
     engine::Ref<AdvertHandle> self(this);
-    m_Picture.Load(
+    (void)m_Picture.Load(
         url, [] { engine::Debug::LogError("[AdvertHandle] Request link texture failed!"); },
         [self] {
             if (self && self->m_FilmIcon) self->m_FilmIcon->SetColor(engine::Color(1, 1, 1, 1));

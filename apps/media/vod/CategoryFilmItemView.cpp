@@ -69,11 +69,12 @@ void CategoryFilmItemView::RequestTexture(const std::string& textureUrl) {
     ZVDebugger::Info("CategoryFilmItemView, url = " + textureUrl);
     engine::Ref<CategoryFilmItemView> self(this);
     // The template's tint is for the bare placeholder; a picture shows in its own colours.
-    m_Picture.Load(
+    const bool asked = m_Picture.Load(
         textureUrl, [] { ZVDebugger::Error("[CategoryFilmItemView] Request link texture failed!"); },
         [self] {
             if (self && self->m_Icon) self->m_Icon->SetColor(engine::Color(1, 1, 1, 1));
         });
+    if (!asked) ZVDebugger::Error("CategoryFilmItemView, DownloadImages is error!");
 }
 
 void CategoryFilmItemView::Recover() {

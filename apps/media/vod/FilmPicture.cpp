@@ -1,6 +1,7 @@
 #include "apps/media/vod/FilmPicture.h"
 
 #include "engine/core/Object.h"
+#include "engine/net/Uri.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -23,9 +24,10 @@ void FilmPicture::SetImage(const engine::Ref<engine::Image>& image) {
     m_OriginSprite = image ? image->sprite() : engine::Ref<engine::Sprite>();
 }
 
-void FilmPicture::Load(const std::string& url, std::function<void()> failed, std::function<void()> loaded) {
+bool FilmPicture::Load(const std::string& url, std::function<void()> failed, std::function<void()> loaded) {
     // Dropping the downloader drops the answer of the one before.
     DropDownload();
+    if (!engine::Uri::TryParse(url)) return false;
     m_Downloader = std::make_unique<TextureDownloader>(url);
     m_Downloader->DownloadImages([this, failed = std::move(failed), loaded = std::move(loaded)](
                                      bool ok, const engine::Ref<engine::Texture2D>& texture) {
@@ -33,6 +35,7 @@ void FilmPicture::Load(const std::string& url, std::function<void()> failed, std
         Answer(ok, texture, failed, loaded);
         m_Answering = false;
     });
+    return true;
 }
 
 void FilmPicture::Answer(bool ok, const engine::Ref<engine::Texture2D>& texture, const std::function<void()>& failed,

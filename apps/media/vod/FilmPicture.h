@@ -33,8 +33,9 @@ public:
     const engine::Ref<engine::Image>& image() const { return m_Image; }
     // Downloads the address without a time-out. The picture becomes a sprite over the whole
     // texture pivoted at its centre and shows on the image, then loaded runs; a failed download
-    // runs failed and leaves the picture as it was.
-    void Load(const std::string& url, std::function<void()> failed, std::function<void()> loaded = {});
+    // runs failed and leaves the picture as it was. False, and nothing asked, when the address
+    // cannot be downloaded at all.
+    bool Load(const std::string& url, std::function<void()> failed, std::function<void()> loaded = {});
     // Drops a download under way; the picture shown stays.
     void Cancel() { DropDownload(); }
     // Drops a download under way and destroys the picture, the image given back its first sprite.

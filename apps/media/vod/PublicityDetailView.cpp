@@ -1,6 +1,7 @@
 #include "apps/media/vod/PublicityDetailView.h"
 
 #include <algorithm>
+#include <string>
 
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryHandleView.h"
@@ -100,14 +101,14 @@ void PublicityDetailView::OnOut() { m_IsOut = true; }
 bool PublicityDetailView::IsIdenticalId(const VodInfoItem& infoItem) const { return m_HasItem && m_VodInfoItem.id == infoItem.id; }
 
 void PublicityDetailView::Download(FilmPicture& picture, const engine::Ref<engine::Image>& image, const std::string& url,
-                                   const char* failure) {
+                                   const char* failure, const std::string& startFailure) {
     if (url.empty()) {
         ZVDebugger::Error("PublicityDetailView, url is null or empty!");
         return;
     }
     if (picture.image() != image) picture.SetImage(image);
     ZVDebugger::Info("PublicityDetailView, url = " + url);
-    picture.Load(url, [failure] { ZVDebugger::Error(failure); });
+    if (!picture.Load(url, [failure] { ZVDebugger::Error(failure); })) ZVDebugger::Error("PublicityDetailView, " + startFailure);
 }
 
 void PublicityDetailView::SetVodInfoItem(const VodInfoItem& item) {
@@ -131,15 +132,18 @@ void PublicityDetailView::SetVodInfoItem(const VodInfoItem& item) {
     Show(m_OriginIcon, !vertical);
     Show(m_VerticalIcon, vertical);
     if (vertical)
-        Download(m_VerticalPicture, m_VerticalIcon, item.recommendedPositionPic1080.url, "[PublicityDetailView] Request link texture failed!");
+        Download(m_VerticalPicture, m_VerticalIcon, item.recommendedPositionPic1080.url, "[PublicityDetailView] Request link texture failed!",
+                 "RequestVerticalTexture is error!");
     else
-        Download(m_OriginPicture, m_OriginIcon, item.image, "[PublicityDetailView] OnResult_OriginVerticalTexture link texture failed!");
+        Download(m_OriginPicture, m_OriginIcon, item.image, "[PublicityDetailView] OnResult_OriginVerticalTexture link texture failed!",
+                 "RequestOriginVerticalTexture is error!");
 
     const engine::Ref<engine::Image> shots[] = {m_PosterIcon0, m_PosterIcon1, m_PosterIcon2};
     for (const engine::Ref<engine::Image>& shot : shots) Show(shot, false);
     for (std::size_t i = 0; i < std::min<std::size_t>(3, item.screenshot.size()); ++i) {
         Show(shots[i], true);
-        Download(m_PosterPictures[i], shots[i], item.screenshot[i].url, "[PublicityDetailView] Request link texture failed!");
+        Download(m_PosterPictures[i], shots[i], item.screenshot[i].url, "[PublicityDetailView] Request link texture failed!",
+                 "RequestPoster" + std::to_string(i) + "Texture is error!");
     }
 }
 

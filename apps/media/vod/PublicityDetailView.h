@@ -86,7 +86,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Download(FilmPicture& picture, const engine::Ref<engine::Image>& image, const std::string& url, const char* failure);
+    void Download(FilmPicture& picture, const engine::Ref<engine::Image>& image, const std::string& url, const char* failure,
+                  const std::string& startFailure);
     void Rotate(float deltaTime);
 
     tween::Tween m_HoverInTween;

@@ -58,14 +58,15 @@ void PublicityItem::OnDestroy() {
     m_BgPicture.Release();
 }
 
-void PublicityItem::Download(FilmPicture& picture, const engine::Ref<engine::Image>& image, const std::string& url) {
+void PublicityItem::Download(FilmPicture& picture, const engine::Ref<engine::Image>& image, const std::string& url,
+                             const char* startFailure) {
     if (url.empty()) {
         ZVDebugger::Error("PublicityItem, url is null or empty!");
         return;
     }
     if (picture.image() != image) picture.SetImage(image);
     ZVDebugger::Info("PublicityItem, url = " + url);
-    picture.Load(url, [] { ZVDebugger::Error("[PublicityItem] Request link texture failed!"); });
+    if (!picture.Load(url, [] { ZVDebugger::Error("[PublicityItem] Request link texture failed!"); })) ZVDebugger::Error(startFailure);
 }
 
 void PublicityItem::Refresh(const VodInfoItem& item, std::function<void(bool)> action) {
@@ -75,9 +76,9 @@ void PublicityItem::Refresh(const VodInfoItem& item, std::function<void(bool)> a
     SetName(item.videoName);
     m_PublicityName = item.videoName;
     m_BgIconUrl = item.recommendPicUrl.empty() ? VodViewManager::GetImageUrl(item, true) : item.recommendPicUrl;
-    if (!m_BgIconUrl.empty()) Download(m_BgPicture, m_BgIcon, m_BgIconUrl);
+    if (!m_BgIconUrl.empty()) Download(m_BgPicture, m_BgIcon, m_BgIconUrl, "PublicityItem, RequestBgTexture is error!");
     const std::string icon = VodViewManager::GetImageUrl(item, false);
-    if (!icon.empty()) Download(m_IconPicture, m_Icon, icon);
+    if (!icon.empty()) Download(m_IconPicture, m_Icon, icon, "PublicityItem, RequestTexture is error!");
 }
 
 void PublicityItem::SetName(const std::string& nameStr) {

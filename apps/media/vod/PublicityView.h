@@ -64,7 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Download(FilmPicture& picture, const engine::Ref<engine::Image>& image, const std::string& url);
+    void Download(FilmPicture& picture, const engine::Ref<engine::Image>& image, const std::string& url, const char* startFailure);
 
     int m_Index = 0;
     bool m_IsMove = false;

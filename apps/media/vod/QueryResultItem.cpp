@@ -101,11 +101,12 @@ void QueryResultItem::RequestIcon() {
     ZVDebugger::Info("QueryResultItem, url = " + url);
     if (m_Picture.image() != m_ResultIcon) m_Picture.SetImage(m_ResultIcon);
     engine::Ref<QueryResultItem> self(this);
-    m_Picture.Load(
+    const bool asked = m_Picture.Load(
         url, [] { ZVDebugger::Error("QueryResultItem, picture download failed"); },
         [self] {
             if (self && self->m_ResultIcon) self->m_ResultIcon->SetColor(engine::Color(1, 1, 1, 1));
         });
+    if (!asked) ZVDebugger::Error("QueryResultItem, TextureDownloader is error!");
 }
 
 void QueryResultItem::Update() {

@@ -3,6 +3,8 @@
 // writes PNG pictures and an MP4 under --out. Usage:
 //   dirudu-stream-viewer [--headless] [--out DIR] [--host ADDRESS] [--discovery-port N]
 //                        [--session-port N] [--rtp-port N] [--png-every N] [--seconds N]
+//                        [--fov LEFT,RIGHT,TOP,BOTTOM]
+// --fov gives the tangents of the observer camera's field of view that the glasses are told.
 // Runs until it is interrupted, its window is closed or the given seconds pass.
 #include <atomic>
 #include <chrono>
@@ -27,7 +29,8 @@ void OnSignal(int) { s_Quit = true; }
 int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu-stream-viewer [--headless] [--out DIR] [--host ADDRESS] [--discovery-port N]\n"
-                 "                            [--session-port N] [--rtp-port N] [--png-every N] [--seconds N]\n");
+                 "                            [--session-port N] [--rtp-port N] [--png-every N] [--seconds N]\n"
+                 "                            [--fov LEFT,RIGHT,TOP,BOTTOM]\n");
     return 2;
 }
 
@@ -106,6 +109,12 @@ int main(int argc, char** argv) {
         } else if (argument == "--png-every" && hasValue) {
             options.pngEvery = std::atoi(argv[++i]);
             if (options.pngEvery <= 0) return Usage();
+        } else if (argument == "--fov" && hasValue) {
+            dirudu::ViewerFov& fov = options.cameraFov;
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%lf,%lf,%lf,%lf%c", &fov.left, &fov.right, &fov.top, &fov.bottom, &tail) != 4 ||
+                !(fov.left > 0 && fov.right > 0 && fov.top > 0 && fov.bottom > 0))
+                return Usage();
         } else if (argument == "--seconds" && hasValue) {
             seconds = std::atof(argv[++i]);
             if (!(seconds > 0)) return Usage();

@@ -35,7 +35,8 @@ struct LocalServerSearcher::Receiver {
     }
 
     void StartOnce() {
-        if (Thread.joinable()) return;
+        // Without a socket there is nothing to receive on; the searches time out.
+        if (Thread.joinable() || !Socket.is_open()) return;
         Receive();
         Thread = std::thread([this] { Io.run(); });
     }

@@ -298,7 +298,7 @@ void NetworkSession::Close() {
 void NetworkSession::Register(MessageType type, CallBack method) {
     Session& session = State();
     if (session.CallBacks.contains(type)) {
-        ZVDebugger::Warning("Regist the same msg type.");
+        engine::Debug::LogWarning("Regist the same msg type.");
         return;
     }
     session.CallBacks.emplace(type, std::move(method));

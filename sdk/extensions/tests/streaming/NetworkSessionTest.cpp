@@ -18,6 +18,11 @@ using testing::RawPeer;
 
 class NetworkSessionTest : public testing::StreamingFixture {
 protected:
+    void SetUp() override {
+        StreamingFixture::SetUp();
+        // The peer's heartbeat answers count, as a client's handler would count them.
+        NetworkSession::Register(MessageType::HeartBeat, [](const Bytes*) { NetworkSession::Received = true; });
+    }
     void TearDown() override {
         for (MessageType type : {MessageType::Connected, MessageType::Disconnect, MessageType::HeartBeat, MessageType::EnterRoom,
                                  MessageType::ExitRoom, MessageType::UpdateCameraParam, MessageType::MessageSynchronization})
@@ -74,7 +79,7 @@ TEST_F(NetworkSessionTest, ASecondRegisterKeepsTheFirstHandler) {
     std::vector<std::optional<Bytes>> first, second;
     Record(MessageType::UpdateCameraParam, first);
     Record(MessageType::UpdateCameraParam, second);
-    EXPECT_EQ(ZVLines(engine::LogType::Warning, "Warning", "Regist the same msg type."), 1);
+    EXPECT_EQ(Warnings("Regist the same msg type."), 1);
     ASSERT_TRUE(ConnectTo(Peer));
     Peer.Write({0x04, 0x00, 0x06, 0x00});
     ASSERT_TRUE(RunUntil([&] { return !first.empty(); }));
@@ -82,12 +87,12 @@ TEST_F(NetworkSessionTest, ASecondRegisterKeepsTheFirstHandler) {
 }
 
 TEST_F(NetworkSessionTest, FramesAreWrittenInTheirOrderAndNothingQueuedBeforeTheConnectIsSent) {
+    Peer.AnswerHeartbeats();
     NetworkSession::Enqueue(MessageType::ExitRoom, nullptr);
     ASSERT_TRUE(ConnectTo(Peer));
     NetworkSession::Enqueue(MessageType::EnterRoom, nullptr);
     NetworkSession::Enqueue(MessageType::UpdateCameraParam, nullptr);
-    // Less than a heartbeat's interval: this peer never answers one.
-    RunSeconds(0.5f);
+    RunSeconds(1.5f);
     const std::vector<Bytes> frames = Peer.Frames();
     const Bytes heartBeat = {0x04, 0x00, 0x03, 0x00};
     ASSERT_FALSE(frames.empty());
@@ -96,6 +101,8 @@ TEST_F(NetworkSessionTest, FramesAreWrittenInTheirOrderAndNothingQueuedBeforeThe
     for (const Bytes& frame : frames)
         if (frame != heartBeat) others.push_back(frame);
     EXPECT_EQ(others, (std::vector<Bytes>{{0x04, 0x00, 0x04, 0x00}, {0x04, 0x00, 0x06, 0x00}}));
+    EXPECT_GE(frames.size() - others.size(), 2u) << "a heartbeat a second";
+    EXPECT_EQ(NetworkSession::CurState(), ClientState::Connected) << "answered heartbeats keep the session";
 }
 
 TEST_F(NetworkSessionTest, AConnectionEndingInsideAFrameEndsTheSessionWithDisconnect) {
@@ -111,11 +118,12 @@ TEST_F(NetworkSessionTest, AConnectionEndingInsideAFrameEndsTheSessionWithDiscon
 }
 
 TEST_F(NetworkSessionTest, ADisconnectFrameFromTheServerClosesTheBehaviourAfterItsExit) {
+    Peer.AnswerHeartbeats();
     StreamingSettings::SetSessionPort(Peer.Port());
     NetWorkBehaviour behaviour;
     behaviour.Listen();
     behaviour.CheckServerAvailable("127.0.0.1", [](bool) {});
-    ASSERT_TRUE(RunUntil([&] { return behaviour.IsConnected(); }));
+    ASSERT_TRUE(RunUntil([&] { return behaviour.IsConnected() && Peer.Connected(); }));
     Peer.Write({0x04, 0x00, 0x02, 0x00});
     ASSERT_TRUE(RunUntil([&] { return behaviour.IsClosed(); }));
     EXPECT_EQ(NetworkSession::CurState(), ClientState::None);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -74,7 +76,8 @@ protected:
 };
 
 // The far end of a session written by hand: accepts one connection on 127.0.0.1 and writes the
-// bytes the test gives it, recording what comes. Its own thread; every method any thread.
+// bytes the test gives it, recording what comes; asked to, it answers each heartbeat (between the
+// test's writes, so only where those are whole frames). Its own thread; every method any thread.
 class RawPeer {
 public:
     RawPeer() : m_Work(asio::make_work_guard(m_Io)), m_Acceptor(m_Io, {asio::ip::make_address("127.0.0.1"), 0}), m_Socket(m_Io) {
@@ -98,6 +101,7 @@ public:
         m_Thread.join();
     }
     int Port() const { return m_Acceptor.local_endpoint().port(); }
+    void AnswerHeartbeats() { m_AnswerHeartbeats = true; }
 
     void Write(Bytes bytes) {
         asio::post(m_Io, [this, bytes = std::make_shared<Bytes>(std::move(bytes))] {
@@ -147,6 +151,17 @@ private:
                 return;
             }
             m_Received.insert(m_Received.end(), m_Buffer.begin(), m_Buffer.begin() + static_cast<std::ptrdiff_t>(n));
+            // Every whole frame not looked at yet; a heartbeat is answered.
+            while (m_Parsed + 4 <= m_Received.size()) {
+                const std::size_t length = m_Received[m_Parsed] | (m_Received[m_Parsed + 1] << 8);
+                if (length < 4 || m_Parsed + length > m_Received.size()) break;
+                if (m_AnswerHeartbeats && m_Received[m_Parsed + 2] == 3 && m_Received[m_Parsed + 3] == 0) {
+                    asio::error_code ignored;
+                    const std::array<std::uint8_t, 4> heartBeat{0x04, 0x00, 0x03, 0x00};
+                    asio::write(m_Socket, asio::buffer(heartBeat), ignored);
+                }
+                m_Parsed += length;
+            }
             asio::post(m_Io, [this] { Read(); });
         });
     }
@@ -159,6 +174,8 @@ private:
     std::thread m_Thread;
     mutable std::mutex m_Lock;
     Bytes m_Received;
+    std::size_t m_Parsed = 0;
+    std::atomic<bool> m_AnswerHeartbeats{false};
     bool m_Connected = false;
     bool m_Ended = false;
 };

@@ -150,10 +150,12 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
 }
 
 // The icon pages' run, from an empty persistent folder as the first: past the tutorial and the
-// pushed message, the MR lab's icon opens the catalogue, which lists the MR applications; HOME
-// brings the pages back, a long press on the music app's icon enters edit mode and carries it, it
-// is dropped into the second group, and HOME leaves edit mode, which stores the groups.
-TEST(HomeDemoRunTest, TheCatalogueOpensFromItsIconAndEditModeMovesAnIconToAnotherGroup) {
+// pushed message, an address typed into the status bar's search field opens its page in a web
+// window, which hides the wall; HOME brings the wall back, the MR lab's icon opens the catalogue,
+// which lists the MR applications; HOME again, a long press on the music app's icon enters edit
+// mode and carries it, it is dropped into the second group, and HOME leaves edit mode, which
+// stores the groups.
+TEST(HomeDemoRunTest, TheSearchAndTheCatalogueOpenTheirWindowsAndEditModeMovesAnIconToAnotherGroup) {
     engine::testing::TempFolder folder;
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/icons.jsonl"},
@@ -162,6 +164,9 @@ TEST(HomeDemoRunTest, TheCatalogueOpensFromItsIconAndEditModeMovesAnIconToAnothe
     const char* const milestones[] = {
         "[TutorialModule] CloseTutorial",
         "PushMsgDialog_Common, url = ",
+        "[HomeSearchBar] InputField_OnSubmit: dirudu.example",
+        "[WebViewMediator] OpenWebViewFromHome: dirudu.example",
+        "[WebViewWidget] OnPageStarted",
         "[RURir] RURirAppInfoProxy PullAppLstImpl : ",
         "[RURir] RURirAppInfoProxy AddApp: Recommend-MR Gallery-1001",
         "[AppGroupProxy] SaveCurrentGroupsData:",
@@ -179,6 +184,8 @@ TEST(HomeDemoRunTest, TheCatalogueOpensFromItsIconAndEditModeMovesAnIconToAnothe
     const nlohmann::json store = nlohmann::json::parse(
         testing::ReadText(folder.path / "data-home" / "dirudu" / "data_persistence_file.json"), nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("ICON_GROUPS_DATA_KEY"));
+    // The web window's page is among the recent pages.
+    EXPECT_TRUE(store.contains("WEB_VIEWS_RECENT"));
     const nlohmann::json& kept = store["ICON_GROUPS_DATA_KEY"];
     const nlohmann::json layout = kept.is_string() ? nlohmann::json::parse(kept.get<std::string>(), nullptr, false) : kept;
     ASSERT_TRUE(layout.is_object() && layout["groupsList"].is_array() && layout["groupsList"].size() >= 2) << layout.dump();

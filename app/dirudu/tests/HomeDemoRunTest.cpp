@@ -149,19 +149,24 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     EXPECT_GT(pictures, 10);
 }
 
-// The icon pages' run, from an empty persistent folder as the first: past the tutorial and the
-// pushed message, an address typed into the status bar's search field opens its page in a web
+// The icon pages' run, from an empty persistent folder as the first: the tutorial's next button
+// skips its first two lessons and its close button ends it; past the pushed message, an address typed into the status bar's search field opens its page in a web
 // window, which hides the wall; HOME brings the wall back, the MR lab's icon opens the catalogue,
 // which lists the MR applications; HOME again, a long press on the music app's icon enters edit
 // mode and carries it, it is dropped into the second group, and HOME leaves edit mode, which
 // stores the groups.
-TEST(HomeDemoRunTest, TheSearchAndTheCatalogueOpenTheirWindowsAndEditModeMovesAnIconToAnotherGroup) {
+TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndEditModeMovesAnIcon) {
     engine::testing::TempFolder folder;
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/icons.jsonl"},
                      folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     const char* const milestones[] = {
+        "[TutorialModule] OpenTutorial",
+        "[TutorialModule] SkipTutorial",
+        "[TutorialTriggerManager] StepDown : Node-1 Step-0",
+        "[TutorialModule] SkipTutorial",
+        "[TutorialTriggerManager] StepDown : Node-2 Step-0",
         "[TutorialModule] CloseTutorial",
         "PushMsgDialog_Common, url = ",
         "[HomeSearchBar] InputField_OnSubmit: dirudu.example",
@@ -175,6 +180,9 @@ TEST(HomeDemoRunTest, TheSearchAndTheCatalogueOpenTheirWindowsAndEditModeMovesAn
     ASSERT_EQ(FirstMissingInOrder(run.log, milestones), "")
         << "missing, or out of order; the run's log ends:\n" << run.log.substr(run.log.size() > 12000 ? run.log.size() - 12000 : 0);
     const char* const analytics[] = {
+        "\"vezaruvuzer_tutorial_skip\"",
+        "\"vezaruvuzer_tutorial_skip\"",
+        "\"vezaruvuzer_tutorial_exit\"",
         "\"vezaruvuzer_edit_mode\",\"params\":{\"trigger\":\"long_press\"}",
         "\"vezaruvuzer_home_app_drag\",\"params\":{\"package_name\":\"com.example.music\"}",
     };

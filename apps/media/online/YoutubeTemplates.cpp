@@ -10,6 +10,7 @@
 #include "apps/media/online/YoutubeLeftQueryItem.h"
 #include "apps/media/online/YoutubeMainView.h"
 #include "apps/media/online/YoutubePlayHistoryScrollView.h"
+#include "apps/media/online/YoutubePlayScrollViews.h"
 #include "apps/media/online/YoutubeSearchedItemsHandle.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "engine/core/SceneObject.h"
@@ -269,6 +270,51 @@ Ref<SceneObject> BuildHistoryRow() {
     return root->sceneObject();
 }
 
+// A row of related or search results: one video, played in place when clicked.
+template <class Row>
+Ref<SceneObject> BuildVideoRow() {
+    Ref<engine::RectTransform> root = NewRect("VideoItemRoot", {}, {0, 0}, {640, YoutubeTemplates::kRowHeight});
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
+    Ref<Row> row = root->sceneObject()->template AddComponent<Row>();
+    Ref<YoutubeItem> item = BuildItem("Item", root, {0, 0});
+    item->IsPlayView = true;
+    row->m_ItemList.push_back(item);
+    return root->sceneObject();
+}
+
+// A comment: the author's picture and name, the time, the text and the likes and dislikes.
+Ref<SceneObject> BuildCommentRow() {
+    const Vector2 size{640, YoutubeTemplates::kCommentRowHeight};
+    Ref<engine::RectTransform> root = NewRect("YoutubeCommentItemRoot", {}, {0, 0}, size);
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
+    Ref<YoutubeCommentItemRoot> row = root->sceneObject()->AddComponent<YoutubeCommentItemRoot>();
+    Ref<engine::RectTransform> body = NewRect("YoutubeCommentItem", root, {0, 0}, size);
+    Graphic<engine::Image>("Bg", body, {0, 0}, size, kTile);
+    Ref<YoutubeCommentItem> comment = body->sceneObject()->AddComponent<YoutubeCommentItem>();
+    comment->m_HeadIcon = Graphic<engine::Image>("HeadIcon", body, {-270, 50}, {70, 70}, kWhite);
+    comment->m_Title = Label("Title", body, {-20, 70}, {400, 36}, 24, "", engine::TextAnchor::MiddleLeft);
+    comment->m_PublishTimeText = Label("PublishTime", body, {-20, 38}, {400, 30}, 18, "", engine::TextAnchor::MiddleLeft);
+    comment->m_ContentText = Label("Content", body, {40, -20}, {520, 80}, 20, "", engine::TextAnchor::UpperLeft);
+    comment->m_UpText = Label("Up", body, {160, -75}, {100, 30}, 20, "", engine::TextAnchor::MiddleLeft);
+    comment->m_DownText = Label("Down", body, {260, -75}, {100, 30}, 20, "", engine::TextAnchor::MiddleLeft);
+    row->m_ItemList.push_back(comment);
+    return root->sceneObject();
+}
+
+template <class List>
+Ref<List> BuildPlayList(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size, float rowHeight,
+                        const char* rowTemplate) {
+    const ScrollList list = BuildScrollList(name, parent, at, size, rowHeight, rowTemplate);
+    Ref<List> view = list.root->sceneObject()->template AddComponent<List>();
+    view->m_Tool = list.tool;
+    view->m_Content = list.content->sceneObject();
+    view->m_ScrollRect = list.scroll;
+    view->m_RectTran = list.content;
+    return view;
+}
+
 Ref<SceneObject> BuildMainView() {
     Ref<SceneObject> root = SceneObject::Create("YoutubeMainView");
     Ref<engine::BoxCollider> collider = root->AddComponent<engine::BoxCollider>();
@@ -347,16 +393,25 @@ void YoutubeTemplates::Register() {
     dirudu::Register(YoutubeMainView::Template, BuildMainView);
     dirudu::Register(YoutubeSearchedItemRoot::Template, BuildRow);
     dirudu::Register(HistoryRowTemplate, BuildHistoryRow);
+    dirudu::Register(RelateRowTemplate, BuildVideoRow<YoutubePlayRelateItemRoot>);
+    dirudu::Register(SearchRowTemplate, BuildVideoRow<YoutubePlaySearchItemRoot>);
+    dirudu::Register(CommentRowTemplate, BuildCommentRow);
+}
+
+Ref<YoutubePlayRelateScrollView> YoutubeTemplates::BuildRelateList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    return BuildPlayList<YoutubePlayRelateScrollView>("YoutubePlayRelateScrollView", parent, at, size, kRowHeight, RelateRowTemplate);
+}
+
+Ref<YoutubePlaySearchScrollView> YoutubeTemplates::BuildSearchList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    return BuildPlayList<YoutubePlaySearchScrollView>("YoutubePlaySearchScrollView", parent, at, size, kRowHeight, SearchRowTemplate);
+}
+
+Ref<YoutubeCommentScrollView> YoutubeTemplates::BuildCommentList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    return BuildPlayList<YoutubeCommentScrollView>("YoutubeCommentScrollView", parent, at, size, kCommentRowHeight, CommentRowTemplate);
 }
 
 Ref<YoutubePlayHistoryScrollView> YoutubeTemplates::BuildHistoryList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
-    const ScrollList list = BuildScrollList("YoutubePlayHistoryScrollView", parent, at, size, kRowHeight, HistoryRowTemplate);
-    Ref<YoutubePlayHistoryScrollView> history = list.root->sceneObject()->AddComponent<YoutubePlayHistoryScrollView>();
-    history->m_Tool = list.tool;
-    history->m_Content = list.content->sceneObject();
-    history->m_ScrollRect = list.scroll;
-    history->m_RectTran = list.content;
-    return history;
+    return BuildPlayList<YoutubePlayHistoryScrollView>("YoutubePlayHistoryScrollView", parent, at, size, kRowHeight, HistoryRowTemplate);
 }
 
 Ref<YoutubeHandle> YoutubeTemplates::BuildTab(const Ref<Transform>& panel) {

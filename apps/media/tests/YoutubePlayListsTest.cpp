@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "apps/media/online/YoutubeItem.h"
 #include "apps/media/online/YoutubePlayScrollViews.h"
 #include "apps/media/online/YoutubeTemplates.h"
+#include "apps/media/online/YoutubeVideoDetailInfo.h"
 #include "apps/media/tests/YoutubeViewFixture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tests/net/NetTestServer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -164,6 +171,114 @@ TEST_F(YoutubePlayListsTest, ACommentShowsItsAuthorItsLocalTimeItsLikesAndNoDisl
     m_Proxy->GetYoutubuComment("dirVid0001", [&] { list->Init(); });
     Quiet();
     EXPECT_EQ(first->m_ItemList.front()->m_ContentText->text(), "Comment 1 on dirVid0001");
+}
+
+}  // namespace
+}  // namespace dirudu
+
+namespace dirudu {
+namespace {
+
+// The detail panel over the fixture's videos and channels, channel pictures on 127.0.0.1.
+class YoutubeVideoDetailInfoTest : public testing::YoutubeViewFixture {
+protected:
+    void SetUp() override {
+        YoutubeViewFixture::SetUp();
+        m_Small = Png(4);
+        m_Large = Png(8);
+        m_Pictures.server().Get("/fast.png", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(m_Large, "image/png");
+        });
+        m_Pictures.server().Get("/slow.png", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(m_Mutex);
+            m_Changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_Released; });
+            response.set_content(m_Small, "image/png");
+        });
+        m_Pictures.Start();
+        Ref<engine::RectTransform> panel = engine::NewRect("Detail", nullptr, {0, 0}, {800, 300});
+        panel->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+        m_Panel = panel->sceneObject()->AddComponent<YoutubeVideoDetailInfo>();
+        for (Ref<engine::Text>* text : {&m_Panel->m_VideoName, &m_Panel->m_VideoInfo, &m_Panel->m_UpText, &m_Panel->m_DownText,
+                                        &m_Panel->m_BloggerName, &m_Panel->m_Subscribers})
+            *text = engine::NewRect("Text", panel, {0, 0}, {400, 40})->sceneObject()->AddComponent<engine::Text>();
+        m_Panel->m_HeadIcon = engine::NewRect("Head", panel, {0, 0}, {80, 80})->sceneObject()->AddComponent<engine::RawImage>();
+    }
+    void TearDown() override {
+        Release();
+        m_Pictures.Stop();
+        YoutubeViewFixture::TearDown();
+    }
+    void Release() {
+        {
+            std::lock_guard lock(m_Mutex);
+            m_Released = true;
+        }
+        m_Changed.notify_all();
+    }
+    static std::string Png(int side) {
+        const auto bytes = engine::Object::New<engine::Texture2D>(side, side)->EncodeToPNG();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    static YoutubeSearchItems Video(const std::string& id, const std::string& channel) {
+        YoutubeSearchItems item;
+        item.id.videoId = id;
+        item.snippet.channelId = channel;
+        return item;
+    }
+    int Shown() const {
+        const Ref<engine::Texture>& texture = m_Panel->m_HeadIcon->texture();
+        return texture ? texture->width() : 0;
+    }
+
+    Ref<YoutubeVideoDetailInfo> m_Panel;
+    engine::nettest::TestServer m_Pictures;
+    std::string m_Small, m_Large;
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    bool m_Released = false;
+};
+
+TEST_F(YoutubeVideoDetailInfoTest, TheVideosAndTheChannelsTextsAndWhatAFailureKeeps) {
+    m_Panel->SetYoutubeSearchItem(Video("dirVid0001", "UCdirudu01"));
+    Quiet();
+    EXPECT_EQ(m_Panel->m_VideoName->text(), "Orbit of the Moons");
+    EXPECT_EQ(m_Panel->m_VideoInfo->text(), "7000 views. Premiered 2026-01-10");
+    EXPECT_EQ(m_Panel->m_UpText->text(), "50");
+    EXPECT_EQ(m_Panel->m_DownText->text(), "0");
+    EXPECT_EQ(m_Panel->m_BloggerName->text(), "Dirudu Space");
+    EXPECT_EQ(m_Panel->m_Subscribers->text(), "4.2K subscribers");
+
+    // The owner hides the counts: the title and the views line change, the likes keep theirs.
+    m_Panel->SetYoutubeSearchItem(Video("dirVid0003", "UCdirudu01"));
+    Quiet();
+    const std::string title = m_Panel->m_VideoName->text();
+    EXPECT_NE(title, "Orbit of the Moons");
+    EXPECT_EQ(m_Panel->m_UpText->text(), "50");
+    EXPECT_EQ(m_Panel->m_DownText->text(), "0");
+    EXPECT_EQ(Logged("[YoutubeVideoDetailInfo] GetVideoInfo is Error!"), 1);
+
+    // A date without its time sets no text at all.
+    m_Proxy->GetYoutubeVideoInfo("dirVid0002", {});
+    Quiet();
+    m_Proxy->YoutubeVideoInfoDic.at("dirVid0002").items.front().snippet.publishedAt = "2026-02-11";
+    m_Panel->SetYoutubeSearchItem(Video("dirVid0002", "UCdirudu01"));
+    EXPECT_EQ(m_Panel->m_VideoName->text(), title);
+    EXPECT_EQ(Logged("[YoutubeVideoDetailInfo] GetVideoInfo is Error!"), 2);
+}
+
+TEST_F(YoutubeVideoDetailInfoTest, ALateChannelPictureForAnEarlierVideoIsDropped) {
+    for (const char* id : {"UCdirudu01", "UCdirudu02"}) m_Proxy->GetBloggerInfo(id, {});
+    Quiet();
+    m_Proxy->BloggerInfoDic.at("UCdirudu01").items.front().snippet.thumbnails.medium.url = m_Pictures.Url("/slow.png");
+    m_Proxy->BloggerInfoDic.at("UCdirudu02").items.front().snippet.thumbnails.medium.url = m_Pictures.Url("/fast.png");
+    m_Panel->SetYoutubeSearchItem(Video("dirVid0001", "UCdirudu01"));
+    Settle(2);
+    m_Panel->SetYoutubeSearchItem(Video("dirVid0003", "UCdirudu02"));
+    ASSERT_TRUE(RunUntil([&] { return Shown() == 8; }, 600));
+    Release();
+    Settle(30);
+    EXPECT_EQ(Shown(), 8) << "the earlier channel's picture came too late to be shown";
+    EXPECT_EQ(m_Panel->CurrentHeadUrl(), m_Pictures.Url("/fast.png"));
 }
 
 }  // namespace

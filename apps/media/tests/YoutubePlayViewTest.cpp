@@ -75,6 +75,16 @@ TEST_F(YoutubePlayViewTest, OpeningFromTheMainViewPlacesAnimatesEndsOnHistoryAnd
     ASSERT_TRUE(view->WebView());
     EXPECT_EQ(view->WebView()->GetUrl(), Expected(first->Item().id.videoId))
         << "built from the id, whatever the service's HTML names";
+    // The phone's web engine opens the loopback player page, whose title is the video's.
+    const std::string title = first->Item().snippet.title;
+    ASSERT_FALSE(title.empty());
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            Phone().Sync();
+            return view->WebView()->GetTitle() == title;
+        },
+        1200))
+        << view->WebView()->GetTitle();
     ASSERT_TRUE(RunUntil([&] { return !view->m_IsReset; }, 900));
     EXPECT_NEAR(view->transform()->localScale().x, 1.0f, 1e-5f);
     EXPECT_TRUE(view->m_BtnHandle->IsHistory());

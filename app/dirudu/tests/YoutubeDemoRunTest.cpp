@@ -20,7 +20,8 @@ using testing::SmallEyedWorld;
 // What the run must log, in this order: the TV entry opens the media centre, whose online-video
 // tab's button opens the online-video main view on its first category; a press on the second
 // category asks for its videos, a typed search flies onto a chip, a press on the chip searches it
-// again and pointing at the first video shows its details.
+// again and pointing at the first video shows its details; a press on it opens the play view, which
+// loads the video's player page and glides to its place.
 const char* const kMilestones[] = {
     "OnIconClick:LiveWindowWidgetContent",
     "[YoutubeMainView] Start",
@@ -33,9 +34,12 @@ const char* const kMilestones[] = {
     "[QueryItemHandle] OnQuery: moons",
     "q=moons&regionCode=US",
     "[YoutubeHoverHandleRoot] GetVideoInfo: Orbit of the Moons",
+    "[YoutubePlayView] SetYoutubeVideoItem: dirVid0001",
+    "/embed/dirVid0001?enablejsapi=1&autoplay=1",
+    "[YoutubePlayView] Arrived",
 };
 
-TEST(YoutubeDemoRunTest, TheOnlineVideoTabOpensTheMainViewWhoseCategoriesChipsAndSearchFillTheGrid) {
+TEST(YoutubeDemoRunTest, TheOnlineVideoTabOpensTheMainViewWhoseCategoriesChipsAndSearchFillTheGridAndAVideoPlays) {
     engine::testing::TempFolder folder;
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/youtube.jsonl"}, folder.path);
@@ -47,6 +51,11 @@ TEST(YoutubeDemoRunTest, TheOnlineVideoTabOpensTheMainViewWhoseCategoriesChipsAn
     std::stringstream text;
     text << history.rdbuf();
     EXPECT_EQ(text.str(), R"({"StrItems":["moons"]})");
+    // The played video is kept in the play history.
+    std::ifstream played(folder.path / "data-home" / "dirudu" / "YoutubeHistory");
+    std::stringstream playedText;
+    playedText << played.rdbuf();
+    EXPECT_NE(playedText.str().find(R"("dirVid0001")"), std::string::npos) << playedText.str();
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeHoverHandleRoot.h"
+#include "apps/media/online/YoutubeMainView.h"
 #include "apps/media/online/YoutubeManager.h"
+#include "apps/media/online/YoutubePlayView.h"
 #include "engine/app/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "foundation/logging/ZVLogger.h"
@@ -147,9 +150,14 @@ void YoutubeItem::Update() {
 
 void YoutubeItem::OnClick() {
     if (ZVEventCenter::IsTouchScrolling() || !m_IsBound) return;
-    if (IsPlayView) return;
-    if (YoutubeManager::IsMainView) YoutubeManager::PlaySearchInputStr.clear();
-    // The play view that plays the video is not part of the home yet: nothing opens.
+    if (!IsPlayView) {
+        if (YoutubeManager::IsMainView) YoutubeManager::PlaySearchInputStr.clear();
+        const engine::Ref<YoutubeMainView>& main = YoutubeManager::YoutubeMainView();
+        YoutubeManager::CreateYoutubePlayView(main ? main->transform() : engine::Ref<engine::Transform>());
+        if (!YoutubeManager::YoutubePlayView()) return;
+        if (main) main->sceneObject()->SetActive(false);
+    }
+    if (const engine::Ref<YoutubePlayView>& view = YoutubeManager::YoutubePlayView()) view->SetYoutubeVideoItem(m_YoutubeSearchItem);
 }
 
 }  // namespace dirudu

@@ -5,6 +5,7 @@
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeMainView.h"
+#include "apps/media/online/YoutubePlayView.h"
 #include "apps/media/online/YoutubeSearchedItemsHandle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,21 @@ std::size_t WithoutLastCharacter(const std::string& text) {
 engine::Ref<YoutubeMainView>& YoutubeManager::YoutubeMainView() {
     static engine::Ref<dirudu::YoutubeMainView> s_View;
     return s_View;
+}
+
+engine::Ref<YoutubePlayView>& YoutubeManager::YoutubePlayView() {
+    static engine::Ref<dirudu::YoutubePlayView> s_View;
+    return s_View;
+}
+
+void YoutubeManager::CreateYoutubePlayView(const engine::Ref<engine::Transform>& anchor) {
+    engine::Ref<dirudu::YoutubePlayView>& view = YoutubePlayView();
+    if (!view) {
+        view = dirudu::YoutubePlayView::Create(anchor);
+        return;
+    }
+    view->ResetPos(anchor);
+    view->ResetPosAndRot();
 }
 
 void YoutubeManager::CreateYoutubeMainView(const engine::Ref<engine::Transform>& anchor) {

@@ -12,6 +12,7 @@ class Transform;
 namespace dirudu {
 
 class YoutubeMainView;
+class YoutubePlayView;
 
 // The online-video hub shared by the media views: the open main view, the current queries and
 // the region, and the operations the views share. Main thread.
@@ -33,6 +34,12 @@ public:
 
     // The open main view, none once it closed.
     static engine::Ref<dirudu::YoutubeMainView>& YoutubeMainView();
+
+    // The play view, none before the first video; hidden, not gone, once closed.
+    static engine::Ref<dirudu::YoutubePlayView>& YoutubePlayView();
+    // Makes the play view the first time, afterwards shows it again at the anchor and starts its
+    // placement.
+    static void CreateYoutubePlayView(const engine::Ref<engine::Transform>& anchor);
 
     // Closes an open main view, then opens one 3 m along the anchor's forward, turned like it.
     static void CreateYoutubeMainView(const engine::Ref<engine::Transform>& anchor);

@@ -66,8 +66,12 @@ void YoutubePlayHistoryScrollView::Sort() {
             m_Sorted.push_back(std::move(item));
         }
     }
-    std::stable_sort(m_Sorted.begin(), m_Sorted.end(),
-                     [](const YoutubeSearchItems& a, const YoutubeSearchItems& b) { return a.BrowseTime > b.BrowseTime; });
+    // Stamps are whole seconds: of two opened in the same second the one opened last leads.
+    const std::string& last = m_LastAddedId;
+    std::stable_sort(m_Sorted.begin(), m_Sorted.end(), [&last](const YoutubeSearchItems& a, const YoutubeSearchItems& b) {
+        if (a.BrowseTime != b.BrowseTime) return a.BrowseTime > b.BrowseTime;
+        return a.id.videoId == last && b.id.videoId != last;
+    });
     m_SortedValid = true;
 }
 
@@ -106,6 +110,7 @@ void YoutubePlayHistoryScrollView::AddHistoryItem(const YoutubeSearchItems& item
         known->second.WatchTime = now;
     else
         entries.emplace(item.id.videoId, YoutubeHistoryItem{now, item});
+    m_LastAddedId = item.id.videoId;
     m_SortedValid = false;
     SaveYoutubeHistoryData();
 }

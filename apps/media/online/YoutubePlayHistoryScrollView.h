@@ -73,6 +73,7 @@ private:
     // The entries newest first, rebuilt when the history changes.
     std::vector<YoutubeSearchItems> m_Sorted;
     bool m_SortedValid = false;
+    std::string m_LastAddedId;
     engine::EventToken m_ShowToken = 0;
 };
 

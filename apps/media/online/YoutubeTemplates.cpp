@@ -10,6 +10,9 @@
 #include "apps/media/online/YoutubeLeftQueryItem.h"
 #include "apps/media/online/YoutubeMainView.h"
 #include "apps/media/online/YoutubePlayHistoryScrollView.h"
+#include "apps/media/online/YoutubePlayScrollViews.h"
+#include "apps/media/online/YoutubePlayView.h"
+#include "apps/media/online/YoutubeVideoDetailInfo.h"
 #include "apps/media/online/YoutubeSearchedItemsHandle.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "engine/core/SceneObject.h"
@@ -269,6 +272,51 @@ Ref<SceneObject> BuildHistoryRow() {
     return root->sceneObject();
 }
 
+// A row of related or search results: one video, played in place when clicked.
+template <class Row>
+Ref<SceneObject> BuildVideoRow() {
+    Ref<engine::RectTransform> root = NewRect("VideoItemRoot", {}, {0, 0}, {640, YoutubeTemplates::kRowHeight});
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
+    Ref<Row> row = root->sceneObject()->template AddComponent<Row>();
+    Ref<YoutubeItem> item = BuildItem("Item", root, {0, 0});
+    item->IsPlayView = true;
+    row->m_ItemList.push_back(item);
+    return root->sceneObject();
+}
+
+// A comment: the author's picture and name, the time, the text and the likes and dislikes.
+Ref<SceneObject> BuildCommentRow() {
+    const Vector2 size{640, YoutubeTemplates::kCommentRowHeight};
+    Ref<engine::RectTransform> root = NewRect("YoutubeCommentItemRoot", {}, {0, 0}, size);
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
+    Ref<YoutubeCommentItemRoot> row = root->sceneObject()->AddComponent<YoutubeCommentItemRoot>();
+    Ref<engine::RectTransform> body = NewRect("YoutubeCommentItem", root, {0, 0}, size);
+    Graphic<engine::Image>("Bg", body, {0, 0}, size, kTile);
+    Ref<YoutubeCommentItem> comment = body->sceneObject()->AddComponent<YoutubeCommentItem>();
+    comment->m_HeadIcon = Graphic<engine::Image>("HeadIcon", body, {-270, 50}, {70, 70}, kWhite);
+    comment->m_Title = Label("Title", body, {-20, 70}, {400, 36}, 24, "", engine::TextAnchor::MiddleLeft);
+    comment->m_PublishTimeText = Label("PublishTime", body, {-20, 38}, {400, 30}, 18, "", engine::TextAnchor::MiddleLeft);
+    comment->m_ContentText = Label("Content", body, {40, -20}, {520, 80}, 20, "", engine::TextAnchor::UpperLeft);
+    comment->m_UpText = Label("Up", body, {160, -75}, {100, 30}, 20, "", engine::TextAnchor::MiddleLeft);
+    comment->m_DownText = Label("Down", body, {260, -75}, {100, 30}, 20, "", engine::TextAnchor::MiddleLeft);
+    row->m_ItemList.push_back(comment);
+    return root->sceneObject();
+}
+
+template <class List>
+Ref<List> BuildPlayList(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size, float rowHeight,
+                        const char* rowTemplate) {
+    const ScrollList list = BuildScrollList(name, parent, at, size, rowHeight, rowTemplate);
+    Ref<List> view = list.root->sceneObject()->template AddComponent<List>();
+    view->m_Tool = list.tool;
+    view->m_Content = list.content->sceneObject();
+    view->m_ScrollRect = list.scroll;
+    view->m_RectTran = list.content;
+    return view;
+}
+
 Ref<SceneObject> BuildMainView() {
     Ref<SceneObject> root = SceneObject::Create("YoutubeMainView");
     Ref<engine::BoxCollider> collider = root->AddComponent<engine::BoxCollider>();
@@ -337,6 +385,135 @@ Ref<SceneObject> BuildMainView() {
     return root;
 }
 
+// The play view: the web view (0.0005 m a pixel, 3.1 m wide) sits 0.3 m under the window's centre;
+// the canvas at 2 mm a unit lays the bar above it, the detail panel under it, the comments at its
+// left and the tabbed lists at its right.
+constexpr float kPlayUnit = 0.002f;
+const Vector2 kScreenSize{1550, 875};
+constexpr float kScreenY = -150.0f;
+
+Ref<SceneObject> BuildPlayView() {
+    const Vector2 size{3200, 1500};
+    Ref<SceneObject> root = SceneObject::Create("YoutubePlayView");
+    Ref<engine::BoxCollider> collider = root->AddComponent<engine::BoxCollider>();
+    collider->SetCenter(Vector3(0, 0, 0.01f));
+    collider->SetSize(Vector3(size.x * kPlayUnit, size.y * kPlayUnit, 0.005f));
+    root->AddComponent<MoveablePhysicsObject>();
+    Ref<ARInteractiveItem> body = root->AddComponent<ARInteractiveItem>();
+    Ref<YoutubePlayView> view = root->AddComponent<YoutubePlayView>();
+
+    Ref<engine::RectTransform> canvas = NewRect("Canvas", root->transform(), {0, 0}, size);
+    canvas->SetLocalScale(Vector3::one * kPlayUnit);
+    // Behind the web view's screen.
+    canvas->SetLocalPosition(Vector3(0, 0, 0.02f));
+    canvas->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->sceneObject()->AddComponent<engine::GraphicRaycaster>();
+    canvas->sceneObject()->AddComponent<CanvasRaycastTarget>();
+
+    Ref<engine::RectTransform> barObject = NewRect("MoveBarUIObj", canvas, {0, size.y / 2 + 40}, {size.x, 60});
+    Ref<VodMoveWidgetBarUIView> bar = barObject->sceneObject()->AddComponent<VodMoveWidgetBarUIView>();
+    bar->m_ViewBarUIRoot = NewRect("Root", barObject, {0, 0}, {size.x, 60})->sceneObject();
+    bar->m_InterItem = body;
+    bar->m_MoveBtn = Button("MoveBtn", bar->m_ViewBarUIRoot->transform(), {0, 0}, {300, 24}, "", Color(1, 1, 1, 0.6f));
+    view->m_MoveBarUIObj = barObject->sceneObject();
+
+    // The bar over the screen: back, the search field and its button, the mode buttons.
+    const float top = kScreenY + kScreenSize.y / 2 + 70;
+    Ref<engine::RectTransform> titleRoot = NewRect("TitleRoot", canvas, {0, top}, {kScreenSize.x, 100});
+    Graphic<engine::Image>("Bg", titleRoot, {0, 0}, {kScreenSize.x, 100}, kPanel);
+    view->m_TitleRoot = titleRoot->sceneObject();
+    view->m_BackBtn = Button("BackBtn", titleRoot, {-kScreenSize.x / 2 + 60, 0}, {90, 70}, "<");
+    Ref<engine::Image> field = Graphic<engine::Image>("InputField", titleRoot, {-250, 0}, {700, 70}, Color(1, 1, 1, 0.12f), true);
+    Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {670, 60}, 30, "", engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder =
+        Label("Placeholder", field->transform(), {0, 0}, {670, 60}, 30, "Search videos", engine::TextAnchor::MiddleLeft);
+    placeholder->SetColor(Color(1, 1, 1, 0.45f));
+    Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
+    input->SetTextComponent(text);
+    input->SetPlaceholder(placeholder);
+    field->sceneObject()->AddComponent<ARInteractiveItem>();
+    view->m_InputField = input;
+    view->m_QueryBtn = Button("QueryBtn", titleRoot, {190, 0}, {150, 70}, "Search", kAccent);
+    Ref<engine::RectTransform> modes = NewRect("ModeBtnRoot", titleRoot, {560, 0}, {420, 80});
+    view->m_ModeBtnRoot = modes->sceneObject();
+    view->m_TheaterModeBtn = Button("TheaterModeBtn", modes, {-110, 0}, {190, 70}, "Theater");
+    view->m_ExitTheaterModeBtn = Button("ExitTheaterModeBtn", modes, {-110, 0}, {190, 70}, "Normal");
+    view->m_ExitTheaterModeBtn->sceneObject()->SetActive(false);
+    view->m_FullScreenBtn = Button("FullScreenBtn", modes, {105, 0}, {190, 70}, "Full");
+    // The way back from full screen, over the screen's top left corner.
+    Ref<engine::RectTransform> fullBack = NewRect("FullBackBtnGroup", canvas, {-kScreenSize.x / 2 + 90, kScreenY + kScreenSize.y / 2 - 60}, {140, 80});
+    fullBack->SetLocalPosition(fullBack->localPosition() + Vector3(0, 0, -20));
+    view->m_FullBackBtnGroup = fullBack->sceneObject()->AddComponent<engine::CanvasGroup>();
+    view->m_FullScreenBackBtn = Button("FullScreenBackBtn", fullBack, {0, 0}, {140, 80}, "<", Color(0, 0, 0, 0.7f));
+    view->m_FullScreenBackBtn->sceneObject()->SetActive(false);
+
+    // The detail panel under the screen.
+    const float detailY = kScreenY - kScreenSize.y / 2 - 110;
+    Ref<engine::RectTransform> detail = NewRect("VideoDetailInfo", canvas, {0, detailY}, {kScreenSize.x, 200});
+    Graphic<engine::Image>("Bg", detail, {0, 0}, {kScreenSize.x, 200}, kPanel);
+    Ref<YoutubeVideoDetailInfo> info = detail->sceneObject()->AddComponent<YoutubeVideoDetailInfo>();
+    info->m_VideoName = Label("VideoName", detail, {-150, 60}, {1200, 50}, 34, "", engine::TextAnchor::MiddleLeft);
+    info->m_VideoInfo = Label("VideoInfo", detail, {-150, 10}, {1200, 40}, 24, "", engine::TextAnchor::MiddleLeft);
+    info->m_UpText = Label("UpText", detail, {580, 10}, {150, 40}, 24, "", engine::TextAnchor::MiddleLeft);
+    info->m_DownText = Label("DownText", detail, {700, 10}, {80, 40}, 24, "", engine::TextAnchor::MiddleLeft);
+    info->m_HeadIcon = Graphic<engine::RawImage>("HeadIcon", detail, {-700, -55}, {80, 80}, kWhite);
+    info->m_BloggerName = Label("BloggerName", detail, {-350, -40}, {600, 40}, 26, "", engine::TextAnchor::MiddleLeft);
+    info->m_Subscribers = Label("Subscribers", detail, {-350, -75}, {600, 30}, 20, "", engine::TextAnchor::MiddleLeft);
+    view->m_VideoDetailInfo = info;
+    view->m_InfoBackBtn = Button("InfoBackBtn", detail, {690, -55}, {140, 60}, "Back");
+    view->m_WidgetBarObj = NewRect("WidgetBar", canvas, {0, detailY - 130}, {kScreenSize.x, 40})->sceneObject();
+
+    // Lists and comments beside the screen.
+    Ref<engine::RectTransform> side = NewRect("SearchAndCommentRoot", canvas, {0, 0}, size);
+    view->m_SearchAndCommentRoot = side->sceneObject();
+    view->m_SearchAndCommentGroup = side->sceneObject()->AddComponent<engine::CanvasGroup>();
+    const float sideX = kScreenSize.x / 2 + 400;
+    const Vector2 listSize{700, 1050};
+
+    Ref<engine::RectTransform> comments = NewRect("CommentTran", side, {-sideX, -70}, {listSize.x, listSize.y + 120});
+    Graphic<engine::Image>("Bg", comments, {0, 0}, {listSize.x, listSize.y + 120}, kPanel);
+    view->m_CommentTran = comments;
+    view->m_CommentCountText = Label("CommentCount", comments, {0, listSize.y / 2 + 30}, {listSize.x - 40, 50}, 30, "",
+                                     engine::TextAnchor::MiddleLeft);
+    view->m_CommentScrollView = YoutubeTemplates::BuildCommentList(comments, {0, -30}, listSize);
+
+    Ref<engine::RectTransform> lists = NewRect("HistoryTran", side, {sideX, -70}, {listSize.x, listSize.y + 120});
+    Graphic<engine::Image>("Bg", lists, {0, 0}, {listSize.x, listSize.y + 120}, kPanel);
+    view->m_HistoryTran = lists;
+    Ref<YoutubePlayBtnHandle> tabs = lists->sceneObject()->AddComponent<YoutubePlayBtnHandle>();
+    view->m_BtnHandle = tabs;
+    auto tab = [&](const char* name, float x, const std::string& label, Ref<MXTweenButton>& button, Ref<SceneObject>& mark) {
+        button = Button(name, lists, {x, listSize.y / 2 + 30}, {220, 60}, label);
+        mark = Graphic<engine::Image>("Selected", button->transform(), {0, -34}, {220, 8}, kAccent)->sceneObject();
+        mark->SetActive(false);
+    };
+    tab("SearchSelectedBtn", -235, "", tabs->m_SearchSelectedBtn, tabs->m_SearchSelectedIconObj);
+    tabs->m_SearchSelectedText = tabs->m_SearchSelectedBtn->sceneObject()->transform()->Find("Label")->sceneObject()->GetComponent<engine::Text>();
+    tabs->m_SearchNoSelectedText = Label("NoSelectedText", tabs->m_SearchSelectedBtn->transform(), {0, 0}, {220, 60}, 22, "");
+    tabs->m_SearchNoSelectedText->sceneObject()->SetActive(false);
+    tabs->m_SearchSelectedBtn->sceneObject()->SetActive(false);
+    view->m_SearchSelectedBtnTran = tabs->m_SearchSelectedBtn->transform();
+    tab("RelateBtn", 0, "Related", tabs->m_RelateBtn, tabs->m_RelateSelectedIconObj);
+    tab("HistoryBtn", 235, "History", tabs->m_HistoryBtn, tabs->m_HistorySelectedIconObj);
+    tabs->m_SearchScrollView = YoutubeTemplates::BuildSearchList(lists, {0, -30}, listSize);
+    tabs->m_RelateScrollView = YoutubeTemplates::BuildRelateList(lists, {0, -30}, listSize);
+    tabs->m_HistoryScrollView = YoutubeTemplates::BuildHistoryList(lists, {0, -30}, listSize);
+    for (const Ref<SceneObject>& list : {tabs->m_SearchScrollView->sceneObject(), tabs->m_RelateScrollView->sceneObject()})
+        list->SetActive(false);
+    auto receiver = [](const Ref<engine::ScrollRect>& scroll) { return scroll->sceneObject()->GetComponent<ScrollViewFocusReceiver>(); };
+    view->m_SearchReceiver = receiver(tabs->m_SearchScrollView->m_ScrollRect);
+    view->m_ReletaReceiver = receiver(tabs->m_RelateScrollView->m_ScrollRect);
+    view->m_HistoryReceiver = receiver(tabs->m_HistoryScrollView->m_ScrollRect);
+    view->m_CommentReceiver = receiver(view->m_CommentScrollView->m_ScrollRect);
+
+    // The copy of a submitted text that flies from the field onto the search tab.
+    Ref<engine::Image> fly = Graphic<engine::Image>("SearchTran", canvas, {-250, top}, {260, 56}, kAccent);
+    view->m_SearchTran = fly->transform();
+    view->m_SearchTranText = Label("Text", fly->transform(), {0, 0}, {260, 56}, 24, "");
+    fly->sceneObject()->SetActive(false);
+    return root;
+}
+
 void Register(const char* path, engine::Templates::Builder builder) {
     if (!engine::Templates::Exists(path)) engine::Templates::Register(path, std::move(builder));
 }
@@ -345,18 +522,28 @@ void Register(const char* path, engine::Templates::Builder builder) {
 
 void YoutubeTemplates::Register() {
     dirudu::Register(YoutubeMainView::Template, BuildMainView);
+    dirudu::Register(YoutubePlayView::Template, BuildPlayView);
     dirudu::Register(YoutubeSearchedItemRoot::Template, BuildRow);
     dirudu::Register(HistoryRowTemplate, BuildHistoryRow);
+    dirudu::Register(RelateRowTemplate, BuildVideoRow<YoutubePlayRelateItemRoot>);
+    dirudu::Register(SearchRowTemplate, BuildVideoRow<YoutubePlaySearchItemRoot>);
+    dirudu::Register(CommentRowTemplate, BuildCommentRow);
+}
+
+Ref<YoutubePlayRelateScrollView> YoutubeTemplates::BuildRelateList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    return BuildPlayList<YoutubePlayRelateScrollView>("YoutubePlayRelateScrollView", parent, at, size, kRowHeight, RelateRowTemplate);
+}
+
+Ref<YoutubePlaySearchScrollView> YoutubeTemplates::BuildSearchList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    return BuildPlayList<YoutubePlaySearchScrollView>("YoutubePlaySearchScrollView", parent, at, size, kRowHeight, SearchRowTemplate);
+}
+
+Ref<YoutubeCommentScrollView> YoutubeTemplates::BuildCommentList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    return BuildPlayList<YoutubeCommentScrollView>("YoutubeCommentScrollView", parent, at, size, kCommentRowHeight, CommentRowTemplate);
 }
 
 Ref<YoutubePlayHistoryScrollView> YoutubeTemplates::BuildHistoryList(const Ref<Transform>& parent, Vector2 at, Vector2 size) {
-    const ScrollList list = BuildScrollList("YoutubePlayHistoryScrollView", parent, at, size, kRowHeight, HistoryRowTemplate);
-    Ref<YoutubePlayHistoryScrollView> history = list.root->sceneObject()->AddComponent<YoutubePlayHistoryScrollView>();
-    history->m_Tool = list.tool;
-    history->m_Content = list.content->sceneObject();
-    history->m_ScrollRect = list.scroll;
-    history->m_RectTran = list.content;
-    return history;
+    return BuildPlayList<YoutubePlayHistoryScrollView>("YoutubePlayHistoryScrollView", parent, at, size, kRowHeight, HistoryRowTemplate);
 }
 
 Ref<YoutubeHandle> YoutubeTemplates::BuildTab(const Ref<Transform>& panel) {

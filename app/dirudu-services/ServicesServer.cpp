@@ -143,6 +143,7 @@ struct ServicesServer::Impl {
 
     std::string FixtureFolder;
     std::string StoreFolder;
+    std::function<void(const std::string&)> ShareReportListener;
     HardenedServer Server;
     std::size_t BodyCeiling;  // under RoutesMutex
     std::thread Thread;
@@ -510,11 +511,15 @@ bool ServicesServer::LoadRoutes(std::string* error) {
     }
     PetRoute::Add(*this, m_Impl->StoreFolder);
     ObjectStorageRoute::Add(*this, m_Impl->StoreFolder);
-    ShareReportRoute::Add(*this, m_Impl->StoreFolder);
+    ShareReportRoute::Add(*this, m_Impl->StoreFolder, m_Impl->ShareReportListener);
     return true;
 }
 
 void ServicesServer::SetStoreFolder(std::string folder) { m_Impl->StoreFolder = std::move(folder); }
+
+void ServicesServer::SetShareReportListener(std::function<void(const std::string& userId)> listener) {
+    m_Impl->ShareReportListener = std::move(listener);
+}
 
 void ServicesServer::SetFrameConfigDelay(int milliseconds) { m_Impl->FrameDelay = milliseconds; }
 

@@ -105,6 +105,8 @@ public:
     // Where the services keep what clients write (the digital pets), given before LoadRoutes; without
     // one it is kept in memory only.
     void SetStoreFolder(std::string folder);
+    // Called with the reporting user's id once a share report is kept (given before LoadRoutes).
+    void SetShareReportListener(std::function<void(const std::string& userId)> listener);
 
     // The home-frame configuration answers wait this long first (0, the default: none), to play
     // a slow service.

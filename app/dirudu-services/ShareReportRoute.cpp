@@ -22,14 +22,17 @@ std::string Envelope(int code, const std::string& message) {
 
 ShareReportRoute::ShareReportRoute(std::string storeFolder) : m_Folder(std::move(storeFolder)) {}
 
-std::shared_ptr<ShareReportRoute> ShareReportRoute::Add(ServicesServer& server, std::string storeFolder) {
+std::shared_ptr<ShareReportRoute> ShareReportRoute::Add(ServicesServer& server, std::string storeFolder, Listener listener) {
     auto route = std::make_shared<ShareReportRoute>(std::move(storeFolder));
     RouteOptions options;
     options.RawToken = true;
     server.AddRoute(
         "POST", kPath,
-        [route](const ServiceRequest& request, ServiceResponse& response) {
-            if (!route->Store(request.UserId, request.Body, response.Body)) response.Status = 400;
+        [route, listener = std::move(listener)](const ServiceRequest& request, ServiceResponse& response) {
+            if (!route->Store(request.UserId, request.Body, response.Body))
+                response.Status = 400;
+            else if (listener)
+                listener(request.UserId);
         },
         options);
     return route;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,8 +20,11 @@ public:
     static constexpr const char* kPath = "/api/customer-feedback/v1/rest/dirudu/share/report";
     static constexpr const char* kFile = "share/reports.jsonl";
 
+    // Hears the user of each report once it is kept, on the server's thread.
+    using Listener = std::function<void(const std::string& userId)>;
+
     explicit ShareReportRoute(std::string storeFolder = {});
-    static std::shared_ptr<ShareReportRoute> Add(ServicesServer& server, std::string storeFolder = {});
+    static std::shared_ptr<ShareReportRoute> Add(ServicesServer& server, std::string storeFolder = {}, Listener listener = {});
 
     // The answer, as a {code, msg, data, success} envelope; false with a refusal for a body that is
     // not a JSON object.

@@ -20,7 +20,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace dirudu {
 namespace {
@@ -72,7 +74,10 @@ protected:
                   ("object-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_Store);
         m_Storage = ObjectStorageRoute::Add(m_Server, m_Store.string(), [this] { return m_Now.load(); });
-        m_Reports = ShareReportRoute::Add(m_Server);
+        m_Reports = ShareReportRoute::Add(m_Server, {}, [this](const std::string& userId) {
+            std::lock_guard lock(m_HeardMutex);
+            m_Heard.push_back(userId);
+        });
         m_Server.AddRoute("POST", "/echo", [](const ServiceRequest& request, ServiceResponse& response) {
             response.Body = std::to_string(request.Body.size());
         });
@@ -168,6 +173,8 @@ protected:
     ServicesServer m_Server;
     std::shared_ptr<ObjectStorageRoute> m_Storage;
     std::shared_ptr<ShareReportRoute> m_Reports;
+    std::mutex m_HeardMutex;
+    std::vector<std::string> m_Heard;
 };
 
 TEST_F(ObjectStorageRouteTest, ACredentialIsIssuedOnlyForTheAccountsTokenAndTheReportCode) {
@@ -270,6 +277,8 @@ TEST_F(ObjectStorageRouteTest, EachReportIsKeptWithItsReporter) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["userId"], "zv-10002");
     EXPECT_EQ(reports[0]["report"]["reportNums"], "illegal,fraud");
+    std::lock_guard lock(m_HeardMutex);
+    EXPECT_EQ(m_Heard, std::vector<std::string>{"zv-10002"}) << "the listener hears the kept report only";
 }
 
 }  // namespace

@@ -49,9 +49,18 @@ ReportPanelMeditor::ReportPanelMeditor() : mvc::Mediator(NAME) {
     };
 }
 
-ReportPanelMeditor::~ReportPanelMeditor() {
+ReportPanelMeditor::~ReportPanelMeditor() { OnRemove(); }
+
+void ReportPanelMeditor::OnRemove() {
     m_OpenDelay.Kill();
-    m_ScreenShot.OnTakeOver = nullptr;
+    m_OpenDelay = tween::Tween();
+    m_Pictures.clear();
+    if (m_UGUIView) {
+        // Its buttons and destroy action call back into this mediator.
+        m_UGUIView->OnDestoryEvent = nullptr;
+        engine::Object::Destroy(m_UGUIView->sceneObject());
+        m_UGUIView = nullptr;
+    }
 }
 
 std::vector<std::string> ReportPanelMeditor::ListNotificationInterests() const {

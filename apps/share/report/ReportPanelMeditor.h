@@ -34,6 +34,8 @@ public:
     ~ReportPanelMeditor() override;
 
     std::vector<std::string> ListNotificationInterests() const override;
+    // The open panel goes with the mediator.
+    void OnRemove() override;
     void HandleNotification(const mvc::Notification& notification) override;
 
     void TakeAPhoto(bool isOver);

@@ -190,7 +190,7 @@ void ReportPanelUGUIView::CreateOptionItem(const std::vector<std::string>& optio
         Ref<engine::Text> labelText;
         if (const Ref<Transform> labelObject = object->transform()->Find("Label")) {
             labelText = labelObject->sceneObject()->GetComponent<engine::Text>();
-            if (labelText && index < options.size()) labelText->SetText(options[index]);
+            if (labelText && index < options.size()) labelText->SetText(LocalizedText::GetText(options[index]));
         }
         Ref<ReportPanelUGUIView> self(this);
         if (const Ref<ARInteractiveItem> item = object->GetComponent<ARInteractiveItem>()) {

@@ -4,12 +4,26 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Texture2D.h"
+#include "foundation/dispatch/Delegate.h"
+#include "framework/events/CallbackUtil.h"
 #include "sdk/capture/CameraParameters.h"
 #include "sdk/capture/PhotoCaptureFrame.h"
 #include "sdk/capture/ZVPhotoCapture.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
+
+namespace {
+
+// The capture answers from within its own frame update; stopping it there would pull the camera
+// from under that update, so each answer is handled in the next step.
+void Later(const std::weak_ptr<int>& alive, std::function<void()> action) {
+    CallbackUtil::MainThreadCall(Action([alive, action = std::move(action)] {
+        if (alive.lock()) action();
+    }));
+}
+
+}  // namespace
 
 RiskControlScreenShot::RiskControlScreenShot() = default;
 
@@ -58,17 +72,21 @@ void RiskControlScreenShot::Create(std::function<void()> onCreated) {
         parameters.blendMode = BlendMode::Blend;
         ++m_PhotoModeStarts;
         m_PhotoCaptureObject->StartPhotoModeAsync(parameters, [this, alive, onCreated](PhotoCaptureResult result) {
-            if (!alive.lock()) return;
-            ZVDebugger::Info("Start PhotoMode Async");
-            if (result.success()) {
-                onCreated();
-                return;
-            }
-            m_IsOnPhotoProcess = false;
-            Close();
-            ZVDebugger::Error(std::string("Start PhotoMode faild.") + (result.resultType == CaptureResultType::TimeOutError ? "TimeOutError" : "UnknownError"));
+            Later(alive, [this, onCreated, result] { OnPhotoModeStarted(result, onCreated); });
         });
     });
+}
+
+void RiskControlScreenShot::OnPhotoModeStarted(PhotoCaptureResult result, const std::function<void()>& onCreated) {
+    ZVDebugger::Info("Start PhotoMode Async");
+    if (result.success()) {
+        onCreated();
+        return;
+    }
+    m_IsOnPhotoProcess = false;
+    Close();
+    ZVDebugger::Error(std::string("Start PhotoMode faild.") +
+                      (result.resultType == CaptureResultType::TimeOutError ? "TimeOutError" : "UnknownError"));
 }
 
 void RiskControlScreenShot::Take() {
@@ -78,21 +96,23 @@ void RiskControlScreenShot::Take() {
     }
     std::weak_ptr<int> alive = m_Alive;
     m_PhotoCaptureObject->TakePhotoAsync([this, alive](PhotoCaptureResult, std::shared_ptr<PhotoCaptureFrame> frame) {
-        if (!alive.lock()) return;
-        if (frame && !frame->data.empty()) {
-            engine::Ref<engine::Texture2D> texture =
-                engine::Object::New<engine::Texture2D>(m_CameraResolution.width, m_CameraResolution.height);
-            frame->UploadImageDataToTexture(*texture);
-            if (OnTakeOver) OnTakeOver(texture, m_FileName);
-        } else {
-            ZVDebugger::Error("The photo for " + m_FileName + " did not come.");
-            if (OnTakeOver) OnTakeOver(nullptr, m_FileName);
-        }
-        if (m_IsRelease)
-            Close();
-        else
-            m_IsOnPhotoProcess = false;
+        Later(alive, [this, frame] { OnPhoto(frame); });
     });
+}
+
+void RiskControlScreenShot::OnPhoto(const std::shared_ptr<PhotoCaptureFrame>& frame) {
+    if (frame && !frame->data.empty()) {
+        engine::Ref<engine::Texture2D> texture = engine::Object::New<engine::Texture2D>(m_CameraResolution.width, m_CameraResolution.height);
+        frame->UploadImageDataToTexture(*texture);
+        if (OnTakeOver) OnTakeOver(texture, m_FileName);
+    } else {
+        ZVDebugger::Error("The photo for " + m_FileName + " did not come.");
+        if (OnTakeOver) OnTakeOver(nullptr, m_FileName);
+    }
+    if (m_IsRelease)
+        Close();
+    else
+        m_IsOnPhotoProcess = false;
 }
 
 void RiskControlScreenShot::Close() {
@@ -103,10 +123,7 @@ void RiskControlScreenShot::Close() {
     std::shared_ptr<ZVPhotoCapture> closing = m_PhotoCaptureObject;
     std::weak_ptr<int> alive = m_Alive;
     closing->StopPhotoModeAsync([this, alive, closing](PhotoCaptureResult result) {
-        if (!alive.lock()) {
-            closing->Dispose();
-            return;
-        }
+        if (!alive.lock()) return;
         if (!result.success()) {
             ZVDebugger::Error("The ZVPhotoCapture operation faield");
             return;

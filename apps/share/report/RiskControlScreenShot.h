@@ -14,6 +14,7 @@ class Texture2D;
 
 namespace dirudu {
 
+class PhotoCaptureFrame;
 class ZVPhotoCapture;
 
 // Screenshots of the glasses' view for a report, at the capture's largest resolution. The capture
@@ -38,6 +39,8 @@ public:
 private:
     void Create(std::function<void()> onCreated);
     void Take();
+    void OnPhotoModeStarted(PhotoCaptureResult result, const std::function<void()>& onCreated);
+    void OnPhoto(const std::shared_ptr<PhotoCaptureFrame>& frame);
 
     std::shared_ptr<ZVPhotoCapture> m_PhotoCaptureObject;
     CaptureResolution m_CameraResolution;

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "framework/uikit/LocalizedText.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
@@ -37,6 +38,8 @@ std::string Repeat(const std::string& unit, int times) {
 class ReportPanelViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The reasons come as keys; the panel shows their texts.
+        LocalizedText::Register([](const std::string& key) { return "text of " + key; });
         ReportPanelUGUIView::RegisterTemplate();
         m_View = engine::Templates::Instantiate(ReportPanelUGUIView::TemplatePath)->GetComponent<ReportPanelUGUIView>();
         ASSERT_TRUE(m_View);
@@ -44,6 +47,7 @@ protected:
                             "share_report_bloody", "share_report_attacks", "share_report_teenage", "share_report_other"});
         m_Host.RunFrames(1);
     }
+    void TearDown() override { LocalizedText::Register(nullptr); }
     bool CanSubmit() const {
         return m_View->commitBtn->interactable() && m_View->commitBtn->sceneObject()->GetComponent<ARInteractiveItem>()->enabled();
     }
@@ -56,7 +60,7 @@ TEST_F(ReportPanelViewTest, SubmitWaitsForAReasonAndReasonsGoInTableOrder) {
     ASSERT_EQ(m_View->optionsTgl.size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(m_View->optionsTgl[i]->sceneObject()->name(), ReportPanelUGUIView::kReasonNames[i]);
     EXPECT_EQ(m_View->optionsTgl[3]->transform()->Find("Label")->sceneObject()->GetComponent<engine::Text>()->text(),
-              "share_report_gambling");
+              "text of share_report_gambling");
     EXPECT_FALSE(CanSubmit());
     m_View->optionsTgl[3]->SetIsOn(true);
     EXPECT_TRUE(CanSubmit());

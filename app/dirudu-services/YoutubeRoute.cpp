@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-services/HtmlText.h"
 #include "app/dirudu-services/ServicesServer.h"
 
 namespace dirudu {
@@ -64,21 +65,6 @@ void Localise(nlohmann::json& value, const std::string& baseUrl) {
     }
     if (value.is_structured())
         for (nlohmann::json& child : value) Localise(child, baseUrl);
-}
-
-std::string EscapeHtml(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "apps/browser/vd/AWebViewTest.h"
 #include "apps/photos/photo/example/PhotoListView.h"
+#include "devtools/diagnostics/DiagnosticScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -38,7 +39,7 @@ void BuildSdkObjects() {
 }
 
 // The icon pages' test scene, the example photo list, the display web view's, the dialogs', then the
-// SDK's samples.
+// SDK's samples and the developer tools' diagnostics.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
         std::vector<std::pair<std::string, std::function<void()>>> all = {
@@ -48,6 +49,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
             {TestDialogScene::SCENE_NAME, [] { TestDialogScene::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
+        for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();
     return scenes;

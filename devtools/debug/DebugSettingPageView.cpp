@@ -80,6 +80,8 @@ void DebugSettingPageView::Start() {
             transform()->SetPositionAndRotation(head->position() + heading * kPageDistance,
                                                 engine::Quaternion::LookRotation(heading, engine::Vector3::up));
     }
+    // The follow took its distance where the page was made; it follows at the page's own.
+    if (const engine::Ref<CameraSmoothFollow> follow = GetComponent<CameraSmoothFollow>()) follow->SetDefaultDistance(kPageDistance);
 }
 
 void DebugSettingPageView::SwitchToPage(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +50,8 @@ struct RouteOptions {
     // The route answers every path that starts with its own (which then ends with "/"); an exact
     // route of the same path wins, and of two prefixes the longer.
     bool Prefix = false;
+    // The largest body the route takes; 0: the server's limit (ServerLimits::MaxBodyBytes).
+    std::size_t MaxBodyBytes = 0;
 };
 
 // The loopback stand-in for the maker's HTTP services: answers each routed method and path

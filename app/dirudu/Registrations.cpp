@@ -57,6 +57,7 @@
 #include "home/shell/window/MovableWidgetTemplates.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/capture/ZVCaptureBehaviour.h"
+#include "sdk/extensions/streaming/observer/ZVObserverViewBehaviour.h"
 #include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
@@ -163,6 +164,7 @@ void Registrations::RegisterStartup() {
     ZVNotificationListener::RegisterTemplates();
     ZVRecordBehaviour::RegisterTemplates();
     ZVCaptureBehaviour::RegisterTemplates();
+    ZVObserverViewBehaviour::RegisterTemplates();
     ZVGlassesInitErrorTip::RegisterTemplate();
     PointerVisuals::RegisterTemplates();
     FOVPhysicalBlock::RegisterTemplates();

@@ -6,6 +6,7 @@
 
 #include "apps/browser/vd/AWebViewTest.h"
 #include "apps/photos/photo/example/PhotoListView.h"
+#include "apps/riding/behaviours/TestLoad.h"
 #include "devtools/diagnostics/DiagnosticScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "engine/core/Object.h"
@@ -38,8 +39,8 @@ void BuildSdkObjects() {
     }
 }
 
-// The icon pages' test scene, the example photo list, the display web view's, the dialogs', then the
-// SDK's samples and the developer tools' diagnostics.
+// The icon pages' test scene, the example photo list, the display web view's, the dialogs', the
+// riding app's, then the SDK's samples and the developer tools' diagnostics.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
         std::vector<std::pair<std::string, std::function<void()>>> all = {
@@ -47,6 +48,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
             {photo::example::PhotoListView::SCENE_NAME, [] { photo::example::PhotoListView::BuildScene(); }},
             {AWebViewTest::SCENE_NAME, [] { AWebViewTest::BuildScene(); }},
             {TestDialogScene::SCENE_NAME, [] { TestDialogScene::BuildScene(); }},
+            {TestLoad::SCENE_NAME, [] { TestLoad::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
         for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);

@@ -10,8 +10,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/timing/DelayActionManager.h"
 #include "framework/utilities/CacheTransform.h"
 #include "tween/MaterialTweens.h"
 #include "tween/UITweens.h"
@@ -66,7 +68,19 @@ void MilestoneView::UpdatePosition(float seconds) {
     transform()->SetPosition(StartPoint() + m_MoveDir * m_CoastSpeed * seconds);
 }
 
-void MilestoneView::ReachTarget() { DoAlphaToZero(); }
+void MilestoneView::ReachTarget() {
+    if (m_Particle) {
+        m_Particle->Play();
+        const engine::Ref<engine::ParticleSystem> particle = m_Particle;
+        if (const engine::Ref<DelayActionManager> timers = DelayActionManager::Instance())
+            timers->AddDelayEvent(
+                [particle] {
+                    if (particle) particle.Get()->Stop();
+                },
+                kParticleSeconds);
+    }
+    DoAlphaToZero();
+}
 
 void MilestoneView::DoAlphaToOne() {
     for (tween::Tween& fade : m_Fades) fade.Kill();

@@ -11,6 +11,7 @@ namespace engine {
 class CanvasGroup;
 class Material;
 class MeshRenderer;
+class ParticleSystem;
 class Text;
 class Transform;
 }  // namespace engine
@@ -18,12 +19,17 @@ class Transform;
 namespace dirudu {
 
 // A milestone sign of the ride: it appears between the head and the route screen, glides towards
-// the head while the milestone approaches and fades out when it is reached. Its start point is
+// the head while the milestone approaches and bursts and fades out when it is reached. Its start point is
 // taken from the current head each time, so the sign keeps to where the wearer looks.
 class MilestoneView : public IWidgetUI {
 public:
+    // How long the burst plays before it is stopped.
+    static constexpr float kParticleSeconds = 1.0f;
+
     std::vector<engine::Ref<engine::MeshRenderer>> m_MeshRenderers;
     engine::Ref<engine::CanvasGroup> m_CanvasGroup;
+    // The burst at the milestone; optional.
+    engine::Ref<engine::ParticleSystem> m_Particle;
     float m_MaxDistance = 6.7f;
     float m_OffsetX = 0.5f;
     float m_CoastSpeed = 0.45999998f;

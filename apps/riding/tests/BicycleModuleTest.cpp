@@ -29,6 +29,7 @@
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/panels/RidingSlider.h"
 #include "apps/riding/panels/PauseTextView.h"
 #include "apps/riding/panels/SoundSwitchBtn.h"
 #include "apps/riding/routes/EarthContinentItem.h"
@@ -50,11 +51,14 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "apps/riding/RidingRegistrations.h"
+#include "apps/riding/behaviours/TestLoad.h"
+#include "framework/modules/ModuleManager.h"
 #include "apps/share/signals/ShareType.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/events/EventCenter.h"
 #include "framework/modules/ModuleRegistry.h"
@@ -168,6 +172,27 @@ TEST_F(BicycleModuleTest, TheIconOpensTheRidingWindowOnItsHomePageAndASecondOpen
     const std::vector<std::string> events = EventNames();
     const auto closes = std::count(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_exit"));
     EXPECT_EQ(closes, 1) << "the open window was closed and opened again";
+}
+
+TEST_F(BicycleModuleTest, TheTestScenesStarterPlacesTheHomePageBeforeTheWearerAndLoadsTheRidingModule) {
+    ModuleRegistry::Unload(BicycleModule::NAME);
+    Step(1);
+    Ref<ModuleManager> modules = ModuleManager::Instance();
+    ASSERT_TRUE(modules);
+    ASSERT_FALSE(modules->HasModule(BicycleModule::NAME));
+    Ref<TestLoad> starter = TestLoad::BuildScene();
+    Step(1);
+    EXPECT_TRUE(modules->HasModule(BicycleModule::NAME));
+    Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->sceneObject()->name(), "Bicycle");
+    const engine::Vector3 at = manager->transform()->localPosition();
+    EXPECT_NEAR((at - engine::Vector3(-0.24f, 0.0f, 1.019f)).Magnitude(), 0.0f, 1e-5f);
+    Ref<HomePageWidget> page = HomePage();
+    ASSERT_TRUE(page) << "the home page registered with the scene's panel manager";
+    EXPECT_EQ(page->transform()->parent(), manager->transform());
+    engine::Object::DestroyImmediate(manager->sceneObject());
+    engine::Object::DestroyImmediate(starter->sceneObject());
 }
 
 TEST_F(BicycleModuleTest, JumpOptionsAreClearedAndARouteThatCannotBeReadOpensTheHomePage) {
@@ -526,6 +551,8 @@ public:
 
 TEST_F(BicycleModuleTest, TheGlobeMarksTheCataloguesContinentsSettlesOnOneFromTheListAndSwitchesTheListOnlyWhenReleased) {
     OpenBicycle(RidingEntry());
+    // No catalogue from whatever serves the default address replaces the test's routes.
+    Proxy()->m_IsLoadedNetData = true;
     std::vector<BicycleItemDataPtr> routes;
     for (const char* continent : {"Europe", "Asia", "Atlantis"}) {
         auto route = std::make_shared<BicycleItemData>();
@@ -535,16 +562,18 @@ TEST_F(BicycleModuleTest, TheGlobeMarksTheCataloguesContinentsSettlesOnOneFromTh
         routes.push_back(route);
     }
     Proxy()->m_BicycleDataList = routes;
-    Step(90);
+    // The opening animation, then the data-ready step over these routes.
+    Step(150);
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
     auto listener = std::make_shared<ShowContinentListener>();
     facade->RegisterMediator(listener);
     std::shared_ptr<EarthContinentItemMediator> markers = facade->RetrieveMediator<EarthContinentItemMediator>(EarthContinentItemMediator::NAME);
     std::shared_ptr<EarthRotationMediator> earth = facade->RetrieveMediator<EarthRotationMediator>(EarthRotationMediator::NAME);
     ASSERT_TRUE(markers && earth);
+    const std::size_t sorted = LogCount("[bicycle] SortContinentList error continent:Atlantis");
     markers->SortContinentList(*Proxy());
     ASSERT_EQ(markers->GetPathCount(), 2);
-    EXPECT_EQ(LogCount("[bicycle] SortContinentList error continent:Atlantis"), 1u);
+    EXPECT_EQ(LogCount("[bicycle] SortContinentList error continent:Atlantis"), sorted + 1);
     Ref<EarthContinentItem> asia = markers->GetContinentItem(1);
     ASSERT_TRUE(asia);
     EXPECT_EQ(asia->m_ContinentKey, "Asia");
@@ -697,6 +726,19 @@ TEST_F(RideScreenTest, RestingTheLaserOnTheVideoShowsTheControlsAndDimsItAndLeav
     Step(30);
     EXPECT_NEAR(m_Screen->m_CenterView->alpha(), 0.0f, 1e-3f);
     EXPECT_NEAR(m_Screen->m_CurveScreen->GetColor("_Color").r, 1.0f, 1e-3f) << "white again";
+}
+
+TEST_F(RideScreenTest, TheBrightnessSliderDimsTheCurvedScreenThroughAShaderThatHonoursIt) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    ASSERT_TRUE(m_Screen->m_CurveScreen && m_Screen->m_BrightnessSlider);
+    const Ref<engine::Shader> shader = m_Screen->m_CurveScreen->shader();
+    ASSERT_TRUE(shader);
+    EXPECT_TRUE(shader->HasProperty(engine::Shader::PropertyToID("_Brightness"))) << shader->name() << " draws what the slider sets";
+    EXPECT_FLOAT_EQ(m_Screen->m_CurveScreen->GetFloat("_Brightness"), 1.0f) << "the slider starts full";
+    for (const float value : {0.35f, 0.0f, 1.0f}) {
+        m_Screen->m_BrightnessSlider->SetValue(value);
+        EXPECT_FLOAT_EQ(m_Screen->m_CurveScreen->GetFloat("_Brightness"), value);
+    }
 }
 
 TEST_F(RideScreenTest, ResolutionStepsStopAtTheEndsAndTheCentreReturnsOnceThePlayerTookTheAddress) {

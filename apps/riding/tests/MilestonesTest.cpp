@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "home/shell/tests/features/FeatureFixture.h"
@@ -87,8 +88,12 @@ TEST_F(MilestonesTest, ATimeSignApproachesBurstsAtItsMilestoneWithItsBadgeAndHid
     Ref<TimeMilestoneCompleteWidget> badge = Panel<TimeMilestoneCompleteWidget>(EActionType::TimeMilestoneCompleteWidget);
     ASSERT_TRUE(badge);
     EXPECT_FALSE(badge->IsOpen()) << "before the milestone";
+    ASSERT_TRUE(sign->m_Particle);
+    EXPECT_FALSE(sign->m_Particle->isPlaying());
 
     m_Time->UpdateTime(300.0f);
+    EXPECT_TRUE(sign->m_Particle->isPlaying()) << "the sign bursts";
+    EXPECT_GT(sign->m_Particle->particleCount(), 0);
     EXPECT_TRUE(badge->IsOpen());
     EXPECT_EQ(badge->m_TimeText->text(), "5");
     ExpectNear(badge->transform()->position(),
@@ -96,9 +101,13 @@ TEST_F(MilestonesTest, ATimeSignApproachesBurstsAtItsMilestoneWithItsBadgeAndHid
     EXPECT_FALSE(sign->m_MeshRenderers[0]->enabled()) << "the time sign's plate goes at once";
     Step(85);  // frames of 10 ms
     EXPECT_NEAR(sign->m_CanvasGroup->alpha(), 0.0f, 1e-3f) << "its text fades in 0.8 s";
+    EXPECT_TRUE(sign->m_Particle->isPlaying());
+    Step(20);
+    EXPECT_FALSE(sign->m_Particle->isPlaying()) << "the burst is stopped after 1 s";
+    EXPECT_GT(sign->m_Particle->particleCount(), 0) << "its particles live out their time";
     m_Time->UpdateTime(303.0f);
     EXPECT_TRUE(m_Time->IsShow());
-    Step(105);
+    Step(85);
     EXPECT_TRUE(badge->IsOpen());
     Step(15);
     EXPECT_FALSE(badge->IsOpen()) << "the badge closes 2 s after it opened";

@@ -99,6 +99,21 @@ void main() {
 }
 )";
 
+// A screen showing a video frame: texture times tint, its colour scaled by "_Brightness" (1: as it
+// comes, 0: black) while the alpha stays.
+constexpr const char* kBrightTextureFragment = R"(
+uniform sampler2D _MainTex;
+uniform vec4 _Color;
+uniform float _Brightness;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec2 v_Local;
+void main() {
+    vec4 c = texture(_MainTex, v_UV) * _Color;
+    o_Color = vec4(c.rgb * _Brightness, c.a);
+}
+)";
+
 constexpr const char* kExternalFragment = R"(
 uniform samplerExternalOES _MainTex;
 uniform vec4 _Color;
@@ -312,6 +327,11 @@ std::vector<ShaderSource> BuiltinShaderSources()
     videoGamma.zTest = CompareFunction::Always;
     videoGamma.vectors.emplace_back("_Gamma", Vector4(1, 0, 0, 0));
     all.push_back(videoGamma);
+
+    ShaderSource screen = Make("Zelvo/Unlit-Screen", kTexturedVertex, kBrightTextureFragment, RenderQueue::Geometry,
+                               ShaderBlend::Opaque, true, CullMode::Back, true);
+    screen.vectors.emplace_back("_Brightness", Vector4(1, 0, 0, 0));
+    all.push_back(screen);
 
     ShaderSource blit = Make("Hidden/BlitCopy", kTexturedVertex, kTextureFragment, RenderQueue::Overlay,
                              ShaderBlend::Opaque, false, CullMode::Off, true);

@@ -59,7 +59,8 @@ struct ShaderSource {
 // "Unlit/Transparent", "Unlit/Transparent Colored", "UI/Default", "GUI/Text Shader",
 // "Sprites/Default", "Standard", "Zelvo/Instanced-Colored", "Unlit/ExternalOES",
 // "Hidden/BlitCopy", "Hidden/Blur", "Zelvo/FlexLaser", "Zelvo/Stencil-Window", "Zelvo/Stencil-Masked",
-// "Shaders/Zelvo-Unlit-VideoTexture-Gamma") and
+// "Shaders/Zelvo-Unlit-VideoTexture-Gamma", "Zelvo/Unlit-Screen": a texture whose colour
+// "_Brightness" scales) and
 // whatever Register added. Compiling happens in the renderer.
 class Shader : public Object {
 public:

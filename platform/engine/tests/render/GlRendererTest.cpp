@@ -75,6 +75,33 @@ TEST_F(GlRendererTest, TexturedQuadCornersShowTheirTexels)
     ExpectNear(PixelOf(target, 31, 31), Color32(255, 255, 0, 255)); // top right
 }
 
+TEST_F(GlRendererTest, TheScreenShaderScalesItsTintedTextureByItsBrightness)
+{
+    Ref<Camera> camera = MakeCamera(32);
+    camera->SetEnabled(false);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Zelvo/Unlit-Screen"));
+    ASSERT_TRUE(material->shader());
+    EXPECT_FLOAT_EQ(material->GetFloat("_Brightness"), 1.0f) << "as the video comes by default";
+    material->SetMainTexture(FourTexels());
+    material->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+    MakeQuad(material);
+    const struct {
+        float brightness;
+        Color32 bottomLeft, topRight;
+    } cases[] = {
+        {1.0f, Color32(128, 0, 0, 255), Color32(128, 128, 0, 255)},
+        {0.5f, Color32(64, 0, 0, 255), Color32(64, 64, 0, 255)},
+        {0.0f, Color32(0, 0, 0, 255), Color32(0, 0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.brightness);
+        material->SetFloat("_Brightness", c.brightness);
+        camera->Render();
+        ExpectNear(PixelOf(camera->targetTexture(), 0, 0), c.bottomLeft);
+        ExpectNear(PixelOf(camera->targetTexture(), 31, 31), c.topRight);
+    }
+}
+
 TEST_F(GlRendererTest, UploadsReadPackedRowsWhateverUnpackStateTheContextWasLeftIn)
 {
     // Another user of the context (a window's renderer) may leave its own row layout: rows of 6

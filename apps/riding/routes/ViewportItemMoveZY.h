@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace dirudu {
+
+// A list item that recedes once it leaves the band between two bounds: above the top bound's
+// height or below the bottom bound's its anchored depth is m_Attenuation times how far it is
+// out; within the band its depth is left alone.
+class ViewportItemMoveZY : public engine::Behaviour {
+public:
+    float m_Attenuation = 500.0f;
+    engine::Ref<engine::RectTransform> m_TopPointForZ, m_BottomPointForZ;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace dirudu

@@ -204,8 +204,11 @@ void DebugSettingPageOne::RefreshUIState() {
 void DebugSettingPageOne::RefreshStreamButtonState(bool isopen) {
     m_ShownStreaming = isopen;
     if (!m_StreamingBtn) return;
-    if (const engine::Ref<engine::Text> label = m_StreamingBtn->GetComponentInChildren<engine::Text>(true))
-        label->SetText(isopen ? STOP_STREAM_LABEL : STREAM_LABEL);
+    const engine::Ref<engine::Text> label = m_StreamingBtn->GetComponentInChildren<engine::Text>(true);
+    const char* text = isopen ? STOP_STREAM_LABEL : STREAM_LABEL;
+    if (!label || label->text() == text) return;
+    label->SetText(text);
+    ZVLogger::Info("[DebugSettingPageOne] Stream button: {0}", std::string(text));
 }
 
 void DebugSettingPageOne::OnClickStream(bool result) {

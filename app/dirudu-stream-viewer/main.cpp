@@ -141,6 +141,10 @@ int main(int argc, char** argv) {
         code = RunWindow(viewer, until);
     }
     viewer.Stop();
+    // What the glasses said, in order, for a run to be checked afterwards.
+    std::string said;
+    for (const std::string& line : viewer.Received()) said += (said.empty() ? "" : " | ") + line;
+    std::printf("dirudu-stream-viewer: received %s\n", said.c_str());
     const dirudu::ViewerVideoReceiver* video = viewer.Video();
     std::printf("dirudu-stream-viewer: %d pictures decoded%s\n", video ? video->FramesDecoded() : 0,
                 video && !video->RecordingFile().empty() ? (", recorded " + video->RecordingFile().string()).c_str() : "");

@@ -1,8 +1,10 @@
 #include "devtools/debug/DebugSettingPageView.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "devtools/FPSStreamViewer.h"
 #include "devtools/debug/DebugViewLayout.h"
 #include "devtools/debug/GlassesInfoView.h"
 #include "devtools/debug/TabButton.h"
@@ -47,6 +49,12 @@ constexpr float kPageDistance = 1.3f;
 const engine::Color kTabNormal(0.22f, 0.24f, 0.3f, 1.0f);
 const engine::Color kTabHover(0.3f, 0.55f, 0.95f, 1.0f);
 
+// Lives to the end of the process: it is never torn down after the engine it captures from.
+FPSStreamViewer*& SharedStreamViewer() {
+    static FPSStreamViewer* viewer = nullptr;
+    return viewer;
+}
+
 // The event bus the recording listener was added to; a new bus needs it again.
 EventCenter* g_RecordListenerBus = nullptr;
 
@@ -62,6 +70,7 @@ void OnRecordOver(const std::any&, const EventCenter::Args&) {
 // --- the page view ---
 
 void DebugSettingPageView::Start() {
+    ZVLogger::Info("[DebugSettingPageView] Opened");
     const engine::Ref<DebugSettingPageView> self(this);
     if (m_CloseBtn) m_CloseBtn->onClick().AddListener([self] {
         if (self) engine::Object::Destroy(self->sceneObject());
@@ -80,6 +89,8 @@ void DebugSettingPageView::Start() {
             transform()->SetPositionAndRotation(head->position() + heading * kPageDistance,
                                                 engine::Quaternion::LookRotation(heading, engine::Vector3::up));
     }
+    // The follow took its distance where the page was made; it follows at the page's own.
+    if (const engine::Ref<CameraSmoothFollow> follow = GetComponent<CameraSmoothFollow>()) follow->SetDefaultDistance(kPageDistance);
 }
 
 void DebugSettingPageView::SwitchToPage(int index) {
@@ -103,6 +114,8 @@ std::function<bool()>& DebugSettingPageOne::SecureWindowCheck() {
     static std::function<bool()> check = [] { return WidgetManager::Instance().IsAnySecureWidgetOpened(); };
     return check;
 }
+
+FPSStreamViewer* DebugSettingPageOne::StreamViewer() { return SharedStreamViewer(); }
 
 void DebugSettingPageOne::EnsureRecordListener() {
     const engine::Ref<EventCenter> bus = EventCenter::Instance();
@@ -148,8 +161,20 @@ void DebugSettingPageOne::Start() {
     wire(m_GlassesInfoBtn, &DebugSettingPageOne::CreateGlassesInfoView);
     wire(m_CamStartBtn, &DebugSettingPageOne::StartCamera);
     wire(m_CamStopBtn, &DebugSettingPageOne::StopCamera);
+    if (!SharedStreamViewer()) {
+        SharedStreamViewer() = new FPSStreamViewer();
+        SharedStreamViewer()->Init();
+    }
+    if (m_StreamingBtn) m_StreamingBtn->onClick().AddListener([self] {
+        // The answer may come after the page is closed; the viewer itself lives on.
+        SharedStreamViewer()->Stream([self](bool result) {
+            if (self) self->OnClickStream(result);
+        });
+    });
     EnsureRecordListener();
     RefreshUIState();
+    m_ShownStreaming = SharedStreamViewer()->IsStreamStarted();
+    RefreshStreamButtonState(m_ShownStreaming);
 }
 
 void DebugSettingPageOne::Update() {
@@ -160,6 +185,9 @@ void DebugSettingPageOne::Update() {
         m_FrameCnt = 0;
         m_FPSTime = now;
     }
+    // A stop ends after its answer, and a lost server stops the stream unasked: the label follows.
+    if (const FPSStreamViewer* viewer = SharedStreamViewer(); viewer && viewer->IsStreamStarted() != m_ShownStreaming)
+        RefreshStreamButtonState(viewer->IsStreamStarted());
     // The camera's texture exists from its first picture on.
     if (m_WebCamTex && previewImg) {
         const engine::Ref<engine::Texture2D> picture = m_WebCamTex->texture();
@@ -171,6 +199,20 @@ void DebugSettingPageOne::RefreshUIState() {
     if (!m_RecordBtn) return;
     if (const engine::Ref<engine::Text> label = m_RecordBtn->GetComponentInChildren<engine::Text>(true))
         label->SetText(isRecording() ? STOP_RECORD_LABEL : RECORD_LABEL);
+}
+
+void DebugSettingPageOne::RefreshStreamButtonState(bool isopen) {
+    m_ShownStreaming = isopen;
+    if (!m_StreamingBtn) return;
+    const engine::Ref<engine::Text> label = m_StreamingBtn->GetComponentInChildren<engine::Text>(true);
+    const char* text = isopen ? STOP_STREAM_LABEL : STREAM_LABEL;
+    if (!label || label->text() == text) return;
+    label->SetText(text);
+    ZVLogger::Info("[DebugSettingPageOne] Stream button: {0}", std::string(text));
+}
+
+void DebugSettingPageOne::OnClickStream(bool result) {
+    if (result) RefreshStreamButtonState(SharedStreamViewer() && SharedStreamViewer()->IsStreamStarted());
 }
 
 bool DebugSettingPageOne::CheckRecordingValid() {
@@ -288,6 +330,7 @@ void DebugSettingPageView::RegisterTemplate() {
         page->m_GlassesInfoBtn = debugview::TextButton("GlassesInfo", at, {330, 10}, {280, 70}, "Glasses info", 26);
         page->m_CamStartBtn = debugview::TextButton("CamStart", at, {-330, -80}, {280, 70}, "Start camera", 26);
         page->m_CamStopBtn = debugview::TextButton("CamStop", at, {0, -80}, {280, 70}, "Stop camera", 26);
+        page->m_StreamingBtn = debugview::TextButton("Streaming", at, {-330, -170}, {280, 70}, DebugSettingPageOne::STREAM_LABEL, 26);
         engine::Ref<engine::SceneObject> preview = engine::SceneObject::Create("CameraPreview", at);
         engine::Ref<engine::RectTransform> previewRect = preview->AddComponent<engine::RectTransform>();
         previewRect->SetSizeDelta({320, 180});

@@ -20,6 +20,7 @@ class WebCamTexture;
 namespace dirudu {
 
 class CameraSmoothFollow;
+class FPSStreamViewer;
 class TabButton;
 
 // A content page of the debug settings page, shown while the tab of its index is chosen.
@@ -48,12 +49,14 @@ public:
 };
 
 // The first page: the measured and target frame rates, the profiler and head-follow switches,
-// clearing user data, the recording toggle, the glasses information view and the phone camera.
-// Nothing set here is stored.
+// clearing user data, the recording toggle, the glasses information view, streaming to a viewer on
+// the network and the phone camera. Nothing set here is stored.
 class DebugSettingPageOne : public DebugSettingPageBase {
 public:
     static constexpr const char* RECORD_LABEL = "Record";
     static constexpr const char* STOP_RECORD_LABEL = "StopRecord";
+    static constexpr const char* STREAM_LABEL = "Stream";
+    static constexpr const char* STOP_STREAM_LABEL = "StopStream";
     static constexpr const char* USER_DATA_CLEARED = "User Data Cleared";
     static constexpr float USER_DATA_CLEARED_SECONDS = 3.0f;
     static constexpr const char* LASER_LOST_KEY = "shouldIgnoreLaserLost";
@@ -67,12 +70,15 @@ public:
     engine::Ref<engine::Button> m_ClearUserDataBtn;
     engine::Ref<engine::Button> m_RecordBtn;
     engine::Ref<engine::Button> m_GlassesInfoBtn;
+    engine::Ref<engine::Button> m_StreamingBtn;
     engine::Ref<engine::Button> m_CamStartBtn;
     engine::Ref<engine::Button> m_CamStopBtn;
     engine::Ref<engine::RawImage> previewImg;
     std::unique_ptr<engine::WebCamTexture> m_WebCamTex;
     int m_FrameCnt = 0;
     float m_FPSTime = 0.0f;
+    // The stream state the label shows.
+    bool m_ShownStreaming = false;
 
     // Whether this page last asked for a recording to start; a failed or finished recording
     // sets it back, so the label never shows "StopRecord" for a recording that is not running.
@@ -80,11 +86,16 @@ public:
     // Whether a window that forbids capture is open; the window manager's answer unless a test
     // sets its own.
     static std::function<bool()>& SecureWindowCheck();
+    // The one stream viewer of the process, made by the first page that starts; it keeps streaming
+    // when the page closes. None before that.
+    static FPSStreamViewer* StreamViewer();
 
     DebugSettingPageOne();
     ~DebugSettingPageOne() override;
 
     void RefreshUIState();
+    void RefreshStreamButtonState(bool isopen);
+    void OnClickStream(bool result);
     void CreateGlassesInfoView();
     void ClearUserData();
     bool CheckRecordingValid();

@@ -19,7 +19,10 @@
 #include "engine/video/WebCamTexture.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "framework/events/EventCenter.h"
+#include "framework/persistence/DataPersistence.h"
+#include "framework/persistence/LocalFilePersistence.h"
 #include "framework/settings/Constant.h"
+#include "sdk/input/interaction/hud/HomeHUDToast.h"
 
 namespace dirudu {
 namespace {
@@ -141,6 +144,24 @@ TEST_F(DebugSettingPageTest, WithASecureWindowOpenARecordClickChangesNothing) {
     DebugSettingPageOne::SecureWindowCheck() = [] { return true; };
     m_Page->m_RecordBtn->onClick().Invoke();
     EXPECT_EQ(m_Raised.back(), Constant::Event_VideoRecordModule_StopRecordVideo);
+}
+
+TEST_F(DebugSettingPageTest, ClearingUserDataForgetsTheLaserLostChoiceAndSaysSoForThreeSeconds) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("dirudu-clear-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    DataPersistence::SetPersistence(std::make_unique<LocalFilePersistence>((folder / "store").string()));
+    HomeHUDToast::RegisterTemplate();
+    DataPersistence::Set(DebugSettingPageOne::LASER_LOST_KEY, true);
+    DataPersistence::Set("kept", 3);
+    m_Page->m_ClearUserDataBtn->onClick().Invoke();
+    EXPECT_FALSE(DataPersistence::Haskey(DebugSettingPageOne::LASER_LOST_KEY));
+    EXPECT_EQ(DataPersistence::Get<int>("kept", 0), 3) << "only that choice goes";
+    ASSERT_TRUE(HomeHUDToast::Instance());
+    EXPECT_TRUE(HomeHUDToast::IsShowing());
+    EXPECT_EQ(HomeHUDToast::Instance()->toastTxt->text(), DebugSettingPageOne::USER_DATA_CLEARED);
+    HomeHUDToast::Reset();
+    DataPersistence::SetPersistence(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DebugSettingPageTest, ThePhoneCameraShownIsTheFirstThatDoesNotFaceTheWearer) {

@@ -12,6 +12,7 @@
 #include "app/dirudu-stream-viewer/StreamViewer.h"
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
 #include "devtools/FPSStreamViewer.h"
+#include "devtools/debug/DebugSettingPageView.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -19,7 +20,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/paths/PathUtility.h"
 #include "sdk/capture/tests/CaptureFixture.h"
 #include "sdk/core/threading/MainThreadDispather.h"
@@ -210,6 +214,53 @@ TEST_F(FirstPersonStreamTest, TheStreamViewerStreamsWithoutAskingTheServerWhenNo
     m_StreamViewer->Stream([&answer](bool result) { answer = result; });
     ASSERT_TRUE(Until([&] { return !m_StreamViewer->IsStreamStarted(); }, 5.0f));
     ASSERT_TRUE(Until([&] { return m_Viewer->OpenConnections() == 0; }, 5.0f));
+}
+
+// The debug page's stream button drives the process's one stream viewer; its label follows the
+// stream, also when the stop ends after the press, and a page opened later shows the running stream.
+TEST_F(FirstPersonStreamTest, TheDebugPagesStreamButtonStreamsThroughTheSharedViewerAndItsLabelFollows) {
+    std::filesystem::create_directories(PathUtility::ZVResourcePath());
+    const CaptureResolution camera = ZVVideoCapture::SupportedResolutions().front();
+    std::ofstream(std::filesystem::path(PathUtility::ZVResourcePath()) / FPSStreamViewer::ConfigFileName)
+        << R"({"blendMode":2,"resolution":{"width":)" << camera.width << R"(,"height":)" << camera.height
+        << R"(,"refreshRate":30},"useAudio":false})";
+    DebugSettingPageView::RegisterTemplate();
+    engine::Ref<engine::SceneObject> root;
+    const auto open = [&root] {
+        root = engine::Templates::Instantiate(DebugSettingPageView::TEMPLATE);
+        return root ? root->GetComponentInChildren<DebugSettingPageOne>(true) : engine::Ref<DebugSettingPageOne>();
+    };
+    const auto label = [](const engine::Ref<DebugSettingPageOne>& page) {
+        return page->m_StreamingBtn->GetComponentInChildren<engine::Text>(true)->text();
+    };
+    engine::Ref<DebugSettingPageOne> page = open();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->m_StreamingBtn);
+    Frame();
+    FPSStreamViewer* viewer = DebugSettingPageOne::StreamViewer();
+    ASSERT_NE(viewer, nullptr) << "the first page makes the shared viewer";
+    EXPECT_EQ(label(page), "Stream");
+
+    page->m_StreamingBtn->onClick().Invoke();
+    ASSERT_TRUE(Until([&] { return label(page) == "StopStream"; }));
+    EXPECT_TRUE(viewer->IsStreamStarted());
+    ASSERT_TRUE(Until([&] { return m_Viewer->Video()->FramesDecoded() >= 3; }));
+
+    engine::Object::DestroyImmediate(root);
+    const engine::Ref<DebugSettingPageOne> later = open();
+    ASSERT_TRUE(later);
+    Frame();
+    EXPECT_EQ(DebugSettingPageOne::StreamViewer(), viewer) << "one viewer for every page";
+    EXPECT_EQ(label(later), "StopStream") << "the stream outlived the page that started it";
+
+    later->m_StreamingBtn->onClick().Invoke();
+    ASSERT_TRUE(Until([&] { return !viewer->IsStreamStarted(); }, 5.0f));
+    Frame();
+    EXPECT_EQ(label(later), "Stream") << "the label follows the stop that ended after the press";
+    ASSERT_TRUE(Until([&] { return m_Viewer->OpenConnections() == 0; }, 5.0f));
+    const std::vector<std::string> received = m_Viewer->Received();
+    ASSERT_GE(received.size(), 2u);
+    EXPECT_EQ(received[received.size() - 2], "ExitRoom");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/behaviours/ButtonPopText.h"
+#include "apps/riding/behaviours/AudioPlayerBehaviour.h"
+#include "engine/ui/controls/Button.h"
 #include "apps/riding/behaviours/UIElementInOutEffect.h"
 #include "apps/riding/panels/PauseTextView.h"
 #include "apps/riding/panels/RidingSlider.h"
@@ -31,6 +33,7 @@
 #include "apps/riding/routes/PreviewViewWidget.h"
 #include "apps/riding/routes/TerrainItem.h"
 #include "apps/riding/routes/VideoViewItem.h"
+#include "apps/riding/routes/ViewportItemMoveZY.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
@@ -183,6 +186,8 @@ Ref<SceneObject> BuildPathItem() {
     }
     // Left of the page, which the window shows 1.4 times its size.
     item->m_ShowVideoDistance = 0.86f;
+    // Its bounds are the list's, given when the list first fills the card.
+    root->sceneObject()->AddComponent<ViewportItemMoveZY>();
     return root->sceneObject();
 }
 
@@ -272,6 +277,17 @@ Ref<SceneObject> BuildHomePage() {
     Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewSelectPath>();
     list->fixedCount = kPooledViews;
     list->itemPrefab = kPathItem;
+    // The band in which the cards stay flat: half a card inside the list's upper and lower edges.
+    const float band = (kPageHeight - 100.0f - kCellHeight) * 0.5f;
+    Ref<engine::RectTransform> top = NewRect("TopPointForZ", viewport, {0, band}, {0, 0});
+    Ref<engine::RectTransform> bottom = NewRect("BottomPointForZ", viewport, {0, -band}, {0, 0});
+    list->showInfoEvent.Subscribe([top, bottom](IScrollViewItem& item, int) {
+        auto* card = dynamic_cast<BicyclePathItem*>(&item);
+        Ref<ViewportItemMoveZY> depth = card ? card->GetComponent<ViewportItemMoveZY>() : Ref<ViewportItemMoveZY>();
+        if (!depth || depth->m_TopPointForZ) return;
+        depth->m_TopPointForZ = top;
+        depth->m_BottomPointForZ = bottom;
+    });
     Ref<engine::Image> loading = PictureAt("LoadingView", root, {0, -30}, {96, 96}, "bicycle_loading");
     loading->SetRaycastTarget(false);
     loading->sceneObject()->AddComponent<LoadingView>();
@@ -479,6 +495,10 @@ Ref<SceneObject> BuildRidingWidget() {
         Ref<PauseTextView> view = button->sceneObject()->AddComponent<PauseTextView>();
         view->m_BtnPopText = pop;
         view->m_TargetText = pauseText;
+    }
+    for (const Ref<ButtonInteractive>& button : {panel->m_StopBtn, panel->m_PlayBtn, panel->m_PauseBtn}) {
+        button->sceneObject()->AddComponent<engine::Button>()->SetTransition(engine::Selectable::Transition::None);
+        button->sceneObject()->AddComponent<AudioPlayerBehaviour>()->clickAudio = "APP_iconclick.wav";
     }
 
     const float bottom = -kRideHeight * 0.5f + 90.0f;

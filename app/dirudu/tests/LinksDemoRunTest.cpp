@@ -49,7 +49,8 @@ TEST(LinksDemoRunTest, AChildLinkOfTheRecommendedLinksOpensItsPageWhichIsTimedUn
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl"}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-    ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
+    ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "")
+        << "missing, or out of order; the run's log ends:\n" << run.log.substr(run.log.size() > 12000 ? run.log.size() - 12000 : 0);
     EXPECT_EQ(run.log.find("[RecommendLinkItem] Request link texture failed!"), std::string::npos);
 
     const std::string events = testing::AnalyticsOf(folder.path);

@@ -15,7 +15,9 @@
 #include "apps/riding/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
+#include "apps/riding/panels/AnimalView.h"
 #include "apps/riding/panels/MilestoneCompleteView.h"
+#include "apps/riding/panels/RidingAnimalWidget.h"
 #include "apps/riding/panels/MilestoneView.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
@@ -37,6 +39,10 @@
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -610,6 +616,100 @@ Ref<SceneObject> BuildMilestoneComplete(const char* name, Ref<engine::Text>& num
     return root->sceneObject();
 }
 
+constexpr const char* kAnimalWidget = "BicyclePrefabs/RidingAnimalWidget";
+constexpr const char* kAnimalItem = "BicyclePrefabs/AnimalItem";
+// The row of riders' figures sits under the ride screen, 1.6 m wide.
+constexpr float kAnimalRowHalf = 0.8f;
+constexpr float kAnimalSize = 0.14f;
+
+// A bob of the animal's body, looping: slow and low for a walk, quick and high for a run.
+Ref<engine::AnimationClip> Bob(float height, float seconds) {
+    Ref<engine::AnimationClip> clip = engine::Object::New<engine::AnimationClip>();
+    engine::AnimationCurve curve;
+    curve.AddKey(0.0f, 0.0f);
+    curve.AddKey(seconds * 0.5f, height);
+    curve.AddKey(seconds, 0.0f);
+    clip->SetCurve("Body", "localPosition.y", std::move(curve));
+    clip->SetWrapMode(engine::WrapMode::Loop);
+    return clip;
+}
+
+// "Idle", "Walk" and "Run", each entered from any state while its bool holds.
+Ref<engine::AnimatorController> AnimalController() {
+    Ref<engine::AnimatorController> controller = engine::Object::New<engine::AnimatorController>();
+    const int layer = controller->AddLayer("Base Layer");
+    controller->AddState(layer, "Idle");
+    controller->AddState(layer, "Walk", Bob(kAnimalSize * 0.15f, 0.8f));
+    controller->AddState(layer, "Run", Bob(kAnimalSize * 0.4f, 0.35f));
+    for (const char* name : {"Walk", "Run"}) {
+        controller->AddParameter(name, engine::AnimatorControllerParameterType::Bool);
+        engine::AnimatorController::Transition in;
+        in.to = name;
+        in.conditions.push_back({engine::AnimatorConditionMode::If, name, 0.0f});
+        controller->AddTransition(layer, in);
+    }
+    controller->SetDefaultState(layer, "Idle");
+    return controller;
+}
+
+// One rider: the picture and nickname over eight animal models, all hidden until one is chosen.
+Ref<SceneObject> BuildAnimalItem() {
+    static const engine::PrimitiveType kShapes[AnimalView::kModelCount] = {
+        engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule, engine::PrimitiveType::Cube, engine::PrimitiveType::Cylinder,
+        engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule, engine::PrimitiveType::Cube, engine::PrimitiveType::Cylinder};
+    static const char* kNames[AnimalView::kModelCount] = {"Bear", "Rabbit", "Fox", "Panda", "Cat", "Dog", "Deer", "Penguin"};
+    static const Color kColours[AnimalView::kModelCount] = {
+        Color(0.55f, 0.35f, 0.2f, 1), Color(0.95f, 0.95f, 0.95f, 1), Color(0.95f, 0.5f, 0.15f, 1), Color(0.2f, 0.2f, 0.2f, 1),
+        Color(0.9f, 0.75f, 0.4f, 1), Color(0.7f, 0.55f, 0.4f, 1), Color(0.75f, 0.5f, 0.3f, 1), Color(0.15f, 0.2f, 0.35f, 1)};
+    Ref<SceneObject> root = SceneObject::Create("AnimalItem");
+    root->SetActive(false);
+    Ref<AnimalView> view = root->AddComponent<AnimalView>();
+    Ref<engine::RectTransform> label = CanvasRoot("Label", {160, 110});
+    label->SetParent(root->transform(), false);
+    label->SetLocalScale(Vector3::one * kSignUnit);
+    label->SetLocalPosition(Vector3(0, kAnimalSize * 1.6f, 0));
+    Ref<engine::RawImage> head = NewRect("Head", label, {0, 20}, {64, 64})->sceneObject()->AddComponent<engine::RawImage>();
+    head->SetRaycastTarget(false);
+    view->m_HeadRawImage = head;
+    view->m_NickName = TextAt("NickName", label, {0, -36}, {160, 30}, 20, engine::TextAnchor::MiddleCenter);
+    Ref<SceneObject> models = SceneObject::Create("UserModel", root->transform());
+    view->m_UserModel = models->transform();
+    const Ref<engine::AnimatorController> controller = AnimalController();
+    for (int i = 0; i < AnimalView::kModelCount; ++i) {
+        Ref<SceneObject> model = SceneObject::Create(kNames[i], models->transform());
+        model->SetActive(false);
+        Ref<SceneObject> body = engine::Primitives::CreatePrimitive(kShapes[i]);
+        body->SetName("Body");
+        body->transform()->SetParent(model->transform(), false);
+        body->transform()->SetLocalScale(Vector3::one * kAnimalSize);
+        Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored"));
+        material->SetColor("_Color", kColours[i]);
+        body->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        Ref<engine::BoxCollider> collider = model->AddComponent<engine::BoxCollider>();
+        collider->SetSize(Vector3::one * kAnimalSize);
+        model->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+    }
+    return root;
+}
+
+// The row of riders under the ride screen.
+Ref<SceneObject> BuildAnimalWidget() {
+    Ref<SceneObject> root = SceneObject::Create("RidingAnimalWidget");
+    root->SetActive(false);
+    root->transform()->SetLocalPosition(Vector3(0, -1.0f, 7.2f));
+    Ref<SceneObject> start = SceneObject::Create("StartPoint", root->transform());
+    start->transform()->SetLocalPosition(Vector3(-kAnimalRowHalf, 0, 0));
+    Ref<SceneObject> end = SceneObject::Create("EndPoint", root->transform());
+    end->transform()->SetLocalPosition(Vector3(kAnimalRowHalf, 0, 0));
+    Ref<SceneObject> items = SceneObject::Create("Items", root->transform());
+    Ref<RidingAnimalWidget> widget = root->AddComponent<RidingAnimalWidget>();
+    widget->m_StartPoint = start->transform();
+    widget->m_EndPoint = end->transform();
+    widget->m_ItemParent = items->transform();
+    widget->m_ItemPrafab = kAnimalItem;
+    return root;
+}
+
 }  // namespace
 
 void RidingRegistrations::Register() {
@@ -630,6 +730,8 @@ void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(kReadyRide, BuildReadyRide);
     engine::Templates::Register(kRideComplete, BuildRideComplete);
     engine::Templates::Register(kRidingWidget, BuildRidingWidget);
+    engine::Templates::Register(kAnimalItem, BuildAnimalItem);
+    engine::Templates::Register(kAnimalWidget, BuildAnimalWidget);
     engine::Templates::Register(kTimeMilestone, [] {
         Ref<engine::Text> number;
         Ref<SceneObject> root = BuildMilestone<TimeMilestoneWidget>("TimeMilestone", Color(0.2f, 0.55f, 0.95f, 0.85f), "bicycle_minute", number);

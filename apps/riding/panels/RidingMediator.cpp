@@ -5,6 +5,7 @@
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/RidingDataProxy.h"
+#include "apps/riding/panels/RidingAnimalWidget.h"
 #include "apps/riding/panels/RidingWidget.h"
 #include "home/shell/features/riding/RidingApp.h"
 
@@ -32,6 +33,7 @@ void RidingMediator::UpdateRidingData(bool isInvitee, float beginSecond) {
     }
     if (m_IsStop) return;
     RidingShareChannel* channel = RidingShareChannel::Current();
+    if (channel != nullptr && channel->InRoom()) RidingAnimalWidget::SetAnimals("Walk");
     if (channel == nullptr || !channel->InRoom())
         if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance())
             if (auto* screen = dynamic_cast<RidingWidget*>(manager->GetWidgetPanel(EActionType::RidingWidget).Get()))

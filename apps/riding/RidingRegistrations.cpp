@@ -18,6 +18,8 @@
 #include "apps/riding/panels/AnimalView.h"
 #include "apps/riding/panels/MilestoneCompleteView.h"
 #include "apps/riding/panels/RidingAnimalWidget.h"
+#include "apps/riding/panels/RidingBottomWidget.h"
+#include "apps/riding/panels/RidingRightWidget.h"
 #include "apps/riding/panels/MilestoneView.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
@@ -64,6 +66,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/modules/ModuleRegistry.h"
@@ -561,6 +564,82 @@ Ref<SceneObject> BuildRidingWidget() {
     return root->sceneObject();
 }
 
+constexpr const char* kRightPanel = "BicyclePrefabs/RightPanel";
+constexpr const char* kBottomPanel = "BicyclePrefabs/BottomPanel";
+
+// The right ride panel: time and calories, stop and pause with its label, and the slogan.
+Ref<SceneObject> BuildRightPanel() {
+    Ref<engine::RectTransform> root = CanvasRoot("RightPanel", {360, 620});
+    root->sceneObject()->SetActive(false);
+    root->SetLocalPosition(Vector3(3.3f, 0.76f, 7.3f));
+    root->SetLocalEulerAngles(Vector3(0, 25, 0));
+    PictureAt("Back", root, {0, 0}, {360, 620}, "window_page_panel")->SetRaycastTarget(false);
+    Ref<RidingRightWidget> panel = root->sceneObject()->AddComponent<RidingRightWidget>();
+    panel->m_OpenedScale = Vector3::one * kCanvasUnit;
+    panel->m_PlayTimeText = TextAt("Time", root, {0, 220}, {320, 70}, 52, engine::TextAnchor::MiddleCenter);
+    panel->m_CaloriesText = TextAt("Calories", root, {0, 130}, {320, 70}, 52, engine::TextAnchor::MiddleCenter);
+    TextAt("CaloriesUnit", root, {0, 80}, {320, 36}, 24, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText("bicycle_kcal"));
+    panel->m_StopBtn = RideButton("StopBtn", root, {-80, -40}, {110, 110}, "bicycle_stop");
+    Ref<engine::RectTransform> pauseFace = NewRect("PauseBtn", root, {80, -40}, {110, 110});
+    pauseFace->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0));
+    pauseFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    panel->m_PauseBtn = pauseFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<engine::Image> pauseIcon = PictureAt("Icon", pauseFace, {0, 0}, {110, 110}, "bicycle_pause");
+    pauseIcon->SetRaycastTarget(false);
+    const std::vector<Ref<engine::Sprite>> sprites = Picture::Sprites(pauseIcon, {"bicycle_pause", "bicycle_play"});
+    panel->m_PauseSprite = sprites.size() > 0 ? sprites[0] : Ref<engine::Sprite>();
+    panel->m_PlaySprite = sprites.size() > 1 ? sprites[1] : Ref<engine::Sprite>();
+    panel->m_PauseText = TextAt("PauseText", root, {80, -120}, {200, 40}, 26, engine::TextAnchor::MiddleCenter);
+    panel->m_PauseText->SetText(Localization::GetText("bicycle_pause_title"));
+    Ref<engine::RectTransform> slogan = NewRect("Slogan", root, {0, -230}, {320, 90});
+    TextAt("Text", slogan, {0, 0}, {320, 90}, 34, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText("bicycle_slogan"));
+    slogan->sceneObject()->SetActive(false);
+    panel->m_SloganTransform = slogan;
+    return root->sceneObject();
+}
+
+// The bottom ride panel: cover, progress, length, place, terrain and resolution.
+Ref<SceneObject> BuildBottomPanel() {
+    Ref<engine::RectTransform> root = CanvasRoot("BottomPanel", {1200, 240});
+    root->sceneObject()->SetActive(false);
+    root->SetLocalPosition(Vector3(0, -1.35f, 7.0f));
+    root->SetLocalEulerAngles(Vector3(25, 0, 0));
+    PictureAt("Back", root, {0, 0}, {1200, 240}, "window_page_panel")->SetRaycastTarget(false);
+    Ref<RidingBottomWidget> panel = root->sceneObject()->AddComponent<RidingBottomWidget>();
+    panel->m_OpenedScale = Vector3::one * kCanvasUnit;
+    Ref<engine::RawImage> cover = NewRect("Cover", root, {-480, 0}, {200, 200})->sceneObject()->AddComponent<engine::RawImage>();
+    cover->SetRaycastTarget(false);
+    panel->m_PreviewRawImage = cover;
+    Ref<engine::RectTransform> progress = NewRect("Progress", root, {60, 80}, {760, 16});
+    progress->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.25f));
+    Ref<engine::RectTransform> fill = NewRect("Fill", progress, {0, 0}, {0, 0});
+    fill->SetAnchorMin({0, 0});
+    fill->SetAnchorMax({1, 1});
+    fill->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.9f));
+    Ref<engine::Slider> slider = progress->sceneObject()->AddComponent<engine::Slider>();
+    slider->SetFillRect(fill);
+    slider->SetInteractable(false);
+    panel->m_ProgressSlider = slider;
+    panel->m_VideoLenthText = TextAt("Length", root, {500, 80}, {160, 40}, 26, engine::TextAnchor::MiddleLeft);
+    panel->m_CityText = TextAt("City", root, {-200, 20}, {360, 50}, 34, engine::TextAnchor::MiddleLeft);
+    panel->m_CountryText = TextAt("Country", root, {-200, -30}, {360, 40}, 24, engine::TextAnchor::MiddleLeft);
+    const auto terrain = [&](const std::string& name, Vector2 at) {
+        Ref<engine::RawImage> image = NewRect(name, root, at, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
+        image->SetRaycastTarget(false);
+        Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
+        item->m_TerrainImage = image;
+        image->sceneObject()->SetActive(false);
+        return item;
+    };
+    for (int i = 0; i < kTerrainSlots; ++i)
+        panel->m_TerrainItemArray.push_back(terrain("Terrain" + std::to_string(i), {-280.0f + 66.0f * static_cast<float>(i), -80}));
+    panel->m_OnlyOneTerrainItem = terrain("OnlyTerrain", {-280, -80});
+    panel->m_ResolutionDown = RideButton("ResolutionDown", root, {240, -40}, {56, 56}, "minus");
+    panel->m_ResolutionText = TextAt("Resolution", root, {330, -40}, {110, 50}, 30, engine::TextAnchor::MiddleCenter);
+    panel->m_ResolutionUp = RideButton("ResolutionUp", root, {420, -40}, {56, 56}, "plus");
+    return root->sceneObject();
+}
+
 constexpr const char* kTimeMilestone = "BicyclePrefabs/TimeMilestone";
 constexpr const char* kCalMilestone = "BicyclePrefabs/CalMilestone";
 constexpr const char* kTimeMilestoneComplete = "BicyclePrefabs/TimeMilestoneComplete";
@@ -732,6 +811,8 @@ void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(kRidingWidget, BuildRidingWidget);
     engine::Templates::Register(kAnimalItem, BuildAnimalItem);
     engine::Templates::Register(kAnimalWidget, BuildAnimalWidget);
+    engine::Templates::Register(kRightPanel, BuildRightPanel);
+    engine::Templates::Register(kBottomPanel, BuildBottomPanel);
     engine::Templates::Register(kTimeMilestone, [] {
         Ref<engine::Text> number;
         Ref<SceneObject> root = BuildMilestone<TimeMilestoneWidget>("TimeMilestone", Color(0.2f, 0.55f, 0.95f, 0.85f), "bicycle_minute", number);

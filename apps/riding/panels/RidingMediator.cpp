@@ -6,6 +6,7 @@
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/RidingDataProxy.h"
 #include "apps/riding/panels/RidingAnimalWidget.h"
+#include "apps/riding/panels/RidingRightWidget.h"
 #include "apps/riding/panels/RidingWidget.h"
 #include "home/shell/features/riding/RidingApp.h"
 
@@ -98,6 +99,11 @@ void RidingMediator::UpdateBottomWhenOpen() {
     // The readiness arrows' panel, when the scene has one.
     if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance())
         if (engine::Ref<IWidgetUI> triangles = manager->GetWidgetPanel(EActionType::TriangleWidget)) triangles->Open();
+}
+
+void RidingMediator::PopSlogan() {
+    if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance())
+        if (auto* right = dynamic_cast<RidingRightWidget*>(manager->GetWidgetPanel(EActionType::RidingRightWidget).Get())) right->PopSlogan();
 }
 
 }  // namespace dirudu

@@ -4,15 +4,30 @@
 // baseline in the same program is one playing window alone, so the ratio shows what the other
 // four windows and the eight cards add. Frames are paced at 60 a second and only the main
 // thread's step is timed.
+//
+// The online-video play history: a row refresh of its list over 500 entries (goal 20 µs, and no
+// file access), against the same refresh reading, pruning and rewriting the history file first.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "DiruduSourceDir.h"
+#include "apps/media/online/YoutubeItem.h"
+#include "apps/media/online/YoutubePlayHistoryScrollView.h"
+#include "apps/media/online/YoutubeTemplates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/NewRect.h"
+#include "framework/files/FileUtility.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
 #include "apps/media/windows/HandleViews.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
 #include "engine/core/SceneObject.h"
@@ -100,6 +115,78 @@ BENCHMARK(BM_FrameOnePlayingWindow)->Unit(benchmark::kMillisecond)->UseManualTim
 
 void BM_FrameFivePlayingWindowsEightPausedCards(benchmark::State& state) { RunFrames(state, 5, 8); }
 BENCHMARK(BM_FrameFivePlayingWindowsEightPausedCards)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+
+// A history list of 500 videos played a minute apart, and one of its rows.
+struct HistoryScene {
+    engine::Host host;
+    engine::Ref<YoutubePlayHistoryScrollView> list;
+    YoutubePlayHistoryItemRoot* row = nullptr;
+    static constexpr int kEntries = 500;
+
+    HistoryScene() {
+        YoutubeTemplates::Register();
+        engine::Ref<engine::RectTransform> canvas = engine::NewRect("Canvas", nullptr, {0, 0}, {800, 1200});
+        canvas->sceneObject()->AddComponent<engine::Canvas>();
+        list = YoutubeTemplates::BuildHistoryList(canvas, {0, 0}, {640, 1000});
+        const std::int64_t now = YoutubePlayHistoryScrollView::Now();
+        YoutubeHistoryItems history;
+        for (int i = 0; i < kEntries; ++i) {
+            YoutubeHistoryItem entry;
+            entry.WatchTime = now - 60 * i;
+            entry.Item.id.videoId = "video" + std::to_string(i);
+            entry.Item.snippet.title = "Video number " + std::to_string(i);
+            entry.Item.snippet.channelId = "UCbench";
+            history.YoutubeHistoryItemsDic.emplace(entry.Item.id.videoId, entry);
+        }
+        FileUtility::WriteFile(nlohmann::json(history).dump(), list->HistoryPath());
+        list->Init();
+        host.Step(1.0f / 60.0f);
+        for (const engine::Ref<IScrollViewItem>& view : list->m_Tool->DataLink())
+            if (auto* history = dynamic_cast<YoutubePlayHistoryItemRoot*>(view.Get())) row = history;
+    }
+};
+
+void BM_HistoryRowRefreshReadingTheFile(benchmark::State& state) {
+    HistoryScene scene;
+    if (!scene.row) {
+        state.SkipWithError("no history row");
+        return;
+    }
+    const std::string path = scene.list->HistoryPath();
+    int index = 0;
+    for (auto _ : state) {
+        // Read, prune and rewrite for every row, then bind the row's video.
+        YoutubeHistoryItems history = intake::ParseJson(intake::ReadRegularFile(path).text).get<YoutubeHistoryItems>();
+        const std::int64_t now = YoutubePlayHistoryScrollView::Now();
+        std::erase_if(history.YoutubeHistoryItemsDic,
+                      [now](const auto& entry) { return YoutubePlayHistoryScrollView::Expired(entry.second.WatchTime, now); });
+        FileUtility::WriteFile(nlohmann::json(history).dump(), path);
+        std::vector<YoutubeSearchItems> items;
+        for (const auto& [id, entry] : history.YoutubeHistoryItemsDic) {
+            items.push_back(entry.Item);
+            items.back().BrowseTime = entry.WatchTime;
+        }
+        std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.BrowseTime > b.BrowseTime; });
+        scene.row->m_ItemList.front()->SetYoutubeSearchItem(items[static_cast<std::size_t>(index)]);
+        index = (index + 1) % HistoryScene::kEntries;
+    }
+}
+BENCHMARK(BM_HistoryRowRefreshReadingTheFile)->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryRowRefresh(benchmark::State& state) {
+    HistoryScene scene;
+    if (!scene.row) {
+        state.SkipWithError("no history row");
+        return;
+    }
+    int index = 0;
+    // As the list refreshes a row it binds to an entry.
+    for (auto _ : state) {
+        scene.list->ShowInfo(*scene.row, index);
+        index = (index + 1) % HistoryScene::kEntries;
+    }
+}
+BENCHMARK(BM_HistoryRowRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

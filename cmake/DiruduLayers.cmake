@@ -27,10 +27,12 @@ set(DIRUDU_LAYER_RANKS
 # does not. The loopback services stand in for the maker's servers outside the system: their
 # library links nothing of it, so the tests of every layer may run against them, while their
 # own tests drive them with the framework's clients. The observer phone's stand-in plays the far
-# end of an observer session over the vendor clients alone, so the share's tests may run it.
+# end of an observer session over the vendor clients alone, so the share's tests may run it. The
+# stream viewer serves the glasses' streaming session on its own code, so the SDK's tests may too.
 set(DIRUDU_LAYER_LIBRARY_RANKS
   app/dirudu-services:0
   app/dirudu-observer:0
+  app/dirudu-stream-viewer:0
 )
 
 # dirudu_layer_folder_rank(<out> <folder>): the rank of a code folder, or -1 when it ranks nowhere.

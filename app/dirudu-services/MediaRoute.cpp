@@ -62,6 +62,10 @@ std::string MediaRoute::FileOf(const std::string& path, std::string& contentType
         }
         return folder + rest;
     }
+    if (path == std::string(kClipPath) + "clip.webm") {
+        contentType = "video/webm";
+        return "youtube/clip.webm";
+    }
     for (const auto& [prefix, folder] : {std::pair<std::string, std::string>{kIconPath, "icons/"}, {kPosterPath, "posters/"}}) {
         if (!path.starts_with(prefix)) continue;
         const std::string file = path.substr(prefix.size());
@@ -93,6 +97,7 @@ void MediaRoute::AddFiles(ServicesServer& server, const std::string& mediaFolder
     server.AddRoute("GET", kFilmPath, handler, options);
     server.AddRoute("GET", kPosterPath, handler, options);
     server.AddRoute("GET", kAdvertPath, handler, options);
+    server.AddRoute("GET", kClipPath, handler, options);
 }
 
 nlohmann::json MediaRoute::Answer(const nlohmann::json& channels, const std::string& countryCode,

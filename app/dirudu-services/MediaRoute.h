@@ -32,6 +32,8 @@ public:
     static constexpr const char* kFilmPath = "/media/films/";
     static constexpr const char* kPosterPath = "/media/posters/";
     static constexpr const char* kAdvertPath = "/media/adverts/";
+    // The online-video player page's clip, "/media/youtube/clip.webm" (youtube/).
+    static constexpr const char* kClipPath = "/media/youtube/";
     // The channels' streams ("/media/live/<name>/index.m3u8" and its "segNNN.ts") and icons
     // ("/media/icons/<name>.png") from the folders live/ and icons/ beside the channel file, and
     // the same for the catalogue's films (films/), posters (posters/) and adverts (adverts/). They

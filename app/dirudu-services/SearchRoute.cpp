@@ -2,35 +2,16 @@
 
 #include <memory>
 
+#include "app/dirudu-services/HtmlText.h"
 #include "app/dirudu-services/ServicesServer.h"
 #include "app/dirudu-services/SuggestRoute.h"
 
 namespace dirudu {
 
-namespace {
-
-std::string Escape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string SearchRoute::Page(const std::string& query, const std::vector<std::string>& results) {
-    std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escape(query) +
-                       " - Search</title></head>\n<body><h1>" + Escape(query) + "</h1>\n<ul>\n";
-    for (const std::string& result : results) page += "<li>" + Escape(result) + "</li>\n";
+    std::string page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + EscapeHtml(query) +
+                       " - Search</title></head>\n<body><h1>" + EscapeHtml(query) + "</h1>\n<ul>\n";
+    for (const std::string& result : results) page += "<li>" + EscapeHtml(result) + "</li>\n";
     if (results.empty()) page += "<li>No results</li>\n";
     return page + "</ul></body></html>\n";
 }

@@ -8,7 +8,9 @@
 #include "app/dirudu-services/HardenedServer.h"
 #include "app/dirudu-services/AdvertRoute.h"
 #include "app/dirudu-services/MediaRoute.h"
+#include "app/dirudu-services/ObjectStorageRoute.h"
 #include "app/dirudu-services/PetRoute.h"
+#include "app/dirudu-services/ShareReportRoute.h"
 #include "app/dirudu-services/VodRoute.h"
 #include "app/dirudu-services/SuggestRoute.h"
 #include "app/dirudu-services/WebRoute.h"
@@ -137,11 +139,13 @@ std::string ServiceRequest::GetHeader(const std::string& name) const {
 }
 
 struct ServicesServer::Impl {
-    explicit Impl(const ServerLimits& limits) : Server(limits) {}
+    explicit Impl(const ServerLimits& limits) : Server(limits), BodyCeiling(limits.MaxBodyBytes) {}
 
     std::string FixtureFolder;
     std::string StoreFolder;
+    std::function<void(const std::string&)> ShareReportListener;
     HardenedServer Server;
+    std::size_t BodyCeiling;  // under RoutesMutex
     std::thread Thread;
     std::atomic<bool> ThreadEnded{false};
     bool Started = false;
@@ -165,6 +169,16 @@ struct ServicesServer::Impl {
     // that is not UTF-8, the wrong access, no route, a body over the limit.
     bool Refuse(const httplib::Request& request, httplib::Response& response) const;
     void Answer(const httplib::Request& request, httplib::Response& response) const;
+    std::size_t BodyLimit(const Route& route) const {
+        return route.Options.MaxBodyBytes ? route.Options.MaxBodyBytes : Server.Limits().MaxBodyBytes;
+    }
+    // The library reads bodies up to the largest limit of any route; each route then keeps its own.
+    void RaiseBodyCeiling(const RouteOptions& options) {
+        if (options.MaxBodyBytes > BodyCeiling) {
+            BodyCeiling = options.MaxBodyBytes;
+            Server.set_payload_max_length(BodyCeiling);
+        }
+    }
     void AnswerFixture(const Route& route, const httplib::Request& request, httplib::Response& response) const;
     std::string ReadFixture(const std::string& fixture, bool& found) const;
 };
@@ -253,8 +267,8 @@ bool ServicesServer::Impl::Refuse(const httplib::Request& request, httplib::Resp
         return refuse(400, ErrorBody("missing or wrong header Application"));
     }
     if (!routed) return refuse(404, ErrorBody("no such endpoint: " + request.path));
-    if (request.get_header_value<std::uint64_t>("Content-Length") > Server.Limits().MaxBodyBytes) {
-        const std::string message = "the body is larger than " + std::to_string(Server.Limits().MaxBodyBytes) + " bytes";
+    if (request.get_header_value<std::uint64_t>("Content-Length") > BodyLimit(route)) {
+        const std::string message = "the body is larger than " + std::to_string(BodyLimit(route)) + " bytes";
         return refuse(413, account ? EnvelopeError(413, message) : ErrorBody(message));
     }
     return false;
@@ -268,6 +282,12 @@ void ServicesServer::Impl::Answer(const httplib::Request& request, httplib::Resp
         return;
     }
 
+    if (request.body.size() > BodyLimit(route)) {
+        // A body without a declared length is held to the route's limit once read.
+        response.status = 413;
+        response.set_content(ErrorBody("the body is larger than " + std::to_string(BodyLimit(route)) + " bytes"), "application/json");
+        return;
+    }
     if (route.Handler) {
         ServiceRequest serviceRequest;
         serviceRequest.Method = request.method;
@@ -377,6 +397,7 @@ void ServicesServer::AddRoute(const std::string& method, const std::string& path
 void ServicesServer::AddRoute(const std::string& method, const std::string& path, const std::string& fixture,
                               const RouteOptions& options) {
     std::lock_guard lock(m_Impl->RoutesMutex);
+    m_Impl->RaiseBodyCeiling(options);
     m_Impl->Routes[{Upper(method), path}] = Route{fixture, options, nullptr};
 }
 
@@ -398,6 +419,7 @@ void ServicesServer::AddRoute(const std::string& method, const std::string& path
 void ServicesServer::AddRoute(const std::string& method, const std::string& path, Handler handler,
                               const RouteOptions& options) {
     std::lock_guard lock(m_Impl->RoutesMutex);
+    m_Impl->RaiseBodyCeiling(options);
     m_Impl->Routes[{Upper(method), path}] = Route{{}, options, std::move(handler)};
 }
 
@@ -488,10 +510,16 @@ bool ServicesServer::LoadRoutes(std::string* error) {
         if (!CatalogueRoute::Add(*this, m_Impl->FixtureFolder, path, fixture, reason)) return fail(reason);
     }
     PetRoute::Add(*this, m_Impl->StoreFolder);
+    ObjectStorageRoute::Add(*this, m_Impl->StoreFolder);
+    ShareReportRoute::Add(*this, m_Impl->StoreFolder, m_Impl->ShareReportListener);
     return true;
 }
 
 void ServicesServer::SetStoreFolder(std::string folder) { m_Impl->StoreFolder = std::move(folder); }
+
+void ServicesServer::SetShareReportListener(std::function<void(const std::string& userId)> listener) {
+    m_Impl->ShareReportListener = std::move(listener);
+}
 
 void ServicesServer::SetFrameConfigDelay(int milliseconds) { m_Impl->FrameDelay = milliseconds; }
 

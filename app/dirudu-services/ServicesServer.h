@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,6 +50,8 @@ struct RouteOptions {
     // The route answers every path that starts with its own (which then ends with "/"); an exact
     // route of the same path wins, and of two prefixes the longer.
     bool Prefix = false;
+    // The largest body the route takes; 0: the server's limit (ServerLimits::MaxBodyBytes).
+    std::size_t MaxBodyBytes = 0;
 };
 
 // The loopback stand-in for the maker's HTTP services: answers each routed method and path
@@ -102,6 +105,8 @@ public:
     // Where the services keep what clients write (the digital pets), given before LoadRoutes; without
     // one it is kept in memory only.
     void SetStoreFolder(std::string folder);
+    // Called with the reporting user's id once a share report is kept (given before LoadRoutes).
+    void SetShareReportListener(std::function<void(const std::string& userId)> listener);
 
     // The home-frame configuration answers wait this long first (0, the default: none), to play
     // a slow service.

@@ -2,29 +2,11 @@
 
 #include <filesystem>
 
+#include "app/dirudu-services/HtmlText.h"
 #include "app/dirudu-services/ServicesServer.h"
 #include "intake/RegularFile.h"
 
 namespace dirudu {
-
-namespace {
-
-std::string EscapeHtml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20) out.push_back(c);
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string WebRoute::ContentType(const std::string& fileName) {
     const std::string extension = std::filesystem::path(fileName).extension().string();

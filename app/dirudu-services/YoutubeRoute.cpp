@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-services/HtmlText.h"
 #include "app/dirudu-services/ServicesServer.h"
 
 namespace dirudu {
@@ -43,7 +44,36 @@ nlohmann::json ById(const nlohmann::json& byId, const std::string& kind, const s
             {"items", items}};
 }
 
+// The fixture's own addresses made whole: a string starting with "/media/" gets the base address,
+// and "//{services}" in an embed snippet the services' protocol-relative host.
+void Localise(nlohmann::json& value, const std::string& baseUrl) {
+    if (value.is_string()) {
+        std::string text = value.get<std::string>();
+        if (text.starts_with("/media/")) {
+            value = baseUrl + text;
+            return;
+        }
+        const std::string token = "{services}";
+        const std::string host = baseUrl.substr(baseUrl.find("//") == std::string::npos ? 0 : baseUrl.find("//") + 2);
+        bool changed = false;
+        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + host.size())) {
+            text.replace(at, token.size(), host);
+            changed = true;
+        }
+        if (changed) value = text;
+        return;
+    }
+    if (value.is_structured())
+        for (nlohmann::json& child : value) Localise(child, baseUrl);
+}
+
 }  // namespace
+
+std::string YoutubeRoute::EmbedPage(const std::string& title) {
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + EscapeHtml(title) +
+           "</title></head><body style=\"margin:0;background:#000\"><video src=\"" + std::string(kClipAddress) +
+           "\" autoplay muted loop playsinline style=\"width:100%;height:100%\"></video></body></html>";
+}
 
 bool YoutubeRoute::Add(ServicesServer& server, const std::string& dataFile, const Keys& keys, std::string& error) {
     std::ifstream in(dataFile);
@@ -61,17 +91,43 @@ bool YoutubeRoute::Add(ServicesServer& server, const std::string& dataFile, cons
     RouteOptions options;
     // The published service asks for its key, not for the maker's header.
     options.Public = true;
+    // The page of a known video; the player page asks for no key.
+    RouteOptions embedOptions = options;
+    embedOptions.Prefix = true;
+    server.AddRoute(
+        "GET", kEmbedPath,
+        [data](const ServiceRequest& request, ServiceResponse& response) {
+            const std::string id = request.Path.substr(std::string(kEmbedPath).size());
+            const nlohmann::json videos = data->value("videos", nlohmann::json::object());
+            if (id.empty() || !videos.contains(id)) {
+                response.Status = 404;
+                response.ContentType = "text/html; charset=utf-8";
+                response.Body = "<!DOCTYPE html><html><head><title>Video unavailable</title></head><body></body></html>";
+                return;
+            }
+            const nlohmann::json& video = videos[id];
+            response.ContentType = "text/html; charset=utf-8";
+            response.Body = EmbedPage(video.contains("snippet") ? video["snippet"].value("title", std::string()) : std::string());
+        },
+        embedOptions);
     const auto route = [&server, &options, data, keys](const std::string& name, bool channelKey,
                                                         std::function<void(const ServiceRequest&, ServiceResponse&)> answer) {
         server.AddRoute(
             "GET", std::string(kPath) + name,
-            [data, keys, channelKey, answer = std::move(answer)](const ServiceRequest& request, ServiceResponse& response) {
+            [&server, data, keys, channelKey, answer = std::move(answer)](const ServiceRequest& request, ServiceResponse& response) {
                 const std::string& accepted = channelKey ? keys.ChannelKey : keys.Key;
                 if (accepted.empty() || request.GetParam("key") != accepted) {
                     Refuse(response, "keyInvalid", "API key not valid. Please pass a valid API key.");
                     return;
                 }
                 answer(request, response);
+                if (response.Status == 200 && !response.Body.empty()) {
+                    nlohmann::json answered = nlohmann::json::parse(response.Body, nullptr, false);
+                    if (!answered.is_discarded()) {
+                        Localise(answered, server.GetBaseUrl());
+                        response.Body = answered.dump();
+                    }
+                }
             },
             options);
     };

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/dirudu-services/YoutubeRoute.h"
+#include "engine/app/Debug.h"
 #include "framework/settings/SharedSettings.h"
 #include "intake/JsonDepth.h"
 #include "phone/Phone.h"
@@ -157,6 +158,8 @@ std::unique_ptr<ServicesServer> InProcessServices::NewServer(phone::Phone& phone
     auto server = std::make_unique<ServicesServer>();
     // What the wearer's account writes (its pet) stays beside the phone's own stores.
     server->SetStoreFolder((phone.DataFolder().parent_path() / "services").string());
+    // The owner's log tells when a guest's report has reached the services.
+    server->SetShareReportListener([](const std::string& userId) { engine::Debug::Log("[services] share report stored from " + userId); });
     if (!server->LoadRoutes(&error)) return nullptr;
     const std::string userId = phone.Companion().Get(SharedSettings::k_Auth0UserId).value_or("");
     const std::string email = phone.Companion().Get(SharedSettings::k_Auth0Email).value_or(userId);

@@ -9,6 +9,7 @@
 #include "android/bridges/ILGESwivelStateListener.h"
 #include "android/bridges/NativeDisplayManagerHelper.h"
 #include "apps/browser/window/VODodIvorWidgetContent.h"
+#include "devtools/debug/UnlockView.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/dialogs/MessageDialogService.h"
@@ -115,6 +116,10 @@ bool InteractionHomeService::OpenUrlInWebWindow(const engine::Ref<engine::Compon
     content->OpenWebViewByUrl(url);
     return true;
 }
+
+void InteractionHomeService::CreateUnlockView(const engine::Ref<engine::Transform>& root) { UnlockView::Create(root); }
+
+void InteractionHomeService::ShowUnlockToast(bool isFirst) { UnlockView::ShowUnlockToast(isFirst); }
 
 void InteractionHomeService::TutorialStepDown() { TutorialTriggerManager::Instance().StepDownToNextKeyFrame(); }
 

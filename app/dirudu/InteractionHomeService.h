@@ -15,9 +15,9 @@ class ILGESwivelStateListener;
 // The home space as the input's home-space helpers reach it: the default dialog container's
 // message dialogs, the UI kit's themes, screen mask and temperature level, the window manager's
 // closing of every window, and the Android facade's multi-screen feature and LG's swivel
-// listener, and a scanned address loaded into the web window that asked for the scan. The calls
-// whose callees the home space does not have yet (the tutorial, the developer tools, the SDK sample's home menu)
-// keep the logging defaults of IInteractionHome.
+// listener, a scanned address loaded into the web window that asked for the scan, and the
+// developer keypad with its toast. The SDK sample's home menu, which the home space does not have
+// yet, keeps the logging default of IInteractionHome.
 class InteractionHomeService : public IInteractionHome {
 public:
     InteractionHomeService();
@@ -44,6 +44,10 @@ public:
     void TutorialStepDown() override;
     void TutorialStepUp() override;
     void FocusTutorialButton(const std::string& key) override;
+
+    // The developer tools' keypad and its toast.
+    void CreateUnlockView(const engine::Ref<engine::Transform>& root) override;
+    void ShowUnlockToast(bool isFirst) override;
 
     bool HasLGMultiScreenFeature() override;
     // -1 (logged) where LG's display manager is missing.

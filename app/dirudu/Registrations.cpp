@@ -57,6 +57,7 @@
 #include "home/shell/window/MovableWidgetTemplates.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/capture/ZVCaptureBehaviour.h"
+#include "sdk/extensions/streaming/observer/ZVObserverViewBehaviour.h"
 #include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/display/PhoneScreenProviders.h"
@@ -85,10 +86,8 @@
 #include "home/frame/photos/PhotosFrameGallery.h"
 #include "home/frame/views/FrameViewTemplates.h"
 #include "home/shell/features/FeatureWindows.h"
-#include "devtools/DebugSettingPageView.h"
+#include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
-#include "devtools/TestsAroundZVSDK.h"
-#include "home/shell/statusbar/DeveloperTestHooks.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
@@ -165,6 +164,7 @@ void Registrations::RegisterStartup() {
     ZVNotificationListener::RegisterTemplates();
     ZVRecordBehaviour::RegisterTemplates();
     ZVCaptureBehaviour::RegisterTemplates();
+    ZVObserverViewBehaviour::RegisterTemplates();
     ZVGlassesInitErrorTip::RegisterTemplate();
     PointerVisuals::RegisterTemplates();
     FOVPhysicalBlock::RegisterTemplates();
@@ -192,13 +192,11 @@ void Registrations::RegisterStartup() {
     FrameLayoutTemplates::Register();
     FrameViewTemplates::Register();
     PageTemplates::Register();
-    // The status bar with the dialogs and the home centre it asks, its developer page and the SDK
-    // test hooks of its hidden entry.
+    // The status bar with the dialogs and the home centre it asks, and developer mode's pages and
+    // the SDK test hooks of its hidden entries.
     StatusBarTemplates::Register();
     StatusBarHome::Register(std::make_shared<ShellStatusBarHome>());
-    DebugSettingPageView::RegisterTemplate();
-    TestsAroundZVSDK::RegisterTemplate();
-    DeveloperTestHooks::Register(&TestsAroundZVSDK::Init);
+    DebugToolTemplates::Register();
 }
 
 void Registrations::RegisterHome() {

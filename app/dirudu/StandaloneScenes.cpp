@@ -7,6 +7,7 @@
 #include "apps/browser/vd/AWebViewTest.h"
 #include "apps/photos/photo/example/PhotoListView.h"
 #include "apps/riding/behaviours/TestLoad.h"
+#include "devtools/diagnostics/DiagnosticScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -39,7 +40,7 @@ void BuildSdkObjects() {
 }
 
 // The icon pages' test scene, the example photo list, the display web view's, the dialogs', the
-// riding app's, then the SDK's samples.
+// riding app's, then the SDK's samples and the developer tools' diagnostics.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
         std::vector<std::pair<std::string, std::function<void()>>> all = {
@@ -50,6 +51,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
             {TestLoad::SCENE_NAME, [] { TestLoad::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
+        for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();
     return scenes;

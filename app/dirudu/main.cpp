@@ -1,6 +1,7 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
 //                                     [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]
 //                                     [--wheel] [--phone PROFILE] [--scene NAME] [--services 127.0.0.1:PORT]
+//                                     [--stream-ports SEARCH,SESSION,RTP]
 // Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
 // the engine host and its renderer (a window, or off-screen with --headless) and the simulated
 // glasses, loads the loading scene, runs N frames (300 by default headless, in a window until it is
@@ -19,6 +20,8 @@
 // --scene starts the named stand-alone scene (StandaloneScenes) instead of the loading scene.
 // --services runs a second instance against the services of another (a first dirudu or dirudu-services)
 // instead of starting its own, with its stores under the persistent folder's instances/<data folder name>.
+// --stream-ports points the streaming server search at 127.0.0.1 with the given search, session
+// and video ports (a dirudu-stream-viewer on this computer) instead of the network's broadcast.
 // The phone signs in with the token of DIRUDU_ACCOUNT_TOKEN; the in-process services also answer the
 // accounts of DIRUDU_ACCOUNT_TOKENS ("userId=token;userId=token").
 // A run with a script and no --frames lasts until the app quits: the script carries the frames.
@@ -64,6 +67,7 @@
 #include "phone/PhoneControl.h"
 #include "phone/PhoneProfile.h"
 #include "sdk/core/config/ZVSdkSettings.h"
+#include "sdk/extensions/streaming/StreamingSettings.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/EngineKeyboard.h"
 #include "phone/app/SystemBattery.h"
@@ -120,7 +124,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
                  "              [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]\n"
-                 "              [--wheel] [--phone PROFILE] [--scene NAME] [--services 127.0.0.1:PORT]\n");
+                 "              [--wheel] [--phone PROFILE] [--scene NAME] [--services 127.0.0.1:PORT]\n"
+                 "              [--stream-ports SEARCH,SESSION,RTP]\n");
     return 2;
 }
 
@@ -186,6 +191,17 @@ int main(int argc, char** argv) {
                              argv[i]);
                 return 2;
             }
+        } else if (argument == "--stream-ports" && i + 1 < argc) {
+            int search = 0, session = 0, rtp = 0;
+            char tail = 0;
+            if (std::sscanf(argv[++i], "%d,%d,%d%c", &search, &session, &rtp, &tail) != 3 || search < 1 || search > 65535 ||
+                session < 1 || session > 65535 || rtp < 1 || rtp > 65535) {
+                std::fprintf(stderr, "dirudu: --stream-ports needs SEARCH,SESSION,RTP ports from 1 to 65535, got '%s'\n", argv[i]);
+                return 2;
+            }
+            dirudu::StreamingSettings::SetBroadcastTarget("127.0.0.1", search);
+            dirudu::StreamingSettings::SetSessionPort(session);
+            dirudu::StreamingSettings::SetRtpPort(rtp);
         } else if (argument == "--scene" && i + 1 < argc) {
             scene = argv[++i];
             if (!dirudu::StandaloneScenes::Exists(scene)) {

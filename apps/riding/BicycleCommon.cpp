@@ -1,7 +1,11 @@
 #include "apps/riding/BicycleCommon.h"
 
+#include <iterator>
+#include <string>
+
 #include "apps/riding/states/RideStates.h"
 #include "engine/core/SceneObject.h"
+#include "foundation/logging/ZVLogger.h"
 
 namespace dirudu {
 
@@ -18,6 +22,8 @@ void BicycleCommon::Awake() {
     mStateMachine.RegisterState(std::make_shared<BicycleReady>());
     mStateMachine.RegisterState(std::make_shared<BicycleRiding>());
     mStateMachine.RegisterState(std::make_shared<BicycleRideCompleted>());
+    // Each entry is logged before the state's own entry work, so nested switches read in order.
+    mStateMachine.BetweenSwitchStateCallBack = &BicycleCommon::OnEntering;
 }
 
 void BicycleCommon::Update() { mStateMachine.OnUpate(); }
@@ -32,6 +38,18 @@ void BicycleCommon::ForceSwitchState(std::uint32_t to, const std::any& param1, c
     ChangeProgressEvent.Invoke(m_CurrentProgressState, static_cast<ProgressState>(to));
     mStateMachine.ForceSwitchState(to, param1, param2);
     Mirror();
+}
+
+void BicycleCommon::LogState(std::uint32_t state) {
+    static const char* const kNames[] = {"None", "HomePage", "Ready", "Cycling", "RideComplete"};
+    if (state < std::size(kNames)) ZVLogger::Info(std::string("[bicycle] ride state ") + kNames[state]);
+}
+
+void BicycleCommon::OnEntering(IState* from, IState* to, const std::any& param1, const std::any& param2) {
+    (void)from;
+    (void)param1;
+    (void)param2;
+    if (to != nullptr) LogState(to->GetStateID());
 }
 
 void BicycleCommon::StopState() { mStateMachine.StopState(); }

@@ -53,6 +53,8 @@ protected:
 
 private:
     void Mirror();
+    static void LogState(std::uint32_t state);
+    static void OnEntering(IState* from, IState* to, const std::any& param1, const std::any& param2);
 
     ProgressState m_CurrentProgressState = ProgressState::HomePage;
     StateMachine mStateMachine;

@@ -241,6 +241,7 @@ void BicycleDataProxy::AddTraceBicycleData(const BicycleItemDataPtr& route) {
         m_CurrentTraceData = route;
     }
     m_TraceBicycleDataList.insert(m_TraceBicycleDataList.begin(), m_CurrentTraceData);
+    m_HasTraceList = true;
     m_CurrentTraceData->isTrace = true;
 }
 
@@ -307,6 +308,7 @@ bool BicycleDataProxy::ReadLoaclTraceBicycleData() {
     const std::string language = Localization::CurrentLanguageType();
     for (const BicycleItemDataPtr& ridden : list) ridden->UpdateLanguageData(language, kDefaultLanguage);
     m_TraceBicycleDataList = std::move(list);
+    m_HasTraceList = true;
     return true;
 }
 

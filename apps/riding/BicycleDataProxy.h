@@ -71,6 +71,8 @@ public:
 
     const std::vector<BicycleItemDataPtr>& BicycleDataList() const { return m_BicycleDataList; }
     const std::vector<BicycleItemDataPtr>& TraceBicycleDataList() const { return m_TraceBicycleDataList; }
+    // A ridden-routes list exists once the ridden file was read or a first ride began.
+    bool HasTraceBicycleDataList() const { return m_HasTraceList; }
     bool IsOpen() const { return m_IsOpen; }
     bool IsLoadedNetData() const { return m_IsLoadedNetData; }
     int CurrentContinentIndex() const { return m_CurrentContinentIndex; }
@@ -92,6 +94,7 @@ private:
     static std::vector<BicycleItemDataPtr> ReadList(const std::string& text, std::string& error);
 
     bool m_Subscribed = false;
+    bool m_HasTraceList = false;
 };
 
 }  // namespace dirudu

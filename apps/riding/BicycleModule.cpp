@@ -15,11 +15,13 @@
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/MediaPlayerItemMediator.h"
 #include "apps/riding/RidingDataProxy.h"
+#include "apps/riding/panels/CyclePassportWidget.h"
 #include "apps/riding/panels/MilestoneMediators.h"
 #include "apps/riding/panels/PlayerVideoWidgetMediator.h"
 #include "apps/riding/panels/RideCompleteMediator.h"
 #include "apps/riding/panels/RidingMediator.h"
 #include "apps/riding/MoveAppCommand.h"
+#include "apps/riding/routes/CyclingPassportMediator.h"
 #include "apps/riding/routes/BicyclePathItemMediator.h"
 #include "apps/riding/routes/ContinentCommands.h"
 #include "apps/riding/routes/EarthContinentItemMediator.h"
@@ -150,6 +152,8 @@ void BicycleModule::RegisterOnce() {
     facade->RegisterMediator(std::make_shared<EarthRotationMediator>());
     facade->RegisterMediator(std::make_shared<RideCompleteMediator>());
     facade->RegisterMediator(std::make_shared<RidingMediator>());
+    facade->RegisterMediator(std::make_shared<CyclingPassportMediator>());
+    facade->RegisterMediator(std::make_shared<CyclePassportWidgetMediator>());
     facade->RegisterMediator(std::make_shared<TimeMilestoneMediator>());
     facade->RegisterMediator(std::make_shared<CaloriesMilestoneMediator>());
     auto proxy = std::make_shared<BicycleDataProxy>();

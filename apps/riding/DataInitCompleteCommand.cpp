@@ -64,6 +64,7 @@ void DataInitCompleteCommand::Execute(const mvc::Notification& notification) {
         ZVLogger::Error("[bicycle] DataInitCompleteCommand notification.Body ==null!");
         return;
     }
+    ZVLogger::Info("[bicycle] DataInitComplete");
     AsyncCoroutineRunner::Run(ShowCatalogue(*proxy));
 }
 

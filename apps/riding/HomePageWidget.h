@@ -13,11 +13,13 @@ namespace dirudu {
 class ScrollViewOptimizationTool;
 
 // The riding home page (made from "BicyclePrefabs/HomePage"; it registers itself): the route list,
-// filled from the catalogue, under the loading indicator that turns until the catalogue is shown.
+// filled from the catalogue, under the loading indicator that turns until the catalogue is shown,
+// and the passport's list of ridden routes.
 class HomePageWidget : public IWidgetUI {
 public:
     engine::Ref<ScrollViewOptimizationTool> m_SelectScrollViewOptimiztion;
     engine::Ref<engine::SceneObject> m_LoadingView;
+    engine::Ref<ScrollViewOptimizationTool> m_CyclePassportScrollViewOptimization;
 
     int ID() const override { return static_cast<int>(EActionType::HomPageWidget); }
     bool IsOpen() const override { return m_IsOpen; }
@@ -27,6 +29,10 @@ public:
     void Close() override;
     // The catalogue is in the list: the loading indicator goes.
     void ShowCatalogue();
+    const engine::Ref<ScrollViewOptimizationTool>& SelectScrollViewOptimization() const { return m_SelectScrollViewOptimiztion; }
+    const engine::Ref<ScrollViewOptimizationTool>& CyclePassporScrollViewOptimization() const {
+        return m_CyclePassportScrollViewOptimization;
+    }
     // The route list, whose views this page fills from the catalogue.
     void SetRouteList(const engine::Ref<ScrollViewOptimizationTool>& list);
 

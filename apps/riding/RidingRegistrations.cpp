@@ -12,7 +12,7 @@
 #include "apps/riding/LoadingView.h"
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/MoveApp.h"
-#include "apps/riding/RemindForwardWidget.h"
+#include "apps/riding/panels/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/panels/AnimalView.h"
@@ -21,7 +21,9 @@
 #include "apps/riding/panels/RidingBottomWidget.h"
 #include "apps/riding/panels/RidingRightWidget.h"
 #include "apps/riding/panels/MilestoneView.h"
+#include "apps/riding/panels/CyclePassportWidget.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
+#include "apps/riding/panels/TrianglesWidget.h"
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/behaviours/ButtonPopText.h"
@@ -32,6 +34,7 @@
 #include "apps/riding/panels/RidingSlider.h"
 #include "apps/riding/panels/SoundSwitchBtn.h"
 #include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/routes/CyclingPassportItem.h"
 #include "apps/riding/routes/EarthContinentItem.h"
 #include "apps/riding/routes/EarthRotation.h"
 #include "apps/riding/routes/PreviewViewWidget.h"
@@ -53,6 +56,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/templates/Templates.h"
@@ -218,6 +222,8 @@ void BuildEarth(const Ref<Transform>& page) {
     Ref<engine::Material> ocean = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
     ocean->SetColor("_Color", Color(0.16f, 0.42f, 0.78f, 1));
     globe->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(ocean);
+    // The laser presses and drags the globe on its own sphere.
+    globe->AddComponent<engine::SphereCollider>();
     globe->AddComponent<ARInteractiveItem>();
     globe->AddComponent<EarthRotation>();
     constexpr float kRadians = 3.14159265f / 180.0f;
@@ -225,9 +231,9 @@ void BuildEarth(const Ref<Transform>& page) {
         const float lat = continent.latitude * kRadians, lon = continent.longitude * kRadians;
         // Just above the surface of the unit-diameter sphere; longitude 0 faces the wearer.
         const Vector3 at = Vector3(std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)) * 0.52f;
-        Ref<SceneObject> point = SceneObject::Create(continent.key, globe->transform());
-        point->transform()->SetLocalPosition(at);
-        Ref<engine::RectTransform> marker = NewRect("Label", point->transform(), {0, 0}, {200, 90});
+        // Named by its continent's key; its halo, outline, name and routes are its first four children.
+        Ref<engine::RectTransform> marker = NewRect(continent.key, globe->transform(), {0, 0}, {200, 90});
+        marker->SetLocalPosition(at);
         marker->SetLocalScale(Vector3::one * kMarkerScale);
         Ref<engine::Image> halo = PictureAt("Halo", marker, {0, 18}, {56, 56}, "recording");
         halo->SetColor(Color(1, 0.85f, 0.3f, 0));
@@ -235,18 +241,103 @@ void BuildEarth(const Ref<Transform>& page) {
         Ref<engine::Image> outline = PictureAt("Outline", marker, {0, 18}, {72, 72}, "reticle");
         outline->SetColor(Color(1, 1, 1, 0));
         outline->SetRaycastTarget(false);
-        Ref<engine::Text> name = TextAt("Name", marker, {0, -22}, {200, 30}, 24, engine::TextAnchor::MiddleCenter);
-        Ref<engine::Text> routes = TextAt("Routes", marker, {0, -48}, {200, 24}, 18, engine::TextAnchor::MiddleCenter);
-        Ref<EarthContinentItem> item = point->AddComponent<EarthContinentItem>();
-        item->parent = globe->transform();
-        item->m_ContinentKey = continent.key;
-        item->m_HaloIcon = halo;
-        item->m_OutLineIcon = outline;
-        item->m_NameText = name;
-        item->m_RoutesText = routes;
+        TextAt("Name", marker, {0, -22}, {200, 30}, 24, engine::TextAnchor::MiddleCenter);
+        TextAt("Routes", marker, {0, -48}, {200, 24}, 18, engine::TextAnchor::MiddleCenter);
+        marker->sceneObject()->AddComponent<EarthContinentItem>()->parent = globe->transform();
     }
     Ref<EarthWidget> widget = panel->AddComponent<EarthWidget>();
     widget->m_OpenedScale = Vector3::one;
+}
+
+constexpr const char* kPassportItem = "BicyclePrefabs/CyclingPassportItem";
+constexpr float kPassportWidth = 340.0f;
+constexpr float kPassportHeight = 460.0f;
+constexpr float kPassportCellHeight = 96.0f;
+constexpr int kPassportViews = 6;
+
+// A ridden route's card: cover, name, country and length, terrain, and the ridden share.
+Ref<SceneObject> BuildPassportItem() {
+    const float width = kPassportWidth - 40.0f;
+    Ref<engine::RectTransform> root = NewRect("CyclingPassportItem", {}, {0, 0}, {width, kPassportCellHeight});
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
+    Picture::Show(root->sceneObject()->AddComponent<engine::Image>(), "button_panel");
+    const float left = -width * 0.5f;
+    Ref<engine::RawImage> cover = NewRect("Cover", root, {left + 55.0f, 0}, {96, 54})->sceneObject()->AddComponent<engine::RawImage>();
+    cover->SetRaycastTarget(false);
+    Ref<CyclingPassportItem> item = root->sceneObject()->AddComponent<CyclingPassportItem>();
+    item->m_PreviewImage = cover;
+    item->m_NameText = TextAt("Name", root, {10, 24}, {120, 30}, 20, engine::TextAnchor::MiddleLeft);
+    item->m_CountryText = TextAt("Country", root, {10, -2}, {120, 24}, 16, engine::TextAnchor::MiddleLeft);
+    item->m_VedioLengthText = TextAt("Length", root, {10, -26}, {120, 24}, 16, engine::TextAnchor::MiddleLeft);
+    for (int i = 0; i < 2; ++i) {
+        Ref<engine::RawImage> image = NewRect("Terrain" + std::to_string(i), root, {-left - 88.0f + 26.0f * static_cast<float>(i), -28}, {22, 22})
+                                          ->sceneObject()
+                                          ->AddComponent<engine::RawImage>();
+        image->SetRaycastTarget(false);
+        Ref<TerrainItem> terrain = image->sceneObject()->AddComponent<TerrainItem>();
+        terrain->m_TerrainImage = image;
+        image->sceneObject()->SetActive(false);
+        item->m_TerrainItems.push_back(terrain);
+    }
+    Ref<engine::Image> mark = PictureAt("Progress", root, {-left - 30.0f, 14}, {34, 34}, "bicycle_unfinished");
+    mark->SetRaycastTarget(false);
+    // The sprite behind the name "unfinished" is the one shown for a route ridden to its end.
+    const std::vector<Ref<engine::Sprite>> marks = Picture::Sprites(mark, {"bicycle_finished", "bicycle_unfinished"});
+    item->m_UnFinishedSprite = marks.size() > 0 ? marks[0] : Ref<engine::Sprite>();
+    item->m_FinishedSprite = marks.size() > 1 ? marks[1] : Ref<engine::Sprite>();
+    item->m_ProgressImage = mark;
+    item->m_ProgressText = TextAt("ProgressText", root, {-left - 34.0f, -18}, {70, 26}, 16, engine::TextAnchor::MiddleCenter);
+    return root->sceneObject();
+}
+
+// The passport at the page's upper left: its button folds out the list of ridden routes over the
+// page's left side, a little before it.
+Ref<ScrollViewOptimizationTool> BuildPassport(const Ref<Transform>& page) {
+    Ref<engine::RectTransform> panel = NewRect("CyclePassportWidget", page, {0, 0}, {0, 0});
+    Ref<engine::Image> face = PictureAt("CycleBtn", panel, {-kPageWidth * 0.5f + 50.0f, kPageHeight * 0.5f - 36.0f}, {52, 52}, "bicycle_passport");
+    face->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<ButtonInteractive> button = face->sceneObject()->AddComponent<ButtonInteractive>();
+    const float left = -kPageWidth * 0.5f + 20.0f;
+    Ref<engine::Image> line = PictureAt("CycleLine", panel, {left + kPassportWidth + 8.0f, -30}, {4, kPassportHeight}, "button_panel");
+    line->SetRaycastTarget(false);
+    line->sceneObject()->SetActive(false);
+    Ref<engine::RectTransform> view = NewRect("PassportView", panel, {left + kPassportWidth * 0.5f, -30}, {kPassportWidth, kPassportHeight});
+    view->SetLocalPosition(Vector3(view->localPosition().x, view->localPosition().y, -40.0f));
+    line->transform()->SetLocalPosition(Vector3(line->transform()->localPosition().x, line->transform()->localPosition().y, -40.0f));
+    view->SetLocalScale(Vector3::one * 0.01f);
+    view->sceneObject()->SetActive(false);
+    Picture::Show(view->sceneObject()->AddComponent<engine::Image>(), "window_page_panel");
+    TextAt("Title", view, {0, kPassportHeight * 0.5f - 28.0f}, {kPassportWidth - 40.0f, 40}, 24, engine::TextAnchor::MiddleCenter)
+        ->SetText(Localization::GetText("bicycle_passport"));
+    Ref<engine::RectTransform> viewport = NewRect("PassportList", view, {0, -24}, {kPassportWidth - 20.0f, kPassportHeight - 68.0f});
+    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
+    viewport->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.01f));
+    viewport->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
+    content->SetAnchorMin({0.0f, 1.0f});
+    content->SetAnchorMax({0.0f, 1.0f});
+    content->SetPivot({0.0f, 1.0f});
+    Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({kPassportWidth - 40.0f, kPassportCellHeight});
+    grid->SetSpacing({0, 10});
+    grid->SetPadding(engine::RectOffset(10, 10, 6, 6));
+    grid->SetConstraintCount(1);
+    grid->SetEnabled(false);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
+    list->fixedCount = kPassportViews;
+    list->itemPrefab = kPassportItem;
+    view->sceneObject()->AddComponent<PassportView>();
+    Ref<CyclePassportWidget> widget = panel->sceneObject()->AddComponent<CyclePassportWidget>();
+    widget->m_CycleBtn = button;
+    widget->m_PassportView = view->sceneObject();
+    widget->m_CycleLine = line->sceneObject();
+    widget->m_OpenedScale = Vector3::one;
+    return list;
 }
 
 // The home page: the route list under the loading indicator.
@@ -311,8 +402,10 @@ Ref<SceneObject> BuildHomePage() {
     }
     previews->sceneObject()->AddComponent<PreviewViewWidget>();
     BuildEarth(root);
+    Ref<ScrollViewOptimizationTool> passport = BuildPassport(root);
     Ref<HomePageWidget> page = root->sceneObject()->AddComponent<HomePageWidget>();
     page->SetRouteList(list);
+    page->m_CyclePassportScrollViewOptimization = passport;
     page->m_LoadingView = loading->sceneObject();
     return root->sceneObject();
 }
@@ -342,6 +435,17 @@ Ref<SceneObject> BuildPlayerVideoView() {
     panel->m_PlayerVideoRenderer = renderer;
     panel->m_LoadingObj = loadingCanvas->sceneObject();
     return root;
+}
+
+constexpr const char* kStartEffect = "BicyclePrefabs/StartEffect";
+
+// The ride's start: the riding mark before the page.
+Ref<SceneObject> BuildStartEffect() {
+    Ref<engine::RectTransform> root = CanvasRoot("StartEffect", {200, 200});
+    root->SetLocalPosition(Vector3(0, 0, -0.08f));
+    PictureAt("Mark", root, {0, 0}, {180, 180}, "app_riding")->SetRaycastTarget(false);
+    root->sceneObject()->SetActive(false);
+    return root->sceneObject();
 }
 
 // The readiness panel before the home page: the warning, then the countdown with its bar, the
@@ -381,6 +485,7 @@ Ref<SceneObject> BuildReadyRide() {
     panel->m_ProgressSlider = bar;
     panel->m_BackBtn = backButton;
     panel->m_EntryButton = startButton;
+    panel->m_StartEffectTemplate = kStartEffect;
     // Opens to the canvas's own scale, before the home page, which stays behind it.
     panel->m_OpenedScale = Vector3::one * kCanvasUnit;
     root->SetLocalPosition(Vector3(0, 0, -0.05f));
@@ -459,6 +564,30 @@ Ref<RidingSlider> RideSlider(const char* name, const Ref<Transform>& parent, Vec
 
 Ref<engine::CanvasGroup> RideRegion(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size) {
     return NewRect(name, parent, at, size)->sceneObject()->AddComponent<engine::CanvasGroup>();
+}
+
+// A row of arrows between a near and a far place of their canvas, collapsed until opened.
+template <class Widget>
+void AddArrows(Widget& widget, const Ref<Transform>& parent, float size, Vector3 nearPos, Vector3 farPos) {
+    for (int i = 0; i < 4; ++i) {
+        Ref<engine::Image> arrow = PictureAt("Triangle" + std::to_string(i), parent, {0, 0}, {size, size}, "bicycle_arrow");
+        arrow->SetRaycastTarget(false);
+        arrow->transform()->SetLocalScale(Vector3::zero);
+        widget.m_TrianglesList.push_back(arrow);
+    }
+    widget.m_NearPosition = nearPos;
+    widget.m_FarPosition = farPos;
+    widget.m_NearColor = Color(1, 1, 1, 1);
+    widget.m_FarColor = Color(0.55f, 0.85f, 1, 1);
+}
+
+// The look-forward reminder below the held window: arrows rising away from the wearer.
+Ref<SceneObject> BuildRemindForward() {
+    Ref<engine::RectTransform> root = CanvasRoot("RemindForwardWidget", {160, 360});
+    root->sceneObject()->SetActive(false);
+    Ref<RemindForwardWidget> widget = root->sceneObject()->AddComponent<RemindForwardWidget>();
+    AddArrows(*widget, root, 120, Vector3(0, -120, 0), Vector3(0, 150, 0));
+    return root->sceneObject();
 }
 
 // The ride screen: time, calories and progress above, stop, play and pause in the middle, place,
@@ -558,6 +687,9 @@ Ref<SceneObject> BuildRidingWidget() {
     moveHint->languageKey = "bicycle_move_app";
     panel->m_MoveBtn = moveFace->sceneObject();
 
+    // The ride's arrows below the controls, coming towards the wearer; collapsed until opened.
+    Ref<engine::RectTransform> arrowRow = NewRect("TrianglesWidget", root, {0, -150}, {90, 90});
+    AddArrows(*arrowRow->sceneObject()->AddComponent<TrianglesWidget>(), arrowRow, 90, Vector3(0, -60, 0), Vector3(0, 90, 0));
     panel->m_CenterView = center;
     panel->m_TopView = topView;
     panel->m_BottomView = bottomView;
@@ -798,15 +930,13 @@ void RidingRegistrations::Register() {
 
 void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(RidingApp::BICYCLE_PARENT, BuildParent);
-    engine::Templates::Register(RemindForwardWidget::TEMPLATE, [] {
-        Ref<SceneObject> root = SceneObject::Create("RemindForwardWidget");
-        root->AddComponent<RemindForwardWidget>();
-        return root;
-    });
+    engine::Templates::Register(RemindForwardWidget::TEMPLATE, BuildRemindForward);
+    engine::Templates::Register(kPassportItem, BuildPassportItem);
     engine::Templates::Register(kHomePage, BuildHomePage);
     engine::Templates::Register(kPathItem, BuildPathItem);
     engine::Templates::Register(kPlayerVideoView, BuildPlayerVideoView);
     engine::Templates::Register(kReadyRide, BuildReadyRide);
+    engine::Templates::Register(kStartEffect, BuildStartEffect);
     engine::Templates::Register(kRideComplete, BuildRideComplete);
     engine::Templates::Register(kRidingWidget, BuildRidingWidget);
     engine::Templates::Register(kAnimalItem, BuildAnimalItem);

@@ -5,6 +5,7 @@
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/home/ThirdViewIMCommand.h"
 #include "apps/share/home/WebIMCommand.h"
+#include "apps/share/report/RiskControl.h"
 #include "apps/share/ui/ShareTemplates.h"
 #include "engine/templates/Templates.h"
 #include "apps/share/signals/ShareIMMediator.h"
@@ -51,6 +52,7 @@ void ScreenShareModule::OnLoad() {
     facade->RegisterProxy(std::make_shared<ShareIMProxy>());
     facade->RegisterCommand<WebIMCommand>(Topic::IM_WEB_CHANNEL_MSG);
     facade->RegisterCommand<ThirdViewIMCommand>(Topic::IM_THIRD_CHANNEL_MSG);
+    RiskControl::Initialize(facade);
 }
 
 void ScreenShareModule::OnUnload() {

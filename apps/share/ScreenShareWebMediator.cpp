@@ -37,6 +37,7 @@
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
 #include "home/shell/window/WidgetContent.h"
+#include "home/shell/window/WidgetFadeCanvasElement.h"
 #include "mvc/Facade.h"
 #include "sdk/core/ZVDebugger.h"
 
@@ -91,8 +92,13 @@ engine::Ref<engine::SceneObject> ScreenShareWebMediator::GetShareBottomObj() {
     if (!ShareParent::s_Instance) return nullptr;
     shareBottomObj = engine::Templates::Instantiate(ShareWidgetBottomUI::TemplateName, ShareParent::s_Instance->canvas);
     if (shareBottomObj) shareBottomObj->SetName(ShareWidgetBottomUI::TemplateName);
-    // The share engine's test pages beside the window when the share parameters are shown.
     const engine::Ref<WidgetComponentAdapter> bottom = m_MovableWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI);
+    // The bar fades with the laser on the shared window, which the window's own bottom part gives.
+    if (shareBottomObj)
+        if (const engine::Ref<WidgetFadeCanvasElement> fade = shareBottomObj->GetComponentInChildren<WidgetFadeCanvasElement>(true);
+            fade && !fade->widgetComponentAdapter)
+            fade->widgetComponentAdapter = bottom;
+    // The share engine's test pages beside the window when the share parameters are shown.
     const engine::Ref<engine::Transform> beside =
         bottom && bottom->transform()->parent() ? bottom->transform()->parent()->parent() : nullptr;
     if (shareBottomObj && beside && AppSettings::shareParameterUI().value_or(false)) {

@@ -8,6 +8,7 @@
 #include "apps/share/ThirdObserverModule.h"
 #include "apps/share/home/ShareRidingChannel.h"
 #include "apps/share/home/ShareWebViewWidgetContent.h"
+#include "apps/share/report/ReportPanelUGUIView.h"
 #include "apps/share/observer/ObserverTemplates.h"
 #include "apps/share/ui/ShareTemplates.h"
 #include "framework/modules/ModuleRegistry.h"
@@ -29,6 +30,7 @@ void ShareRegistrations::Register() {
 
 void ShareRegistrations::RegisterTemplates() {
     ShareTemplates::Register();
+    ReportPanelUGUIView::RegisterTemplate();
     observer::ObserverTemplates::Register();
 }
 

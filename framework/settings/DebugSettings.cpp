@@ -36,6 +36,7 @@ std::vector<MarkedSetting> DebugSettings::MarkedProperties() {
         {FileSettingsProviderAttribute("enableDebugView"), &enableDebugView},
         {FileSettingsProviderAttribute("forceStartTutorial"), &forceStartTutorial},
         {FileSettingsProviderAttribute("enableVideoPlayer"), &enableVideoPlayer},
+        {FileSettingsProviderAttribute("developerAccessCode"), &developerAccessCode},
     };
 }
 

@@ -27,6 +27,8 @@ public:
     bool enableDebugView = false;
     bool forceStartTutorial = false;
     bool enableVideoPlayer = false;
+    // The developer keypad's eight-digit access code ("developerAccessCode"); none in the code.
+    std::string developerAccessCode;
 
     // "renderResolutionScale:… displayRenderFrameRate:… displayResolutionScale:… enableDebugView:…
     // enableProfiler：…" (the last separator is a full-width colon).

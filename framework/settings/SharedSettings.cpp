@@ -127,6 +127,14 @@ std::string SharedSettings::YoutubeDomain() {
     const std::string domain = String(k_YoutubeDomain, "");
     return domain.empty() ? Domain() : domain;
 }
+std::string SharedSettings::AliyunOSSHost() {
+    const std::string host = String(k_AliyunOSSHost, "");
+    return host.empty() ? Domain() : host;
+}
+std::string SharedSettings::AwsOSSHost() {
+    const std::string host = String(k_AwsOSSHost, "");
+    return host.empty() ? Domain() : host;
+}
 std::string SharedSettings::YoutubeKey() { return String(k_YoutubeKey, ""); }
 std::string SharedSettings::YoutubeChannelKey() { return String(k_YoutubeChannelKey, ""); }
 std::string SharedSettings::PhoneOS() { return String(k_PhoneOS, ""); }

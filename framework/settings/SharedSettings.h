@@ -49,6 +49,8 @@ public:
     // The online-video data service: its base address (the services domain when unset) and the
     // API keys of its requests and of its channel requests.
     static constexpr const char* k_YoutubeDomain = "YoutubeDomain";
+    static constexpr const char* k_AliyunOSSHost = "AliyunOSSHost";
+    static constexpr const char* k_AwsOSSHost = "AwsOSSHost";
     static constexpr const char* k_YoutubeKey = "YoutubeKey";
     static constexpr const char* k_YoutubeChannelKey = "YoutubeChannelKey";
 
@@ -90,6 +92,9 @@ public:
     static std::string AgoraCustomerKey();
     static std::string AgoraCustomerSecret();
     static std::string YoutubeDomain();
+    // The two object stores' regional addresses; the services' own address when unset.
+    static std::string AliyunOSSHost();
+    static std::string AwsOSSHost();
     static std::string YoutubeKey();
     static std::string YoutubeChannelKey();
     static std::string PhoneOS();

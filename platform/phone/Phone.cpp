@@ -4,9 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/input/Input.h"
 #include "intake/JsonDepth.h"
 
 #include "phone/ControlFile.h"
@@ -20,6 +22,7 @@
 #include "phone/app/Broadcasts.h"
 #include "phone/app/DeviceState.h"
 #include "phone/app/LocaleSettings.h"
+#include "phone/app/PhoneCameras.h"
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/ApkDownloads.h"
 #include "phone/app/PhoneDialogs.h"
@@ -89,6 +92,15 @@ class ControlApi final : public PhoneControl {
   void TouchController(const ControllerButtons& buttons) override { m_Phone.Screen().Touch(buttons); }
   bool PressControllerButton(const std::string& name) override { return m_Phone.Screen().PressMenuButton(name); }
   void OpenControllerDebug() override { m_Phone.Screen().OpenDebugDialog(); }
+  void TouchScreen(const std::vector<std::pair<float, float>>& fingers) override {
+    const float height = static_cast<float>(m_Phone.Screen().DisplaySize().second);
+    std::lock_guard lock(m_FingersLock);
+    for (std::size_t i = 0; i < fingers.size(); ++i)
+      engine::Input::QueueTouch(static_cast<int>(i), true, fingers[i].first, height - fingers[i].second);
+    for (std::size_t i = fingers.size(); i < m_Fingers.size(); ++i)
+      engine::Input::QueueTouch(static_cast<int>(i), false, m_Fingers[i].first, height - m_Fingers[i].second);
+    m_Fingers = fingers;
+  }
   void ScanResult(const std::string& text) override { m_Phone.Screen().ScanResult(text); }
   void ScanBack() override { m_Phone.Screen().ScanBack(); }
   bool SetDisplaySize(int width, int height) override {
@@ -242,6 +254,16 @@ class ControlApi final : public PhoneControl {
       b.x = FloatOr(j, "x", 0.0f);
       b.y = FloatOr(j, "y", 0.0f);
       TouchController(b);
+    } else if (event == "fingers") {
+      const auto& points = j.at("points");
+      if (!points.is_array()) return Refuse(line, "\"points\" must be a list of [x, y]");
+      std::vector<std::pair<float, float>> fingers;
+      for (const auto& point : points) {
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+          return Refuse(line, "\"points\" must be a list of [x, y]");
+        fingers.emplace_back(point[0].get<float>(), point[1].get<float>());
+      }
+      TouchScreen(fingers);
     } else if (event == "controller_button") {
       if (!PressControllerButton(Text(j, "name"))) return Refuse(line, "no such menu button or no controller view");
     } else if (event == "controller_debug") {
@@ -319,6 +341,9 @@ class ControlApi final : public PhoneControl {
   }
 
   Phone& m_Phone;
+  // The fingers of the last TouchScreen, lifted where the next one leaves them out.
+  std::mutex m_FingersLock;
+  std::vector<std::pair<float, float>> m_Fingers;
 };
 
 }  // namespace
@@ -353,6 +378,7 @@ Phone::Phone(PhoneOptions options) : m_Options(std::move(options)), m_Id(s_NextI
   m_Activity = std::make_unique<ActivityState>(*this);
   m_Screen = std::make_unique<PhoneScreen>(*this);
   m_Locales = std::make_unique<LocaleSettings>(m_Options.assetsFolder / "configuration.json", *m_Log);
+  m_Cameras = std::make_unique<PhoneCameras>(m_Options.assetsFolder, *m_Log);
   m_Broadcasts = std::make_unique<Broadcasts>(*this);
   m_Apps = std::make_unique<RunningApps>(*this);
   m_FileLog = std::make_unique<AppLog>(m_Options.dataFolder / "xlog" / "dirudu.xlog", *m_Log);

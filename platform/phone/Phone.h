@@ -33,6 +33,7 @@ class ControlFile;
 class CompanionSettings;
 class PhoneScreen;
 class LocaleSettings;
+class PhoneCameras;
 class Broadcasts;
 class RunningApps;
 class AppLog;
@@ -190,6 +191,7 @@ class Phone {
   std::unique_ptr<CompanionSettings> m_Companion;
   std::unique_ptr<PhoneScreen> m_Screen;
   std::unique_ptr<LocaleSettings> m_Locales;
+  std::unique_ptr<PhoneCameras> m_Cameras;
   std::unique_ptr<Broadcasts> m_Broadcasts;
   std::unique_ptr<RunningApps> m_Apps;
   std::unique_ptr<AppLog> m_FileLog;

@@ -40,6 +40,9 @@ class PhoneControl {
   virtual void TouchController(const ControllerButtons& buttons) = 0;
   virtual bool PressControllerButton(const std::string& name) = 0;
   virtual void OpenControllerDebug() = 0;
+  // The fingers on the phone's screen as the glasses app's touch gestures read them (the pinch
+  // zoom): points in screen pixels from the top left, each held until a later call leaves it out.
+  virtual void TouchScreen(const std::vector<std::pair<float, float>>& fingers) = 0;
   virtual void ScanResult(const std::string& text) = 0;
   virtual void ScanBack() = 0;
   virtual void SetPermissionAnswers(bool grantPermissions, bool grantScreenCapture) = 0;

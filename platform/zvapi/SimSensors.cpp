@@ -127,7 +127,9 @@ std::shared_ptr<const std::vector<detail::RgbPixels>> DecodeVideo(const std::fil
     engine::video_detail::VideoDecoder::Options options;
     options.threads = 1;
     options.decodeAudio = false;
-    if (!decoder.Open(file.string(), options)) {
+    // The decoder takes absolute paths only, and the data folder may be given relative.
+    std::error_code absolute;
+    if (!decoder.Open(std::filesystem::absolute(file, absolute).string(), options)) {
         error = decoder.error();
         return nullptr;
     }

@@ -86,6 +86,11 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("bicycle_pause", "pause"),
         Icon("bicycle_stop", "stop"),
         Icon("bicycle_share", "screen_share"),
+        // The riding home page's passport with a ridden route's share, and the riding arrows.
+        Icon("bicycle_passport", "card_travel"),
+        Icon("bicycle_finished", "check_circle"),
+        Icon("bicycle_unfinished", "timelapse"),
+        Icon("bicycle_arrow", "expand_less"),
         Icon("minus", "remove"),
         Icon("app_catalogue", "storefront"),
         Icon("app_tutorial", "school"),

@@ -6,8 +6,10 @@
 // Each catalogue film gets a longer 360p HLS stream (films/<name>/index.m3u8) and a poster
 // (posters/<name>.png).
 // Each route gets a short road ride at 480p and 1080p (videos/<name>_480p.mp4, _1080p.mp4) and a
-// PNG cover (covers/<name>.png). Every file is written under a temporary name and renamed.
+// PNG cover (covers/<name>.png). The online-video player page's clip is a short VP9 WebM
+// (youtube/clip.webm), which a headless web engine decodes. Every file is written under a temporary name and renamed.
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
 }
@@ -254,6 +256,94 @@ bool WriteCover(const fs::path& folder, const Route& route) {
     return !ec || Fail("cannot rename " + partial.string());
 }
 
+// The online-video player page's clip: two seconds of a bar crossing its colour, VP9 in WebM.
+constexpr Channel kClip{"clip", 200, 30, 30};
+constexpr StreamShape kClipShape{"youtube", 320, 180, 2 * kFramesPerSecond};
+
+bool WriteClip(const fs::path& mediaFolder) {
+    const fs::path folder = mediaFolder / kClipShape.folder;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path target = folder / "clip.webm";
+    const fs::path temporary = folder / "clip.webm.part";
+    const AVCodec* codec = avcodec_find_encoder_by_name("libvpx-vp9");
+    if (!codec) return Fail("no VP9 encoder (libvpx-vp9) in this FFmpeg");
+    AVFormatContext* output = nullptr;
+    if (avformat_alloc_output_context2(&output, nullptr, "webm", temporary.c_str()) < 0 || !output)
+        return Fail("cannot make a WebM muxer");
+    AVCodecContext* encoder = avcodec_alloc_context3(codec);
+    AVStream* stream = avformat_new_stream(output, nullptr);
+    AVFrame* frame = av_frame_alloc();
+    AVPacket* packet = av_packet_alloc();
+    const int width = kClipShape.width, height = kClipShape.height;
+    bool ok = encoder && stream && frame && packet;
+    if (ok) {
+        encoder->width = width;
+        encoder->height = height;
+        encoder->pix_fmt = AV_PIX_FMT_YUV420P;
+        encoder->time_base = AVRational{1, kFramesPerSecond};
+        encoder->framerate = AVRational{kFramesPerSecond, 1};
+        encoder->bit_rate = 200000;
+        encoder->gop_size = kFramesPerSecond;
+        if (output->oformat->flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        av_opt_set(encoder->priv_data, "deadline", "realtime", 0);
+        av_opt_set_int(encoder->priv_data, "cpu-used", 8, 0);
+        ok = avcodec_open2(encoder, codec, nullptr) >= 0 && avcodec_parameters_from_context(stream->codecpar, encoder) >= 0;
+    }
+    if (ok) {
+        stream->time_base = encoder->time_base;
+        ok = avio_open(&output->pb, temporary.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(output, nullptr) >= 0;
+    }
+    if (ok) {
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = width;
+        frame->height = height;
+        ok = av_frame_get_buffer(frame, 0) >= 0;
+    }
+    auto drain = [&]() {
+        while (ok) {
+            const int got = avcodec_receive_packet(encoder, packet);
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
+            if (got < 0) {
+                ok = false;
+                return;
+            }
+            av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            ok = av_interleaved_write_frame(output, packet) >= 0;
+        }
+    };
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int i = 0; ok && i < kClipShape.frames; ++i) {
+        Draw(rgba, i, kClip, kClipShape);
+        ok = av_frame_make_writable(frame) >= 0;
+        for (int y = 0; ok && y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                const int r = pixel[0], g = pixel[1], b = pixel[2];
+                frame->data[0][y * frame->linesize[0] + x] = static_cast<std::uint8_t>((66 * r + 129 * g + 25 * b + 128) / 256 + 16);
+                if (x % 2 == 0 && y % 2 == 0) {
+                    frame->data[1][y / 2 * frame->linesize[1] + x / 2] = static_cast<std::uint8_t>((-38 * r - 74 * g + 112 * b + 128) / 256 + 128);
+                    frame->data[2][y / 2 * frame->linesize[2] + x / 2] = static_cast<std::uint8_t>((112 * r - 94 * g - 18 * b + 128) / 256 + 128);
+                }
+            }
+        frame->pts = i;
+        if (ok) ok = avcodec_send_frame(encoder, frame) >= 0;
+        drain();
+    }
+    if (ok) ok = avcodec_send_frame(encoder, nullptr) >= 0;
+    drain();
+    if (ok) ok = av_write_trailer(output) >= 0;
+    if (output && output->pb) avio_closep(&output->pb);
+    av_packet_free(&packet);
+    av_frame_free(&frame);
+    avcodec_free_context(&encoder);
+    avformat_free_context(output);
+    if (!ok) return Fail("cannot write " + target.string());
+    fs::rename(temporary, target, ec);
+    return ec ? Fail("cannot rename " + temporary.string()) : true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -269,6 +359,7 @@ int main(int argc, char** argv) {
         if (!WriteStream(folder, film, kFilmShape) || !WriteIcon(folder, film, "posters")) return 1;
     for (const Channel& advert : kAdverts)
         if (!WriteStream(folder, advert, kAdvertShape)) return 1;
+    if (!WriteClip(folder)) return 1;
     if (argc == 4) {
         const fs::path riding = argv[3];
         for (const Route& route : kRoutes)

@@ -23,8 +23,8 @@ TEST(SuggestRouteTest, CompletionsStartWithTheQueryCaseAsideAndAreCapped) {
     EXPECT_TRUE(SuggestRoute::Complete(phrases, "youtube music").empty()) << "a longer query matches no shorter phrase";
 }
 
-// The shipped services answer the suggestions without the maker's header; their other routes
-// still ask for it.
+// The shipped services answer the suggestions and the check-IP endpoint without the maker's
+// header; their other routes still ask for it.
 TEST(SuggestRouteTest, TheShippedServicesAnswerSuggestionsAsAPublicServiceDoes) {
     ServicesServer server;
     std::string error;
@@ -39,9 +39,12 @@ TEST(SuggestRouteTest, TheShippedServicesAnswerSuggestionsAsAPublicServiceDoes) 
     ASSERT_EQ(answer.size(), 4u);
     EXPECT_EQ(answer[0], "youtube t");
     EXPECT_EQ(answer[1], (nlohmann::json{"youtube tv"}));
-    const auto bare = client.Get("/v1/checkip");
+    const auto bare = client.Get("/api/dirudu/v1/isc/media/demand/classification");
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->status, 400);
+    const auto country = client.Get("/v1/checkip");
+    ASSERT_TRUE(country);
+    EXPECT_EQ(country->status, 200) << "the check-IP endpoint is asked without the header";
     server.Stop();
 }
 

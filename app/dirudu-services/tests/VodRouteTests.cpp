@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,12 +46,13 @@ protected:
 TEST_F(VodRouteTest, PagesRecommendationsSearchAndRelatedFilmsComeFromTheFilmsOfTheChannel) {
     const std::string category = VodRoute::kCategoryPath;
     json page = Get(category + "?channelType=CONtv&classification=Trends&pageNum=1&pageSize=1");
-    EXPECT_EQ(page["data"]["total"], 2);
+    EXPECT_EQ(page["data"]["total"], 24);
     EXPECT_EQ(Ids(page["data"]["data"]), std::vector<std::string>{"vod-contv-001"});
     page = Get(category + "?channelType=CONtv&classification=Trends&pageNum=2&pageSize=1");
     EXPECT_EQ(Ids(page["data"]["data"]), std::vector<std::string>{"vod-contv-002"});
-    page = Get(category + "?channelType=CONtv&classification=Comedy&pageNum=1&pageSize=10");
-    EXPECT_EQ(Ids(page["data"]["data"]), std::vector<std::string>{"vod-contv-002"});
+    page = Get(category + "?channelType=CONtv&classification=Comedy&pageNum=1&pageSize=3");
+    EXPECT_EQ(Ids(page["data"]["data"]), (std::vector<std::string>{"vod-contv-002", "vod-contv-004", "vod-contv-006"}));
+    EXPECT_EQ(page["data"]["total"], 12);
     page = Get(category + "?channelType=Bloody&pageNum=1&pageSize=48");
     EXPECT_EQ(Ids(page["data"]["data"]), std::vector<std::string>{"vod-bloody-001"}) << "the watch-now list";
     for (const char* bad : {"?channelType=CONtv&pageNum=0&pageSize=5", "?channelType=CONtv&pageNum=1&pageSize=101",
@@ -72,8 +74,11 @@ TEST_F(VodRouteTest, PagesRecommendationsSearchAndRelatedFilmsComeFromTheFilmsOf
               std::vector<std::string>{"vod-contv-002"})
         << "the search text is one decoded value";
     EXPECT_TRUE(Get(std::string(VodRoute::kSearchPath) + "?channelType=Bloody&search=comet")["data"].empty());
-    EXPECT_EQ(Ids(Get(std::string(VodRoute::kRelatedPath) + "?channelType=CONtv&resourceConfigId=vod-contv-001")["data"]),
-              std::vector<std::string>{"vod-contv-002"});
+    const std::vector<std::string> related =
+        Ids(Get(std::string(VodRoute::kRelatedPath) + "?channelType=CONtv&resourceConfigId=vod-contv-001")["data"]);
+    ASSERT_EQ(related.size(), 23u) << "every other film of the channel";
+    EXPECT_EQ(related.front(), "vod-contv-002");
+    EXPECT_EQ(std::count(related.begin(), related.end(), "vod-contv-001"), 0);
 }
 
 TEST_F(VodRouteTest, FilmsByIdAnswerInTheOrderAskedAndRefuseABodyOfAnotherShape) {

@@ -69,3 +69,56 @@ TEST(YoutubeRouteTest, EachPathTakesOnlyItsKeyAndPagesFollowTheirTokens) {
 
 }  // namespace
 }  // namespace dirudu
+
+namespace dirudu {
+namespace {
+
+// The fixture's pictures and player page are the services' own, and the page plays the clip the
+// build made.
+TEST(YoutubeRouteTest, AddressesAreTheServicesOwnAndTheEmbedPagePlaysTheClip) {
+    ServicesServer server;
+    ASSERT_TRUE(server.LoadRoutes());
+    std::string error;
+    ASSERT_TRUE(YoutubeRoute::Add(server, ServicesServer::DefaultFixtureFolder() + "/" + YoutubeRoute::kDataFile, {"vk", "ck"}, error))
+        << error;
+    ASSERT_TRUE(server.Start());
+    const std::string base = server.GetBaseUrl();
+    const json videos = Get(server, std::string(YoutubeRoute::kPath) + "videos?key=vk&id=dirVid0001", 200);
+    ASSERT_EQ(videos["items"].size(), 1u);
+    const json& video = videos["items"][0];
+    const std::string picture = video["snippet"]["thumbnails"]["medium"]["url"];
+    EXPECT_TRUE(picture.starts_with(base + "/media/")) << picture;
+    const std::string host = base.substr(base.find("//"));
+    EXPECT_NE(video["player"]["embedHtml"].get<std::string>().find("src=\"" + host + "/embed/dirVid0001\""), std::string::npos);
+    const json channels = Get(server, std::string(YoutubeRoute::kPath) + "channels?key=ck&id=UCdirudu01", 200);
+    EXPECT_TRUE(channels["items"][0]["snippet"]["thumbnails"]["medium"]["url"].get<std::string>().starts_with(base + "/media/"));
+
+    httplib::Client client(base);
+    const auto pictureAnswer = client.Get(picture.substr(base.size()));
+    ASSERT_TRUE(pictureAnswer);
+    EXPECT_EQ(pictureAnswer->status, 200) << "the picture is served";
+
+    const auto page = client.Get("/embed/dirVid0001?enablejsapi=1&autoplay=1");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("<title>" + video["snippet"]["title"].get<std::string>() + "</title>"), std::string::npos);
+    EXPECT_NE(page->body.find(std::string("src=\"") + YoutubeRoute::kClipAddress + "\" autoplay"), std::string::npos);
+    EXPECT_EQ(YoutubeRoute::EmbedPage("<b>&\"x\"</b>").find("<b>"), std::string::npos) << "the title is escaped";
+    for (const char* unknown : {"/embed/nobody", "/embed/", "/embed/..%2Fvideos"}) {
+        const auto missing = client.Get(unknown);
+        ASSERT_TRUE(missing) << unknown;
+        EXPECT_EQ(missing->status, 404) << unknown;
+    }
+
+    const auto clip = client.Get(YoutubeRoute::kClipAddress);
+    ASSERT_TRUE(clip);
+    ASSERT_EQ(clip->status, 200);
+    EXPECT_EQ(clip->get_header_value("Content-Type"), "video/webm");
+    ASSERT_GT(clip->body.size(), 1000u);
+    EXPECT_EQ(clip->body.substr(0, 4), std::string("\x1A\x45\xDF\xA3", 4)) << "a WebM (EBML) file";
+    EXPECT_NE(clip->body.find("V_VP9"), std::string::npos) << "VP9 inside";
+    server.Stop();
+}
+
+}  // namespace
+}  // namespace dirudu

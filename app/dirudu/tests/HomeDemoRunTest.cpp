@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
@@ -145,6 +147,63 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
         ++pictures;
     }
     EXPECT_GT(pictures, 10);
+}
+
+// The icon pages' run, from an empty persistent folder as the first: the tutorial's next button
+// skips its first two lessons and its close button ends it; past the pushed message, an address typed into the status bar's search field opens its page in a web
+// window, which hides the wall; HOME brings the wall back, the MR lab's icon opens the catalogue,
+// which lists the MR applications; HOME again, a long press on the music app's icon enters edit
+// mode and carries it, it is dropped into the second group, and HOME leaves edit mode, which
+// stores the groups.
+TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndEditModeMovesAnIcon) {
+    engine::testing::TempFolder folder;
+    const SimulatorRun run =
+        RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/icons.jsonl"},
+                     folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    const char* const milestones[] = {
+        "[TutorialModule] OpenTutorial",
+        "[TutorialModule] SkipTutorial",
+        "[TutorialTriggerManager] StepDown : Node-1 Step-0",
+        "[TutorialModule] SkipTutorial",
+        "[TutorialTriggerManager] StepDown : Node-2 Step-0",
+        "[TutorialModule] CloseTutorial",
+        "PushMsgDialog_Common, url = ",
+        "[HomeSearchBar] InputField_OnSubmit: dirudu.example",
+        "[WebViewMediator] OpenWebViewFromHome: dirudu.example",
+        "[WebViewWidget] OnPageStarted",
+        "[RURir] RURirAppInfoProxy PullAppLstImpl : ",
+        "[RURir] RURirAppInfoProxy AddApp: Recommend-MR Gallery-1001",
+        "[AppGroupProxy] SaveCurrentGroupsData:",
+        "[Main] Close Application",
+    };
+    ASSERT_EQ(FirstMissingInOrder(run.log, milestones), "")
+        << "missing, or out of order; the run's log ends:\n" << run.log.substr(run.log.size() > 12000 ? run.log.size() - 12000 : 0);
+    const char* const analytics[] = {
+        "\"vezaruvuzer_tutorial_skip\"",
+        "\"vezaruvuzer_tutorial_skip\"",
+        "\"vezaruvuzer_tutorial_exit\"",
+        "\"vezaruvuzer_edit_mode\",\"params\":{\"trigger\":\"long_press\"}",
+        "\"vezaruvuzer_home_app_drag\",\"params\":{\"package_name\":\"com.example.music\"}",
+    };
+    EXPECT_EQ(FirstMissingInOrder(testing::AnalyticsOf(folder.path), analytics), "");
+
+    // The stored layout has the music app in the second group only.
+    const nlohmann::json store = nlohmann::json::parse(
+        testing::ReadText(folder.path / "data-home" / "dirudu" / "data_persistence_file.json"), nullptr, false);
+    ASSERT_TRUE(store.is_object() && store.contains("ICON_GROUPS_DATA_KEY"));
+    // The web window's page is among the recent pages.
+    EXPECT_TRUE(store.contains("WEB_VIEWS_RECENT"));
+    const nlohmann::json& kept = store["ICON_GROUPS_DATA_KEY"];
+    const nlohmann::json layout = kept.is_string() ? nlohmann::json::parse(kept.get<std::string>(), nullptr, false) : kept;
+    ASSERT_TRUE(layout.is_object() && layout["groupsList"].is_array() && layout["groupsList"].size() >= 2) << layout.dump();
+    const auto holdsMusic = [](const nlohmann::json& group) {
+        for (const nlohmann::json& package : group["appPackageNameList"])
+            if (package == "com.example.music") return true;
+        return false;
+    };
+    EXPECT_FALSE(holdsMusic(layout["groupsList"][0])) << layout.dump();
+    EXPECT_TRUE(holdsMusic(layout["groupsList"][1])) << layout.dump();
 }
 
 // On the multi-screen phone the home draws the phone's screen itself: the virtual displayer binds

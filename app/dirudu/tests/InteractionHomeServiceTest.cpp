@@ -30,6 +30,16 @@
 #include "sdk/input/interaction/InteractionHome.h"
 #include "sdk/input/interaction/debugtool/DebugTool.h"
 #include "sdk/input/interaction/panel/CanvasAdaption.h"
+#include "sdk/input/interaction/panel/HomeVirtualController.h"
+#include "sdk/input/interaction/panel/PhonePanelTemplate.h"
+#include "devtools/debug/DebugToolTemplates.h"
+#include "engine/templates/Templates.h"
+#include "devtools/debug/UnlockView.h"
+#include "engine/app/Application.h"
+#include "engine/ui/Canvas.h"
+#include "framework/settings/Constant.h"
+#include "home/dialogs/DialogTemplates.h"
+#include "sdk/input/ARInteractiveItem.h"
 
 namespace dirudu {
 namespace {
@@ -152,6 +162,36 @@ TEST_F(InteractionHomeServiceTest, TheCanvasAdaptionCoversTheControlsWhileThePho
     engine::Object::DestroyImmediate(object);
     InteractionHome::Register(nullptr);
     engine::Screen::SetResolution(width, height);
+}
+
+// The phone panel's sixth developer-entry click opens the keypad on the panel through the home.
+TEST(InteractionHomeServiceDeveloperTest, ThePhonePanelsSixthDebugClickOpensTheKeypadOnThePanel) {
+    engine::Host host;
+    PhonePanelTemplate::Register();
+    DebugToolTemplates::Register();
+    DialogTemplates::Register();
+    std::vector<std::string> log;
+    const engine::EventToken token = engine::Application::logMessageReceived().Subscribe(
+        [&log](const std::string& message, const std::string&, engine::LogType) { log.push_back(message); });
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
+    Constant::EnableDebugView() = true;
+    engine::Ref<engine::SceneObject> object = engine::Templates::Instantiate(PhonePanelTemplate::Path);
+    ASSERT_TRUE(object);
+    engine::Ref<HomeVirtualController> panel = object->GetComponent<HomeVirtualController>();
+    ASSERT_TRUE(panel && panel->m_DebugItem);
+    for (int i = 0; i < 3; ++i) host.Step(1.0f / 60.0f);
+    for (int i = 0; i < 5; ++i) panel->m_DebugItem->OnClick.Invoke();
+    EXPECT_FALSE(engine::Object::FindObjectOfType<UnlockView>());
+    panel->m_DebugItem->OnClick.Invoke();
+    host.Step(1.0f / 60.0f);
+    const engine::Ref<UnlockView> keypad = engine::Object::FindObjectOfType<UnlockView>();
+    ASSERT_TRUE(keypad);
+    const engine::Ref<engine::Canvas> canvas = panel->GetComponentInChildren<engine::Canvas>(true);
+    EXPECT_EQ(keypad->transform()->parent(), canvas->transform());
+    for (const std::string& line : log) EXPECT_EQ(line.find("does not provide"), std::string::npos) << line;
+    engine::Application::logMessageReceived().Unsubscribe(token);
+    InteractionHome::Register(nullptr);
+    Constant::EnableDebugView() = false;
 }
 
 // The phone panel's close-all question, confirmed, reaches the window manager.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -42,12 +43,40 @@ nlohmann::json EventOf(const std::string& events, const std::string& name) {
     return nlohmann::json::parse(events.substr(from, events.find('\n', at) - from), nullptr, false);
 }
 
-TEST(LinksDemoRunTest, AChildLinkOfTheRecommendedLinksOpensItsPageWhichIsTimedUntilQuit) {
-    engine::testing::TempFolder folder;
-    const fs::path world = SmallEyedWorld(folder.path);
-    ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
-    const SimulatorRun run =
-        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl"}, folder.path);
+// One run of the demonstration serves the suite's tests that run in one process.
+class LinksDemoRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_Folder = new engine::testing::TempFolder();
+        const fs::path world = SmallEyedWorld(s_Folder->path);
+        s_Moved = testing::MoveWorldServicesToFreePort(world) != "";
+        if (s_Moved)
+            s_Run = new SimulatorRun(
+                RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl"}, s_Folder->path));
+    }
+    static void TearDownTestSuite() {
+        delete s_Run;
+        s_Run = nullptr;
+        delete s_Folder;
+        s_Folder = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(s_Moved) << "the world names its services on a free port";
+        ASSERT_NE(s_Run, nullptr);
+    }
+
+    static engine::testing::TempFolder* s_Folder;
+    static SimulatorRun* s_Run;
+    static bool s_Moved;
+};
+
+engine::testing::TempFolder* LinksDemoRunTest::s_Folder = nullptr;
+SimulatorRun* LinksDemoRunTest::s_Run = nullptr;
+bool LinksDemoRunTest::s_Moved = false;
+
+TEST_F(LinksDemoRunTest, AChildLinkOfTheRecommendedLinksOpensItsPageWhichIsTimedUntilQuit) {
+    const engine::testing::TempFolder& folder = *s_Folder;
+    const SimulatorRun& run = *s_Run;
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "")
         << "missing, or out of order; the run's log ends:\n" << run.log.substr(run.log.size() > 12000 ? run.log.size() - 12000 : 0);
@@ -63,6 +92,58 @@ TEST(LinksDemoRunTest, AChildLinkOfTheRecommendedLinksOpensItsPageWhichIsTimedUn
     ASSERT_TRUE(used.is_object() && used["params"].is_object()) << events;
     EXPECT_TRUE(used["params"].value("recommend_1_url", "").ends_with("/pages/welcome.html")) << used.dump();
     EXPECT_GE(used["params"].value("recommend_1_duration", 0.0), 2.0) << used.dump();
+}
+
+// The bundle's part of the run, in this order: with the link's web window open, HOME brings the
+// wall and the icon pages back beside it; an icon opens the notes app in a second window, which
+// hides the wall again, and HOME brings it back with the save icon offered beside the status bar.
+// A click on the save icon enters edit mode, a press picks it up, and released over a group's
+// cell it becomes the bundle of the two windows; the rename dialog's confirm ends edit mode,
+// which stores the groups.
+const char* const kBundleMilestones[] = {
+    "[WebViewMediator] OpenWebViewFromHome: ",
+    "requestLaunchApp:com.example.notes",
+    "OnIconPickup",
+    "[DialogContainer] Show dialog 3: ",
+    "[AppGroupProxy] SaveCurrentGroupsData:",
+};
+
+// The stored icon layout of the run's persistent store.
+nlohmann::json StoredLayout(const fs::path& folder) {
+    std::ifstream in(folder / "data-home" / "dirudu" / "data_persistence_file.json");
+    const nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
+    if (!store.is_object() || !store.contains("ICON_GROUPS_DATA_KEY")) return nullptr;
+    const nlohmann::json& layout = store["ICON_GROUPS_DATA_KEY"];
+    return layout.is_string() ? nlohmann::json::parse(layout.get<std::string>(), nullptr, false) : layout;
+}
+
+TEST_F(LinksDemoRunTest, TwoOpenWindowsAreSavedAsABundleDroppedIntoAGroupAndNamedInTheRenameDialog) {
+    const SimulatorRun& run = *s_Run;
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    ASSERT_EQ(FirstMissingInOrder(run.log, kBundleMilestones), "")
+        << "missing, or out of order; the run's log ends:\n" << run.log.substr(run.log.size() > 12000 ? run.log.size() - 12000 : 0);
+
+    // The save names the bundle's members, the two windows in their order.
+    const nlohmann::json saved = EventOf(testing::AnalyticsOf(s_Folder->path), "vezaruvuzer_bundle_save");
+    ASSERT_TRUE(saved.is_object() && saved["params"].is_object());
+    const nlohmann::json members = nlohmann::json::parse(saved["params"].value("package_name", ""), nullptr, false);
+    ASSERT_TRUE(members.is_array() && members.size() == 2) << saved.dump();
+    EXPECT_TRUE(members[0].get<std::string>().starts_with("webview.")) << saved.dump();
+    EXPECT_EQ(members[1], "com.example.notes");
+
+    // Stored with the groups: the bundle record with the first default label, and its icon in a group.
+    const nlohmann::json layout = StoredLayout(s_Folder->path);
+    ASSERT_TRUE(layout.is_object()) << "no icon layout stored";
+    ASSERT_TRUE(layout["bundleInfoList"].is_array() && layout["bundleInfoList"].size() == 1) << layout.dump();
+    const nlohmann::json& bundle = layout["bundleInfoList"][0];
+    const std::string name = bundle.value("name", "");
+    EXPECT_TRUE(name.starts_with("bundle.") && name.size() == std::string("bundle.").size() + 36) << name;
+    EXPECT_EQ(bundle.value("label", ""), "Workspace 1");
+    EXPECT_EQ(bundle["packageNames"], members);
+    bool grouped = false;
+    for (const nlohmann::json& group : layout["groupsList"])
+        for (const nlohmann::json& package : group["appPackageNameList"]) grouped = grouped || package == name;
+    EXPECT_TRUE(grouped) << layout.dump();
 }
 
 }  // namespace

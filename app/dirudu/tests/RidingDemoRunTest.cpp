@@ -21,10 +21,28 @@ using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
-// What the run must log, in this order: the riding entry opens, the services' catalogue arrives.
+// What the run must log, in this order: the riding entry opens, the services' catalogue arrives
+// and is shown, the laser turns the globe to Asia and the list follows, the first route is readied,
+// ridden and summed up, back on the home page the passport lists it first.
 const char* const kMilestones[] = {
     "OnIconClick:BicycleWidgetContent",
     "[bicycle] catalogue routes = 3",
+    "[bicycle] DataInitComplete",
+    "[bicycle] the list shows the continent Asia",
+    "[bicycle] ride state Ready",
+    "[bicycle] ride state Cycling",
+    "[bicycle] ride state RideComplete",
+    "[bicycle] the ride summary shows",
+    "[bicycle] ride state HomePage",
+    "[bicycle] the passport lists 1 ridden routes, first route-alps",
+};
+
+// The riding analytics, in this order.
+const char* const kEvents[] = {
+    "\"vezaruvuzer_ARCycling_open\"",
+    "\"vezaruvuzer_ARCycling_tour_click\",\"params\":{\"tour_id\":\"route-alps\"",
+    "\"vezaruvuzer_ARCycling_tour_start\",\"params\":{\"tour_id\":\"route-alps\"",
+    "\"vezaruvuzer_ARCycling_tour_end\",\"params\":{\"reason\":\"TOUR_END\"",
 };
 
 std::optional<imaging::Image> Capture(const fs::path& file) {
@@ -54,11 +72,10 @@ TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoute
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
-    const std::string events = testing::AnalyticsOf(folder.path);
-    EXPECT_NE(events.find("\"vezaruvuzer_ARCycling_open\""), std::string::npos);
     // A route card clicked, the ride started after the countdown and ended with its video.
-    for (const char* event : {"\"vezaruvuzer_ARCycling_tour_click\"", "\"vezaruvuzer_ARCycling_tour_start\"", "\"TOUR_END\""})
-        EXPECT_NE(events.find(event), std::string::npos) << event;
+    EXPECT_EQ(FirstMissingInOrder(testing::AnalyticsOf(folder.path), kEvents), "") << "missing, or out of order";
+    // The ridden route is kept, the most recent first.
+    EXPECT_EQ(testing::ReadText(folder.path / "data-home" / "dirudu" / "TraceBicycleData.json").rfind("[{\"id\":\"route-alps\"", 0), 0u);
     // First the loading indicator on the empty page, then the route cards fill it.
     const std::optional<imaging::Image> loading = Capture(captures / "glasses_000321.png");
     const std::optional<imaging::Image> routes = Capture(captures / "glasses_000551.png");

@@ -2,13 +2,19 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
 
 #include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
@@ -82,7 +88,8 @@ TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChann
 }
 
 // The share demonstration's two phones: the owner (A) runs the services and shares its page; the
-// friend (B, its own phone and account) runs against them, accepts with the laser and sees the page.
+// friend (B, its own phone and account) runs against them, accepts with the laser, sees the page and
+// reports it with two reasons, and the owner ends the share once the report has arrived.
 TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilTheOwnerEndsTheShare) {
     engine::testing::TempFolder folder;
     const fs::path a = folder.path / "a";
@@ -126,9 +133,16 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
         "[share] someone join channel: uid=",
         "user_id=zv-10002",
         "AgoraEngine::BroadcastWebUrl: url " + domain + kNews,
+        "[services] share report stored from zv-10002",
         "OnLeaveChannelHandler",
     };
     EXPECT_EQ(FirstMissingInOrder(ownerRun.log, ownerMilestones), "") << tail(ownerRun.log);
+    // The friend's phone speaks English.
+    const nlohmann::json table =
+        nlohmann::json::parse(testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "assets" / "LocalizationFiles" / "en.json"), nullptr, false);
+    ASSERT_TRUE(table.is_object() && table.contains("dataDict") && table.at("dataDict").contains("share_report_submitted"));
+    const nlohmann::json& english = table.at("dataDict");
+    const std::string submitted = english.at("share_report_submitted").get<std::string>();
     const std::string guestMilestones[] = {
         "[DialogContainer] Show dialog 2: ",
         "change message state:ReadyAccept",
@@ -136,10 +150,55 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
         "[share] Screen shared by: ",
         "[VideoSurface] first picture of uid ",
         "recieve share weburl " + domain + kNews,
+        "Start PhotoMode Async",
+        "ReportCommitCommand::ReportRequestCallback: StatusCode 200",
+        "[DialogContainer] Show dialog ",
+        submitted,
         "change message state:Over",
         "share_channel_over",
     };
     EXPECT_EQ(FirstMissingInOrder(guestRun.log, guestMilestones), "") << tail(guestRun.log);
+    EXPECT_EQ(guestRun.log.find(english.value("share_report_failed", std::string("?"))), std::string::npos);
+
+    // The owner's services keep the friend's report, naming both screenshots, stored as private objects,
+    // and the users with the sharer first.
+    const fs::path services = a / "data-home" / "dirudu" / "services";
+    std::vector<std::string> lines;
+    std::istringstream reports(testing::ReadText(services / "share" / "reports.jsonl"));
+    for (std::string line; std::getline(reports, line);)
+        if (!line.empty()) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << "one report line";
+    const nlohmann::json kept = nlohmann::json::parse(lines[0], nullptr, false);
+    ASSERT_TRUE(kept.is_object() && kept.contains("report")) << lines[0];
+    EXPECT_EQ(kept.value("userId", ""), "zv-10002");
+    const nlohmann::json& report = kept.at("report");
+    EXPECT_EQ(report.value("reportNums", ""), "illegal,sexy") << "the first two reasons of the table";
+    EXPECT_EQ(report.value("shareUserId", ""), "zv-10001");
+    EXPECT_EQ(report.value("shareUrl", ""), domain + kNews);
+    const std::size_t sharer = guestRun.log.find("[share] Screen shared by: ");
+    ASSERT_NE(sharer, std::string::npos);
+    const std::size_t from = sharer + std::string("[share] Screen shared by: ").size();
+    const std::string sharerUid = guestRun.log.substr(from, guestRun.log.find_first_not_of("0123456789", from) - from);
+    const std::string users = report.value("users", "");
+    EXPECT_TRUE(!sharerUid.empty() && users.rfind(sharerUid + ",", 0) == 0) << "users " << users << ", sharer " << sharerUid;
+    EXPECT_EQ(std::count(users.begin(), users.end(), ','), 1) << "the sharer and the friend: " << users;
+    const std::string images = report.value("images", "");
+    int objects = 0;
+    std::error_code ec;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(services / "storage" / "zelvo-resource-cn" / "dirudu-test" / "korvi" / "report", ec)) {
+        if (!entry.is_regular_file()) continue;
+        ++objects;
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(images.find(name), std::string::npos) << name << " is not named in " << images;
+        struct stat info {};
+        ASSERT_EQ(::stat(entry.path().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & (S_IRWXG | S_IRWXO), 0u) << name << " is readable by others";
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(imaging::ImageCodec::Decode(bytes).has_value()) << name << " is no picture";
+    }
+    EXPECT_EQ(objects, 2) << "two screenshots stored, in " << services;
 
     // Some capture of the friend's glasses shows the page's blue link inside the share window.
     bool seen = false;

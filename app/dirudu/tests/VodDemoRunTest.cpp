@@ -23,13 +23,21 @@ using testing::SmallEyedWorld;
 
 // What the run must log, in this order: the TV entry opens with a film, whose window plays it;
 // the pushed message comes and is cancelled; the films related to it arrive and a press on the
-// first plays that one in the same window, which starts with its advert.
+// first plays that one in the same window, which starts with its advert. The window's back button
+// leaves for the main view, whose watch-now tab asks for its posters; the laser takes the TV-show
+// tab and the search field, the typed query's film is listed, the laser resting on the featured
+// strip fills the film detail card, and the laser on the watch-now tab asks for the posters again.
 const char* const kMilestones[] = {
     "OnIconClick:LiveWindowWidgetContent",
     "[VodWindowView] OnFirstFrameReady: Star Harbour",
     "[VodWindowView] OnRelatedView: Star Harbour",
     "[VodWindowView] OnFirstFrameReady: Comet & Co.",
     "AdvertHandle, url = ",
+    "[WatchNowView] InitHandle...",
+    "[QueryInputHanle] comet",
+    "QueryResultItem, url = ",
+    "PublicityDetailView, url = ",
+    "[WatchNowView] InitHandle...",
 };
 
 const char* const kAnalytics[] = {
@@ -71,6 +79,29 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     const int eye = image->width / 2, h = image->height;
     EXPECT_GT(Lit(*image, eye * 35 / 100, eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "left eye";
     EXPECT_GT(Lit(*image, eye + eye * 35 / 100, eye + eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "right eye";
+
+    // The search panel lists both watched films under "Continue to watch", then only the film the
+    // typed query found: the first row keeps a poster, the second is empty.
+    const std::optional<imaging::Image> history = Capture(testing::CaptureAt(captures, run.log, 991, 10));
+    const std::optional<imaging::Image> found = Capture(testing::CaptureAt(captures, run.log, 1091, 10));
+    ASSERT_TRUE(history && found);
+    const int left = eye * 63 / 100, right = eye * 67 / 100;
+    EXPECT_GT(Lit(*history, left, right, h * 39 / 100, h * 43 / 100), 0.6) << "first watched film";
+    EXPECT_GT(Lit(*history, left, right, h * 46 / 100, h * 50 / 100), 0.6) << "second watched film";
+    EXPECT_GT(Lit(*found, left, right, h * 39 / 100, h * 43 / 100), 0.6) << "the film found";
+    EXPECT_LT(Lit(*found, left, right, h * 46 / 100, h * 50 / 100), 0.1) << "nothing else found";
+    // The laser resting on the featured strip opens the film detail card over the search panel,
+    // its poster at the card's top right.
+    const std::optional<imaging::Image> card = Capture(testing::CaptureAt(captures, run.log, 1311, 10));
+    ASSERT_TRUE(card);
+    EXPECT_GT(Lit(*card, eye * 72 / 100, eye * 75 / 100, h * 36 / 100, h * 42 / 100), 0.6) << "the card's poster";
+    // The watch-now tab, taken again by the laser, stands its posters on the helix before the panel
+    // (nearer than the panel, so the front poster sits a little apart in the two eyes).
+    const std::optional<imaging::Image> helix = Capture(testing::CaptureAt(captures, run.log, 1511, 10));
+    ASSERT_TRUE(helix);
+    EXPECT_GT(Lit(*helix, eye * 49 / 100, eye * 54 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "left eye";
+    EXPECT_GT(Lit(*helix, eye + eye * 46 / 100, eye + eye * 51 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "right eye";
+    EXPECT_LT(Lit(*helix, eye * 72 / 100, eye * 75 / 100, h * 36 / 100, h * 42 / 100), 0.3) << "the card went with its tab";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apps/browser/VODodIvor.h"
@@ -10,13 +13,17 @@
 #include "apps/browser/native/NativeZVWebView.h"
 #include "apps/browser/native/WebViewScreen3D.h"
 #include "apps/browser/native/XRWebScreenTouch.h"
+#include "apps/browser/window/WebWindowShare.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/templates/Templates.h"
 #include "foundation/logging/ZVLogger.h"
 #include "sdk/extensions/compositor/ZVOverlay.h"
@@ -147,6 +154,46 @@ TEST_F(WebViewScreensTest, ThePageIsDrawnWhereItsTouchesLandInEveryMeshShape) {
             EXPECT_NEAR(sampled.y, touched.y, 2e-3f) << shape.name << " vertex " << i;
         }
     }
+}
+
+// The share sends what the owner's screen shows: the picture drawn for the channel holds the page's
+// top at its top (a texture's last rows), wherever the page's texture keeps its top.
+TEST_F(WebViewScreensTest, TheSharedPictureStandsAsTheOwnersScreenShowsThePage) {
+    XRWebViewTemplates::Register();
+    engine::Ref<engine::SceneObject> view = engine::Templates::Instantiate(VODodIvor::TEMPLATE);
+    ASSERT_TRUE(view);
+    engine::Ref<engine::Material> screen =
+        view->transform()->Find("CurveMesh")->sceneObject()->GetComponent<engine::MeshRenderer>()->material();
+    ASSERT_TRUE(screen);
+    constexpr int kSize = 8;
+    // The page's first rows are red, the rest blue, as the display service fills its texture.
+    engine::Ref<engine::Texture2D> page = engine::Object::New<engine::Texture2D>(kSize, kSize, engine::TextureFormat::RGBA32, false);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) page->SetPixel(x, y, y < 2 ? engine::Color(1, 0, 0, 1) : engine::Color(0, 0, 1, 1));
+    page->Apply(false);
+    // The page row the owner's screen shows at a height (0 bottom, 1 top).
+    const auto ownerRow = [&](float v) {
+        const float sampled = v * screen->mainTextureScale().y + screen->mainTextureOffset().y;
+        return std::clamp(static_cast<int>(sampled * kSize), 0, kSize - 1);
+    };
+
+    engine::Ref<engine::RenderTexture> target = engine::Object::New<engine::RenderTexture>(kSize, kSize, 0);
+    ASSERT_TRUE(target->Create());
+    engine::Ref<engine::Material> oes;
+    ASSERT_TRUE(CopyPageToShare(page, target, oes, "Shaders/Zelvo-Unlit-VideoTexture-Gamma"));
+    engine::AsyncGPUReadbackRequest readback = engine::AsyncGPUReadback::Request(target);
+    readback.WaitForCompletion();
+    const std::span<const std::uint8_t> pixels = readback.GetData();
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kSize * kSize * 4));
+    // Read-back rows run from the bottom.
+    for (const auto& [name, row, v] : {std::tuple{"top", kSize - 1, 1.0f - 0.5f / kSize}, std::tuple{"bottom", 0, 0.5f / kSize}}) {
+        const engine::Color shown = page->GetPixel(kSize / 2, ownerRow(v));
+        const std::uint8_t* sent = pixels.data() + (static_cast<std::size_t>(row) * kSize + kSize / 2) * 4;
+        EXPECT_NEAR(sent[0] / 255.0f, shown.r, 0.05f) << name;
+        EXPECT_NEAR(sent[2] / 255.0f, shown.b, 0.05f) << name;
+    }
+    EXPECT_EQ(page->GetPixel(0, ownerRow(1.0f - 0.5f / kSize)), engine::Color(1, 0, 0, 1)) << "the owner sees the page's top at the top";
+    EXPECT_FALSE(CopyPageToShare(nullptr, target, oes, "Shaders/Zelvo-Unlit-VideoTexture-Gamma"));
 }
 
 TEST_F(WebViewScreensTest, DrawnFramesFindTheIndexAnnouncedForTheirTime) {

@@ -28,10 +28,8 @@
 #include "apps/share/engine/AgoraEngine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
@@ -436,15 +434,7 @@ engine::Ref<engine::Texture> WebViewWidgetContent::GetShareTexture() {
 }
 
 bool WebViewWidgetContent::CopyShareVideo(const engine::Ref<engine::RenderTexture>& renderTexture) {
-    engine::Ref<engine::Texture> source = GetShareTexture();
-    if (!source || !renderTexture) return false;
-    if (!m_VODodIvorMat) {
-        engine::Ref<engine::Shader> shader = engine::Shader::Find(SHARE_SHADER);
-        if (!shader) return false;
-        m_VODodIvorMat = engine::Object::New<engine::Material>(shader);
-    }
-    engine::Graphics::Blit(source, renderTexture, m_VODodIvorMat);
-    return true;
+    return CopyPageToShare(GetShareTexture(), renderTexture, m_VODodIvorMat, SHARE_SHADER);
 }
 
 // --- Events ----------------------------------------------------------------------------------

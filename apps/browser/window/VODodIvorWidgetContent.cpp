@@ -29,10 +29,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/templates/Templates.h"
@@ -539,21 +537,7 @@ bool VODodIvorWidgetContent::ShowsWebView(const std::any& closedWebView) const {
 }
 
 bool VODodIvorWidgetContent::CopyShareVideo(const engine::Ref<engine::RenderTexture>& renderTexture) {
-    engine::Ref<engine::Texture> source = GetShareTexture();
-    if (!source || !renderTexture) return false;
-    // The web-view material samples an OES texture; a page screen bound as a plain texture is
-    // copied as it is, or the share would send black pictures.
-    if (const auto* screen = dynamic_cast<const engine::Texture2D*>(source.Get()); screen && !screen->externalOES()) {
-        engine::Graphics::Blit(source, renderTexture);
-        return true;
-    }
-    if (!m_VODodIvorMat) {
-        engine::Ref<engine::Shader> shader = engine::Shader::Find(SHARE_SHADER);
-        if (!shader) return false;
-        m_VODodIvorMat = engine::Object::New<engine::Material>(shader);
-    }
-    engine::Graphics::Blit(source, renderTexture, m_VODodIvorMat);
-    return true;
+    return CopyPageToShare(GetShareTexture(), renderTexture, m_VODodIvorMat, SHARE_SHADER);
 }
 
 // --- Browser states ---------------------------------------------------------------------------

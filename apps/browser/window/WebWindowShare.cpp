@@ -4,6 +4,12 @@
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/account/AccountManager.h"
 #include "framework/modules/FacadeRefer.h"
@@ -42,6 +48,25 @@ void RequestWebShare(const engine::Ref<MovableWidget>& widget, MessageHandler* h
         facade->SendNotification(ScreenShareMediator::OpenShareInputPanel, ShareType::Web);
         mediator->m_WidgetContentHandler = handler;
     }
+}
+
+bool CopyPageToShare(const engine::Ref<engine::Texture>& page, const engine::Ref<engine::RenderTexture>& target,
+                     engine::Ref<engine::Material>& oesMaterial, const char* oesShader) {
+    if (!page || !target) return false;
+    const engine::Vector2 turned(1.0f, -1.0f);
+    const engine::Vector2 fromTop(0.0f, 1.0f);
+    // A page bound as a plain texture is copied as it is; the share shader samples only OES ones.
+    if (const auto* screen = dynamic_cast<const engine::Texture2D*>(page.Get()); screen && !screen->externalOES()) {
+        engine::Graphics::Blit(page, target, turned, fromTop);
+        return true;
+    }
+    if (!oesMaterial) {
+        engine::Ref<engine::Shader> shader = engine::Shader::Find(oesShader);
+        if (!shader) return false;
+        oesMaterial = engine::Object::New<engine::Material>(shader);
+    }
+    engine::Graphics::Blit(page, target, oesMaterial, turned, fromTop);
+    return true;
 }
 
 }  // namespace dirudu

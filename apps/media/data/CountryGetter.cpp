@@ -9,7 +9,6 @@
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "foundation/singleton/SingletonSupport.h"
-#include "framework/http/HttpRequestCore.h"
 #include "framework/settings/SharedSettings.h"
 #include "intake/JsonDepth.h"
 #include "sdk/core/ZVSessionManager.h"
@@ -59,9 +58,8 @@ engine::Routine CountryGetter::Lookup(std::uint64_t run) {
     co_await engine::WaitUntil{[] {
         return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
     }};
+    // The check-IP endpoint is asked bare: no header of the application's own.
     auto request = engine::WebRequest::Get(url);
-    // The maker's services refuse requests without the application's header.
-    request->SetRequestHeader(HttpRequestCore::DEFAULT_HEADER_KEY, HttpRequestCore::DEFAULT_HEADER_VALUE);
     co_await request->SendWebRequest();
     if (run != m_Run) co_return;
 

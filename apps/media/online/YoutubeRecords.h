@@ -354,6 +354,14 @@ struct YoutubeHistoryItems {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(YoutubeHistoryItem, WatchTime, Item)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(YoutubeHistoryItems, YoutubeHistoryItemsDic)
 
+// --- search history, stored on the phone ---
+
+// The typed searches by chip slot, at most ten.
+struct SearchHistoryItems {
+    std::vector<std::string> StrItems;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SearchHistoryItems, StrItems)
+
 // The list picture of a video: "maxres", else "standard", else "high"; empty for none.
 std::string YoutubeVideoPicture(const YoutubeVideoThumbnails& thumbnails);
 // The channel picture: "medium", else "default", else "high"; empty for none.

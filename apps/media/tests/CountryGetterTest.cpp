@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/dirudu-services/ServicesServer.h"
 #include "apps/media/data/CountryGetter.h"
 #include "apps/media/data/LiveInfoProxy.h"
@@ -13,6 +16,13 @@
 
 namespace dirudu {
 namespace {
+
+// The maker's check-IP endpoint answers without the application's header.
+RouteOptions BareCheckIp() {
+    RouteOptions options;
+    options.Public = true;
+    return options;
+}
 
 class CountryGetterTest : public testing::SettingsFixture {
 protected:
@@ -97,7 +107,7 @@ TEST_F(CountryGetterTest, AFailedLookupIsLoggedAndOnlyANewRequestAsksAgain) {
 
     server.AddRoute("GET", "/v1/checkip", [](const ServiceRequest&, ServiceResponse& response) {
         response.Body = "{ not json";
-    });
+    }, BareCheckIp());
     getter.SendCountryRequest();
     ASSERT_TRUE(WaitForAnswer(isTvCountry)) << "an answer that cannot be read still counts as arrived";
     EXPECT_FALSE(getter.CountryData());
@@ -121,8 +131,13 @@ TEST_F(CountryGetterTest, ATvCountryBecomesTheRegionAndTheDataServiceTakesAnyCou
         SCOPED_TRACE(c.country);
         ServicesServer server(m_Folder.string());
         const std::string answer = std::string(R"({"code":200,"msg":")") + c.msg + R"(","data":{"country":")" + c.country + R"("}})";
+        std::vector<std::string> headers;  // the "Application" header of each lookup, in order
         server.AddRoute("GET", CountryGetter::CheckIpPath,
-                        [answer](const ServiceRequest&, ServiceResponse& response) { response.Body = answer; });
+                        [answer, &headers](const ServiceRequest& request, ServiceResponse& response) {
+                            headers.push_back(request.GetHeader("Application"));
+                            response.Body = answer;
+                        },
+                        BareCheckIp());
         StartAgainst(server);
         YoutubeManager::Region = "US";
         std::string code = "unset";
@@ -137,6 +152,8 @@ TEST_F(CountryGetterTest, ATvCountryBecomesTheRegionAndTheDataServiceTakesAnyCou
         ASSERT_TRUE(httptest::RunFramesUntil(Host(), [&] { return proxy->PendingRequestCount() == 0; },
                                              std::chrono::seconds(10)));
         EXPECT_EQ(YoutubeManager::Region, c.byService);
+        EXPECT_EQ(headers, (std::vector<std::string>{"", "dirudu-space"}))
+            << "CountryGetter sends no header of its own; the data service's text requester sends the application's";
         proxy.reset();
         TearDown();
         SetUp();

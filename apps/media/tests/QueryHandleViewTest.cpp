@@ -15,6 +15,7 @@
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "framework/persistence/DataPersistence.h"
@@ -110,6 +111,15 @@ TEST_F(QueryHandleViewTest, SearchResultsOfTheChannelArriveOneAFrameAndAReloadSt
     EXPECT_EQ(Ids(), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_FALSE(NoResultShown());
     EXPECT_EQ(m_List->ResultItems()[0]->GetQueryType(), QueryType::Query);
+    // The first item stands at the top of the list, under the title, not halfway down it.
+    Step(2);
+    engine::Vector3 list[4], first[4], title[4];
+    m_List->sceneObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(list);
+    m_List->ResultItems()[0]->sceneObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(first);
+    m_Panel->m_HistoryTitle->rectTransform()->GetWorldCorners(title);
+    const float listHeight = list[1].y - list[0].y;
+    EXPECT_NEAR(first[1].y, list[1].y, listHeight * 0.05f) << "item top " << first[1].y << ", list top " << list[1].y;
+    EXPECT_LT(first[1].y, title[0].y + listHeight * 0.01f);
 
     // Two answers in quick succession: the second list replaces the first, nothing is added twice.
     m_Panel->OnFinishQuery(VodChannelType::CONtv);

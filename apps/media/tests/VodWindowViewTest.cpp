@@ -15,11 +15,14 @@
 #include "app/dirudu-services/AdvertRoute.h"
 #include "app/dirudu-services/MediaRoute.h"
 #include "apps/media/vod/AdvertHandle.h"
+#include "apps/media/vod/DoubleSpeedHandle.h"
+#include "apps/media/vod/EpisodesViewHandle.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryResultItem.h"
 #include "apps/media/vod/RelatedView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/vod/VodWindowView.h"
+#include "apps/media/windows/HandleViews.h"
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/Object.h"
@@ -301,6 +304,129 @@ TEST_F(VodWindowViewTest, TheDetailsPanelShowsTheLinesAFilmHasAndHidesTheOthers)
         EXPECT_FALSE(Shown(panel->m_FilmDirector)) << c.name;
         EXPECT_FALSE(Shown(panel->m_FilmDescribe)) << c.name;
     }
+}
+
+// The speed panel starts at 1x; a speed button selects itself alone and sets the film's rate,
+// and without the player's control only the selection moves. The speeds pop out while the
+// laser rests on the speed button.
+TEST_F(VodWindowViewTest, TheSpeedPanelStartsAtOneTimesAndAButtonSelectsItsRateAlone) {
+    VodViewManager::CreateVodWindowView(Film("vod-contv-001", "CONtv", "Star Harbour", false));
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Step(2);
+    Ref<DoubleSpeedHandle> speeds = window->m_DoubleSpeedHandle;
+    ASSERT_TRUE(speeds);
+    ASSERT_EQ(speeds->m_BtnHandleViewList.size(), 5u);
+    const auto selected = [&] {
+        std::vector<int> chosen;
+        for (std::size_t i = 0; i < speeds->m_BtnHandleViewList.size(); ++i)
+            if (speeds->m_BtnHandleViewList[i]->IsSelected()) chosen.push_back(static_cast<int>(i));
+        return chosen;
+    };
+    const Ref<engine::VideoPlayer>& player = window->Player()->Player();
+    EXPECT_EQ(selected(), std::vector<int>{2});
+    EXPECT_FLOAT_EQ(player->playbackSpeed(), 1.0f);
+
+    speeds->m_BtnHandleViewList[4]->m_Btn->OnClick.Invoke();
+    EXPECT_EQ(selected(), std::vector<int>{4});
+    EXPECT_FLOAT_EQ(player->playbackSpeed(), 2.0f);
+    speeds->Click1Btn();
+    EXPECT_FLOAT_EQ(player->playbackSpeed(), 0.75f);
+
+    const Ref<LiveMediaPlayer> own = speeds->m_MediaPlayer;
+    speeds->m_MediaPlayer = nullptr;
+    EXPECT_FALSE(speeds->GetMediaPlayState());
+    speeds->Click0Btn();
+    EXPECT_EQ(selected(), std::vector<int>{0});
+    EXPECT_FLOAT_EQ(player->playbackSpeed(), 0.75f) << "no control, no new rate";
+    speeds->m_MediaPlayer = own;
+
+    Ref<DoubleSpeedBtnView> pop = window->sceneObject()->GetComponentInChildren<DoubleSpeedBtnView>(true);
+    ASSERT_TRUE(pop);
+    const Ref<engine::Transform> root = pop->m_DoubleSpeedItemRootObj->transform();
+    EXPECT_FLOAT_EQ(root->localScale().x, 0.0f);
+    EXPECT_FALSE(pop->m_BgObj->activeSelf());
+    pop->m_Inter->OnHover.Invoke();
+    Frames(40, 0.01f);
+    EXPECT_FLOAT_EQ(root->localScale().x, 1.0f);
+    EXPECT_TRUE(pop->m_BgObj->activeSelf());
+    pop->m_Inter->OnOut.Invoke();
+    Frames(40, 0.01f);
+    EXPECT_FLOAT_EQ(root->localScale().x, 0.0f);
+    EXPECT_FALSE(pop->m_BgObj->activeSelf());
+}
+
+// The details' episode selector groups the episodes by nine: a tab a group labelled with its first
+// and last episode, nine buttons for the chosen group (the last group too), one marked as playing.
+// The details panel keeps it hidden.
+TEST_F(VodWindowViewTest, TheEpisodeSelectorGroupsEpisodesByNineAndStaysHidden) {
+    VodViewManager::CreateVodWindowView(Film("vod-contv-001", "CONtv", "Star Harbour", false));
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Step(2);
+    const Ref<engine::SceneObject> selectorObject = window->m_FilmDetailInfoView->m_EpisodesViewHandle;
+    ASSERT_TRUE(selectorObject);
+    EXPECT_FALSE(selectorObject->activeSelf());
+    selectorObject->SetActive(true);
+    const Ref<EpisodesViewHandle> selector = selectorObject->GetComponent<EpisodesViewHandle>();
+    ASSERT_TRUE(selector);
+    const auto labels = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<EpiItemHandle>& tab : selector->Tabs()) texts.push_back(tab->m_UnSeletedText->text());
+        return texts;
+    };
+    const auto numbers = [&] {
+        std::vector<int> shown;
+        for (const Ref<EpisodesItem>& episode : selector->Episodes()) shown.push_back(episode->GetIndex());
+        return shown;
+    };
+    selector->CreateEpisodesItems(20);
+    Step(1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"1~9", "10~18", "19~20"}));
+    EXPECT_TRUE(selector->Tabs()[0]->IsSelected());
+    EXPECT_EQ(numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    selector->Tabs()[2]->m_Btn->OnClick.Invoke();
+    Step(1);
+    EXPECT_TRUE(selector->Tabs()[2]->IsSelected());
+    EXPECT_FALSE(selector->Tabs()[0]->IsSelected());
+    EXPECT_EQ(numbers(), (std::vector<int>{19, 20, 21, 22, 23, 24, 25, 26, 27})) << "the last group lists nine too";
+    selector->Episodes()[1]->m_ClickBtn->OnClick.Invoke();
+    for (const Ref<EpisodesItem>& episode : selector->Episodes())
+        EXPECT_EQ(episode->m_LivingObj->activeSelf(), episode->GetIndex() == 20) << episode->GetIndex();
+
+    Ref<EpisodesViewHandle> other = engine::SceneObject::Create("Other")->AddComponent<EpisodesViewHandle>();
+    other->m_EpiItemObj = selector->m_EpiItemObj;
+    other->m_EpiInfoItemObj = selector->m_EpiInfoItemObj;
+    other->m_EpisodesContent = other->transform();
+    other->m_EpiInfoContent = other->transform();
+    other->CreateEpisodesItems(18);
+    std::vector<std::string> eighteen;
+    for (const Ref<EpiItemHandle>& tab : other->Tabs()) eighteen.push_back(tab->m_SeletedText->text());
+    EXPECT_EQ(eighteen, (std::vector<std::string>{"1~9", "10~18"}));
+    engine::Object::Destroy(other->sceneObject());
+
+    // The details of a film keep the selector hidden.
+    VodInfoItem film = Film("vod-contv-002", "CONtv", "Comet & Co.", false);
+    film.type = "film";
+    window->m_FilmDetailInfoView->SetInfoItem(film);
+    EXPECT_FALSE(selectorObject->activeSelf());
+}
+
+// A window closed while its related films are still being listed leaves no item behind.
+TEST_F(VodWindowViewTest, AWindowClosedWhileItsRelatedFilmsAreListedLeavesNoItemBehind) {
+    VodViewManager::CurrentVodChannelType = VodChannelType::CONtv;
+    VodViewManager::CreateVodWindowView(Film("vod-contv-001", "CONtv", "Star Harbour", false));
+    Ref<VodWindowView> window = VodViewManager::VodView();
+    ASSERT_TRUE(window);
+    Step(2);
+    ASSERT_TRUE(RunFor([&] { return m_Proxy->PendingRequestCount() == 0; }));
+    for (int i = 0; i < 6; ++i) m_Proxy->VodRelatedDic[VodChannelType::CONtv].data.push_back(Film("r" + std::to_string(i), "CONtv", "R"));
+    window->m_RelatedView->CreateResultItems(QueryType::Relate);
+    Step(2);
+    ASSERT_FALSE(engine::Object::FindObjectsOfType<QueryResultItem>().empty());
+    window->OnCloseUI();
+    Step(10);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<QueryResultItem>().empty());
 }
 
 TEST_F(VodWindowViewTest, TheRelatedListBuildsOneFilmAFrameAndAPressReplacesTheFilmInTheSameWindow) {

@@ -9,12 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/http/TextureDownloader.h"
 #include "framework/time/TimeUtility.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -93,8 +90,7 @@ void AdvertHandle::Start() {
 void AdvertHandle::OnDestroy() {
     m_Tween.Kill();
     m_Subscriptions.Clear();
-    m_Downloader.reset();
-    ReleaseIcon();
+    m_Picture.Release();
 }
 
 void AdvertHandle::ScaleLayer(const engine::Vector3& scale) { transform()->SetLocalScale(scale); }
@@ -224,37 +220,18 @@ void AdvertHandle::RequestFilmIcon() {
     const std::string url = VodViewManager::GetImageUrl(m_VodInfoItem, false);
     if (url.empty()) {
         ZVDebugger::Error("AdvertHandle, url is null or empty!");
+        // A picture still coming is an earlier film's.
+        m_Picture.Cancel();
         return;
     }
     ZVDebugger::Info("AdvertHandle, url = " + url);
-    m_Downloader = std::make_unique<TextureDownloader>(url);
+    if (m_Picture.image() != m_FilmIcon) m_Picture.SetImage(m_FilmIcon);
     engine::Ref<AdvertHandle> self(this);
-    m_Downloader->DownloadImages([self](bool ok, const engine::Ref<engine::Texture2D>& texture) {
-        if (!self) {
-            if (texture) engine::Object::Destroy(texture);
-            return;
-        }
-        if (!ok || !texture || !self->m_FilmIcon) {
-            engine::Debug::LogError("[AdvertHandle] Request link texture failed!");
-            if (texture) engine::Object::Destroy(texture);
-            return;
-        }
-        self->ReleaseIcon();
-        self->m_IconTexture = texture;
-        self->m_IconSprite = engine::Sprite::Create(
-            texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-            engine::Vector2(0.5f, 0.5f));
-        self->m_FilmIcon->SetSprite(self->m_IconSprite);
-        self->m_FilmIcon->SetColor(engine::Color(1, 1, 1, 1));
-    });
-}
-
-void AdvertHandle::ReleaseIcon() {
-    if (m_FilmIcon && m_IconSprite) m_FilmIcon->SetSprite(nullptr);
-    if (m_IconSprite) engine::Object::Destroy(m_IconSprite);
-    if (m_IconTexture) engine::Object::Destroy(m_IconTexture);
-    m_IconSprite = nullptr;
-    m_IconTexture = nullptr;
+    (void)m_Picture.Load(
+        url, [] { engine::Debug::LogError("[AdvertHandle] Request link texture failed!"); },
+        [self] {
+            if (self && self->m_FilmIcon) self->m_FilmIcon->SetColor(engine::Color(1, 1, 1, 1));
+        });
 }
 
 }  // namespace dirudu

@@ -5,6 +5,7 @@
 
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
+#include "apps/media/vod/FilmPicture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -24,7 +25,6 @@ namespace dirudu {
 class ARInteractiveItem;
 class CustomSlider;
 class MXTweenButton;
-class TextureDownloader;
 class VodWindowView;
 
 // The film window's advert layer: its own player, loaded ahead of a cue point and played over the
@@ -83,7 +83,6 @@ private:
     void Wire();
     void OnMediaPlayerEvent(LiveMediaEvent event);
     void RequestFilmIcon();
-    void ReleaseIcon();
     void ScaleLayer(const engine::Vector3& scale);
 
     VodInfoItem m_VodInfoItem;
@@ -98,9 +97,7 @@ private:
     bool m_IsPlaying = false;
     bool m_Wired = false;
     tween::Tween m_Tween;
-    std::unique_ptr<TextureDownloader> m_Downloader;
-    engine::Ref<engine::Texture2D> m_IconTexture;
-    engine::Ref<engine::Sprite> m_IconSprite;
+    FilmPicture m_Picture;
     Subscriptions m_Subscriptions;
 };
 

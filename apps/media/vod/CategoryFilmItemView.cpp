@@ -3,15 +3,14 @@
 #include <string>
 
 #include "apps/media/LiveWindowViews.h"
+#include "apps/media/vod/PublicityDetailView.h"
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/http/TextureDownloader.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/controller/ControllerButton.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -43,17 +42,19 @@ void CategoryFilmItemView::Start() {
 void CategoryFilmItemView::OnDestroy() {
     m_Subscriptions.Clear();
     m_HoverInTween.Kill();
-    m_Downloader.reset();
-    ReleaseTexture();
+    m_Picture.Release();
 }
 
 void CategoryFilmItemView::SetItem(const VodInfoItem& item) {
     // The template sets the picture after the view is added: taken before the first film.
-    if (!m_OriginTaken && m_Icon) {
-        m_OriginSprite = m_Icon->sprite();
+    if (!m_OriginTaken) {
+        m_Picture.SetImage(m_Icon);
+        if (m_Icon) m_OriginColor = m_Icon->color();
         m_OriginTaken = true;
     }
     sceneObject()->SetActive(true);
+    // A picture still coming is the earlier film's.
+    if (item.id != m_VodInfoItem.id) m_Picture.Cancel();
     m_VodInfoItem = item;
     if (m_Text) UITextExtension::SetTextWithEllipsis(m_Text, item.videoName);
     RequestTexture(VodViewManager::GetImageUrl(item, false));
@@ -66,41 +67,19 @@ void CategoryFilmItemView::RequestTexture(const std::string& textureUrl) {
         return;
     }
     ZVDebugger::Info("CategoryFilmItemView, url = " + textureUrl);
-    m_Downloader = std::make_unique<TextureDownloader>(textureUrl);
     engine::Ref<CategoryFilmItemView> self(this);
-    const std::string film = m_VodInfoItem.id;
-    m_Downloader->DownloadImages([self, film](bool ok, const engine::Ref<engine::Texture2D>& texture) {
-        // The poster went or shows another film by now: this picture is no one's.
-        if (!self || self->m_VodInfoItem.id != film) {
-            if (texture) engine::Object::Destroy(texture);
-            return;
-        }
-        if (!ok || !texture || !self->m_Icon) {
-            ZVDebugger::Error("[CategoryFilmItemView] Request link texture failed!");
-            if (texture) engine::Object::Destroy(texture);
-            return;
-        }
-        self->ReleaseTexture();
-        self->m_Texture = texture;
-        self->m_Sprite = engine::Sprite::Create(
-            texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-            engine::Vector2(0.5f, 0.5f));
-        self->m_Icon->SetSprite(self->m_Sprite);
-    });
-}
-
-void CategoryFilmItemView::ReleaseTexture() {
-    if (m_Icon && m_Sprite && m_Icon->sprite() == m_Sprite) m_Icon->SetSprite(m_OriginSprite);
-    if (m_Sprite) engine::Object::Destroy(m_Sprite);
-    if (m_Texture) engine::Object::Destroy(m_Texture);
-    m_Sprite = nullptr;
-    m_Texture = nullptr;
+    // The template's tint is for the bare placeholder; a picture shows in its own colours.
+    const bool asked = m_Picture.Load(
+        textureUrl, [] { ZVDebugger::Error("[CategoryFilmItemView] Request link texture failed!"); },
+        [self] {
+            if (self && self->m_Icon) self->m_Icon->SetColor(engine::Color(1, 1, 1, 1));
+        });
+    if (!asked) ZVDebugger::Error("CategoryFilmItemView, DownloadImages is error!");
 }
 
 void CategoryFilmItemView::Recover() {
-    m_Downloader.reset();
-    ReleaseTexture();
-    if (m_Icon) m_Icon->SetSprite(m_OriginSprite);
+    m_Picture.Release();
+    if (m_OriginTaken && m_Icon) m_Icon->SetColor(m_OriginColor);
 }
 
 void CategoryFilmItemView::OnHover() {
@@ -117,9 +96,20 @@ void CategoryFilmItemView::OnOut() {
     if (m_Text) UITextExtension::SetTextWithEllipsis(m_Text, m_VodInfoItem.videoName);
     m_IsHover = false;
     if (m_HoverInTween.IsActive()) m_HoverInTween.PlayBackwards();
+    if (m_PubDetailView && m_PubDetailView->IsShow() && m_PubDetailView->IsIdenticalId(m_VodInfoItem)) m_PubDetailView->SetShow(false);
 }
 
-void CategoryFilmItemView::Update() { JudgeDrop(); }
+void CategoryFilmItemView::Update() {
+    // Not reset on leave: what remains of the dwell is what a later hover needs.
+    if (m_IsHover && m_PubDetailView && !m_PubDetailView->IsShow() && !m_VodInfoItem.id.empty()) {
+        m_HoverTime -= engine::Time::deltaTime();
+        if (m_HoverTime <= 0.0f) {
+            m_PubDetailView->RefreshDetailInfo(m_VodInfoItem);
+            m_HoverTime = kDwell;
+        }
+    }
+    JudgeDrop();
+}
 
 void CategoryFilmItemView::JudgeDrop() {
     if (ZVInput::GetButtonDown(ControllerButton::TRIGGER)) {

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "apps/media/VodInfoItem.h"
+#include "apps/media/vod/FilmPicture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "tween/Tween.h"
 #include "ui/components/Subscriptions.h"
@@ -20,7 +22,7 @@ namespace dirudu {
 
 class ARInteractiveItem;
 class MXTweenButton;
-class TextureDownloader;
+class PublicityDetailView;
 
 // One poster of the category grid: the film's picture and title, grown while pointed at. A press
 // opens the film's window at the poster and hides the main view, unless the touch pad moved
@@ -41,6 +43,7 @@ public:
     void OnHover();
     void OnOut();
     void JudgeDrop();
+    float HoverTime() const { return m_HoverTime; }
 
     const VodInfoItem& InfoItem() const { return m_VodInfoItem; }
     bool TouchMoved() const { return m_TouchMoved; }
@@ -49,6 +52,9 @@ public:
     engine::Ref<engine::Text> m_Text;
     engine::Ref<MXTweenButton> m_Btn;
     engine::Ref<ARInteractiveItem> m_ARInter;
+    // The film detail card the dwell opens.
+    engine::Ref<PublicityDetailView> m_PubDetailView;
+    static constexpr float kDwell = 0.9f;
 
 protected:
     void Start() override;
@@ -57,15 +63,13 @@ protected:
 
 private:
     void RequestTexture(const std::string& textureUrl);
-    void ReleaseTexture();
 
     VodInfoItem m_VodInfoItem;
     bool m_IsHover = false;
-    engine::Ref<engine::Sprite> m_OriginSprite;
+    float m_HoverTime = kDwell;
     bool m_OriginTaken = false;
-    engine::Ref<engine::Texture2D> m_Texture;
-    engine::Ref<engine::Sprite> m_Sprite;
-    std::unique_ptr<TextureDownloader> m_Downloader;
+    engine::Color m_OriginColor;
+    FilmPicture m_Picture;
     tween::Tween m_HoverInTween;
     engine::Vector2 m_TouchDownPos;
     bool m_TouchMoved = false;

@@ -1,5 +1,6 @@
 #include "apps/media/vod/CategroyFilmItemsHandle.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -7,9 +8,13 @@
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/vod/CategoryFilmItemRoot.h"
+#include "apps/media/vod/CategoryFilmItemView.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "tween/UITweens.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
@@ -41,6 +46,19 @@ void DropPlaceholders(VodChannelType type, const std::string& classification) {
 // The template sets the parts after the handle is added: they are taken on first use.
 void CategroyFilmItemsHandle::Bind() {
     if (!m_CanvasGroup && m_Content) m_CanvasGroup = m_Content->sceneObject()->GetComponent<engine::CanvasGroup>();
+    if (!m_ScrollRect && m_Tool) m_ScrollRect = m_Tool->sceneObject()->GetComponent<engine::ScrollRect>();
+    if (IsHaveTrand && !m_TrendsBound) {
+        m_TrendsBound = true;
+        engine::Ref<CategroyFilmItemsHandle> self(this);
+        if (m_ScrollRect)
+            m_ScrollToken = m_ScrollRect->onValueChanged().AddListener([self](const engine::Vector2& position) {
+                if (self) self->OnScroll(position);
+            });
+        if (m_Scrollbar)
+            m_BarToken = m_Scrollbar->onValueChanged().AddListener([self](float value) {
+                if (self) self->OnBarValueChange(value);
+            });
+    }
     if (m_Tool && m_ShowToken == 0) {
         engine::Ref<CategroyFilmItemsHandle> self(this);
         m_ShowToken = m_Tool->showInfoEvent.Subscribe([self](IScrollViewItem& row, int index) {
@@ -54,6 +72,30 @@ void CategroyFilmItemsHandle::OnDestroy() {
     m_GroupTweenHide.Kill();
     if (m_Tool && m_ShowToken != 0) m_Tool->showInfoEvent.Unsubscribe(m_ShowToken);
     m_ShowToken = 0;
+    if (m_ScrollRect && m_ScrollToken != 0) m_ScrollRect->onValueChanged().RemoveListener(m_ScrollToken);
+    if (m_Scrollbar && m_BarToken != 0) m_Scrollbar->onValueChanged().RemoveListener(m_BarToken);
+    m_ScrollToken = m_BarToken = 0;
+}
+
+void CategroyFilmItemsHandle::PlaceProgram() {
+    if (!m_ProgramTrans || !m_Content) return;
+    engine::Vector3 position = m_ProgramTrans->position();
+    position.y = m_Content->position().y + m_ProgramOffsetY;
+    m_ProgramTrans->SetPosition(position);
+}
+
+void CategroyFilmItemsHandle::OnScroll(const engine::Vector2&) {
+    PlaceProgram();
+    if (m_Scrollbar && m_ScrollRect) m_Scrollbar->SetValueWithoutNotify(1.0f - m_ScrollRect->verticalNormalizedPosition());
+}
+
+void CategroyFilmItemsHandle::OnBarValueChange(float value) {
+    if (m_ScrollRect) m_ScrollRect->SetVerticalNormalizedPosition(1.0f - value);
+}
+
+void CategroyFilmItemsHandle::Update() {
+    if (!IsHaveTrand || !m_ProgramTrans || !m_Content) return;
+    if (engine::Vector3::Distance(m_ProgramTrans->position(), m_Content->position()) < kProgramNear) PlaceProgram();
 }
 
 void CategroyFilmItemsHandle::GetCategoryDataInit(VodChannelType channelType, const std::string& classification, int pageNum,
@@ -118,6 +160,14 @@ void CategroyFilmItemsHandle::Init() {
     MaxIndex = total / kFilmsPerRow;
     const bool keep = m_IsSameType || !m_CategoryItem.Classification.empty();
     const bool inited = m_Tool->IsInited();
+    // The trends list's bar is as long as one row's share of the rows, but never shorter than 0.1.
+    struct BarSize {
+        CategroyFilmItemsHandle& handle;
+        ~BarSize() {
+            if (handle.IsHaveTrand && handle.m_Scrollbar && handle.MaxIndex > 0)
+                handle.m_Scrollbar->SetSize(std::max(1.0f / static_cast<float>(handle.MaxIndex), 0.1f));
+        }
+    } barSize{*this};
     auto top = [this](float y) {
         if (m_Content) m_Content->SetAnchoredPosition({m_Content->anchoredPosition().x, y});
     };
@@ -144,7 +194,11 @@ void CategroyFilmItemsHandle::Init() {
 }
 
 void CategroyFilmItemsHandle::ShowInfo(IScrollViewItem& row, int index) {
-    if (auto* films = dynamic_cast<CategoryFilmItemRoot*>(&row)) films->UpdateUI(m_CategoryItem, index);
+    if (auto* films = dynamic_cast<CategoryFilmItemRoot*>(&row)) {
+        for (const engine::Ref<CategoryFilmItemView>& poster : films->m_ItemList)
+            if (poster) poster->m_PubDetailView = m_PubDetailView;
+        films->UpdateUI(m_CategoryItem, index);
+    }
     if (!VodViewManager::PreLoadCategoryFilms(m_Type, m_CategoryItem.Classification, index)) return;
     std::shared_ptr<LiveInfoProxy> proxy = Proxy();
     if (!proxy) return;

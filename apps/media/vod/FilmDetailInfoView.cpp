@@ -43,16 +43,40 @@ void FilmDetailInfoView::SetInfoItem(const VodInfoItem& item) {
     SetInfo();
 }
 
+std::string FilmDetailInfoView::GenresText(const VodInfoItem& item) {
+    std::vector<std::string> genres;
+    for (const std::string& genre : item.genres) genres.push_back(VodViewManager::HandleFirstChar(genre));
+    return Join(genres, "   ");
+}
+
+bool FilmDetailInfoView::HasDateLine(const VodInfoItem& item) {
+    return !(item.pubYear.empty() && item.countryOfOrigin.empty() && (!item.videoDurationSecond || *item.videoDurationSecond < 1));
+}
+
+std::string FilmDetailInfoView::DateLine(const VodInfoItem& item) {
+    std::string line;
+    if (!item.pubYear.empty()) line += StringUtility::Format("{0} ", item.pubYear);
+    if (!item.countryOfOrigin.empty()) line += StringUtility::Format("({0}) ", item.countryOfOrigin);
+    const int duration = item.videoDurationSecond.value_or(0);
+    if (item.videoDurationSecond && duration > 0) {
+        line += "<color=\"A7A7A7\">";
+        if (duration >= 3600) line += StringUtility::Format("{0}h ", duration / 3600);
+        if (duration % 3600 >= 60) line += StringUtility::Format("{0}m ", duration % 3600 / 60);
+        line += "</color>";
+    }
+    return line;
+}
+
+std::string FilmDetailInfoView::NamesLine(const char* label, const std::vector<std::string>& names) {
+    return std::string(label) + "<color=\"A7A7A7\">" + Join(names, ", ") + "</color>";
+}
+
 void FilmDetailInfoView::SetInfo() {
     if (!m_HasItem) return;
     const VodInfoItem& item = m_VodInfoItem;
     SetText(m_FilmName, item.videoName);
 
-    if (!item.genres.empty()) {
-        std::vector<std::string> genres;
-        for (const std::string& genre : item.genres) genres.push_back(VodViewManager::HandleFirstChar(genre));
-        SetText(m_FilmCategory, Join(genres, "   "));
-    }
+    if (!item.genres.empty()) SetText(m_FilmCategory, GenresText(item));
     ShowText(m_FilmCategory, !item.genres.empty());
 
     const auto rating = [&](std::size_t index, const engine::Ref<engine::SceneObject>& box, const engine::Ref<engine::Text>& text) {
@@ -63,27 +87,12 @@ void FilmDetailInfoView::SetInfo() {
     rating(0, m_FilmRatingObjFirst, m_FilmRatingFirst);
     rating(1, m_FilmRatingObjSecond, m_FilmRatingSecond);
 
-    const int duration = item.videoDurationSecond.value_or(0);
-    const bool noDate = item.pubYear.empty() && item.countryOfOrigin.empty() && (!item.videoDurationSecond || duration < 1);
-    if (noDate) {
-        ShowText(m_FilmDate, false);
-    } else {
-        std::string line;
-        if (!item.pubYear.empty()) line += StringUtility::Format("{0} ", item.pubYear);
-        if (!item.countryOfOrigin.empty()) line += StringUtility::Format("({0}) ", item.countryOfOrigin);
-        if (item.videoDurationSecond && duration > 0) {
-            line += "<color=\"A7A7A7\">";
-            if (duration >= 3600) line += StringUtility::Format("{0}h ", duration / 3600);
-            if (duration % 3600 >= 60) line += StringUtility::Format("{0}m ", duration % 3600 / 60);
-            line += "</color>";
-        }
-        ShowText(m_FilmDate, true);
-        SetText(m_FilmDate, line);
-    }
+    ShowText(m_FilmDate, HasDateLine(item));
+    if (HasDateLine(item)) SetText(m_FilmDate, DateLine(item));
 
     const auto names = [](const engine::Ref<engine::Text>& text, const char* label, const std::vector<std::string>& list) {
         ShowText(text, !list.empty());
-        if (!list.empty()) SetText(text, std::string(label) + "<color=\"A7A7A7\">" + Join(list, ", ") + "</color>");
+        if (!list.empty()) SetText(text, NamesLine(label, list));
     };
     names(m_FilmDirector, "Director: ", item.director);
     names(m_FilmCast, "Cast: ", item.cast);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "apps/media/VodInfoItem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -17,6 +20,16 @@ class FilmDetailInfoView : public engine::Behaviour {
 public:
     void SetInfoItem(const VodInfoItem& item);
     const VodInfoItem& InfoItem() const { return m_VodInfoItem; }
+
+    // The lines the details panel and the film detail card share. The genres in title case joined
+    // by three blanks.
+    static std::string GenresText(const VodInfoItem& item);
+    // Whether the year, country and running time line has anything to show, and the line: "{0} ",
+    // "({0}) ", then the whole hours and minutes inside a grey colour tag.
+    static bool HasDateLine(const VodInfoItem& item);
+    static std::string DateLine(const VodInfoItem& item);
+    // The label, then the names joined by ", " inside a grey colour tag.
+    static std::string NamesLine(const char* label, const std::vector<std::string>& names);
 
     engine::Ref<engine::Text> m_FilmName;
     engine::Ref<engine::SceneObject> m_FilmCategoryObj;

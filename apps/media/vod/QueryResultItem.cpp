@@ -13,10 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Texture2D.h"
-#include "framework/http/TextureDownloader.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/controller/ControllerButton.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -50,8 +47,7 @@ void QueryResultItem::Start() {
 
 void QueryResultItem::OnDestroy() {
     m_Subscriptions.Clear();
-    m_Downloader.reset();
-    ReleaseIcon();
+    m_Picture.Release();
 }
 
 void QueryResultItem::OnHover() {
@@ -98,37 +94,19 @@ void QueryResultItem::RequestIcon() {
     const std::string url = VodViewManager::GetImageUrl(m_VodInfoItem, false);
     if (url.empty()) {
         ZVDebugger::Error("QueryResultItem, url is null or empty!");
+        // A picture still coming is an earlier film's.
+        m_Picture.Cancel();
         return;
     }
     ZVDebugger::Info("QueryResultItem, url = " + url);
-    m_Downloader = std::make_unique<TextureDownloader>(url);
+    if (m_Picture.image() != m_ResultIcon) m_Picture.SetImage(m_ResultIcon);
     engine::Ref<QueryResultItem> self(this);
-    m_Downloader->DownloadImages([self](bool ok, const engine::Ref<engine::Texture2D>& texture) {
-        if (!self) {
-            if (texture) engine::Object::Destroy(texture);
-            return;
-        }
-        if (!ok || !texture || !self->m_ResultIcon) {
-            ZVDebugger::Error("QueryResultItem, picture download failed");
-            if (texture) engine::Object::Destroy(texture);
-            return;
-        }
-        self->ReleaseIcon();
-        self->m_IconTexture = texture;
-        self->m_IconSprite = engine::Sprite::Create(
-            texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-            engine::Vector2(0.5f, 0.5f));
-        self->m_ResultIcon->SetSprite(self->m_IconSprite);
-        self->m_ResultIcon->SetColor(engine::Color(1, 1, 1, 1));
-    });
-}
-
-void QueryResultItem::ReleaseIcon() {
-    if (m_ResultIcon && m_IconSprite) m_ResultIcon->SetSprite(nullptr);
-    if (m_IconSprite) engine::Object::Destroy(m_IconSprite);
-    if (m_IconTexture) engine::Object::Destroy(m_IconTexture);
-    m_IconSprite = nullptr;
-    m_IconTexture = nullptr;
+    const bool asked = m_Picture.Load(
+        url, [] { ZVDebugger::Error("QueryResultItem, picture download failed"); },
+        [self] {
+            if (self && self->m_ResultIcon) self->m_ResultIcon->SetColor(engine::Color(1, 1, 1, 1));
+        });
+    if (!asked) ZVDebugger::Error("QueryResultItem, TextureDownloader is error!");
 }
 
 void QueryResultItem::Update() {

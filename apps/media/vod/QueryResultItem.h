@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apps/media/VodInfoItem.h"
+#include "apps/media/vod/FilmPicture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -21,7 +22,6 @@ namespace dirudu {
 class ARInteractiveItem;
 class CustomSlider;
 class MXTweenButton;
-class TextureDownloader;
 
 // The list a result item belongs to.
 enum class QueryType { Query = 0, History = 1, Relate = 2 };
@@ -61,15 +61,12 @@ private:
     void OnHover();
     void OnOut();
     void RequestIcon();
-    void ReleaseIcon();
 
     QueryType m_QueryType = QueryType::Query;
     VodInfoItem m_VodInfoItem;
     bool m_HasItem = false;
     engine::Ref<engine::Canvas> m_Canvas;
-    std::unique_ptr<TextureDownloader> m_Downloader;
-    engine::Ref<engine::Texture2D> m_IconTexture;
-    engine::Ref<engine::Sprite> m_IconSprite;
+    FilmPicture m_Picture;
     Subscriptions m_Subscriptions;
 };
 

@@ -27,6 +27,7 @@ namespace dirudu {
 class ARInteractiveItem;
 class AdvertHandle;
 class CustomSlider;
+class DoubleSpeedHandle;
 class FilmDetailInfoView;
 class MXTweenButton;
 class RelatedView;
@@ -126,6 +127,9 @@ public:
     engine::Ref<engine::SceneObject> m_AdCloudLoadingObj, m_AdCloudCloseObj;
     engine::Ref<RelatedView> m_RelatedView;
     engine::Ref<FilmDetailInfoView> m_FilmDetailInfoView;
+    // The speed button has no action of its own: its area pops the speed panel out on hover.
+    engine::Ref<MXTweenButton> m_DoubleSpeedBtn;
+    engine::Ref<DoubleSpeedHandle> m_DoubleSpeedHandle;
     engine::Ref<engine::CanvasGroup> m_RelateTipGroup;
     engine::Ref<engine::SceneObject> m_RelateTipObj, m_FilmTipObj;
     engine::Ref<ARInteractiveItem> m_RelateTipInter, m_FilmTipInter;

@@ -6,6 +6,7 @@
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeManager.h"
+#include "apps/media/vod/PublicityView.h"
 #include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/VodMoveWidgetBarUIView.h"
 #include "apps/media/vod/WatchNowViewHandle.h"
@@ -214,13 +215,25 @@ void LiveProgramMainView::ChooseChannel(VodChannelType type) {
     }
 }
 
+void LiveProgramMainView::OnTrendsClick(VodChannelType type) {
+    if (!m_PublicityView) return;
+    m_PublicityView->SetType(type);
+    m_PublicityView->Refresh(type);
+}
+
 void LiveProgramMainView::OnClickCategoryBtn(VodChannelType type, const std::string& categoryName) {
-    (void)type;
     std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    if (!facade || !facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME)) return;
+    std::shared_ptr<LiveInfoProxy> proxy = facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
+    if (!proxy) return;
     if (m_TVCategoryItem) m_TVCategoryItem->SetBtnSelectedState(categoryName);
     const bool trends = categoryName == LiveInfoProxy::TrendsStr;
     for (const engine::Ref<engine::SceneObject>& object : {m_ProgramRoot, m_CategoryMaskObj, m_CateScrollBarObj}) Show(object, trends);
+    if (trends) {
+        engine::Ref<LiveProgramMainView> self(this);
+        proxy->GetRequestTrendsData(type, [self](VodChannelType channel) {
+            if (self) self->OnTrendsClick(channel);
+        });
+    }
     Show(m_NoNetObj, false);
 }
 

@@ -17,6 +17,7 @@ namespace dirudu {
 
 class BtnHandleView;
 class LivePreview;
+class PublicityView;
 class QueryHandleView;
 class TVCategoryItem;
 
@@ -45,6 +46,8 @@ public:
     void OnClickBloodyBtn() { ChooseChannel(VodChannelType::Bloody); }
     // A category of the bar was chosen: the trends objects show for "Trends" only.
     void OnClickCategoryBtn(VodChannelType type, const std::string& categoryName);
+    // The featured films of a channel arrived: the strip shows them.
+    void OnTrendsClick(VodChannelType type);
     // Reloads "Continue to watch" while online on the TV-show or movie tab.
     void HistoryHandle();
 
@@ -77,6 +80,7 @@ public:
     engine::Ref<BtnHandleView> m_WathchNowBtn, m_TVProgramBtn, m_TVShowBtn, m_MoviesBtn, m_YoutubeBtn;
     engine::Ref<BtnHandleView> m_ContvBtn, m_BloodyBtn;
     engine::Ref<QueryHandleView> m_QueryHandleView;
+    engine::Ref<PublicityView> m_PublicityView;
     engine::Ref<TVCategoryItem> m_TVCategoryItem;
     std::vector<engine::Ref<BtnHandleView>> m_ChanenlBtns;
     std::vector<engine::Ref<BtnHandleView>> m_TVBtns;

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "apps/media/online/YoutubeTemplates.h"
 #include "apps/media/vod/AdvertHandle.h"
 #include "apps/media/vod/CategoryFilmItemRoot.h"
 #include "apps/media/vod/CategoryFilmItemView.h"
 #include "apps/media/vod/CategroyFilmItemsHandle.h"
+#include "apps/media/vod/DoubleSpeedHandle.h"
+#include "apps/media/vod/EpisodesViewHandle.h"
+#include "apps/media/vod/PublicityDetailView.h"
+#include "apps/media/vod/PublicityView.h"
 #include "apps/media/vod/FilmDetailInfoView.h"
 #include "apps/media/vod/QueryHandleView.h"
 #include "apps/media/vod/QueryResultItem.h"
@@ -41,7 +46,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "home/shell/statusbar/VolumeView.h"
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -49,6 +56,7 @@
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/sliders/CustomSlider.h"
+#include "ui/views/paging/InfiniteScrollPageView.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 
 namespace dirudu {
@@ -370,6 +378,9 @@ Ref<SceneObject> BuildCategoryButton() {
 // A row of the category grid: four posters, each its picture over its title.
 Ref<SceneObject> BuildCategoryFilmRow() {
     Ref<engine::RectTransform> root = NewRect("CategoryFilmItemRoot", {}, {0, 0}, {kGridWidth, kGridRowHeight});
+    // Placed from the content's upper left corner, as the list computes its places.
+    root->SetAnchorMin({0, 1});
+    root->SetAnchorMax({0, 1});
     Ref<CategoryFilmItemRoot> row = root->sceneObject()->AddComponent<CategoryFilmItemRoot>();
     for (int i = 0; i < 4; ++i) {
         const Vector2 at{(static_cast<float>(i) - 1.5f) * kPosterStep, 0};
@@ -383,6 +394,51 @@ Ref<SceneObject> BuildCategoryFilmRow() {
         row->m_ItemList.push_back(view);
     }
     return root->sceneObject();
+}
+
+constexpr float kStripHeight = 400.0f;
+constexpr const char* kPublicityPage = "Prefab/PublicityPage";
+constexpr const char* kPublicityItem = "Prefab/PublicityItem";
+
+Ref<SceneObject> BuildPublicityPage() { return NewRect("PublicityPage", {}, {0, 0}, {kGridWidth, kStripHeight})->sceneObject(); }
+
+// A featured film: its background picture across the item, its picture at the left and its name.
+Ref<SceneObject> BuildPublicityItem() {
+    const Vector2 size{kGridWidth - 40, kStripHeight - 20};
+    Ref<engine::RectTransform> root = NewRect("PublicityItem", {}, {0, 0}, size);
+    Ref<PublicityItem> item = root->sceneObject()->AddComponent<PublicityItem>();
+    item->m_RectTrans = root;
+    item->m_BgIcon = Graphic<engine::Image>("BgIcon", root, {0, 0}, size, Color(0.18f, 0.18f, 0.22f, 1), true);
+    item->m_Btn = item->m_BgIcon->sceneObject()->AddComponent<MXTweenButton>();
+    item->m_Inter = item->m_Btn;
+    item->m_Icon = Graphic<engine::Image>("Icon", root, {-size.x / 2 + 150, 0}, {240, size.y - 40}, kWhite);
+    Ref<engine::Image> shade = Graphic<engine::Image>("NameBg", root, {120, -size.y / 2 + 40}, {size.x - 300, 60}, Color(0, 0, 0, 0.6f));
+    (void)shade;
+    item->m_NameStr = Label("Name", root, {120, -size.y / 2 + 40}, {size.x - 320, 60}, 32, "", engine::TextAnchor::MiddleLeft);
+    item->m_NameStr->SetSupportRichText(true);
+    return root->sceneObject();
+}
+
+// The strip of featured films above the trends rows, inside the list's content so it scrolls with
+// them: a paged view of three pages, one featured item each.
+Ref<PublicityView> BuildFeaturedStrip(const Ref<engine::RectTransform>& content) {
+    Ref<engine::RectTransform> strip = NewRect("PublicityView", content, {kGridWidth / 2, -kStripHeight / 2 - 10}, {kGridWidth, kStripHeight});
+    strip->SetAnchorMin({0, 1});
+    strip->SetAnchorMax({0, 1});
+    Ref<InfiniteScrollPageView> pages = strip->sceneObject()->AddComponent<InfiniteScrollPageView>();
+    pages->scrollDirection = InfiniteScrollPageView::ScrollDirection::Horizontal;
+    pages->pagesContainter = strip;
+    pages->pagePrefab = kPublicityPage;
+    Ref<engine::Transform>* anchors[] = {&pages->m_Anchor_0, &pages->m_Anchor_1, &pages->m_Anchor_2, &pages->m_Anchor_3, &pages->m_Anchor_4};
+    for (int i = 0; i < 5; ++i) {
+        Ref<SceneObject> anchor = SceneObject::Create("Anchor_" + std::to_string(i), strip);
+        anchor->transform()->SetLocalPosition(Vector3((static_cast<float>(i) - 2.0f) * kGridWidth, 0, 0));
+        *anchors[i] = anchor->transform();
+    }
+    Ref<PublicityView> view = strip->sceneObject()->AddComponent<PublicityView>();
+    view->scrollPageView = pages;
+    view->m_ItemObj = kPublicityItem;
+    return view;
 }
 
 // A category grid of the TV-show and movie tabs: a vertical recycling list of poster rows and the
@@ -406,7 +462,8 @@ Ref<CategroyFilmItemsHandle> BuildCategoryGrid(const char* name, const Ref<Trans
     Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize({kGridWidth, kGridRowHeight});
     grid->SetSpacing({0, 10});
-    grid->SetPadding(engine::RectOffset(0, 0, 10, 10));
+    // The trends rows start below the featured strip.
+    grid->SetPadding(engine::RectOffset(0, 0, trends ? static_cast<int>(kStripHeight) + 20 : 10, 10));
     grid->SetConstraintCount(1);
     // The list places its rows itself.
     grid->SetEnabled(false);
@@ -420,7 +477,39 @@ Ref<CategroyFilmItemsHandle> BuildCategoryGrid(const char* name, const Ref<Trans
     handle->m_Content = content;
     handle->m_TipText = Label("TipText", root, {0, 0}, {kGridWidth, 50}, 28, "No films in this category")->sceneObject();
     handle->m_TipText->SetActive(false);
+    if (trends) {
+        Ref<PublicityView> strip = BuildFeaturedStrip(content);
+        handle->m_ProgramTrans = strip->transform();
+        // The strip's own place above the content's top corner, in this canvas's metres.
+        handle->m_ProgramOffsetY = (-kStripHeight / 2 - 10) * kMainViewUnit;
+    }
     return handle;
+}
+
+constexpr const char* kEpiItem = "Prefab/EpiItem";
+constexpr const char* kEpisodesItem = "Prefab/EpisodesItem";
+
+// A group tab of the episode selector.
+Ref<SceneObject> BuildEpiItem() {
+    Ref<MXTweenButton> button = Button("EpiItem", {}, {0, 0}, {100, 40}, "", Color(1, 1, 1, 0.08f));
+    Ref<EpiItemHandle> tab = button->sceneObject()->AddComponent<EpiItemHandle>();
+    tab->m_Btn = button;
+    tab->m_ARInter = button;
+    tab->m_SeletedText = Label("Selected", button->transform(), {0, 0}, {100, 40}, 22, "");
+    tab->m_SeletedText->SetColor(kAccent);
+    tab->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, {100, 40}, 20, "");
+    return button->sceneObject();
+}
+
+// An episode button: its number, or the playing marker in its place.
+Ref<SceneObject> BuildEpisodesItem() {
+    Ref<MXTweenButton> button = Button("EpisodesItem", {}, {0, 0}, {48, 44}, "", Color(1, 1, 1, 0.08f));
+    Ref<EpisodesItem> episode = button->sceneObject()->AddComponent<EpisodesItem>();
+    episode->m_ClickBtn = button;
+    episode->m_EpisodesIndex = Label("Index", button->transform(), {0, 0}, {48, 44}, 22, "");
+    episode->m_LivingObj = Graphic<engine::Image>("Living", button->transform(), {0, 0}, {20, 20}, kAccent)->sceneObject();
+    episode->m_LivingObj->SetActive(false);
+    return button->sceneObject();
 }
 
 // A labelled line of the details panel.
@@ -468,6 +557,24 @@ void BuildVodSidePanels(const Ref<VodWindowView>& window, const Ref<engine::Rect
     info->m_FilmCast = DetailLine("FilmCast", details, panelHeight / 2 - 320, 70, 24);
     info->m_FilmDescribe = DetailLine("FilmDescribe", details, -60, 420, 22);
     info->m_EpisodesObj = NewRect("Episodes", details, {0, -panelHeight / 2 + 60}, {500, 100})->sceneObject();
+    // The episode selector under the details, tabs above their nine buttons.
+    Ref<engine::RectTransform> selector = NewRect("EpisodesViewHandle", details, {0, -panelHeight / 2 + 60}, {500, 100});
+    Ref<EpisodesViewHandle> episodes = selector->sceneObject()->AddComponent<EpisodesViewHandle>();
+    Ref<engine::RectTransform> tabs = NewRect("EpisodesContent", selector, {0, 30}, {500, 40});
+    Ref<engine::HorizontalLayoutGroup> tabRow = tabs->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    tabRow->SetSpacing(8.0f);
+    tabRow->SetChildForceExpandWidth(false);
+    tabRow->SetChildControlWidth(false);
+    Ref<engine::RectTransform> buttons = NewRect("EpiInfoContent", selector, {0, -20}, {500, 44});
+    Ref<engine::HorizontalLayoutGroup> buttonRow = buttons->sceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    buttonRow->SetSpacing(6.0f);
+    buttonRow->SetChildForceExpandWidth(false);
+    buttonRow->SetChildControlWidth(false);
+    episodes->m_EpisodesContent = tabs;
+    episodes->m_EpiItemObj = kEpiItem;
+    episodes->m_EpiInfoContent = buttons;
+    episodes->m_EpiInfoItemObj = kEpisodesItem;
+    info->m_EpisodesViewHandle = selector->sceneObject();
     window->m_FilmDetailInfoView = info;
 
     Ref<engine::RectTransform> tips = NewRect("RelateTipGroup", canvas, {0, kWindowHeight / 2 + 140}, {900, 60});
@@ -530,6 +637,35 @@ void BuildAdvertLayer(const Ref<VodWindowView>& window, const Ref<engine::RectTr
     window->m_AdvertHandle = advert;
 }
 
+// The speed button of the film window's board and, above it, its five speeds, which pop out while
+// the laser rests on the button or on them.
+void BuildSpeedPanel(const Ref<VodWindowView>& window, const Ref<engine::RectTransform>& board, const Ref<LiveMediaPlayer>& player) {
+    Ref<engine::Image> area = Graphic<engine::Image>("DoubleSpeedBtnView", board, {kWindowWidth / 2 - 235, -20}, {90, 80},
+                                                     Color(1, 1, 1, 0.01f), true);
+    Ref<DoubleSpeedBtnView> pop = area->sceneObject()->AddComponent<DoubleSpeedBtnView>();
+    pop->m_Inter = area->sceneObject()->AddComponent<ARInteractiveItem>();
+    pop->m_BgObj = Graphic<engine::Image>("Bg", area->transform(), {0, 0}, {90, 80}, Color(1, 1, 1, 0.15f))->sceneObject();
+    window->m_DoubleSpeedBtn = Button("DoubleSpeedBtn", area->transform(), {0, 0}, {90, 80}, "Speed", Color(0, 0, 0, 0));
+    Ref<engine::RectTransform> items = NewRect("DoubleSpeedItemRoot", area->transform(), {0, 40}, {90, 0});
+    pop->m_DoubleSpeedItemRootObj = items->sceneObject();
+    Ref<DoubleSpeedHandle> speeds = items->sceneObject()->AddComponent<DoubleSpeedHandle>();
+    speeds->m_MediaPlayer = player;
+    const char* labels[] = {"0.5x", "0.75x", "1x", "1.5x", "2x"};
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 size{90, 46};
+        Ref<MXTweenButton> button = Button(std::string("Speed") + labels[i], items, {0, 30.0f + 50.0f * static_cast<float>(i)},
+                                           size, "", Color(0, 0, 0, 0.7f));
+        Ref<BtnHandleView> handle = button->sceneObject()->AddComponent<BtnHandleView>();
+        handle->m_Btn = button;
+        handle->m_ARInter = button;
+        handle->m_SeletedText = Label("Selected", button->transform(), {0, 0}, size, 22, labels[i]);
+        handle->m_SeletedText->SetColor(kAccent);
+        handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, size, 20, labels[i]);
+        speeds->m_BtnHandleViewList.push_back(handle);
+    }
+    window->m_DoubleSpeedHandle = speeds;
+}
+
 // The film window: the film's surface (protected or not) under its cover, the bar, the control
 // board with play, pause, 15 s back and forward, the progress bar and its times, the replay
 // button, and theatre beside the window.
@@ -576,6 +712,7 @@ Ref<SceneObject> BuildVodWindow() {
     window->m_Slider = bar->sceneObject()->AddComponent<CustomSlider>();
     window->m_Slider->m_Fill = fill;
     bar->sceneObject()->AddComponent<ARInteractiveItem>();
+    BuildSpeedPanel(window, board, player);
     window->m_ReplayBtn = Button("ReplayBtn", canvas, {0, 0}, {200, 200}, "Replay");
     window->m_OperateTitleObj = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
     window->m_OperateTitleObj->SetActive(false);
@@ -704,9 +841,14 @@ void LiveTemplates::Register() {
     dirudu::Register(QueryResultItem::Template, BuildQueryResultItem);
     dirudu::Register(VodProgramCategoryItem::Template, BuildCategoryButton);
     dirudu::Register(CategoryFilmItemRoot::Template, BuildCategoryFilmRow);
+    dirudu::Register(kPublicityPage, BuildPublicityPage);
+    dirudu::Register(kEpiItem, BuildEpiItem);
+    dirudu::Register(kEpisodesItem, BuildEpisodesItem);
+    dirudu::Register(kPublicityItem, BuildPublicityItem);
     dirudu::Register(CollectView::Template, BuildCollectView);
     dirudu::Register("Prefab/CollectViewItem", BuildCollectItem);
     WatchNowTemplates::Register();
+    YoutubeTemplates::Register();
 }
 
 namespace {
@@ -757,7 +899,11 @@ Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 posit
     list->SetPivot({0.5f, 1});
     Ref<QueryResultView> results = list->sceneObject()->AddComponent<QueryResultView>();
     Ref<engine::RectTransform> content = NewRect("Content", list, {0, 0}, {width, height - 140});
+    // Hung from the list's top, so the list's scroll reset (anchored y 0) shows its first item under the title.
+    content->SetAnchorMin({0.5f, 1});
+    content->SetAnchorMax({0.5f, 1});
     content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
     content->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
     rows->SetSpacing(10.0f);
@@ -772,6 +918,61 @@ Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 posit
     results->m_NoResultText = panel->m_NoResultText;
     panel->m_QueryResultView = results;
     return panel;
+}
+
+// The film detail card over the search panel's place: texts down its left, the poster at its top
+// right and three screenshot slots that change places along its foot.
+Ref<PublicityDetailView> BuildDetailCard(const Ref<Transform>& parent, Vector2 position, float height) {
+    const float width = 480;
+    Ref<engine::RectTransform> root = NewRect("PublicityDetailView", parent, position, {width, height});
+    Graphic<engine::Image>("Bg", root, {0, 0}, {width, height}, Color(0.1f, 0.1f, 0.13f, 0.97f));
+    Ref<PublicityDetailView> card = root->sceneObject()->AddComponent<PublicityDetailView>();
+    const float top = height / 2;
+    const float left = -width / 2 + 20;
+    auto line = [&](const char* name, float y, float h, int size) {
+        Ref<engine::Text> text = Label(name, root, {left + 150, y}, {300, h}, size, "", engine::TextAnchor::UpperLeft);
+        text->SetSupportRichText(true);
+        return text;
+    };
+    card->m_VerticalIcon = Graphic<engine::Image>("VerticalIcon", root, {width / 2 - 90, top - 130}, {150, 220}, kWhite);
+    card->m_OriginIcon = Graphic<engine::Image>("OriginIcon", root, {width / 2 - 90, top - 130}, {150, 220}, kWhite);
+    card->m_FilmName = line("FilmName", top - 40, 50, 30);
+    card->m_FilmName->rectTransform()->SetAnchoredPosition({left + 130, top - 40});
+    card->m_FilmName->rectTransform()->SetSizeDelta({260, 50});
+    const char* boxes[] = {"RatingFirst", "RatingSecond"};
+    Ref<SceneObject>* boxFields[] = {&card->m_FilmRatingObjFirst, &card->m_FilmRatingObjSecond};
+    Ref<engine::Text>* textFields[] = {&card->m_FilmRatingFirst, &card->m_FilmRatingSecond};
+    for (int i = 0; i < 2; ++i) {
+        Ref<engine::Image> box = Graphic<engine::Image>(boxes[i], root, {left + 40 + 90.0f * static_cast<float>(i), top - 95}, {80, 34},
+                                                        Color(1, 1, 1, 0.15f));
+        *boxFields[i] = box->sceneObject();
+        *textFields[i] = Label("Code", box->transform(), {0, 0}, {80, 34}, 20, "");
+    }
+    card->m_FilmCategoryText = line("FilmCategory", top - 125, 34, 22);
+    card->m_FilmDurationText = line("FilmDuration", top - 160, 34, 22);
+    card->m_FilmDirectoryText = line("FilmDirector", top - 195, 34, 20);
+    card->m_StarringName = line("FilmCast", top - 230, 60, 20);
+    card->m_FilmDetailText = Label("FilmDetail", root, {0, top - 350}, {width - 40, 150}, 22, "", engine::TextAnchor::UpperLeft);
+    // The three screenshot places, the front one largest.
+    Ref<engine::RectTransform> shots = NewRect("Screenshots", root, {0, -height / 2 + 140}, {width, 240});
+    const Vector3 places[] = {{0, 0, 0}, {-130, 10, 0}, {130, 10, 0}};
+    const float scales[] = {1.0f, 0.7f, 0.7f};
+    std::vector<Ref<Transform>> markers;
+    for (int i = 0; i < 3; ++i) {
+        Ref<SceneObject> marker = SceneObject::Create("PosterPos" + std::to_string(i), shots);
+        marker->transform()->SetLocalPosition(places[i]);
+        marker->transform()->SetLocalScale(Vector3::one * scales[i]);
+        markers.push_back(marker->transform());
+    }
+    Ref<engine::Image>* icons[] = {&card->m_PosterIcon0, &card->m_PosterIcon1, &card->m_PosterIcon2};
+    for (int i = 0; i < 3; ++i) {
+        Ref<engine::Image> shot = Graphic<engine::Image>("PosterIcon" + std::to_string(i), shots, {0, 0}, {260, 150}, kWhite);
+        *icons[i] = shot;
+        Ref<PosterHandle> slot = shot->sceneObject()->AddComponent<PosterHandle>();
+        slot->m_PosterPosList = markers;
+        card->m_PosterHandleList.push_back(slot);
+    }
+    return card;
 }
 
 }  // namespace
@@ -818,7 +1019,9 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     }
     Ref<engine::RectTransform> tv = panel("TvRootView");
     view->m_TvRootView = tv->sceneObject();
-    view->m_YoutubeRootView = panel("YoutubeRootView")->sceneObject();
+    Ref<engine::RectTransform> youtube = panel("YoutubeRootView");
+    view->m_YoutubeRootView = youtube->sceneObject();
+    YoutubeTemplates::BuildTab(youtube);
     // The posters stand in metres before the panel, outside its canvas's units.
     Ref<WatchNowViewHandle> watchNow = WatchNowTemplates::BuildTab(view->transform());
     watchNow->transform()->SetLocalPosition(Vector3(0, -0.04f, -0.05f));
@@ -852,10 +1055,28 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     view->m_TrandCategoryItemRoot = categories->m_TrandHandle->sceneObject();
     view->m_ProgramRoot = child("ProgramRoot", tv);
     view->m_CategoryMaskObj = child("CategoryMaskObj", tv);
-    view->m_CateScrollBarObj = child("CateScrollBarObj", tv);
     view->m_NoNetObj = Label("NoNetObj", canvas, {0, -60}, {900, 60}, 34, "No network")->sceneObject();
     BuildChannelButtons(view, tv);
     view->m_QueryHandleView = BuildQueryPanel(tv, {tv->sizeDelta().x / 2 - 250, 0}, tv->sizeDelta().y);
+    Ref<PublicityDetailView> card = BuildDetailCard(tv, {tv->sizeDelta().x / 2 - 250, 0}, tv->sizeDelta().y - 20);
+    card->m_QueryHandleView = view->m_QueryHandleView;
+    view->m_PublicityView = categories->m_TrandHandle->m_ProgramTrans->sceneObject()->GetComponent<PublicityView>();
+    view->m_PublicityView->m_PubDetailView = card;
+    for (const Ref<CategroyFilmItemsHandle>& grid : {categories->m_Handle, categories->m_TrandHandle}) grid->m_PubDetailView = card;
+    // The trends list's scroll bar, at its right.
+    Ref<engine::Image> track = Graphic<engine::Image>("CateScrollBarObj", tv, {gridAt.x + kGridWidth / 2 + 12, gridAt.y}, {12, gridHeight},
+                                                      Color(1, 1, 1, 0.08f), true);
+    Ref<engine::Image> thumb = Graphic<engine::Image>("Handle", track->transform(), {0, 0}, {12, gridHeight}, Color(1, 1, 1, 0.5f));
+    thumb->rectTransform()->SetAnchorMin({0, 0});
+    thumb->rectTransform()->SetAnchorMax({1, 1});
+    thumb->rectTransform()->SetSizeDelta({0, 0});
+    Ref<engine::Scrollbar> scrollbar = track->sceneObject()->AddComponent<engine::Scrollbar>();
+    scrollbar->SetHandleRect(thumb->rectTransform());
+    scrollbar->SetDirection(engine::Scrollbar::Direction::TopToBottom);
+    track->sceneObject()->AddComponent<ARInteractiveItem>();
+    categories->m_TrandHandle->m_Scrollbar = scrollbar;
+    if (view->m_CateScrollBarObj) engine::Object::Destroy(view->m_CateScrollBarObj);
+    view->m_CateScrollBarObj = track->sceneObject();
 }
 
 }  // namespace dirudu

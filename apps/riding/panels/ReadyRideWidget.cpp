@@ -12,6 +12,7 @@
 #include "apps/riding/panels/PlayerVideoWidgetMediator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -148,6 +149,12 @@ engine::Routine ReadyRideWidget::AsyncCountDown() {
     } else {
         ShowNumber();
     }
+    if (!m_StartEffectTemplate.empty() && engine::Templates::Exists(m_StartEffectTemplate))
+        if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance()) {
+            m_StartEffect = engine::Templates::Instantiate(m_StartEffectTemplate, manager->transform());
+            m_StartEffect->SetActive(true);
+            engine::Object::Destroy(m_StartEffect, kStartEffectSeconds);
+        }
     m_CountDown = {};
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
     if (std::shared_ptr<PlayerVideoWidgetMediator> video =

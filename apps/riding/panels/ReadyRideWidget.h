@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "apps/riding/TweenScaleWidget.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -9,6 +11,7 @@
 
 namespace engine {
 class Image;
+class SceneObject;
 class Text;
 class Transform;
 }  // namespace engine
@@ -24,6 +27,7 @@ class ReadyRideWidget : public TweenScaleWidget {
 public:
     static constexpr float kLeadSeconds = 1.0f;
     static constexpr int kCountdownSeconds = 5;
+    static constexpr float kStartEffectSeconds = 1.5f;
 
     engine::Ref<engine::Transform> m_CountdownParent;
     engine::Ref<engine::Transform> m_WarningPanel;
@@ -35,6 +39,8 @@ public:
     engine::Ref<ButtonInteractive> m_EntryButton;
     // Shows the countdown's number.
     engine::Ref<engine::Text> m_NumberText;
+    // Shown for kStartEffectSeconds when the ride starts; none for no effect.
+    std::string m_StartEffectTemplate;
     float m_Duration = 0.7f;
 
     int ID() const override { return static_cast<int>(EActionType::ReadyRideWidget); }
@@ -45,6 +51,8 @@ public:
     void OnBackBtnClick();
     bool IsCounting() const { return m_CountDown.IsRunning(); }
     int SpriteIndex() const { return m_spriteIndex; }
+    // The start effect while it lives.
+    engine::Ref<engine::SceneObject> StartEffect() const { return m_StartEffect; }
 
 protected:
     void Awake() override;
@@ -64,6 +72,7 @@ private:
     engine::Vector3 m_WaringOrigPosition;
     engine::RoutineHandle m_CountDown;
     tween::Tween m_WarningTween;
+    engine::Ref<engine::SceneObject> m_StartEffect;
 };
 
 }  // namespace dirudu

@@ -18,7 +18,9 @@ bool RideCompleteMediator::FindWidget() {
 }
 
 void RideCompleteMediator::Open() {
-    if (FindWidget()) m_RideCompleteWidget->Open();
+    if (!FindWidget()) return;
+    m_RideCompleteWidget->Open();
+    ZVLogger::Info("[bicycle] the ride summary shows");
 }
 
 void RideCompleteMediator::UpdateUI(float costTime) {

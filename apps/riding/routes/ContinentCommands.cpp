@@ -49,7 +49,10 @@ void ShowContinentPathCommand::Execute(const mvc::Notification& notification) {
         ZVLogger::Error("[bicycle] SelectPathWidget ==null!");
         return;
     }
-    if (BicycleItemDataPtr route = proxy->GetBicycleItemData(itemIndex)) title->ChangeContinentTitle(route->continent);
+    if (BicycleItemDataPtr route = proxy->GetBicycleItemData(itemIndex)) {
+        title->ChangeContinentTitle(route->continent);
+        ZVLogger::Info("[bicycle] the list shows the continent " + route->continent);
+    }
 }
 
 void RotateEarthCommand::Execute(const mvc::Notification& notification) {

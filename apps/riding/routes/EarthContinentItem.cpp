@@ -30,6 +30,15 @@ std::shared_ptr<EarthContinentItemMediator> Markers() {
 void EarthContinentItem::Init() {
     m_OrgScale = transform()->localScale();
     if (m_ContinentKey.empty()) m_ContinentKey = sceneObject()->name();
+    const auto child = [this](int index) {
+        return index < transform()->childCount() ? transform()->GetChild(index) : engine::Ref<engine::Transform>();
+    };
+    if (engine::Ref<engine::Transform> halo = child(0); halo && !m_HaloIcon) m_HaloIcon = halo->sceneObject()->GetComponent<engine::Image>();
+    if (engine::Ref<engine::Transform> outline = child(1); outline && !m_OutLineIcon)
+        m_OutLineIcon = outline->sceneObject()->GetComponent<engine::Image>();
+    if (engine::Ref<engine::Transform> name = child(2); name && !m_NameText) m_NameText = name->sceneObject()->GetComponent<engine::Text>();
+    if (engine::Ref<engine::Transform> routes = child(3); routes && !m_RoutesText)
+        m_RoutesText = routes->sceneObject()->GetComponent<engine::Text>();
 }
 
 void EarthContinentItem::Start() {

@@ -17,6 +17,8 @@ namespace dirudu {
 
 // A continent's marker on the globe: its name and number of routes, a halo and outline while it
 // is the current continent, larger while it is the nearest one. It faces away from the globe.
+// Unless given, its key is its object's name and its halo, outline, name and routes texts are its
+// first four children.
 class EarthContinentItem : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> parent;

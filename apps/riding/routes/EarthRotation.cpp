@@ -66,18 +66,38 @@ int EarthRotation::GetMinAngleIndex() const {
     return index;
 }
 
-engine::Vector3 EarthRotation::GetLaserTopPos() const {
-    if (!m_TrackerAncher) return m_LaserTopPos;
-    const engine::Vector3 toGlobe = (transform()->position() - m_TrackerAncher->position()).Normalized();
-    const float theta = engine::Vector3::Angle(m_TrackerAncher->forward(), engine::Vector3::forward) * 3.14159265f / 180.0f;
+bool EarthRotation::LaserPointOf(const engine::Ref<engine::Transform>& anchor, const engine::Vector3& centre, engine::Vector3& point) {
+    if (!anchor) return false;
+    const engine::Vector3 toGlobe = (centre - anchor->position()).Normalized();
+    const float theta = engine::Vector3::Angle(anchor->forward(), engine::Vector3::forward) * 3.14159265f / 180.0f;
     const float cosTheta = std::cos(theta);
-    if (std::abs(cosTheta) < 1e-4f) return m_LaserTopPos;
-    return m_TrackerAncher->position() + m_TrackerAncher->forward() * (toGlobe.z / cosTheta);
+    // A laser across the world's forward axis has no point to divide out: the globe would turn by NaN.
+    if (std::abs(cosTheta) < kMinLaserCos) return false;
+    point = anchor->position() + anchor->forward() * (toGlobe.z / cosTheta);
+    return true;
 }
 
-void EarthRotation::Turn(const engine::Vector3& axis, float degrees) {
-    if (axis.SqrMagnitude() < 1e-8f || degrees == 0.0f) return;
-    transform()->SetRotation(engine::Quaternion::AngleAxis(degrees, axis.Normalized()) * transform()->rotation());
+void EarthRotation::TurnAbout(const engine::Ref<engine::Transform>& globe, const engine::Vector3& axis, float degrees) {
+    if (!globe || axis.SqrMagnitude() < 1e-8f || degrees == 0.0f) return;
+    globe->SetRotation(engine::Quaternion::AngleAxis(degrees, axis.Normalized()) * globe->rotation());
+}
+
+void EarthRotation::TurnByLaser(const engine::Ref<engine::Transform>& globe, const engine::Vector3& from, const engine::Vector3& to, float speed) {
+    TurnAbout(globe, engine::Vector3::down, (to.x - from.x) * speed);
+    TurnAbout(globe, engine::Vector3::right, (to.y - from.y) * speed);
+}
+
+void EarthRotation::TurnByTouch(const engine::Ref<engine::Transform>& globe, const engine::Vector3& head, const engine::Vector2& delta, float speed) {
+    if (!globe) return;
+    TurnAbout(globe, engine::Vector3::down, delta.x * speed);
+    TurnAbout(globe, engine::Vector3::Cross(Horizontal(head - globe->position()), engine::Vector3::up), delta.y * speed);
+}
+
+bool EarthRotation::LaserPoint(engine::Vector3& point) const { return LaserPointOf(m_TrackerAncher, transform()->position(), point); }
+
+engine::Vector3 EarthRotation::GetLaserTopPos() const {
+    engine::Vector3 point;
+    return LaserPoint(point) ? point : m_LaserTopPos;
 }
 
 void EarthRotation::OnPointerDown(engine::PointerEventData& eventData) {
@@ -96,10 +116,9 @@ void EarthRotation::OnDrag(engine::PointerEventData& eventData) {
         if (std::shared_ptr<EarthContinentItemMediator> markers = Markers())
             if (engine::Ref<EarthContinentItem> shown = markers->GetContinentItem(m_CurrentShowContinentIndex)) shown->OnUnSelected();
     isDraging = true;
-    if (m_TrackerAncher) {
-        const engine::Vector3 point = GetLaserTopPos();
-        Turn(engine::Vector3::down, (point.x - m_LaserTopPos.x) * m_DragSpeed);
-        Turn(engine::Vector3::right, (point.y - m_LaserTopPos.y) * m_DragSpeed);
+    engine::Vector3 point;
+    if (LaserPoint(point)) {
+        TurnByLaser(transform(), m_LaserTopPos, point, m_DragSpeed);
         m_LaserTopPos = point;
     }
     UpdateContinentPath();
@@ -174,8 +193,7 @@ void EarthRotation::Update() {
     if (isPressed) {
         const engine::Vector2 delta = ZVInput::GetDeltaTouch();
         const engine::Vector3 head = m_CenterCameraAnchor ? m_CenterCameraAnchor->position() : engine::Vector3::zero;
-        Turn(engine::Vector3::down, delta.x * m_TouchSpeed);
-        Turn(engine::Vector3::Cross(Horizontal(head - transform()->position()), engine::Vector3::up), delta.y * m_TouchSpeed);
+        TurnByTouch(transform(), head, delta, m_TouchSpeed);
         if (delta.SqrMagnitude() > 0.0f) UpdateContinentPath();
         return;
     }

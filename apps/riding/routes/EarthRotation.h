@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "mvc/Mediator.h"
@@ -34,6 +35,8 @@ public:
     float m_LerpSpeed = 5.0f;
     float m_DragSwitchThreshold = 0.25f;
     float m_RotateCompleteAngle = 3.0f;
+    // Below this cosine between the laser and the world's forward axis a drag step is skipped.
+    static constexpr float kMinLaserCos = 0.01f;
 
     void Init();
     void RotationByIndex(int index);
@@ -49,6 +52,13 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
 
+    // The turning shared with the plain handle. The laser point, false for a laser across the
+    // world's forward axis.
+    static bool LaserPointOf(const engine::Ref<engine::Transform>& anchor, const engine::Vector3& centre, engine::Vector3& point);
+    static void TurnAbout(const engine::Ref<engine::Transform>& globe, const engine::Vector3& axis, float degrees);
+    static void TurnByLaser(const engine::Ref<engine::Transform>& globe, const engine::Vector3& from, const engine::Vector3& to, float speed);
+    static void TurnByTouch(const engine::Ref<engine::Transform>& globe, const engine::Vector3& head, const engine::Vector2& delta, float speed);
+
     int CurrentContinentIndex() const { return m_CurrentContinentIndex; }
     int CurrentShowContinentIndex() const { return m_CurrentShowContinentIndex; }
     bool IsRotateComplete() const { return m_IsRotateComplete; }
@@ -59,7 +69,8 @@ protected:
 
 private:
     std::shared_ptr<EarthContinentItemMediator> Markers();
-    void Turn(const engine::Vector3& axis, float degrees);
+    // The laser point, false without an anchor or for a laser across the world's forward axis.
+    bool LaserPoint(engine::Vector3& point) const;
 
     engine::Ref<engine::Transform> m_CenterCameraAnchor;
     engine::Ref<engine::Transform> m_TrackerAncher;

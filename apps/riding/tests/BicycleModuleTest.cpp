@@ -590,6 +590,8 @@ public:
 
 TEST_F(BicycleModuleTest, TheGlobeMarksTheCataloguesContinentsSettlesOnOneFromTheListAndSwitchesTheListOnlyWhenReleased) {
     OpenBicycle(RidingEntry());
+    // No catalogue from whatever serves the default address replaces the test's routes.
+    Proxy()->m_IsLoadedNetData = true;
     std::vector<BicycleItemDataPtr> routes;
     for (const char* continent : {"Europe", "Asia", "Atlantis"}) {
         auto route = std::make_shared<BicycleItemData>();
@@ -599,16 +601,18 @@ TEST_F(BicycleModuleTest, TheGlobeMarksTheCataloguesContinentsSettlesOnOneFromTh
         routes.push_back(route);
     }
     Proxy()->m_BicycleDataList = routes;
-    Step(90);
+    // The opening animation, then the data-ready step over these routes.
+    Step(150);
     std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
     auto listener = std::make_shared<ShowContinentListener>();
     facade->RegisterMediator(listener);
     std::shared_ptr<EarthContinentItemMediator> markers = facade->RetrieveMediator<EarthContinentItemMediator>(EarthContinentItemMediator::NAME);
     std::shared_ptr<EarthRotationMediator> earth = facade->RetrieveMediator<EarthRotationMediator>(EarthRotationMediator::NAME);
     ASSERT_TRUE(markers && earth);
+    const std::size_t sorted = LogCount("[bicycle] SortContinentList error continent:Atlantis");
     markers->SortContinentList(*Proxy());
     ASSERT_EQ(markers->GetPathCount(), 2);
-    EXPECT_EQ(LogCount("[bicycle] SortContinentList error continent:Atlantis"), 1u);
+    EXPECT_EQ(LogCount("[bicycle] SortContinentList error continent:Atlantis"), sorted + 1);
     Ref<EarthContinentItem> asia = markers->GetContinentItem(1);
     ASSERT_TRUE(asia);
     EXPECT_EQ(asia->m_ContinentKey, "Asia");

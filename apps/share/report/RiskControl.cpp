@@ -7,6 +7,9 @@
 
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/report/ReportCommitCommand.h"
+#include "apps/share/report/ReportPanelMeditor.h"
+#include "apps/share/report/ReportPanelProxy.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareData.h"
 #include "apps/share/signals/ShareIMSDK.h"
@@ -136,6 +139,13 @@ engine::Routine CheckUrl(std::string url, bool firstShare, std::function<void()>
 }
 
 }  // namespace
+
+void RiskControl::Initialize(const std::shared_ptr<mvc::Facade>& facade) {
+    if (!facade) return;
+    facade->RegisterProxy(std::make_shared<ReportPanelProxy>());
+    facade->RegisterMediator(std::make_shared<ReportPanelMeditor>());
+    facade->RegisterCommand<ReportCommitCommand>(Topic::REPORT_COMMIT);
+}
 
 void RiskControl::ValidateBlacklist(const std::string& url, bool firstShare, const std::function<void()>& callback,
                                     const IVideoShareProvider* content) {

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace mvc {
+class Facade;
+}
 
 namespace dirudu {
 
@@ -30,6 +35,9 @@ public:
     // A first share whose check cannot be made (no answer, another status than 200, no glasses
     // for the request's headers) does not start and its window becomes pointable again; a
     // running share then keeps its state.
+    // Registers the report panel's proxy, mediator and commit command on the share facade.
+    static void Initialize(const std::shared_ptr<mvc::Facade>& facade);
+
     static void ValidateBlacklist(const std::string& url, bool firstShare, const std::function<void()>& callback,
                                   const IVideoShareProvider* content);
 };

@@ -131,6 +131,13 @@ bool ShareIMProxy::FromChannelOwner(const vendor::ImMessage& message) const {
            message.Sender == share->ChannelOwnerAccountId();
 }
 
+bool ShareIMProxy::FromOwnerOfThisChannel(const vendor::ImMessage& message) const {
+    if (FromChannelOwner(message)) return true;
+    engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
+    return share && share->InRoom() && share->IsHomeowner() && !share->ChannelOwnerAccountId().empty() &&
+           message.Sender == share->ChannelOwnerAccountId() && message.Sender == AgoraEngine::LoginUserId;
+}
+
 // ---------------------------------------------------------------- receiving
 
 void ShareIMProxy::RecvNewMsgCallbackHandle(const vendor::ImMessage& message) {
@@ -384,7 +391,7 @@ void ShareIMProxy::ChannelUserDataCallback(const vendor::ImMessage& message, con
 }
 
 void ShareIMProxy::PublishChannelMsg(const vendor::ImMessage& message, const std::string& body, const char* notification) {
-    if (!FromChannelOwner(message)) return Refused(message, 0, "not this channel's owner");
+    if (!FromOwnerOfThisChannel(message)) return Refused(message, 0, "not this channel's owner");
     Notify(notification, body);
 }
 

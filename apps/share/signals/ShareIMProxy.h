@@ -76,6 +76,9 @@ private:
     void Notify(const std::string& name, std::any body = {});
     // Whether the sender is the owner of the channel this device is a guest of.
     bool FromChannelOwner(const vendor::ImMessage& message) const;
+    // Whether the sender owns the channel this device is in: its owner as seen by a guest, or the
+    // owner itself, which is told the shared page at its own join like every other user.
+    bool FromOwnerOfThisChannel(const vendor::ImMessage& message) const;
     static void Refused(const vendor::ImMessage& message, std::int16_t msgId, const char* why);
 
     std::set<std::string> m_AllInvitationList;

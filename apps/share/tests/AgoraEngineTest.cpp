@@ -38,6 +38,7 @@
 #include "framework/files/FileUtility.h"
 #include "engine/app/Application.h"
 #include "vendor/rtc/RtcEngine.h"
+#include "vendor/rtc/VideoSurface.h"
 
 namespace dirudu::sharetest {
 namespace {
@@ -579,6 +580,48 @@ TEST_F(AgoraEngineMediaTest, TheOwnersPictureReachesTheChannelAtMostOnceEvery30M
     ASSERT_TRUE(Until([&] { return !m_Share->InRoom(); }));
     EXPECT_EQ(m_Share->VideoShareProvider(), nullptr);
     EXPECT_FALSE(m_Share->ShareRT());
+    guest->LeaveChannel();
+}
+
+// The owner's upright picture (a texture's last rows are its top) leaves top first and stands the
+// same way in the guest's surface: the send path and the surface each turn the rows once.
+TEST_F(AgoraEngineMediaTest, TheGuestSeesTheOwnersPictureTheRightWayUp) {
+    Place();
+    ASSERT_TRUE(ChainReady());
+    m_Share->SetPushClock([this] { return m_Now; });
+    ASSERT_EQ(Create(), true);
+    const std::string channel = m_Share->ChannelName();
+    auto guest = Peer();
+    ASSERT_EQ(guest->JoinChannelWithUserAccount(TokenFor(kFriendToken, channel), channel, kFriendId), 0);
+    ASSERT_TRUE(UntilWith(*guest, [&] { return m_Share->ChannelUidList().size() == 2; }));
+
+    SolidProvider picture(engine::Color(0, 0, 1, 1));
+    for (int x = 0; x < 4; ++x)
+        for (int y = 2; y < 4; ++y) picture.picture->SetPixel(x, y, engine::Color(1, 0, 0, 1));
+    picture.picture->Apply(false);
+    m_Share->SetVideoShareProvider(&picture);
+    Ref<vendor::VideoSurface> surface = engine::SceneObject::Create("Guest")->AddComponent<vendor::VideoSurface>();
+    vendor::RtcEngine* guestEngine = guest.get();
+    surface->SetEngineSource([guestEngine] { return guestEngine; });
+    surface->SetForUser(m_Share->UId());
+    surface->SetEnable(true);
+    std::int64_t at = 100000;
+    ASSERT_TRUE(UntilWith(*guest, [&] {
+        FrameAt(at += 40);
+        return static_cast<bool>(surface->Texture());
+    }));
+    const engine::Ref<engine::Texture2D> seen = surface->Texture();
+    ASSERT_EQ(seen->height(), 720);
+    const auto red = [](const engine::Color& c) { return c.r > 0.8f && c.b < 0.2f; };
+    const auto blue = [](const engine::Color& c) { return c.b > 0.8f && c.r < 0.2f; };
+    EXPECT_TRUE(red(seen->GetPixel(640, 700))) << "the top stays at the top";
+    EXPECT_TRUE(blue(seen->GetPixel(640, 20))) << "the bottom stays at the bottom";
+
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(guest->GetRemoteVideoFrame(m_Share->UId(), rgba, width, height));
+    EXPECT_GT(rgba[(20 * 1280 + 640) * 4], 200) << "the channel carries the top row first";
+    engine::Object::DestroyImmediate(surface->sceneObject());
     guest->LeaveChannel();
 }
 

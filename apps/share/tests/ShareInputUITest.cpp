@@ -352,6 +352,29 @@ TEST_F(ShareInputUITest, TheOwnerTellsEachJoiningUserTheSharedPageAndAGuestFollo
     EXPECT_EQ(address(kFriendId, R"({"data":"https://typeless.dirudu.example/"})"), "https://moved.dirudu.example/");
 }
 
+TEST_F(ShareInputUITest, TheOwnersOwnJoinTellsItselfThePageAndOnlyItsOwnAddressPassesOnTheOwner) {
+    facade()->RegisterCommand<WebIMCommand>(ScreenShareModule::Topic::IM_WEB_CHANNEL_MSG);
+    std::optional<bool> created;
+    m_Share->JoinChannelShareScreen([&](bool ok) { created = ok; });
+    ASSERT_TRUE(Until([&] { return created.has_value(); }));
+    ASSERT_EQ(created, true);
+    ASSERT_TRUE(m_Share->IsHomeowner());
+    EXPECT_TRUE(Until([&] { return LinesWith("recieve share weburl https://allowed.dirudu.example/") == 1; }))
+        << "the owner's own join sent the page to itself, which came back through the messaging server and passed";
+    EXPECT_EQ(LinesWith("SendWebViewUrl: url https://allowed.dirudu.example/,uid " + AgoraEngine::LoginUserId), 1);
+    EXPECT_EQ(LinesWith("refused signal"), 0);
+
+    const std::string other = R"({"type":"k_Type_Url","data":"https://other.dirudu.example/"})";
+    m_Proxy->RecvNewMsgCallbackHandle(Signal("zv-10003", IMCustomMessageType::WebShareMsgChannel, other));
+    EXPECT_EQ(LinesWith("refused signal 0 from zv-10003"), 1) << "another user is no owner of this channel";
+    bool left = false;
+    m_Share->LeaveChannel([&](bool) { left = true; });
+    ASSERT_TRUE(Until([&] { return left; }));
+    m_Proxy->RecvNewMsgCallbackHandle(Signal(AgoraEngine::LoginUserId, IMCustomMessageType::WebShareMsgChannel, other));
+    EXPECT_EQ(LinesWith("refused signal 0 from " + AgoraEngine::LoginUserId), 1) << "outside a channel nobody owns one";
+    EXPECT_EQ(m_Window->appInfo().url, "https://allowed.dirudu.example/");
+}
+
 TEST_F(ShareInputUITest, ALabelSizedToItsTextStaysBetweenItsLeastAndMostWidth) {
     const engine::Ref<engine::SceneObject> label = engine::SceneObject::Create("Label");
     const engine::Ref<engine::RectTransform> rect = label->AddComponent<engine::RectTransform>();

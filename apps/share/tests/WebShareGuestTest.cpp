@@ -22,6 +22,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/account/AccountManager.h"
 #include "framework/account/AccountUserData.h"
@@ -33,6 +34,7 @@
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/MovableWidgetTemplates.h"
+#include "home/shell/window/WidgetFadeCanvasElement.h"
 #include "mvc/Facade.h"
 #include "vendor/rtc/RtcEngine.h"
 #include "vendor/rtc/VideoSurface.h"
@@ -173,6 +175,18 @@ TEST_F(WebShareGuestTest, TheGuestSeesTheOwnersPageInAShareWindowOfItsOwnAndClos
     const engine::Ref<engine::SceneObject> bar = m_Web->GetShareBottomObj();
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->activeSelf()) << "the share bar opens with the window";
+    // The bar fades in while the laser is on the share window and out when it leaves, through the
+    // window's own bottom part handed to its fading element.
+    const engine::Ref<WidgetFadeCanvasElement> fade = bar->GetComponentInChildren<WidgetFadeCanvasElement>(true);
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->widgetComponentAdapter.Get(), window->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI).Get());
+    window->SetBeingPointAt(true);
+    Host().RunFrames(150);
+    ASSERT_TRUE(fade->canvasGroup());
+    EXPECT_GT(fade->canvasGroup()->alpha(), 0.95f);
+    window->SetBeingPointAt(false);
+    Host().RunFrames(90);
+    EXPECT_LT(fade->canvasGroup()->alpha(), 0.05f);
 
     const engine::Ref<UserShareView> view = View();
     ASSERT_TRUE(view);

@@ -33,6 +33,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "framework/uikit/LocalizedText.h"
+#include "home/shell/window/WidgetFadeCanvasElement.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
@@ -295,6 +296,8 @@ Ref<SceneObject> BuildShareBottom() {
     root->transform()->SetLocalPosition(Vector3(0, -410, -0.005f));
     Ref<ShareWidgetBottomUI> bar = root->AddComponent<ShareWidgetBottomUI>();
     Ref<engine::Image> bg = ImageAt("Bg", root->transform(), {0, 0}, {width, height}, kPanelColor);
+    // Its window is handed over when the bar is placed on one.
+    bg->sceneObject()->AddComponent<WidgetFadeCanvasElement>();
     const Ref<Transform> row = bg->transform();
     const float left = -width / 2;
     bar->m_BgRect = bg->rectTransform();

@@ -6,6 +6,7 @@
 
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/report/ReportPanelProxy.h"
 #include "apps/share/ui/ChannelUserUI.h"
 #include "apps/share/ui/MessageChannelUserRemind.h"
 #include "apps/share/ui/ScreenShareProxy.h"
@@ -64,8 +65,12 @@ void ShareWidgetBottomUI::Start() {
     on(m_AddPartnerBtn, &ShareWidgetBottomUI::OnAddPartnerClick);
     on(m_EndShareBtn, &ShareWidgetBottomUI::OnEndShareClick);
     on(m_PackUpBtn, &ShareWidgetBottomUI::OnPackUpClick);
-    // The report panel comes with the content report; its button names itself on hover.
+    // The report button opens the content report panel and names itself on hover.
     if (m_ReportBtn) {
+        m_ReportBtn->OnClick.Subscribe([] {
+            if (!mvc::Facade::HasCore(kFacade)) return;
+            if (const auto proxy = mvc::Facade::GetInstance(kFacade)->RetrieveProxy<ReportPanelProxy>(ReportPanelProxy::NAME)) proxy->Init();
+        });
         m_ReportBtn->OnHover.Subscribe([self] {
             if (self && self->m_ReportText) self->m_ReportText->SetText(LocalizedText::GetText("share_report_title"));
         });

@@ -27,6 +27,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "home/dialogs/tutorial/FocusView.h"
+#include "home/dialogs/tutorial/GroupPage_1_Mediator.h"
 #include "home/dialogs/tutorial/GuideMask.h"
 #include "home/dialogs/tutorial/GuidePages.h"
 #include "home/dialogs/tutorial/SimulateNativeAppWidgetContent.h"
@@ -41,6 +42,8 @@
 #include "home/dialogs/tutorial/guides/FieldOfViewGuides.h"
 #include "home/dialogs/tutorial/guides/TouchPadGuides.h"
 #include "home/dialogs/tutorial/guides/WindowGuides.h"
+#include "home/icons/pages/PageScrolleView.h"
+#include "home/icons/pages/PageTemplates.h"
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
@@ -620,6 +623,24 @@ void RegisterFieldOfViewPage(const std::string& folder) {
     });
 }
 
+// The group page lesson: the home menu's own page view, moved back by its cylinder's radius so
+// the page stands where the template is placed. Built inactive so the page starts with its views set.
+void RegisterGroupPage(const std::string& folder) {
+    engine::Templates::Register(folder + TutorialTemplates::GroupPageName, [] {
+        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(TutorialTemplates::GroupPageName);
+        root->SetActive(false);
+        engine::Ref<GroupPage_1_Mediator> page = root->AddComponent<GroupPage_1_Mediator>();
+        page->m_GroupPage = root->AddComponent<TutorialGroupPageOne>();
+        engine::Ref<engine::SceneObject> pages = engine::Templates::Instantiate(PageTemplates::PAGE_VIEW, root->transform());
+        if (pages) {
+            pages->transform()->SetLocalPosition(engine::Vector3(0, 0, -PageTemplates::VIEW_RADIUS));
+            page->m_ScrollView = pages->GetComponentInChildren<PageScrolleView>(true);
+        }
+        root->SetActive(true);
+        return root;
+    });
+}
+
 }  // namespace
 
 void TutorialTemplates::Register() {
@@ -656,6 +677,7 @@ void TutorialTemplates::Register() {
         RegisterOpenOtherWindowGuide(folder);
         RegisterAdjustOperateGuide(folder);
         RegisterTouchPadGuides(folder);
+        RegisterGroupPage(folder);
     }
 }
 

@@ -10,6 +10,8 @@ public:
     static constexpr const char* BubblePageName = "ClickButtonGuidePage";
     // The field-of-view page, in each edition's folder.
     static constexpr const char* FieldOfViewPageName = "FOVGuidePage";
+    // The group page of the window lesson, in each edition's folder.
+    static constexpr const char* GroupPageName = "TutorialGroupPageOne";
 
     static void Register();
 };

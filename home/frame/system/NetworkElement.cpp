@@ -1,10 +1,14 @@
 #include "home/frame/system/NetworkElement.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/settings/Constant.h"
 #include "framework/settings/SystemSettings.h"
+#include "home/shell/statusbar/DeveloperTestHooks.h"
 #include "home/shell/statusbar/HomeStatusBarV2.h"
 #include "tween/TransformTweens.h"
 #include "tween/UITweens.h"
@@ -24,6 +28,16 @@ void Show(const engine::Ref<engine::Image>& image, const std::vector<engine::Ref
 }  // namespace
 
 void NetworkElement::Start() {
+    if (m_CellLevelImg) {
+        engine::Ref<engine::Button> button = m_CellLevelImg->sceneObject()->GetComponent<engine::Button>();
+        if (!button) button = m_CellLevelImg->sceneObject()->AddComponent<engine::Button>();
+        button->SetTransition(engine::Selectable::Transition::None);
+        m_CellLevelImg->SetRaycastTarget(true);
+        const engine::Ref<NetworkElement> self(this);
+        button->onClick().AddListener([self] {
+            if (self) self->OnCellLevelImgClick();
+        });
+    }
     if (!m_CellArrow || !m_CellLevelImg) return;
     // Forwards hides the arrow and moves the bars over its place; kept to be replayed.
     m_CellLevelSequence = tween::Sequence::Create();
@@ -31,6 +45,14 @@ void NetworkElement::Start() {
         .Append(tween::LocalMoveX(m_CellLevelImg->transform(), 0.0f, ARROW_TWEEN_SECONDS, false))
         .SetAutoKill(false)
         .Pause();
+}
+
+void NetworkElement::OnCellLevelImgClick() {
+    if (!Constant::UseDebugView()) return;
+    if (++m_CellLevelImgClickCounter < HomeStatusBarV2::CELL_CLICKS_FOR_TEST_HOOKS) return;
+    // Never reached again by counting up: the hooks start once per element.
+    m_CellLevelImgClickCounter = std::numeric_limits<int>::min();
+    DeveloperTestHooks::Run();
 }
 
 void NetworkElement::OnDestroy() { m_CellLevelSequence.Kill(); }

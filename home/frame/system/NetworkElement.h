@@ -15,6 +15,7 @@ namespace dirudu {
 
 // The clock frame's Wi-Fi and mobile signal. The two readings run on the phone's background
 // task and write only the four level fields; the view is updated on the main thread after it.
+// Its cell-level icon is developer mode's hidden entry to the test hooks.
 class NetworkElement : public engine::Behaviour {
 public:
     static constexpr float ARROW_TWEEN_SECONDS = 0.1f;
@@ -34,6 +35,8 @@ public:
     void UpdateWifiState();
     void UpdateCellState();
     void UpdateNetworkView();
+    // Developer mode's hidden entry, as the status bar's: the twentieth click starts the test hooks.
+    void OnCellLevelImgClick();
 
     void Start() override;
     void OnDestroy() override;

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
-#include "framework/utilities/CacheTransform.h"
 #include "home/shell/AppStartProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/statusbar/HomeStatusBarV2.h"
@@ -33,10 +32,9 @@ bool ShellPhoneMenuHome::OpenRGBCameraErrorDialog(const std::string& messageKey,
 }
 
 void ShellPhoneMenuHome::OpenDebugSettingPage() {
-    engine::Ref<CacheTransform> cache = CacheTransform::Instance();
-    engine::Ref<engine::Transform> parent =
-        cache && cache->IconPageView ? cache->IconPageView->transform() : engine::Ref<engine::Transform>();
-    engine::Templates::Instantiate(HomeStatusBarV2::DEBUG_SETTING_PAGE, parent);
+    // The logo's page stands at the scene root, a new one each click; the battery icon's goes
+    // under the icon page view.
+    engine::Templates::Instantiate(HomeStatusBarV2::DEBUG_SETTING_PAGE);
 }
 
 void ShellPhoneMenuHome::ShowToast(const std::string& message) { AndroidNativeInterface::ShowToast(message); }

@@ -19,7 +19,7 @@ public:
     bool OpenRGBCameraErrorDialog(const std::string& messageKey, const std::string& confirmKey,
                                   const std::string& titleKey, const std::string& iconPath,
                                   std::function<void()> onClosed) override;
-    // Under the icon page view, as the status bar's developer entry opens it.
+    // At the scene root, a new page each call.
     void OpenDebugSettingPage() override;
     void ShowToast(const std::string& message) override;
 

@@ -40,7 +40,7 @@ public:
     static constexpr float STOP_BUTTON_LOCK = 4.0f;
     static constexpr float CELL_IMAGE_HIDDEN_X = -14.5f;
     // Clicks on the signal icon, with developer mode on, that start the test hooks.
-    static constexpr int CELL_CLICKS_FOR_TEST_HOOKS = 7;
+    static constexpr int CELL_CLICKS_FOR_TEST_HOOKS = 20;
     static constexpr const char* m_GrayMaskName = "grayMask";
     static constexpr const char* DEBUG_SETTING_PAGE = "DebugSettingPageView";
     static const std::array<const char*, 12> k_Months_De;

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <deque>
@@ -26,7 +27,7 @@ constexpr float kAxisPerNotch = 0.1f;
 constexpr std::size_t kMaxQueued = 4096;
 
 struct InputEvent {
-    enum class Kind { Key, Button, Motion, Position, Scroll, Typed, Acceleration } kind;
+    enum class Kind { Key, Button, Motion, Position, Scroll, Typed, Acceleration, Touch } kind;
     int code = 0;
     bool down = false;
     float x = 0;
@@ -60,6 +61,12 @@ public:
         m_Motion = Vector2::zero;
         m_Scroll = 0;
         m_Typed.clear();
+        // Lifted fingers go one frame after their Ended frame; the others hold still until moved.
+        std::erase_if(m_Touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+        for (Touch& touch : m_Touches) {
+            touch.phase = TouchPhase::Stationary;
+            touch.deltaPosition = Vector2::zero;
+        }
         std::bitset<kKeyCount> keysChanged;
         std::bitset<kButtonCount> buttonsChanged;
         std::deque<InputEvent> later;
@@ -94,11 +101,33 @@ public:
                 m_Position = Vector3(e.x, static_cast<float>(Screen::height()) - e.y, 0);
             } else if (e.kind == InputEvent::Kind::Acceleration) {
                 m_Acceleration = Vector3(e.x, e.y, e.z);
+            } else if (e.kind == InputEvent::Kind::Touch) {
+                if (!ApplyTouch(e)) later.push_back(e);
             } else {
                 m_Scroll += e.x;
             }
         }
         m_Queue.swap(later);
+    }
+
+    // False when the finger must wait for the next frame: one lifted this frame and put down
+    // again, or put down and lifted in one frame, so that each phase is seen.
+    bool ApplyTouch(const InputEvent& e) {
+        const Vector2 at(e.x, e.y);
+        auto found = std::find_if(m_Touches.begin(), m_Touches.end(), [&](const Touch& t) { return t.fingerId == e.code; });
+        if (found == m_Touches.end()) {
+            if (!e.down) return true;
+            m_Touches.push_back(Touch{e.code, at, Vector2::zero, TouchPhase::Began});
+            return true;
+        }
+        if (found->phase == TouchPhase::Ended) return false;
+        if (!e.down && found->phase == TouchPhase::Began) return false;
+        const Vector2 moved = at - found->position;
+        found->deltaPosition = found->deltaPosition + moved;
+        found->position = at;
+        if (!e.down) found->phase = TouchPhase::Ended;
+        else if (found->phase != TouchPhase::Began && moved != Vector2::zero) found->phase = TouchPhase::Moved;
+        return true;
     }
 
     bool Key(KeyCode key, const std::bitset<kKeyCount>& set) const {
@@ -123,6 +152,7 @@ public:
     float m_Scroll = 0;
     Vector3 m_Position = Vector3::zero;
     Vector3 m_Acceleration = Vector3::zero;
+    std::vector<Touch> m_Touches;
     std::set<std::string, std::less<>> m_WarnedAxes;
 };
 
@@ -239,6 +269,21 @@ void Input::QueueMouseMotion(float dx, float dy) { QueueEvent({InputEvent::Kind:
 void Input::QueueMousePosition(float x, float y) { QueueEvent({InputEvent::Kind::Position, 0, false, x, y}); }
 
 void Input::QueueScroll(float notches) { QueueEvent({InputEvent::Kind::Scroll, 0, false, notches, 0}); }
+
+int Input::touchCount() {
+    const InputState* s = State();
+    return s ? static_cast<int>(s->m_Touches.size()) : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    const InputState* s = State();
+    if (!s || index < 0 || index >= static_cast<int>(s->m_Touches.size())) return {};
+    return s->m_Touches[static_cast<std::size_t>(index)];
+}
+
+void Input::QueueTouch(int fingerId, bool down, float x, float y) {
+    QueueEvent({InputEvent::Kind::Touch, fingerId, down, x, y});
+}
 
 void Input::QueueAcceleration(Vector3 g) {
     // A non-finite reading would poison every magnitude computed from it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/input/KeyCode.h"
 #include "engine/ui/events/KeyEvent.h"
@@ -8,6 +9,16 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+// A finger on the device's touch screen in this frame, in screen pixels from the bottom left.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position = Vector2::zero;
+    Vector2 deltaPosition = Vector2::zero;
+    TouchPhase phase = TouchPhase::Began;
+};
 
 // Keyboard and mouse as the frame sees them. Events queued by the window (SDL) or a script take
 // effect in the next frame's input step: a key or button that went down reads as down and held
@@ -38,6 +49,11 @@ public:
     // The device's accelerometer in units of g, in the device's axes; zero on a device without one.
     // The last reading holds until a new one comes.
     static Vector3 acceleration();
+    // The fingers on the touch screen (the simulated phone's): a finger put down reads Began in
+    // its first frame, then Moved or Stationary, and Ended in the frame after it is lifted.
+    static int touchCount();
+    // A copy of the finger at that index; a default touch for an index out of range.
+    static Touch GetTouch(int index);
 
     // Feeding, thread-safe.
     static void QueueKey(KeyCode key, bool down);
@@ -51,6 +67,8 @@ public:
     // Return, '\b' Backspace.
     static void QueueText(std::string_view text);
     static void QueueAcceleration(Vector3 g);
+    // A finger at (x, y) in screen pixels from the bottom left; down false lifts it.
+    static void QueueTouch(int fingerId, bool down, float x, float y);
 };
 
 }  // namespace engine

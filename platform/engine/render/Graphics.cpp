@@ -175,6 +175,17 @@ void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest, 
     system->Blit(source, dest, nullptr, scale, offset);
 }
 
+void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest, const Ref<Material>& material,
+                    const Vector2& scale, const Vector2& offset)
+{
+    RenderSystem* system = RenderSystem::Current();
+    if (!system) {
+        Debug::LogError("Graphics.Blit: no renderer runs");
+        return;
+    }
+    system->Blit(source, dest, material, scale, offset);
+}
+
 void Graphics::DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,
                         const Ref<Camera>& camera, int subMeshIndex, const MaterialPropertyBlock* properties, bool,
                         bool)

@@ -32,6 +32,9 @@ public:
                      int pass = -1);
     static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest, const Vector2& scale,
                      const Vector2& offset);
+    // Through material, source sampled at uv × scale + offset.
+    static void Blit(const Ref<Texture>& source, const Ref<RenderTexture>& dest, const Ref<Material>& material,
+                     const Vector2& scale, const Vector2& offset);
 
     // Draws a mesh in this frame only, for every camera seeing layer (or only camera).
     static void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int layer,

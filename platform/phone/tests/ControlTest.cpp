@@ -286,6 +286,31 @@ TEST_F(ControlTest, TheEnginesAccelerationFollowsThePhonesAccelerometer) {
   EXPECT_EQ(engine::Input::acceleration(), engine::Vector3(64, 0, -1)) << "clamped, not infinite";
 }
 
+// Fingers on the phone's screen are the engine's touches, in screen pixels from the bottom left.
+TEST_F(ControlTest, FingersOnThePhonesScreenAreTheEnginesTouchesUntilLifted) {
+  engine::Host host;
+  const int height = phone().Screen().DisplaySize().second;
+  ASSERT_TRUE(phone().Control().Apply(R"({"event":"fingers","points":[[300,1200],[780,1000]]})"));
+  host.RunFrames(1);
+  ASSERT_EQ(engine::Input::touchCount(), 2);
+  EXPECT_EQ(engine::Input::GetTouch(0).position, engine::Vector2(300, static_cast<float>(height - 1200)));
+  EXPECT_EQ(engine::Input::GetTouch(1).position, engine::Vector2(780, static_cast<float>(height - 1000)));
+  EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Began);
+  // One finger left out is lifted where it was; the other moves.
+  phone().Control().TouchScreen({{320, 1200}});
+  host.RunFrames(1);
+  ASSERT_EQ(engine::Input::touchCount(), 2);
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(engine::Input::GetTouch(1).phase, engine::TouchPhase::Ended);
+  EXPECT_EQ(engine::Input::GetTouch(1).position, engine::Vector2(780, static_cast<float>(height - 1000)));
+  ASSERT_TRUE(phone().Control().Apply(R"({"event":"fingers","points":[]})"));
+  host.RunFrames(2);
+  EXPECT_EQ(engine::Input::touchCount(), 0);
+  for (const char* bad : {R"({"event":"fingers"})", R"({"event":"fingers","points":[[1]]})",
+                          R"({"event":"fingers","points":[[1,"2"]]})", R"({"event":"fingers","points":{"x":1}})"})
+    EXPECT_FALSE(phone().Control().Apply(bad)) << bad;
+}
+
 class ControlFileOptionTest : public PhoneTest {
  protected:
   void Configure(PhoneOptions& options) override {

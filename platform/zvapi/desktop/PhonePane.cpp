@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "phone/Phone.h"
+#include "phone/PhoneControl.h"
 #include "engine/time/Time.h"
 #include "phone/app/DeviceState.h"
 #include "phone/app/PhoneScreen.h"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr float kShakeG = 4;
 constexpr float kShakeSeconds = 0.2f;
+// A pinch with the wheel: two fingers this far apart (phone pixels) when it starts, moved apart
+// by a tenth a notch up and together a tenth a notch down.
+constexpr float kPinchStartSpread = 400.0f;
+constexpr float kPinchStepPerNotch = 0.1f;
+constexpr float kPinchMinSpread = 40.0f;
 
 }  // namespace
 
@@ -76,12 +82,32 @@ void PhonePane::Update() {
     const float u = static_cast<float>((x - m_PaneLeft) / paneWidth);
     const float v = static_cast<float>(y / m_PictureHeight);
     const bool onPane = u >= 0 && u < 1 && v >= 0 && v < 1;
+    Pinch(onPane, u, v);
 
     if (engine::Input::GetMouseButtonDown(0) && onPane) m_Pressing = true;
     if (!m_Pressing) return;
     const bool held = engine::Input::GetMouseButton(0);
     m_Phone.Screen().TouchAt(u, v, held);
     if (!held) m_Pressing = false;
+}
+
+void PhonePane::Pinch(bool onPane, float u, float v) {
+    const bool modifier = engine::Input::GetKey(engine::KeyCode::LeftControl) || engine::Input::GetKey(engine::KeyCode::RightControl);
+    const float notches = engine::Input::mouseScrollDelta().y;
+    if (!modifier || (!m_Pinching && (!onPane || notches == 0))) {
+        if (m_Pinching) m_Phone.Control().TouchScreen({});
+        m_Pinching = false;
+        return;
+    }
+    if (!m_Pinching) {
+        m_Pinching = true;
+        m_PinchSpread = kPinchStartSpread;
+        const auto [width, height] = m_Phone.Screen().DisplaySize();
+        m_PinchCentre = engine::Vector2(u * static_cast<float>(width), v * static_cast<float>(height));
+    }
+    m_PinchSpread = std::max(kPinchMinSpread, m_PinchSpread * (1.0f + kPinchStepPerNotch * notches));
+    const float half = m_PinchSpread / 2.0f;
+    m_Phone.Control().TouchScreen({{m_PinchCentre.x - half, m_PinchCentre.y}, {m_PinchCentre.x + half, m_PinchCentre.y}});
 }
 
 void PhonePane::Shake() {

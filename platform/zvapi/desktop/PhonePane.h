@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "zvapi/sink/RenderSink.h"
 
@@ -19,7 +20,9 @@ namespace zvsim {
 // The simulated phone's screen in the simulator's window: a pane as tall as the glasses' view
 // (the engine's screen until the glasses show frames), right of it, drawn from the phone's
 // controller view. The left mouse button pressed on the pane is a finger on the phone's screen:
-// it holds the button under it and moves over the touch area while held. The K key shakes the
+// it holds the button under it and moves over the touch area while held. The wheel turned with
+// Ctrl held over the pane is a two-finger pinch there (up spreads the fingers, down closes
+// them) until Ctrl is let go. The K key shakes the
 // phone: its accelerometer reads a hard jolt for a moment, then its earlier reading. Main thread.
 class PhonePane {
 public:
@@ -37,6 +40,7 @@ public:
 
 private:
     void Shake();
+    void Pinch(bool onPane, float u, float v);
 
     RenderSink& m_Sink;
     engine::RenderSystem& m_Renderer;
@@ -52,6 +56,10 @@ private:
     // A shake in progress: when it ends (real time) and the reading it gives back.
     float m_ShakeEnd = -1;
     engine::Vector3 m_BeforeShake = engine::Vector3::zero;
+    // A wheel pinch in progress: its fingers' distance and centre in phone pixels.
+    bool m_Pinching = false;
+    float m_PinchSpread = 0;
+    engine::Vector2 m_PinchCentre = engine::Vector2::zero;
 };
 
 }  // namespace zvsim

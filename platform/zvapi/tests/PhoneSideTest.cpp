@@ -111,6 +111,56 @@ TEST_F(PhoneSideTest, ThePaneShowsThePhoneBesideTheViewAndTakesTheMouseAsAFinger
     EXPECT_FALSE(m_Phone->Screen().Buttons()->app);
 }
 
+// The wheel turned with Ctrl held over the pane is two fingers on the phone's screen, spread a
+// tenth further each notch up, lifted when Ctrl is let go; without Ctrl the wheel is no finger.
+TEST_F(PhoneSideTest, TheWheelWithCtrlOverThePaneIsATwoFingerPinch) {
+    engine::Host host;
+    ASSERT_TRUE(engine::RenderSystem::Configure({engine::RendererType::Headless, 64, 64}));
+    auto camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    host.RunFrames(1);
+    PhonePane pane(sim().sink(), *engine::RenderSystem::Current(), *m_Phone);
+    std::vector<uint8_t> picture;
+    int width = 0, height = 0;
+    ASSERT_TRUE(pane.Compose(picture, width, height));
+    const auto spread = [] {
+        return engine::Input::touchCount() == 2 ? engine::Input::GetTouch(1).position.x - engine::Input::GetTouch(0).position.x : -1.0f;
+    };
+    // The pane's middle.
+    engine::Input::QueueMousePosition((64 + 0.5f * 28) * 64.0f / 92.0f, 32);
+    engine::Input::QueueScroll(1);
+    host.RunFrames(1);
+    pane.Update();
+    host.RunFrames(1);
+    EXPECT_EQ(engine::Input::touchCount(), 0) << "no Ctrl: no fingers";
+
+    engine::Input::QueueKey(engine::KeyCode::LeftControl, true);
+    engine::Input::QueueScroll(1);
+    host.RunFrames(1);
+    pane.Update();
+    host.RunFrames(1);
+    ASSERT_EQ(engine::Input::touchCount(), 2);
+    const float first = spread();
+    EXPECT_GT(first, 0.0f);
+    EXPECT_NEAR((engine::Input::GetTouch(0).position.x + engine::Input::GetTouch(1).position.x) / 2, 540.0f, 1.0f)
+        << "centred where the mouse is on the phone's screen";
+    engine::Input::QueueScroll(1);
+    host.RunFrames(1);
+    pane.Update();
+    host.RunFrames(1);
+    EXPECT_NEAR(spread(), first * 1.1f, 0.5f);
+    engine::Input::QueueScroll(-2);
+    host.RunFrames(1);
+    pane.Update();
+    host.RunFrames(1);
+    EXPECT_NEAR(spread(), first * 1.1f * 0.8f, 0.5f);
+    engine::Input::QueueKey(engine::KeyCode::LeftControl, false);
+    host.RunFrames(1);
+    pane.Update();
+    host.RunFrames(2);
+    EXPECT_EQ(engine::Input::touchCount(), 0) << "lifted with Ctrl";
+}
+
 // The K key in the window shakes the phone: a jolt for a moment, then the reading it had before.
 TEST_F(PhoneSideTest, TheKKeyShakesThePhoneForAMoment) {
     engine::Host host;

@@ -25,6 +25,8 @@
 #include "home/frame/system/TimeElement.h"
 #include "home/frame/views/FrameViewFactory.h"
 #include "home/frame/views/FrameViewTemplates.h"
+#include "engine/ui/controls/Button.h"
+#include "home/shell/statusbar/DeveloperTestHooks.h"
 #include "home/shell/statusbar/HomeStatusBarV2.h"
 #include "home/shell/tests/statusbar/StatusBarTestSupport.h"
 #include "phone/Phone.h"
@@ -165,6 +167,28 @@ TEST_F(SystemFramesTest, TheDataArrowShowsOnlyWithoutWifiWithMobileDataAndASigna
     EXPECT_EQ(network->m_CellLevelImg->sprite(), network->m_CellLevelSprites[2]);
     Phone().Control().SetSystemSetting("cell_signal_level", "0");
     EXPECT_TRUE(RunUntil([&] { return network->m_CellArrow->color().a == 0.0f; })) << "no signal: hidden";
+}
+
+TEST_F(SystemFramesTest, TheTwentiethCellLevelClickInDeveloperModeStartsTheTestHooksOnce) {
+    Ref<FrameViewSysTime> clock = Make<FrameViewSysTime>(FrameType::SysTime);
+    ASSERT_TRUE(clock);
+    const Ref<NetworkElement> network = clock->m_NetworkElement;
+    Frames(2);
+    const Ref<engine::Button> cell = network->m_CellLevelImg->sceneObject()->GetComponent<engine::Button>();
+    ASSERT_TRUE(cell);
+    int runs = 0;
+    DeveloperTestHooks::Register([&] { ++runs; });
+    for (int i = 0; i < 25; ++i) cell->onClick().Invoke();
+    EXPECT_EQ(runs, 0) << "outside developer mode";
+    Constant::UseDebugView() = true;
+    for (int i = 0; i < HomeStatusBarV2::CELL_CLICKS_FOR_TEST_HOOKS - 1; ++i) cell->onClick().Invoke();
+    EXPECT_EQ(runs, 0);
+    cell->onClick().Invoke();
+    EXPECT_EQ(runs, 1);
+    for (int i = 0; i < 3 * HomeStatusBarV2::CELL_CLICKS_FOR_TEST_HOOKS; ++i) cell->onClick().Invoke();
+    EXPECT_EQ(runs, 1);
+    Constant::UseDebugView() = false;
+    DeveloperTestHooks::Register(nullptr);
 }
 
 TEST_F(SystemFramesTest, TheWeekDayFrameFollowsTheLanguage) {

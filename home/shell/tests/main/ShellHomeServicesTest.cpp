@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "engine/templates/Templates.h"
 #include "framework/applist/AppWindows.h"
 #include "framework/samples/VideoPlayerTest.h"
+#include "framework/utilities/CacheTransform.h"
 #include "home/shell/AppStartProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/ShellPhoneMenuHome.h"
@@ -43,12 +45,20 @@ TEST(ShellHomeServicesTest, TheWheelAndThePhoneMenuReachTheHomeOnceRegistered) {
     AppStartProxy::MainMenuInitialized() = false;
 
     int pages = 0;
+    engine::Ref<engine::SceneObject> page;
     engine::Templates::Register(HomeStatusBarV2::DEBUG_SETTING_PAGE, [&] {
         ++pages;
-        return engine::SceneObject::Create("DebugSettingPageView");
+        page = engine::SceneObject::Create("DebugSettingPageView");
+        return page;
     });
+    // The logo's page stands at the scene root even with the icon pages in the scene.
+    engine::Ref<engine::SceneObject> iconPages = engine::SceneObject::Create("IconPageView");
+    CacheTransform::Instance()->IconPageView = iconPages->AddComponent<engine::Behaviour>();
     PhoneMenuHome::OpenDebugSettingPage();
     EXPECT_EQ(pages, 1);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->transform()->parent());
+    CacheTransform::Instance()->IconPageView = nullptr;
     EXPECT_FALSE(PhoneMenuHome::ChangeSlamMode(1, true)) << "no home centre in the scene";
 
     WheelHome::Register(nullptr);

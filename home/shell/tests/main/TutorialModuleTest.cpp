@@ -2,18 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
 #include "framework/events/EventCenter.h"
 #include "framework/modules/ModuleManager.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/settings/Constant.h"
+#include "home/dialogs/tutorial/AbstractTutorialNode.h"
+#include "home/dialogs/tutorial/GroupPage_1_Mediator.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/dialogs/tutorial/TutorialView.h"
+#include "home/dialogs/tutorial/guides/WindowGuides.h"
+#include "home/icons/AppIcon.h"
+#include "home/icons/AppIconFactory.h"
+#include "home/icons/AppIconService.h"
+#include "home/icons/groups/IconGroupTemplates.h"
+#include "home/icons/pages/PageScrolleView.h"
+#include "home/icons/pages/PageTemplates.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainScene.h"
 #include "home/shell/tests/main/HomeFixture.h"
@@ -30,10 +42,18 @@ protected:
     void TearDown() override {
         CustomiseControllerExtendHandler::ResetSwitches();
         PersistenceDataProxy::checkLaserLostEnabled = false;
+        AppIcons::Register(nullptr);
         HomeFixture::TearDown();
     }
-    void StartTheHome(bool firstStart) {
+    void StartTheHome(bool firstStart, bool withIcons = false) {
         StartHome(firstStart);
+        if (withIcons) {
+            // The icons' templates and service, as the application registers them.
+            AppIconFactory::RegisterTemplates();
+            IconGroupTemplates::Register();
+            PageTemplates::Register();
+            AppIcons::Register(std::make_shared<AppIconService>());
+        }
         MainScene::RegisterTemplates();
         TutorialTemplates::Register();
         MainScene::Build();
@@ -91,6 +111,45 @@ TEST_F(TutorialModuleTest, TheFirstStartOpensTheTutorialAndOnlyItsFinishEndsTheF
     EXPECT_EQ(Log().Count(LogType::Log, "[TutorialModule] LogEndEvent m_IsFirstStarted = True"), 1);
     EXPECT_EQ(CountEvents("vezaruvuzer_tutorial_first_open"), 2);
     EXPECT_FALSE(Module()->IsFirstStarted());
+}
+
+TEST_F(TutorialModuleTest, TheGroupLessonShowsItsOwnPageWithTheSimulatedAppMarkedUntilTheWindowIsPutDown) {
+    StartTheHome(true, true);
+    ASSERT_TRUE(RunUntilANodeRuns());
+    const auto runningId = [] { return Manager().CurrentNode() ? Manager().CurrentNode()->GuideInfo().id : std::string(); };
+    // The next button, lesson by lesson, up to the group page.
+    for (int item = 0; item < Manager().GetTutorialNodeCount() && runningId() != "group_page"; ++item) {
+        Manager().StepDownToNextKeyFrame();
+        ASSERT_TRUE(RunUntilANodeRuns()) << item;
+    }
+    ASSERT_EQ(runningId(), "group_page");
+    // The page stays up while the lesson waits for the window.
+    ASSERT_TRUE(RunUntil([&] { return runningId() == "set_down_app"; }, 600));
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Find(TutorialTemplates::GroupPageName);
+    ASSERT_TRUE(root) << "the lesson shows no group page";
+    engine::Ref<GroupPage_1_Mediator> page = root->GetComponent<GroupPage_1_Mediator>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->m_ScrollView);
+    ASSERT_TRUE(RunUntil([&] { return !page->m_ScrollView->GetComponentsInChildren<GroupPage_1_TutorialIcon>(true).empty(); }));
+    EXPECT_EQ(page->m_GroupPage->focusPackageName, "simulate.widget_1");
+    std::vector<std::string> shown;
+    for (const engine::Ref<AppIcon>& icon : page->m_ScrollView->GetComponentsInChildren<AppIcon>(true))
+        shown.push_back(icon->GetAppInfo()->packageName);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "simulate.widget_2"), shown.end()) << "both simulated apps reach the app list";
+    const std::vector<engine::Ref<GroupPage_1_TutorialIcon>> marked =
+        page->m_ScrollView->GetComponentsInChildren<GroupPage_1_TutorialIcon>(true);
+    ASSERT_EQ(marked.size(), 1u);
+    engine::Ref<AppIcon> focused = marked[0]->GetComponent<AppIcon>();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->GetAppInfo()->packageName, "simulate.widget_1");
+    focused->OnClick.Invoke();
+    EXPECT_FALSE(page->m_ScrollView->sceneObject()->activeSelf());
+    EXPECT_EQ(runningId(), "set_down_app") << "the icon's click is not the lesson's end";
+
+    // Putting the window down ends the lesson and takes the page away.
+    Manager().Tirgger("Trigger_SetDownApp");
+    ASSERT_TRUE(RunUntil([&] { return runningId() != "set_down_app" && static_cast<bool>(Manager().CurrentNode()); }));
+    EXPECT_TRUE(RunUntil([] { return !engine::SceneObject::Find(TutorialTemplates::GroupPageName); }));
 }
 
 TEST_F(TutorialModuleTest, ALaterStartOpensNothingAndChecksForALostLaser) {

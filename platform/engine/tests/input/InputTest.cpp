@@ -109,6 +109,48 @@ TEST_F(InputTest, EventsFromAnotherThreadArriveThroughTheMainThread) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
 }
 
+TEST_F(InputTest, AFingerBeginsMovesHoldsStillEndsAndGoesOverItsFrames) {
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::QueueTouch(4, true, 100, 200);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 4);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Input::QueueTouch(4, true, 110, 190);
+    Input::QueueTouch(4, true, 130, 180);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(130, 180));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(30, -20)) << "the frame's whole movement";
+    Input::QueueTouch(4, true, 130, 180);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2::zero);
+    Input::QueueTouch(4, false, 130, 180);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0) << "out of range reads a default touch";
+}
+
+TEST_F(InputTest, ATapOfAFingerWithinOneFrameIsSeenBeganThenEnded) {
+    Input::QueueTouch(0, true, 10, 10);
+    Input::QueueTouch(0, false, 10, 10);
+    Input::QueueTouch(1, true, 50, 50);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+}
+
 TEST(KeyCodeTest, NamesAndCodesGoBothWays) {
     const struct {
         const char* name;

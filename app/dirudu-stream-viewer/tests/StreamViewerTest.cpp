@@ -1,0 +1,238 @@
+#include "app/dirudu-stream-viewer/StreamViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <asio.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
+#include "vendor/media_codec/MediaOutput.h"
+
+namespace dirudu {
+namespace {
+
+using asio::ip::tcp;
+using asio::ip::udp;
+using Bytes = std::vector<std::uint8_t>;
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+StreamViewerOptions LoopbackOptions() {
+    StreamViewerOptions options;
+    options.host = "127.0.0.1";
+    options.discoveryPort = 0;
+    options.sessionPort = 0;
+    options.rtpPort = 0;
+    options.receiveVideo = false;
+    return options;
+}
+
+// A phone's side of the session, written by hand: frames out, frames back.
+class RawPhone {
+public:
+    explicit RawPhone(int port) : m_Socket(m_Io) { m_Socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)}); }
+
+    void Send(std::uint16_t type, const Bytes& payload = {}) {
+        const std::size_t length = payload.size() + 4;
+        Bytes frame{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(type), 0};
+        frame.insert(frame.end(), payload.begin(), payload.end());
+        asio::write(m_Socket, asio::buffer(frame));
+    }
+    // The next frame's type and payload.
+    std::pair<std::uint16_t, Bytes> Read() {
+        std::array<std::uint8_t, 4> header{};
+        asio::read(m_Socket, asio::buffer(header));
+        Bytes payload((header[0] | (header[1] << 8)) - 4u);
+        if (!payload.empty()) asio::read(m_Socket, asio::buffer(payload));
+        return {static_cast<std::uint16_t>(header[2] | (header[3] << 8)), payload};
+    }
+    static nlohmann::json Json(const Bytes& bytes, std::size_t from = 0) {
+        return nlohmann::json::parse(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end());
+    }
+    void SendRaw(const Bytes& bytes) { asio::write(m_Socket, asio::buffer(bytes)); }
+    void Close() { m_Socket.close(); }
+
+private:
+    asio::io_context m_Io;
+    tcp::socket m_Socket;
+};
+
+TEST(StreamViewerTest, TheSearchIsAnsweredWithTheSessionAddressAndOtherTextIsNot) {
+    StreamViewer viewer(LoopbackOptions());
+    ASSERT_TRUE(viewer.Start());
+    asio::io_context io;
+    udp::socket socket(io, udp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    socket.non_blocking(true);
+    const udp::endpoint target(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(viewer.DiscoveryPort()));
+    auto answer = [&](const std::string& request) {
+        socket.send_to(asio::buffer(request), target);
+        std::array<char, 256> buffer{};
+        std::string text;
+        WaitFor(
+            [&] {
+                asio::error_code error;
+                const std::size_t n = socket.receive(asio::buffer(buffer), 0, error);
+                if (!error) text.assign(buffer.data(), n);
+                return !error;
+            },
+            std::chrono::milliseconds(500));
+        return text;
+    };
+    EXPECT_EQ(answer("FIND-SERVER"), "127.0.0.1:" + std::to_string(viewer.SessionPort()));
+    for (const std::string request : {"FIND-SERVER\n", "find-server", "FIND"}) EXPECT_EQ(answer(request), "") << request;
+}
+
+TEST(StreamViewerTest, TheSessionAnswersEachRequestAndRecordsWhatCame) {
+    StreamViewer viewer(LoopbackOptions());
+    ASSERT_TRUE(viewer.Start());
+    RawPhone phone(viewer.SessionPort());
+
+    phone.Send(4);
+    auto [type, payload] = phone.Read();
+    EXPECT_EQ(type, 4);
+    EXPECT_EQ(RawPhone::Json(payload), nlohmann::json({{"result", true}}));
+
+    phone.Send(3);
+    std::tie(type, payload) = phone.Read();
+    EXPECT_EQ(type, 3);
+
+    phone.Send(6);
+    std::tie(type, payload) = phone.Read();
+    EXPECT_EQ(type, 6);
+    const nlohmann::json fov = RawPhone::Json(payload).at("fov");
+    EXPECT_NEAR(fov.at("left").get<double>(), 939.51337 / 1402.0653, 1e-9);
+    EXPECT_NEAR(fov.at("bottom").get<double>(), (1080.0 - 545.53577) / 1401.163, 1e-9);
+
+    // The answer repeats the request's id, byte for byte.
+    const Bytes id = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x88};
+    Bytes request = id;
+    const std::string body = R"({"useAudio":false})";
+    request.insert(request.end(), body.begin(), body.end());
+    phone.Send(7, request);
+    std::tie(type, payload) = phone.Read();
+    EXPECT_EQ(type, 7);
+    ASSERT_GE(payload.size(), 8u);
+    EXPECT_EQ(Bytes(payload.begin(), payload.begin() + 8), id);
+    EXPECT_EQ(RawPhone::Json(payload, 8), nlohmann::json({{"success", true}}));
+
+    phone.Send(5);
+    std::tie(type, payload) = phone.Read();
+    EXPECT_EQ(type, 5);
+    EXPECT_EQ(RawPhone::Json(payload), nlohmann::json({{"Suc", true}}));
+    phone.Close();
+
+    ASSERT_TRUE(WaitFor([&] { return viewer.OpenConnections() == 0 && viewer.Received().size() == 6; }));
+    EXPECT_EQ(viewer.Received(), (std::vector<std::string>{"EnterRoom", "HeartBeat", "UpdateCameraParam",
+                                                           R"(MessageSynchronization {"useAudio":false})", "ExitRoom", "closed"}));
+}
+
+TEST(StreamViewerTest, AFrameShorterThanItsHeaderEndsThatConnectionOnly) {
+    StreamViewer viewer(LoopbackOptions());
+    ASSERT_TRUE(viewer.Start());
+    RawPhone good(viewer.SessionPort());
+    RawPhone bad(viewer.SessionPort());
+    ASSERT_TRUE(WaitFor([&] { return viewer.OpenConnections() == 2; }));
+    bad.SendRaw({0x02, 0x00, 0x03, 0x00});
+    ASSERT_TRUE(WaitFor([&] { return viewer.OpenConnections() == 1; }));
+    good.Send(3);
+    EXPECT_EQ(good.Read().first, 3) << "the other phone is still served";
+}
+
+// Pictures of one colour, sent as the glasses' encoder sends them.
+class RtpSender {
+public:
+    RtpSender(int port, int width, int height) : m_Width(width), m_Height(height) {
+        vendor::media_codec::EncodeSettings settings;
+        settings.width = width;
+        settings.height = height;
+        settings.fps = 30;
+        settings.bitRate = 400000;
+        settings.codecType = 2;
+        settings.outPutPath = "rtp://127.0.0.1:" + std::to_string(port);
+        m_Open = m_Output.Open(settings, m_Error);
+    }
+    bool Open() const { return m_Open; }
+    const std::string& Error() const { return m_Error; }
+    bool Send(std::array<std::uint8_t, 4> colour) {
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_Width) * m_Height * 4);
+        for (std::size_t i = 0; i < rgba.size(); i += 4) std::copy(colour.begin(), colour.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i));
+        return m_Output.WriteVideo(rgba.data(), m_Width, m_Height, m_Microseconds += 33333, m_Error);
+    }
+    void Finish() { m_Output.Finish(m_Error); }
+
+private:
+    vendor::media_codec::MediaOutput m_Output;
+    int m_Width, m_Height;
+    std::int64_t m_Microseconds = 0;
+    std::string m_Error;
+    bool m_Open = false;
+};
+
+TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("stream-viewer-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                       "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    StreamViewerOptions options = LoopbackOptions();
+    options.receiveVideo = true;
+    options.headless = true;
+    options.outFolder = out.string();
+    options.pngEvery = 5;
+    StreamViewer viewer(options);
+    ASSERT_TRUE(viewer.Start());
+    ASSERT_NE(viewer.Video(), nullptr);
+    const int port = viewer.Video()->RtpPort();
+    EXPECT_EQ(port % 2, 0) << "RTCP takes the port above";
+
+    RtpSender sender(port, 160, 96);
+    ASSERT_TRUE(sender.Open()) << sender.Error();
+    // The receiver may start listening after the first pictures; a key frame comes every second.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (viewer.Video()->FramesDecoded() < 15 && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(sender.Send({200, 40, 40, 255})) << sender.Error();
+        std::this_thread::sleep_for(std::chrono::milliseconds(33));
+    }
+    sender.Finish();
+    ASSERT_GE(viewer.Video()->FramesDecoded(), 15);
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(viewer.Video()->LatestFrame(rgba, width, height));
+    EXPECT_EQ(width, 160);
+    EXPECT_EQ(height, 96);
+    const std::size_t centre = (static_cast<std::size_t>(height / 2) * width + width / 2) * 4;
+    EXPECT_NEAR(rgba[centre], 200, 12);
+    EXPECT_NEAR(rgba[centre + 1], 40, 12);
+    EXPECT_NEAR(rgba[centre + 2], 40, 12);
+
+    viewer.Stop();
+    EXPECT_GE(viewer.Video()->PngFiles().size(), 3u);
+    for (const auto& png : viewer.Video()->PngFiles()) EXPECT_GT(std::filesystem::file_size(png), 0u) << png;
+    const std::filesystem::path mp4 = viewer.Video()->RecordingFile();
+    ASSERT_FALSE(mp4.empty());
+    ASSERT_TRUE(std::filesystem::exists(mp4));
+    EXPECT_FALSE(std::filesystem::exists(mp4.string() + ".part"));
+    std::ifstream file(mp4, std::ios::binary);
+    std::array<char, 8> head{};
+    file.read(head.data(), head.size());
+    EXPECT_EQ(std::string(head.data() + 4, 4), "ftyp");
+    std::filesystem::remove_all(out);
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/dirudu/tests/support/SimulatorRun.h"
+#include "engine/tests/support/TempFolder.h"
+#include "imaging/ImageCodec.h"
+
+namespace dirudu {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FirstMissingInOrder;
+
+// What the simulator's run must log, in this order: developer mode by the logo, the debug page,
+// the viewer found and its room joined, the stream's button turned to its stop, the stop, the quit.
+const char* const kMilestones[] = {
+    "Successfully entered developer mode.",
+    "[DebugSettingPageView] Opened",
+    "[FPStreammingCast] Get the server result:True ip:127.0.0.1",
+    "[FPStreammingCast] Is the server 127.0.0.1 ok? True",
+    "[FPStreammingCast] Started Recording Video!",
+    "[DebugSettingPageOne] Stream button: StopStream",
+    "[FPStreammingCast] Stopped Recording Video!",
+    "[DebugSettingPageOne] Stream button: Stream",
+    "[Main] Close Application",
+};
+
+// The stream viewer without a window on free loopback ports, writing under the folder.
+pid_t StartViewer(const fs::path& folder) {
+    std::vector<std::string> argv = {DIRUDU_STREAM_VIEWER_EXECUTABLE, "--headless", "--host", "127.0.0.1", "--discovery-port", "0",
+                                     "--session-port", "0", "--rtp-port", "0", "--png-every", "10", "--out",
+                                     (folder / "viewer").string(), "--seconds", "290"};
+    std::vector<char*> args;
+    for (std::string& argument : argv) args.push_back(argument.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "viewer.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = -1;
+    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), ::environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? child : -1;
+}
+
+TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
+    engine::testing::TempFolder folder;
+    const fs::path resources = folder.path / "data-home" / "dirudu" / "ZVResource";
+    fs::create_directories(resources);
+    std::ofstream(resources / "Config.json") << R"({"enableDebugView": true})";
+    std::ofstream(resources / "streamingconfig.json")
+        << R"({"blendMode":2,"resolution":{"width":640,"height":360,"refreshRate":30},"useAudio":false})";
+
+    const pid_t viewer = StartViewer(folder.path);
+    ASSERT_GT(viewer, 0);
+    int search = 0, session = 0, rtp = 0;
+    for (int i = 0; i < 200 && rtp == 0; ++i) {
+        const std::string text = testing::ReadText(folder.path / "viewer.log");
+        std::sscanf(text.c_str(), "dirudu-stream-viewer: search on udp %d, session on tcp %d, video on rtp %d", &search, &session, &rtp);
+        if (rtp == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (rtp == 0) kill(viewer, SIGKILL);
+    ASSERT_NE(rtp, 0) << testing::ReadText(folder.path / "viewer.log");
+
+    const std::string ports = std::to_string(search) + "," + std::to_string(session) + "," + std::to_string(rtp);
+    const testing::SimulatorRun run = testing::RunSimulator(
+        {"--headless", "--data", "data", "--stream-ports", ports, "--script", "data/demo/stream.jsonl"}, folder.path);
+    kill(viewer, SIGTERM);
+    int status = 0;
+    waitpid(viewer, &status, 0);
+    const std::string viewerLog = testing::ReadText(folder.path / "viewer.log");
+    const std::string tail = run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(run.exitCode, 0) << tail;
+    ASSERT_TRUE(WIFEXITED(status)) << viewerLog;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << viewerLog;
+    EXPECT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << tail;
+    const std::size_t entered = viewerLog.find("EnterRoom");
+    ASSERT_NE(entered, std::string::npos) << viewerLog;
+    EXPECT_NE(viewerLog.find("ExitRoom", entered), std::string::npos) << "the stop leaves the room: " << viewerLog;
+
+    // The viewer's pictures show the home: its frames, icons and the page fill a good part.
+    std::vector<fs::path> pictures;
+    if (fs::is_directory(folder.path / "viewer"))
+        for (const auto& entry : fs::directory_iterator(folder.path / "viewer"))
+            if (entry.path().extension() == ".png") pictures.push_back(entry.path());
+    ASSERT_GE(pictures.size(), 3u) << viewerLog;
+    std::sort(pictures.begin(), pictures.end());
+    std::ifstream in(pictures.back(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<imaging::Image> picture = imaging::ImageCodec::Decode(bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 640);
+    EXPECT_EQ(picture->height, 360);
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i + 2 < picture->pixels.size(); i += 4)
+        if (picture->pixels[i] + picture->pixels[i + 1] + picture->pixels[i + 2] > 90) ++lit;
+    EXPECT_GT(lit, picture->pixels.size() / 4 / 10) << "at least 10 % of the picture shows the home";
+}
+
+}  // namespace
+}  // namespace dirudu

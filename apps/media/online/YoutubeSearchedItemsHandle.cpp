@@ -1,0 +1,119 @@
+#include "apps/media/online/YoutubeSearchedItemsHandle.h"
+
+#include <memory>
+
+#include "apps/media/data/LiveFacade.h"
+#include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/online/YoutubeItem.h"
+#include "apps/media/online/YoutubeManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
+
+namespace dirudu {
+
+namespace {
+
+std::shared_ptr<LiveInfoProxy> Proxy() {
+    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
+}
+
+}  // namespace
+
+void YoutubeSearchedItemsHandle::Awake() { Bind(); }
+
+// The template sets the list after the handle is added: bound on first use as well.
+void YoutubeSearchedItemsHandle::Bind() {
+    if (!m_Tool || m_ShowToken != 0) return;
+    engine::Ref<YoutubeSearchedItemsHandle> self(this);
+    m_ShowToken = m_Tool->showInfoEvent.Subscribe([self](IScrollViewItem& row, int index) {
+        if (self) self->ShowInfo(row, index);
+    });
+}
+
+void YoutubeSearchedItemsHandle::OnDestroy() {
+    if (m_Tool && m_ShowToken != 0) m_Tool->showInfoEvent.Unsubscribe(m_ShowToken);
+    m_ShowToken = 0;
+}
+
+void YoutubeSearchedItemsHandle::Init() {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy || !m_Tool) return;
+    Bind();
+    sceneObject()->SetActive(true);
+    m_LoadedCount = static_cast<int>(proxy->YoutubeSearchItems.size());
+    const int rows = Rows(m_LoadedCount);
+    if (!m_Tool->IsInited()) {
+        m_Tool->Init(rows);
+    } else {
+        if (m_RectTran) m_RectTran->SetAnchoredPosition({m_RectTran->anchoredPosition().x, 0.0f});
+        m_Tool->ReInit(rows);
+    }
+    // No results bind no row: the rows of the earlier results must not stay on show.
+    if (rows == 0)
+        for (const engine::Ref<IScrollViewItem>& row : m_Tool->DataLink())
+            if (row) row->sceneObject()->SetActive(false);
+}
+
+void YoutubeSearchedItemsHandle::ReInit() {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy || !m_Tool) return;
+    sceneObject()->SetActive(true);
+    const int before = m_LoadedCount;
+    m_LoadedCount = static_cast<int>(proxy->YoutubeSearchItems.size());
+    const int rows = Rows(m_LoadedCount);
+    m_Tool->SetTotalCount(rows);
+    // The list binds a row view only as it scrolls past: one bound before its results came
+    // would stay part empty, or hidden, in the middle of the grid.
+    for (const engine::Ref<IScrollViewItem>& row : m_Tool->DataLink()) {
+        auto* items = dynamic_cast<YoutubeSearchedItemRoot*>(row.Get());
+        if (!items || items->DataIndex() < 0 || items->DataIndex() >= rows) continue;
+        if (kItemsPerRow * (items->DataIndex() + 1) > before) items->RefreshItemByIndex(items->DataIndex());
+    }
+}
+
+void YoutubeSearchedItemsHandle::ShowInfo(IScrollViewItem& row, int index) {
+    if (auto* items = dynamic_cast<YoutubeSearchedItemRoot*>(&row)) items->UpdateUI(index);
+    if (!YoutubeManager::PreLoadSearchedItems(index, kItemsPerRow)) return;
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy) return;
+    engine::Ref<YoutubeSearchedItemsHandle> self(this);
+    proxy->GetYoutubeSearchVideoInfo(YoutubeManager::IsSearchInputId, YoutubeManager::SearchInputStr, [self] {
+        if (self) self->ReInit();
+    });
+}
+
+engine::Ref<engine::RectTransform> YoutubeSearchedItemRoot::rectTransform() {
+    if (!m_RectTransform) m_RectTransform = sceneObject()->GetComponent<engine::RectTransform>();
+    return m_RectTransform;
+}
+
+void YoutubeSearchedItemRoot::Init(ScrollViewOptimizationTool& scrollView) { m_OptimizationScrollView = &scrollView; }
+
+void YoutubeSearchedItemRoot::Recover() {
+    for (const engine::Ref<YoutubeItem>& item : m_ItemList)
+        if (item) item->Recover();
+}
+
+void YoutubeSearchedItemRoot::UpdateUI(int index) {
+    sceneObject()->SetActive(false);
+    m_DataIndex = index;
+    RefreshItemByIndex(index);
+}
+
+void YoutubeSearchedItemRoot::RefreshItemByIndex(int index) {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy || proxy->YoutubeSearchItems.empty()) return;
+    const std::vector<YoutubeSearchItems>& results = proxy->YoutubeSearchItems;
+    const long count = static_cast<long>(results.size());
+    const long first = static_cast<long>(YoutubeSearchedItemsHandle::kItemsPerRow) * index;
+    sceneObject()->SetActive(first < count);
+    for (const engine::Ref<YoutubeItem>& item : m_ItemList)
+        if (item) item->sceneObject()->SetActive(false);
+    for (std::size_t k = 0; k < m_ItemList.size(); ++k)
+        if (first + static_cast<long>(k) < count && m_ItemList[k])
+            m_ItemList[k]->SetYoutubeSearchItem(results[static_cast<std::size_t>(first) + k]);
+}
+
+}  // namespace dirudu

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "ui/views/recycling/IScrollViewItem.h"
+
+namespace engine {
+class RectTransform;
+class ScrollRect;
+class SceneObject;
+}  // namespace engine
+
+namespace dirudu {
+
+class ScrollViewOptimizationTool;
+class YoutubeItem;
+
+// The main view's grid of the current search results, two a row over the recycling list; a row
+// bound near the end of the loaded results asks for the next page. Main thread.
+class YoutubeSearchedItemsHandle : public engine::Behaviour {
+public:
+    static constexpr int kItemsPerRow = 2;
+
+    engine::Ref<ScrollViewOptimizationTool> m_Tool;
+    engine::Ref<engine::SceneObject> m_Content;
+    engine::Ref<engine::ScrollRect> m_ScrollRect;
+    engine::Ref<engine::RectTransform> m_RectTran;
+
+    // Rebuilt for the service's current list, from its top.
+    void Init();
+    // A further page arrived: more rows, the scroll position kept; rows on show that waited for
+    // these results are filled.
+    void ReInit();
+    void ShowInfo(IScrollViewItem& row, int index);
+    static int Rows(int count) { return (count + kItemsPerRow - 1) / kItemsPerRow; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Bind();
+
+    engine::EventToken m_ShowToken = 0;
+    // The results the rows were last sized for.
+    int m_LoadedCount = 0;
+};
+
+// One row of the grid: the results 2 × index and 2 × index + 1. Main thread.
+class YoutubeSearchedItemRoot : public IScrollViewItem {
+public:
+    static constexpr const char* Template = "Prefab/Youtube/YoutubeSearchedItemRoot";
+
+    const std::string& Name() const override { return m_Name; }
+    void SetName(const std::string& name) override { m_Name = name; }
+    engine::Ref<engine::RectTransform> rectTransform() override;
+    bool isShow() const override { return false; }
+    int DataIndex() const override { return m_DataIndex; }
+    void Recover() override;
+    void Init(ScrollViewOptimizationTool& scrollView) override;
+
+    void UpdateUI(int index);
+    void RefreshItemByIndex(int index);
+
+    // Left, then right.
+    std::vector<engine::Ref<YoutubeItem>> m_ItemList;
+
+private:
+    ScrollViewOptimizationTool* m_OptimizationScrollView = nullptr;
+    engine::Ref<engine::RectTransform> m_RectTransform;
+    std::string m_Name;
+    int m_DataIndex = -1;
+};
+
+}  // namespace dirudu

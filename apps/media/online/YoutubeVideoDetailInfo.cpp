@@ -1,0 +1,155 @@
+#include "apps/media/online/YoutubeVideoDetailInfo.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "apps/media/data/LiveFacade.h"
+#include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/online/YoutubeHoverHandleRoot.h"
+#include "engine/core/Object.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "foundation/logging/ZVLogger.h"
+#include "framework/http/TextureDownloader.h"
+#include "sdk/core/ZVDebugger.h"
+
+namespace dirudu {
+
+namespace {
+
+std::shared_ptr<LiveInfoProxy> Proxy() {
+    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
+    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
+}
+
+// A count the service sends as decimal text; a missing or damaged one fails the step.
+double Count(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) throw std::invalid_argument("no count: " + text);
+    return value;
+}
+
+void Set(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+}  // namespace
+
+YoutubeVideoDetailInfo::YoutubeVideoDetailInfo() = default;
+YoutubeVideoDetailInfo::~YoutubeVideoDetailInfo() = default;
+
+void YoutubeVideoDetailInfo::OnDestroy() {
+    m_Downloader.reset();
+    if (m_TmpTexture) engine::Object::Destroy(m_TmpTexture);
+    m_TmpTexture = nullptr;
+}
+
+double YoutubeVideoDetailInfo::ConvertToKMG(double data, std::string& unit, int decimalPlaces) {
+    return YoutubeHoverHandleRoot::ConvertToKMG(data, unit, decimalPlaces);
+}
+
+void YoutubeVideoDetailInfo::SetYoutubeSearchItem(const YoutubeSearchItems& item) {
+    m_YoutubeSearchItem = item;
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy) return;
+    engine::Ref<YoutubeVideoDetailInfo> self(this);
+    const std::string channelId = item.snippet.channelId, videoId = item.id.videoId;
+    // An answer for the video shown before is no longer this panel's.
+    proxy->GetBloggerInfo(channelId, [self, channelId] {
+        if (self && self->m_YoutubeSearchItem && self->m_YoutubeSearchItem->snippet.channelId == channelId) self->GetBloggerInfo();
+    });
+    proxy->GetYoutubeVideoInfo(videoId, [self, videoId] {
+        if (self && self->m_YoutubeSearchItem && self->m_YoutubeSearchItem->id.videoId == videoId) self->GetVideoInfo();
+    });
+}
+
+void YoutubeVideoDetailInfo::GetVideoInfo() {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy || !m_YoutubeSearchItem) return;
+    const auto record = proxy->YoutubeVideoInfoDic.find(m_YoutubeSearchItem->id.videoId);
+    if (record == proxy->YoutubeVideoInfoDic.end()) return;
+    try {
+        if (record->second.items.empty()) throw std::out_of_range("no video");
+        const YoutubeVideoItems& video = record->second.items.front();
+        const std::size_t t = video.snippet.publishedAt.find('T');
+        if (t == std::string::npos) throw std::invalid_argument("no date");
+        const std::string line = video.statistics.viewCount + " views. Premiered " + video.snippet.publishedAt.substr(0, t);
+        Set(m_VideoName, video.snippet.title);
+        Set(m_VideoInfo, line);
+        // Dislikes always read 0, also when the likes fail.
+        Set(m_DownText, "0");
+        Set(m_UpText, YoutubeHoverHandleRoot::FormatKMG(Count(video.statistics.likeCount)));
+    } catch (const std::exception&) {
+        ZVDebugger::Error("[YoutubeVideoDetailInfo] GetVideoInfo is Error!");
+    }
+}
+
+std::optional<std::string> YoutubeVideoDetailInfo::GetHeadUrl(const BloggerItems& channel) {
+    const std::string url = BloggerPicture(channel.snippet.thumbnails);
+    if (url.empty()) return std::nullopt;
+    return url;
+}
+
+void YoutubeVideoDetailInfo::GetBloggerInfo() {
+    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    if (!proxy || !m_YoutubeSearchItem) return;
+    const auto record = proxy->BloggerInfoDic.find(m_YoutubeSearchItem->snippet.channelId);
+    if (record == proxy->BloggerInfoDic.end() || record->second.items.empty()) return;
+    const BloggerItems& channel = record->second.items.front();
+    if (const std::optional<std::string> url = GetHeadUrl(channel); url && *url != m_CurrentHeadUrl) {
+        m_CurrentHeadUrl = *url;
+        RequestHeadIconTexture(*url);
+    }
+    try {
+        Set(m_Subscribers, YoutubeHoverHandleRoot::FormatKMG(Count(channel.statistics.subscriberCount)) + " subscribers");
+        Set(m_BloggerName, channel.snippet.title);
+    } catch (const std::exception& error) {
+        ZVDebugger::Error(std::string("[YoutubeVideoDetailInfo] GetBloggerInfo error:") + error.what());
+    }
+}
+
+void YoutubeVideoDetailInfo::RequestHeadIconTexture(const std::string& url) {
+    if (url.empty()) {
+        ZVLogger::Error("RequestHeadIconTexture, url is null or empty!");
+        return;
+    }
+    ZVLogger::Info("RequestHeadIconTexture, url = " + url);
+    try {
+        m_Downloader = std::make_unique<TextureDownloader>(url);
+        engine::Ref<YoutubeVideoDetailInfo> self(this);
+        m_Downloader->DownloadImages(
+            [self, url](bool ok, const engine::Ref<engine::Texture2D>& texture) {
+                if (self)
+                    self->OnResult_HeadIconTexture(url, ok, texture);
+                else if (texture)
+                    engine::Object::Destroy(texture);
+            },
+            -1.0f);
+    } catch (const std::exception&) {
+        ZVLogger::Error("RequestHeadIconTexture, TextureDownloader is error!");
+    }
+}
+
+void YoutubeVideoDetailInfo::OnResult_HeadIconTexture(const std::string& url, bool success,
+                                                      const engine::Ref<engine::Texture2D>& texture) {
+    // The picture of a channel the panel no longer shows.
+    if (url != m_CurrentHeadUrl) {
+        if (texture) engine::Object::Destroy(texture);
+        return;
+    }
+    if (!success || !texture || !m_HeadIcon) {
+        ZVDebugger::Error("[YoutubeVideoDetailInfo] Request link texture failed!");
+        if (texture) engine::Object::Destroy(texture);
+        return;
+    }
+    if (m_TmpTexture) engine::Object::Destroy(m_TmpTexture);
+    m_TmpTexture = texture;
+    m_HeadIcon->SetTexture(texture);
+}
+
+}  // namespace dirudu

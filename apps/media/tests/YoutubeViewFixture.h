@@ -1,0 +1,95 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/YoutubeRoute.h"
+#include "apps/media/data/LiveFacade.h"
+#include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/online/YoutubeMainView.h"
+#include "apps/media/online/YoutubeManager.h"
+#include "apps/media/windows/LiveWindowViewManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "framework/settings/SharedSettings.h"
+#include "framework/tests/settings/SettingsTestSupport.h"
+#include "mvc/Facade.h"
+#include "phone/PhoneControl.h"
+
+namespace dirudu::testing {
+
+// The online-video views against the loopback stand-in of the video-data service, the data
+// service registered in the live facade.
+class YoutubeViewFixture : public SettingsFixture {
+protected:
+    void SetUp() override {
+        SettingsFixture::SetUp();
+        ASSERT_TRUE(m_Server.LoadRoutes());
+        std::string error;
+        ASSERT_TRUE(YoutubeRoute::Add(m_Server, ServicesServer::DefaultFixtureFolder() + "/" + YoutubeRoute::kDataFile,
+                                      {"video-key", "channel-key"}, error))
+            << error;
+        ASSERT_TRUE(m_Server.Start());
+        Start(true);
+        Phone().Control().SetCompanionSetting("Domain", m_Server.GetBaseUrl());
+        Phone().Control().SetCompanionSetting("YoutubeKey", "video-key");
+        Phone().Control().SetCompanionSetting("YoutubeChannelKey", "channel-key");
+        ASSERT_TRUE(SharedSettings::Instance());
+        m_Proxy = std::make_shared<LiveInfoProxy>();
+        LiveFacade::GetInstance()->RegisterProxy(m_Proxy);
+        Quiet();
+        YoutubeManager::Region = "US";
+        m_Anchor = engine::SceneObject::Create("Anchor")->transform();
+        m_Anchor->SetPosition(engine::Vector3(0, 0, 2));
+    }
+    void TearDown() override {
+        if (const engine::Ref<YoutubeMainView>& view = YoutubeManager::YoutubeMainView()) view->OnCloseUI();
+        LiveWindowViewManager::DeleteAllView();
+        LiveWindowViewManager::DestroyParentOffSetObj();
+        Settle(2);
+        mvc::Facade::RemoveCore(LiveFacade::NAME);
+        m_Proxy.reset();
+        m_Server.Stop();
+        YoutubeManager::Region = "US";
+        YoutubeManager::IsMainView = false;
+        YoutubeManager::IsSearchInputId = false;
+        YoutubeManager::SearchInputStr.clear();
+        YoutubeManager::PlaySearchInputStr.clear();
+        SettingsFixture::TearDown();
+    }
+    // Until every answer is in, by the clock: a loaded machine answers slowly, not in fewer frames.
+    void Quiet() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (m_Proxy->PendingRequestCount() != 0 && std::chrono::steady_clock::now() < deadline) {
+            Phone().Sync();
+            Host().Step(1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(m_Proxy->PendingRequestCount(), 0);
+    }
+    void Seconds(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60.0f) {
+            Phone().Sync();
+            Host().Step(1.0f / 60.0f);
+        }
+    }
+    // The main view opened from the anchor, started and with its first results in.
+    engine::Ref<YoutubeMainView> Open() {
+        YoutubeManager::CreateYoutubeMainView(m_Anchor);
+        Settle(1);
+        Quiet();
+        return YoutubeManager::YoutubeMainView();
+    }
+    int Logged(const std::string& part) { return Log().CountContaining(engine::LogType::Error, part); }
+
+    ServicesServer m_Server;
+    std::shared_ptr<LiveInfoProxy> m_Proxy;
+    engine::Ref<engine::Transform> m_Anchor;
+};
+
+}  // namespace dirudu::testing

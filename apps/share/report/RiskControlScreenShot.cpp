@@ -1,0 +1,137 @@
+#include "apps/share/report/RiskControlScreenShot.h"
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Texture2D.h"
+#include "foundation/dispatch/Delegate.h"
+#include "framework/events/CallbackUtil.h"
+#include "sdk/capture/CameraParameters.h"
+#include "sdk/capture/PhotoCaptureFrame.h"
+#include "sdk/capture/ZVPhotoCapture.h"
+#include "sdk/core/ZVDebugger.h"
+
+namespace dirudu {
+
+namespace {
+
+// The capture answers from within its own frame update; stopping it there would pull the camera
+// from under that update, so each answer is handled in the next step.
+void Later(const std::weak_ptr<int>& alive, std::function<void()> action) {
+    CallbackUtil::MainThreadCall(Action([alive, action = std::move(action)] {
+        if (alive.lock()) action();
+    }));
+}
+
+}  // namespace
+
+RiskControlScreenShot::RiskControlScreenShot() = default;
+
+RiskControlScreenShot::~RiskControlScreenShot() {
+    if (m_PhotoCaptureObject) {
+        std::shared_ptr<ZVPhotoCapture> closing = std::move(m_PhotoCaptureObject);
+        closing->StopPhotoModeAsync([closing](PhotoCaptureResult) { closing->Dispose(); });
+    }
+}
+
+void RiskControlScreenShot::TakeAPhoto(bool release, const std::string& fileName) {
+    if (m_IsOnPhotoProcess) {
+        ZVDebugger::Warning("Currently in the process of taking pictures, Can not take photo .");
+        return;
+    }
+    m_IsRelease = release;
+    m_FileName = fileName;
+    m_IsOnPhotoProcess = true;
+    if (m_PhotoCaptureObject)
+        Take();
+    else
+        Create([this] { Take(); });
+}
+
+void RiskControlScreenShot::Create(std::function<void()> onCreated) {
+    m_CameraResolution = CaptureResolution{};
+    for (const CaptureResolution& resolution : ZVPhotoCapture::SupportedResolutions())
+        if (resolution.width * resolution.height > m_CameraResolution.width * m_CameraResolution.height) m_CameraResolution = resolution;
+    std::weak_ptr<int> alive = m_Alive;
+    ZVPhotoCapture::CreateAsync(false, [this, alive, onCreated](std::shared_ptr<ZVPhotoCapture> captureObject) {
+        if (!alive.lock()) return;
+        if (!captureObject) {
+            ZVDebugger::Error("Can not get a captureObject.");
+            m_IsOnPhotoProcess = false;
+            return;
+        }
+        m_PhotoCaptureObject = std::move(captureObject);
+        CameraParameters parameters;
+        parameters.hologramOpacity = 0.0f;
+        parameters.frameRate = 30;
+        parameters.cameraResolutionWidth = m_CameraResolution.width;
+        parameters.cameraResolutionHeight = m_CameraResolution.height;
+        parameters.pixelFormat = CapturePixelFormat::BGRA32;
+        parameters.camMode = CamMode::None;
+        parameters.audioState = AudioState::MicAudio;
+        parameters.blendMode = BlendMode::Blend;
+        ++m_PhotoModeStarts;
+        m_PhotoCaptureObject->StartPhotoModeAsync(parameters, [this, alive, onCreated](PhotoCaptureResult result) {
+            Later(alive, [this, onCreated, result] { OnPhotoModeStarted(result, onCreated); });
+        });
+    });
+}
+
+void RiskControlScreenShot::OnPhotoModeStarted(PhotoCaptureResult result, const std::function<void()>& onCreated) {
+    ZVDebugger::Info("Start PhotoMode Async");
+    if (result.success()) {
+        onCreated();
+        return;
+    }
+    m_IsOnPhotoProcess = false;
+    Close();
+    ZVDebugger::Error(std::string("Start PhotoMode faild.") +
+                      (result.resultType == CaptureResultType::TimeOutError ? "TimeOutError" : "UnknownError"));
+}
+
+void RiskControlScreenShot::Take() {
+    if (!m_PhotoCaptureObject) {
+        m_IsOnPhotoProcess = false;
+        return;
+    }
+    std::weak_ptr<int> alive = m_Alive;
+    m_PhotoCaptureObject->TakePhotoAsync([this, alive](PhotoCaptureResult, std::shared_ptr<PhotoCaptureFrame> frame) {
+        Later(alive, [this, frame] { OnPhoto(frame); });
+    });
+}
+
+void RiskControlScreenShot::OnPhoto(const std::shared_ptr<PhotoCaptureFrame>& frame) {
+    if (frame && !frame->data.empty()) {
+        engine::Ref<engine::Texture2D> texture = engine::Object::New<engine::Texture2D>(m_CameraResolution.width, m_CameraResolution.height);
+        frame->UploadImageDataToTexture(*texture);
+        if (OnTakeOver) OnTakeOver(texture, m_FileName);
+    } else {
+        ZVDebugger::Error("The photo for " + m_FileName + " did not come.");
+        if (OnTakeOver) OnTakeOver(nullptr, m_FileName);
+    }
+    if (m_IsRelease)
+        Close();
+    else
+        m_IsOnPhotoProcess = false;
+}
+
+void RiskControlScreenShot::Close() {
+    if (!m_PhotoCaptureObject) {
+        ZVDebugger::Error("The ZVPhotoCapture has not been created.");
+        return;
+    }
+    std::shared_ptr<ZVPhotoCapture> closing = m_PhotoCaptureObject;
+    std::weak_ptr<int> alive = m_Alive;
+    closing->StopPhotoModeAsync([this, alive, closing](PhotoCaptureResult result) {
+        if (!alive.lock()) return;
+        if (!result.success()) {
+            ZVDebugger::Error("The ZVPhotoCapture operation faield");
+            return;
+        }
+        closing->Dispose();
+        if (m_PhotoCaptureObject == closing) m_PhotoCaptureObject.reset();
+        m_IsOnPhotoProcess = false;
+    });
+}
+
+}  // namespace dirudu

@@ -1,0 +1,174 @@
+#include "sdk/extensions/streaming/LocalServerSearcher.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <asio.hpp>
+
+#include "app/dirudu-stream-viewer/StreamViewer.h"
+#include "sdk/extensions/tests/support/StreamingFixture.h"
+
+namespace dirudu {
+namespace {
+
+// A server on 127.0.0.1 that answers each "FIND-SERVER" with the text it is given, or holds the
+// answer until Answer() when told to wait.
+class FakeResponder {
+public:
+    FakeResponder() : m_Socket(m_Io, {asio::ip::make_address("127.0.0.1"), 0}) {
+        m_Socket.non_blocking(true);
+        m_Thread = std::thread([this] { Serve(); });
+    }
+    ~FakeResponder() {
+        m_Stop = true;
+        m_Thread.join();
+    }
+    int Port() const { return m_Socket.local_endpoint().port(); }
+    void SetReply(std::string text, bool hold = false) {
+        std::lock_guard lock(m_Lock);
+        m_Reply = std::move(text);
+        m_Hold = hold;
+    }
+    int Requests() const { return m_Requests; }
+    // Sends the held reply to the last asker.
+    void Answer() {
+        std::lock_guard lock(m_Lock);
+        m_Answer = true;
+    }
+
+private:
+    void Serve() {
+        std::array<char, 64> buffer{};
+        while (!m_Stop) {
+            asio::error_code error;
+            asio::ip::udp::endpoint from;
+            const std::size_t n = m_Socket.receive_from(asio::buffer(buffer), from, 0, error);
+            std::lock_guard lock(m_Lock);
+            if (!error && std::string(buffer.data(), n) == "FIND-SERVER") {
+                ++m_Requests;
+                m_Asker = from;
+                if (!m_Hold) m_Socket.send_to(asio::buffer(m_Reply), from, 0, error);
+            }
+            if (m_Answer) {
+                m_Answer = false;
+                m_Socket.send_to(asio::buffer(m_Reply), m_Asker, 0, error);
+            }
+            if (error == asio::error::would_block) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    asio::io_context m_Io;
+    asio::ip::udp::socket m_Socket;
+    std::thread m_Thread;
+    std::atomic<bool> m_Stop{false};
+    std::atomic<int> m_Requests{0};
+    std::mutex m_Lock;
+    std::string m_Reply;                 // under m_Lock
+    bool m_Hold = false;                 // under m_Lock
+    bool m_Answer = false;               // under m_Lock
+    asio::ip::udp::endpoint m_Asker;     // under m_Lock
+};
+
+class LocalServerSearcherTest : public testing::StreamingFixture {
+protected:
+    void SetUp() override {
+        StreamingFixture::SetUp();
+        StreamingSettings::SetBroadcastTarget("127.0.0.1", Responder.Port());
+    }
+    // Searches and runs until it is answered; the answer and the seconds it took.
+    std::pair<ServerInfoResult, float> SearchOnce() {
+        const std::size_t before = Results.size();
+        const float start = engine::Time::time();
+        LocalServerSearcher::Instance().Search([this](ServerInfoResult result) { Results.push_back(result); });
+        EXPECT_TRUE(RunUntil([&] { return Results.size() > before; }, 10.0f));
+        return {Results.size() > before ? Results.back() : ServerInfoResult{}, engine::Time::time() - start};
+    }
+
+    FakeResponder Responder;
+    std::vector<ServerInfoResult> Results;
+};
+
+TEST_F(LocalServerSearcherTest, TwoSearchesBeforeTheReplyGetTheSameEndPointInTheirOrder) {
+    Responder.SetReply("127.0.0.1:6000");
+    std::vector<std::pair<int, ServerInfoResult>> results;
+    LocalServerSearcher::Instance().Search([&](ServerInfoResult result) { results.emplace_back(1, result); });
+    LocalServerSearcher::Instance().Search([&](ServerInfoResult result) { results.emplace_back(2, result); });
+    ASSERT_TRUE(RunUntil([&] { return results.size() == 2; }, 2.0f));
+    RunSeconds(3.5f);
+    ASSERT_EQ(results.size(), 2u) << "each callback once, the time-out after finds none";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(results[i].first, i + 1);
+        EXPECT_TRUE(results[i].second.isSuccess);
+        EXPECT_EQ(results[i].second.endPoint, (IPEndPoint{"127.0.0.1", 6000}));
+    }
+    EXPECT_EQ(Responder.Requests(), 2);
+    EXPECT_EQ(ZVLines(engine::LogType::Log, "Info", "[LocalServerSearcher] Chose the server 127.0.0.1"), 2);
+}
+
+TEST_F(LocalServerSearcherTest, AReplyThatIsNotOneEndPointOfItsSenderFailsAfterTheTimeOut) {
+    for (const std::string reply : {"127.0.0.1:6000:1", "10.20.30.40:6000", "127.0.0.2:6000", "", "127.0.0.1:port",
+                                    "127.0.0.1:70000", "localhost:6000", "127.0.0.1:"}) {
+        Responder.SetReply(reply);
+        const auto [result, seconds] = SearchOnce();
+        EXPECT_FALSE(result.isSuccess) << reply;
+        EXPECT_FALSE(result.endPoint.has_value()) << reply;
+        EXPECT_GT(seconds, LocalServerSearcher::TimeoutWaittingTime) << reply;
+    }
+    EXPECT_EQ(ZVLines(engine::LogType::Warning, "Warning",
+                      "[LocalServerSearcher] Refused the server info 10.20.30.40:6000 from 127.0.0.1: it names another host"),
+              1);
+    EXPECT_FALSE(LocalServerSearcher::Instance().LocalServer().has_value());
+}
+
+TEST_F(LocalServerSearcherTest, AReplyAfterTheTimeOutCallsNothingAndIsKept) {
+    Responder.SetReply("127.0.0.1:6123", true);
+    const auto [result, seconds] = SearchOnce();
+    EXPECT_FALSE(result.isSuccess);
+    Responder.Answer();
+    ASSERT_TRUE(RunUntil([&] { return LocalServerSearcher::Instance().LocalServer().has_value(); }, 5.0f));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Results.size(), 1u) << "the late reply answers no one";
+    EXPECT_EQ(LocalServerSearcher::Instance().LocalServer(), (IPEndPoint{"127.0.0.1", 6123}));
+    // A search made later is still answered: the receiver goes on.
+    Responder.SetReply("127.0.0.1:6124");
+    EXPECT_EQ(SearchOnce().first.endPoint, (IPEndPoint{"127.0.0.1", 6124}));
+}
+
+TEST_F(LocalServerSearcherTest, AThrowingCallbackLeavesTheLaterOnesQueuedForTheNextResult) {
+    Responder.SetReply("127.0.0.1:6000", true);
+    std::vector<bool> results;
+    LocalServerSearcher::Instance().Search([](ServerInfoResult) { throw std::runtime_error("first fails"); });
+    LocalServerSearcher::Instance().Search([&](ServerInfoResult result) { results.push_back(result.isSuccess); });
+    RunSeconds(0.2f);
+    Responder.Answer();
+    ASSERT_TRUE(RunUntil([&] { return LocalServerSearcher::Instance().LocalServer().has_value(); }, 2.0f));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(results.empty()) << "the raise ended with the throw";
+    // The next result reaches the one left.
+    ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 5.0f));
+    EXPECT_EQ(results, std::vector<bool>{false}) << "the time-out was the next result";
+}
+
+TEST_F(LocalServerSearcherTest, TheStreamViewerIsFoundOnLoopback) {
+    StreamViewerOptions options;
+    options.host = "127.0.0.1";
+    options.discoveryPort = 0;
+    options.sessionPort = 0;
+    options.receiveVideo = false;
+    StreamViewer viewer(options);
+    ASSERT_TRUE(viewer.Start());
+    StreamingSettings::SetBroadcastTarget("127.0.0.1", viewer.DiscoveryPort());
+    const auto [result, seconds] = SearchOnce();
+    ASSERT_TRUE(result.isSuccess);
+    EXPECT_EQ(result.endPoint, (IPEndPoint{"127.0.0.1", viewer.SessionPort()}));
+    EXPECT_LT(seconds, LocalServerSearcher::TimeoutWaittingTime);
+}
+
+}  // namespace
+}  // namespace dirudu

@@ -99,6 +99,8 @@ constexpr float kCanvasUnit = 0.001f;
 constexpr float kPageWidth = 800.0f;
 constexpr float kPageHeight = 520.0f;
 constexpr float kCellHeight = 90.0f;
+// The route list's height on the home page, under its title.
+constexpr float kListHeight = kPageHeight - 100.0f;
 constexpr float kCellSpacing = 12.0f;
 constexpr int kPooledViews = 7;
 constexpr int kRouteVideoPlayers = 2;
@@ -354,7 +356,7 @@ Ref<SceneObject> BuildHomePage() {
     Ref<SelectPathWidget> title = continent->sceneObject()->AddComponent<SelectPathWidget>();
     title->m_ContinentText = TextAt("Continent", continent, {0, 0}, {240, 48}, 22, engine::TextAnchor::MiddleRight);
     Ref<engine::RectTransform> viewport =
-        NewRect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kPageHeight - 100.0f});
+        NewRect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kListHeight});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
     area->SetColor(Color(1, 1, 1, 0.01f));
@@ -378,7 +380,7 @@ Ref<SceneObject> BuildHomePage() {
     list->fixedCount = kPooledViews;
     list->itemPrefab = kPathItem;
     // The band in which the cards stay flat: half a card inside the list's upper and lower edges.
-    const float band = (kPageHeight - 100.0f - kCellHeight) * 0.5f;
+    const float band = (kListHeight - kCellHeight) * 0.5f;
     Ref<engine::RectTransform> top = NewRect("TopPointForZ", viewport, {0, band}, {0, 0});
     Ref<engine::RectTransform> bottom = NewRect("BottomPointForZ", viewport, {0, -band}, {0, 0});
     list->showInfoEvent.Subscribe([top, bottom](IScrollViewItem& item, int) {

@@ -14,7 +14,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/ui/Text.h"
 #include "sdk/input/grab/ZVGrabber.h"
+#include "sdk/input/providers/ControllerProviderType.h"
 #include "sdk/input/tests/support/HandsFixture.h"
+#include "sdk/input/tests/support/ScriptedControllerProvider.h"
 
 namespace dirudu {
 namespace {
@@ -31,6 +33,15 @@ protected:
         Frames(1);
     }
     void StartHands() { ASSERT_TRUE(ZVInput::Hands().StartHandTracking()); }
+    // Two scripted controllers whose presses make down and up edges.
+    testing::ScriptedControllerProvider* TwoControllers() {
+        ZVInput::SwitchControllerProvider(ControllerProviderType::Of<testing::ScriptedControllerProvider>());
+        auto* scripted = dynamic_cast<testing::ScriptedControllerProvider*>(ZVInput::ControllerProvider().get());
+        if (!scripted) return nullptr;
+        scripted->Count = 2;
+        scripted->Edges = true;
+        return scripted;
+    }
     static void ExpectNear(const Vector3& actual, const Vector3& expected) {
         EXPECT_NEAR(Vector3::Distance(actual, expected), 0.0f, 1e-4f) << actual.x << " " << actual.y << " " << actual.z;
     }
@@ -51,6 +62,51 @@ TEST_F(InputSamplesTest, ThePressLogKeepsItsLastTwentyLinesAndIgnoresEmptyText) 
     EXPECT_EQ(info->extraInfo(), twenty.substr(twenty.find('\n') + 1) + "\npress 21") << "the oldest line goes";
     info->AddExtraInfo("");
     EXPECT_EQ(info->extraInfo().rfind("press 2\n", 0), 0u);
+}
+
+// With two controllers the panel shows the hand whose trigger went down last and logs only its
+// presses.
+TEST_F(InputSamplesTest, TheInfoPanelShowsTheHandWhoseTriggerWentDownAndLogsItsPresses) {
+    testing::ScriptedControllerProvider* scripted = TwoControllers();
+    ASSERT_TRUE(scripted);
+    Ref<ControllerInfoDisplayUI> info = SceneObject::Create("Info")->AddComponent<ControllerInfoDisplayUI>();
+    Frames(2);
+    EXPECT_EQ(info->currentDebugHand(), ControllerHandEnum::Right);
+    const int left = 1, right = 0;
+    scripted->Held[left] = ControllerButton::TRIGGER;
+    Frames(1);
+    EXPECT_EQ(info->currentDebugHand(), ControllerHandEnum::Left);
+    scripted->Held[left] = NoButton;
+    scripted->Held[right] = ControllerButton::APP;
+    Frames(1);
+    EXPECT_EQ(info->currentDebugHand(), ControllerHandEnum::Left) << "no trigger, no switch";
+    scripted->Held[left] = ControllerButton::HOME;
+    scripted->Held[right] = ControllerButton::TRIGGER;
+    Frames(1);
+    EXPECT_EQ(info->currentDebugHand(), ControllerHandEnum::Right);
+    EXPECT_EQ(info->extraInfo(), "trigger_btn_down\ntrigger_btn_up\ntrigger_btn_down\napp_btn_up")
+        << "the right APP's press and the left HOME go unlogged; the APP's release counts once the right is shown";
+}
+
+TEST_F(InputSamplesTest, AButtonOfTheListGoingDownBuzzesItsOwnController) {
+    testing::ScriptedControllerProvider* scripted = TwoControllers();
+    ASSERT_TRUE(scripted);
+    SceneObject::Create("Vibration")->AddComponent<SimpleControllerVibration>();
+    Frames(1);
+    scripted->Held[1] = ControllerButton::APP;
+    Frames(3);
+    scripted->Held[0] = ControllerButton::GRIP;
+    Frames(3);
+    scripted->Held[0] = ControllerButton::GRIP | ControllerButton::HOME;
+    Frames(3);
+    ASSERT_EQ(scripted->Pulses.size(), 2u) << "one pulse a press, none for the grip";
+    EXPECT_EQ(scripted->Pulses[0].index, 1);
+    EXPECT_EQ(scripted->Pulses[1].index, 0);
+    for (const auto& pulse : scripted->Pulses) {
+        EXPECT_FLOAT_EQ(pulse.seconds, 0.06f);
+        EXPECT_FLOAT_EQ(pulse.frequency, 200.0f);
+        EXPECT_FLOAT_EQ(pulse.amplitude, 0.8f);
+    }
 }
 
 TEST_F(InputSamplesTest, TheInfoPanelListsItsLabelsInOrderAndFollowsTheHead) {

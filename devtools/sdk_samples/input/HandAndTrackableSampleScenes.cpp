@@ -57,8 +57,14 @@ Ref<SceneObject> Shape(engine::PrimitiveType type, const char* name, const Color
     shape->SetName(name);
     shape->transform()->SetLocalScale(scale);
     if (Ref<engine::MeshRenderer> renderer = shape->GetComponent<engine::MeshRenderer>()) renderer->material()->SetColor(colour);
-    if (!collider)
+    if (!collider) {
         for (Ref<engine::Collider> own : shape->GetComponents<engine::Collider>()) engine::Object::DestroyImmediate(own);
+    } else if (!shape->GetComponent<engine::Collider>()) {
+        if (type == engine::PrimitiveType::Sphere)
+            shape->AddComponent<engine::SphereCollider>();
+        else
+            shape->AddComponent<engine::BoxCollider>();
+    }
     return shape;
 }
 
@@ -97,16 +103,16 @@ void SetPlaneFinding() {
 
 // ------------------------------------------------------------------ controller and hands
 
-// The controller's panel rides with the head 1.5 m ahead; the phone's controller screen gets a
+// The controller's panel rides with the head 2.2 m ahead; the phone's controller screen gets a
 // panel of its own.
 void BuildControllerInfo() {
     Ref<SceneObject> object = SceneObject::Create("ControllerInfoDisplayUI");
     object->SetActive(false);
     Ref<ControllerInfoDisplayUI> info = object->AddComponent<ControllerInfoDisplayUI>();
-    Ref<SceneObject> canvas = PanelCanvas("InfoPanel", object->transform(), Vector2(1200, 900), Vector3(0, 0, 1.5f));
-    info->mainInfoText = notices::Label("MainInfo", canvas->transform(), Vector2(-280, 0), Vector2(600, 860), 20, "");
+    Ref<SceneObject> canvas = PanelCanvas("InfoPanel", object->transform(), Vector2(1100, 640), Vector3(0, 0, 2.2f));
+    info->mainInfoText = notices::Label("MainInfo", canvas->transform(), Vector2(-265, 0), Vector2(530, 610), 18, "");
     info->mainInfoText->SetAlignment(engine::TextAnchor::UpperLeft);
-    info->extraInfoText = notices::Label("ExtraInfo", canvas->transform(), Vector2(310, 0), Vector2(540, 860), 20, "");
+    info->extraInfoText = notices::Label("ExtraInfo", canvas->transform(), Vector2(280, 0), Vector2(500, 610), 18, "");
     info->extraInfoText->SetAlignment(engine::TextAnchor::UpperLeft);
     object->AddComponent<SimpleControllerVibration>();
     object->AddComponent<UserDefinePanel>()->m_UserDefinePanel = Scenes::UserPanel;
@@ -364,7 +370,8 @@ void HandAndTrackableSampleScenes::RegisterTemplates() {
     engine::Templates::Register(PolygonPlane, [] {
         Ref<SceneObject> object = MeshObject("PolygonPlane");
         Ref<PolygonPlaneVisualizer> visualizer = object->AddComponent<PolygonPlaneVisualizer>();
-        visualizer->Material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
+        // Seen from below too: the boundary's winding follows the glasses, not the viewer.
+        visualizer->Material = VertexColoured();
         visualizer->Material->SetColor(Color(0.3f, 0.6f, 1.0f, 0.5f));
         return object;
     });

@@ -59,7 +59,10 @@ void DetectedPlaneVisualizer::Awake() {
 void DetectedPlaneVisualizer::Initialize(std::shared_ptr<ZVTrackablePlane> plane) {
     m_DetectedPlane = std::move(plane);
     if (m_MeshRenderer && m_MeshRenderer->material()) {
-        m_MeshRenderer->material()->SetColor("_GridColor", k_PlaneColors[s_PlaneCount % kPaletteSize]);
+        const engine::Color& colour = k_PlaneColors[s_PlaneCount % kPaletteSize];
+        m_MeshRenderer->material()->SetColor("_GridColor", colour);
+        // The engine's plane material has no grid: it shows the grid colour as its tint.
+        m_MeshRenderer->material()->SetColor(colour);
         m_MeshRenderer->material()->SetFloat("_UvRotation", RandomDegrees());
     }
     ++s_PlaneCount;

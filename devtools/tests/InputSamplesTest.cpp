@@ -12,7 +12,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/render/Material.h"
+#include "sdk/core/ZVVirtualDisplayer.h"
 #include "sdk/input/grab/ZVGrabber.h"
 #include "sdk/input/providers/ControllerProviderType.h"
 #include "sdk/input/tests/support/HandsFixture.h"
@@ -107,6 +112,63 @@ TEST_F(InputSamplesTest, AButtonOfTheListGoingDownBuzzesItsOwnController) {
         EXPECT_FLOAT_EQ(pulse.frequency, 200.0f);
         EXPECT_FLOAT_EQ(pulse.amplitude, 0.8f);
     }
+}
+
+TEST_F(InputSamplesTest, TheCubeColoursUnderThePointerAndTheRightAppClickRecentres) {
+    testing::ScriptedControllerProvider* scripted = TwoControllers();
+    ASSERT_TRUE(scripted);
+    Ref<SceneObject> cube = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
+    Ref<CubeInteractiveTest> test = cube->AddComponent<CubeInteractiveTest>();
+    Frames(1);
+    const Ref<engine::Material> material = cube->GetComponent<engine::MeshRenderer>()->material();
+    engine::PointerEventData event{nullptr};
+    test->OnPointerEnter(event);
+    EXPECT_EQ(material->color(), engine::Color(0, 1, 0, 1));
+    test->OnPointerExit(event);
+    EXPECT_EQ(material->color(), engine::Color(1, 1, 1, 1));
+    test->OnPointerClick(event);
+    EXPECT_EQ(material->color().a, 1.0f);
+    EXPECT_NE(material->color(), engine::Color(1, 1, 1, 1));
+
+    scripted->Held[1] = ControllerButton::APP;
+    Frames(2);
+    scripted->Held[1] = NoButton;
+    Frames(2);
+    EXPECT_EQ(Logs->Count(engine::LogType::Log, "ResetWorldMatrix"), 0) << "the left APP does not recentre";
+    scripted->Held[0] = ControllerButton::APP;
+    Frames(2);
+    scripted->Held[0] = NoButton;
+    Frames(2);
+    EXPECT_EQ(Logs->Count(engine::LogType::Log, "ResetWorldMatrix"), 1);
+}
+
+// The panel goes under the phone displayer's canvas once the displayer is there; a displayer
+// without a canvas gets none.
+TEST_F(InputSamplesTest, TheUserPanelWaitsForTheDisplayerAndGoesUnderItsCanvas) {
+    engine::Templates::Register("Tests/UserPanel", [] { return SceneObject::Create("UserPanel"); });
+    for (const bool withCanvas : {true, false}) {
+        SCOPED_TRACE(withCanvas);
+        Ref<UserDefinePanel> panel = SceneObject::Create("UserDefinePanel")->AddComponent<UserDefinePanel>();
+        panel->m_UserDefinePanel = "Tests/UserPanel";
+        Frames(5);
+        EXPECT_FALSE(SceneObject::Find("UserPanel")) << "no displayer yet";
+        // Kept inactive: the phone's display stays off.
+        Ref<SceneObject> displayer = SceneObject::Create("Displayer");
+        displayer->SetActive(false);
+        displayer->AddComponent<ZVVirtualDisplayer>();
+        Ref<engine::Canvas> canvas;
+        if (withCanvas) canvas = SceneObject::Create("Canvas", displayer->transform())->AddComponent<engine::Canvas>();
+        Frames(2);
+        if (withCanvas) {
+            ASSERT_EQ(canvas->transform()->childCount(), 1);
+            EXPECT_EQ(canvas->transform()->GetChild(0)->sceneObject()->name(), "UserPanel");
+        } else {
+            EXPECT_EQ(displayer->transform()->childCount(), 0);
+        }
+        engine::Object::DestroyImmediate(displayer);
+        engine::Object::DestroyImmediate(panel->sceneObject());
+    }
+    engine::Templates::Unregister("Tests/UserPanel");
 }
 
 TEST_F(InputSamplesTest, TheInfoPanelListsItsLabelsInOrderAndFollowsTheHead) {

@@ -53,6 +53,8 @@ struct Playback {
   bool released = false;
   // A new load or a release ends the tasks of the one before.
   std::uint64_t generation = 0;
+  // Each start of the frame steps (the load's, a play after a pause) ends the steps of the one before.
+  std::uint64_t chain = 0;
   // Only the playback thread touches the decoder and the picture due next.
   std::unique_ptr<Decoder> decoder;
   engine::video_detail::DecodedFrame next;
@@ -105,14 +107,16 @@ class ExoPlayerObject : public PhoneObject {
   }
   void Play() {
     std::uint64_t generation = 0;
+    std::uint64_t chain = 0;
     {
       std::lock_guard guard(m_State->lock);
       if (m_State->released || m_State->playing) return;
       m_State->playing = true;
       generation = m_State->generation;
+      chain = ++m_State->chain;
     }
-    m_Thread->Post([state = m_State, phone = &m_Phone, thread = m_Thread.get(), generation] {
-      Tick(*phone, *thread, state, generation);
+    m_Thread->Post([state = m_State, phone = &m_Phone, thread = m_Thread.get(), generation, chain] {
+      Tick(*phone, *thread, state, generation, chain);
     }, m_State.get());
   }
   void Pause() {
@@ -184,15 +188,22 @@ class ExoPlayerObject : public PhoneObject {
     phone.Log().I(kTag, "prepared " + url.substr(0, 200) + " (" + std::to_string(state->decoder->info().width) + "x" +
                             std::to_string(state->decoder->info().height) + ")");
     Event(phone, *state, generation, kPrepared);
-    thread.Post([state, &phone, &thread, generation] { Tick(phone, thread, state, generation); }, state.get());
+    std::uint64_t chain = 0;
+    {
+      std::lock_guard guard(state->lock);
+      chain = ++state->chain;
+    }
+    thread.Post([state, &phone, &thread, generation, chain] { Tick(phone, thread, state, generation, chain); },
+                state.get());
   }
 
   // Shows the picture due, decodes the one after and comes back at its time.
-  static void Tick(Phone& phone, os::Looper& thread, const std::shared_ptr<Playback>& state, std::uint64_t generation) {
+  static void Tick(Phone& phone, os::Looper& thread, const std::shared_ptr<Playback>& state, std::uint64_t generation,
+                   std::uint64_t chain) {
     std::shared_ptr<SurfaceObject> surface;
     {
       std::lock_guard guard(state->lock);
-      if (state->released || state->generation != generation || !state->playing) return;
+      if (state->released || state->generation != generation || state->chain != chain || !state->playing) return;
       surface = state->surface;
     }
     if (!state->decoder || !state->hasNext) return;
@@ -234,7 +245,7 @@ class ExoPlayerObject : public PhoneObject {
     double wait = state->next.time - shownAt;
     if (!(wait > 0.0)) wait = shownFor > 0.0 ? shownFor : 1.0 / 30.0;
     const auto delay = std::chrono::milliseconds(std::clamp(static_cast<int>(wait * 1000.0), 1, 200));
-    thread.PostDelayed([state, &phone, &thread, generation] { Tick(phone, thread, state, generation); }, delay,
+    thread.PostDelayed([state, &phone, &thread, generation, chain] { Tick(phone, thread, state, generation, chain); }, delay,
                        state.get());
   }
 

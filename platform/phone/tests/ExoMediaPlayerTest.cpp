@@ -59,7 +59,10 @@ class ExoMediaPlayerTest : public PhoneTest {
     m_Events = std::make_shared<RecordingProxy>(kProxy);
     m_Surface = phone().Make<SurfaceObject>("android.view.Surface", [this](const std::shared_ptr<const DisplayFrame>& p) {
       std::lock_guard lock(m_FirstLock);
-      if (!m_First) m_First = p;
+      if (!m_First) {
+        m_First = p;
+        m_FirstAt = std::chrono::steady_clock::now();
+      }
     });
     m_Player = JavaObject::New(kPlayer);
     m_Player.Call("init", Activity(), JavaObject(m_Events));
@@ -104,12 +107,21 @@ class ExoMediaPlayerTest : public PhoneTest {
   JavaObject m_Player;
   std::mutex m_FirstLock;
   std::shared_ptr<const DisplayFrame> m_First;
+  std::chrono::steady_clock::time_point m_FirstAt;
 };
 
 TEST_F(ExoMediaPlayerTest, APlainSourcePlaysByItselfIntoTheSurfaceAndReportsEachStageOnItsOwnThread) {
   SetSurface(m_Surface);
   m_Player.Call("load", m_Clips.Url("/clip.mp4"), false);
+  ASSERT_TRUE(WaitForCode(10002));
+  // Quick pauses and plays leave one run of pictures at the clip's pace, not one per play.
+  for (int i = 0; i < 3; ++i) {
+    m_Player.Call("pause");
+    m_Player.Call("play");
+  }
   ASSERT_TRUE(WaitForCode(10003)) << "completed";
+  const auto played = std::chrono::steady_clock::now() - m_FirstAt;
+  EXPECT_GE(played, std::chrono::milliseconds(1700)) << "two seconds of pictures take at least about that long";
   EXPECT_EQ(Codes(), (std::vector<std::int32_t>{10001, 10002, 10003}));
   for (const RecordedCall& call : m_Events->Calls()) EXPECT_NE(call.thread, std::this_thread::get_id());
   // Every picture of the clip reached the surface, the right way up.

@@ -40,6 +40,27 @@ bool Playable(const std::string& url) {
   return !url.empty() && url[0] == '/';
 }
 
+// An address as the log shows it: without the user part, the query and the fragment, where
+// tokens travel, and no longer than 200 characters.
+std::string Shown(const std::string& url) {
+  std::string shown = url.substr(0, url.find_first_of("?#"));
+  if (const std::size_t scheme = shown.find("://"); scheme != std::string::npos) {
+    const std::size_t host = scheme + 3;
+    const std::size_t at = shown.find('@', host);
+    if (at != std::string::npos && at < shown.find('/', host)) shown.erase(host, at + 1 - host);
+  }
+  return shown.substr(0, 200);
+}
+
+// A decoder's error with the address in it shown as above.
+std::string ShownError(std::string error, const std::string& url) {
+  if (url.empty()) return error;
+  const std::string shown = Shown(url);
+  for (std::size_t at = error.find(url); at != std::string::npos; at = error.find(url, at + shown.size()))
+    error.replace(at, url.size(), shown);
+  return error;
+}
+
 using Decoder = engine::video_detail::VideoDecoder;
 
 // What the player object and its playback thread's tasks share; the object outlives no task, so the
@@ -163,12 +184,12 @@ class ExoPlayerObject : public PhoneObject {
     state->firstShown = false;
     if (!Current(*state, generation)) return;
     if (drm) {
-      phone.Log().W(kTag, "no DRM module: the protected source " + url.substr(0, 200) + " cannot play");
+      phone.Log().W(kTag, "no DRM module: the protected source " + Shown(url) + " cannot play");
       Event(phone, *state, generation, kError);
       return;
     }
     if (!Playable(url)) {
-      phone.Log().W(kTag, "unsupported address: " + url.substr(0, 200));
+      phone.Log().W(kTag, "unsupported address: " + Shown(url));
       Event(phone, *state, generation, kError);
       return;
     }
@@ -179,13 +200,13 @@ class ExoPlayerObject : public PhoneObject {
     options.interrupt = &state->interrupt;
     if (!decoder->Open(url, options) || decoder->NextFrame(state->next) != Decoder::Result::Frame) {
       if (!Current(*state, generation)) return;
-      phone.Log().W(kTag, "cannot play " + url.substr(0, 200) + ": " + decoder->error());
+      phone.Log().W(kTag, "cannot play " + Shown(url) + ": " + ShownError(decoder->error(), url));
       Event(phone, *state, generation, kError);
       return;
     }
     state->decoder = std::move(decoder);
     state->hasNext = true;
-    phone.Log().I(kTag, "prepared " + url.substr(0, 200) + " (" + std::to_string(state->decoder->info().width) + "x" +
+    phone.Log().I(kTag, "prepared " + Shown(url) + " (" + std::to_string(state->decoder->info().width) + "x" +
                             std::to_string(state->decoder->info().height) + ")");
     Event(phone, *state, generation, kPrepared);
     std::uint64_t chain = 0;
@@ -238,7 +259,7 @@ class ExoPlayerObject : public PhoneObject {
       case Decoder::Result::Error:
         state->hasNext = false;
         if (!Current(*state, generation)) return;
-        phone.Log().W(kTag, "decoding failed: " + state->decoder->error());
+        phone.Log().W(kTag, "decoding failed: " + state->decoder->error().substr(0, 400));
         Event(phone, *state, generation, kError);
         return;
     }

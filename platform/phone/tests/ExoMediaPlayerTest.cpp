@@ -169,6 +169,8 @@ TEST_F(ExoMediaPlayerTest, SourcesItCannotPlayAnswerErrorOnly) {
       {m_Clips.Url("/clip.mp4"), true},      // a protected source: there is no DRM module
       {m_Clips.Url("/missing.mp4"), false},  // 404
       {"concat:" + Clip().string(), false},  // not an address the player reads
+      // 404, with a user and a token in the address
+      {"http://viewer:pa55word@127.0.0.1:" + m_Clips.Url("/private.mp4?token=s3cret").substr(17), false},
   };
   for (const auto& source : cases) {
     const std::size_t before = m_Events->Calls().size();
@@ -180,6 +182,8 @@ TEST_F(ExoMediaPlayerTest, SourcesItCannotPlayAnswerErrorOnly) {
     EXPECT_EQ(calls.back().args.at(0).AsInt(), 10004) << source.url;
   }
   EXPECT_EQ(m_Surface->Frames(), 0u);
+  EXPECT_TRUE(phone().Log().Contains("cannot play http://127.0.0.1:")) << "the failure is logged";
+  for (const char* secret : {"pa55word", "s3cret"}) EXPECT_FALSE(phone().Log().Contains(secret)) << secret;
 }
 
 TEST_F(ExoMediaPlayerTest, ReleaseStopsPlaybackForGoodAndCallsOutOfOrderAreRefused) {

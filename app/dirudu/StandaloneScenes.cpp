@@ -18,6 +18,7 @@
 #include "engine/templates/Templates.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/dialogs/test/TestDialogScene.h"
+#include "home/icons/launcher/PackageLauncherScene.h"
 #include "home/icons/pages/ScrolleControllerExample.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/StartupTemplates.h"
@@ -42,12 +43,13 @@ void BuildSdkObjects() {
     }
 }
 
-// The icon pages' test scene, the example photo list, the display web view's, the dialogs', the
+// The icon pages' test scene, the package launcher, the example photo list, the display web view's, the dialogs', the
 // riding app's, then the SDK's samples and the developer tools' diagnostics.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
         std::vector<std::pair<std::string, std::function<void()>>> all = {
             {ScrolleControllerExample::SCENE_NAME, [] { ScrolleControllerExample::BuildScene(); }},
+            {PackageLauncherScene::SCENE_NAME, [] { PackageLauncherScene::BuildScene(); }},
             {photo::example::PhotoListView::SCENE_NAME, [] { photo::example::PhotoListView::BuildScene(); }},
             {AWebViewTest::SCENE_NAME, [] { AWebViewTest::BuildScene(); }},
             {TestDialogScene::SCENE_NAME, [] { TestDialogScene::BuildScene(); }},

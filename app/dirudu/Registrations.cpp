@@ -88,6 +88,7 @@
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
+#include "devtools/sdk_samples/hub/HubSampleScenes.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
@@ -174,6 +175,7 @@ void Registrations::RegisterStartup() {
     StartupScenes::Register();
     // The SDK's sample scenes' templates, for `dirudu --scene`.
     SdkSampleScenes::RegisterTemplates();
+    HubSampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
     ImuCalibrationModule::RegisterTemplates();

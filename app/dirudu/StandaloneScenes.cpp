@@ -8,6 +8,7 @@
 #include "apps/photos/photo/example/PhotoListView.h"
 #include "apps/riding/behaviours/TestLoad.h"
 #include "devtools/diagnostics/DiagnosticScenes.h"
+#include "devtools/sdk_samples/hub/HubSampleScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -51,6 +52,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
             {TestLoad::SCENE_NAME, [] { TestLoad::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
+        for (const HubSampleScenes::Scene& sample : HubSampleScenes::Scenes()) all.push_back(sample);
         for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();

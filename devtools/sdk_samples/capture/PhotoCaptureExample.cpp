@@ -51,7 +51,10 @@ void PhotoCaptureExample::TakeAPhoto() {
     auto take = [this, alive](const std::shared_ptr<ZVPhotoCapture>& capture) {
         if (!alive.lock() || !capture) return;
         capture->TakePhotoAsync([this, alive](PhotoCaptureResult result, std::shared_ptr<PhotoCaptureFrame> frame) {
-            if (alive.lock()) OnCapturedPhotoToMemory(result, frame);
+            // The capture answers from within its frame update; closing it there would pull the
+            // camera from under that update, so the photo is handled right after it.
+            if (alive.lock())
+                Invoke("OnCapturedPhotoToMemory", [this, result, frame] { OnCapturedPhotoToMemory(result, frame); }, 0.0f);
         });
     };
     if (m_PhotoCaptureObject)
@@ -100,17 +103,23 @@ void PhotoCaptureExample::Create(std::function<void(std::shared_ptr<ZVPhotoCaptu
             parameters,
             [this, alive, onCreated, started](PhotoCaptureResult result) {
                 if (!alive.lock()) return;
-                ZVDebugger::Info("Start PhotoMode Async");
-                if (result.success()) {
-                    if (onCreated) onCreated(started);
-                    return;
-                }
-                isOnPhotoProcess = false;
-                Close();
-                ZVDebugger::Error(std::string("Start PhotoMode faild.") + ResultName(result.resultType));
+                Invoke("OnStartedPhotoMode", [this, onCreated, started, result] { OnStartedPhotoMode(result, started, onCreated); },
+                       0.0f);
             },
             true);
     });
+}
+
+void PhotoCaptureExample::OnStartedPhotoMode(PhotoCaptureResult result, const std::shared_ptr<ZVPhotoCapture>& started,
+                                             const std::function<void(std::shared_ptr<ZVPhotoCapture>)>& onCreated) {
+    ZVDebugger::Info("Start PhotoMode Async");
+    if (result.success()) {
+        if (onCreated) onCreated(started);
+        return;
+    }
+    isOnPhotoProcess = false;
+    Close();
+    ZVDebugger::Error(std::string("Start PhotoMode faild.") + ResultName(result.resultType));
 }
 
 void PhotoCaptureExample::OnCapturedPhotoToMemory(PhotoCaptureResult, const std::shared_ptr<PhotoCaptureFrame>& frame) {

@@ -37,6 +37,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnStartedPhotoMode(PhotoCaptureResult result, const std::shared_ptr<ZVPhotoCapture>& started,
+                            const std::function<void(std::shared_ptr<ZVPhotoCapture>)>& onCreated);
+
     std::shared_ptr<ZVPhotoCapture> m_PhotoCaptureObject;
     CaptureResolution m_CameraResolution;
     bool isOnPhotoProcess = false;

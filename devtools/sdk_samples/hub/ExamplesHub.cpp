@@ -2,6 +2,7 @@
 
 #include "devtools/sdk_samples/hub/SampleSceneCheck.h"
 #include "engine/scene/SceneManager.h"
+#include "sdk/core/ZVDebugger.h"
 #include "sdk/input/ZVInput.h"
 
 namespace dirudu {
@@ -35,7 +36,10 @@ void ExamplesHub::Step(int delta) {
     m_IsLock = true;
     SetCurrentIndex(m_CurrentIndex + delta);
     const std::string& name = m_Scenes[static_cast<std::size_t>(m_CurrentIndex)];
-    if (CanSceneLoaded(name)) engine::SceneManager::LoadScene(name);
+    if (CanSceneLoaded(name)) {
+        ZVDebugger::Info("[ExamplesHub] LoadScene: " + name);
+        engine::SceneManager::LoadScene(name);
+    }
     // The lock runs its second whether or not a scene was loaded.
     Invoke("Unlock", [this] { Unlock(); }, LockSeconds);
 }

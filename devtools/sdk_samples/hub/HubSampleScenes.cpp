@@ -119,7 +119,7 @@ void BuildHelloMR() {
     SceneMenu<HiddenDebugPanel>("HiddenDebugPanel", Vector3(0.6f, 0.0f, 2.0f),
                                 {HubSampleScenes::CameraYUVScene, HubSampleScenes::PhotoScene, HubSampleScenes::RecordScene});
     // Ends the sample and brings the home space back.
-    Ref<SceneObject> home = PanelCanvas("HomeSpacePanel", Vector3(0.0f, -0.55f, 2.0f), Vector2(300, 110));
+    Ref<SceneObject> home = PanelCanvas("HomeSpacePanel", Vector3(0.0f, -0.3f, 2.0f), Vector2(300, 110));
     Button(home->transform(), "Home space", Vector2(0, 0), [] { AppManager::QuitApplication(true); });
 }
 

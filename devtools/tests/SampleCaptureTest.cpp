@@ -33,6 +33,8 @@ extern "C" {
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "phone/PhoneControl.h"
+#include "engine/render/Camera.h"
+#include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/capture/VideoEncoder.h"
 #include "sdk/capture/tests/CaptureFixture.h"
 #include "sdk/core/ZVHMDPoseTracker.h"
@@ -327,10 +329,17 @@ TEST_F(SampleCaptureTest, TheConfigPanelShowsTheSettingsAndAChoiceWaitsForTheNex
     EXPECT_TRUE(sample->useGreenBackGround);
     Seconds(0.3f);
     EXPECT_EQ(LastEncoderConfig(), first) << "the running recording keeps its settings";
+    EXPECT_NE(sample->VideoCapture()->GetContext()->GetBehaviour()->CaptureCamera->backgroundColor(),
+              engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
     EXPECT_EQ(sample->VideoCapture()->GetContext()->RequestCameraParam().blendMode, BlendMode::Blend);
     StopRecording(sample);
 
+    sample->cullingMask = 1 << 3;
     ASSERT_TRUE(StartRecording(sample));
+    CaptureBehaviourBase* behaviour = sample->VideoCapture()->GetContext()->GetBehaviour();
+    ASSERT_TRUE(behaviour && behaviour->CaptureCamera);
+    EXPECT_EQ(behaviour->CaptureCamera->backgroundColor(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f)) << "the green background";
+    EXPECT_EQ(behaviour->CaptureCamera->cullingMask(), 1 << 3);
     const CameraParameters next = sample->VideoCapture()->GetContext()->RequestCameraParam();
     EXPECT_EQ(next.cameraResolutionWidth, sample->GetResolutionByLevel(VideoCapture2LocalExample::ResolutionLevel::Low).width);
     EXPECT_NE(LastEncoderConfig(), first);

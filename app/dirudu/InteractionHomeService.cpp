@@ -10,6 +10,7 @@
 #include "android/bridges/NativeDisplayManagerHelper.h"
 #include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "devtools/debug/UnlockView.h"
+#include "devtools/sdk_samples/hub/ZVHomeMenu.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/dialogs/MessageDialogService.h"
@@ -120,6 +121,8 @@ bool InteractionHomeService::OpenUrlInWebWindow(const engine::Ref<engine::Compon
 void InteractionHomeService::CreateUnlockView(const engine::Ref<engine::Transform>& root) { UnlockView::Create(root); }
 
 void InteractionHomeService::ShowUnlockToast(bool isFirst) { UnlockView::ShowUnlockToast(isFirst); }
+
+void InteractionHomeService::HideSdkHomeMenu() { ZVHomeMenu::Hide(); }
 
 void InteractionHomeService::TutorialStepDown() { TutorialTriggerManager::Instance().StepDownToNextKeyFrame(); }
 

@@ -16,8 +16,7 @@ class ILGESwivelStateListener;
 // message dialogs, the UI kit's themes, screen mask and temperature level, the window manager's
 // closing of every window, and the Android facade's multi-screen feature and LG's swivel
 // listener, a scanned address loaded into the web window that asked for the scan, and the
-// developer keypad with its toast. The SDK sample's home menu, which the home space does not have
-// yet, keeps the logging default of IInteractionHome.
+// developer keypad with its toast, and the SDK samples' home menu.
 class InteractionHomeService : public IInteractionHome {
 public:
     InteractionHomeService();
@@ -48,6 +47,8 @@ public:
     // The developer tools' keypad and its toast.
     void CreateUnlockView(const engine::Ref<engine::Transform>& root) override;
     void ShowUnlockToast(bool isFirst) override;
+    // Nothing when no sample has made the menu.
+    void HideSdkHomeMenu() override;
 
     bool HasLGMultiScreenFeature() override;
     // -1 (logged) where LG's display manager is missing.

@@ -90,6 +90,7 @@
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
 #include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
+#include "devtools/sdk_samples/hub/HubSampleScenes.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
@@ -178,6 +179,7 @@ void Registrations::RegisterStartup() {
     SdkSampleScenes::RegisterTemplates();
     HandAndTrackableSampleScenes::RegisterTemplates();
     OverlaySampleScenes::RegisterTemplates();
+    HubSampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
     ImuCalibrationModule::RegisterTemplates();

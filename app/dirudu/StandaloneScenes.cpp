@@ -8,6 +8,7 @@
 #include "apps/photos/photo/example/PhotoListView.h"
 #include "apps/riding/behaviours/TestLoad.h"
 #include "devtools/diagnostics/DiagnosticScenes.h"
+#include "devtools/sdk_samples/hub/HubSampleScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
 #include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
@@ -59,6 +60,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
         for (const HandAndTrackableSampleScenes::Scene& sample : HandAndTrackableSampleScenes::Scenes()) all.push_back(sample);
         for (const OverlaySampleScenes::Scene& sample : OverlaySampleScenes::Scenes()) all.push_back(sample);
         for (const StreamingSampleScenes::Scene& sample : StreamingSampleScenes::Scenes()) all.push_back(sample);
+        for (const HubSampleScenes::Scene& sample : HubSampleScenes::Scenes()) all.push_back(sample);
         for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();

@@ -17,7 +17,8 @@
 // The phone's log lines are echoed to the console as "[Phone] I/Tag: message".
 // --wheel loads the quick-action wheel, which no start-up path loads, once the main scene is up,
 // and makes it available (a long press of the trigger opens it).
-// --scene starts the named stand-alone scene (StandaloneScenes) instead of the loading scene.
+// --scene starts the named stand-alone scene (StandaloneScenes) instead of the loading scene; a
+// scene that sends the wearer back to the home space as it quits starts the program again without it.
 // --services runs a second instance against the services of another (a first dirudu or dirudu-services)
 // instead of starting its own, with its stores under the persistent folder's instances/<data folder name>.
 // --stream-ports points the streaming server search at 127.0.0.1 with the given search, session
@@ -129,9 +130,13 @@ int Usage() {
     return 2;
 }
 
-}  // namespace
+// A stand-alone scene that sent the wearer back to the home space as it ended, and the account
+// tokens the home space's start takes again.
+bool g_HomeSpaceRequested = false;
+std::optional<std::string> g_AccountToken;
+std::optional<std::string> g_AccountTokens;
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     dirudu::QuitSignals::Install();
     bool headless = false;
     int frames = 300;
@@ -277,6 +282,8 @@ int main(int argc, char** argv) {
         }
         otherAccounts = *parsed;
     }
+    if (const char* token = std::getenv("DIRUDU_ACCOUNT_TOKEN")) g_AccountToken = token;
+    if (const char* accounts = std::getenv("DIRUDU_ACCOUNT_TOKENS")) g_AccountTokens = accounts;
     unsetenv("DIRUDU_ACCOUNT_TOKEN");
     unsetenv("DIRUDU_ACCOUNT_TOKENS");
     if (!servicesUrl.empty()) {
@@ -423,5 +430,30 @@ int main(int argc, char** argv) {
     if (startMs >= 0.0) start = ", start " + std::to_string(static_cast<long long>(std::llround(startMs))) + " ms";
     std::printf("dirudu: %d frames, frame CPU time mean %.3f ms, p99 %.3f ms%s\n", run, mean * 1000.0, p99 * 1000.0,
                 start.c_str());
+    g_HomeSpaceRequested = !scene.empty() && simulatedPhone.Activity().HomeSpaceRequested();
     return dirudu::QuitSignals::ExitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = Run(argc, argv);
+    if (!g_HomeSpaceRequested || code != 0) return code;
+    // The home space starts as the application's next start does: this program again, without the scene.
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string(argv[i]) == "--scene" && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        arguments.push_back(argv[i]);
+    }
+    arguments.push_back(nullptr);
+    if (g_AccountToken) setenv("DIRUDU_ACCOUNT_TOKEN", g_AccountToken->c_str(), 1);
+    if (g_AccountTokens) setenv("DIRUDU_ACCOUNT_TOKENS", g_AccountTokens->c_str(), 1);
+    std::fprintf(stderr, "dirudu: back to the home space\n");
+    std::fflush(nullptr);
+    execv("/proc/self/exe", arguments.data());
+    std::perror("dirudu: the home space did not start");
+    return 1;
 }

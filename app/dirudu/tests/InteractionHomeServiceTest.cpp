@@ -40,6 +40,9 @@
 #include "framework/settings/Constant.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "sdk/input/ARInteractiveItem.h"
+#include "devtools/sdk_samples/hub/HubSampleScenes.h"
+#include "devtools/sdk_samples/hub/ZVHomeMenu.h"
+#include "sdk/input/interaction/hud/HomeQuestionMenu.h"
 
 namespace dirudu {
 namespace {
@@ -268,6 +271,36 @@ TEST_F(InteractionHomeServiceTest, TheDebugToolsTutorialCommandsReachTheRunningT
     EXPECT_EQ(Log().Count(engine::LogType::Error, "m_Button == null"), 1) << "no item registered under Home here";
     EXPECT_EQ(Log().CountStartingWith(engine::LogType::Warning, "[InteractionHome] The home space does not provide"), 0);
     manager.Close();
+    InteractionHome::Register(nullptr);
+}
+
+// The home space's question menu, shown over the SDK sample's shown home menu, hides it; without a
+// sample's menu nothing is made and nothing is said.
+TEST_F(InteractionHomeServiceTest, TheHomesQuestionMenuHidesTheSampleHomeMenu) {
+    Start();
+    InteractionHome::Register(std::make_shared<InteractionHomeService>());
+    HomeQuestionMenu::RegisterTemplate();
+    ZVHomeMenu::Reset();
+    HomeQuestionMenu::Show("Title", "Content", [] {}, [] {});
+    EXPECT_FALSE(ZVHomeMenu::Instance());
+    EXPECT_EQ(Log().CountStartingWith(engine::LogType::Warning, "[InteractionHome] The home space does not provide"), 0);
+    HomeQuestionMenu::Hide();
+
+    HubSampleScenes::RegisterTemplates();
+    int hides = 0;
+    const ZVEvent<>::Handler hidden([&] { ++hides; });
+    ZVHomeMenu::OnHomeMenuHide += hidden;
+    ZVHomeMenu::Show();
+    ASSERT_TRUE(ZVHomeMenu::IsShowing());
+    HomeQuestionMenu::Show("Title", "Content", [] {}, [] {});
+    EXPECT_TRUE(HomeQuestionMenu::IsShowing());
+    EXPECT_FALSE(ZVHomeMenu::IsShowing());
+    EXPECT_FALSE(ZVHomeMenu::Instance()->sceneObject()->activeSelf());
+    EXPECT_EQ(hides, 1);
+    ZVHomeMenu::OnHomeMenuHide -= hidden;
+    HomeQuestionMenu::Hide();
+    HomeQuestionMenu::Reset();
+    ZVHomeMenu::Reset();
     InteractionHome::Register(nullptr);
 }
 

@@ -186,17 +186,26 @@ void RegisterAppClasses(ClassRegistry& r) {
                 else phone.MainLooper().Post([&phone, runnable] { phone.CallBack(runnable, "run", {}, "Activity"); });
                 return JavaValue();
               })
-      // A launch intent (one naming a package) starts the simulated app on the phone's screen; another intent
-      // is recorded. The log, as Android's, names no extra's value.
+      // A launch intent (one naming a package) starts the simulated app on the phone's screen; the home
+      // space's own action asks for the home space; another intent is recorded. The log, as Android's, names
+      // no extra's value.
       .Method("startActivity", "(Landroid/content/Intent;)V",
               [](JavaCall& c) {
                 auto intent = c.As<IntentObject>(0);
                 if (!intent) throw JavaException::NullPointer("intent == null");
                 LaunchRecord launch{intent->Package(), 0, intent->Action(), intent->Data(), StringExtras(intent->Extras()),
                                     intent->Component(), intent->Flags()};
-                if (launch.packageName.empty()) c.phone().Apps().RecordStart(launch);
-                else c.phone().Apps().Start(launch);
-                if (launch.packageName.empty()) ShowIntentSheet(c.phone(), *intent);
+                if (launch.packageName.empty() && launch.action == ActivityState::HOME_SPACE_ACTION) {
+                  // The home space is this application: it comes back once the caller has gone.
+                  launch.packageName = c.phone().Options().packageName;
+                  c.phone().Apps().RecordStart(launch);
+                  c.phone().Activity().RequestHomeSpace();
+                } else if (launch.packageName.empty()) {
+                  c.phone().Apps().RecordStart(launch);
+                  ShowIntentSheet(c.phone(), *intent);
+                } else {
+                  c.phone().Apps().Start(launch);
+                }
                 c.phone().Log().I("ActivityTaskManager", "START u0 {act=" + intent->Action() +
                                                              (intent->Data().empty() ? "" : " dat=" + intent->Data()) +
                                                              (intent->Package().empty() ? "" : " pkg=" + intent->Package()) +

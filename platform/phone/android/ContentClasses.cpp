@@ -260,6 +260,16 @@ void RegisterContentClasses(ClassRegistry& r) {
                 c.Self<IntentObject>().Extras().Put(c.RequireString(0, "name"), c.args()[1]);
                 return JavaValue(c.SelfRef<IntentObject>());
               })
+      .Method("putExtra", "(Ljava/lang/String;Z)Landroid/content/Intent;",
+              [](JavaCall& c) {
+                c.Self<IntentObject>().Extras().Put(c.RequireString(0, "name"), c.args()[1]);
+                return JavaValue(c.SelfRef<IntentObject>());
+              })
+      .Method("getBooleanExtra", "(Ljava/lang/String;Z)Z",
+              [](JavaCall& c) {
+                auto v = c.Self<IntentObject>().Extras().Get(c.RequireString(0, "name"));
+                return JavaValue(v && v->Kind() == JavaKind::Boolean ? v->AsBool() : c.Bool(1));
+              })
       .Method("getStringExtra", "(Ljava/lang/String;)Ljava/lang/String;",
               [](JavaCall& c) {
                 auto v = c.Self<IntentObject>().Extras().Get(c.RequireString(0, "name"));

@@ -117,6 +117,16 @@ bool ActivityState::WaitKilled(std::chrono::milliseconds timeout) {
   return m_KilledChanged.wait_for(lock, timeout, [this] { return m_Killed; });
 }
 
+void ActivityState::RequestHomeSpace() {
+  std::lock_guard lock(m_Mutex);
+  m_HomeSpaceRequested = true;
+}
+
+bool ActivityState::HomeSpaceRequested() const {
+  std::lock_guard lock(m_Mutex);
+  return m_HomeSpaceRequested;
+}
+
 void ActivityState::Clear() {
   std::lock_guard lock(m_Mutex);
   m_LifeCycle = JavaObject();

@@ -15,6 +15,10 @@ class Phone;
 
 class ActivityState {
  public:
+  // The action of the home space's own activity: an SDK application started over the home space
+  // sends it on its way out to bring the home space back.
+  static constexpr const char* HOME_SPACE_ACTION = "ai.zelvo.dirudu.start.MRAPP";
+
   explicit ActivityState(Phone& phone);
 
   // The running activity (android.app.Activity), made on first use.
@@ -40,6 +44,10 @@ class ActivityState {
   bool Killed() const;
   // Waits until the app is killed; false on time-out.
   bool WaitKilled(std::chrono::milliseconds timeout);
+  // The home space was asked to come back (its action started); the app's next start is the home
+  // space's.
+  void RequestHomeSpace();
+  bool HomeSpaceRequested() const;
   void Clear();
 
  private:
@@ -54,6 +62,7 @@ class ActivityState {
   bool m_Finished = false;
   int m_SystemUiVisibility = 0;
   bool m_Killed = false;
+  bool m_HomeSpaceRequested = false;
 };
 
 }  // namespace phone

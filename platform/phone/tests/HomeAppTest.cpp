@@ -220,6 +220,31 @@ TEST_F(HomeAppTest, TheCompanionStartAndTheQuitBroadcastsAreRecordedForTheContro
   EXPECT_TRUE(launches[1].packageName.empty()) << "an intent without a package starts nothing";
 }
 
+// An SDK application's return intent names no package: the home space's action resolves to this
+// application and asks for the home space; its boolean extra reads back.
+TEST_F(HomeAppTest, TheHomeSpacesActionAsksForTheHomeSpace) {
+  JavaObject other = JavaObject::New("android.content.Intent");
+  other.Call<JavaObject>("setAction", "ai.zelvo.dirudu.display_switch_2d");
+  Activity().Call("startActivity", other);
+  EXPECT_FALSE(phone().Activity().HomeSpaceRequested());
+
+  JavaObject intent = JavaObject::New("android.content.Intent");
+  intent.Call<JavaObject>("setAction", "ai.zelvo.dirudu.start.MRAPP");
+  intent.Call<JavaObject>("addFlags", std::int32_t(0x10000000));
+  intent.Call<JavaObject>("putExtra", "backToZEVarad", true);
+  EXPECT_TRUE(intent.Call<bool>("getBooleanExtra", "backToZEVarad", false));
+  EXPECT_TRUE(intent.Call<bool>("getBooleanExtra", "missing", true));
+  EXPECT_FALSE(intent.Call<bool>("getBooleanExtra", "missing", false));
+  Activity().Call("startActivity", intent);
+  EXPECT_TRUE(phone().Activity().HomeSpaceRequested());
+  const auto launches = phone().Control().Launches();
+  ASSERT_EQ(launches.size(), 2u);
+  EXPECT_EQ(launches[1].packageName, phone().Options().packageName);
+  EXPECT_EQ(launches[1].flags, 0x10000000);
+  EXPECT_EQ(launches[1].extras, (LaunchExtras{{"backToZEVarad", "true"}}));
+  EXPECT_FALSE(phone().Activity().Killed()) << "the caller ends itself";
+}
+
 TEST_F(HomeAppTest, UninstallRemovesThePackageOnlyWhenTheUserConfirms) {
   auto receiver = Receiver("package");
   JavaObject manager = JavaObject::New("ai.zelvo.dirudu.ApplicationManager", Activity());

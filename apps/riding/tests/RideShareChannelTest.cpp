@@ -84,7 +84,7 @@ public:
     std::optional<Playback> CurrentPlayback() const override { return Playback{1500.0f, true}; }
     std::any ReadRouteRecord(const nlohmann::json&) const override { return {}; }
     void MediaPlayerState(int) override {}
-    void PressStop() override {}
+    void PressStop() override { ++stops; }
     void SwitchHoverState(bool) override {}
     bool IsCycling() const override { return true; }
     bool IsRideComplete() const override { return false; }
@@ -93,6 +93,7 @@ public:
     Ref<engine::Transform> RidingRoot() const override { return {}; }
     Ref<engine::Transform> OpenBottomView() override { return {}; }
     void ShareBarShown() override {}
+    int stops = 0;
 };
 
 class RideShareChannelTest : public ShareServicesFixture {
@@ -228,6 +229,44 @@ TEST_F(RideShareChannelTest, AGuestsPlayAndPauseReachTheOwnerAndItsStopSendsNoth
     m_Screen->OnPlayBtnClick();
     ASSERT_TRUE(UntilBoth([&] { return MediaStates(m_FriendReceived).size() == 2; }));
     EXPECT_EQ(MediaStates(m_FriendReceived), (std::vector<int>{0, 1})) << "a guest's stop is its own";
+}
+
+TEST_F(RideShareChannelTest, AGuestRidingWhenTheOwnerLeavesHasItsRideStoppedLeavesTheChannelAndIsToldTheShareIsOver) {
+    m_Share->LeaveChannel({});
+    ASSERT_TRUE(Until([&] { return !m_Share->InRoom(); }));
+    auto ride = std::make_shared<RideUnderWay>();
+    SharedRide::Register(ride);
+    const std::shared_ptr<mvc::Facade> share = mvc::Facade::GetInstance("ScreenShareModule");
+    share->RegisterMediator(std::make_shared<ShareBicycleMediator>());
+    share->RegisterMediator(std::make_shared<ScreenShareMediator>());
+    ScreenShareProxy::k_ShareType = ShareType::Cycling;
+    vendor::RtcEngineContext context;
+    context.AppId = kSoundAppId;
+    context.RelayPort = m_Vendor.RtcPort();
+    m_Friend = std::make_unique<vendor::RtcEngine>(context);
+    const std::string channel = "friendride";
+    ASSERT_EQ(m_Friend->JoinChannelWithUserAccount(TokenFor(kFriendToken, channel), channel, kFriendId), 0);
+    ASSERT_TRUE(UntilBoth([&] { return m_Friend->GetLocalUid() != 0; }));
+    m_Share->SetChannelOwnerAccountId(kFriendId);
+    m_Share->JoinChannel(channel, TokenFor(AgoraEngine::AccessToken, channel));
+    ASSERT_TRUE(UntilBoth([&] { return m_Share->InRoom() && m_Share->ChannelUidList().count(m_Friend->GetLocalUid()) > 0; }));
+    auto owner = std::make_shared<AccountUserData>();
+    owner->SetUserId(kFriendId);
+    m_Share->AddChannelUser(m_Friend->GetLocalUid(), owner, true);
+    ASSERT_EQ(m_Share->ChannelOwnerUid(), m_Friend->GetLocalUid());
+    ShareBicycleMediator::InShareCicycle = true;
+
+    m_Friend->LeaveChannel();
+    ASSERT_TRUE(UntilBoth([&] { return !m_Share->InRoom(); })) << "the guest leaves after its owner";
+    EXPECT_EQ(ride->stops, 1) << "the ride under way is stopped";
+    EXPECT_FALSE(ShareBicycleMediator::InShareCicycle);
+    EXPECT_EQ(LinesWith("the owner left the shared ride: share_channel_over"), 1);
+    EXPECT_EQ(LinesWith("[DialogContainer] Show dialog"), 1) << "the notice";
+    m_Friend.reset();
+    share->RemoveMediator(ScreenShareMediator::NAME);
+    share->RemoveMediator(ShareBicycleMediator::NAME);
+    ScreenShareProxy::k_ShareType = ShareType::Web;
+    SharedRide::Register(nullptr);
 }
 
 }  // namespace

@@ -63,6 +63,9 @@
 #include "apps/riding/BicycleItemDataExtension.h"
 #include "apps/share/home/BicycleIMCommand.h"
 #include "apps/share/home/ShareBicycleMediator.h"
+#include "apps/share/home/SharedRide.h"
+#include "apps/share/ui/ShareTemplates.h"
+#include "home/shell/window/MovableWidget.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -909,6 +912,49 @@ TEST_F(RideScreenTest, ResolutionStepsStopAtTheEndsAndTheCentreReturnsOnceThePla
         ASSERT_TRUE(RunUntil([&] { return m_Screen->m_CenterView->sceneObject()->activeSelf(); }, 800)) << step.label;
         EXPECT_EQ(m_Player->mediaPlayer()->url(), m_Videos.Url(step.file)) << "back once the player took the new address";
     }
+}
+
+TEST_F(RideScreenTest, AnOwnersShareBarStandsOnceInTheRideScreensBottomInPlaceOfItsShareButtonWithTheRidersFigures) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    ShareTemplates::Register();
+    SharedRide* ride = SharedRide::Current();
+    ASSERT_NE(ride, nullptr) << "the riding library registers its side of a shared ride";
+    // What the begin data carries of the ride under way.
+    const std::optional<nlohmann::ordered_json> record = ride->CurrentRouteRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->value("id", std::string()), "route-screen");
+    EXPECT_EQ(record->value("configName", std::string()), "Alpine Pass");
+    const std::optional<SharedRide::Playback> playback = ride->CurrentPlayback();
+    ASSERT_TRUE(playback);
+    EXPECT_TRUE(playback->playing);
+    EXPECT_NEAR(playback->processMs, m_Player->GetCurrentTimeMs(), 1.0f);
+
+    ShareBicycleMediator mediator;
+    EXPECT_FALSE(mediator.GetShareBottomObj()) << "no riding window set";
+    const Ref<MovableWidget> window = BicycleCommon::Parent() ? BicycleCommon::Parent()->GetComponent<MovableWidget>() : Ref<MovableWidget>();
+    ASSERT_TRUE(window);
+    mediator.SetMoveableWidget(window);
+    ASSERT_TRUE(m_Screen->m_ShareBtn->sceneObject()->activeSelf());
+    const Ref<engine::SceneObject> bar = mediator.GetShareBottomObj();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->name(), "Share_WidgetBottomUI");
+    EXPECT_EQ(bar->transform()->parent(), m_Screen->m_BottomView->transform());
+    const Ref<engine::Transform> content = bar->transform()->Find("Canvas/Content");
+    ASSERT_TRUE(content);
+    EXPECT_FLOAT_EQ(content->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_FALSE(m_Screen->m_ShareBtn->sceneObject()->activeSelf()) << "the bar takes the share button's place";
+    const Ref<IWidgetUI> animals = BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RidingAnimalWidget);
+    ASSERT_TRUE(animals);
+    EXPECT_TRUE(animals->IsOpen());
+    EXPECT_TRUE(mediator.GetShareBottomObj() == bar) << "made once";
+    mediator.SwitchColliderState(false);
+    EXPECT_FALSE(bar->activeSelf()) << "hidden with the ride screen's hover";
+    mediator.SwitchColliderState(true);
+    EXPECT_TRUE(bar->activeSelf());
+    mediator.StopCycling();
+    Step(1);
+    EXPECT_FALSE(bar) << "the bar goes with the share";
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::RideComplete) << "the ride under way is stopped";
 }
 
 TEST_F(RideScreenTest, TheSoundToggleMutesTheRouteVideoAndThePauseTextNamesWhatThePressDoes) {

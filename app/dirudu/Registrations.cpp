@@ -18,6 +18,7 @@
 #include "apps/photos/player/VideoPlayerBase.h"
 #include "apps/photos/videoplayer/splash/SplashScreen.h"
 #include "apps/share/ShareRegistrations.h"
+#include "apps/share/home/SharedRide.h"
 #include "framework/android/AndroidServices.h"
 #include "framework/applist/AppIcons.h"
 #include "framework/applist/AppWindows.h"
@@ -234,6 +235,7 @@ void Registrations::Unregister() {
     PhotosFrameGallery::Register(nullptr);
     TrackingHome::Register(nullptr);
     ShareMessageSide::Register(nullptr);
+    SharedRide::Register(nullptr);
     TextureFactory::RegisterDownload(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/RidingDataProxy.h"
 #include "apps/riding/ConstantData.h"
+#include "apps/share/home/ShareBicycleMediator.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/IWrapAppInfoSource.h"
@@ -50,6 +51,9 @@ void ExitAppCommand::Execute(const mvc::Notification& notification) {
         ZVLogger::Error("[bicycle] not find bicycle appInfo!!!");
         closeRidingWindow();
     }
+    if (mvc::Facade::HasCore("ScreenShareModule"))
+        if (const auto ride = FacadeRefer::ScreenShareFacade()->RetrieveMediator<ShareBicycleMediator>(ShareBicycleMediator::NAME))
+            ride->DeleteShareUI();
     RidingShareChannel* channel = RidingShareChannel::Current();
     if (channel != nullptr && channel->InRoom()) {
         channel->LeaveChannel([](bool left) {

@@ -14,6 +14,7 @@
 #include "apps/riding/MoveApp.h"
 #include "apps/riding/panels/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
+#include "apps/riding/RidingSharedRide.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/panels/AnimalView.h"
 #include "apps/riding/panels/MilestoneCompleteView.h"
@@ -928,6 +929,7 @@ Ref<SceneObject> BuildAnimalWidget() {
 void RidingRegistrations::Register() {
     ModuleRegistry::Register(BicycleModule::NAME, [] { return std::make_shared<BicycleModule>(); });
     RidingApp::Register(std::make_shared<RidingAppService>());
+    SharedRide::Register(std::make_shared<RidingSharedRide>());
 }
 
 void RidingRegistrations::RegisterTemplates() {

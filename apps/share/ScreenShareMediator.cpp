@@ -1,6 +1,7 @@
 #include "apps/share/ScreenShareMediator.h"
 
 #include "apps/share/ScreenShareWebMediator.h"
+#include "apps/share/home/ShareBicycleMediator.h"
 #include "apps/share/ThirdObserverModule.h"
 #include "apps/share/home/ShareBrowserState.h"
 #include "apps/share/engine/AgoraEngine.h"
@@ -90,6 +91,8 @@ void ScreenShareMediator::HandleNotification(const mvc::Notification& notificati
         const bool* closeWeb = notification.BodyAs<bool>();
         if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
             mScreenShareWebMediator->LeaveChannelCallback(closeWeb && *closeWeb);
+        else if (ScreenShareProxy::k_ShareType == ShareType::Cycling && mShareBicycleMediator)
+            mShareBicycleMediator->LeaveChannelCallback(closeWeb && *closeWeb);
         mShareWidgetBottomUI = nullptr;
         const auto proxy = StateProxy();
         if (proxy && proxy->shareData()) ShareDataController::Instance().ChangeShareState(proxy->shareData(), ShareDataState::Over);
@@ -97,9 +100,10 @@ void ScreenShareMediator::HandleNotification(const mvc::Notification& notificati
         NotSufficeCondition();
     } else if (name == OpenShareInputPanel) {
         if (const ShareType* type = notification.BodyAs<ShareType>()) ScreenShareProxy::k_ShareType = *type;
-        // The riding share's panel comes with the riding share's mediator.
         if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
             mScreenShareWebMediator->OpenWebShareInputPanel(ShareType::Web);
+        else if (ScreenShareProxy::k_ShareType == ShareType::Cycling && mShareBicycleMediator)
+            mShareBicycleMediator->OpenBicycleShareInputPanel(ShareType::Cycling);
     } else if (name == k_PopInvalidImMessage) {
         PopInvalidImMessage();
     }
@@ -145,6 +149,7 @@ void ScreenShareMediator::CloseInvitedPanel(const std::string& ownerId) {
 void ScreenShareMediator::Accepting(const std::shared_ptr<ShareData>& shareData) {
     const ShareType kind = shareData->shareType;
     if ((kind == ShareType::None || kind == ShareType::Web) && mScreenShareWebMediator) mScreenShareWebMediator->CloseWebInputPanel();
+    if (kind == ShareType::Cycling && mShareBicycleMediator) mShareBicycleMediator->CloseWebInputPanel();
     if (KindSwitchedOff(kind)) {
         MessageDialog_Common::Builder().SetMessage(LocalizedText::GetText("share_channel_forbid")).SetAliveTimeout(2.0f).Create();
         ShareDataController::Instance().ChangeShareState(shareData, ShareDataState::Refuse);
@@ -290,17 +295,19 @@ int ScreenShareMediator::RemoveInviteUser(const std::string& email) {
     return proxy ? proxy->RemoveInviteUser(email) : 0;
 }
 
-// The riding share's window comes with the riding share's mediator.
 void ScreenShareMediator::OpenMovableWidgetCollider() {
     if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator) mScreenShareWebMediator->OpenMovableWidgetCollider();
+    if (ScreenShareProxy::k_ShareType == ShareType::Cycling && mShareBicycleMediator) mShareBicycleMediator->SwitchColliderState(true);
 }
 
 void ScreenShareMediator::CloseMovableWidgetCollider() {
     if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator) mScreenShareWebMediator->CloseMovableWidgetCollider();
+    if (ScreenShareProxy::k_ShareType == ShareType::Cycling && mShareBicycleMediator) mShareBicycleMediator->SwitchColliderState(false);
 }
 
 engine::Ref<engine::SceneObject> ScreenShareMediator::GetShareBottomObj() const {
     if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator) return mScreenShareWebMediator->GetShareBottomObj();
+    if (ScreenShareProxy::k_ShareType == ShareType::Cycling && mShareBicycleMediator) return mShareBicycleMediator->GetShareBottomObj();
     return nullptr;
 }
 
@@ -333,10 +340,12 @@ void ScreenShareMediator::OnChannelUserJoinEventHandle(std::uint32_t, AccountUse
     ShowUserChannelMessage(StringUtility::Format(LocalizedText::GetText("share_join_channel"), nickName));
     const engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
     if (!share || !share->IsHomeowner() || !userData) return;
-    // Every joining user, the owner's own join included, is told the shared page; the shared ride's
-    // data comes with the riding share's mediator.
+    // Every joining user, the owner's own join included, is told the shared page; the shared ride
+    // goes to every joining user but the owner.
     if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
         mScreenShareWebMediator->SendWebViewUrl(userData->UserId());
+    else if (ScreenShareProxy::k_ShareType == ShareType::Cycling && mShareBicycleMediator)
+        mShareBicycleMediator->SendBicycleItemData(userData->UserId());
 }
 
 void ScreenShareMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, bool isChannelOwner) {
@@ -347,12 +356,16 @@ void ScreenShareMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, bool i
     }
     if (ScreenShareProxy::k_ShareType == ShareType::Web && mScreenShareWebMediator)
         mScreenShareWebMediator->OnChangeUserLeaveEventHandle(uid, isChannelOwner);
+    else if (ScreenShareProxy::k_ShareType == ShareType::Cycling && mShareBicycleMediator)
+        mShareBicycleMediator->OnChangeUserLeaveEventHandle(uid, isChannelOwner);
 }
 
 void ScreenShareMediator::OnRegister() {
-    if (mvc::Facade::HasCore("ScreenShareModule"))
-        mScreenShareWebMediator =
-            mvc::Facade::GetInstance("ScreenShareModule")->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
+    if (mvc::Facade::HasCore("ScreenShareModule")) {
+        const std::shared_ptr<mvc::Facade> facade = mvc::Facade::GetInstance("ScreenShareModule");
+        mScreenShareWebMediator = facade->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
+        mShareBicycleMediator = facade->RetrieveMediator<ShareBicycleMediator>(ShareBicycleMediator::NAME);
+    }
     if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) {
         share->OnChannelUserJoinEvent +=
             ShareEvent<std::uint32_t, AccountUserDataPtr, bool, bool>::Handler(this, &ScreenShareMediator::OnChannelUserJoinEventHandle);
@@ -369,6 +382,7 @@ void ScreenShareMediator::OnRemove() {
         share->OnInChannelEvent -= ShareEvent<std::uint32_t, bool, bool>::Handler(this, &ScreenShareMediator::OnInChannelEventHandle);
     }
     mScreenShareWebMediator = nullptr;
+    mShareBicycleMediator = nullptr;
 }
 
 void ScreenShareMediator::OnInChannelEventHandle(std::uint32_t uid, bool isChannelOwner, bool join) {

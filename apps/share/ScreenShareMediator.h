@@ -20,6 +20,7 @@ namespace dirudu {
 
 class MovableWidget;
 class ScreenShareWebMediator;
+class ShareBicycleMediator;
 class ShareData;
 class ShareWidgetBottomUI;
 
@@ -96,6 +97,7 @@ private:
     engine::Ref<ShareWidgetBottomUI> mShareWidgetBottomUI;
 
     engine::Ref<engine::SceneObject> shareExitPanel;
+    std::shared_ptr<ShareBicycleMediator> mShareBicycleMediator;
     std::shared_ptr<ScreenShareWebMediator> mScreenShareWebMediator;
     std::map<std::string, int> mIMidDialogDic;
     int m_InviteMessageDialogId = 0;

@@ -3,6 +3,8 @@
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/home/BicycleIMCommand.h"
+#include "apps/share/home/ShareBicycleMediator.h"
 #include "apps/share/home/ThirdViewIMCommand.h"
 #include "apps/share/home/WebIMCommand.h"
 #include "apps/share/report/RiskControl.h"
@@ -47,10 +49,12 @@ void ScreenShareModule::OnLoad() {
     // The share-kind mediators first: the share mediator looks them up.
     facade->RegisterMediator(std::make_shared<ShareIMMediator>());
     facade->RegisterMediator(std::make_shared<ScreenShareWebMediator>());
+    facade->RegisterMediator(std::make_shared<ShareBicycleMediator>());
     facade->RegisterMediator(std::make_shared<ScreenShareMediator>());
     facade->RegisterProxy(std::make_shared<ScreenShareProxy>());
     facade->RegisterProxy(std::make_shared<ShareIMProxy>());
     facade->RegisterCommand<WebIMCommand>(Topic::IM_WEB_CHANNEL_MSG);
+    facade->RegisterCommand<BicycleIMCommand>(Topic::IM_BICYCLE_CHANNEL_MSG);
     facade->RegisterCommand<ThirdViewIMCommand>(Topic::IM_THIRD_CHANNEL_MSG);
     RiskControl::Initialize(facade);
 }
@@ -60,6 +64,7 @@ void ScreenShareModule::OnUnload() {
     if (mvc::Facade::HasCore("ScreenShareModule")) {
         std::shared_ptr<mvc::Facade> facade = mvc::Facade::GetInstance("ScreenShareModule");
         facade->RemoveMediator(ScreenShareWebMediator::NAME);
+        facade->RemoveMediator(ShareBicycleMediator::NAME);
         facade->RemoveMediator(ScreenShareMediator::NAME);
         facade->RemoveMediator(ShareIMMediator::NAME);
         facade->RemoveProxy(ShareIMProxy::NAME);

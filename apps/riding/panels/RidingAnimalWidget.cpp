@@ -68,6 +68,8 @@ void RidingAnimalWidget::OnDestroy() {
 
 engine::Ref<engine::Transform> RidingAnimalWidget::SelfTransform() { return transform(); }
 
+bool RidingAnimalWidget::IsOpen() const { return sceneObject()->activeSelf(); }
+
 void RidingAnimalWidget::Open() { sceneObject()->SetActive(true); }
 
 void RidingAnimalWidget::Close() { sceneObject()->SetActive(false); }

@@ -30,7 +30,7 @@ public:
     std::string m_ItemPrafab;
 
     int ID() const override { return static_cast<int>(EActionType::RidingAnimalWidget); }
-    bool IsOpen() const override { return _isOpen; }
+    bool IsOpen() const override;
     engine::Ref<engine::Transform> SelfTransform() override;
     void Open() override;
     void Close() override;
@@ -65,7 +65,6 @@ private:
     void OnInChannelEventHandle(std::uint32_t uid, bool isMaster, bool joined);
 
     std::map<std::uint32_t, engine::Ref<AnimalView>> m_Animals;
-    bool _isOpen = false;
     bool m_Subscribed = false;
 };
 

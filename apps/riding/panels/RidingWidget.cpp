@@ -21,7 +21,9 @@
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/signals/IMMessageData.h"
+#include "apps/share/home/ShareBicycleMediator.h"
 #include "apps/share/signals/ShareIMSDK.h"
+#include "home/shell/window/MovableWidget.h"
 #include "apps/share/signals/ShareType.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "engine/core/SceneObject.h"
@@ -451,6 +453,9 @@ void RidingWidget::OnShareBtnClick() {
     } else {
         std::shared_ptr<mvc::Facade> facade = FacadeRefer::ScreenShareFacade();
         if (share->SufficeConditions()) {
+            // The share panels go before the riding window.
+            if (const auto ride = facade->RetrieveMediator<ShareBicycleMediator>(ShareBicycleMediator::NAME))
+                ride->SetMoveableWidget(sceneObject()->GetComponentInParent<MovableWidget>());
             if (facade->RetrieveMediator(ScreenShareMediator::NAME))
                 facade->SendNotification(ScreenShareMediator::OpenShareInputPanel, ShareType::Cycling);
         } else {

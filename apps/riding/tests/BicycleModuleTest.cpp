@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -58,6 +60,12 @@
 #include "apps/riding/behaviours/TestLoad.h"
 #include "framework/modules/ModuleManager.h"
 #include "apps/share/signals/ShareType.h"
+#include "apps/riding/BicycleItemDataExtension.h"
+#include "apps/share/home/BicycleIMCommand.h"
+#include "apps/share/home/ShareBicycleMediator.h"
+#include "apps/share/home/SharedRide.h"
+#include "apps/share/ui/ShareTemplates.h"
+#include "home/shell/window/MovableWidget.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -410,6 +418,107 @@ TEST_F(BicycleModuleTest, AGuestJoiningAPausedRideSeeksToTheOwnersPositionAndIts
     Step(5);
     EXPECT_FALSE(player->IsPlaying()) << "paused with the owner";
     EXPECT_NEAR(player->GetCurrentTimeMs(), 1500.0f, 200.0f) << "at the owner's position";
+}
+
+TEST(BicycleItemDataExtensionTest, ARouteRecordKeepsItsKeysInOrderReadsBackAndAnyOtherPlayTypeIs1080P) {
+    BicycleItemData route;
+    route.id = "route-alps";
+    route.city = "Zermatt";
+    route.resourceConfigName = "alps";
+    route.configTags = std::vector<std::string>{"mountain", "lake"};
+    route.continent = "Europe";
+    route.country = "Switzerland";
+    route.coverImage = "http://127.0.0.1/alps.png";
+    route.videoOriginUrl = "http://127.0.0.1/alps.mp4";
+    route.resolutions = std::vector<ResolutionVideo>{{"480p", "http://127.0.0.1/alps_480p.mp4"}};
+    route.m_CurrentPlayType = ResolutionType::Res720P;
+    route.duration = "12:00";  // not carried
+    const nlohmann::ordered_json record = BicycleItemDataExtension::ToJson(route);
+    EXPECT_EQ(record.dump(),
+              R"({"id":"route-alps","city":"Zermatt","configName":"alps","configTags":["mountain","lake"],"continent":"Europe",)"
+              R"("country":"Switzerland","coverImage":"http://127.0.0.1/alps.png","videoOriginUrl":"http://127.0.0.1/alps.mp4",)"
+              R"("resolutions":[{"name":"480p","transcodeUrl":"http://127.0.0.1/alps_480p.mp4"}],"m_CurrentPlayType":1})");
+    BicycleItemData read;
+    BicycleItemDataExtension::FromJson(read, nlohmann::json::parse(record.dump()));
+    EXPECT_EQ(BicycleItemDataExtension::ToJson(read).dump(), record.dump()) << "read back as written";
+    EXPECT_TRUE(read.duration.empty());
+
+    const struct {
+        int written;
+        ResolutionType read;
+    } types[] = {{0, ResolutionType::Res480P}, {1, ResolutionType::Res720P}, {2, ResolutionType::Res1080P}, {7, ResolutionType::Res1080P}, {-1, ResolutionType::Res1080P}};
+    for (const auto& type : types) {
+        nlohmann::json changed = nlohmann::json::parse(record.dump());
+        changed["m_CurrentPlayType"] = type.written;
+        BicycleItemData item;
+        EXPECT_EQ(BicycleItemDataExtension::FromJson(item, changed).m_CurrentPlayType, type.read) << type.written;
+    }
+    for (const char* key : {"id", "configName", "configTags", "resolutions", "m_CurrentPlayType"}) {
+        nlohmann::json missing = nlohmann::json::parse(record.dump());
+        missing.erase(key);
+        BicycleItemData item;
+        EXPECT_THROW(BicycleItemDataExtension::FromJson(item, missing), std::invalid_argument) << key;
+    }
+}
+
+TEST_F(BicycleModuleTest, TheOwnersBeginDataOpensTheGuestsRideAtItsPositionAndItsMediaStatesPlayAndStopItWhileBrokenOnesOpenNothing) {
+    RouteVideoServer videos;
+    OpenBicycle(RidingEntry());
+    auto offered = std::make_shared<BicycleItemData>();
+    offered->id = "eu-guest";
+    offered->continent = "Europe";
+    offered->resolutions = std::vector<ResolutionVideo>{{"480p", videos.Url("alps_480p.mp4")}};
+    Proxy()->m_BicycleDataList.push_back(offered);
+    m_Channel->inRoom = true;
+    m_Channel->owner = false;
+    // The owner's record names its own addresses, which the guest never opens.
+    BicycleItemData owners = *offered;
+    owners.resolutions = std::vector<ResolutionVideo>{{"480p", "http://198.51.100.7/elsewhere.mp4"}};
+    const nlohmann::ordered_json record = BicycleItemDataExtension::ToJson(owners);
+    const auto receive = [](const std::string& body) {
+        BicycleIMCommand().Execute(mvc::Notification("IM_BICYCLE_CHANNEL_MSG", body));
+    };
+    std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    ASSERT_TRUE(riding);
+
+    nlohmann::ordered_json noConfig = record;
+    noConfig.erase("configName");
+    const std::string broken[] = {
+        R"({"data":{}})",
+        R"({"type":"k_Type_Other","data":1})",
+        R"({"type":"k_Type_BeginData","data":{"itemdata":)" + record.dump() + R"(,"mediadata":{"playstate":1}}})",
+        ShareBicycleMediator::BeginDataBody(noConfig, 1500.0f, false),
+        "not json",
+    };
+    for (const std::string& body : broken) {
+        receive(body);
+        Step(1);
+        EXPECT_FALSE(riding->CurrentMediaPlayer()) << body;
+        EXPECT_FALSE(BicycleModule::s_ShareInvitee) << body;
+    }
+
+    receive(ShareBicycleMediator::BeginDataBody(record, 1500.0f, false));
+    EXPECT_EQ(LogCount("BicycleIMCommand::OnReciveBeginData"), 3u) << "once for each begin data";
+    ASSERT_TRUE(riding->CurrentMediaPlayer());
+    EXPECT_TRUE(BicycleModule::s_ShareInvitee);
+    const Ref<MediaPlayerItem> player = riding->CurrentMediaPlayer();
+    bool sought = false;
+    for (int frame = 0; frame < 1000 && !sought; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step(1);
+        sought = std::abs(player->GetCurrentTimeMs() - 1500.0f) < 200.0f;
+    }
+    ASSERT_TRUE(sought) << "at the owner's position";
+    EXPECT_EQ(player->mediaPlayer()->url(), videos.Url("alps_480p.mp4")) << "the catalogue's address";
+    Step(5);
+    EXPECT_FALSE(player->IsPlaying()) << "paused with the owner";
+
+    receive(R"({"type":"k_Type_Media_State","data":1})");
+    Step(2);
+    EXPECT_TRUE(player->IsPlaying());
+    receive(R"({"type":"k_Type_Media_State","data":2})");
+    Step(2);
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::RideComplete) << "the owner's stop ends the ride";
 }
 
 TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhenTheCountdownEndsOrLeftByBack) {
@@ -803,6 +912,49 @@ TEST_F(RideScreenTest, ResolutionStepsStopAtTheEndsAndTheCentreReturnsOnceThePla
         ASSERT_TRUE(RunUntil([&] { return m_Screen->m_CenterView->sceneObject()->activeSelf(); }, 800)) << step.label;
         EXPECT_EQ(m_Player->mediaPlayer()->url(), m_Videos.Url(step.file)) << "back once the player took the new address";
     }
+}
+
+TEST_F(RideScreenTest, AnOwnersShareBarStandsOnceInTheRideScreensBottomInPlaceOfItsShareButtonWithTheRidersFigures) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("alps_480p.mp4") + "\"}]");
+    ShareTemplates::Register();
+    SharedRide* ride = SharedRide::Current();
+    ASSERT_NE(ride, nullptr) << "the riding library registers its side of a shared ride";
+    // What the begin data carries of the ride under way.
+    const std::optional<nlohmann::ordered_json> record = ride->CurrentRouteRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->value("id", std::string()), "route-screen");
+    EXPECT_EQ(record->value("configName", std::string()), "Alpine Pass");
+    const std::optional<SharedRide::Playback> playback = ride->CurrentPlayback();
+    ASSERT_TRUE(playback);
+    EXPECT_TRUE(playback->playing);
+    EXPECT_NEAR(playback->processMs, m_Player->GetCurrentTimeMs(), 1.0f);
+
+    ShareBicycleMediator mediator;
+    EXPECT_FALSE(mediator.GetShareBottomObj()) << "no riding window set";
+    const Ref<MovableWidget> window = BicycleCommon::Parent() ? BicycleCommon::Parent()->GetComponent<MovableWidget>() : Ref<MovableWidget>();
+    ASSERT_TRUE(window);
+    mediator.SetMoveableWidget(window);
+    ASSERT_TRUE(m_Screen->m_ShareBtn->sceneObject()->activeSelf());
+    const Ref<engine::SceneObject> bar = mediator.GetShareBottomObj();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->name(), "Share_WidgetBottomUI");
+    EXPECT_EQ(bar->transform()->parent(), m_Screen->m_BottomView->transform());
+    const Ref<engine::Transform> content = bar->transform()->Find("Canvas/Content");
+    ASSERT_TRUE(content);
+    EXPECT_FLOAT_EQ(content->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
+    EXPECT_FALSE(m_Screen->m_ShareBtn->sceneObject()->activeSelf()) << "the bar takes the share button's place";
+    const Ref<IWidgetUI> animals = BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RidingAnimalWidget);
+    ASSERT_TRUE(animals);
+    EXPECT_TRUE(animals->IsOpen());
+    EXPECT_TRUE(mediator.GetShareBottomObj() == bar) << "made once";
+    mediator.SwitchColliderState(false);
+    EXPECT_FALSE(bar->activeSelf()) << "hidden with the ride screen's hover";
+    mediator.SwitchColliderState(true);
+    EXPECT_TRUE(bar->activeSelf());
+    mediator.StopCycling();
+    Step(1);
+    EXPECT_FALSE(bar) << "the bar goes with the share";
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::RideComplete) << "the ride under way is stopped";
 }
 
 TEST_F(RideScreenTest, TheSoundToggleMutesTheRouteVideoAndThePauseTextNamesWhatThePressDoes) {

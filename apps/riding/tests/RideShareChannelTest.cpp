@@ -12,7 +12,11 @@
 
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/panels/RidingWidget.h"
+#include "apps/share/ScreenShareMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/home/ShareBicycleMediator.h"
+#include "apps/share/home/SharedRide.h"
+#include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/tests/ShareServicesFixture.h"
 #include "engine/core/Object.h"
@@ -55,6 +59,42 @@ std::vector<int> MediaStates(const std::vector<vendor::ImMessage>& messages) {
     }
     return codes;
 }
+
+// The begin data among the messages, their bodies in arrival order.
+std::vector<std::string> BeginData(const std::vector<vendor::ImMessage>& messages) {
+    std::vector<std::string> bodies;
+    for (const vendor::ImMessage& message : messages) {
+        if (message.Elems.empty()) continue;
+        const nlohmann::json record = nlohmann::json::parse(message.Elems[0].Text, nullptr, false);
+        if (!record.is_object() || record.value("msgId", 0) != 30002 || record.value("msgShareType", 0) != 20010) continue;
+        const std::string text = record.value("msgBody", std::string());
+        if (text.find("k_Type_BeginData") != std::string::npos) bodies.push_back(text);
+    }
+    return bodies;
+}
+
+// A ride under way on the owner's device: a route, and its video at 1.5 s, playing.
+class RideUnderWay : public SharedRide {
+public:
+    std::optional<nlohmann::ordered_json> CurrentRouteRecord() const override {
+        nlohmann::ordered_json record;
+        record["id"] = "route-alps";
+        return record;
+    }
+    std::optional<Playback> CurrentPlayback() const override { return Playback{1500.0f, true}; }
+    std::any ReadRouteRecord(const nlohmann::json&) const override { return {}; }
+    void MediaPlayerState(int) override {}
+    void PressStop() override { ++stops; }
+    void SwitchHoverState(bool) override {}
+    bool IsCycling() const override { return true; }
+    bool IsRideComplete() const override { return false; }
+    void LeaveCycling() override {}
+    void BackToHomePage() override {}
+    Ref<engine::Transform> RidingRoot() const override { return {}; }
+    Ref<engine::Transform> OpenBottomView() override { return {}; }
+    void ShareBarShown() override {}
+    int stops = 0;
+};
 
 class RideShareChannelTest : public ShareServicesFixture {
 protected:
@@ -141,6 +181,29 @@ TEST_F(RideShareChannelTest, TheOwnersPlayAndPauseGoToEveryUserOfTheChannelAndIt
     for (const vendor::ImMessage& message : m_FriendReceived) EXPECT_EQ(message.Sender, "zv-10001");
 }
 
+TEST_F(RideShareChannelTest, AFriendJoiningTheOwnersRideGetsItsRouteAndPositionAndTheOwnersOwnJoinGetsNothing) {
+    SharedRide::Register(std::make_shared<RideUnderWay>());
+    const std::shared_ptr<mvc::Facade> share = mvc::Facade::GetInstance("ScreenShareModule");
+    share->RegisterMediator(std::make_shared<ShareBicycleMediator>());
+    share->RegisterMediator(std::make_shared<ScreenShareMediator>());
+    ScreenShareProxy::k_ShareType = ShareType::Cycling;
+    const auto ride = share->RetrieveMediator<ShareBicycleMediator>(ShareBicycleMediator::NAME);
+    ride->SendBicycleItemData(m_Share->ChannelOwnerAccountId());
+    m_FriendIm = SignedInPeer(kFriendToken, kFriendId, m_FriendReceived);
+    FriendJoins();  // the share mediator hears the join
+    // A last media state orders the owner's own inbox: begin data sent to it would have come before.
+    m_Screen->OnPasueBtnClick();
+    ASSERT_TRUE(UntilBoth([&] { return BeginData(m_FriendReceived).size() == 1 && MediaStates(m_Inbox->messages).size() == 1; }));
+    EXPECT_EQ(BeginData(m_FriendReceived)[0],
+              R"({"type":"k_Type_BeginData","data":{"itemdata":{"id":"route-alps"},"mediadata":{"process":1500.0,"playstate":1}}})");
+    EXPECT_TRUE(BeginData(m_Inbox->messages).empty()) << "the owner sends itself nothing";
+    EXPECT_EQ(LinesWith("ShareBicycleMediator::SendBicycleItemData: itemData"), 1);
+    share->RemoveMediator(ScreenShareMediator::NAME);
+    share->RemoveMediator(ShareBicycleMediator::NAME);
+    ScreenShareProxy::k_ShareType = ShareType::Web;
+    SharedRide::Register(nullptr);
+}
+
 TEST_F(RideShareChannelTest, AGuestsPlayAndPauseReachTheOwnerAndItsStopSendsNothing) {
     // This device joins the friend's channel as a guest.
     m_Share->LeaveChannel({});
@@ -166,6 +229,44 @@ TEST_F(RideShareChannelTest, AGuestsPlayAndPauseReachTheOwnerAndItsStopSendsNoth
     m_Screen->OnPlayBtnClick();
     ASSERT_TRUE(UntilBoth([&] { return MediaStates(m_FriendReceived).size() == 2; }));
     EXPECT_EQ(MediaStates(m_FriendReceived), (std::vector<int>{0, 1})) << "a guest's stop is its own";
+}
+
+TEST_F(RideShareChannelTest, AGuestRidingWhenTheOwnerLeavesHasItsRideStoppedLeavesTheChannelAndIsToldTheShareIsOver) {
+    m_Share->LeaveChannel({});
+    ASSERT_TRUE(Until([&] { return !m_Share->InRoom(); }));
+    auto ride = std::make_shared<RideUnderWay>();
+    SharedRide::Register(ride);
+    const std::shared_ptr<mvc::Facade> share = mvc::Facade::GetInstance("ScreenShareModule");
+    share->RegisterMediator(std::make_shared<ShareBicycleMediator>());
+    share->RegisterMediator(std::make_shared<ScreenShareMediator>());
+    ScreenShareProxy::k_ShareType = ShareType::Cycling;
+    vendor::RtcEngineContext context;
+    context.AppId = kSoundAppId;
+    context.RelayPort = m_Vendor.RtcPort();
+    m_Friend = std::make_unique<vendor::RtcEngine>(context);
+    const std::string channel = "friendride";
+    ASSERT_EQ(m_Friend->JoinChannelWithUserAccount(TokenFor(kFriendToken, channel), channel, kFriendId), 0);
+    ASSERT_TRUE(UntilBoth([&] { return m_Friend->GetLocalUid() != 0; }));
+    m_Share->SetChannelOwnerAccountId(kFriendId);
+    m_Share->JoinChannel(channel, TokenFor(AgoraEngine::AccessToken, channel));
+    ASSERT_TRUE(UntilBoth([&] { return m_Share->InRoom() && m_Share->ChannelUidList().count(m_Friend->GetLocalUid()) > 0; }));
+    auto owner = std::make_shared<AccountUserData>();
+    owner->SetUserId(kFriendId);
+    m_Share->AddChannelUser(m_Friend->GetLocalUid(), owner, true);
+    ASSERT_EQ(m_Share->ChannelOwnerUid(), m_Friend->GetLocalUid());
+    ShareBicycleMediator::InShareCicycle = true;
+
+    m_Friend->LeaveChannel();
+    ASSERT_TRUE(UntilBoth([&] { return !m_Share->InRoom(); })) << "the guest leaves after its owner";
+    EXPECT_EQ(ride->stops, 1) << "the ride under way is stopped";
+    EXPECT_FALSE(ShareBicycleMediator::InShareCicycle);
+    EXPECT_EQ(LinesWith("the owner left the shared ride: share_channel_over"), 1);
+    EXPECT_EQ(LinesWith("[DialogContainer] Show dialog"), 1) << "the notice";
+    m_Friend.reset();
+    share->RemoveMediator(ScreenShareMediator::NAME);
+    share->RemoveMediator(ShareBicycleMediator::NAME);
+    ScreenShareProxy::k_ShareType = ShareType::Web;
+    SharedRide::Register(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareWebMediator.h"
+#include "apps/share/home/ShareBicycleMediator.h"
 #include "apps/share/engine/AgoraAudioPlayback.h"
 #include "apps/share/observer/ThirdObserverProxy.h"
 #include "apps/share/engine/ZVStreamAudioPlayer.h"
@@ -594,6 +595,12 @@ void AgoraEngine::MakeUserShareView() {
     if (!mvc::Facade::HasCore("ScreenShareModule")) return;
     const std::shared_ptr<mvc::Facade> module = mvc::Facade::GetInstance("ScreenShareModule");
     const auto mediator = module->RetrieveMediator<ScreenShareMediator>(ScreenShareMediator::NAME);
+    if (ScreenShareProxy::k_ShareType == ShareType::Cycling) {
+        // The guest's riding window; the owner's begin data then opens the ride in it.
+        if (const auto ride = module->RetrieveMediator<ShareBicycleMediator>(ShareBicycleMediator::NAME)) ride->OpenUserShareViewPanel();
+        if (mediator) mediator->OpenShareBottomUI();
+        return;
+    }
     if (ScreenShareProxy::k_ShareType != ShareType::Web) return;
     const auto web = module->RetrieveMediator<ScreenShareWebMediator>(ScreenShareWebMediator::NAME);
     const engine::Ref<engine::SceneObject> window = web ? web->OpenUserShareViewPanel() : nullptr;

@@ -1,6 +1,7 @@
 #include "apps/share/home/ShareRidingChannel.h"
 
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/home/ShareBicycleMediator.h"
 
 namespace dirudu {
 
@@ -8,6 +9,8 @@ bool ShareRidingChannel::InRoom() const {
     engine::Ref<AgoraEngine> share = AgoraEngine::Instance();
     return share && share->InRoom();
 }
+
+bool ShareRidingChannel::InShareRide() const { return ShareBicycleMediator::InShareCicycle; }
 
 bool ShareRidingChannel::IsChannelOwner() const {
     engine::Ref<AgoraEngine> share = AgoraEngine::Instance();

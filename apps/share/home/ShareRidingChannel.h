@@ -8,11 +8,9 @@ namespace dirudu {
 // whether that channel carries a shared ride, and leaving it.
 class ShareRidingChannel : public RidingShareChannel {
 public:
-    // Set while a ride is shared; only the shared ride sets it.
-    static inline bool s_InShareRide = false;
-
     bool InRoom() const override;
-    bool InShareRide() const override { return s_InShareRide; }
+    // This device rides as a guest of a shared ride.
+    bool InShareRide() const override;
     bool IsChannelOwner() const override;
     // Leaves through the engine; the callback gets the leave's result. Nothing without a channel.
     void LeaveChannel(std::function<void(bool)> callback) override;

@@ -24,6 +24,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -287,17 +288,28 @@ Ref<ARInteractiveItem> BarItem(const std::string& name, const Ref<Transform>& pa
     return face->sceneObject()->AddComponent<ARInteractiveItem>();
 }
 
-Ref<SceneObject> BuildShareBottom() {
+// The channel's bar: the owner's head, name and time, the guests' heads, and the buttons; on the
+// shared window's bottom margin, or, for a shared ride, in the ride screen's bottom view with its
+// row under "Canvas/Content".
+Ref<SceneObject> BuildBottomBar(const char* name, bool ride) {
     constexpr float width = 1120.0f;
     constexpr float height = 80.0f;
-    Ref<SceneObject> root = SceneObject::Create(ShareTemplates::ShareBottom);
+    Ref<SceneObject> root = SceneObject::Create(name);
     root->AddComponent<engine::RectTransform>()->SetSizeDelta({width, height});
-    // In the shared window's bottom margin, where the window's own bottom bar stands.
-    root->transform()->SetLocalPosition(Vector3(0, -410, -0.005f));
+    // In the shared window's bottom margin, where the window's own bottom bar stands; below the
+    // ride screen's bottom parts.
+    root->transform()->SetLocalPosition(ride ? Vector3(0, -140, -1) : Vector3(0, -410, -0.005f));
     Ref<ShareWidgetBottomUI> bar = root->AddComponent<ShareWidgetBottomUI>();
-    Ref<engine::Image> bg = ImageAt("Bg", root->transform(), {0, 0}, {width, height}, kPanelColor);
+    Ref<Transform> holder = root->transform();
+    if (ride) {
+        Ref<engine::RectTransform> canvas = NewRect("Canvas", holder, {0, 0}, {width, height});
+        Ref<engine::RectTransform> content = NewRect("Content", canvas, {0, 0}, {width, height});
+        content->sceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0.0f);
+        holder = content;
+    }
+    Ref<engine::Image> bg = ImageAt("Bg", holder, {0, 0}, {width, height}, kPanelColor);
     // Its window is handed over when the bar is placed on one.
-    bg->sceneObject()->AddComponent<WidgetFadeCanvasElement>();
+    if (!ride) bg->sceneObject()->AddComponent<WidgetFadeCanvasElement>();
     const Ref<Transform> row = bg->transform();
     const float left = -width / 2;
     bar->m_BgRect = bg->rectTransform();
@@ -323,6 +335,10 @@ Ref<SceneObject> BuildShareBottom() {
     bar->m_MikeBtn = BarItem("MikeBtn", row, {right - 3 * kBarStep, 0}, "mic");
     return root;
 }
+
+Ref<SceneObject> BuildShareBottom() { return BuildBottomBar(ShareTemplates::ShareBottom, false); }
+
+Ref<SceneObject> BuildShareRideBottom() { return BuildBottomBar(ShareTemplates::ShareRideBottom, true); }
 
 Ref<SceneObject> BuildUserRemind() {
     Ref<engine::Image> bg = ImageAt(ShareTemplates::UserRemind, nullptr, {0, 70}, {420, 40}, Color(0, 0, 0, 0.6f));
@@ -478,6 +494,7 @@ void ShareTemplates::Register() {
     engine::Templates::Register(RecentContactItem, BuildRecentItem);
     engine::Templates::Register(ExitChannelUI, BuildExitPanel);
     engine::Templates::Register(ShareBottom, BuildShareBottom);
+    engine::Templates::Register(ShareRideBottom, BuildShareRideBottom);
     engine::Templates::Register(PartnerHead, BuildPartnerHead);
     engine::Templates::Register(UserRemind, BuildUserRemind);
     engine::Templates::Register(UserShareView::TemplateName, BuildUserShareScreen);

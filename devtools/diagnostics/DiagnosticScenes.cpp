@@ -4,12 +4,27 @@
 #include "devtools/debug/GlassesPoseMonitorPage.h"
 #include "devtools/diagnostics/DataPersistenceExample.h"
 #include "devtools/diagnostics/JsonDiagnostics.h"
+#include "devtools/diagnostics/RaycastPolygonDemo.h"
+#include "devtools/diagnostics/ServiceTest.h"
+#include "devtools/diagnostics/TempInput.h"
+#include "devtools/diagnostics/TestApi.h"
+#include "devtools/diagnostics/TutorialExample.h"
+#include "devtools/diagnostics/TestPhoton.h"
+#include "devtools/diagnostics/TestRURirAppsPull.h"
+#include "devtools/sdk_samples/audio/AudioSampleScenes.h"
+#include "devtools/sdk_samples/modules/FooMediator.h"
+#include "devtools/sdk_samples/modules/IniterModule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Primitives.h"
+#include "foundation/logging/ZVLogger.h"
+#include "sdk/input/ARInteractiveItem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/modules/ModuleManager.h"
 
 namespace dirudu {
 
@@ -38,14 +53,58 @@ void BuildGlassesPreviewTest() {
     canvas->AddComponent<DebugInfoManager>()->ShowDebugInfo();
 }
 
+// The module samples' scene: "/Root" with its "FooMediator", then the initialising module.
+void BuildTestModules() {
+    using namespace Examples::TestModules;
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("Root");
+    engine::SceneObject::Create(IniterModule::FOO_MEDIATOR, root->transform())->AddComponent<FooMediator>();
+    if (engine::Ref<ModuleManager> modules = ModuleManager::Instance()) modules->LoadModule<IniterModule>();
+}
+
+// A cube 2 m ahead that logs its clicks, for the mouse.
+void BuildTempInput() {
+    engine::Ref<engine::SceneObject> cube = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
+    cube->SetName("ClickCube");
+    cube->transform()->SetPosition(engine::Vector3(0, 0, 2));
+    cube->transform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
+    if (!cube->GetComponent<engine::BoxCollider>()) cube->AddComponent<engine::BoxCollider>();
+    cube->AddComponent<ARInteractiveItem>()->OnClick.Subscribe([] { ZVLogger::Info("ClickCube clicked"); });
+    engine::SceneObject::Create("TempInput")->AddComponent<TempInput>();
+}
+
+// A 1 m square 3 m ahead, and the ray along z from the origin.
+void BuildRaycastPolygonDemo() {
+    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("RaycastPolygonDemo");
+    engine::Ref<RaycastPolygonDemo> demo = object->AddComponent<RaycastPolygonDemo>();
+    demo->ray = engine::SceneObject::Create("Ray", object->transform())->transform();
+    const engine::Vector3 corners[] = {{-0.5f, -0.5f, 3}, {0.5f, -0.5f, 3}, {0.5f, 0.5f, 3}, {-0.5f, 0.5f, 3}};
+    for (const engine::Vector3& corner : corners) {
+        engine::Ref<engine::Transform> point = engine::SceneObject::Create("Corner", object->transform())->transform();
+        point->SetPosition(corner);
+        demo->polygon.push_back(point);
+    }
+}
+
 }  // namespace
 
 const std::vector<DiagnosticScenes::Scene>& DiagnosticScenes::Scenes() {
-    static const std::vector<Scene> scenes = {
-        {DATA_PERSISTENCE_SCENE, [] { engine::SceneObject::Create("DataPersistenceExample")->AddComponent<DataPersistenceExample>(); }},
-        {JSON_SCENE, [] { BuildJsonDiagnostics(); }},
-        {GLASSES_PREVIEW_SCENE, [] { BuildGlassesPreviewTest(); }},
-    };
+    static const std::vector<Scene> scenes = [] {
+        std::vector<Scene> all = {
+            {DATA_PERSISTENCE_SCENE, [] { engine::SceneObject::Create("DataPersistenceExample")->AddComponent<DataPersistenceExample>(); }},
+            {JSON_SCENE, [] { BuildJsonDiagnostics(); }},
+            {GLASSES_PREVIEW_SCENE, [] { BuildGlassesPreviewTest(); }},
+            {TestApi::SCENE_NAME, [] { engine::SceneObject::Create("TestApi")->AddComponent<TestApi>(); }},
+            {TEST_MODULES_SCENE, [] { BuildTestModules(); }},
+            {APPS_PULL_SCENE, [] { engine::SceneObject::Create("TestRURirAppsPull")->AddComponent<TestRURirAppsPull>(); }},
+            {PHOTON_SCENE, [] { engine::SceneObject::Create("TestPhoton")->AddComponent<TestPhoton>(); }},
+            {SERVICE_TEST_SCENE, [] { engine::SceneObject::Create("ServiceTest")->AddComponent<ServiceTest>(); }},
+            {TEMP_INPUT_SCENE, [] { BuildTempInput(); }},
+            {RAYCAST_POLYGON_SCENE, [] { BuildRaycastPolygonDemo(); }},
+            {TUTORIAL_SCENE, [] { engine::SceneObject::Create("TutorialExample")->AddComponent<TutorialExample>(); }},
+        };
+        for (const Scene& sample : AudioSampleScenes::Scenes()) all.push_back(sample);
+        return all;
+    }();
     return scenes;
 }
 

@@ -1,6 +1,9 @@
 #include "devtools/diagnostics/DiagnosticScenes.h"
 
+#include "apps/share/prototype/FPSShareEntry.h"
+#include "apps/share/prototype/ScreenShareDemo.h"
 #include "devtools/debug/DebugInfoManager.h"
+#include "devtools/debug/DebugViewLayout.h"
 #include "devtools/debug/GlassesPoseMonitorPage.h"
 #include "devtools/diagnostics/DataPersistenceExample.h"
 #include "devtools/diagnostics/JsonDiagnostics.h"
@@ -22,6 +25,10 @@
 #include "foundation/logging/ZVLogger.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/settings/SharedSettings.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/modules/ModuleManager.h"
@@ -85,6 +92,27 @@ void BuildRaycastPolygonDemo() {
     }
 }
 
+// The share prototype with its button panel on a canvas 1.5 m ahead: share, join, quit and the
+// resolution, and the status. Its key is the one in "agora_config.txt" of the persistent folder.
+void BuildScreenShareDemo() {
+    engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Create("ShareCanvas");
+    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({600, 500});
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    canvas->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 1.5f));
+    canvas->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+    debugview::Panel("Background", canvas->transform(), {0, 0}, {600, 500}, engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
+    engine::Ref<ScreenShareDemo> demo = canvas->AddComponent<ScreenShareDemo>();
+    demo->APP_ID = SharedSettings::AgoraAppId();
+    demo->CHANNEL_NAME = "fps-share";
+    engine::Ref<FPSShareEntry> entry = canvas->AddComponent<FPSShareEntry>();
+    entry->mTxt = debugview::Label("Status", canvas->transform(), {0, 120}, {560, 200}, 28, "");
+    entry->mShareBtn = debugview::TextButton("Share", canvas->transform(), {-140, -100}, {240, 70}, "Share", 28);
+    entry->mJoinBtn = debugview::TextButton("Join", canvas->transform(), {140, -100}, {240, 70}, "Join", 28);
+    entry->mQuitBtn = debugview::TextButton("Quit", canvas->transform(), {-140, -190}, {240, 70}, "Quit", 28);
+    entry->mRslBtn = debugview::TextButton("Resolution", canvas->transform(), {140, -190}, {240, 70}, "Resolution", 28);
+}
+
 }  // namespace
 
 const std::vector<DiagnosticScenes::Scene>& DiagnosticScenes::Scenes() {
@@ -101,6 +129,7 @@ const std::vector<DiagnosticScenes::Scene>& DiagnosticScenes::Scenes() {
             {TEMP_INPUT_SCENE, [] { BuildTempInput(); }},
             {RAYCAST_POLYGON_SCENE, [] { BuildRaycastPolygonDemo(); }},
             {TUTORIAL_SCENE, [] { engine::SceneObject::Create("TutorialExample")->AddComponent<TutorialExample>(); }},
+            {SHARE_PROTOTYPE_SCENE, [] { BuildScreenShareDemo(); }},
         };
         for (const Scene& sample : AudioSampleScenes::Scenes()) all.push_back(sample);
         return all;

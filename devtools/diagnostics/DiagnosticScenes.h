@@ -10,7 +10,8 @@ namespace dirudu {
 // The developer tools' small diagnostic scenes, started by name in place of the loading scene
 // (`dirudu --scene NAME`): the key-value store's check, the JSON checks, the glasses preview and
 // the messaging console, the module framework's samples, the application-list request and the
-// observer's room link, the input diagnostics, and the audio, language and theme samples.
+// observer's room link, the input diagnostics, the audio, language and theme samples, and the
+// first-person share prototype.
 class DiagnosticScenes {
 public:
     using Scene = std::pair<std::string, std::function<void()>>;
@@ -25,6 +26,7 @@ public:
     static constexpr const char* TEMP_INPUT_SCENE = "TempInput";
     static constexpr const char* RAYCAST_POLYGON_SCENE = "RaycastPolygonDemo";
     static constexpr const char* TUTORIAL_SCENE = "TutorialExample";
+    static constexpr const char* SHARE_PROTOTYPE_SCENE = "ScreenShareDemo";
 
     static const std::vector<Scene>& Scenes();
 };

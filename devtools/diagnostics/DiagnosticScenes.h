@@ -27,6 +27,9 @@ public:
     static constexpr const char* RAYCAST_POLYGON_SCENE = "RaycastPolygonDemo";
     static constexpr const char* TUTORIAL_SCENE = "TutorialExample";
     static constexpr const char* SHARE_PROTOTYPE_SCENE = "ScreenShareDemo";
+    static constexpr const char* INPUT_FIELD_SCENE = "TestInputField";
+    static constexpr const char* MASK_SCENE = "TestMask";
+    static constexpr const char* XYZ_SCENE = "ControllXYZTest";
 
     static const std::vector<Scene>& Scenes();
 };

@@ -9,12 +9,16 @@
 #include "apps/riding/behaviours/TestLoad.h"
 #include "devtools/diagnostics/DiagnosticScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
+#include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
+#include "devtools/sdk_samples/streaming/StreamingSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/Templates.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/dialogs/test/TestDialogScene.h"
+#include "home/icons/launcher/PackageLauncherScene.h"
 #include "home/icons/pages/ScrolleControllerExample.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/StartupTemplates.h"
@@ -39,18 +43,22 @@ void BuildSdkObjects() {
     }
 }
 
-// The icon pages' test scene, the example photo list, the display web view's, the dialogs', the
+// The icon pages' test scene, the package launcher, the example photo list, the display web view's, the dialogs', the
 // riding app's, then the SDK's samples and the developer tools' diagnostics.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
         std::vector<std::pair<std::string, std::function<void()>>> all = {
             {ScrolleControllerExample::SCENE_NAME, [] { ScrolleControllerExample::BuildScene(); }},
+            {PackageLauncherScene::SCENE_NAME, [] { PackageLauncherScene::BuildScene(); }},
             {photo::example::PhotoListView::SCENE_NAME, [] { photo::example::PhotoListView::BuildScene(); }},
             {AWebViewTest::SCENE_NAME, [] { AWebViewTest::BuildScene(); }},
             {TestDialogScene::SCENE_NAME, [] { TestDialogScene::BuildScene(); }},
             {TestLoad::SCENE_NAME, [] { TestLoad::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
+        for (const HandAndTrackableSampleScenes::Scene& sample : HandAndTrackableSampleScenes::Scenes()) all.push_back(sample);
+        for (const OverlaySampleScenes::Scene& sample : OverlaySampleScenes::Scenes()) all.push_back(sample);
+        for (const StreamingSampleScenes::Scene& sample : StreamingSampleScenes::Scenes()) all.push_back(sample);
         for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();

@@ -91,6 +91,10 @@ void AgoraEngine::SetRelay(std::string host, int port) {
     Relay().port = port;
 }
 
+const std::string& AgoraEngine::RelayHost() { return Relay().host; }
+
+int AgoraEngine::RelayPort() { return Relay().port; }
+
 // ---------------------------------------------------------------- life
 
 AgoraEngine::AgoraEngine() = default;

@@ -83,6 +83,8 @@ public:
 
     // Where the channel relay listens; set at start-up before the first engine is made.
     static void SetRelay(std::string host, int port);
+    static const std::string& RelayHost();
+    static int RelayPort();
 
     // --- readiness ---
     void TryInit();

@@ -106,6 +106,10 @@ void CreateRoomCommand::SetRoomService(std::string appId, std::string nameServer
     Service() = {std::move(appId), std::move(nameServer)};
 }
 
+PhotonSettings CreateRoomCommand::RoomLinkSettings() {
+    return {Service().AppId, Service().NameServer, AgoraEngine::LoginUserId, ShareIMSDK::Instance().UserSig()};
+}
+
 int CreateRoomCommand::GetRoomEnvironment() {
     if (SharedSettings::IsZelvoWren()) return 0;
     const std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem();
@@ -174,8 +178,7 @@ void CreateRoomCommand::CreateRoom(bool enableAudio, bool useGlassesBlender, std
             fail(nullptr);
             return;
         }
-        PhotonSettings settings{Service().AppId, Service().NameServer, AgoraEngine::LoginUserId, ShareIMSDK::Instance().UserSig()};
-        auto connection = std::make_shared<PhotonConnection>(std::move(settings));
+        auto connection = std::make_shared<PhotonConnection>(RoomLinkSettings());
         // The room link completes on its service thread; the routine goes on on the main thread.
         const bool started = connection->Connect([=](bool connected) {
             MainThreadDispather::QueueOnMainThread([=] {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "apps/share/observer/PhotonConnection.h"
 #include "mvc/SimpleCommand.h"
 
 namespace dirudu::observer {
@@ -29,6 +30,8 @@ public:
 
     // The room service the wearer's room link goes to: its application id and "host:port".
     static void SetRoomService(std::string appId, std::string nameServer);
+    // The wearer's room link settings: that room service, the signed-in messaging user and signature.
+    static PhotonSettings RoomLinkSettings();
 };
 
 class StopCommand : public mvc::SimpleCommand {

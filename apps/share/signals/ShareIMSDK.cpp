@@ -53,6 +53,10 @@ void ShareIMSDK::SetServer(std::string host, int port) {
     Server().port = port;
 }
 
+const std::string& ShareIMSDK::ServerHost() { return Server().host; }
+
+int ShareIMSDK::ServerPort() { return Server().port; }
+
 void ShareIMSDK::Init() {
     ShareIMSDK& self = Instance();
     if (self.m_bAddListeners) return;

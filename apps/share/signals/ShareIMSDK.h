@@ -43,6 +43,8 @@ public:
 
     // Where the messaging server listens; set at start-up before Init.
     static void SetServer(std::string host, int port);
+    static const std::string& ServerHost();
+    static int ServerPort();
 
     static void Init();
     // Asks for the signature and logs in; the outcome goes into the share engine's readiness step.

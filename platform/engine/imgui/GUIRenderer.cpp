@@ -1,5 +1,6 @@
 #include "engine/imgui/GUIRenderer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/imgui/GUI.h"
@@ -39,16 +40,21 @@ void GUIRenderer::CollectOverlay(RenderContext& context, int, int screenHeight) 
     const size_t firstItem = list.items.size(), firstVertex = list.vertices.size(), firstIndex = list.indices.size();
     for (int attempt = 0; attempt < 2; ++attempt) {
         for (const GUI::Element& element : elements) {
+            const Rect* clip = element.clipped ? &element.clip : nullptr;
             switch (element.kind) {
-            case GUI::ElementKind::Area: Plate(context, element.rect, GUI::kAreaColor); break;
+            case GUI::ElementKind::Area: Plate(context, element.rect, GUI::kAreaColor, clip); break;
             case GUI::ElementKind::Button:
-                Plate(context, element.rect, GUI::kButtonColor);
-                Label(context, element.rect, element.text, true);
+                Plate(context, element.rect, GUI::kButtonColor, clip);
+                Label(context, element.rect, element.text, TextLayout::Centred, clip);
                 break;
-            case GUI::ElementKind::Label: Label(context, element.rect, element.text, false); break;
+            case GUI::ElementKind::Label: Label(context, element.rect, element.text, TextLayout::Left, clip); break;
             case GUI::ElementKind::TextField:
-                Plate(context, element.rect, GUI::kFieldColor);
-                Label(context, element.rect, element.text, false);
+                Plate(context, element.rect, GUI::kFieldColor, clip);
+                Label(context, element.rect, element.text, TextLayout::Left, clip);
+                break;
+            case GUI::ElementKind::TextArea:
+                Plate(context, element.rect, GUI::kTextAreaColor, clip);
+                Label(context, element.rect, element.text, TextLayout::Wrapped, clip);
                 break;
             }
         }
@@ -66,7 +72,19 @@ void GUIRenderer::Vertex(RenderContext& context, float x, float y, float u, floa
     context.list().vertices.push_back({x, y, 0, x, y, 0, u, v, color});
 }
 
-void GUIRenderer::Plate(RenderContext& context, const Rect& rect, const Color& color) {
+Rect GUIRenderer::OverlayClip(const Rect& rect, const Rect* clip) const {
+    float x0 = rect.XMin(), x1 = rect.XMax(), y0 = rect.YMin(), y1 = rect.YMax();
+    if (clip) {
+        x0 = std::max(x0, clip->XMin());
+        x1 = std::min(x1, clip->XMax());
+        y0 = std::max(y0, clip->YMin());
+        y1 = std::min(y1, clip->YMax());
+    }
+    const float h = static_cast<float>(m_ScreenHeight);
+    return Rect::MinMaxRect(x0, h - std::max(y0, y1), std::max(x0, x1), h - y0);
+}
+
+void GUIRenderer::Plate(RenderContext& context, const Rect& rect, const Color& color, const Rect* clip) {
     DrawList& list = context.list();
     const uint32_t firstIndex = static_cast<uint32_t>(list.indices.size());
     const uint32_t base = static_cast<uint32_t>(list.vertices.size());
@@ -79,12 +97,15 @@ void GUIRenderer::Plate(RenderContext& context, const Rect& rect, const Color& c
     Vertex(context, x1, y1, 1, 1, c);
     Vertex(context, x1, y0, 1, 0, c);
     list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    Flush(context, firstIndex, nullptr, nullptr);
+    const Rect overlayClip = OverlayClip(rect, clip);
+    Flush(context, firstIndex, nullptr, clip ? &overlayClip : nullptr);
 }
 
-void GUIRenderer::Label(RenderContext& context, const Rect& rect, const std::string& text, bool centred) {
+void GUIRenderer::Label(RenderContext& context, const Rect& rect, const std::string& text, TextLayout layout,
+                        const Rect* clip) {
     GlyphAtlas* atlas = GlyphAtlas::Current();
     if (text.empty() || !atlas) return;
+    const bool centred = layout == TextLayout::Centred;
     const float padding = centred ? 0.0f : GUI::kTextPadding;
     TextGenerationSettings settings;
     settings.font = Font::GetDefault();
@@ -92,8 +113,10 @@ void GUIRenderer::Label(RenderContext& context, const Rect& rect, const std::str
     settings.fontSize = GUI::kFontSize;
     // Names and log texts are shown as they are, markup included.
     settings.richText = false;
-    settings.textAnchor = centred ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft;
-    settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+    settings.textAnchor = centred ? TextAnchor::MiddleCenter
+                          : layout == TextLayout::Wrapped ? TextAnchor::UpperLeft
+                                                          : TextAnchor::MiddleLeft;
+    settings.horizontalOverflow = layout == TextLayout::Wrapped ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
     settings.verticalOverflow = VerticalWrapMode::Overflow;
     settings.generationExtents = Vector2(std::max(0.0f, rect.width - 2 * padding), rect.height);
     settings.pivot = Vector2(0, 0);
@@ -116,8 +139,8 @@ void GUIRenderer::Label(RenderContext& context, const Rect& rect, const std::str
         Vertex(context, x1, y0, quad.uvMax.x, quad.uvMin.y, c);
         list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    const Rect clip(rect.XMin(), bottom, rect.width, rect.height);
-    Flush(context, firstIndex, atlas->texture().Get(), &clip);
+    const Rect overlayClip = OverlayClip(rect, clip);
+    Flush(context, firstIndex, atlas->texture().Get(), &overlayClip);
 }
 
 void GUIRenderer::Flush(RenderContext& context, uint32_t firstIndex, Texture* texture, const Rect* clip) {

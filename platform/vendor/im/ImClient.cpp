@@ -37,6 +37,7 @@ const char* ImResultName(int code) {
         case kImUnknownUser: return "ImUnknownUser";
         case kImNoSuchMessage: return "ImNoSuchMessage";
         case kImBadRequest: return "ImBadRequest";
+        case kImUnsupportedOperation: return "ImUnsupportedOperation";
         default: return "ImUnknownResult";
     }
 }
@@ -55,6 +56,11 @@ struct ImClient::Impl {
             done(code, desc, std::string(), userData);
         });
     }
+    int Unsupported(Completion done, std::string userData) {
+        const int code = Initialised ? kImUnsupportedOperation : kImNotInitialised;
+        Fail(std::move(done), std::move(userData), code, Initialised ? "unsupported operation" : "not initialised");
+        return code;
+    }
     void FailAllPending(int code, const std::string& desc) {
         for (auto& [seq, pending] : Outstanding) Fail(std::move(pending.Done), std::move(pending.UserData), code, desc);
         Outstanding.clear();
@@ -69,6 +75,7 @@ struct ImClient::Impl {
     std::unique_ptr<FrameLink> Link;
     bool Initialised = false;
     bool Connected = false;  // a login was sent on the current connection
+    std::string LoggedInUser;  // set when that login completed
     std::int64_t AppId = 0;
     ImConfig Config;
     std::string LogFile;
@@ -82,6 +89,12 @@ struct ImClient::Impl {
     std::string OnReceiptsData;
     RevokeListener OnRevoked;
     std::string OnRevokedData;
+    UploadProgressListener OnUploadProgress;
+    std::string OnUploadProgressData;
+    GroupTipsListener OnGroupTips;
+    std::string OnGroupTipsData;
+    GroupAttributeListener OnGroupAttributes;
+    std::string OnGroupAttributesData;
 };
 
 int ImClient::Impl::Request(nlohmann::json request, Completion done, std::string userData, bool needsLogin) {
@@ -159,6 +172,7 @@ int ImClient::UnInit() {
     m_Impl->Outstanding.clear();
     m_Impl->Initialised = false;
     m_Impl->Connected = false;
+    m_Impl->LoggedInUser.clear();
     return kImOk;
 }
 
@@ -177,6 +191,21 @@ void ImClient::SetMsgRevokeCallback(RevokeListener listener, std::string userDat
     m_Impl->OnRevokedData = std::move(userData);
 }
 
+void ImClient::SetMsgElemUploadProgressCallback(UploadProgressListener listener, std::string userData) {
+    m_Impl->OnUploadProgress = std::move(listener);
+    m_Impl->OnUploadProgressData = std::move(userData);
+}
+
+void ImClient::SetGroupTipsEventCallback(GroupTipsListener listener, std::string userData) {
+    m_Impl->OnGroupTips = std::move(listener);
+    m_Impl->OnGroupTipsData = std::move(userData);
+}
+
+void ImClient::SetGroupAttributeChangedCallback(GroupAttributeListener listener, std::string userData) {
+    m_Impl->OnGroupAttributes = std::move(listener);
+    m_Impl->OnGroupAttributesData = std::move(userData);
+}
+
 int ImClient::Login(const std::string& userId, const std::string& userSig, Completion done, std::string userData) {
     if (!m_Impl->Initialised) {
         m_Impl->Fail(std::move(done), std::move(userData), kImNotInitialised, "not initialised");
@@ -190,17 +219,41 @@ int ImClient::Login(const std::string& userId, const std::string& userSig, Compl
     m_Impl->FailAllPending(kImNetworkError, "connection replaced by a new login");
     m_Impl->Link->Connect(m_Impl->Config.ServerHost, m_Impl->Config.ServerPort);
     m_Impl->Connected = true;
+    m_Impl->LoggedInUser.clear();
     m_Impl->Log("login " + userId);
-    return m_Impl->Request({{"op", "login"}, {"appId", m_Impl->AppId}, {"userId", userId}, {"userSig", userSig}},
-                           std::move(done), std::move(userData));
+    Impl* impl = m_Impl.get();
+    return m_Impl->Request(
+        {{"op", "login"}, {"appId", m_Impl->AppId}, {"userId", userId}, {"userSig", userSig}},
+        [impl, userId, done = std::move(done)](int code, const std::string& desc, const std::string& data,
+                                               const std::string& user) {
+            if (code == kImOk) impl->LoggedInUser = userId;
+            if (done) done(code, desc, data, user);
+        },
+        std::move(userData));
 }
+
+ImLoginStatus ImClient::GetLoginStatus() const {
+    if (!m_Impl->Initialised || !m_Impl->Connected) return ImLoginStatus::LoggedOut;
+    return m_Impl->LoggedInUser.empty() ? ImLoginStatus::LoggingIn : ImLoginStatus::LoggedIn;
+}
+
+int ImClient::GetLoginUserID(std::string& userId) const {
+    if (GetLoginStatus() != ImLoginStatus::LoggedIn) return kImNotLoggedIn;
+    userId = m_Impl->LoggedInUser;
+    return kImOk;
+}
+
+const char* ImClient::GetSDKVersion() { return "dirudu-im 1.0"; }
 
 int ImClient::Logout(Completion done, std::string userData) {
     Impl* impl = m_Impl.get();
     return impl->Request(
         {{"op", "logout"}},
         [impl, done = std::move(done)](int code, const std::string& desc, const std::string& data, const std::string& user) {
-            if (code == kImOk) impl->Connected = false;
+            if (code == kImOk) {
+                impl->Connected = false;
+                impl->LoggedInUser.clear();
+            }
             if (done) done(code, desc, data, user);
         },
         std::move(userData));
@@ -239,6 +292,138 @@ int ImClient::ProfileGetUserProfileList(const std::vector<std::string>& userIds,
     return m_Impl->Request({{"op", "profiles"}, {"userIds", userIds}}, std::move(done), std::move(userData));
 }
 
+int ImClient::ConvDelete(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::ConvGetConvInfo(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::ConvSetDraft(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::ConvCancelDraft(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::ConvPinConversation(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::ConvGetTotalUnreadMessageCount(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgCancelSend(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgFindMessages(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgReportReaded(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgMarkAllMessageAsRead(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgFindByMsgLocatorList(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgImportMsgList(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgSaveMsg(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgGetMsgList(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgDelete(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgListDelete(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgClearHistoryMessage(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgSetC2CReceiveMessageOpt(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgGetC2CReceiveMessageOpt(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgSetGroupReceiveMessageOpt(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgDownloadElemToPath(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgDownloadMergerMessage(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgBatchSend(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::MsgSearchLocalMessages(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::GroupCreate(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::GroupDelete(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::GroupJoin(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::GroupModifyMemberInfo(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::ProfileModifySelfUserProfile(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::FriendshipAddFriend(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::FriendshipModifyFriendProfile(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::FriendshipGetFriendsInfo(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
+int ImClient::FriendshipAddToBlackList(const nlohmann::json&, Completion done, std::string userData) {
+    return m_Impl->Unsupported(std::move(done), std::move(userData));
+}
+
 std::int64_t ImClient::GetServerTime() const { return LocalSeconds() + m_Impl->ServerOffset; }
 
 void ImClient::Poll() {
@@ -248,6 +433,7 @@ void ImClient::Poll() {
     for (auto& event : m_Impl->Link->Take()) {
         if (event.Closed) {
             m_Impl->Connected = false;
+            m_Impl->LoggedInUser.clear();
             m_Impl->Log("connection lost");
             m_Impl->FailAllPending(kImNetworkError, "connection lost");
             auto failed = std::exchange(m_Impl->Deferred, {});

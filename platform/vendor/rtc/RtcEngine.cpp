@@ -208,6 +208,21 @@ void RtcEngine::Impl::Handle(const nlohmann::json& control) {
 
 RtcEngine::RtcEngine(RtcEngineContext context) : m_Impl(std::make_unique<Impl>(std::move(context))) {}
 
+const char* RtcEngine::GetVersion() { return "dirudu-rtc 1.0"; }
+
+const char* RtcEngine::GetErrorDescription(int code) {
+    switch (code < 0 ? -code : code) {
+        case 0: return "no error";
+        case kRtcErrInvalidArgument: return "invalid argument";
+        case kRtcErrNotInitialized: return "not initialised or not in a channel";
+        case kRtcErrJoinChannelRejected: return "join refused";
+        case kRtcErrTokenExpired: return "token expired";
+        case kRtcErrInvalidToken: return "invalid token";
+        case kRtcErrKickedByServer: return "removed from the channel by the server";
+        default: return "unknown error";
+    }
+}
+
 RtcEngine::~RtcEngine() = default;
 
 void RtcEngine::SetEventHandler(RtcEventHandler handler) { m_Impl->Handler = std::move(handler); }

@@ -152,6 +152,10 @@ public:
 
     void SetEventHandler(RtcEventHandler handler);
 
+    static const char* GetVersion();
+    // What a result or event code means, in a few words.
+    static const char* GetErrorDescription(int code);
+
     int SetChannelProfile(RtcChannelProfile profile);
     int SetClientRole(RtcClientRole role);  // an audience member sends nothing
     int EnableAudio();

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -93,7 +94,8 @@ int RunWindow(const dirudu::StreamViewer& viewer, const std::chrono::steady_cloc
     }
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0, shown = -1;
-    SoundOutput sound;
+    std::optional<SoundOutput> sound;
+    sound.emplace();
     std::vector<std::uint8_t> rgba;
     while (!s_Quit && std::chrono::steady_clock::now() < until) {
         SDL_Event event;
@@ -115,12 +117,14 @@ int RunWindow(const dirudu::StreamViewer& viewer, const std::chrono::steady_cloc
         SDL_RenderClear(renderer);
         if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
-        sound.Play(viewer.Audio());
+        sound->Play(viewer.Audio());
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    // The sound device closes before SDL ends.
+    sound.reset();
     SDL_Quit();
     return 0;
 }

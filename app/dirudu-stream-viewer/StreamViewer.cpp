@@ -14,6 +14,7 @@
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-stream-viewer/ViewerAudioReceiver.h"
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
 
 namespace dirudu {
@@ -231,6 +232,7 @@ struct StreamViewer::Impl {
     std::atomic<bool> AnswerRequests;
     std::atomic<double> RequestAnswerDelay;
     std::unique_ptr<ViewerVideoReceiver> Video;
+    std::unique_ptr<ViewerAudioReceiver> Audio;
     bool Started = false;
 
     mutable std::mutex Lock;
@@ -276,8 +278,14 @@ bool StreamViewer::Start() {
     if (impl.Options.receiveVideo) {
         impl.Video = std::make_unique<ViewerVideoReceiver>(impl.Options);
         std::string videoError;
-        if (!impl.Video->Start(videoError)) {
+        bool started = impl.Video->Start(videoError);
+        if (started) {
+            impl.Audio = std::make_unique<ViewerAudioReceiver>(impl.Options, impl.Video->RtpPort() + 2);
+            started = impl.Audio->Start(videoError);
+        }
+        if (!started) {
             std::fprintf(stderr, "dirudu-stream-viewer: video: %s\n", videoError.c_str());
+            impl.Audio.reset();
             impl.Video.reset();
             asio::error_code ignored;
             impl.Discovery.close(ignored);
@@ -305,6 +313,7 @@ void StreamViewer::Stop() {
     });
     if (impl.Thread.joinable()) impl.Thread.join();
     if (impl.Video) impl.Video->Stop();
+    if (impl.Audio) impl.Audio->Stop();
 }
 
 int StreamViewer::DiscoveryPort() const { return m_Impl->DiscoveryPortBound; }
@@ -336,5 +345,6 @@ void StreamViewer::SendCameraParam(const ViewerFov& fov) {
 }
 
 ViewerVideoReceiver* StreamViewer::Video() const { return m_Impl->Video.get(); }
+ViewerAudioReceiver* StreamViewer::Audio() const { return m_Impl->Audio.get(); }
 
 }  // namespace dirudu

@@ -8,11 +8,12 @@
 
 namespace dirudu {
 
+class ViewerAudioReceiver;
 class ViewerVideoReceiver;
 
 // The computer-side program the glasses stream to, as a library: it answers the discovery
 // request "FIND-SERVER" with "ip:port" (UDP), serves the session's frames (TCP: heartbeats, the
-// room, camera parameters, id-matched JSON requests) and receives the video by RTP. The network
+// room, camera parameters, id-matched JSON requests) and receives the video and the sound by RTP. The network
 // runs on a thread of its own; every method may be called from any thread.
 class StreamViewer {
 public:
@@ -44,6 +45,8 @@ public:
 
     // The video receiver, once Start has begun receiving; null when the options ask for none.
     ViewerVideoReceiver* Video() const;
+    // The sound receiver, two ports above the video's; null without video.
+    ViewerAudioReceiver* Audio() const;
 
 private:
     struct Impl;

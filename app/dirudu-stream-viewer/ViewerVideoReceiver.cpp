@@ -38,7 +38,7 @@ bool UdpPortFree(const asio::ip::address& address, int port) {
     return !error;
 }
 
-// An even port whose next one (RTCP) is free too.
+// An even port whose next three (RTCP, the sound and its RTCP) are free too.
 int PickRtpPort(const asio::ip::address& address) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         asio::io_context io;
@@ -49,7 +49,10 @@ int PickRtpPort(const asio::ip::address& address) {
         if (error) return 0;
         int port = socket.local_endpoint().port() & ~1;
         socket.close(error);
-        if (port > 1024 && port < 65534 && UdpPortFree(address, port) && UdpPortFree(address, port + 1)) return port;
+        if (port > 1024 && port < 65532 &&
+            UdpPortFree(address, port) && UdpPortFree(address, port + 1) && UdpPortFree(address, port + 2) &&
+            UdpPortFree(address, port + 3))
+            return port;
     }
     return 0;
 }

@@ -24,7 +24,8 @@ public:
     ViewerVideoReceiver(const ViewerVideoReceiver&) = delete;
     ViewerVideoReceiver& operator=(const ViewerVideoReceiver&) = delete;
 
-    // Takes the port (a free even one when the options ask for 0) and starts receiving.
+    // Takes the port (a free even one, with the sound's two above it free too, when the options ask
+    // for 0) and starts receiving.
     bool Start(std::string& error);
     // Ends the receiving and finishes the MP4.
     void Stop();

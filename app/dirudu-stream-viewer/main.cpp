@@ -1,6 +1,6 @@
 // dirudu-stream-viewer: the computer-side program the glasses stream their view to. It answers
-// the glasses' search, serves their session and shows the video in a window, or with --headless
-// writes PNG pictures and an MP4 under --out. Usage:
+// the glasses' search, serves their session and shows the video in a window and plays its sound, or
+// with --headless writes PNG pictures, an MP4 and the sound as a WAV under --out. Usage:
 //   dirudu-stream-viewer [--headless] [--out DIR] [--host ADDRESS] [--discovery-port N]
 //                        [--session-port N] [--rtp-port N] [--png-every N] [--seconds N]
 //                        [--fov LEFT,RIGHT,TOP,BOTTOM]
@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,7 @@
 #include <SDL.h>
 
 #include "app/dirudu-stream-viewer/StreamViewer.h"
+#include "app/dirudu-stream-viewer/ViewerAudioReceiver.h"
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
 
 namespace {
@@ -42,7 +44,40 @@ bool ParsePort(const char* text, int& port) {
     return true;
 }
 
-// Shows the latest picture until the window closes or the run ends.
+// Plays what the sound receiver took, when a sound device can be had.
+class SoundOutput {
+public:
+    SoundOutput() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        SDL_AudioSpec want{};
+        want.freq = dirudu::ViewerAudioReceiver::SampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 1;
+        want.samples = 1024;
+        m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (m_Device) SDL_PauseAudioDevice(m_Device, 0);
+        else std::fprintf(stderr, "dirudu-stream-viewer: no sound device (%s)\n", SDL_GetError());
+    }
+    ~SoundOutput() {
+        if (m_Device) SDL_CloseAudioDevice(m_Device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    void Play(dirudu::ViewerAudioReceiver* audio) {
+        if (!m_Device || !audio) return;
+        audio->TakeSamples(m_Samples);
+        // A queue far behind the stream is dropped rather than heard late.
+        if (SDL_GetQueuedAudioSize(m_Device) > sizeof(float) * dirudu::ViewerAudioReceiver::SampleRate / 2)
+            SDL_ClearQueuedAudio(m_Device);
+        if (!m_Samples.empty())
+            SDL_QueueAudio(m_Device, m_Samples.data(), static_cast<Uint32>(m_Samples.size() * sizeof(float)));
+    }
+
+private:
+    SDL_AudioDeviceID m_Device = 0;
+    std::vector<float> m_Samples;
+};
+
+// Shows the latest picture and plays the sound until the window closes or the run ends.
 int RunWindow(const dirudu::StreamViewer& viewer, const std::chrono::steady_clock::time_point until) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "dirudu-stream-viewer: no window (%s); use --headless\n", SDL_GetError());
@@ -59,6 +94,8 @@ int RunWindow(const dirudu::StreamViewer& viewer, const std::chrono::steady_cloc
     }
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0, shown = -1;
+    std::optional<SoundOutput> sound;
+    sound.emplace();
     std::vector<std::uint8_t> rgba;
     while (!s_Quit && std::chrono::steady_clock::now() < until) {
         SDL_Event event;
@@ -80,11 +117,14 @@ int RunWindow(const dirudu::StreamViewer& viewer, const std::chrono::steady_cloc
         SDL_RenderClear(renderer);
         if (texture) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
+        sound->Play(viewer.Audio());
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
+    // The sound device closes before SDL ends.
+    sound.reset();
     SDL_Quit();
     return 0;
 }
@@ -127,8 +167,9 @@ int main(int argc, char** argv) {
 
     dirudu::StreamViewer viewer(options);
     if (!viewer.Start()) return 1;
-    std::printf("dirudu-stream-viewer: search on udp %d, session on tcp %d, video on rtp %d%s\n", viewer.DiscoveryPort(),
-                viewer.SessionPort(), viewer.Video() ? viewer.Video()->RtpPort() : 0,
+    std::printf("dirudu-stream-viewer: search on udp %d, session on tcp %d, video on rtp %d, sound on rtp %d%s\n",
+                viewer.DiscoveryPort(), viewer.SessionPort(), viewer.Video() ? viewer.Video()->RtpPort() : 0,
+                viewer.Audio() ? viewer.Audio()->RtpPort() : 0,
                 options.headless ? (", writing to " + options.outFolder).c_str() : "");
     std::fflush(stdout);
     const auto until = seconds > 0 ? std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -148,5 +189,9 @@ int main(int argc, char** argv) {
     const dirudu::ViewerVideoReceiver* video = viewer.Video();
     std::printf("dirudu-stream-viewer: %d pictures decoded%s\n", video ? video->FramesDecoded() : 0,
                 video && !video->RecordingFile().empty() ? (", recorded " + video->RecordingFile().string()).c_str() : "");
+    if (const dirudu::ViewerAudioReceiver* audio = viewer.Audio(); audio && audio->SamplesDecoded() > 0)
+        std::printf("dirudu-stream-viewer: %.1f s of sound decoded%s\n",
+                    static_cast<double>(audio->SamplesDecoded()) / dirudu::ViewerAudioReceiver::SampleRate,
+                    !audio->RecordingFile().empty() ? (", recorded " + audio->RecordingFile().string()).c_str() : "");
     return code;
 }

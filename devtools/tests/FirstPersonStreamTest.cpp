@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dirudu-stream-viewer/StreamViewer.h"
+#include "app/dirudu-stream-viewer/ViewerAudioReceiver.h"
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
 #include "devtools/FPSStreamViewer.h"
 #include "devtools/debug/DebugSettingPageView.h"
@@ -214,6 +215,31 @@ TEST_F(FirstPersonStreamTest, TheStreamViewerStreamsWithoutAskingTheServerWhenNo
     m_StreamViewer->Stream([&answer](bool result) { answer = result; });
     ASSERT_TRUE(Until([&] { return !m_StreamViewer->IsStreamStarted(); }, 5.0f));
     ASSERT_TRUE(Until([&] { return m_Viewer->OpenConnections() == 0; }, 5.0f));
+}
+
+// With sound asked for, the server is asked first and the microphone's sound reaches the viewer two
+// ports above the video: its test tone, not silence.
+TEST_F(FirstPersonStreamTest, TheStreamViewersSoundReachesTheViewerTwoPortsAboveTheVideo) {
+    std::filesystem::create_directories(PathUtility::ZVResourcePath());
+    const CaptureResolution camera = ZVVideoCapture::SupportedResolutions().front();
+    std::ofstream(std::filesystem::path(PathUtility::ZVResourcePath()) / FPSStreamViewer::ConfigFileName)
+        << R"({"blendMode":2,"resolution":{"width":)" << camera.width << R"(,"height":)" << camera.height
+        << R"(,"refreshRate":30},"useAudio":true})";
+    ASSERT_NE(m_Viewer->Audio(), nullptr);
+    EXPECT_EQ(m_Viewer->Audio()->RtpPort(), m_Viewer->Video()->RtpPort() + 2);
+    m_StreamViewer = std::make_unique<FPSStreamViewer>();
+    m_StreamViewer->Init();
+    std::optional<bool> answer;
+    m_StreamViewer->Stream([&answer](bool result) { answer = result; });
+    ASSERT_TRUE(Until([&] { return answer.has_value(); }));
+    EXPECT_TRUE(*answer);
+    const bool heard = Until([&] { return m_Viewer->Audio()->SamplesDecoded() >= ViewerAudioReceiver::SampleRate; });
+    ASSERT_TRUE(heard) << "a second of sound";
+    EXPECT_EQ(Received(R"(MessageSynchronization {"useAudio":true})"), 1);
+    EXPECT_GT(m_Viewer->Video()->FramesDecoded(), 0);
+    EXPECT_GT(m_Viewer->Audio()->Peak(), 0.25f) << "the microphone's sound, not silence";
+    m_StreamViewer->Stream([&answer](bool result) { answer = result; });
+    ASSERT_TRUE(Until([&] { return !m_StreamViewer->IsStreamStarted(); }, 5.0f));
 }
 
 // The debug page's stream button drives the process's one stream viewer; its label follows the

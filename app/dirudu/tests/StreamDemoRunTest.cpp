@@ -27,8 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FirstMissingInOrder;
 
-// What the simulator's run must log, in this order: developer mode by the logo, the debug page,
-// the viewer found and its room joined, the stream's button turned to its stop, the stop, the quit.
+// What the simulator's run must log, in this order: developer mode by the logo, the debug page (by
+// the status bar's battery icon), the viewer found and its room joined, the stream's button turned
+// to its stop, the stop, and the status bar's exit with its shut-down question answered.
 const char* const kMilestones[] = {
     "Successfully entered developer mode.",
     "[DebugSettingPageView] Opened",
@@ -38,6 +39,8 @@ const char* const kMilestones[] = {
     "[DebugSettingPageOne] Stream button: StopStream",
     "[FPStreammingCast] Stopped Recording Video!",
     "[DebugSettingPageOne] Stream button: Stream",
+    ": Leave Dirudu?",
+    "[Main] ShutdownApp: SendBroadcast ai.zelvo.dirudu.space.CLICK_QUIT",
     "[Main] Close Application",
 };
 

@@ -2,6 +2,8 @@
 // screen is one of them (shown in a window by the window renderer).
 #include "engine/gl/GlBackend.h"
 
+#include <utility>
+
 #include "engine/app/Debug.h"
 
 namespace engine {
@@ -155,6 +157,8 @@ GLenum CompareOf(int value)
 
 GlBackend::~GlBackend()
 {
+    for (GlReadback* readback : std::vector<GlReadback*>(m_Deferred)) readback->Orphan();
+    m_Deferred.clear();
     if (!m_Context.MakeCurrent()) return;
     for (auto& [handle, gpu] : m_Textures) DeleteTexture(gpu);
     for (auto& [id, mesh] : m_Meshes) {
@@ -287,6 +291,7 @@ void GlBackend::ReleaseMultisample(const MultisampleKey& key)
 
 void GlBackend::DeleteTexture(GpuTexture& gpu)
 {
+    ReadBeforeChange(gpu.texture);
     if (gpu.texture) {
         std::lock_guard lock(m_PointerMutex);
         std::erase_if(m_PointerNames, [&](const auto& entry) { return entry.second == gpu.texture; });
@@ -428,6 +433,7 @@ void GlBackend::ClearTarget(GpuTexture& gpu)
 
 void GlBackend::Upload(GpuTexture& gpu, Texture& texture)
 {
+    ReadBeforeChange(gpu.texture);
     auto* rt = dynamic_cast<RenderTexture*>(&texture);
     if (rt && !rt->hasCpuPixels()) {
         // No CPU copy was made: the target starts all zero, as that copy would.
@@ -590,6 +596,7 @@ bool GlBackend::UpdateNativeTexture(uint32_t texture, int width, int height, con
     auto it = m_NativeTextures.find(texture);
     if (!rgba || width < 1 || height < 1 || it == m_NativeTextures.end()) return false;
     m_Context.MakeCurrent();
+    ReadBeforeChange(texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     m_BoundTextures[0] = texture;
@@ -608,6 +615,7 @@ void GlBackend::DestroyNativeTexture(uint32_t texture)
     auto it = m_NativeTextures.find(texture);
     if (it == m_NativeTextures.end()) return;
     m_Context.MakeCurrent();
+    ReadBeforeChange(texture);
     glDeleteTextures(1, &texture);
     for (GLuint& bound : m_BoundTextures)
         if (bound == texture) bound = 0;
@@ -791,6 +799,108 @@ bool GlBackend::ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height)
     return true;
 }
 
+GlReadback::GlReadback(GlBackend& backend, GLuint texture, int width, int height, int frame)
+    : m_Size(static_cast<size_t>(width) * static_cast<size_t>(height) * 4), m_Backend(&backend), m_Texture(texture),
+      m_Width(width), m_Height(height), m_Frame(frame)
+{
+    backend.m_Deferred.push_back(this);
+}
+
+GlReadback::~GlReadback()
+{
+    if (m_Fence) glDeleteSync(m_Fence);
+    if (m_Buffer) glDeleteBuffers(1, &m_Buffer);
+    if (m_Backend) std::erase(m_Backend->m_Deferred, this);
+}
+
+void GlReadback::Orphan()
+{
+    m_Backend = nullptr;
+    if (!m_Read) m_Failed = m_Read = true;
+}
+
+bool GlReadback::ReadInto(std::vector<uint8_t>& into)
+{
+    m_Read = true;
+    GlBackend* backend = std::exchange(m_Backend, nullptr);
+    if (!backend) return false;
+    std::erase(backend->m_Deferred, this);
+    backend->m_Context.MakeCurrent();
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, backend->m_ReadFbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // Memory of an earlier read-back of this size comes sized already.
+        if (into.size() != m_Size) into.resize(m_Size);
+        glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+    }
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return complete;
+}
+
+void GlReadback::ReadEarly()
+{
+    if (m_Read) return;
+    m_Failed = !ReadInto(m_Early);
+}
+
+void GlReadback::Take(std::vector<uint8_t>& rgba, bool& error)
+{
+    if (!m_Read) m_Failed = !ReadInto(rgba);
+    else if (!m_Failed && !m_Early.empty()) rgba = std::move(m_Early);
+    error = m_Failed;
+}
+
+bool GlReadback::Poll(std::vector<uint8_t>& rgba, bool& error)
+{
+    if (m_Texture) {
+        if (!m_Read && m_Backend && m_Backend->m_Frame == m_Frame) return false;
+        Take(rgba, error);
+        return true;
+    }
+    GLenum status = glClientWaitSync(m_Fence, 0, 0);
+    if (status == GL_TIMEOUT_EXPIRED) return false;
+    Finish(rgba, error, status);
+    return true;
+}
+
+void GlReadback::Wait(std::vector<uint8_t>& rgba, bool& error)
+{
+    if (m_Texture) {
+        Take(rgba, error);
+        return;
+    }
+    GLenum status = glClientWaitSync(m_Fence, GL_SYNC_FLUSH_COMMANDS_BIT, 10'000'000'000ull);
+    Finish(rgba, error, status);
+}
+
+void GlReadback::Finish(std::vector<uint8_t>& rgba, bool& error, GLenum status)
+{
+    error = status == GL_WAIT_FAILED || status == GL_TIMEOUT_EXPIRED;
+    if (error) return;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, m_Buffer);
+    void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(m_Size), GL_MAP_READ_BIT);
+    if (!mapped) {
+        error = true;
+    } else {
+        const auto* bytes = static_cast<const uint8_t*>(mapped);
+        rgba.assign(bytes, bytes + m_Size);
+        glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+}
+
+void GlBackend::ReadBeforeChange(GLuint texture)
+{
+    if (!texture || m_Deferred.empty()) return;
+    const std::vector<GlReadback*> deferred = m_Deferred;
+    for (GlReadback* readback : deferred)
+        if (readback->pendingTexture() == texture) readback->ReadEarly();
+}
+
 std::unique_ptr<PendingReadback> GlBackend::StartReadback(Texture& texture, int mip)
 {
     m_Context.MakeCurrent();
@@ -802,6 +912,20 @@ std::unique_ptr<PendingReadback> GlBackend::StartReadback(Texture& texture, int 
     if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScreenFbo);
         return nullptr;
+    }
+    GLint type = 0, encoding = 0, bits[4] = {};
+    glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
+    glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+    const GLenum sizes[4] = {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                             GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
+    for (int i = 0; i < 4; ++i) glGetFramebufferAttachmentParameteriv(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, sizes[i], &bits[i]);
+    if (mip == 0 && type == GL_UNSIGNED_NORMALIZED && encoding == GL_LINEAR && bits[0] == 8 && bits[1] == 8 && bits[2] == 8 &&
+        bits[3] == 8) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScreenFbo);
+        // The frame's drawing starts now, so that it is done by the time the pixels are read.
+        glFlush();
+        return std::make_unique<GlReadback>(*this, gpu->texture, w, h, m_Frame);
     }
     const size_t size = static_cast<size_t>(w) * h * 4;
     GLuint buffer = 0;

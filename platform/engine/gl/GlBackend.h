@@ -107,50 +107,48 @@ struct Program {
     unsigned lastBlockVersion = 0;
 };
 
+class GlBackend;
+
+// A read-back in flight. Plain RGBA8 (level 0) is read in a later frame, when the drawing into it
+// is long done, or sooner when something is about to draw into it, upload it or delete it: reading
+// at the request would wait for all the frame's drawing. Other formats go to a pixel buffer at the
+// request, mapped once its fence has passed.
 class GlReadback : public PendingReadback {
 public:
     GlReadback(GLuint buffer, GLsync fence, size_t size) : m_Buffer(buffer), m_Fence(fence), m_Size(size) {}
-    ~GlReadback() override
-    {
-        if (m_Fence) glDeleteSync(m_Fence);
-        if (m_Buffer) glDeleteBuffers(1, &m_Buffer);
-    }
-    bool Poll(std::vector<uint8_t>& rgba, bool& error) override
-    {
-        GLenum status = glClientWaitSync(m_Fence, 0, 0);
-        if (status == GL_TIMEOUT_EXPIRED) return false;
-        Finish(rgba, error, status);
-        return true;
-    }
-    void Wait(std::vector<uint8_t>& rgba, bool& error) override
-    {
-        GLenum status = glClientWaitSync(m_Fence, GL_SYNC_FLUSH_COMMANDS_BIT, 10'000'000'000ull);
-        Finish(rgba, error, status);
-    }
+    GlReadback(GlBackend& backend, GLuint texture, int width, int height, int frame);
+    ~GlReadback() override;
+    bool Poll(std::vector<uint8_t>& rgba, bool& error) override;
+    void Wait(std::vector<uint8_t>& rgba, bool& error) override;
+
+    // The texture still to be read, 0 once it was.
+    GLuint pendingTexture() const { return m_Read ? 0 : m_Texture; }
+    // Reads it now, before it changes; the pixels wait here for the next poll.
+    void ReadEarly();
+    // The backend ends: nothing can be read any more.
+    void Orphan();
 
 private:
-    void Finish(std::vector<uint8_t>& rgba, bool& error, GLenum status)
-    {
-        error = status == GL_WAIT_FAILED || status == GL_TIMEOUT_EXPIRED;
-        if (error) return;
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, m_Buffer);
-        void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(m_Size), GL_MAP_READ_BIT);
-        if (!mapped) {
-            error = true;
-        } else {
-            const auto* bytes = static_cast<const uint8_t*>(mapped);
-            rgba.assign(bytes, bytes + m_Size);
-            glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
-        }
-        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    }
+    void Finish(std::vector<uint8_t>& rgba, bool& error, GLenum status);
+    bool ReadInto(std::vector<uint8_t>& into);
+    void Take(std::vector<uint8_t>& rgba, bool& error);
 
-    GLuint m_Buffer;
-    GLsync m_Fence;
-    size_t m_Size;
+    GLuint m_Buffer = 0;
+    GLsync m_Fence = nullptr;
+    size_t m_Size = 0;
+    GlBackend* m_Backend = nullptr;
+    GLuint m_Texture = 0;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_Frame = 0;
+    bool m_Read = false;
+    bool m_Failed = false;
+    std::vector<uint8_t> m_Early;
 };
 
 class GlBackend : public RenderBackend {
+    friend class GlReadback;
+
 public:
     explicit GlBackend(RendererType type) : m_Type(type) {}
     ~GlBackend() override;
@@ -204,6 +202,8 @@ private:
     void ReleaseMultisample(const MultisampleKey& key);
     void Purge();
     void DeleteTexture(GpuTexture& gpu);
+    // Reads the read-backs of a texture that is about to change.
+    void ReadBeforeChange(GLuint texture);
 
     RendererType m_Type;
     EglContext m_Context;
@@ -221,6 +221,8 @@ private:
     GLuint m_StreamIbo = 0;
     GLuint m_White = 0;
     GLuint m_ReadFbo = 0;
+    // Read-backs of textures not read yet (GlReadback registers itself).
+    std::vector<GlReadback*> m_Deferred;
 
     std::unordered_map<uintptr_t, GpuTexture> m_Textures;
     std::map<MultisampleKey, SharedMultisample> m_Multisample;

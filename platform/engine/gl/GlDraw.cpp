@@ -112,6 +112,7 @@ void GlBackend::SetTarget(RenderTexture* target, int x, int y, int width, int he
     if (target) {
         GpuTexture* gpu = Prepare(*target);
         if (gpu) {
+            ReadBeforeChange(gpu->texture);
             m_Target = gpu;
             fbo = gpu->msaaFbo ? gpu->msaaFbo : gpu->fbo;
             // Drawing over earlier pixels: the multisampled buffer starts from the resolved ones

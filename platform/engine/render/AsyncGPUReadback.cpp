@@ -8,13 +8,41 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 namespace engine {
 
 namespace {
 std::atomic<bool> s_Supported{true};
 std::atomic<int> s_FailingRequests{0};
+
+// Memory of finished read-backs, for the next ones: a capture reads back one size every frame and
+// would otherwise have fresh pages faulted in for each. Any thread drops its requests.
+std::mutex s_SpareMutex;
+std::vector<std::vector<uint8_t>> s_Spare;
+constexpr std::size_t kSpareBuffers = 4;
+
+std::vector<uint8_t> TakeSpare(std::size_t size)
+{
+    std::lock_guard lock(s_SpareMutex);
+    for (auto it = s_Spare.begin(); it != s_Spare.end(); ++it)
+        if (it->size() == size) {
+            std::vector<uint8_t> spare = std::move(*it);
+            s_Spare.erase(it);
+            return spare;
+        }
+    return {};
+}
 } // namespace
+
+detail::ReadbackState::~ReadbackState()
+{
+    if (data.empty()) return;
+    std::lock_guard lock(s_SpareMutex);
+    if (s_Spare.size() >= kSpareBuffers) s_Spare.erase(s_Spare.begin());
+    s_Spare.push_back(std::move(data));
+}
 
 bool AsyncGPUReadback::supported() { return s_Supported.load(); }
 
@@ -96,6 +124,7 @@ AsyncGPUReadbackRequest AsyncGPUReadback::Request(const Ref<Texture>& source, in
     }
     state->width = std::max(1, source->width() >> mipIndex);
     state->height = std::max(1, source->height() >> mipIndex);
+    state->data = TakeSpare(static_cast<std::size_t>(state->width) * static_cast<std::size_t>(state->height) * 4);
     state->pending = system->backend().StartReadback(*source.Get(), mipIndex);
     if (!state->pending) state->error = true;
     system->TrackReadback(state);

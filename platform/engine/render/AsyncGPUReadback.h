@@ -56,7 +56,14 @@ public:
 
 namespace detail {
 struct ReadbackState {
+    ReadbackState() = default;
+    // Gives the data's memory back for a later read-back of the same size.
+    ~ReadbackState();
+    ReadbackState(const ReadbackState&) = delete;
+    ReadbackState& operator=(const ReadbackState&) = delete;
+
     std::unique_ptr<PendingReadback> pending;
+    // Already of the read-back's size when memory of an earlier one is reused, else empty.
     std::vector<uint8_t> data;
     int width = 0;
     int height = 0;

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -208,6 +209,53 @@ TEST_F(GlRendererTest, ReadBackEqualsWhatWasDrawn)
     camera->SetTargetTexture(target);
     camera->Render();
     ExpectNear(PixelOf(target, 1, 1), Color32(255, 255, 255, 255));
+}
+
+// A read-back holds the pixels of its request: read in a later frame, or at once when the texture is
+// about to be drawn over first; one that reuses an earlier read-back's memory holds its own pixels.
+TEST_F(GlRendererTest, AReadBackHoldsThePixelsOfItsRequest)
+{
+    Ref<Texture2D> four = FourTexels();
+    Ref<Texture2D> white = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    for (int i = 0; i < 4; ++i) white->SetPixel(i % 2, i / 2, Color32(255, 255, 255, 255));
+    white->Apply(false);
+    Ref<Texture2D> black = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    for (int i = 0; i < 4; ++i) black->SetPixel(i % 2, i / 2, Color32(0, 0, 0, 255));
+    black->Apply(false);
+    Ref<RenderTexture> target = Object::New<RenderTexture>(2, 2, 0);
+    Ref<Camera> camera = MakeCamera(2, Color(0, 0, 0, 1));
+    camera->SetTargetTexture(target);
+    camera->SetEnabled(false);
+    const std::vector<uint8_t> fourBytes = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    const std::vector<uint8_t> whiteBytes(16, 255);
+    struct Case {
+        const char* what;
+        Ref<Texture2D> drawn;
+        const std::vector<uint8_t>* expected;
+        std::function<void()> after;
+    };
+    const std::vector<Case> cases = {
+        {"read in a later frame", four, &fourBytes, [] {}},
+        {"memory of the last read-back", white, &whiteBytes, [] {}},
+        {"a camera draws over it", four, &fourBytes, [&] { camera->Render(); }},
+        {"a blit draws over it", white, &whiteBytes, [&] { Graphics::Blit(black, target); }},
+        {"it is released", four, &fourBytes, [&] { target->Release(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Graphics::Blit(c.drawn, target);
+        std::vector<uint8_t> seen;
+        bool error = true;
+        AsyncGPUReadbackRequest request = AsyncGPUReadback::Request(target, 0, [&](AsyncGPUReadbackRequest& r) {
+            seen.assign(r.GetData().begin(), r.GetData().end());
+            error = r.hasError();
+        });
+        c.after();
+        m_Host.RunFrames(2);
+        ASSERT_TRUE(request.done());
+        EXPECT_FALSE(error);
+        EXPECT_EQ(seen, *c.expected);
+    }
 }
 
 TEST_F(GlRendererTest, AsyncReadbackOfAMissingTextureFails)

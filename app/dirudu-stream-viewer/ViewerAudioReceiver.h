@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/dirudu-stream-viewer/StreamViewerOptions.h"
+
+namespace dirudu {
+
+// Receives the glasses' sound by RTP two ports above the video (AAC, mono, at the rate the
+// glasses record, through libavformat from an SDP of its own) and decodes it on a thread of its
+// own. Headless, it writes the sound as a WAV file (under "<name>.part" until it is finished, never
+// over an earlier file); otherwise the program plays what it takes. Any thread.
+class ViewerAudioReceiver {
+public:
+    // The glasses record 16 kHz mono.
+    static constexpr int SampleRate = 16000;
+
+    ViewerAudioReceiver(const StreamViewerOptions& options, int port);
+    ~ViewerAudioReceiver();
+    ViewerAudioReceiver(const ViewerAudioReceiver&) = delete;
+    ViewerAudioReceiver& operator=(const ViewerAudioReceiver&) = delete;
+
+    bool Start(std::string& error);
+    // Ends the receiving and finishes the WAV file.
+    void Stop();
+
+    int RtpPort() const { return m_Port; }
+    std::int64_t SamplesDecoded() const { return m_Samples.load(); }
+    // The loudest sample decoded so far, 0 to 1.
+    float Peak() const;
+    // Moves the samples decoded since the last call (at most a second of them) into samples.
+    void TakeSamples(std::vector<float>& samples);
+    // The WAV written (headless), once Stop has finished it; empty before or without one.
+    std::filesystem::path RecordingFile() const;
+
+private:
+    void Run();
+    bool ReceiveOnce();
+
+    StreamViewerOptions m_Options;
+    int m_Port = 0;
+    std::filesystem::path m_SdpFile;
+    std::atomic<bool> m_Stopping{false};
+    std::atomic<std::int64_t> m_Samples{0};
+    std::thread m_Thread;
+
+    mutable std::mutex m_Lock;
+    float m_Peak = 0.0f;                // under m_Lock
+    std::deque<float> m_Pending;        // under m_Lock
+    std::filesystem::path m_Recording;  // under m_Lock
+};
+
+}  // namespace dirudu

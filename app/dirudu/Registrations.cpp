@@ -88,6 +88,8 @@
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
+#include "devtools/sdk_samples/display/DisplaySampleScenes.h"
+#include "devtools/sdk_samples/tracking/TrackingSampleScenes.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
@@ -174,6 +176,8 @@ void Registrations::RegisterStartup() {
     StartupScenes::Register();
     // The SDK's sample scenes' templates, for `dirudu --scene`.
     SdkSampleScenes::RegisterTemplates();
+    TrackingSampleScenes::RegisterTemplates();
+    DisplaySampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
     ImuCalibrationModule::RegisterTemplates();

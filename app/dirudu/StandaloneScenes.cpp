@@ -9,6 +9,9 @@
 #include "apps/riding/behaviours/TestLoad.h"
 #include "devtools/diagnostics/DiagnosticScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
+#include "devtools/sdk_samples/display/DisplaySampleScenes.h"
+#include "devtools/sdk_samples/sensors/SensorSampleScenes.h"
+#include "devtools/sdk_samples/tracking/TrackingSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
@@ -51,6 +54,9 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
             {TestLoad::SCENE_NAME, [] { TestLoad::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
+        for (const TrackingSampleScenes::Scene& sample : TrackingSampleScenes::Scenes()) all.push_back(sample);
+        for (const DisplaySampleScenes::Scene& sample : DisplaySampleScenes::Scenes()) all.push_back(sample);
+        for (const SensorSampleScenes::Scene& sample : SensorSampleScenes::Scenes()) all.push_back(sample);
         for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();

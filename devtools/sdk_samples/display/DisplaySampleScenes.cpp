@@ -57,7 +57,7 @@ private:
 };
 
 void BuildPupilDistance() {
-    Ref<SceneObject> canvas = SamplePanels::Canvas("PupilDistancePanel", Vector3(0, 1.4f, 2.0f), Vector2(900, 400));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("PupilDistancePanel", Vector3(0, -0.1f, 2.0f), Vector2(900, 400));
     Ref<SceneObject> object = SceneObject::Create("PupilDistanceAdjustment");
     object->SetActive(false);
     Ref<PupilDistanceAdjustment> adjustment = object->AddComponent<PupilDistanceAdjustment>();
@@ -68,14 +68,13 @@ void BuildPupilDistance() {
     object->SetActive(true);
     for (int i = 0; i < 3; ++i) {
         Ref<SceneObject> cube = SamplePanels::Shape(PrimitiveType::Cube, "Cube" + std::to_string(i), Color(0.9f, 0.5f, 0.2f, 1), 0.2f);
-        cube->transform()->SetPosition(Vector3(-0.6f + 0.6f * static_cast<float>(i), 1.0f, 1.2f + 0.6f * static_cast<float>(i)));
+        cube->transform()->SetPosition(Vector3(-0.6f + 0.6f * static_cast<float>(i), -0.4f, 1.2f + 0.6f * static_cast<float>(i)));
     }
 }
 
 // Two cameras of the scene's own, side by side like eyes, drive the stereo renderer.
 void BuildRenderStandalone() {
     Ref<SceneObject> head = SceneObject::Create("StandaloneHead");
-    head->transform()->SetPosition(Vector3(0, 1.6f, 0));
     Ref<SceneObject> object = SceneObject::Create("RenderStandlone", head->transform());
     object->SetActive(false);
     Ref<RenderStandlone> standalone = object->AddComponent<RenderStandlone>();
@@ -88,11 +87,11 @@ void BuildRenderStandalone() {
     standalone->right = eye("StandaloneRightCamera", 0.032f);
     object->SetActive(true);
     Ref<SceneObject> sphere = SamplePanels::Shape(PrimitiveType::Sphere, "Sphere", Color(0.3f, 0.8f, 0.5f, 1), 0.3f);
-    sphere->transform()->SetPosition(Vector3(0, 1.6f, 1.5f));
+    sphere->transform()->SetPosition(Vector3(0, 0, 1.5f));
 }
 
 void BuildSwitchPlaneDetect() {
-    Ref<SceneObject> canvas = SamplePanels::Canvas("SwitchPlaneDetectPanel", Vector3(0, 1.4f, 2.0f), Vector2(700, 300));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("SwitchPlaneDetectPanel", Vector3(0, -0.1f, 2.0f), Vector2(700, 300));
     Ref<SwitchPlaneDetect> switcher = canvas->AddComponent<SwitchPlaneDetect>();
     Ref<engine::Text> state = SamplePanels::Label(canvas, "State", Vector2(0, 80), Vector2(600, 60), "");
     auto show = [state] {
@@ -118,9 +117,11 @@ void BuildFocus() {
     const Color colours[] = {Color(0.9f, 0.3f, 0.3f, 1), Color(0.3f, 0.9f, 0.4f, 1), Color(0.3f, 0.5f, 1.0f, 1)};
     for (int i = 0; i < 3; ++i) {
         Ref<SceneObject> box = SamplePanels::Shape(PrimitiveType::Cube, "FocusItem" + std::to_string(i), colours[i], 0.3f);
-        box->transform()->SetPosition(Vector3(-0.8f + 0.8f * static_cast<float>(i), 1.6f, 1.5f + 0.5f * static_cast<float>(i)));
-        Ref<SceneObject> frame = SamplePanels::Shape(PrimitiveType::Cube, "Frame", Color(1, 1, 1, 0.35f), 1.15f, false);
+        box->transform()->SetPosition(Vector3(-0.8f + 0.8f * static_cast<float>(i), 0.0f, 1.5f + 0.5f * static_cast<float>(i)));
+        // A bright plate just behind the box shows round its edges.
+        Ref<SceneObject> frame = SamplePanels::Shape(PrimitiveType::Quad, "Frame", Color(1.0f, 0.85f, 0.2f, 1), 1.4f, false);
         frame->transform()->SetParent(box->transform(), false);
+        frame->transform()->SetLocalPosition(Vector3(0, 0, 0.55f));
         frame->SetActive(false);
         box->AddComponent<FocusItem>()->FrameObj = frame;
     }
@@ -139,7 +140,7 @@ void BuildColoredPen() {
     Ref<ColoredPen> colored = SceneObject::Create("Strokes")->AddComponent<ColoredPen>();
     colored->lineRendererPrefab = DisplaySampleScenes::PenStroke;
     colored->penPoint = tip->transform();
-    Ref<SceneObject> canvas = SamplePanels::Canvas("ColoredPenPanel", Vector3(0, 2.0f, 2.5f), Vector2(900, 120));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("ColoredPenPanel", Vector3(0, 0.4f, 2.5f), Vector2(900, 120));
     SamplePanels::Label(canvas, "Hint", Vector2(0, 0), Vector2(860, 100), "Hold TRIGGER to draw");
 }
 
@@ -148,14 +149,14 @@ void BuildColoredPen() {
 void BuildRecyclableToys() {
     // The grid lies flat (its rows run away from the wearer) on a shelf.
     Ref<SceneObject> grid = SceneObject::Create("ToyGrid");
-    grid->transform()->SetPositionAndRotation(Vector3(0.15f, 1.1f, 0.9f), engine::Quaternion::Euler(90, 0, 0));
+    grid->transform()->SetPositionAndRotation(Vector3(0, -0.15f, 0.45f), engine::Quaternion::Euler(90, 0, 0));
     Ref<SceneObject> shelf = SamplePanels::Shape(PrimitiveType::Cube, "Shelf", Color(0.45f, 0.35f, 0.25f, 1), 1.0f);
-    shelf->transform()->SetLocalScale(Vector3(0.9f, 0.04f, 0.6f));
-    shelf->transform()->SetPosition(Vector3(0.15f, 1.03f, 0.9f));
+    shelf->transform()->SetLocalScale(Vector3(0.6f, 0.04f, 0.4f));
+    shelf->transform()->SetPosition(Vector3(0, -0.22f, 0.45f));
     Ref<ObjectGrid> layout = grid->AddComponent<ObjectGrid>();
     layout->row = 2;
     layout->col = 3;
-    layout->Spacing = Vector2(0.25f, 0.25f);
+    layout->Spacing = Vector2(0.15f, 0.15f);
     const PrimitiveType shapes[] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule};
     for (int i = 0; i < 6; ++i) {
         Ref<SceneObject> toy = SamplePanels::Shape(shapes[i % 3], "Toy" + std::to_string(i),
@@ -168,12 +169,12 @@ void BuildRecyclableToys() {
     layout->Range();
     for (int i = 0; i < grid->transform()->childCount(); ++i) grid->transform()->GetChild(i)->sceneObject()->SetActive(true);
 
-    Ref<SceneObject> stick = SamplePanels::Shape(PrimitiveType::Sphere, "GrabStick", Color(1, 1, 1, 0.6f), 0.06f);
+    Ref<SceneObject> stick = SamplePanels::Shape(PrimitiveType::Sphere, "GrabStick", Color(1, 1, 1, 0.6f), 0.03f);
     if (Ref<engine::Collider> collider = stick->GetComponent<engine::Collider>()) collider->SetIsTrigger(true);
-    stick->AddComponent<RightControllerMount>()->offset = Vector3(0, 0, 0.45f);
+    stick->AddComponent<RightControllerMount>()->offset = Vector3(0, 0, 0.5f);
     stick->AddComponent<engine::Rigidbody>();
     stick->AddComponent<ZVGrabber>();
-    Ref<SceneObject> canvas = SamplePanels::Canvas("ToysPanel", Vector3(0, 2.0f, 2.5f), Vector2(900, 120));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("ToysPanel", Vector3(0, 0.4f, 2.5f), Vector2(900, 120));
     SamplePanels::Label(canvas, "Hint", Vector2(0, 0), Vector2(860, 100), "Touch a toy, hold GRIP to grab it");
 }
 

@@ -23,7 +23,7 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-const Vector3 PanelPlace(0, 1.4f, 2.0f);
+const Vector3 PanelPlace(0, -0.1f, 2.0f);
 
 // Display mode, brightness, version, temperatures and the light intensity.
 void BuildGlassesInfo() {

@@ -38,7 +38,7 @@ void BuildRoom() {
         Ref<SceneObject> cube = SamplePanels::Shape(PrimitiveType::Cube, "RoomCube" + std::to_string(i),
                                                     Color(0.3f + 0.08f * static_cast<float>(i), 0.5f, 0.8f, 1), 0.25f);
         const engine::Quaternion turn = engine::Quaternion::Euler(0, 45.0f * static_cast<float>(i), 0);
-        cube->transform()->SetPosition(Vector3(0, 1.2f, 0) + turn * Vector3(0, 0, 3.0f));
+        cube->transform()->SetPosition(turn * Vector3(0, 0, 3.0f));
     }
 }
 
@@ -66,7 +66,7 @@ void BuildChangeMode() {
     Ref<ChangeModeController> modes = object->AddComponent<ChangeModeController>();
     object->SetActive(true);
 
-    Ref<SceneObject> canvas = SamplePanels::Canvas("ChangeModePanel", Vector3(0, 1.4f, 2.0f), Vector2(1100, 260));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("ChangeModePanel", Vector3(0, -0.2f, 2.0f), Vector2(1100, 260));
     SamplePanels::Label(canvas, "Title", Vector2(0, 80), Vector2(1000, 60), "Head tracking mode (APP recentres)");
     const std::pair<const char*, void (ChangeModeController::*)()> buttons[] = {
         {"6DoF", &ChangeModeController::ChangeTo6Dof},
@@ -85,30 +85,34 @@ void BuildChangeMode() {
 }
 
 // A panel that glides after the head, a marker held rigidly before it, a spinning cube and a
-// model that the touch pad turns and the panel scales and colours.
+// model that the touch pad turns and the panel above it scales and colours.
 void BuildHeadFollow() {
-    Ref<SceneObject> follower = SamplePanels::Canvas("SmoothFollowPanel", Vector3(0, 1.3f, 1.8f), Vector2(700, 120));
+    Ref<SceneObject> follower = SamplePanels::Canvas("SmoothFollowPanel", Vector3(0, -0.3f, 1.8f), Vector2(700, 120));
     SamplePanels::Label(follower, "Text", Vector2(0, 0), Vector2(660, 100), "Smooth follow");
     follower->AddComponent<CameraSmoothFollow>()->Anchor = 7;
 
     Ref<SceneObject> marker = SamplePanels::Shape(PrimitiveType::Sphere, "MoveWithCamera", Color(1, 0.9f, 0.2f, 1), 0.03f, false);
-    marker->transform()->SetPosition(Vector3(0.25f, 1.75f, 1.5f));
+    marker->transform()->SetPosition(Vector3(0.25f, 0.15f, 1.5f));
     marker->AddComponent<MoveWithCamera>();
 
     Ref<SceneObject> spinner = SamplePanels::Shape(PrimitiveType::Cube, "AutoRotate", Color(0.9f, 0.4f, 0.3f, 1), 0.25f);
-    spinner->transform()->SetPosition(Vector3(-0.9f, 1.4f, 2.0f));
+    spinner->transform()->SetPosition(Vector3(-0.6f, 0.0f, 2.0f));
     spinner->AddComponent<AutoRotate>();
 
-    Ref<SceneObject> model = SamplePanels::Shape(PrimitiveType::Capsule, "Model", Color::white, 0.15f);
-    model->transform()->SetPosition(Vector3(0.8f, 1.4f, 2.0f));
+    // The viewer scales the target from 1 to 3; the capsule inside it is 0.15 m wide.
+    Ref<SceneObject> model = SceneObject::Create("ModelTarget");
+    model->transform()->SetPosition(Vector3(0.6f, 0.0f, 2.0f));
+    Ref<SceneObject> capsule = SamplePanels::Shape(PrimitiveType::Capsule, "Model", Color::white, 0.15f);
+    capsule->transform()->SetParent(model->transform(), false);
+    capsule->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 60));
     Ref<SceneObject> viewer = SceneObject::Create("TargetModelDisplayCtrl");
     viewer->SetActive(false);
     Ref<TargetModelDisplayCtrl> ctrl = viewer->AddComponent<TargetModelDisplayCtrl>();
     ctrl->modelTarget = model->transform();
-    ctrl->modelRenderer = model->GetComponent<engine::MeshRenderer>();
+    ctrl->modelRenderer = capsule->GetComponent<engine::MeshRenderer>();
     viewer->SetActive(true);
 
-    Ref<SceneObject> canvas = SamplePanels::Canvas("ModelPanel", Vector3(0.8f, 0.9f, 2.0f), Vector2(900, 300));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("ModelPanel", Vector3(0.6f, 0.4f, 2.0f), Vector2(900, 300));
     Ref<engine::Slider> scale = SamplePanels::Slider(canvas, "Scale", Vector2(0, 90), 0.0f, 1.0f);
     scale->onValueChanged().AddListener([ctrl](float value) {
         if (ctrl) ctrl->ChangeModelScale(value);
@@ -131,7 +135,6 @@ void BuildHeadFollow() {
 // The head follows a scene object that turns slowly on the spot, instead of the glasses.
 void BuildSlamProvider() {
     Ref<SceneObject> head = SceneObject::Create("SimulatedHead");
-    head->transform()->SetPosition(Vector3(0, 1.6f, 0));
     head->AddComponent<AutoRotate>();
     head->AddComponent<SlamProviderSimulator>();
     BuildRoom();

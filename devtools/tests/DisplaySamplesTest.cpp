@@ -12,6 +12,7 @@
 #include "devtools/sdk_samples/display/PupilDistanceAdjustment.h"
 #include "devtools/sdk_samples/display/RecyclableToys.h"
 #include "devtools/sdk_samples/tracking/SamplePanels.h"
+#include "devtools/sdk_samples/tracking/SetFocusPlaneTool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
@@ -202,6 +203,32 @@ TEST_F(DisplaySamplesTest, TheGazeHighlightsOneItemAndMovesTheFocusPlane) {
     EXPECT_FALSE(manager->currentFocusItem());
     EXPECT_FALSE(second->FrameObj->activeSelf());
     EXPECT_EQ(target.distances.size(), asked) << "no hit leaves the focus plane alone";
+}
+
+// The focus plane goes to what the head looks at, up to 500 m; beyond, or with nothing ahead,
+// it stays where it was.
+TEST_F(DisplaySamplesTest, TheFocusPlaneToolFollowsTheGazeUpTo500Metres) {
+    RecordingFocusTarget target;
+    FocusDistanceTarget::Register(&target);
+    const Ref<engine::Transform> head = Manager().CenterCameraAnchor();
+    ASSERT_TRUE(head);
+    Ref<SceneObject> wall = SamplePanels::Shape(engine::PrimitiveType::Cube, "Wall", engine::Color::white, 1.0f);
+    wall->transform()->SetLocalScale(Vector3(40, 40, 1));
+    Ref<SetFocusPlaneTool> tool = SceneObject::Create("SetFocusPlaneTool")->AddComponent<SetFocusPlaneTool>();
+    Host.RunFrames(1);
+    const std::pair<float, bool> cases[] = {{3.0f, true}, {450.0f, true}, {520.0f, false}};
+    for (const auto& [metres, reached] : cases) {
+        target.distances.clear();
+        wall->transform()->SetPositionAndRotation(head->position() + head->forward() * (metres + 0.5f), head->rotation());
+        Host.RunFrames(2);
+        if (reached) {
+            ASSERT_FALSE(target.distances.empty()) << metres;
+            EXPECT_NEAR(target.distances.back(), metres, 0.01f) << metres;
+            ExpectNear(tool->focusPosition(), Vector3(0, 0, metres), 0.01f);
+        } else {
+            EXPECT_TRUE(target.distances.empty()) << metres;
+        }
+    }
 }
 
 class ColoredPenTest : public testing::InputFixture {

@@ -8,6 +8,7 @@
 #include "devtools/sdk_samples/tracking/EnsureSlamTrackingMode.h"
 #include "devtools/sdk_samples/tracking/GetSurportedFeatures.h"
 #include "devtools/sdk_samples/tracking/SessionEventsListener.h"
+#include "devtools/sdk_samples/tracking/SlamProviderSimulator.h"
 #include "devtools/sdk_samples/tracking/TargetModelDisplayCtrl.h"
 #include "devtools/sdk_samples/tracking/TrackingInfomationTips.h"
 #include "devtools/sdk_samples/tracking/TrackingSampleScenes.h"
@@ -171,6 +172,23 @@ TEST_F(TrackingSamplesTest, TheEventsAreLoggedWhileTheListenerLives) {
     Host.RunFrames(3);
     EXPECT_EQ(Logs.CountStartingWith(LogType::Log, "[Info][SessionEventsListener] OnGlassesStateChanged:"), 1);
     EXPECT_EQ(Logs.CountStartingWith(LogType::Log, "[Info][SessionEventsListener] OnChangeTrackingMode"), 1);
+}
+
+// Once the simulator starts, the head goes where its scene object is, whatever the glasses track.
+TEST_F(TrackingSamplesTest, TheSimulatedSlamMovesTheHeadToItsObject) {
+    ScriptHead();
+    Ref<SceneObject> object = SceneObject::Create("SimulatedHead");
+    const engine::Pose pose({0.5f, 0.2f, -1.0f}, engine::Quaternion::Euler(0, 40, 0));
+    object->transform()->SetPositionAndRotation(pose.position, pose.rotation);
+    object->AddComponent<SlamProviderSimulator>();
+    Host.RunFrames(3);
+    const engine::Matrix4x4 world = m_Rig.Tracker->CachedWorldMatrix();
+    ASSERT_TRUE(world.IsIdentity()) << "no re-centring in between";
+    ExpectNear(m_Rig.transform()->position(), pose.position);
+    ExpectNear(m_Rig.transform()->rotation(), pose.rotation);
+    object->transform()->SetPosition({-0.3f, 0.0f, 0.4f});
+    Host.RunFrames(2);
+    ExpectNear(m_Rig.transform()->position(), {-0.3f, 0.0f, 0.4f});
 }
 
 TEST_F(TrackingSamplesTest, TheFeatureReportNamesTheModelAndItsTenAnswers) {

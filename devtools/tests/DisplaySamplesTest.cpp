@@ -11,6 +11,7 @@
 #include "devtools/sdk_samples/display/ObjectGrid.h"
 #include "devtools/sdk_samples/display/PupilDistanceAdjustment.h"
 #include "devtools/sdk_samples/display/RecyclableToys.h"
+#include "devtools/sdk_samples/display/SwitchPlaneDetect.h"
 #include "devtools/sdk_samples/tracking/SamplePanels.h"
 #include "devtools/sdk_samples/tracking/SetFocusPlaneTool.h"
 #include "engine/core/SceneObject.h"
@@ -23,7 +24,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
+#include "sdk/core/config/ZVSessionConfig.h"
 #include "sdk/core/rendering/FocusDistanceTarget.h"
+#include "sdk/core/session/ZVSessionBehaviour.h"
 #include "sdk/core/tests/support/TrackingFixture.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/tests/support/InputFixture.h"
@@ -229,6 +232,20 @@ TEST_F(DisplaySamplesTest, TheFocusPlaneToolFollowsTheGazeUpTo500Metres) {
             EXPECT_TRUE(target.distances.empty()) << metres;
         }
     }
+}
+
+// Each switch changes the running session's configuration and hands it to the native session.
+TEST_F(DisplaySamplesTest, PlaneDetectionSwitchesOnAndOffInTheRunningSession) {
+    Ref<SwitchPlaneDetect> switcher = SceneObject::Create("SwitchPlaneDetect")->AddComponent<SwitchPlaneDetect>();
+    const std::shared_ptr<ZVSessionConfig> config = m_Rig.Session->SessionConfig;
+    ASSERT_TRUE(config);
+    Sim().ClearCalls();
+    switcher->EnablePlaneDetect();
+    EXPECT_EQ(config->PlaneFindingMode, TrackablePlaneFindingMode::HORIZONTAL);
+    ASSERT_TRUE(RunUntil([] { return Sim().CountCalls("ZVConfigSetTrackablePlaneFindingMode") == 1; }));
+    switcher->DisablePlaneDetect();
+    EXPECT_EQ(config->PlaneFindingMode, TrackablePlaneFindingMode::DISABLE);
+    ASSERT_TRUE(RunUntil([] { return Sim().CountCalls("ZVConfigSetTrackablePlaneFindingMode") == 2; }));
 }
 
 class ColoredPenTest : public testing::InputFixture {

@@ -48,7 +48,7 @@ TEST_F(AndroidPackagesTest, TheListingMakesOneRecordPerPackageWithItsLabel) {
 
     const auto packages = AndroidNativeInterface::GetInstalledApps();
     ASSERT_TRUE(packages);
-    ASSERT_EQ(packages->size(), 25u);
+    ASSERT_EQ(packages->size(), 29u);
     EXPECT_EQ(packages->front().packageName, "ai.zelvo.dirudu.space") << "in the extension's order";
     for (const PackageInfo& package : *packages) {
         EXPECT_EQ(package.applicationName, AndroidNativeInterface::GetApplicationLabel(package.packageName, ""))

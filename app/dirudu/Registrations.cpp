@@ -89,6 +89,8 @@
 #include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "devtools/sdk_samples/display/DisplaySampleScenes.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
+#include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
 #include "devtools/sdk_samples/tracking/TrackingSampleScenes.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
@@ -178,6 +180,8 @@ void Registrations::RegisterStartup() {
     SdkSampleScenes::RegisterTemplates();
     TrackingSampleScenes::RegisterTemplates();
     DisplaySampleScenes::RegisterTemplates();
+    HandAndTrackableSampleScenes::RegisterTemplates();
+    OverlaySampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
     ImuCalibrationModule::RegisterTemplates();

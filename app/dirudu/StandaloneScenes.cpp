@@ -10,7 +10,10 @@
 #include "devtools/diagnostics/DiagnosticScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "devtools/sdk_samples/display/DisplaySampleScenes.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
+#include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
 #include "devtools/sdk_samples/sensors/SensorSampleScenes.h"
+#include "devtools/sdk_samples/streaming/StreamingSampleScenes.h"
 #include "devtools/sdk_samples/tracking/TrackingSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -18,6 +21,7 @@
 #include "engine/templates/Templates.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/dialogs/test/TestDialogScene.h"
+#include "home/icons/launcher/PackageLauncherScene.h"
 #include "home/icons/pages/ScrolleControllerExample.h"
 #include "home/shell/startup/LoadingScene.h"
 #include "home/shell/startup/StartupTemplates.h"
@@ -42,12 +46,13 @@ void BuildSdkObjects() {
     }
 }
 
-// The icon pages' test scene, the example photo list, the display web view's, the dialogs', the
+// The icon pages' test scene, the package launcher, the example photo list, the display web view's, the dialogs', the
 // riding app's, then the SDK's samples and the developer tools' diagnostics.
 const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
     static const std::vector<std::pair<std::string, std::function<void()>>> scenes = [] {
         std::vector<std::pair<std::string, std::function<void()>>> all = {
             {ScrolleControllerExample::SCENE_NAME, [] { ScrolleControllerExample::BuildScene(); }},
+            {PackageLauncherScene::SCENE_NAME, [] { PackageLauncherScene::BuildScene(); }},
             {photo::example::PhotoListView::SCENE_NAME, [] { photo::example::PhotoListView::BuildScene(); }},
             {AWebViewTest::SCENE_NAME, [] { AWebViewTest::BuildScene(); }},
             {TestDialogScene::SCENE_NAME, [] { TestDialogScene::BuildScene(); }},
@@ -57,6 +62,9 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
         for (const TrackingSampleScenes::Scene& sample : TrackingSampleScenes::Scenes()) all.push_back(sample);
         for (const DisplaySampleScenes::Scene& sample : DisplaySampleScenes::Scenes()) all.push_back(sample);
         for (const SensorSampleScenes::Scene& sample : SensorSampleScenes::Scenes()) all.push_back(sample);
+        for (const HandAndTrackableSampleScenes::Scene& sample : HandAndTrackableSampleScenes::Scenes()) all.push_back(sample);
+        for (const OverlaySampleScenes::Scene& sample : OverlaySampleScenes::Scenes()) all.push_back(sample);
+        for (const StreamingSampleScenes::Scene& sample : StreamingSampleScenes::Scenes()) all.push_back(sample);
         for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();

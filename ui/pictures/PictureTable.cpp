@@ -129,6 +129,10 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("web_channel", "cast_connected"),
         Icon("web_free", "crop_free"),
         Icon("web_around", "panorama_horizontal"),
+        // The package launcher's tile menu and clean tile.
+        Icon("launcher_force_stop", "stop"),
+        Icon("launcher_uninstall", "delete"),
+        Icon("launcher_clean", "autorenew"),
         // Rounded panels, in the colours the panels had before the theme chose them.
         {"status_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.75f), Color(0.95f, 0.96f, 0.98f, 0.85f)},
         {"window_bar_panel", PANEL_GLYPH, Color(0.1f, 0.1f, 0.12f, 0.8f), Color(0.95f, 0.96f, 0.98f, 0.88f)},
@@ -140,6 +144,8 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         {"toggle_panel", PANEL_GLYPH, Color(1, 1, 1, 0.1f), Color(0, 0, 0, 0.06f)},
         {"toggle_selected_panel", PANEL_GLYPH, Color(0.24f, 0.55f, 1.0f, 1), Color(0.56f, 0.74f, 1.0f, 1)},
         {"field_panel", PANEL_GLYPH, Color(1, 1, 1, 0.12f), Color(0, 0, 0, 0.06f)},
+        {"launcher_tile_panel", PANEL_GLYPH, Color(1, 1, 1, 0.12f), Color(0, 0, 0, 0.06f)},
+        {"launcher_hover_frame", PANEL_GLYPH, Color(0.24f, 0.55f, 1.0f, 0.35f), Color(0.24f, 0.55f, 1.0f, 0.3f)},
         {"icon_group_panel", PANEL_GLYPH, Color(1, 1, 1, 0.08f), Color(0, 0, 0, 0.05f)},
     };
     return entries;

@@ -124,7 +124,7 @@ TEST_F(CompanionTest, DeviceServicesAnswerAndRecord) {
   ASSERT_GT(icon.size(), 8u);
   EXPECT_EQ(std::string(icon.begin() + 1, icon.begin() + 4), "PNG");
   JavaObject list = pm.Call<JavaObject>("getInstalledPackages", 0);
-  EXPECT_EQ(list.Call<std::int32_t>("size"), 23);
+  EXPECT_EQ(list.Call<std::int32_t>("size"), 27);
   EXPECT_EQ(list.Call<JavaObject>("get", 0).Get<std::string>("packageName"), "ai.zelvo.dirudu.space");
 
   JavaObject sounds = JavaObject::New("ai.zelvo.android.toolkitsproxy.MediaActionHelper", activity);

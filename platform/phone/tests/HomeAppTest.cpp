@@ -98,7 +98,7 @@ TEST_F(HomeAppTest, PackageRecordsCarryFlagsLauncherEntriesAndTheExtensionsAnswe
   EXPECT_FALSE(pm.Call<bool>("hasSystemFeature", "android.hardware.nfc"));
 
   JavaClass extension("ai.zelvo.dirudu.space.PackageManagerExtension");
-  EXPECT_EQ(extension.CallStatic<JavaObject>("getInstalledPackages", Activity()).Call<std::int32_t>("size"), 24);
+  EXPECT_EQ(extension.CallStatic<JavaObject>("getInstalledPackages", Activity()).Call<std::int32_t>("size"), 28);
   EXPECT_TRUE(extension.CallStatic<bool>("useZvSdk", Activity(), "com.example.mrgallery"));
   EXPECT_FALSE(extension.CallStatic<bool>("useZvSdk", Activity(), "com.example.notes"));
   EXPECT_EQ(extension.CallStatic<std::string>("deviceSupport", Activity(), "com.example.mrgallery"), "Kestrel|Plover");

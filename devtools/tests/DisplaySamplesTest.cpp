@@ -289,6 +289,8 @@ TEST_F(ColoredPenTest, AStrokeGrowsByMinimumSegmentsAndEachPressStartsANewOne) {
     ASSERT_EQ(line->positionCount(), 3);
     ExpectNear(line->GetPosition(2), Vector3(0.012f, 1, 0.5f));
     EXPECT_FLOAT_EQ(line->startWidth(), 0.01f);
+    EXPECT_EQ(line->numCapVertices(), 8);
+    EXPECT_EQ(line->numCornerVertices(), 8);
 
     Trigger(false);
     Frames(1);

@@ -36,6 +36,8 @@ void ColoredPen::CreateColoredLine() {
     m_LineRenderer = m_LineRendererObj->GetComponent<engine::LineRenderer>();
     if (!m_LineRenderer) return;
     m_LineRenderer->SetUseWorldSpace(true);
+    m_LineRenderer->SetNumCapVertices(8);
+    m_LineRenderer->SetNumCornerVertices(8);
     m_LineRenderer->SetStartWidth(0.01f);
     m_LineRenderer->SetEndWidth(0.01f);
 }

@@ -62,9 +62,13 @@ void BuildChangeMode() {
     object->AddComponent<GetSurportedFeatures>();
     object->AddComponent<CameraResetController>();
     object->AddComponent<SetFocusPlaneTool>();
-    object->AddComponent<TrackingInfomationTips>()->m_TipsLayer = 1 << TrackingSampleScenes::TipsLayer;
     Ref<ChangeModeController> modes = object->AddComponent<ChangeModeController>();
     object->SetActive(true);
+    // A singleton outlives its scene with its whole object, so it has one of its own.
+    Ref<SceneObject> tips = SceneObject::Create("TrackingInfomationTips");
+    tips->SetActive(false);
+    tips->AddComponent<TrackingInfomationTips>()->m_TipsLayer = 1 << TrackingSampleScenes::TipsLayer;
+    tips->SetActive(true);
 
     Ref<SceneObject> canvas = SamplePanels::Canvas("ChangeModePanel", Vector3(0, -0.2f, 2.0f), Vector2(1100, 260));
     SamplePanels::Label(canvas, "Title", Vector2(0, 80), Vector2(1000, 60), "Head tracking mode (APP recentres)");

@@ -89,9 +89,11 @@
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
+#include "devtools/sdk_samples/display/DisplaySampleScenes.h"
 #include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
 #include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
 #include "devtools/sdk_samples/hub/HubSampleScenes.h"
+#include "devtools/sdk_samples/tracking/TrackingSampleScenes.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
@@ -178,6 +180,8 @@ void Registrations::RegisterStartup() {
     StartupScenes::Register();
     // The SDK's sample scenes' templates, for `dirudu --scene`.
     SdkSampleScenes::RegisterTemplates();
+    TrackingSampleScenes::RegisterTemplates();
+    DisplaySampleScenes::RegisterTemplates();
     HandAndTrackableSampleScenes::RegisterTemplates();
     OverlaySampleScenes::RegisterTemplates();
     HubSampleScenes::RegisterTemplates();

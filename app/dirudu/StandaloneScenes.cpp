@@ -10,9 +10,12 @@
 #include "devtools/diagnostics/DiagnosticScenes.h"
 #include "devtools/sdk_samples/hub/HubSampleScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
+#include "devtools/sdk_samples/display/DisplaySampleScenes.h"
 #include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
 #include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
+#include "devtools/sdk_samples/sensors/SensorSampleScenes.h"
 #include "devtools/sdk_samples/streaming/StreamingSampleScenes.h"
+#include "devtools/sdk_samples/tracking/TrackingSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
@@ -57,6 +60,9 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
             {TestLoad::SCENE_NAME, [] { TestLoad::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
+        for (const TrackingSampleScenes::Scene& sample : TrackingSampleScenes::Scenes()) all.push_back(sample);
+        for (const DisplaySampleScenes::Scene& sample : DisplaySampleScenes::Scenes()) all.push_back(sample);
+        for (const SensorSampleScenes::Scene& sample : SensorSampleScenes::Scenes()) all.push_back(sample);
         for (const HandAndTrackableSampleScenes::Scene& sample : HandAndTrackableSampleScenes::Scenes()) all.push_back(sample);
         for (const OverlaySampleScenes::Scene& sample : OverlaySampleScenes::Scenes()) all.push_back(sample);
         for (const StreamingSampleScenes::Scene& sample : StreamingSampleScenes::Scenes()) all.push_back(sample);

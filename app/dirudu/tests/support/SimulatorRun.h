@@ -68,12 +68,13 @@ inline pid_t StartSimulator(const std::vector<std::string>& arguments, const fs:
     return spawned == 0 ? child : -1;
 }
 
-// Waits for a started simulator, ending it when it hangs past five minutes, and reads its log.
+// Waits for a started simulator, ending it when it hangs past eight minutes, and reads its log.
 inline SimulatorRun WaitSimulator(pid_t child, const fs::path& folder, const std::string& logName = "run.log") {
     SimulatorRun run;
     if (child < 0) return run;
-    // A run that hangs is ended, and fails, rather than holding the suite.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    // A run that hangs is ended, and fails, rather than holding the suite. The longest scripted
+    // runs take four to five minutes under AddressSanitizer on a loaded machine: a hang is well past that.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The home space as the end-to-end run leaves it (status bar, one phone application in a window,
-// laser and reticle, both eyes), built as the simulator builds it, headless on the manual clock,
+// The home space as the end-to-end run leaves it (status bar, icon pages and wall, one phone
+// application in a window, laser and reticle, both eyes, and on asking a browser window with the
+// wall's welcome page), built as the simulator builds it, headless on the manual clock,
 // and its frames measured: our own CPU time on the main and the render thread, and for each frame
 // the time from the head pose the glasses reported to the submit of the frame rendered with it.
 // The glasses SDK's session starts once a process, so each program measures one home.
@@ -18,18 +19,21 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/dirudu/BundleInstall.h"
 #include "app/dirudu/InProcessServices.h"
 #include "app/dirudu/Registrations.h"
 #include "app/dirudu/WindowOpenTools.h"
+#include "apps/browser/window/VODodIvorWidgetContent.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderThread.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/net/EncryptionUtility.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/Main.h"
 #include "mvc/Facade.h"
@@ -144,6 +148,32 @@ public:
         fs::remove_all(m_Folder, ignored);
     }
 
+    // Opens the wall's welcome bookmark as a click on its frame does (its package is made of its
+    // address on this home's services) and waits for its page; false when no page came.
+    bool OpenBrowserWindow() {
+        if (!m_Ready) return false;
+        const std::string package = EncryptionUtility::GetMd5(m_Services.BaseUrl() + "/pages/welcome.html");
+        if (!WindowOpenTools::OpenPackage(package)) return false;
+        const auto pageShown = [] {
+            for (const engine::Ref<MovableWidget>& widget : WidgetManager::Instance().GetCurrentOpenedWebWidgetList()) {
+                const auto* content =
+                    widget ? dynamic_cast<const VODodIvorWidgetContent*>(widget->widgetContent.get()) : nullptr;
+                if (content && content->voDodIvor() && content->voDodIvor()->GetTitle() == "Welcome") return true;
+            }
+            return false;
+        };
+        // The page loads on the web view's own threads: wall time, not frames.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!pageShown()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            m_Host->RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        // The window's opening animation.
+        m_Host->RunFrames(120);
+        return WidgetManager::Instance().CurrentOpenedWidgetCount() == 2;
+    }
+
     bool ready() const { return m_Ready; }
     engine::Host& host() { return *m_Host; }
     clockid_t renderClock() const { return m_RenderClock; }
@@ -164,39 +194,77 @@ inline double Percentile99(std::vector<double> samples) {
     return samples[std::min(samples.size() - 1, (samples.size() * 99 + 99) / 100 - 1)];
 }
 
-// One frame a iteration; the iteration's time is the main and render threads' CPU time.
-inline void HomeFrames(benchmark::State& state, engine::RendererType renderer) {
+struct FrameFigures {
+    double mean = 0.0, p99 = 0.0, main = 0.0, render = 0.0;
+};
+
+inline double Mean(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
+// One frame measured: the main and the render thread's CPU time in milliseconds.
+inline std::pair<double, double> MeasuredFrame(HomeSpace& home, engine::RenderThread& renderThread) {
+    const double main0 = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double render0 = ClockSeconds(home.renderClock());
+    home.host().Step(1.0f / 60.0f);
+    const double main = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - main0;
+    renderThread.WaitIdle();
+    const double render = ClockSeconds(home.renderClock()) - render0;
+    return {main * 1000.0, render * 1000.0};
+}
+
+inline FrameFigures Figures(const std::vector<double>& mains, const std::vector<double>& renders) {
+    std::vector<double> frames;
+    for (std::size_t i = 0; i < mains.size(); ++i) frames.push_back(mains[i] + renders[i]);
+    return {Mean(frames), Percentile99(frames), Mean(mains), Mean(renders)};
+}
+
+// One frame a iteration; the iteration's time is the main and render threads' CPU time. With
+// withBrowser, the home's frames are first measured as they stand ("baseline_*", the same number
+// of frames), then the browser window opens and the iterations measure the home with it.
+inline void HomeFrames(benchmark::State& state, engine::RendererType renderer, bool withBrowser = false) {
     HomeSpace home(renderer);
     if (!home.ready()) {
         state.SkipWithError("the home space did not come up with its window");
         return;
     }
     engine::RenderThread& renderThread = engine::RenderSystem::Current()->renderThread();
-    // The frames from here on are the ones measured.
     renderThread.WaitIdle();
-    HomeSpace::Glasses().poseLatency().Clear();
-    std::vector<double> frames, mains, renders;
-    for (auto _ : state) {
-        const double main0 = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
-        const double render0 = ClockSeconds(home.renderClock());
-        home.host().Step(1.0f / 60.0f);
-        const double main = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - main0;
+    double baselineMean = 0.0;
+    if (withBrowser) {
+        std::vector<double> mains, renders;
+        for (benchmark::IterationCount i = 0; i < state.max_iterations; ++i) {
+            const auto [main, render] = MeasuredFrame(home, renderThread);
+            mains.push_back(main);
+            renders.push_back(render);
+        }
+        const FrameFigures baseline = Figures(mains, renders);
+        state.counters["baseline_mean_ms"] = baseline.mean;
+        state.counters["baseline_p99_ms"] = baseline.p99;
+        baselineMean = baseline.mean;
+        if (!home.OpenBrowserWindow()) {
+            state.SkipWithError("the browser window did not show its page");
+            return;
+        }
         renderThread.WaitIdle();
-        const double render = ClockSeconds(home.renderClock()) - render0;
-        state.SetIterationTime(main + render);
-        frames.push_back((main + render) * 1000.0);
-        mains.push_back(main * 1000.0);
-        renders.push_back(render * 1000.0);
     }
-    const auto mean = [](const std::vector<double>& values) {
-        double sum = 0.0;
-        for (double v : values) sum += v;
-        return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
-    };
-    state.counters["mean_ms"] = mean(frames);
-    state.counters["p99_ms"] = Percentile99(frames);
-    state.counters["main_ms"] = mean(mains);
-    state.counters["render_ms"] = mean(renders);
+    // The frames from here on are the ones measured.
+    HomeSpace::Glasses().poseLatency().Clear();
+    std::vector<double> mains, renders;
+    for (auto _ : state) {
+        const auto [main, render] = MeasuredFrame(home, renderThread);
+        state.SetIterationTime((main + render) / 1000.0);
+        mains.push_back(main);
+        renders.push_back(render);
+    }
+    const FrameFigures figures = Figures(mains, renders);
+    state.counters["mean_ms"] = figures.mean;
+    state.counters["p99_ms"] = figures.p99;
+    state.counters["main_ms"] = figures.main;
+    state.counters["render_ms"] = figures.render;
+    if (withBrowser) state.counters["ratio_to_baseline"] = baselineMean > 0.0 ? figures.mean / baselineMean : 0.0;
     const zvsim::PoseLatency::Figures pose = HomeSpace::Glasses().poseLatency().Summary();
     state.counters["pose_frames"] = static_cast<double>(pose.frames);
     state.counters["pose_mean_ms"] = pose.meanMs;

@@ -381,8 +381,13 @@ void WebViewMediator::AddBookmark(const std::shared_ptr<AppInfo>& entry, const s
 
 void WebViewMediator::RemoveBookmark(const std::string& url) {
     std::shared_ptr<FrameInfoProxy> frames = Frames();
-    std::shared_ptr<AppInfo> entry = frames ? frames->GetAppInfoByUrl(url) : nullptr;
-    if (entry) RemoveBookmark(entry, "click_star");
+    if (!frames) return;
+    // The wall may keep a page more than once: the star stays off only when none is left.
+    // The removal takes the entry out of the table, so each round finds the next or none.
+    for (std::shared_ptr<AppInfo> entry = frames->GetAppInfoByUrl(url); entry; entry = frames->GetAppInfoByUrl(url)) {
+        RemoveBookmark(entry, "click_star");
+        if (frames->GetAppInfoByUrl(url) == entry) break;
+    }
 }
 
 void WebViewMediator::RemoveBookmark(const std::shared_ptr<AppInfo>& entry, const std::string& reasonLog) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
 #include "framework/net/EncryptionUtility.h"
+#include "imaging/ImageCodec.h"
 
 namespace dirudu {
 namespace {
@@ -36,6 +41,26 @@ fs::path ScriptForServices(const std::string& name, const std::string& domain, c
     const fs::path scriptFile = folder / name;
     std::ofstream(scriptFile) << script;
     return scriptFile;
+}
+
+std::optional<imaging::Image> Capture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return imaging::ImageCodec::Decode(bytes);
+}
+
+// The share of the sampled pixels between the rows and columns within 40 of the colour in each channel.
+double ShareOf(const imaging::Image& image, int fromX, int toX, int fromY, int toY, const std::uint8_t (&rgb)[3]) {
+    int near = 0, all = 0;
+    for (int y = fromY; y < toY; y += 3)
+        for (int x = fromX; x < toX; x += 3) {
+            const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            ++all;
+            bool close = true;
+            for (int c = 0; c < 3; ++c) close = close && std::abs(int(pixel[c]) - int(rgb[c])) <= 40;
+            near += close ? 1 : 0;
+        }
+    return all ? static_cast<double>(near) / all : 0.0;
 }
 
 TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
@@ -94,7 +119,9 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
 }
 
 // The browser's layouts as a wearer switches them, on an edition without phone applications (the
-// only one that offers the waterfall): the bookmark's window goes free, onto the surround ring
+// only one that offers the waterfall): the bookmark's window shows its page in both eyes, its
+// link leads to a page the wall also keeps, whose star the wearer takes off and puts back, which
+// stands the page's frame on the wall again; the window goes free, onto the surround ring
 // with its one-time slide tip and free again; the bottom row's waterfall button shows it in the
 // flexible view, whose add-tab object opens a second tab; HOME's question leaves the waterfall and
 // both windows take the free layout.
@@ -109,8 +136,10 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     const fs::path scriptFile = ScriptForServices("browser.jsonl", domain, folder.path);
     ASSERT_FALSE(scriptFile.empty()) << "the script opens the welcome bookmark";
 
-    const SimulatorRun run =
-        RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string()}, folder.path);
+    const fs::path captures = folder.path / "captures";
+    const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string(),
+                                           "--capture", captures.string(), "--capture-every", "30"},
+                                          folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     const auto tail = [&run] { return run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0); };
     EXPECT_EQ(run.log.find("gave up waiting"), std::string::npos) << "every step came in time\n" << tail();
@@ -118,6 +147,9 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     const std::string milestones[] = {
         "[AppSettings] Support Native App = False",
         "LoadWebView: url = " + domain + kWelcome,
+        "[VODodIvorWidgetContent] OnReceivedTitle: title = News",
+        "[WebViewMediator] RemoveBookmark: click_star",
+        "[WebViewMediator] AddBookmark",
         "OnEnterBrowserState_FreeStyle",
         "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Freestyle",
         "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Around",
@@ -165,6 +197,28 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     EXPECT_EQ(modes, (std::vector<std::string>{"free", "surround", "free", "waterfall"}));
     EXPECT_EQ(waterfalls, 1);
     EXPECT_EQ(windows, 2);
+
+    // The starred page's frame is on the wall: its layout keeps the bookmark's own package.
+    const nlohmann::json layout = nlohmann::json::parse(
+        testing::ReadText(folder.path / "data-home" / "dirudu" / "frameLayout.json"), nullptr, false);
+    ASSERT_TRUE(layout.is_array());
+    int starred = 0;
+    for (const nlohmann::json& frame : layout)
+        starred += frame.value("idFrame", "").rfind("webview.", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(starred, 1) << layout.dump();
+
+    // The welcome page in its window, in both eyes: the link's blue box below the middle.
+    const std::optional<imaging::Image> page = Capture(testing::CaptureAt(captures, run.log, 670, 30));
+    ASSERT_TRUE(page);
+    const int eye = page->width / 2, h = page->height;
+    constexpr std::uint8_t kLinkBlue[3] = {0x1e, 0x6e, 0xe6};
+    EXPECT_GT(ShareOf(*page, eye * 38 / 100, eye * 62 / 100, h * 63 / 100, h * 73 / 100, kLinkBlue), 0.8) << "left eye";
+    EXPECT_GT(ShareOf(*page, eye + eye * 38 / 100, eye + eye * 62 / 100, h * 63 / 100, h * 73 / 100, kLinkBlue), 0.8)
+        << "right eye";
+    // Before the window the page is nowhere.
+    const std::optional<imaging::Image> before = Capture(testing::CaptureAt(captures, run.log, 250, 30));
+    ASSERT_TRUE(before);
+    EXPECT_LT(ShareOf(*before, 0, before->width, 0, before->height, kLinkBlue), 0.05);
 }
 
 }  // namespace

@@ -236,6 +236,22 @@ TEST_F(WebViewBookmarkTest, ABookmarkIsAddedOnceAndRemovedWithTheReasonOfItsWay)
     EXPECT_EQ(removed[1]->bundle.GetValue<std::string>("trigger"), "drop_in_recycle_area");
 }
 
+// A page the wall keeps twice: taking its star off leaves it starred nowhere, so the next star adds it.
+TEST_F(WebViewBookmarkTest, TakingTheStarOffRemovesEveryFrameOfThePage) {
+    auto first = std::make_shared<AppInfo>(APPType::WebView, "News", "webview.news-1", "https://a.test/news");
+    auto second = std::make_shared<AppInfo>(APPType::WebView, "News", "webview.news-2", "https://a.test/news");
+    auto other = std::make_shared<AppInfo>(APPType::WebView, "Other", "webview.other", "https://a.test/other");
+    for (const auto& entry : {first, second, other}) m_Frames->AddWrapAppInfo(entry);
+
+    Send(Constant::Event_WebViewModule_RemoveBookmark, std::string("https://a.test/news"));
+    EXPECT_FALSE(m_Frames->GetAppInfoByUrl("https://a.test/news"));
+    EXPECT_TRUE(m_Frames->GetAppInfoByUrl("https://a.test/other"));
+    EXPECT_EQ(Sent("vezaruvuzer_wv_delete_bookmark").size(), 2u);
+    Send(Constant::Event_WebViewModule_AddBookmark, WebViewMediator::AddBookmarkBody{first, "News", std::any()});
+    EXPECT_TRUE(m_Frames->GetAppInfoByUrl("https://a.test/news"));
+    EXPECT_EQ(Sent("vezaruvuzer_wv_add_bookmark").size(), 1u);
+}
+
 TEST_F(WebViewBookmarkTest, OpeningsReportTheirTriggerAndTheStateTheyOpenedIn) {
     WebViewMediator::CurrentWebBrowserState = WebBrowserState::Freestyle;
     Send(Constant::Event_WebViewModule_SearchFromHome, WebSearchFromHome{"https://a.test/", Animation::Normal});

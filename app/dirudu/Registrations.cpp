@@ -88,6 +88,8 @@
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
+#include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
@@ -174,6 +176,8 @@ void Registrations::RegisterStartup() {
     StartupScenes::Register();
     // The SDK's sample scenes' templates, for `dirudu --scene`.
     SdkSampleScenes::RegisterTemplates();
+    HandAndTrackableSampleScenes::RegisterTemplates();
+    OverlaySampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
     ImuCalibrationModule::RegisterTemplates();

@@ -9,6 +9,9 @@
 #include "apps/riding/behaviours/TestLoad.h"
 #include "devtools/diagnostics/DiagnosticScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
+#include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
+#include "devtools/sdk_samples/streaming/StreamingSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
@@ -53,6 +56,9 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
             {TestLoad::SCENE_NAME, [] { TestLoad::BuildScene(); }},
         };
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
+        for (const HandAndTrackableSampleScenes::Scene& sample : HandAndTrackableSampleScenes::Scenes()) all.push_back(sample);
+        for (const OverlaySampleScenes::Scene& sample : OverlaySampleScenes::Scenes()) all.push_back(sample);
+        for (const StreamingSampleScenes::Scene& sample : StreamingSampleScenes::Scenes()) all.push_back(sample);
         for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();

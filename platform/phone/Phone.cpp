@@ -512,6 +512,7 @@ const ClassRegistry& Phone::Classes() {
     RegisterContentClasses(r);
     RegisterAppClasses(r);
     RegisterAudioTrackClasses(r);
+    RegisterVideoPlayerClasses(r);
     RegisterLocaleClasses(r);
     RegisterToolkitClasses(r);
     RegisterSqliteClasses(r);

@@ -27,6 +27,7 @@ void RegisterDialogClasses(ClassRegistry& registry);  // alert and progress dial
 void RegisterWebClasses(ClassRegistry& registry);  // the web display service, its displays and page control
 void RegisterGalleryClasses(ClassRegistry& registry);  // the gallery helper package over the media store
 void RegisterAudioTrackClasses(ClassRegistry& registry);  // the PCM audio track of the other users' sound
+void RegisterVideoPlayerClasses(ClassRegistry& registry);  // the video player that draws into a surface
 void RegisterWebViewContainerClasses(ClassRegistry& registry);
 void RegisterApkInstallerClasses(ClassRegistry& registry);  // the home's package installer and its callback  // the home's web-view containers, surfaces, GL helper
 

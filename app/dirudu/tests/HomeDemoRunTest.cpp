@@ -60,7 +60,7 @@ const char* const kMilestones[] = {
     "[HomeCenter] Current HMD Tracking Mode: Tracking3Dof",
     // A call rings (its alert waits for the mode tip to leave) and is missed; then the phone's
     // battery runs low and its warning follows.
-    "(IncomingCall): You have an incoming call on your phone.",
+    "[DialogContainer] Show dialog 4 (IncomingCall): You have an incoming call on your phone.",
     "[PhoneCallMediator] OnMissCall: ",
     "[LowBatteryMonitor] OnLowBatteryWarning: battery is lower than 20",
     "[DialogContainer] Show dialog 5: The battery is low. Please charge the phone.",
@@ -162,6 +162,8 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
                      folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     const char* const milestones[] = {
+        // The status bar's weather asks the services before the catalogue pulls its list.
+        "[HomeCenter] GetWeather  url=",
         "[TutorialModule] OpenTutorial",
         "[TutorialModule] SkipTutorial",
         "[TutorialTriggerManager] StepDown : Node-1 Step-0",
@@ -192,8 +194,9 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
     const nlohmann::json store = nlohmann::json::parse(
         testing::ReadText(folder.path / "data-home" / "dirudu" / "data_persistence_file.json"), nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("ICON_GROUPS_DATA_KEY"));
-    // The web window's page is among the recent pages.
+    // The web window's page is among the recent pages, and the wall's layout is kept beside them.
     EXPECT_TRUE(store.contains("WEB_VIEWS_RECENT"));
+    EXPECT_TRUE(fs::is_regular_file(folder.path / "data-home" / "dirudu" / "frameLayout.json"));
     const nlohmann::json& kept = store["ICON_GROUPS_DATA_KEY"];
     const nlohmann::json layout = kept.is_string() ? nlohmann::json::parse(kept.get<std::string>(), nullptr, false) : kept;
     ASSERT_TRUE(layout.is_object() && layout["groupsList"].is_array() && layout["groupsList"].size() >= 2) << layout.dump();

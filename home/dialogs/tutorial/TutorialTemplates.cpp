@@ -361,6 +361,8 @@ void RegisterAdjustOperateGuide(const std::string& folder) {
         engine::Ref<engine::SpriteRenderer> sprite;
         engine::Ref<ARInteractiveItem> item = LessonWindow("Window", root->transform(), engine::Vector3(0, 0, 0), sprite);
         sprite->SetColor(engine::Color(235 / 255.0f, 183 / 255.0f, 255 / 255.0f, 1));
+        // The far frame is larger than the window and the last one smaller: the wearer scales it.
+        item->GetComponent<MoveablePhysicsObject>()->enableScale = true;
         engine::Ref<AdjustOperateGuide> guide = item->sceneObject()->AddComponent<AdjustOperateGuide>();
         guide->m_ARInter = item;
         engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", item->transform(), engine::Vector2(480, 320));

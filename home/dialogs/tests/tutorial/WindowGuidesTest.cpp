@@ -14,6 +14,7 @@
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "home/shell/tests/RecordingAnalytics.h"
 #include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/MoveablePhysicsObject.h"
 
 namespace dirudu {
 namespace {
@@ -93,6 +94,13 @@ TEST_F(OpenOtherWindowGuideTest, TheAdjustedWindowStaysHeldUntilTheLastFrameAndI
     ASSERT_TRUE(guide);
     EXPECT_TRUE(guide->m_EffectObj->activeSelf());
     EXPECT_FALSE(guide->m_FarFrameObj->activeSelf());
+    // The far frame is larger than the window and the last one smaller: without scaling the
+    // held window could never meet them.
+    const engine::Ref<MoveablePhysicsObject> movable = guide->GetComponent<MoveablePhysicsObject>();
+    ASSERT_TRUE(movable);
+    EXPECT_TRUE(movable->enableScale);
+    EXPECT_GT(guide->m_FarFrameObj->transform()->localScale().x, 1.0f + AdjustOperateGuide::SizeTolerance);
+    EXPECT_LT(guide->m_LastFrameObj->transform()->localScale().x, 1.0f - AdjustOperateGuide::SizeTolerance);
 
     guide->m_ARInter->OnSelected.Invoke();
     EXPECT_FALSE(guide->m_ARInter->IsAllowDrop) << "held until the last frame";

@@ -89,6 +89,7 @@
 #include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
 #include "home/shell/statusbar/ShellStatusBarHome.h"
 #include "home/shell/statusbar/StatusBarHome.h"
 #include "home/shell/statusbar/StatusBarTemplates.h"
@@ -176,6 +177,7 @@ void Registrations::RegisterStartup() {
     // The SDK's sample scenes' templates, for `dirudu --scene`.
     SdkSampleScenes::RegisterTemplates();
     OverlaySampleScenes::RegisterTemplates();
+    HandAndTrackableSampleScenes::RegisterTemplates();
     DialogTemplates::Register();
     NotificationModule::RegisterTemplates();
     ImuCalibrationModule::RegisterTemplates();

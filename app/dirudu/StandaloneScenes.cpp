@@ -11,6 +11,7 @@
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "devtools/sdk_samples/overlay/OverlaySampleScenes.h"
 #include "devtools/sdk_samples/streaming/StreamingSampleScenes.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
@@ -55,6 +56,7 @@ const std::vector<std::pair<std::string, std::function<void()>>>& Scenes() {
         for (const SdkSampleScenes::Scene& sample : SdkSampleScenes::Scenes()) all.push_back(sample);
         for (const OverlaySampleScenes::Scene& sample : OverlaySampleScenes::Scenes()) all.push_back(sample);
         for (const StreamingSampleScenes::Scene& sample : StreamingSampleScenes::Scenes()) all.push_back(sample);
+        for (const HandAndTrackableSampleScenes::Scene& sample : HandAndTrackableSampleScenes::Scenes()) all.push_back(sample);
         for (const DiagnosticScenes::Scene& diagnostic : DiagnosticScenes::Scenes()) all.push_back(diagnostic);
         return all;
     }();

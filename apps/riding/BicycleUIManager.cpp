@@ -48,6 +48,11 @@ engine::Ref<IWidgetUI> BicycleUIManager::GetWidgetPanel(EActionType widgetType) 
     return CreateWidget(widgetType);
 }
 
+engine::Ref<IWidgetUI> BicycleUIManager::KnownWidgetPanel(EActionType widgetType) const {
+    const auto known = m_AllWidgetDic.find(static_cast<int>(widgetType));
+    return known == m_AllWidgetDic.end() ? engine::Ref<IWidgetUI>() : known->second;
+}
+
 engine::Ref<IWidgetUI> BicycleUIManager::CreateWidget(EActionType widgetType) {
     const auto creator = m_CreatorDic.find(widgetType);
     return creator == m_CreatorDic.end() ? engine::Ref<IWidgetUI>() : creator->second(widgetType);

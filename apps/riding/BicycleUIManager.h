@@ -21,6 +21,8 @@ public:
 
     // The known panel of the type, else one made by its creator; none for a type without either.
     engine::Ref<IWidgetUI> GetWidgetPanel(EActionType widgetType);
+    // The known panel of the type; none when it was not made.
+    engine::Ref<IWidgetUI> KnownWidgetPanel(EActionType widgetType) const;
     engine::Ref<IWidgetUI> CreateWidget(EActionType widgetType);
     // From the type's template under this manager.
     engine::Ref<IWidgetUI> CreateGeneralWidget(EActionType widgetType);

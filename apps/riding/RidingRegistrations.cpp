@@ -15,7 +15,11 @@
 #include "apps/riding/panels/RemindForwardWidget.h"
 #include "apps/riding/RidingAppService.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
+#include "apps/riding/panels/AnimalView.h"
 #include "apps/riding/panels/MilestoneCompleteView.h"
+#include "apps/riding/panels/RidingAnimalWidget.h"
+#include "apps/riding/panels/RidingBottomWidget.h"
+#include "apps/riding/panels/RidingRightWidget.h"
 #include "apps/riding/panels/MilestoneView.h"
 #include "apps/riding/panels/CyclePassportWidget.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
@@ -23,6 +27,8 @@
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/behaviours/ButtonPopText.h"
+#include "apps/riding/behaviours/AudioPlayerBehaviour.h"
+#include "engine/ui/controls/Button.h"
 #include "apps/riding/behaviours/UIElementInOutEffect.h"
 #include "apps/riding/panels/PauseTextView.h"
 #include "apps/riding/panels/RidingSlider.h"
@@ -34,9 +40,14 @@
 #include "apps/riding/routes/PreviewViewWidget.h"
 #include "apps/riding/routes/TerrainItem.h"
 #include "apps/riding/routes/VideoViewItem.h"
+#include "apps/riding/routes/ViewportItemMoveZY.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "apps/riding/routes/ScrollViewSelectPath.h"
 #include "apps/riding/routes/SelectPathWidget.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -59,6 +70,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/modules/ModuleRegistry.h"
@@ -87,6 +99,8 @@ constexpr float kCanvasUnit = 0.001f;
 constexpr float kPageWidth = 800.0f;
 constexpr float kPageHeight = 520.0f;
 constexpr float kCellHeight = 90.0f;
+// The route list's height on the home page, under its title.
+constexpr float kListHeight = kPageHeight - 100.0f;
 constexpr float kCellSpacing = 12.0f;
 constexpr int kPooledViews = 7;
 constexpr int kRouteVideoPlayers = 2;
@@ -187,6 +201,8 @@ Ref<SceneObject> BuildPathItem() {
     }
     // Left of the page, which the window shows 1.4 times its size.
     item->m_ShowVideoDistance = 0.86f;
+    // Its bounds are the list's, given when the list first fills the card.
+    root->sceneObject()->AddComponent<ViewportItemMoveZY>();
     return root->sceneObject();
 }
 
@@ -340,7 +356,7 @@ Ref<SceneObject> BuildHomePage() {
     Ref<SelectPathWidget> title = continent->sceneObject()->AddComponent<SelectPathWidget>();
     title->m_ContinentText = TextAt("Continent", continent, {0, 0}, {240, 48}, 22, engine::TextAnchor::MiddleRight);
     Ref<engine::RectTransform> viewport =
-        NewRect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kPageHeight - 100.0f});
+        NewRect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kListHeight});
     viewport->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
     area->SetColor(Color(1, 1, 1, 0.01f));
@@ -363,6 +379,17 @@ Ref<SceneObject> BuildHomePage() {
     Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewSelectPath>();
     list->fixedCount = kPooledViews;
     list->itemPrefab = kPathItem;
+    // The band in which the cards stay flat: half a card inside the list's upper and lower edges.
+    const float band = (kListHeight - kCellHeight) * 0.5f;
+    Ref<engine::RectTransform> top = NewRect("TopPointForZ", viewport, {0, band}, {0, 0});
+    Ref<engine::RectTransform> bottom = NewRect("BottomPointForZ", viewport, {0, -band}, {0, 0});
+    list->showInfoEvent.Subscribe([top, bottom](IScrollViewItem& item, int) {
+        auto* card = dynamic_cast<BicyclePathItem*>(&item);
+        Ref<ViewportItemMoveZY> depth = card ? card->GetComponent<ViewportItemMoveZY>() : Ref<ViewportItemMoveZY>();
+        if (!depth || depth->m_TopPointForZ) return;
+        depth->m_TopPointForZ = top;
+        depth->m_BottomPointForZ = bottom;
+    });
     Ref<engine::Image> loading = PictureAt("LoadingView", root, {0, -30}, {96, 96}, "bicycle_loading");
     loading->SetRaycastTarget(false);
     loading->sceneObject()->AddComponent<LoadingView>();
@@ -609,6 +636,10 @@ Ref<SceneObject> BuildRidingWidget() {
         view->m_BtnPopText = pop;
         view->m_TargetText = pauseText;
     }
+    for (const Ref<ButtonInteractive>& button : {panel->m_StopBtn, panel->m_PlayBtn, panel->m_PauseBtn}) {
+        button->sceneObject()->AddComponent<engine::Button>()->SetTransition(engine::Selectable::Transition::None);
+        button->sceneObject()->AddComponent<AudioPlayerBehaviour>()->clickAudio = "APP_iconclick.wav";
+    }
 
     const float bottom = -kRideHeight * 0.5f + 90.0f;
     Ref<engine::CanvasGroup> bottomView = RideRegion("BottomView", root, {0, bottom}, {kRideWidth, 180});
@@ -667,6 +698,82 @@ Ref<SceneObject> BuildRidingWidget() {
     return root->sceneObject();
 }
 
+constexpr const char* kRightPanel = "BicyclePrefabs/RightPanel";
+constexpr const char* kBottomPanel = "BicyclePrefabs/BottomPanel";
+
+// The right ride panel: time and calories, stop and pause with its label, and the slogan.
+Ref<SceneObject> BuildRightPanel() {
+    Ref<engine::RectTransform> root = CanvasRoot("RightPanel", {360, 620});
+    root->sceneObject()->SetActive(false);
+    root->SetLocalPosition(Vector3(3.3f, 0.76f, 7.3f));
+    root->SetLocalEulerAngles(Vector3(0, 25, 0));
+    PictureAt("Back", root, {0, 0}, {360, 620}, "window_page_panel")->SetRaycastTarget(false);
+    Ref<RidingRightWidget> panel = root->sceneObject()->AddComponent<RidingRightWidget>();
+    panel->m_OpenedScale = Vector3::one * kCanvasUnit;
+    panel->m_PlayTimeText = TextAt("Time", root, {0, 220}, {320, 70}, 52, engine::TextAnchor::MiddleCenter);
+    panel->m_CaloriesText = TextAt("Calories", root, {0, 130}, {320, 70}, 52, engine::TextAnchor::MiddleCenter);
+    TextAt("CaloriesUnit", root, {0, 80}, {320, 36}, 24, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText("bicycle_kcal"));
+    panel->m_StopBtn = RideButton("StopBtn", root, {-80, -40}, {110, 110}, "bicycle_stop");
+    Ref<engine::RectTransform> pauseFace = NewRect("PauseBtn", root, {80, -40}, {110, 110});
+    pauseFace->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0));
+    pauseFace->sceneObject()->AddComponent<ARInteractiveItem>();
+    panel->m_PauseBtn = pauseFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<engine::Image> pauseIcon = PictureAt("Icon", pauseFace, {0, 0}, {110, 110}, "bicycle_pause");
+    pauseIcon->SetRaycastTarget(false);
+    const std::vector<Ref<engine::Sprite>> sprites = Picture::Sprites(pauseIcon, {"bicycle_pause", "bicycle_play"});
+    panel->m_PauseSprite = sprites.size() > 0 ? sprites[0] : Ref<engine::Sprite>();
+    panel->m_PlaySprite = sprites.size() > 1 ? sprites[1] : Ref<engine::Sprite>();
+    panel->m_PauseText = TextAt("PauseText", root, {80, -120}, {200, 40}, 26, engine::TextAnchor::MiddleCenter);
+    panel->m_PauseText->SetText(Localization::GetText("bicycle_pause_title"));
+    Ref<engine::RectTransform> slogan = NewRect("Slogan", root, {0, -230}, {320, 90});
+    TextAt("Text", slogan, {0, 0}, {320, 90}, 34, engine::TextAnchor::MiddleCenter)->SetText(Localization::GetText("bicycle_slogan"));
+    slogan->sceneObject()->SetActive(false);
+    panel->m_SloganTransform = slogan;
+    return root->sceneObject();
+}
+
+// The bottom ride panel: cover, progress, length, place, terrain and resolution.
+Ref<SceneObject> BuildBottomPanel() {
+    Ref<engine::RectTransform> root = CanvasRoot("BottomPanel", {1200, 240});
+    root->sceneObject()->SetActive(false);
+    root->SetLocalPosition(Vector3(0, -1.35f, 7.0f));
+    root->SetLocalEulerAngles(Vector3(25, 0, 0));
+    PictureAt("Back", root, {0, 0}, {1200, 240}, "window_page_panel")->SetRaycastTarget(false);
+    Ref<RidingBottomWidget> panel = root->sceneObject()->AddComponent<RidingBottomWidget>();
+    panel->m_OpenedScale = Vector3::one * kCanvasUnit;
+    Ref<engine::RawImage> cover = NewRect("Cover", root, {-480, 0}, {200, 200})->sceneObject()->AddComponent<engine::RawImage>();
+    cover->SetRaycastTarget(false);
+    panel->m_PreviewRawImage = cover;
+    Ref<engine::RectTransform> progress = NewRect("Progress", root, {60, 80}, {760, 16});
+    progress->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.25f));
+    Ref<engine::RectTransform> fill = NewRect("Fill", progress, {0, 0}, {0, 0});
+    fill->SetAnchorMin({0, 0});
+    fill->SetAnchorMax({1, 1});
+    fill->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.9f));
+    Ref<engine::Slider> slider = progress->sceneObject()->AddComponent<engine::Slider>();
+    slider->SetFillRect(fill);
+    slider->SetInteractable(false);
+    panel->m_ProgressSlider = slider;
+    panel->m_VideoLenthText = TextAt("Length", root, {500, 80}, {160, 40}, 26, engine::TextAnchor::MiddleLeft);
+    panel->m_CityText = TextAt("City", root, {-200, 20}, {360, 50}, 34, engine::TextAnchor::MiddleLeft);
+    panel->m_CountryText = TextAt("Country", root, {-200, -30}, {360, 40}, 24, engine::TextAnchor::MiddleLeft);
+    const auto terrain = [&](const std::string& name, Vector2 at) {
+        Ref<engine::RawImage> image = NewRect(name, root, at, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
+        image->SetRaycastTarget(false);
+        Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
+        item->m_TerrainImage = image;
+        image->sceneObject()->SetActive(false);
+        return item;
+    };
+    for (int i = 0; i < kTerrainSlots; ++i)
+        panel->m_TerrainItemArray.push_back(terrain("Terrain" + std::to_string(i), {-280.0f + 66.0f * static_cast<float>(i), -80}));
+    panel->m_OnlyOneTerrainItem = terrain("OnlyTerrain", {-280, -80});
+    panel->m_ResolutionDown = RideButton("ResolutionDown", root, {240, -40}, {56, 56}, "minus");
+    panel->m_ResolutionText = TextAt("Resolution", root, {330, -40}, {110, 50}, 30, engine::TextAnchor::MiddleCenter);
+    panel->m_ResolutionUp = RideButton("ResolutionUp", root, {420, -40}, {56, 56}, "plus");
+    return root->sceneObject();
+}
+
 constexpr const char* kTimeMilestone = "BicyclePrefabs/TimeMilestone";
 constexpr const char* kCalMilestone = "BicyclePrefabs/CalMilestone";
 constexpr const char* kTimeMilestoneComplete = "BicyclePrefabs/TimeMilestoneComplete";
@@ -722,6 +829,100 @@ Ref<SceneObject> BuildMilestoneComplete(const char* name, Ref<engine::Text>& num
     return root->sceneObject();
 }
 
+constexpr const char* kAnimalWidget = "BicyclePrefabs/RidingAnimalWidget";
+constexpr const char* kAnimalItem = "BicyclePrefabs/AnimalItem";
+// The row of riders' figures sits under the ride screen, 1.6 m wide.
+constexpr float kAnimalRowHalf = 0.8f;
+constexpr float kAnimalSize = 0.14f;
+
+// A bob of the animal's body, looping: slow and low for a walk, quick and high for a run.
+Ref<engine::AnimationClip> Bob(float height, float seconds) {
+    Ref<engine::AnimationClip> clip = engine::Object::New<engine::AnimationClip>();
+    engine::AnimationCurve curve;
+    curve.AddKey(0.0f, 0.0f);
+    curve.AddKey(seconds * 0.5f, height);
+    curve.AddKey(seconds, 0.0f);
+    clip->SetCurve("Body", "localPosition.y", std::move(curve));
+    clip->SetWrapMode(engine::WrapMode::Loop);
+    return clip;
+}
+
+// "Idle", "Walk" and "Run", each entered from any state while its bool holds.
+Ref<engine::AnimatorController> AnimalController() {
+    Ref<engine::AnimatorController> controller = engine::Object::New<engine::AnimatorController>();
+    const int layer = controller->AddLayer("Base Layer");
+    controller->AddState(layer, "Idle");
+    controller->AddState(layer, "Walk", Bob(kAnimalSize * 0.15f, 0.8f));
+    controller->AddState(layer, "Run", Bob(kAnimalSize * 0.4f, 0.35f));
+    for (const char* name : {"Walk", "Run"}) {
+        controller->AddParameter(name, engine::AnimatorControllerParameterType::Bool);
+        engine::AnimatorController::Transition in;
+        in.to = name;
+        in.conditions.push_back({engine::AnimatorConditionMode::If, name, 0.0f});
+        controller->AddTransition(layer, in);
+    }
+    controller->SetDefaultState(layer, "Idle");
+    return controller;
+}
+
+// One rider: the picture and nickname over eight animal models, all hidden until one is chosen.
+Ref<SceneObject> BuildAnimalItem() {
+    static const engine::PrimitiveType kShapes[AnimalView::kModelCount] = {
+        engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule, engine::PrimitiveType::Cube, engine::PrimitiveType::Cylinder,
+        engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule, engine::PrimitiveType::Cube, engine::PrimitiveType::Cylinder};
+    static const char* kNames[AnimalView::kModelCount] = {"Bear", "Rabbit", "Fox", "Panda", "Cat", "Dog", "Deer", "Penguin"};
+    static const Color kColours[AnimalView::kModelCount] = {
+        Color(0.55f, 0.35f, 0.2f, 1), Color(0.95f, 0.95f, 0.95f, 1), Color(0.95f, 0.5f, 0.15f, 1), Color(0.2f, 0.2f, 0.2f, 1),
+        Color(0.9f, 0.75f, 0.4f, 1), Color(0.7f, 0.55f, 0.4f, 1), Color(0.75f, 0.5f, 0.3f, 1), Color(0.15f, 0.2f, 0.35f, 1)};
+    Ref<SceneObject> root = SceneObject::Create("AnimalItem");
+    root->SetActive(false);
+    Ref<AnimalView> view = root->AddComponent<AnimalView>();
+    Ref<engine::RectTransform> label = CanvasRoot("Label", {160, 110});
+    label->SetParent(root->transform(), false);
+    label->SetLocalScale(Vector3::one * kSignUnit);
+    label->SetLocalPosition(Vector3(0, kAnimalSize * 1.6f, 0));
+    Ref<engine::RawImage> head = NewRect("Head", label, {0, 20}, {64, 64})->sceneObject()->AddComponent<engine::RawImage>();
+    head->SetRaycastTarget(false);
+    view->m_HeadRawImage = head;
+    view->m_NickName = TextAt("NickName", label, {0, -36}, {160, 30}, 20, engine::TextAnchor::MiddleCenter);
+    Ref<SceneObject> models = SceneObject::Create("UserModel", root->transform());
+    view->m_UserModel = models->transform();
+    const Ref<engine::AnimatorController> controller = AnimalController();
+    for (int i = 0; i < AnimalView::kModelCount; ++i) {
+        Ref<SceneObject> model = SceneObject::Create(kNames[i], models->transform());
+        model->SetActive(false);
+        Ref<SceneObject> body = engine::Primitives::CreatePrimitive(kShapes[i]);
+        body->SetName("Body");
+        body->transform()->SetParent(model->transform(), false);
+        body->transform()->SetLocalScale(Vector3::one * kAnimalSize);
+        Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored"));
+        material->SetColor("_Color", kColours[i]);
+        body->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        Ref<engine::BoxCollider> collider = model->AddComponent<engine::BoxCollider>();
+        collider->SetSize(Vector3::one * kAnimalSize);
+        model->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);
+    }
+    return root;
+}
+
+// The row of riders under the ride screen.
+Ref<SceneObject> BuildAnimalWidget() {
+    Ref<SceneObject> root = SceneObject::Create("RidingAnimalWidget");
+    root->SetActive(false);
+    root->transform()->SetLocalPosition(Vector3(0, -1.0f, 7.2f));
+    Ref<SceneObject> start = SceneObject::Create("StartPoint", root->transform());
+    start->transform()->SetLocalPosition(Vector3(-kAnimalRowHalf, 0, 0));
+    Ref<SceneObject> end = SceneObject::Create("EndPoint", root->transform());
+    end->transform()->SetLocalPosition(Vector3(kAnimalRowHalf, 0, 0));
+    Ref<SceneObject> items = SceneObject::Create("Items", root->transform());
+    Ref<RidingAnimalWidget> widget = root->AddComponent<RidingAnimalWidget>();
+    widget->m_StartPoint = start->transform();
+    widget->m_EndPoint = end->transform();
+    widget->m_ItemParent = items->transform();
+    widget->m_ItemPrafab = kAnimalItem;
+    return root;
+}
+
 }  // namespace
 
 void RidingRegistrations::Register() {
@@ -740,6 +941,10 @@ void RidingRegistrations::RegisterTemplates() {
     engine::Templates::Register(kStartEffect, BuildStartEffect);
     engine::Templates::Register(kRideComplete, BuildRideComplete);
     engine::Templates::Register(kRidingWidget, BuildRidingWidget);
+    engine::Templates::Register(kAnimalItem, BuildAnimalItem);
+    engine::Templates::Register(kAnimalWidget, BuildAnimalWidget);
+    engine::Templates::Register(kRightPanel, BuildRightPanel);
+    engine::Templates::Register(kBottomPanel, BuildBottomPanel);
     engine::Templates::Register(kTimeMilestone, [] {
         Ref<engine::Text> number;
         Ref<SceneObject> root = BuildMilestone<TimeMilestoneWidget>("TimeMilestone", Color(0.2f, 0.55f, 0.95f, 0.85f), "bicycle_minute", number);

@@ -91,17 +91,6 @@ Ref<SceneObject> BuildVisualizer() {
     return root;
 }
 
-// Image tracking of the glasses' sample database, which the image-aligned anchors use.
-void EnableImageTracking() {
-    const std::filesystem::path database =
-        std::filesystem::path(engine::Application::dataPath()) / "glasses" / "TrackingImages" / "SampleImages.json";
-    for (Ref<ZVSessionBehaviour> session : engine::Object::FindObjectsOfType<ZVSessionBehaviour>(true)) {
-        if (!session->SessionConfig) continue;
-        session->SessionConfig->ImageTrackingMode = TrackableImageFindingMode::ENABLE;
-        session->SessionConfig->TrackingImageDatabase = ZVTrackingImageDatabase::Load(database);
-    }
-}
-
 Ref<ImageTrackingAnchorTool> ImageTool(const Ref<SceneObject>& object, int index, const char* key) {
     Ref<ImageTrackingAnchorTool> tool = object->AddComponent<ImageTrackingAnchorTool>();
     tool->TrackingImageVisualizerPrefab = SdkSampleScenes::TrackingImageVisualizer;
@@ -151,7 +140,7 @@ Ref<engine::Slider> Slider(const Ref<SceneObject>& canvas, const char* name, con
 
 // Buttons and the log on a panel 2 m ahead, the item panel above its right half.
 void BuildLocalMapExample() {
-    EnableImageTracking();
+    SdkSampleScenes::EnableImageTracking();
     Ref<SceneObject> object = SceneObject::Create(LocalMapExample::SCENE_NAME);
     object->SetActive(false);
     ImageTool(object, 0, "ImageAnchor0");
@@ -184,7 +173,7 @@ void BuildLocalMapExample() {
 // shows its confidence and the point size and saves the map; the anchors panel places items on
 // the saved map, and the image-aligned anchor gets a model.
 void BuildOffLineMappingExample() {
-    EnableImageTracking();
+    SdkSampleScenes::EnableImageTracking();
     Ref<SceneObject> object = SceneObject::Create("OffLineMappingTool");
     object->SetActive(false);
     Ref<OffLineMappingTool> tool = object->AddComponent<OffLineMappingTool>();
@@ -257,6 +246,16 @@ const std::vector<SdkSampleScenes::Scene>& SdkSampleScenes::Scenes() {
         {PointCloudMeshScene, [] { BuildPointCloudMeshExample(); }},
     };
     return scenes;
+}
+
+void SdkSampleScenes::EnableImageTracking() {
+    const std::filesystem::path database =
+        std::filesystem::path(engine::Application::dataPath()) / "glasses" / "TrackingImages" / "SampleImages.json";
+    for (Ref<ZVSessionBehaviour> session : engine::Object::FindObjectsOfType<ZVSessionBehaviour>(true)) {
+        if (!session->SessionConfig) continue;
+        session->SessionConfig->ImageTrackingMode = TrackableImageFindingMode::ENABLE;
+        session->SessionConfig->TrackingImageDatabase = ZVTrackingImageDatabase::Load(database);
+    }
 }
 
 void SdkSampleScenes::RegisterTemplates() {

@@ -24,6 +24,8 @@ public:
     static const std::vector<Scene>& Scenes();
     // The templates the scenes clone. Needs the running host.
     static void RegisterTemplates();
+    // Image tracking of the glasses' sample database in the scene's session configurations.
+    static void EnableImageTracking();
 };
 
 }  // namespace dirudu

@@ -8,14 +8,10 @@
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeItemTweenHandle.h"
 #include "engine/app/Debug.h"
-#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "foundation/logging/ZVLogger.h"
-#include "framework/http/TextureDownloader.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
@@ -44,13 +40,11 @@ std::string Shortest(double value) {
 
 }  // namespace
 
-YoutubeHoverHandleRoot::YoutubeHoverHandleRoot() = default;
+YoutubeHoverHandleRoot::YoutubeHoverHandleRoot() : m_Channel([] { engine::Debug::LogError("[YoutubeItem] Request link texture failed!"); }) {}
 YoutubeHoverHandleRoot::~YoutubeHoverHandleRoot() = default;
 
 void YoutubeHoverHandleRoot::OnDestroy() {
-    m_Downloader.reset();
-    if (m_TmpTexture) engine::Object::Destroy(m_TmpTexture);
-    m_TmpTexture = nullptr;
+    m_Channel.Release();
 }
 
 void YoutubeHoverHandleRoot::SetYoutubeSearchItem(const engine::Ref<engine::Transform>& parent, const YoutubeSearchItems& item) {
@@ -86,10 +80,7 @@ void YoutubeHoverHandleRoot::GetBloggerInfo() {
     if (record == proxy->BloggerInfoDic.end() || record->second.items.empty()) return;
     const BloggerItems& channel = record->second.items.front();
     const std::string url = BloggerPicture(channel.snippet.thumbnails);
-    if (!url.empty() && url != m_CurrentHeadUrl) {
-        m_CurrentHeadUrl = url;
-        RequestHeadIconTexture(url);
-    }
+    m_Channel.Show(url, &m_HeadIcon);
     double views = 0;
     if (!ParseDouble(channel.statistics.viewCount, views)) return;
     if (m_NumText) m_NumText->SetText(FormatKMG(views));
@@ -114,45 +105,6 @@ void YoutubeHoverHandleRoot::GetVideoInfo() {
     ZVDebugger::Info("[YoutubeHoverHandleRoot] GetVideoInfo: " + video.snippet.title);
     if (m_TimeText && video.contentDetails.duration.size() >= 2)
         m_TimeText->SetText(GetTimeFromStr(video.contentDetails.duration.substr(2)));
-}
-
-void YoutubeHoverHandleRoot::RequestHeadIconTexture(const std::string& url) {
-    if (url.empty()) {
-        ZVLogger::Error("RequestHeadIconTexture, url is null or empty!");
-        return;
-    }
-    ZVLogger::Info("RequestHeadIconTexture, url = " + url);
-    try {
-        m_Downloader = std::make_unique<TextureDownloader>(url);
-        engine::Ref<YoutubeHoverHandleRoot> self(this);
-        m_Downloader->DownloadImages(
-            [self, url](bool ok, const engine::Ref<engine::Texture2D>& texture) {
-                if (self)
-                    self->OnResult_HeadIconTexture(url, ok, texture);
-                else if (texture)
-                    engine::Object::Destroy(texture);
-            },
-            -1.0f);
-    } catch (const std::exception&) {
-        ZVLogger::Error("RequestHeadIconTexture, TextureDownloader is error!");
-    }
-}
-
-void YoutubeHoverHandleRoot::OnResult_HeadIconTexture(const std::string& url, bool success,
-                                                      const engine::Ref<engine::Texture2D>& texture) {
-    // The picture of a channel the panel no longer shows.
-    if (url != m_CurrentHeadUrl) {
-        if (texture) engine::Object::Destroy(texture);
-        return;
-    }
-    if (!success || !texture || !m_HeadIcon) {
-        engine::Debug::LogError("[YoutubeItem] Request link texture failed!");
-        if (texture) engine::Object::Destroy(texture);
-        return;
-    }
-    if (m_TmpTexture) engine::Object::Destroy(m_TmpTexture);
-    m_TmpTexture = texture;
-    m_HeadIcon->SetTexture(texture);
 }
 
 double YoutubeHoverHandleRoot::ConvertToKMG(double data, std::string& unit, int decimalPlaces) {

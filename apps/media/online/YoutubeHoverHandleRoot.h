@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/media/online/ChannelHeadIcon.h"
 #include "apps/media/online/YoutubeRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -16,7 +17,6 @@ class Transform;
 
 namespace dirudu {
 
-class TextureDownloader;
 class YoutubeItemTweenHandle;
 
 // The detail panel of a pointed video: the channel's picture, view count and name, the video's
@@ -40,8 +40,6 @@ public:
     void OnOut();
     void GetBloggerInfo();
     void GetVideoInfo();
-    void RequestHeadIconTexture(const std::string& url);
-    void OnResult_HeadIconTexture(const std::string& url, bool success, const engine::Ref<engine::Texture2D>& texture);
 
     // The value shortened to K, M, G or T (the unit, empty below 1000), rounded to the decimals
     // with halves to even.
@@ -54,7 +52,7 @@ public:
     static std::string GetFormatNum(const std::string& str);
 
     const YoutubeSearchItems& Item() const { return m_YoutubeSearchItem; }
-    const std::string& CurrentHeadUrl() const { return m_CurrentHeadUrl; }
+    const std::string& CurrentHeadUrl() const { return m_Channel.url(); }
 
 protected:
     void OnDestroy() override;
@@ -63,9 +61,8 @@ private:
     void ShowInfo();
 
     YoutubeSearchItems m_YoutubeSearchItem;
-    std::string m_CurrentHeadUrl, m_ViewCountStr, m_PublicTime, m_BloggerName;
-    engine::Ref<engine::Texture2D> m_TmpTexture;
-    std::unique_ptr<TextureDownloader> m_Downloader;
+    std::string m_ViewCountStr, m_PublicTime, m_BloggerName;
+    ChannelHeadIcon m_Channel;
     // Between the pointer's arrival and its leaving.
     bool m_IsPointed = false;
 };

@@ -8,12 +8,8 @@
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeHoverHandleRoot.h"
-#include "engine/core/Object.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "foundation/logging/ZVLogger.h"
-#include "framework/http/TextureDownloader.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
@@ -40,13 +36,11 @@ void Set(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 }  // namespace
 
-YoutubeVideoDetailInfo::YoutubeVideoDetailInfo() = default;
+YoutubeVideoDetailInfo::YoutubeVideoDetailInfo() : m_Channel([] { ZVDebugger::Error("[YoutubeVideoDetailInfo] Request link texture failed!"); }) {}
 YoutubeVideoDetailInfo::~YoutubeVideoDetailInfo() = default;
 
 void YoutubeVideoDetailInfo::OnDestroy() {
-    m_Downloader.reset();
-    if (m_TmpTexture) engine::Object::Destroy(m_TmpTexture);
-    m_TmpTexture = nullptr;
+    m_Channel.Release();
 }
 
 double YoutubeVideoDetailInfo::ConvertToKMG(double data, std::string& unit, int decimalPlaces) {
@@ -101,55 +95,13 @@ void YoutubeVideoDetailInfo::GetBloggerInfo() {
     const auto record = proxy->BloggerInfoDic.find(m_YoutubeSearchItem->snippet.channelId);
     if (record == proxy->BloggerInfoDic.end() || record->second.items.empty()) return;
     const BloggerItems& channel = record->second.items.front();
-    if (const std::optional<std::string> url = GetHeadUrl(channel); url && *url != m_CurrentHeadUrl) {
-        m_CurrentHeadUrl = *url;
-        RequestHeadIconTexture(*url);
-    }
+    if (const std::optional<std::string> url = GetHeadUrl(channel)) m_Channel.Show(*url, &m_HeadIcon);
     try {
         Set(m_Subscribers, YoutubeHoverHandleRoot::FormatKMG(Count(channel.statistics.subscriberCount)) + " subscribers");
         Set(m_BloggerName, channel.snippet.title);
     } catch (const std::exception& error) {
         ZVDebugger::Error(std::string("[YoutubeVideoDetailInfo] GetBloggerInfo error:") + error.what());
     }
-}
-
-void YoutubeVideoDetailInfo::RequestHeadIconTexture(const std::string& url) {
-    if (url.empty()) {
-        ZVLogger::Error("RequestHeadIconTexture, url is null or empty!");
-        return;
-    }
-    ZVLogger::Info("RequestHeadIconTexture, url = " + url);
-    try {
-        m_Downloader = std::make_unique<TextureDownloader>(url);
-        engine::Ref<YoutubeVideoDetailInfo> self(this);
-        m_Downloader->DownloadImages(
-            [self, url](bool ok, const engine::Ref<engine::Texture2D>& texture) {
-                if (self)
-                    self->OnResult_HeadIconTexture(url, ok, texture);
-                else if (texture)
-                    engine::Object::Destroy(texture);
-            },
-            -1.0f);
-    } catch (const std::exception&) {
-        ZVLogger::Error("RequestHeadIconTexture, TextureDownloader is error!");
-    }
-}
-
-void YoutubeVideoDetailInfo::OnResult_HeadIconTexture(const std::string& url, bool success,
-                                                      const engine::Ref<engine::Texture2D>& texture) {
-    // The picture of a channel the panel no longer shows.
-    if (url != m_CurrentHeadUrl) {
-        if (texture) engine::Object::Destroy(texture);
-        return;
-    }
-    if (!success || !texture || !m_HeadIcon) {
-        ZVDebugger::Error("[YoutubeVideoDetailInfo] Request link texture failed!");
-        if (texture) engine::Object::Destroy(texture);
-        return;
-    }
-    if (m_TmpTexture) engine::Object::Destroy(m_TmpTexture);
-    m_TmpTexture = texture;
-    m_HeadIcon->SetTexture(texture);
 }
 
 }  // namespace dirudu

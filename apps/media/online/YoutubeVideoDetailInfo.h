@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/media/online/ChannelHeadIcon.h"
 #include "apps/media/online/YoutubeRecords.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -16,7 +17,6 @@ class Texture2D;
 
 namespace dirudu {
 
-class TextureDownloader;
 
 // The play view's detail panel under the player: the video's title, views and date and likes
 // (dislikes always read "0"), and the channel's picture, name and subscribers. A channel picture
@@ -35,21 +35,17 @@ public:
     void GetBloggerInfo();
     // The channel's picture: "medium", else "default", else "high"; none without one.
     static std::optional<std::string> GetHeadUrl(const BloggerItems& channel);
-    void RequestHeadIconTexture(const std::string& url);
-    void OnResult_HeadIconTexture(const std::string& url, bool success, const engine::Ref<engine::Texture2D>& texture);
     static double ConvertToKMG(double data, std::string& unit, int decimalPlaces);
 
-    const std::string& CurrentHeadUrl() const { return m_CurrentHeadUrl; }
-    const engine::Ref<engine::Texture2D>& DownloadedTexture() const { return m_TmpTexture; }
+    const std::string& CurrentHeadUrl() const { return m_Channel.url(); }
+    const engine::Ref<engine::Texture2D>& DownloadedTexture() const { return m_Channel.texture(); }
 
 protected:
     void OnDestroy() override;
 
 private:
     std::optional<YoutubeSearchItems> m_YoutubeSearchItem;
-    std::string m_CurrentHeadUrl;
-    engine::Ref<engine::Texture2D> m_TmpTexture;
-    std::unique_ptr<TextureDownloader> m_Downloader;
+    ChannelHeadIcon m_Channel;
 };
 
 }  // namespace dirudu

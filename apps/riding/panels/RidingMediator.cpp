@@ -5,6 +5,8 @@
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/RidingDataProxy.h"
+#include "apps/riding/panels/RidingAnimalWidget.h"
+#include "apps/riding/panels/RidingRightWidget.h"
 #include "apps/riding/panels/RidingWidget.h"
 #include "home/shell/features/riding/RidingApp.h"
 
@@ -32,6 +34,7 @@ void RidingMediator::UpdateRidingData(bool isInvitee, float beginSecond) {
     }
     if (m_IsStop) return;
     RidingShareChannel* channel = RidingShareChannel::Current();
+    if (channel != nullptr && channel->InRoom()) RidingAnimalWidget::SetAnimals("Walk");
     if (channel == nullptr || !channel->InRoom())
         if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance())
             if (auto* screen = dynamic_cast<RidingWidget*>(manager->GetWidgetPanel(EActionType::RidingWidget).Get()))
@@ -96,6 +99,11 @@ void RidingMediator::UpdateBottomWhenOpen() {
     // The readiness arrows' panel, when the scene has one.
     if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance())
         if (engine::Ref<IWidgetUI> triangles = manager->GetWidgetPanel(EActionType::TriangleWidget)) triangles->Open();
+}
+
+void RidingMediator::PopSlogan() {
+    if (engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance())
+        if (auto* right = dynamic_cast<RidingRightWidget*>(manager->GetWidgetPanel(EActionType::RidingRightWidget).Get())) right->PopSlogan();
 }
 
 }  // namespace dirudu

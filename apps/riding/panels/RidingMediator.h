@@ -37,6 +37,8 @@ public:
     // The current route's, none without the ride's data.
     const char* GetCurrentPlayingResolution();
     void UpdateBottomWhenOpen();
+    // The right panel's slogan pops up.
+    void PopSlogan();
 
 private:
     bool RidingData();

@@ -13,6 +13,7 @@
 #include "apps/riding/MediaPlayerItem.h"
 #include "apps/riding/RidingDataProxy.h"
 #include "apps/riding/behaviours/ButtonInteractive.h"
+#include "apps/riding/panels/RidingAnimalWidget.h"
 #include "apps/riding/panels/RidingMediator.h"
 #include "apps/riding/panels/RidingSlider.h"
 #include "apps/riding/routes/TerrainItem.h"
@@ -345,7 +346,10 @@ void RidingWidget::OnStopBtnClick() {
         m_RidingMediator->Stop();
         m_RidingMediator->SendRideComplete(MediaPlayerStopType::Active);
     }
-    if (OwnsChannel()) SendMediaState(2, true);
+    if (OwnsChannel()) {
+        RidingAnimalWidget::SetAnimals("Walk");
+        SendMediaState(2, true);
+    }
 }
 
 void RidingWidget::OnPlayBtnClick() {
@@ -356,7 +360,10 @@ void RidingWidget::OnPlayBtnClick() {
         ShowChild("PlayBtn", false);
         ShowChild("PauseBtn", true);
     }
-    if (InChannel()) SendMediaState(1, false);
+    if (InChannel()) {
+        RidingAnimalWidget::SetAnimals("Run");
+        SendMediaState(1, false);
+    }
 }
 
 void RidingWidget::OnPasueBtnClick() {
@@ -365,7 +372,10 @@ void RidingWidget::OnPasueBtnClick() {
     ShowChild("StopBtn", true);
     ShowChild("PlayBtn", true);
     ShowChild("PauseBtn", false);
-    if (InChannel()) SendMediaState(0, false);
+    if (InChannel()) {
+        RidingAnimalWidget::SetAnimals("Walk");
+        SendMediaState(0, false);
+    }
 }
 
 void RidingWidget::SendMediaState(int state, bool skipOwner) {
@@ -382,11 +392,18 @@ void RidingWidget::SendMediaState(int state, bool skipOwner) {
 void RidingWidget::MediaPlayerState(int state) {
     if (!FindMediator()) return;
     switch (state) {
-        case 0: m_RidingMediator->Pause(); break;
-        case 1: m_RidingMediator->Play(); break;
+        case 0:
+            RidingAnimalWidget::SetAnimals("Walk");
+            m_RidingMediator->Pause();
+            break;
+        case 1:
+            RidingAnimalWidget::SetAnimals("Run");
+            m_RidingMediator->Play();
+            break;
         case 2:
             m_RidingMediator->Stop();
             m_RidingMediator->SendRideComplete(MediaPlayerStopType::Active);
+            RidingAnimalWidget::SetAnimals("Walk");
             break;
         default: break;
     }

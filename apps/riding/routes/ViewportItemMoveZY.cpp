@@ -12,15 +12,17 @@ void ViewportItemMoveZY::Update() {
     const float y = rect->position().y;
     const float top = m_TopPointForZ->position().y;
     const float bottom = m_BottomPointForZ->position().y;
-    float depth = 0.0f;
-    if (y > top)
-        depth = m_Attenuation * (y - top);
-    else if (y < bottom)
-        depth = m_Attenuation * (bottom - y);
-    else
-        return;
     engine::Vector3 anchored = rect->anchoredPosition3D();
-    anchored.z = depth;
+    if (y > top || y < bottom) {
+        if (!m_Receded) m_DepthInBand = anchored.z;
+        m_Receded = true;
+        anchored.z = m_Attenuation * (y > top ? y - top : bottom - y);
+    } else if (m_Receded) {
+        m_Receded = false;
+        anchored.z = m_DepthInBand;
+    } else {
+        return;
+    }
     rect->SetAnchoredPosition3D(anchored);
 }
 

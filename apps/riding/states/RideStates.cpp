@@ -12,6 +12,7 @@
 #include "apps/riding/RidingDataProxy.h"
 #include "apps/riding/panels/PlayerVideoWidget.h"
 #include "apps/riding/panels/RideCompleteMediator.h"
+#include "apps/riding/panels/RidingAnimalWidget.h"
 #include "apps/riding/panels/RidingWidget.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -196,7 +197,10 @@ void BicycleRiding::OnEnter(StateMachine& machine, IState* prevState, const std:
         const bool paused = *playState == 0;
         std::weak_ptr<PlayerVideoWidgetMediator> weakVideo = video;
         (*player)->SeekPosition(*position, [weakVideo, paused, rideScreen] {
-            if (std::shared_ptr<PlayerVideoWidgetMediator> shared = weakVideo.lock(); shared && paused) shared->Pause();
+            if (paused) {
+                if (std::shared_ptr<PlayerVideoWidgetMediator> shared = weakVideo.lock()) shared->Pause();
+                RidingAnimalWidget::SetAnimals("Walk");
+            }
             if (rideScreen) rideScreen.Get()->SetInviteeViewState();
         });
         if (riding) riding->StartPlay();

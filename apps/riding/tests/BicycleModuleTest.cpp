@@ -29,6 +29,10 @@
 #include "apps/riding/panels/ReadyRideWidget.h"
 #include "apps/riding/panels/RideCompleteWidget.h"
 #include "apps/riding/panels/RidingWidget.h"
+#include "apps/riding/panels/AnimalView.h"
+#include "apps/riding/panels/RidingAnimalWidget.h"
+#include "engine/anim/Animator.h"
+#include "framework/account/AccountUserData.h"
 #include "apps/riding/panels/RidingSlider.h"
 #include "apps/riding/panels/PauseTextView.h"
 #include "apps/riding/panels/SoundSwitchBtn.h"
@@ -371,6 +375,41 @@ TEST_F(BicycleModuleTest, ARouteInTheJumpOptionsIsRiddenAtOnceOnTheCurvedScreenA
     const std::vector<std::string> ride(std::find(events.begin(), events.end(), std::string("vezaruvuzer_ARCycling_tour_start")), events.end());
     EXPECT_EQ(std::count(ride.begin(), ride.end(), std::string("vezaruvuzer_ARCycling_tour_end")), 2) << "reason, then duration";
     EXPECT_TRUE(std::filesystem::exists(BicycleDataProxy::LocalTraceBicyclePath())) << "the ridden routes are saved";
+}
+
+TEST_F(BicycleModuleTest, AGuestJoiningAPausedRideSeeksToTheOwnersPositionAndItsFiguresWalk) {
+    RouteVideoServer videos;
+    OpenBicycle(RidingEntry());
+    auto offered = std::make_shared<BicycleItemData>();
+    offered->id = "eu-guest";
+    offered->continent = "Europe";
+    offered->resolutions = std::vector<ResolutionVideo>{{"480p", videos.Url("alps_480p.mp4")}};
+    Proxy()->m_BicycleDataList.push_back(offered);
+    Ref<RidingAnimalWidget> animals = BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RidingAnimalWidget).As<RidingAnimalWidget>();
+    ASSERT_TRUE(animals);
+    animals->Open();
+    animals->AddUserAnimal(4, std::make_shared<AccountUserData>());
+    const Ref<AnimalView> figure = animals->Animals().at(4);
+    figure->ChangeToRun();
+    m_Channel->inRoom = true;
+    m_Channel->owner = false;
+    auto shared = std::make_shared<BicycleItemData>();
+    shared->id = "eu-guest";
+    OpenBicycle(std::vector<std::any>{shared, 1500.0f, 0});
+    std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    ASSERT_TRUE(riding && riding->CurrentMediaPlayer());
+    const Ref<MediaPlayerItem> player = riding->CurrentMediaPlayer();
+    bool walking = false;
+    for (int frame = 0; frame < 1000 && !walking; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step(1);
+        walking = figure->CurrentAnimator()->GetBool("Walk");
+    }
+    ASSERT_TRUE(walking) << "the figures walk once the seek has completed";
+    EXPECT_FALSE(figure->CurrentAnimator()->GetBool("Run"));
+    Step(5);
+    EXPECT_FALSE(player->IsPlaying()) << "paused with the owner";
+    EXPECT_NEAR(player->GetCurrentTimeMs(), 1500.0f, 200.0f) << "at the owner's position";
 }
 
 TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhenTheCountdownEndsOrLeftByBack) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "apps/riding/behaviours/ButtonInteractive.h"
 #include "apps/riding/behaviours/ButtonPopText.h"
 #include "apps/riding/behaviours/LookAtCamera.h"
@@ -340,7 +342,7 @@ TEST_F(RidingBehavioursTest, DecorationsTurnAtTheirSpeedAboutTheirOwnUpTheWorlds
     for (const auto& object : {own, down, tumbling}) engine::Object::DestroyImmediate(object);
 }
 
-TEST_F(RidingBehavioursTest, AListItemRecedesByHowFarItIsOutOfItsBandAndIsLeftAloneWithinIt) {
+TEST_F(RidingBehavioursTest, AListItemRecedesByHowFarItIsOutOfItsBandAndComesBackToItsOwnDepthWithinIt) {
     Ref<engine::SceneObject> list = engine::SceneObject::Create("List");
     Ref<engine::RectTransform> top = engine::SceneObject::Create("Top", list->transform())->AddComponent<engine::RectTransform>();
     Ref<engine::RectTransform> bottom = engine::SceneObject::Create("Bottom", list->transform())->AddComponent<engine::RectTransform>();
@@ -350,20 +352,27 @@ TEST_F(RidingBehavioursTest, AListItemRecedesByHowFarItIsOutOfItsBandAndIsLeftAl
     Ref<ViewportItemMoveZY> depth = item->sceneObject()->AddComponent<ViewportItemMoveZY>();
     depth->m_TopPointForZ = top;
     depth->m_BottomPointForZ = bottom;
+    // Lifted towards the wearer, as a hovered card is.
+    item->SetAnchoredPosition3D(Vector3(0, 0, -25.0f));
     const struct {
         float height;
+        float setDepth;  // NaN: the depth is left as the last step made it
         float depth;
     } cases[] = {
-        {1.3f, 50.0f},   // 0.1 above the top
-        {1.25f, 25.0f},  // coming back
-        {1.0f, 25.0f},   // within the band: as it was
-        {0.78f, 10.0f},  // 0.02 below the bottom
-        {0.8f, 10.0f},   // on the bound
+        {1.0f, NAN, -25.0f},   // within the band: its own depth stays
+        {1.3f, NAN, 50.0f},    // 0.1 above the top
+        {1.25f, NAN, 25.0f},   // coming back
+        {1.0f, NAN, -25.0f},   // back within the band: the depth it had before it receded
+        {1.1f, -10.0f, -10.0f},  // a hover's move within the band is not undone
+        {0.78f, NAN, 10.0f},   // 0.02 below the bottom
+        {0.8f, NAN, -10.0f},   // on the bound: within, as before it receded
+        {0.9f, NAN, -10.0f},
     };
     for (const auto& c : cases) {
         Vector3 at = item->position();
         at.y = c.height;
         item->SetPosition(at);
+        if (!std::isnan(c.setDepth)) item->SetAnchoredPosition3D(Vector3(item->anchoredPosition3D().x, item->anchoredPosition3D().y, c.setDepth));
         Step(1);
         EXPECT_NEAR(item->anchoredPosition3D().z, c.depth, 1e-2f) << c.height;
     }

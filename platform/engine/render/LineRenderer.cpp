@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -67,6 +68,9 @@ void LineRenderer::CollectDraws(RenderContext& context)
     std::vector<float> along(n, 0.0f);
     for (size_t i = 1; i < n; ++i) along[i] = total += (points[i] - points[i - 1]).Magnitude();
     Vector3 centre = Vector3::zero;
+    std::vector<Vector3> sides(n);
+    std::vector<float> halves(n);
+    std::vector<Color32> colors(n, Color32(m_StartColor));
     for (size_t i = 0; i < n; ++i) {
         const Vector3 dir = (points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0]).Normalized();
         const Vector3 toCamera = (context.cameraPosition() - points[i]).Normalized();
@@ -74,6 +78,9 @@ void LineRenderer::CollectDraws(RenderContext& context)
         const float t = total > 0.0f ? along[i] / total : 0.0f;
         const float half = 0.5f * m_WidthMultiplier * (m_StartWidth + (m_EndWidth - m_StartWidth) * t);
         const Color32 color(Color::Lerp(m_StartColor, m_EndColor, t));
+        sides[i] = side;
+        halves[i] = half;
+        colors[i] = color;
         const Vector3 a = points[i] - side * half, b = points[i] + side * half;
         list.vertices.push_back({a.x, a.y, a.z, 0, 0, 0, t, 0, color});
         list.vertices.push_back({b.x, b.y, b.z, 0, 0, 0, t, 1, color});
@@ -82,6 +89,34 @@ void LineRenderer::CollectDraws(RenderContext& context)
     for (uint32_t i = 0; i + 1 < n; ++i) {
         const uint32_t v = base + i * 2;
         list.indices.insert(list.indices.end(), {v, v + 1, v + 3, v, v + 3, v + 2});
+    }
+    // A fan from `from` round the point to its opposite through `steps` more vertices, turning
+    // towards `out`.
+    auto fan = [&](const Vector3& point, const Vector3& from, const Vector3& out, float half, int steps, float turn,
+                   const Color32& color, float t) {
+        const uint32_t hub = static_cast<uint32_t>(list.vertices.size());
+        list.vertices.push_back({point.x, point.y, point.z, 0, 0, 0, t, 0.5f, color});
+        for (int k = 0; k <= steps + 1; ++k) {
+            const float angle = turn * static_cast<float>(k) / static_cast<float>(steps + 1);
+            const Vector3 p = point + (from * std::cos(angle) + out * std::sin(angle)) * half;
+            list.vertices.push_back({p.x, p.y, p.z, 0, 0, 0, t, 0.5f, color});
+            if (k > 0) list.indices.insert(list.indices.end(), {hub, hub + static_cast<uint32_t>(k), hub + static_cast<uint32_t>(k) + 1});
+        }
+    };
+    constexpr float kPi = 3.14159265f;
+    if (m_NumCapVertices > 0 && !m_Loop) {
+        const Vector3 startOut = (points[0] - points[1]).Normalized();
+        const Vector3 endOut = (points[n - 1] - points[n - 2]).Normalized();
+        fan(points[0], sides[0], startOut, halves[0], m_NumCapVertices, kPi, colors[0], 0.0f);
+        fan(points[n - 1], sides[n - 1], endOut, halves[n - 1], m_NumCapVertices, kPi, colors[n - 1], 1.0f);
+    }
+    if (m_NumCornerVertices > 0) {
+        for (size_t i = 1; i + 1 < n; ++i) {
+            const Vector3 up = Vector3::Cross(sides[i], (points[i + 1] - points[i - 1]).Normalized()).Normalized();
+            const Vector3 forward = Vector3::Cross(up, sides[i]).Normalized();
+            fan(points[i], sides[i], forward, halves[i], 2 * m_NumCornerVertices + 1, 2.0f * kPi, colors[i],
+                total > 0.0f ? along[i] / total : 0.0f);
+        }
     }
     centre /= static_cast<float>(n);
     context.AddDynamic(firstIndex, material, Matrix4x4::identity, HasPropertyBlock() ? &propertyBlock()->properties() : nullptr,

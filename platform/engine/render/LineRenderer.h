@@ -4,13 +4,16 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
 namespace engine {
 
 // A polyline drawn as a camera-facing strip with its material: positions in world space or, with
-// useWorldSpace off, in the object's space; the width and colour run from start to end.
+// useWorldSpace off, in the object's space; the width and colour run from start to end. Cap
+// vertices round the two ends (a half disc of that many extra vertices each) and corner vertices
+// round the joints (a disc around each inner point); 0 leaves them square.
 class LineRenderer : public Renderer {
 public:
     int positionCount() const { return static_cast<int>(m_Positions.size()); }
@@ -30,6 +33,10 @@ public:
     void SetEndWidth(float width) { m_EndWidth = width; }
     float widthMultiplier() const { return m_WidthMultiplier; }
     void SetWidthMultiplier(float value) { m_WidthMultiplier = value; }
+    int numCapVertices() const { return m_NumCapVertices; }
+    void SetNumCapVertices(int count) { m_NumCapVertices = std::clamp(count, 0, 90); }
+    int numCornerVertices() const { return m_NumCornerVertices; }
+    void SetNumCornerVertices(int count) { m_NumCornerVertices = std::clamp(count, 0, 90); }
     const Color& startColor() const { return m_StartColor; }
     void SetStartColor(const Color& color) { m_StartColor = color; }
     const Color& endColor() const { return m_EndColor; }
@@ -45,6 +52,8 @@ private:
     float m_StartWidth = 1.0f;
     float m_EndWidth = 1.0f;
     float m_WidthMultiplier = 1.0f;
+    int m_NumCapVertices = 0;
+    int m_NumCornerVertices = 0;
     Color m_StartColor{1, 1, 1, 1};
     Color m_EndColor{1, 1, 1, 1};
 };

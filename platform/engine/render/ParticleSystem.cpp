@@ -22,9 +22,25 @@ void ParticleSystem::Awake()
 void ParticleSystem::Play()
 {
     m_Playing = true;
+    m_EmissionDebt = 0.0f;
+    Emit(burstCount);
+}
+
+void ParticleSystem::Play(bool withChildren)
+{
+    if (!withChildren) {
+        Play();
+        return;
+    }
+    for (Ref<ParticleSystem> system : GetComponentsInChildren<ParticleSystem>(true))
+        if (system) system->Play();
+}
+
+void ParticleSystem::Emit(int count)
+{
     const Vector3 origin = transform()->position();
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    for (int i = 0; i < burstCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         // A direction uniform over the sphere: z uniform, the angle around it uniform.
         const float z = unit(m_Random);
         const float angle = unit(m_Random) * 3.14159265f;
@@ -45,6 +61,16 @@ void ParticleSystem::Stop(bool clear)
     if (clear) Clear();
 }
 
+void ParticleSystem::Stop(bool clear, bool withChildren)
+{
+    if (!withChildren) {
+        Stop(clear);
+        return;
+    }
+    for (Ref<ParticleSystem> system : GetComponentsInChildren<ParticleSystem>(true))
+        if (system) system->Stop(clear);
+}
+
 void ParticleSystem::Update()
 {
     const float dt = Time::deltaTime();
@@ -55,7 +81,14 @@ void ParticleSystem::Update()
         particle.color.a = startColor.a * std::clamp(left, 0.0f, 1.0f);
     }
     std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-    if (m_Particles.empty()) m_Playing = false;
+    if (m_Playing && emissionRate > 0.0f) {
+        m_EmissionDebt += emissionRate * dt;
+        const int count = static_cast<int>(m_EmissionDebt);
+        m_EmissionDebt -= static_cast<float>(count);
+        Emit(count);
+    } else if (m_Particles.empty()) {
+        m_Playing = false;
+    }
 }
 
 } // namespace engine

@@ -10,10 +10,12 @@
 
 namespace engine {
 
-// A burst effect, as far as the system's effects use one: Play throws burstCount particles from
-// the object's position in random directions at startSpeed; each lives startLifetime seconds in
-// world space, fading to transparent as it ages. Stop ends the playing (with clear, the living
-// particles go at once; else they live out their time). A ParticleSystemRenderer on the same
+// A particle effect, as far as the system's effects use one: Play throws burstCount particles from
+// the object's position in random directions at startSpeed and, with an emission rate, keeps
+// emitting that many a second from where the object is until Stop; each lives startLifetime
+// seconds in world space, fading to transparent as it ages. Stop ends the playing and the emission
+// (with clear, the living particles go at once; else they live out their time); the overloads with
+// children do the same to the systems below the object. A ParticleSystemRenderer on the same
 // object, added when missing, draws them. Main thread.
 class ParticleSystem : public Behaviour {
 public:
@@ -31,11 +33,15 @@ public:
     float startSpeed = 1.0f;
     float startSize = 0.05f;
     Color startColor{1, 1, 1, 1};
+    // Particles a second while playing; 0: the burst only.
+    float emissionRate = 0.0f;
 
     void Play();
+    void Play(bool withChildren);
     void Stop(bool clear = false);
+    void Stop(bool clear, bool withChildren);
     void Clear() { m_Particles.clear(); }
-    // From Play until Stop or until the burst's last particle died.
+    // From Play until Stop; without emission also until the burst's last particle died.
     bool isPlaying() const { return m_Playing; }
     int particleCount() const { return static_cast<int>(m_Particles.size()); }
     const std::vector<Particle>& particles() const { return m_Particles; }
@@ -47,7 +53,11 @@ protected:
     void Update() override;
 
 private:
+    void Emit(int count);
+
     std::vector<Particle> m_Particles;
+    // The fraction of a particle the emission owes from earlier frames.
+    float m_EmissionDebt = 0.0f;
     std::mt19937 m_Random{std::random_device{}()};
     bool m_Playing = false;
 };

@@ -308,6 +308,55 @@ TEST_F(GlRendererTest, LineRendererDrawsAStripOfItsWidth)
     ExpectNear(PixelOf(target, 8, 3), Color32(0, 0, 0, 255));
 }
 
+// Cap vertices round the ends past the last point by half the width; without them it ends there.
+// The camera sees 16 pixels a metre at 1 m.
+TEST_F(GlRendererTest, LineRendererCapVerticesRoundTheEndsPastTheLastPoint)
+{
+    Ref<Camera> camera = MakeCamera(16);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Sprites/Default"));
+    Ref<LineRenderer> line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetSharedMaterial(material);
+    line->SetPositions(std::vector<Vector3>{Vector3(-0.15f, 0, 1), Vector3(0.15f, 0, 1)});
+    line->SetStartWidth(0.2f);
+    line->SetEndWidth(0.2f);
+    line->SetStartColor(Color(1, 0, 0, 1));
+    line->SetEndColor(Color(1, 0, 0, 1));
+    m_Host.RunFrames(1);
+    Ref<RenderTexture> target = camera->targetTexture();
+    ExpectNear(PixelOf(target, 8, 8), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(target, 11, 8), Color32(0, 0, 0, 255));
+    ExpectNear(PixelOf(target, 4, 8), Color32(0, 0, 0, 255));
+    line->SetNumCapVertices(8);
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(target, 11, 8), Color32(255, 0, 0, 255));
+    ExpectNear(PixelOf(target, 4, 8), Color32(255, 0, 0, 255));
+    SCOPED_TRACE("a round cap, not a square one");
+    ExpectNear(PixelOf(target, 11, 9), Color32(0, 0, 0, 255));
+    ExpectNear(PixelOf(target, 13, 8), Color32(0, 0, 0, 255));
+}
+
+// Corner vertices fill the notch a sharp turn leaves on its outer side.
+TEST_F(GlRendererTest, LineRendererCornerVerticesFillTheOuterSideOfATurn)
+{
+    Ref<Camera> camera = MakeCamera(16);
+    Ref<Material> material = Object::New<Material>(Shader::Find("Sprites/Default"));
+    Ref<LineRenderer> line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetSharedMaterial(material);
+    line->SetPositions(std::vector<Vector3>{Vector3(-1, -0.2f, 1), Vector3(0, -0.2f, 1), Vector3(0, -1, 1)});
+    line->SetStartWidth(0.6f);
+    line->SetEndWidth(0.6f);
+    line->SetStartColor(Color(0, 1, 0, 1));
+    line->SetEndColor(Color(0, 1, 0, 1));
+    m_Host.RunFrames(1);
+    Ref<RenderTexture> target = camera->targetTexture();
+    // Up and to the right of the corner, which the strip's averaged side at the joint cuts off.
+    ExpectNear(PixelOf(target, 11, 5), Color32(0, 0, 0, 255));
+    line->SetNumCornerVertices(8);
+    m_Host.RunFrames(1);
+    ExpectNear(PixelOf(target, 11, 5), Color32(0, 255, 0, 255));
+    ExpectNear(PixelOf(target, 14, 5), Color32(0, 0, 0, 255));
+}
+
 TEST_F(GlRendererTest, ClipBoxHidesWhatLiesOutsideItsSquareAndFollowsTheBox)
 {
     Ref<Camera> camera = MakeCamera(32);

@@ -92,3 +92,42 @@ TEST_F(ParticleSystemPixelTest, ParticlesAreDrawnAsSquaresOfTheirSizeAndColourFa
     SCOPED_TRACE("nothing left to draw");
     ExpectNear(PixelOf(camera->targetTexture(), 16, 16), Color32(0, 0, 0, 255));
 }
+
+TEST_F(ParticleSystemTest, AnEmittingSystemEmitsItsRateFromWhereItIsUntilStopAndItsParticlesLiveOn)
+{
+    Ref<ParticleSystem> system = Burst(0, 0.0f, 5.0f);
+    system->emissionRate = 20.0f;
+    system->Play();
+    EXPECT_EQ(system->particleCount(), 0) << "no burst";
+    for (int i = 0; i < 10; ++i) m_Host.Step(0.05f);
+    EXPECT_EQ(system->particleCount(), 10) << "20 a second for half a second";
+    EXPECT_TRUE(system->isPlaying()) << "an emitter plays on with no particle alive";
+    system->transform()->SetPosition(Vector3(-4, 0, 0));
+    for (int i = 0; i < 10; ++i) m_Host.Step(0.05f);
+    ASSERT_EQ(system->particleCount(), 20);
+    EXPECT_EQ(system->particles().back().position, Vector3(-4, 0, 0)) << "emitted where the object went";
+    EXPECT_EQ(system->particles().front().position, Vector3(1, 2, 3));
+    system->Stop();
+    for (int i = 0; i < 10; ++i) m_Host.Step(0.05f);
+    EXPECT_EQ(system->particleCount(), 20) << "no more emitted, none taken";
+    EXPECT_FALSE(system->isPlaying());
+}
+
+TEST_F(ParticleSystemTest, PlayAndStopWithChildrenReachTheSystemsBelow)
+{
+    Ref<ParticleSystem> parent = Burst(0, 0.0f, 5.0f);
+    Ref<ParticleSystem> child = Burst(0, 0.0f, 5.0f);
+    child->transform()->SetParent(parent->transform(), false);
+    parent->emissionRate = child->emissionRate = 10.0f;
+    parent->Play(false);
+    EXPECT_TRUE(parent->isPlaying());
+    EXPECT_FALSE(child->isPlaying()) << "without children the child stays";
+    parent->Play(true);
+    EXPECT_TRUE(child->isPlaying());
+    for (int i = 0; i < 10; ++i) m_Host.Step(0.05f);
+    EXPECT_EQ(child->particleCount(), 5);
+    parent->Stop(false, true);
+    EXPECT_FALSE(parent->isPlaying());
+    EXPECT_FALSE(child->isPlaying());
+    EXPECT_EQ(child->particleCount(), 5) << "stopping the emission leaves the particles";
+}

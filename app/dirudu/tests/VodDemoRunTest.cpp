@@ -22,15 +22,14 @@ using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
 // What the run must log, in this order: the TV entry opens with a film, whose window plays it;
-// the pushed message comes and is cancelled; the films related to it arrive and a press on the
-// first plays that one in the same window, which starts with its advert. The window's back button
+// the pushed message comes and is cancelled; a press on the first of the films related to it
+// plays that one in the same window, which starts with its advert. The window's back button
 // leaves for the main view, whose watch-now tab asks for its posters; the laser takes the TV-show
 // tab and the search field, the typed query's film is listed, the laser resting on the featured
 // strip fills the film detail card, and the laser on the watch-now tab asks for the posters again.
 const char* const kMilestones[] = {
     "OnIconClick:LiveWindowWidgetContent",
     "[VodWindowView] OnFirstFrameReady: Star Harbour",
-    "[VodWindowView] OnRelatedView: Star Harbour",
     "[VodWindowView] OnFirstFrameReady: Comet & Co.",
     "AdvertHandle, url = ",
     "[WatchNowView] InitHandle...",
@@ -71,6 +70,11 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
+    // The related films come over the network while the film's first picture is decoded: either may
+    // be first, but both come before the related film plays.
+    const char* const related[] = {kMilestones[0], "[VodWindowView] OnRelatedView: Star Harbour",
+                                   "[VodWindowView] OnFirstFrameReady: Comet & Co."};
+    ASSERT_EQ(FirstMissingInOrder(run.log, related), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
     ASSERT_EQ(FirstMissingInOrder(testing::AnalyticsOf(folder.path), kAnalytics), "") << "analytics missing, or out of order";
     // The playing film fills the middle of both eyes.

@@ -77,8 +77,13 @@ protected:
     void SetUp() override {
         std::random_device random;
         m_Folder = std::filesystem::temp_directory_path() / ("bridge-test-" + std::to_string(random()));
+        m_Services = std::make_unique<ServicesServer>();
+        ASSERT_TRUE(m_Services->LoadRoutes());
+        ASSERT_TRUE(m_Services->Start(0));
         phone::PhoneOptions phoneOptions;
         phoneOptions.dataFolder = m_Folder / "phone";
+        // The views' own requests go to this server, not to the default port a simulator may hold.
+        phoneOptions.companionSettings["Domain"] = m_Services->GetBaseUrl();
         Configure(phoneOptions);
         m_Phone = std::make_unique<phone::Phone>(phoneOptions);
         engine::HostOptions hostOptions;
@@ -86,14 +91,11 @@ protected:
         hostOptions.persistentFolder = (m_Folder / "persistent").string();
         m_Host = std::make_unique<engine::Host>(hostOptions);
         MainThreadDispather::Initialize();
-        m_Services = std::make_unique<ServicesServer>();
-        ASSERT_TRUE(m_Services->LoadRoutes());
-        ASSERT_TRUE(m_Services->Start(0));
         m_Handler = std::make_unique<NativeHandler>(NativeActivity::GetMainLooper());
     }
     void TearDown() override {
         // What the phone saw tells why a page never reported.
-        if (HasFailure())
+        if (HasFailure() && m_Phone)
             for (const std::string& line : m_Phone->Log().Lines()) std::fprintf(stderr, "phone: %s\n", line.c_str());
         m_Handler.reset();
         m_Services.reset();

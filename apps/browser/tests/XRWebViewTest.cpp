@@ -173,13 +173,13 @@ TEST_F(XRWebViewTest, PostedLoadsReadTheUrlWhenTheyRunAndRefreshWithoutAUrlLoads
     EXPECT_EQ(view->GetUrl(), XRWebViewBase::SearchEnginePrefix() + "weather");
 }
 
-// Without settings of the phone the services' address is the default "Domain".
+// Without a host of the edition the services' own search page answers.
 TEST_F(XRWebViewTest, TheSearchPrefixComesFromTheEditionsHostAndFallsBackToTheServicesOwnPage) {
     struct Case {
         const char* host;
-        const char* prefix;
+        std::string prefix;
     };
-    for (const Case& c : {Case{"", "http://127.0.0.1:8080/search?q="},
+    for (const Case& c : {Case{"", m_Services->GetBaseUrl() + "/search?q="},
                           Case{"search.example.org", "https://search.example.org/search?q="},
                           Case{"localhost:9000", "http://localhost:9000/search?q="}}) {
         SCOPED_TRACE(c.host);

@@ -24,7 +24,7 @@ protected:
         m_Manager = std::make_unique<AccountManager>();
         m_Manager->SetUserIdSource([this] { return m_UserId; }, [this] { ++m_ForceReads; m_UserId = m_UserIdAfterRead; });
         // No account service here: a profile request fails at once.
-        m_Manager->accountServer().SetServiceSettings([] { return std::string("http://127.0.0.1:1"); },
+        m_Manager->accountServer().SetServiceSettings([address = testing::SilentLoopbackAddress()] { return address; },
                                                       [] { return true; });
     }
     void TearDown() override {

@@ -12,8 +12,10 @@
 #include "engine/host/Host.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "foundation/tests/support/LoopbackPort.h"
 #include "framework/tests/android/AndroidDoubles.h"
 #include "framework/settings/ApplicationCloser.h"
+#include "framework/settings/SharedSettings.h"
 #include "phone/Phone.h"
 #include "sdk/core/ZVDevice.h"
 #include <DiruduSourceDir.h>
@@ -32,6 +34,9 @@ protected:
         m_HostOptions.assetsFolder = (std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets").string();
         m_HostOptions.persistentFolder = (m_Folder / "persistent").string();
         m_PhoneOptions.dataFolder = m_Folder / "phone";
+        // The embedded phone names the services' default port, which a running simulator may
+        // hold: a test that wants answers starts its own server and names it.
+        m_PhoneOptions.companionSettings[SharedSettings::k_Domain] = SilentLoopbackAddress();
         m_Android = std::make_unique<AndroidDoubles>();
     }
 

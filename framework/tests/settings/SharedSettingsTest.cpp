@@ -68,6 +68,7 @@ TEST_F(SharedSettingsTest, AnotherApplicationReadsItsOwnTableAndGetsDefaultsWith
 }
 
 TEST_F(SharedSettingsTest, ReadsEveryCompanionRowWithSecretsRedactedInTheLog) {
+    m_PhoneOptions.companionSettings.clear();  // the embedded phone's rows as they stand
     StartShared();
     EXPECT_EQ(Provider().Rows().size(), 28u);
     EXPECT_EQ(SharedSettings::SimCountryIso(), "GB");

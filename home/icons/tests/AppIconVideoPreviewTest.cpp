@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -63,7 +65,13 @@ TEST_F(AppIconVideoPreviewTest, TheQuadShowsThePlayersPictureOnceTheVideoIsOpen)
     player->SetPlayOnAwake(false);
     engine::Ref<AppIconVideoPreview> preview = object->AddComponent<AppIconVideoPreview>();
     preview->Init((std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/video/sample.mp4").string());
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(player->texture()); }));
+    // The player opens the file on its own thread: its pace is the machine's, not the host's frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!player->texture() && std::chrono::steady_clock::now() < deadline) {
+        Settle(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(player->texture());
     Settle(2);
     EXPECT_EQ(quad->material()->mainTexture(), engine::Ref<engine::Texture>(player->texture()));
 }

@@ -50,8 +50,10 @@ int Material::renderQueue() const
 
 void Material::SetRenderQueue(int queue)
 {
-    if (queue < -1 || queue > 5000) {
-        Debug::LogError("Material: render queue " + std::to_string(queue) + " is outside -1..5000");
+    // Above the shaders' 0..5000 a material may still sort: an overlay drawn over another at 5000
+    // takes 5001. Only -1 (the shader's own queue) lies below 0.
+    if (queue < -1) {
+        Debug::LogError("Material: render queue " + std::to_string(queue) + " is below -1");
         return;
     }
     m_RenderQueue = queue;

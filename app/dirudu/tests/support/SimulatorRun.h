@@ -1,11 +1,8 @@
 #pragma once
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include <DiruduSourceDir.h>
+
+#include "foundation/tests/support/LoopbackPort.h"
 
 extern char** environ;
 
@@ -105,24 +104,6 @@ inline std::string ReadText(const fs::path& file) {
 // The phone's analytics log of a run whose persistent data is under the folder.
 inline std::string AnalyticsOf(const fs::path& folder) {
     return ReadText(folder / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
-}
-
-// A loopback port nothing listens on now, so parallel runs do not meet on the world's own port;
-// 0 when none could be had.
-inline int FreeLoopbackPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (probe >= 0) close(probe);
-        return 0;
-    }
-    close(probe);
-    return ntohs(address.sin_port);
 }
 
 // The services' address the embedded world names.

@@ -293,7 +293,13 @@ TEST_F(PushMessageControllerTest, AMessageWithoutAttributesStopsTheAnswerWithout
     SetAnswer(200, Reply(30, Json::array({Inner("first", "web"), broken})));
     Controller().LoadHistoryMessage();
     ASSERT_TRUE(AnsweredRequests(1));
-    EXPECT_EQ(Log().CountStartingWith(LogType::Error, "[OnResult_PushMsgRequestJson] DeserializeJson failed! Error: "), 1);
+    // The reply reaches the main thread on the network's own time, not within a set count of frames.
+    const auto refused = [this] {
+        return Log().CountStartingWith(LogType::Error, "[OnResult_PushMsgRequestJson] DeserializeJson failed! Error: ");
+    };
+    ASSERT_TRUE(Until([&] { return refused() > 0; }));
+    Seconds(0.2f);
+    EXPECT_EQ(refused(), 1);
     EXPECT_EQ(StoredIds(), std::vector<std::string>{"first"}) << "what came before stays in memory";
     EXPECT_FALSE(std::filesystem::exists(HistoryFile())) << "unsaved";
     Seconds(7.0f);

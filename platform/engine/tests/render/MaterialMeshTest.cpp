@@ -36,9 +36,13 @@ TEST_F(MaterialTest, ValuesFallBackToTheShadersDefaults)
     material->SetRenderQueue(5000);
     material->SetColor(Color(0.5f, 0.25f, 0, 1));
     EXPECT_EQ(material->renderQueue(), 5000);
-    material->SetRenderQueue(6000);
+    material->SetRenderQueue(-2);
     EXPECT_EQ(material->renderQueue(), 5000);
     EXPECT_EQ(TakeErrors().size(), 1u);
+    material->SetRenderQueue(5001);
+    EXPECT_EQ(material->renderQueue(), 5001) << "a queue above the shaders' range still sorts last";
+    EXPECT_TRUE(TakeErrors().empty());
+    material->SetRenderQueue(5000);
 
     // A copy starts equal and then lives on its own.
     Ref<Material> copy = Object::New<Material>(material);

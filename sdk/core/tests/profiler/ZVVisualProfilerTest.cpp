@@ -8,7 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
+#include "foundation/tests/support/LogCapture.h"
 
 namespace dirudu {
 namespace {
@@ -99,6 +102,22 @@ TEST_F(ZVVisualProfilerTest, OneInstanceLivesAndSwitchTurnsItsObjectOnAndOff) {
     EXPECT_FALSE(profiler->sceneObject()->activeSelf());
     profiler->Switch(true);
     EXPECT_TRUE(profiler->sceneObject()->activeSelf());
+}
+
+TEST_F(ZVVisualProfilerTest, TheUsedMemoryBarDrawsOverThePeakBarAndTheLimitBar) {
+    testing::LogCapture log;
+    ASSERT_TRUE(ZVVisualProfiler::Instance());
+    Host.RunFrames(1);
+    const auto queue = [](const char* name) {
+        for (const engine::Ref<engine::MeshRenderer>& renderer : engine::Object::FindObjectsOfType<engine::MeshRenderer>(true))
+            if (renderer->sceneObject()->name() == name) return renderer->sharedMaterial()->renderQueue();
+        return -100;
+    };
+    EXPECT_EQ(queue("VisualProfiler"), 4998) << "the window's background";
+    EXPECT_EQ(queue("LimitBar"), 4999);
+    EXPECT_EQ(queue("PeakBar"), 5000);
+    EXPECT_EQ(queue("UsedBar"), 5001) << "the used part of the memory is drawn over the peak";
+    EXPECT_EQ(log.CountStartingWith(engine::LogType::Error, "Material: render queue"), 0);
 }
 
 }  // namespace

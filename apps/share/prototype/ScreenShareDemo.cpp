@@ -174,7 +174,10 @@ void ScreenShareDemo::RequestSignedKey(vendor::RtcClientRole role) {
     if (m_KeyRequested) return;
     m_KeyRequested = true;
     engine::Ref<ScreenShareDemo> self(this);
-    AccountManager::Instance().GetTokenAync([self, role](bool ok, std::string accessToken) {
+    AccountManager& accounts = AccountManager::Instance();
+    // Run on its own, the prototype has no service module that starts the account manager.
+    if (accounts.accountState() == AccountState::None) accounts.Init();
+    accounts.GetTokenAync([self, role](bool ok, std::string accessToken) {
         if (!self) return;
         if (!ok || accessToken.empty()) {
             self->m_KeyRequested = false;

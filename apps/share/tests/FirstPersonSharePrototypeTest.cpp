@@ -234,7 +234,6 @@ protected:
     void SetUp() override {
         ShareServicesFixture::SetUp();
         AgoraEngine::SetRelay("127.0.0.1", m_Vendor.RtcPort());
-        AccountManager::Instance().Init();
         std::filesystem::remove(engine::Application::persistentDataPath() + "/" + ScreenShareDemo::CONFIG_FILE);
     }
     void TearDown() override {
@@ -263,7 +262,8 @@ TEST_F(FirstPersonSharePrototypeServicesTest, WithoutAKeyTheServicesSignOneForTh
     for (const Case& c : cases) {
         SetRow(SharedSettings::k_Auth0UserId, c.userId);
         ASSERT_TRUE(Until([&] { return SharedSettings::Auth0UserId() == c.userId; })) << c.name;
-        AccountManager::Instance().OnUserChanged();
+        // The first join starts the account manager itself; later ones follow the change of account.
+        if (AccountManager::Instance().accountState() != AccountState::None) AccountManager::Instance().OnUserChanged();
         const std::int64_t before = Now();
         m_Demo = engine::SceneObject::Create("ScreenShareDemo")->AddComponent<ScreenShareDemo>();
         m_Demo->APP_ID = sharetest::kSoundAppId;

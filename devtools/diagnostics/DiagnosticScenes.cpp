@@ -101,7 +101,9 @@ void BuildRaycastPolygonDemo() {
 }
 
 // The share prototype with its button panel on a canvas 1.5 m ahead: share, join, quit and the
-// resolution, and the status. Its key is the one in "agora_config.txt" of the persistent folder.
+// resolution, and the status. Its key is the one in "agora_config.txt" of the persistent folder,
+// else one the loopback services sign for the signed-in account. Channel names the sign-in server
+// signs for are ten letters.
 void BuildScreenShareDemo() {
     engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Create("ShareCanvas");
     canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({600, 500});
@@ -112,7 +114,7 @@ void BuildScreenShareDemo() {
     debugview::Panel("Background", canvas->transform(), {0, 0}, {600, 500}, engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
     engine::Ref<ScreenShareDemo> demo = canvas->AddComponent<ScreenShareDemo>();
     demo->APP_ID = SharedSettings::AgoraAppId();
-    demo->CHANNEL_NAME = "fps-share";
+    demo->CHANNEL_NAME = "fpssharing";
     engine::Ref<FPSShareEntry> entry = canvas->AddComponent<FPSShareEntry>();
     entry->mTxt = debugview::Label("Status", canvas->transform(), {0, 120}, {560, 200}, 28, "");
     entry->mShareBtn = debugview::TextButton("Share", canvas->transform(), {-140, -100}, {240, 70}, "Share", 28);

@@ -7,6 +7,7 @@
 
 #include "android/web/WebApplication2D.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/engine/AgoraServer.h"
 #include "apps/share/prototype/PermissionHelper.h"
 #include "apps/share/ui/UserShareView.h"
 #include "engine/app/Application.h"
@@ -22,6 +23,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/RawImage.h"
 #include "foundation/text/StringUtility.h"
+#include "framework/account/AccountManager.h"
+#include "framework/settings/SharedSettings.h"
 #include "home/shell/WidgetManager.h"
 #include "vendor/rtc/VideoSurface.h"
 
@@ -150,12 +153,51 @@ std::string ScreenShareDemo::LoadConfigData() {
 
 void ScreenShareDemo::JoinChannel(vendor::RtcClientRole role) {
     if (!mRtcEngine || mInRoom) return;
-    mRtcEngine->SetClientRole(role);
     std::string key = LoadConfigData();
     if (key.empty()) key = TOKEN;
-    const int ret = mRtcEngine->JoinChannelWithUserAccount(key, CHANNEL_NAME, USER_ACCOUNT);
+    if (key.empty()) {
+        RequestSignedKey(role);
+        return;
+    }
+    Join(key, USER_ACCOUNT, role);
+}
+
+void ScreenShareDemo::Join(const std::string& key, const std::string& account, vendor::RtcClientRole role) {
+    mRtcEngine->SetClientRole(role);
+    const int ret = mRtcEngine->JoinChannelWithUserAccount(key, CHANNEL_NAME, account);
     engine::Debug::Log(StringUtility::Format("JoinChannel ret: {0}, {1}", ret, RoleName(role)));
     engine::Debug::LogError(CHANNEL_NAME);
+}
+
+void ScreenShareDemo::RequestSignedKey(vendor::RtcClientRole role) {
+    // One request at a time: a second press while it runs would join twice.
+    if (m_KeyRequested) return;
+    m_KeyRequested = true;
+    engine::Ref<ScreenShareDemo> self(this);
+    AccountManager& accounts = AccountManager::Instance();
+    // Run on its own, the prototype has no service module that starts the account manager.
+    if (accounts.accountState() == AccountState::None) accounts.Init();
+    accounts.GetTokenAync([self, role](bool ok, std::string accessToken) {
+        if (!self) return;
+        if (!ok || accessToken.empty()) {
+            self->m_KeyRequested = false;
+            self->logger->UpdateLog("No key: agora_config.txt is missing and no account is signed in");
+            return;
+        }
+        // The services sign the key for the signed-in account, so the channel is joined as it.
+        const std::string account = SharedSettings::Auth0UserId();
+        AgoraServer::Instance().GetAgoraJoinChannelToken(
+            accessToken, self->CHANNEL_NAME, [self, role, account](const std::string& channel, const std::string& key) {
+                if (!self) return;
+                self->m_KeyRequested = false;
+                if (key.empty() || channel != self->CHANNEL_NAME) {
+                    self->logger->UpdateLog("No key: the services signed none for channel " + self->CHANNEL_NAME);
+                    return;
+                }
+                if (!self->mRtcEngine || self->mInRoom) return;
+                self->Join(key, account, role);
+            });
+    });
 }
 
 void ScreenShareDemo::LeaveChannel() {

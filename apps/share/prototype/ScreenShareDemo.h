@@ -44,6 +44,8 @@ public:
     static inline engine::Ref<ScreenShareDemo> instance;
 
     std::string APP_ID = "YOUR_APPID";
+    // The key when agora_config.txt has none; when empty too, the loopback services sign one for
+    // CHANNEL_NAME and the signed-in account, which the join then uses as its account.
     std::string TOKEN;
     std::string CHANNEL_NAME = "YOUR_CHANNEL_NAME";
     // The channel's user account: the relay gives the uid for it.
@@ -56,6 +58,7 @@ public:
     ScreenShareDemo();
     ~ScreenShareDemo() override;
 
+    // Joins with the key of agora_config.txt, else TOKEN, else one the services sign (asynchronously).
     void JoinChannel(vendor::RtcClientRole role);
     void LeaveChannel();
     Dimensions ChangeResolution();
@@ -84,6 +87,8 @@ public:
 
 private:
     void SetVideoEncoderConfiguration(int dim);
+    void Join(const std::string& key, const std::string& account, vendor::RtcClientRole role);
+    void RequestSignedKey(vendor::RtcClientRole role);
     void DropTextures();
     void DestroyRemoteViews();
     void PushFrame();
@@ -105,6 +110,7 @@ private:
     bool m_FirstFrame = false;
     vendor::RtcVideoEncoderConfiguration mEncoder;
     bool m_Quit = false;
+    bool m_KeyRequested = false;
 };
 
 }  // namespace dirudu

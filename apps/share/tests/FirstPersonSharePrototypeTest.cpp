@@ -16,6 +16,8 @@
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/prototype/FPSShareView.h"
 #include "apps/share/prototype/ScreenShareDemo.h"
+#include "apps/share/tests/ShareServicesFixture.h"
+#include "framework/account/AccountManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
@@ -222,6 +224,74 @@ TEST_F(FirstPersonSharePrototypeTest, TheButtonPanelFlipsOnlyOnASuccessfulRespon
     for (const auto& [result, inRoom] : {std::pair{false, false}, std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
         view->OnButtonResponse(result);
         EXPECT_EQ(view->InRoom(), inRoom) << result;
+    }
+}
+
+// Without agora_config.txt and a TOKEN, the key is one the shipped loopback services sign for the
+// channel and the signed-in account, got as the share feature gets its keys.
+class FirstPersonSharePrototypeServicesTest : public sharetest::ShareServicesFixture {
+protected:
+    void SetUp() override {
+        ShareServicesFixture::SetUp();
+        AgoraEngine::SetRelay("127.0.0.1", m_Vendor.RtcPort());
+        std::filesystem::remove(engine::Application::persistentDataPath() + "/" + ScreenShareDemo::CONFIG_FILE);
+    }
+    void TearDown() override {
+        if (m_Demo) engine::Object::DestroyImmediate(m_Demo->sceneObject());
+        ShareServicesFixture::TearDown();
+    }
+    static std::int64_t Now() {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+    engine::Ref<ScreenShareDemo> m_Demo;
+};
+
+TEST_F(FirstPersonSharePrototypeServicesTest, WithoutAKeyTheServicesSignOneForTheSignedInAccountAndItIsNeverLogged) {
+    struct Case {
+        const char* name;
+        const char* userId;   // the signed-in account; empty: none
+        const char* channel;  // the sign-in server signs for ten letters only
+        bool joins;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"nobody signed in", "", "fpssharing", false, "No key: agora_config.txt is missing and no account is signed in"},
+        {"signed in", "zv-10001", "fpssharing", true, "onJoinChannelSuccess channelName: fpssharing"},
+        {"a channel the server refuses", "zv-10001", "fps-share", false, "No key: the services signed none for channel fps-share"},
+    };
+    for (const Case& c : cases) {
+        SetRow(SharedSettings::k_Auth0UserId, c.userId);
+        ASSERT_TRUE(Until([&] { return SharedSettings::Auth0UserId() == c.userId; })) << c.name;
+        // The first join starts the account manager itself; later ones follow the change of account.
+        if (AccountManager::Instance().accountState() != AccountState::None) AccountManager::Instance().OnUserChanged();
+        const std::int64_t before = Now();
+        m_Demo = engine::SceneObject::Create("ScreenShareDemo")->AddComponent<ScreenShareDemo>();
+        m_Demo->APP_ID = sharetest::kSoundAppId;
+        m_Demo->CHANNEL_NAME = c.channel;
+        Host().RunFrames(1);
+        m_Demo->JoinChannel(vendor::RtcClientRole::Broadcaster);
+        m_Demo->JoinChannel(vendor::RtcClientRole::Broadcaster);  // a second press while the key is asked for
+        EXPECT_TRUE(Until([&] { return LinesWith(c.logged) > 0; })) << c.name;
+        EXPECT_EQ(m_Demo->InRoom(), c.joins) << c.name;
+        EXPECT_EQ(LinesWith("JoinChannel ret: 0, Broadcaster"), c.joins ? 1 : 0) << c.name << ": one join for two presses";
+        if (c.joins) {
+            EXPECT_EQ(m_Demo->ChannelName(), c.channel);
+            EXPECT_NE(m_Demo->Uid(), 0u);
+            // The relay admitted it as the account the key was signed for.
+            EXPECT_EQ(m_Vendor.Rtc().QueryChannel(sharetest::kSoundAppId, c.channel).Accounts,
+                      std::vector<std::string>{c.userId});
+            const std::int64_t after = Now();
+            for (std::int64_t at = before; at <= after + 1; ++at) {
+                const std::string key = m_Vendor.Signer().Sign(
+                    RtcRelay::TokenFields(sharetest::kSoundAppId, c.channel, c.userId), at + s_ChannelTokenSeconds);
+                EXPECT_EQ(LinesWith(key), 0) << c.name << ": the key stays out of the log";
+            }
+            m_Demo->LeaveChannel();
+            EXPECT_TRUE(Until([&] { return !m_Demo->InRoom(); })) << c.name;
+        }
+        engine::Object::DestroyImmediate(m_Demo->sceneObject());
+        m_Demo = nullptr;
+        Log().Clear();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "devtools/sdk_samples/input/ControllerSamples.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
+#include "devtools/sdk_samples/tracking/TargetModelDisplayCtrl.h"
 #include "devtools/sdk_samples/input/HandSamples.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -14,7 +16,10 @@
 #include "engine/render/Primitives.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "engine/render/Material.h"
 #include "sdk/core/ZVVirtualDisplayer.h"
@@ -169,6 +174,49 @@ TEST_F(InputSamplesTest, TheUserPanelWaitsForTheDisplayerAndGoesUnderItsCanvas) 
         engine::Object::DestroyImmediate(panel->sceneObject());
     }
     engine::Templates::Unregister("Tests/UserPanel");
+}
+
+// The phone's model controls find the scene's viewer: each colour button paints the model with
+// its own colour, the slider scales it, reset puts it and the slider back, show and hide the base.
+TEST_F(InputSamplesTest, ThePhoneModelControlsDriveTheScenesModelViewer) {
+    Ref<SceneObject> model = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
+    Ref<SceneObject> viewer = SceneObject::Create("Viewer");
+    viewer->SetActive(false);
+    Ref<TargetModelDisplayCtrl> ctrl = viewer->AddComponent<TargetModelDisplayCtrl>();
+    ctrl->modelTarget = model->transform();
+    ctrl->modelRenderer = model->GetComponent<engine::MeshRenderer>();
+    viewer->SetActive(true);
+    HandAndTrackableSampleScenes::RegisterTemplates();
+    Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    Ref<SceneObject> panel = engine::Templates::Instantiate(HandAndTrackableSampleScenes::ModelControlsPanel, canvas->transform());
+    ASSERT_TRUE(panel);
+    Ref<CustomVirtualControlerUI> ui = panel->GetComponent<CustomVirtualControlerUI>();
+    ASSERT_TRUE(ui);
+    Frames(1);
+    ASSERT_EQ(ui->modelCtrl(), ctrl);
+    ASSERT_EQ(ui->colorBtns.size(), 3u);
+    const auto colour = [&] { return ctrl->modelRenderer->material()->color(); };
+    for (size_t i : {size_t{1}, size_t{0}, size_t{2}}) {
+        SCOPED_TRACE(i);
+        ui->colorBtns[i]->onClick().Invoke();
+        EXPECT_EQ(colour(), ui->colorBtns[i]->image()->color());
+    }
+    EXPECT_NE(ui->colorBtns[0]->image()->color(), ui->colorBtns[1]->image()->color());
+    ui->scaleSlider->SetValue(1.0f);
+    EXPECT_NEAR(model->transform()->localScale().x, 3.0f, 1e-4f);
+    model->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 40, 0));
+    ui->resetBtn->onClick().Invoke();
+    EXPECT_NEAR(model->transform()->localScale().x, 1.0f, 1e-4f);
+    EXPECT_EQ(colour(), engine::Color::white);
+    EXPECT_EQ(ui->scaleSlider->value(), 0.0f);
+    EXPECT_NEAR(engine::Quaternion::Angle(model->transform()->localRotation(), engine::Quaternion::identity), 0.0f, 1e-3f);
+    ui->hideBtn->onClick().Invoke();
+    EXPECT_FALSE(ui->baseControllerPanel->activeSelf());
+    ui->showBtn->onClick().Invoke();
+    EXPECT_TRUE(ui->baseControllerPanel->activeSelf());
+    ui->OnColorButtonClick(3);  // past the buttons: nothing
+    EXPECT_EQ(colour(), engine::Color::white);
 }
 
 TEST_F(InputSamplesTest, TheInfoPanelListsItsLabelsInOrderAndFollowsTheHead) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "devtools/sdk_samples/tracking/TargetModelDisplayCtrl.h"
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -11,7 +12,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/ZVVirtualDisplayer.h"
@@ -174,6 +178,54 @@ engine::Routine UserDefinePanel::RigistUserDefinePanel() {
     while (!(displayer = engine::Object::FindObjectOfType<ZVVirtualDisplayer>(true))) co_await engine::EndOfFrame{};
     if (engine::Ref<engine::Canvas> canvas = displayer->GetComponentInChildren<engine::Canvas>(true))
         engine::Templates::Instantiate(m_UserDefinePanel, canvas->transform());
+}
+
+// ------------------------------------------------------------------ the phone's model controls
+
+void CustomVirtualControlerUI::Start() { Init(); }
+
+void CustomVirtualControlerUI::Init() {
+    m_ModelCtrl = engine::Object::FindObjectOfType<TargetModelDisplayCtrl>();
+    engine::Ref<CustomVirtualControlerUI> self(this);
+    for (size_t i = 0; i < colorBtns.size(); ++i)
+        if (colorBtns[i])
+            colorBtns[i]->onClick().AddListener([self, index = static_cast<int>(i)] {
+                if (self) self->OnColorButtonClick(index);
+            });
+    if (showBtn)
+        showBtn->onClick().AddListener([self] {
+            if (self) self->SetBaseControllerEnabled(true);
+        });
+    if (hideBtn)
+        hideBtn->onClick().AddListener([self] {
+            if (self) self->SetBaseControllerEnabled(false);
+        });
+    if (resetBtn)
+        resetBtn->onClick().AddListener([self] {
+            if (self) self->OnResetButtonClick();
+        });
+    if (scaleSlider)
+        scaleSlider->onValueChanged().AddListener([self](float val) {
+            if (self) self->OnScaleSliderValueChanged(val);
+        });
+}
+
+void CustomVirtualControlerUI::OnColorButtonClick(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= colorBtns.size() || !colorBtns[index] || !m_ModelCtrl) return;
+    if (engine::Ref<engine::Image> image = colorBtns[index]->image()) m_ModelCtrl->ChangeModelColor(image->color());
+}
+
+void CustomVirtualControlerUI::OnScaleSliderValueChanged(float val) {
+    if (m_ModelCtrl) m_ModelCtrl->ChangeModelScale(val);
+}
+
+void CustomVirtualControlerUI::OnResetButtonClick() {
+    if (m_ModelCtrl) m_ModelCtrl->ResetModel();
+    if (scaleSlider) scaleSlider->SetValue(0.0f);
+}
+
+void CustomVirtualControlerUI::SetBaseControllerEnabled(bool isEnabled) {
+    if (baseControllerPanel) baseControllerPanel->SetActive(isEnabled);
 }
 
 }  // namespace dirudu

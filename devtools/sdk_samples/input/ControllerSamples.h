@@ -11,12 +11,17 @@
 #include "sdk/input/ControllerHandEnum.h"
 
 namespace engine {
+class Button;
 class MeshRenderer;
+class SceneObject;
+class Slider;
 class Text;
 class Transform;
 }  // namespace engine
 
 namespace dirudu {
+
+class TargetModelDisplayCtrl;
 
 // A head-locked panel with everything the input reports about the controller of the shown hand,
 // and a log of its last presses (at most m_MaxLine lines). With two controllers the hand whose
@@ -85,6 +90,31 @@ public:
 
 private:
     engine::Routine RigistUserDefinePanel();
+};
+
+// The phone screen's controls of the scene's model viewer: each colour button paints the model
+// with its own image's colour, the slider scales it, reset puts it back and the slider to 0, and
+// show and hide bring the base controller panel up and down.
+class CustomVirtualControlerUI : public engine::Behaviour {
+public:
+    engine::Ref<engine::Button> showBtn;
+    engine::Ref<engine::Button> hideBtn;
+    engine::Ref<engine::SceneObject> baseControllerPanel;
+    std::vector<engine::Ref<engine::Button>> colorBtns;
+    engine::Ref<engine::Button> resetBtn;
+    engine::Ref<engine::Slider> scaleSlider;
+
+    void Start() override;
+    void Init();
+    void OnColorButtonClick(int index);
+    void OnScaleSliderValueChanged(float val);
+    void OnResetButtonClick();
+    void SetBaseControllerEnabled(bool isEnabled);
+
+    const engine::Ref<TargetModelDisplayCtrl>& modelCtrl() const { return m_ModelCtrl; }
+
+private:
+    engine::Ref<TargetModelDisplayCtrl> m_ModelCtrl;
 };
 
 // The texts of the SDK's API page; it has no behaviour.

@@ -8,6 +8,7 @@
 #include "devtools/sdk_samples/pens/Pens.h"
 #include "devtools/sdk_samples/planes/ImageSamples.h"
 #include "devtools/sdk_samples/planes/PlaneSamples.h"
+#include "devtools/sdk_samples/tracking/SamplePanels.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -348,6 +349,28 @@ void HandAndTrackableSampleScenes::RegisterTemplates() {
     engine::Templates::Register(UserPanel, [] {
         Ref<engine::Image> panel = notices::Panel("UserDefinePanel", {}, Vector2(0, 0), Vector2(600, 160), Color(0.1f, 0.3f, 0.5f, 0.9f));
         notices::Label("Title", panel->transform(), Vector2(0, 0), Vector2(600, 160), 40, "User defined panel");
+        return panel->sceneObject();
+    });
+    engine::Templates::Register(ModelControlsPanel, [] {
+        Ref<engine::Image> panel = notices::Panel("ModelControlsPanel", {}, Vector2(0, 250), Vector2(900, 330), Color(0.1f, 0.3f, 0.5f, 0.9f));
+        Ref<CustomVirtualControlerUI> ui = panel->sceneObject()->AddComponent<CustomVirtualControlerUI>();
+        ui->showBtn = notices::TextButton("Show", panel->transform(), Vector2(-120, 110), Vector2(220, 80), "Show");
+        ui->hideBtn = notices::TextButton("Hide", panel->transform(), Vector2(120, 110), Vector2(220, 80), "Hide");
+        Ref<SceneObject> base =
+            notices::Panel("BaseControllerPanel", panel->transform(), Vector2(0, -40), Vector2(900, 250), Color(0, 0, 0, 0))->sceneObject();
+        ui->baseControllerPanel = base;
+        const Color colours[] = {Color(0.9f, 0.2f, 0.2f, 1), Color(0.2f, 0.8f, 0.3f, 1), Color(0.25f, 0.4f, 1.0f, 1)};
+        float x = -330.0f;
+        for (const Color& colour : colours) {
+            Ref<engine::Button> button = notices::TextButton("Colour", base->transform(), Vector2(x, 10), Vector2(200, 80), "");
+            // The tint would paint over the colour the model takes.
+            button->SetTransition(engine::Selectable::Transition::None);
+            button->GetComponent<engine::Image>()->SetColor(colour);
+            ui->colorBtns.push_back(button);
+            x += 220.0f;
+        }
+        ui->resetBtn = notices::TextButton("Reset", base->transform(), Vector2(x, 10), Vector2(200, 80), "Reset");
+        ui->scaleSlider = SamplePanels::Slider(base, "Scale", Vector2(0, -80), 0.0f, 1.0f);
         return panel->sceneObject();
     });
     engine::Templates::Register(HandJoint, [] {

@@ -24,6 +24,8 @@ public:
     static constexpr const char* MarkerScene = "MarkerDetection";
 
     static constexpr const char* UserPanel = "SdkSamples/Input/UserDefinePanel";
+    // The phone screen's controls of the tracking samples' model viewer.
+    static constexpr const char* ModelControlsPanel = "SdkSamples/Input/ModelControlsPanel";
     static constexpr const char* HandJoint = "SdkSamples/Input/HandJoint";
     static constexpr const char* PenLine = "SdkSamples/Pens/Line";
     static constexpr const char* DetectedPlane = "SdkSamples/Planes/DetectedPlane";

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "devtools/sdk_samples/input/ControllerSamples.h"
+#include "devtools/sdk_samples/input/HandAndTrackableSampleScenes.h"
 #include "devtools/sdk_samples/tracking/AutoRotate.h"
 #include "devtools/sdk_samples/tracking/CameraResetController.h"
 #include "devtools/sdk_samples/tracking/ChangeModeController.h"
@@ -114,6 +116,8 @@ void BuildHeadFollow() {
     Ref<TargetModelDisplayCtrl> ctrl = viewer->AddComponent<TargetModelDisplayCtrl>();
     ctrl->modelTarget = model->transform();
     ctrl->modelRenderer = capsule->GetComponent<engine::MeshRenderer>();
+    // The phone's controller screen gets the viewer's controls too.
+    viewer->AddComponent<UserDefinePanel>()->m_UserDefinePanel = HandAndTrackableSampleScenes::ModelControlsPanel;
     viewer->SetActive(true);
 
     Ref<SceneObject> canvas = SamplePanels::Canvas("ModelPanel", Vector3(0.6f, 0.4f, 2.0f), Vector2(900, 300));

@@ -13,6 +13,7 @@
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/ui/ShareInputUI.h"
+#include "apps/share/ui/ShareOverNotice.h"
 #include "apps/share/ui/ShareParent.h"
 #include "apps/share/ui/ShareTemplates.h"
 #include "apps/share/ui/ShareWebViewBars.h"
@@ -23,16 +24,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Templates.h"
 #include "foundation/logging/ZVLogger.h"
-#include "foundation/timing/DelayActionManager.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/events/EventCenter.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
-#include "framework/uikit/LocalizedText.h"
 #include "framework/utilities/CacheTransform.h"
-#include "home/dialogs/DialogContainer.h"
-#include "home/dialogs/MediaPlayDialog_Common.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
@@ -242,22 +239,7 @@ void ScreenShareWebMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, boo
     ZVDebugger::Info("[share] the owner left the channel: share_channel_over");
     CloseWebMovableWidget();
     share->LeaveChannel(nullptr);
-    auto id = std::make_shared<int>(0);
-    const engine::Ref<MediaPlayDialog_Common> dialog =
-        MediaPlayDialog_Common::Builder()
-            .SetTextContent(LocalizedText::GetText("share_channel_over"), LocalizedText::GetText("common_confirm"), std::string(), false)
-            .SetOnConfirm([id] {
-                if (const engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->CloseDialog(*id);
-            })
-            .Create();
-    if (!dialog) return;
-    *id = m_OverDialogId = dialog->id;
-    if (const engine::Ref<DelayActionManager> timers = DelayActionManager::Instance())
-        timers->AddDelayEvent(
-            [id] {
-                if (const engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->CloseDialog(*id);
-            },
-            kOverNoticeSeconds);
+    if (const int id = ShareOverNotice::Show(kOverNoticeSeconds)) m_OverDialogId = id;
 }
 
 void ScreenShareWebMediator::SendWebViewUrl(const std::string& userId) {

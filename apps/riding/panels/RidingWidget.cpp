@@ -32,12 +32,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/logging/ZVLogger.h"
-#include "foundation/textures/ResourcesLoad.h"
 #include "framework/account/AccountManager.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/modules/FacadeRefer.h"
@@ -208,21 +206,8 @@ void RidingWidget::UpdateRegion() {
     }
     if (m_CityText) m_CityText->SetText(m_BicycleItemData->resourceConfigName);
     if (m_CountryText) m_CountryText->SetText(m_BicycleItemData->country);
-    for (const engine::Ref<TerrainItem>& item : m_TerrainItemArray)
-        if (item) item->Close();
-    if (m_OnlyOneTerrainItem) m_OnlyOneTerrainItem->Close();
-    const std::vector<std::string> tags = m_BicycleItemData->configTags.value_or(std::vector<std::string>());
-    const auto picture = [](const std::string& tag) {
-        return ResourcesLoad::Instance().LoadAsset<engine::Texture2D>(ResourcesLoad::TerrainLoadFolder + tag);
-    };
-    if (tags.size() == 1) {
-        if (engine::Ref<engine::Texture2D> texture = picture(tags[0]); texture && m_OnlyOneTerrainItem) m_OnlyOneTerrainItem->Show(texture);
-    } else {
-        std::size_t used = 0;
-        for (std::size_t j = 0; j < m_TerrainItemArray.size() && j < tags.size(); ++j)
-            if (engine::Ref<engine::Texture2D> texture = picture(tags[j]); texture && m_TerrainItemArray[used])
-                m_TerrainItemArray[used++]->Show(texture);
-    }
+    TerrainItem::ShowRow(m_TerrainItemArray, m_OnlyOneTerrainItem,
+                         m_BicycleItemData->configTags.value_or(std::vector<std::string>()));
     if (m_ProgressImg) m_ProgressImg->SetFillAmount(0.0f);
 }
 

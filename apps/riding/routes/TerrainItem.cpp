@@ -1,7 +1,9 @@
 #include "apps/riding/routes/TerrainItem.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
+#include "foundation/textures/ResourcesLoad.h"
 
 namespace dirudu {
 
@@ -12,5 +14,22 @@ void TerrainItem::Show(const engine::Ref<engine::Texture>& texture) {
 }
 
 void TerrainItem::Close() { sceneObject()->SetActive(false); }
+
+void TerrainItem::ShowRow(const std::vector<engine::Ref<TerrainItem>>& row, const engine::Ref<TerrainItem>& onlyOne,
+                          const std::vector<std::string>& tags) {
+    for (const engine::Ref<TerrainItem>& item : row)
+        if (item) item->Close();
+    if (onlyOne) onlyOne->Close();
+    const auto picture = [](const std::string& tag) {
+        return ResourcesLoad::Instance().LoadAsset<engine::Texture2D>(ResourcesLoad::TerrainLoadFolder + tag);
+    };
+    if (tags.size() == 1) {
+        if (engine::Ref<engine::Texture2D> texture = picture(tags[0]); texture && onlyOne) onlyOne->Show(texture);
+        return;
+    }
+    std::size_t used = 0;
+    for (std::size_t j = 0; j < row.size() && j < tags.size(); ++j)
+        if (engine::Ref<engine::Texture2D> texture = picture(tags[j]); texture && row[used]) row[used++]->Show(texture);
+}
 
 }  // namespace dirudu

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -17,6 +20,11 @@ public:
 
     void Show(const engine::Ref<engine::Texture>& texture);
     void Close();
+
+    // The ride panels' terrain row: every item closed, then a single tag shown on its own item and
+    // several on the row in order, skipping tags whose picture is missing.
+    static void ShowRow(const std::vector<engine::Ref<TerrainItem>>& row, const engine::Ref<TerrainItem>& onlyOne,
+                        const std::vector<std::string>& tags);
 };
 
 }  // namespace dirudu

@@ -11,6 +11,7 @@
 #include "apps/share/signals/ShareIMSDK.h"
 #include "apps/share/ui/ScreenShareProxy.h"
 #include "apps/share/ui/ShareInputUI.h"
+#include "apps/share/ui/ShareOverNotice.h"
 #include "apps/share/ui/ShareParent.h"
 #include "apps/share/ui/ShareTemplates.h"
 #include "engine/core/Object.h"
@@ -19,13 +20,9 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/logging/ZVLogger.h"
-#include "foundation/timing/DelayActionManager.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/IWrapAppInfoSource.h"
 #include "framework/modules/FacadeRefer.h"
-#include "framework/uikit/LocalizedText.h"
-#include "home/dialogs/DialogContainer.h"
-#include "home/dialogs/MediaPlayDialog_Common.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
@@ -148,22 +145,7 @@ void ShareBicycleMediator::OnChangeUserLeaveEventHandle(std::uint32_t uid, bool 
     SwitchColliderState(false);
     StopCycling();
     share->LeaveChannel(nullptr);
-    auto id = std::make_shared<int>(0);
-    const engine::Ref<MediaPlayDialog_Common> dialog =
-        MediaPlayDialog_Common::Builder()
-            .SetTextContent(LocalizedText::GetText("share_channel_over"), LocalizedText::GetText("common_confirm"), std::string(), false)
-            .SetOnConfirm([id] {
-                if (const engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->CloseDialog(*id);
-            })
-            .Create();
-    if (!dialog) return;
-    *id = m_OverDialogId = dialog->id;
-    if (const engine::Ref<DelayActionManager> timers = DelayActionManager::Instance())
-        timers->AddDelayEvent(
-            [id] {
-                if (const engine::Ref<DialogContainer> container = DialogContainer::Instance()) container->CloseDialog(*id);
-            },
-            kOverNoticeSeconds);
+    if (const int id = ShareOverNotice::Show(kOverNoticeSeconds)) m_OverDialogId = id;
 }
 
 void ShareBicycleMediator::SendBicycleItemData(const std::string& userId) {

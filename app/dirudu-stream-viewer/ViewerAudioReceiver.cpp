@@ -1,7 +1,5 @@
 #include "app/dirudu-stream-viewer/ViewerAudioReceiver.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -83,20 +81,12 @@ bool ViewerAudioReceiver::Start(std::string& error) {
         error = "no sound port";
         return false;
     }
-    m_SdpFile = std::filesystem::temp_directory_path() /
-                ("dirudu-stream-viewer-" + std::to_string(::getpid()) + "-" + std::to_string(m_Port) + ".sdp");
-    {
-        std::ofstream sdp(m_SdpFile, std::ios::trunc);
-        sdp << "v=0\r\no=- 0 0 IN IP4 " << m_Options.host << "\r\ns=Dirudu\r\nc=IN IP4 " << m_Options.host
-            // The glasses' RTP muxer numbers a dynamic sound payload 97.
-            << "\r\nt=0 0\r\nm=audio " << m_Port << " RTP/AVP 97\r\na=rtpmap:97 MPEG4-GENERIC/" << SampleRate << "/1\r\n"
-            << "a=fmtp:97 profile-level-id=1;mode=AAC-hbr;sizelength=13;indexlength=3;indexdeltalength=3;config="
-            << AacConfig(SampleRate) << "\r\n";
-        if (!sdp) {
-            error = "can not write " + m_SdpFile.string();
-            return false;
-        }
-    }
+    // The glasses' RTP muxer numbers a dynamic sound payload 97.
+    const std::string attributes =
+        "a=rtpmap:97 MPEG4-GENERIC/" + std::to_string(SampleRate) + "/1\r\n" +
+        "a=fmtp:97 profile-level-id=1;mode=AAC-hbr;sizelength=13;indexlength=3;indexdeltalength=3;config=" +
+        AacConfig(SampleRate) + "\r\n";
+    if (!m_SdpFile.Write(m_Options.host, m_Port, "audio", 97, attributes, error)) return false;
     m_Stopping = false;
     m_Thread = std::thread([this] { Run(); });
     return true;
@@ -105,11 +95,7 @@ bool ViewerAudioReceiver::Start(std::string& error) {
 void ViewerAudioReceiver::Stop() {
     m_Stopping = true;
     if (m_Thread.joinable()) m_Thread.join();
-    if (!m_SdpFile.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(m_SdpFile, ignored);
-        m_SdpFile.clear();
-    }
+    m_SdpFile.Remove();
 }
 
 float ViewerAudioReceiver::Peak() const {
@@ -146,7 +132,7 @@ bool ViewerAudioReceiver::ReceiveOnce() {
     av_dict_set(&options, "protocol_whitelist", "file,udp,rtp", 0);
     av_dict_set(&options, "reorder_queue_size", "64", 0);
     const AVInputFormat* sdpFormat = av_find_input_format("sdp");
-    int result = avformat_open_input(&d.Input, m_SdpFile.c_str(), sdpFormat, &options);
+    int result = avformat_open_input(&d.Input, m_SdpFile.path().c_str(), sdpFormat, &options);
     av_dict_free(&options);
     if (result < 0) return m_Stopping || log("open the RTP input: " + AvError(result));
     if (d.Input->nb_streams < 1) return log("the SDP holds no sound");

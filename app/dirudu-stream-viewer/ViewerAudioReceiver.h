@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dirudu-stream-viewer/RtpSdpFile.h"
 #include "app/dirudu-stream-viewer/StreamViewerOptions.h"
 
 namespace dirudu {
@@ -46,7 +47,7 @@ private:
 
     StreamViewerOptions m_Options;
     int m_Port = 0;
-    std::filesystem::path m_SdpFile;
+    RtpSdpFile m_SdpFile;
     std::atomic<bool> m_Stopping{false};
     std::atomic<std::int64_t> m_Samples{0};
     std::thread m_Thread;

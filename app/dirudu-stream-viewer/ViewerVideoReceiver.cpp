@@ -1,7 +1,5 @@
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -105,18 +103,9 @@ bool ViewerVideoReceiver::Start(std::string& error) {
             return false;
         }
     }
-    m_SdpFile = std::filesystem::temp_directory_path() /
-                ("dirudu-stream-viewer-" + std::to_string(::getpid()) + "-" + std::to_string(m_Port) + ".sdp");
-    {
-        std::ofstream sdp(m_SdpFile, std::ios::trunc);
-        sdp << "v=0\r\no=- 0 0 IN IP4 " << m_Options.host << "\r\ns=Dirudu\r\nc=IN IP4 " << m_Options.host
-            << "\r\nt=0 0\r\nm=video " << m_Port << " RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\n"
-            << "a=fmtp:96 packetization-mode=1\r\n";
-        if (!sdp) {
-            error = "can not write " + m_SdpFile.string();
-            return false;
-        }
-    }
+    if (!m_SdpFile.Write(m_Options.host, m_Port, "video", 96, "a=rtpmap:96 H264/90000\r\na=fmtp:96 packetization-mode=1\r\n",
+                         error))
+        return false;
     m_Stopping = false;
     m_Thread = std::thread([this] { Run(); });
     return true;
@@ -125,11 +114,7 @@ bool ViewerVideoReceiver::Start(std::string& error) {
 void ViewerVideoReceiver::Stop() {
     m_Stopping = true;
     if (m_Thread.joinable()) m_Thread.join();
-    if (!m_SdpFile.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(m_SdpFile, ignored);
-        m_SdpFile.clear();
-    }
+    m_SdpFile.Remove();
 }
 
 bool ViewerVideoReceiver::LatestFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
@@ -170,7 +155,7 @@ bool ViewerVideoReceiver::ReceiveOnce() {
     av_dict_set(&options, "reorder_queue_size", "64", 0);
     av_dict_set(&options, "buffer_size", "4194304", 0);
     const AVInputFormat* sdpFormat = av_find_input_format("sdp");
-    int result = avformat_open_input(&d.Input, m_SdpFile.c_str(), sdpFormat, &options);
+    int result = avformat_open_input(&d.Input, m_SdpFile.path().c_str(), sdpFormat, &options);
     av_dict_free(&options);
     if (result < 0) return m_Stopping || log("open the RTP input: " + AvError(result));
     // Waits for the first key frame's parameter sets, which the MP4 needs.

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dirudu-stream-viewer/RtpSdpFile.h"
 #include "app/dirudu-stream-viewer/StreamViewerOptions.h"
 
 namespace dirudu {
@@ -45,7 +46,7 @@ private:
 
     StreamViewerOptions m_Options;
     int m_Port = 0;
-    std::filesystem::path m_SdpFile;
+    RtpSdpFile m_SdpFile;
     std::atomic<bool> m_Stopping{false};
     std::atomic<int> m_Frames{0};
     std::thread m_Thread;

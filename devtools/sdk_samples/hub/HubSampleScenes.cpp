@@ -89,7 +89,9 @@ void SceneButton(const Ref<engine::Transform>& parent, const std::string& scene,
 template <class Menu>
 void SceneMenu(const char* name, const Vector3& position, const std::vector<std::string>& scenes) {
     const Vector2 size(460, 110 + 70 * static_cast<float>(scenes.size()));
-    Ref<SceneObject> canvas = PanelCanvas(name, position, size);
+    Ref<SceneObject> canvas = notices::WorldCanvas(name, {}, size);
+    canvas->AddComponent<CanvasRaycastTarget>();
+    canvas->transform()->SetPosition(position);
     Ref<Menu> menu = canvas->AddComponent<Menu>();
     const float top = size.y / 2;
     Ref<engine::Image> toggle = notices::Panel(SceneButtonMenu::InvisibleButton, canvas->transform(), Vector2(0, top - 40),
@@ -98,6 +100,8 @@ void SceneMenu(const char* name, const Vector3& position, const std::vector<std:
     toggle->sceneObject()->AddComponent<UserDefineButton>();
     Ref<SceneObject> buttons = SceneObject::Create("Buttons", canvas->transform());
     buttons->AddComponent<engine::RectTransform>();
+    // The list's backing shows and hides with its buttons: a closed menu is its toggle alone.
+    notices::Panel("Background", buttons->transform(), Vector2(0, -37.5f), Vector2(size.x, size.y - 75), kPanel);
     float y = top - 110;
     for (const std::string& scene : scenes) {
         SceneButton(buttons->transform(), scene, Vector2(0, y));

@@ -8,6 +8,7 @@
 #include "apps/photos/photo/example/PhotoListView.h"
 #include "apps/riding/behaviours/TestLoad.h"
 #include "devtools/diagnostics/DiagnosticScenes.h"
+#include "devtools/diagnostics/LoadAssetsScript.h"
 #include "devtools/sdk_samples/hub/HubSampleScenes.h"
 #include "devtools/sdk_samples/SdkSampleScenes.h"
 #include "devtools/sdk_samples/display/DisplaySampleScenes.h"
@@ -95,6 +96,8 @@ void StandaloneScenes::Register() {
             build();
         });
     }
+    // What the asset-loading diagnostic's bundles name: its cube's template and the scene "Light".
+    LoadAssetsScript::RegisterBundleContent();
 }
 
 }  // namespace dirudu

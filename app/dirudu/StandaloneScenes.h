@@ -12,7 +12,8 @@ class StandaloneScenes {
 public:
     static const std::vector<std::string>& Names();
     static bool Exists(const std::string& name);
-    // Adds the scenes after the start-up's two. Needs the running host.
+    // Adds the scenes after the start-up's two, and what the diagnostics' bundles name (their
+    // scenes and templates). Needs the running host.
     static void Register();
 };
 

@@ -9,6 +9,7 @@
 #include "devtools/diagnostics/ControllXYZTest.h"
 #include "devtools/diagnostics/DataPersistenceExample.h"
 #include "devtools/diagnostics/JsonDiagnostics.h"
+#include "devtools/diagnostics/LoadAssetsScript.h"
 #include "devtools/diagnostics/RaycastPolygonDemo.h"
 #include "devtools/diagnostics/ServiceTest.h"
 #include "devtools/diagnostics/TempInput.h"
@@ -180,6 +181,28 @@ void BuildControllXYZTest() {
     };
 }
 
+// The picture the loads show in, above a button for each load (laser).
+void BuildLoadAssetsScript() {
+    engine::Ref<engine::SceneObject> canvas = DiagnosticCanvas("LoadAssetsCanvas");
+    engine::Ref<LoadAssetsScript> script = canvas->AddComponent<LoadAssetsScript>();
+    script->Image = debugview::Panel("Image", canvas->transform(), {0, 130}, {256, 256}, engine::Color(1, 1, 1, 1));
+    const std::pair<const char*, std::function<void(LoadAssetsScript&)>> operations[] = {
+        {"LoadCube", [](LoadAssetsScript& s) { s.LoadCube(); }},
+        {"LoadLight", [](LoadAssetsScript& s) { s.LoadLight(); }},
+        {"LoadSpriteAtlas", [](LoadAssetsScript& s) { s.LoadSpriteAtlas(); }},
+        {"CoLoadSpriteAtlas", [](LoadAssetsScript& s) { s.StartCoroutine(s.CoLoadSpriteAtlas()); }},
+    };
+    float x = -285.0f;
+    for (const auto& [name, operation] : operations) {
+        engine::Ref<engine::Button> button =
+            debugview::TextButton(name, canvas->transform(), {x, -150}, {180, 70}, name, 19);
+        button->onClick().AddListener([script, operation = operation] {
+            if (script) operation(*script);
+        });
+        x += 190.0f;
+    }
+}
+
 }  // namespace
 
 const std::vector<DiagnosticScenes::Scene>& DiagnosticScenes::Scenes() {
@@ -200,6 +223,7 @@ const std::vector<DiagnosticScenes::Scene>& DiagnosticScenes::Scenes() {
             {INPUT_FIELD_SCENE, [] { BuildTestInputField(); }},
             {MASK_SCENE, [] { BuildTestMask(); }},
             {XYZ_SCENE, [] { BuildControllXYZTest(); }},
+            {LoadAssetsScript::SCENE_NAME, [] { BuildLoadAssetsScript(); }},
         };
         for (const Scene& sample : AudioSampleScenes::Scenes()) all.push_back(sample);
         return all;

@@ -9,8 +9,8 @@ namespace dirudu {
 
 // The developer tools' small diagnostic scenes, started by name in place of the loading scene
 // (`dirudu --scene NAME`): the key-value store's check, the JSON checks, the glasses preview and
-// the messaging console, the module framework's samples, the application-list request and the
-// observer's room link, the input diagnostics, the audio, language and theme samples, and the
+// the messaging console, the module framework's samples, the asset loads from bundles, the
+// application-list request and the observer's room link, the input diagnostics, the audio, language and theme samples, and the
 // first-person share prototype.
 class DiagnosticScenes {
 public:

@@ -33,5 +33,17 @@ TEST(DiagnosticScenesRunTest, TheDataAndJsonDiagnosticsLogTheirChecksAndTheGlass
     EXPECT_NE(preview.log.find("[GlassesStatusPreview] AdjustScale :1 fov:25"), std::string::npos) << Tail(preview.log);
 }
 
+// The asset-loading diagnostic finds its bundles where the app installed them, and the cube's
+// template and the scene "Light" they name.
+TEST(DiagnosticScenesRunTest, TheAssetLoadingDiagnosticShowsTheAvatarAndPlacesTheCubeFromTheShippedBundles) {
+    engine::testing::TempFolder folder;
+    const SimulatorRun run = RunSimulator({"--scene", "LoadAssetsScript", "--headless", "--frames", "30"}, folder.path);
+    ASSERT_EQ(run.exitCode, 0) << Tail(run.log);
+    EXPECT_NE(run.log.find("[LoadAssetsScript] Showing avatar_012 from examples/loadassetsexample/avatars"), std::string::npos)
+        << Tail(run.log);
+    EXPECT_NE(run.log.find("[LoadAssetsScript] Placed Cube at (-4, 0, 0)"), std::string::npos) << Tail(run.log);
+    EXPECT_EQ(run.log.find("[LoadAssetsScript] No "), std::string::npos) << Tail(run.log);
+}
+
 }  // namespace
 }  // namespace dirudu

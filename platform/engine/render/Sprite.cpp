@@ -41,6 +41,29 @@ Ref<Sprite> Sprite::Create(const Ref<Texture2D>& texture, const engine::Rect& re
     return sprite;
 }
 
+std::vector<std::string> Sprite::ResourceExtensions() { return Texture2D::ResourceExtensions(); }
+
+Ref<Object> Sprite::LoadResource(const std::string& path, std::vector<std::uint8_t> bytes)
+{
+    Ref<Texture2D> texture = Texture2D::LoadResource(path, std::move(bytes)).As<Texture2D>();
+    if (!texture)
+        return nullptr;
+    Ref<Sprite> sprite = Create(texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()),
+                                                      static_cast<float>(texture->height())));
+    if (!sprite) {
+        Object::DestroyImmediate(texture);
+        return nullptr;
+    }
+    sprite->m_OwnsTexture = true;
+    return sprite;
+}
+
+void Sprite::OnObjectDestroyed()
+{
+    if (m_OwnsTexture && m_Texture)
+        Object::DestroyImmediate(m_Texture);
+}
+
 Bounds Sprite::bounds() const
 {
     const Vector3 size(m_Rect.width / m_PixelsPerUnit, m_Rect.height / m_PixelsPerUnit, 0.0f);

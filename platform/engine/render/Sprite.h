@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
@@ -35,12 +39,21 @@ public:
     // Extent in world units around the pivot.
     Bounds bounds() const;
 
+    // Resources::Load<Sprite>(path) and bundles read a PNG or JPEG as a sprite over the whole
+    // picture, pivot at its centre. That sprite owns its texture: destroying it destroys both.
+    static std::vector<std::string> ResourceExtensions();
+    static Ref<Object> LoadResource(const std::string& path, std::vector<std::uint8_t> bytes);
+
+protected:
+    void OnObjectDestroyed() override;
+
 private:
     Ref<Texture2D> m_Texture;
     engine::Rect m_Rect;
     Vector2 m_Pivot;
     float m_PixelsPerUnit = 100.0f;
     Vector4 m_Border;
+    bool m_OwnsTexture = false;
 };
 
 } // namespace engine

@@ -9,6 +9,11 @@
 namespace engine {
 namespace gl {
 
+namespace {
+// The render-thread event id of a read-back.
+constexpr int kReadbackEvent = 0;
+} // namespace
+
 // The bytes GL reads for a w x h level in this format, rows packed (unpack alignment 1).
 size_t UploadBytes(const GlFormat& f, int width, int height)
 {
@@ -799,66 +804,74 @@ bool GlBackend::ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height)
     return true;
 }
 
-GlReadback::GlReadback(GlBackend& backend, GLuint texture, int width, int height, int frame)
-    : m_Size(static_cast<size_t>(width) * static_cast<size_t>(height) * 4), m_Backend(&backend), m_Texture(texture),
-      m_Width(width), m_Height(height), m_Frame(frame)
+GlReadback::GlReadback(GlBackend& backend, std::shared_ptr<ThreadRead> read) : m_Backend(&backend), m_Read(std::move(read))
 {
     backend.m_Deferred.push_back(this);
 }
 
 GlReadback::~GlReadback()
 {
+    // Nothing reads the texture once its read-back is gone.
+    if (m_Read && !m_Settled && TakeOver()) m_Read->failed = true;
+    Unregister();
     if (m_Fence) glDeleteSync(m_Fence);
     if (m_Buffer) glDeleteBuffers(1, &m_Buffer);
-    if (m_Backend) std::erase(m_Backend->m_Deferred, this);
 }
+
+void GlReadback::Unregister()
+{
+    if (m_Backend) std::erase(m_Backend->m_Deferred, this);
+    m_Backend = nullptr;
+}
+
+bool GlReadback::TakeOver()
+{
+    ThreadRead& read = *m_Read;
+    std::unique_lock lock(read.mutex);
+    read.finished.wait(lock, [&] { return read.state != ThreadRead::State::Reading; });
+    if (read.state != ThreadRead::State::Queued) return false;
+    read.state = ThreadRead::State::Main;
+    lock.unlock();
+    m_Backend->m_Context.MakeCurrent();
+    if (read.fence) glDeleteSync(read.fence);
+    read.fence = nullptr;
+    return true;
+}
+
+void GlReadback::Settle()
+{
+    if (m_Settled) return;
+    if (TakeOver())
+        m_Read->failed = !GlBackend::ReadTexture(m_Backend->m_ReadFbo, m_Read->texture, m_Read->width, m_Read->height,
+                                                  m_Read->pixels);
+    m_Settled = true;
+    Unregister();
+}
+
+void GlReadback::ReadEarly() { Settle(); }
 
 void GlReadback::Orphan()
 {
-    m_Backend = nullptr;
-    if (!m_Read) m_Failed = m_Read = true;
-}
-
-bool GlReadback::ReadInto(std::vector<uint8_t>& into)
-{
-    m_Read = true;
-    GlBackend* backend = std::exchange(m_Backend, nullptr);
-    if (!backend) return false;
-    std::erase(backend->m_Deferred, this);
-    backend->m_Context.MakeCurrent();
-    GLint previous = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, backend->m_ReadFbo);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
-    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (complete) {
-        // Memory of an earlier read-back of this size comes sized already.
-        if (into.size() != m_Size) into.resize(m_Size);
-        glReadPixels(0, 0, m_Width, m_Height, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+    if (m_Read && !m_Settled) {
+        if (TakeOver()) m_Read->failed = true;
+        m_Settled = true;
     }
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-    return complete;
-}
-
-void GlReadback::ReadEarly()
-{
-    if (m_Read) return;
-    m_Failed = !ReadInto(m_Early);
-}
-
-void GlReadback::Take(std::vector<uint8_t>& rgba, bool& error)
-{
-    if (!m_Read) m_Failed = !ReadInto(rgba);
-    else if (!m_Failed && !m_Early.empty()) rgba = std::move(m_Early);
-    error = m_Failed;
+    m_Backend = nullptr;
 }
 
 bool GlReadback::Poll(std::vector<uint8_t>& rgba, bool& error)
 {
-    if (m_Texture) {
-        if (!m_Read && m_Backend && m_Backend->m_Frame == m_Frame) return false;
-        Take(rgba, error);
+    if (m_Read) {
+        if (!m_Settled) {
+            {
+                std::lock_guard lock(m_Read->mutex);
+                if (m_Read->state != ThreadRead::State::Done) return false;
+            }
+            m_Settled = true;
+            Unregister();
+        }
+        error = m_Read->failed;
+        if (!error) rgba.swap(m_Read->pixels);
         return true;
     }
     GLenum status = glClientWaitSync(m_Fence, 0, 0);
@@ -869,8 +882,10 @@ bool GlReadback::Poll(std::vector<uint8_t>& rgba, bool& error)
 
 void GlReadback::Wait(std::vector<uint8_t>& rgba, bool& error)
 {
-    if (m_Texture) {
-        Take(rgba, error);
+    if (m_Read) {
+        Settle();
+        error = m_Read->failed;
+        if (!error) rgba.swap(m_Read->pixels);
         return;
     }
     GLenum status = glClientWaitSync(m_Fence, GL_SYNC_FLUSH_COMMANDS_BIT, 10'000'000'000ull);
@@ -893,6 +908,75 @@ void GlReadback::Finish(std::vector<uint8_t>& rgba, bool& error, GLenum status)
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
 }
 
+bool GlBackend::ReadTexture(GLuint framebuffer, GLuint texture, int width, int height, std::vector<uint8_t>& into)
+{
+    GLint previous = 0, pack = 0, alignment = 4, rowLength = 0, skipRows = 0, skipPixels = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // Packed rows into client memory, whatever another user of the context left set.
+        glGetIntegerv(GL_PIXEL_PACK_BUFFER_BINDING, &pack);
+        glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+        glGetIntegerv(GL_PACK_ROW_LENGTH, &rowLength);
+        glGetIntegerv(GL_PACK_SKIP_ROWS, &skipRows);
+        glGetIntegerv(GL_PACK_SKIP_PIXELS, &skipPixels);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+        glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+        // Memory of an earlier read-back of this size comes sized already.
+        const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        if (into.size() != size) into.resize(size);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+        glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+        glPixelStorei(GL_PACK_ROW_LENGTH, rowLength);
+        glPixelStorei(GL_PACK_SKIP_ROWS, skipRows);
+        glPixelStorei(GL_PACK_SKIP_PIXELS, skipPixels);
+        glBindBuffer(GL_PIXEL_PACK_BUFFER, static_cast<GLuint>(pack));
+    }
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return complete;
+}
+
+void GlBackend::ReadOnRenderThread(const std::shared_ptr<ThreadRead>& read, RenderThread& thread)
+{
+    GLenum status = GL_WAIT_FAILED;
+    {
+        std::lock_guard lock(read->mutex);
+        if (read->state != ThreadRead::State::Queued) return;
+        status = glClientWaitSync(read->fence, 0, 0);
+        if (status != GL_TIMEOUT_EXPIRED) read->state = ThreadRead::State::Reading;
+    }
+    if (status == GL_TIMEOUT_EXPIRED) {
+        // Handed over without the frame's fence: the drawing may still be going on. The next frame's
+        // fence comes after it.
+        thread.Queue([this, read, &thread](int) { ReadOnRenderThread(read, thread); }, kReadbackEvent);
+        return;
+    }
+    if (!m_ThreadReadFbo) glGenFramebuffers(1, &m_ThreadReadFbo);
+    const bool readOk = status != GL_WAIT_FAILED &&
+                         ReadTexture(m_ThreadReadFbo, read->texture, read->width, read->height, read->pixels);
+    glDeleteSync(read->fence);
+    read->fence = nullptr;
+    {
+        std::lock_guard lock(read->mutex);
+        read->failed = !readOk;
+        read->state = ThreadRead::State::Done;
+    }
+    read->finished.notify_all();
+}
+
+void GlBackend::RenderThreadStopping()
+{
+    if (m_ThreadReadFbo) glDeleteFramebuffers(1, &m_ThreadReadFbo);
+    m_ThreadReadFbo = 0;
+    m_Context.ReleaseThread();
+}
+
 void GlBackend::ReadBeforeChange(GLuint texture)
 {
     if (!texture || m_Deferred.empty()) return;
@@ -901,7 +985,8 @@ void GlBackend::ReadBeforeChange(GLuint texture)
         if (readback->pendingTexture() == texture) readback->ReadEarly();
 }
 
-std::unique_ptr<PendingReadback> GlBackend::StartReadback(Texture& texture, int mip)
+std::unique_ptr<PendingReadback> GlBackend::StartReadback(Texture& texture, int mip, std::vector<uint8_t>& memory,
+                                                         RenderThread& thread)
 {
     m_Context.MakeCurrent();
     GpuTexture* gpu = Prepare(texture);
@@ -923,9 +1008,16 @@ std::unique_ptr<PendingReadback> GlBackend::StartReadback(Texture& texture, int 
         bits[3] == 8) {
         glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_ScreenFbo);
-        // The frame's drawing starts now, so that it is done by the time the pixels are read.
-        glFlush();
-        return std::make_unique<GlReadback>(*this, gpu->texture, w, h, m_Frame);
+        auto read = std::make_shared<ThreadRead>();
+        read->texture = gpu->texture;
+        read->width = w;
+        read->height = h;
+        read->pixels = std::move(memory);
+        // Passed once the drawing asked for so far is done; the frame's end hands it to the GPU.
+        read->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        auto readback = std::make_unique<GlReadback>(*this, read);
+        thread.Queue([this, read, &thread](int) { ReadOnRenderThread(read, thread); }, kReadbackEvent);
+        return readback;
     }
     const size_t size = static_cast<size_t>(w) * h * 4;
     GLuint buffer = 0;

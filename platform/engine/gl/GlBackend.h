@@ -19,11 +19,14 @@
 
 #include <algorithm>
 #include <compare>
+#include <condition_variable>
 #include <map>
+#include <memory>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine::gl {
 
@@ -109,41 +112,55 @@ struct Program {
 
 class GlBackend;
 
-// A read-back in flight. Plain RGBA8 (level 0) is read in a later frame, when the drawing into it
-// is long done, or sooner when something is about to draw into it, upload it or delete it: reading
-// at the request would wait for all the frame's drawing. Other formats go to a pixel buffer at the
-// request, mapped once its fence has passed.
+// A plain RGBA8 texture's read, made on the render thread's context once the drawing of the frame it
+// was asked in is done (its fence has passed), so that the main thread neither waits for that drawing
+// nor copies the pixels. Whoever moves it out of Queued owns it from then: the render thread reading
+// it, or the main thread, which reads it itself when the texture is about to change first or the
+// read-back is waited for.
+struct ThreadRead {
+    enum class State { Queued, Reading, Done, Main };
+    std::mutex mutex;
+    std::condition_variable finished;
+    State state = State::Queued;
+    bool failed = false;
+    GLuint texture = 0;
+    int width = 0;
+    int height = 0;
+    GLsync fence = nullptr;
+    std::vector<uint8_t> pixels;
+};
+
+// A read-back in flight. Plain RGBA8 (level 0) is read on the render thread (ThreadRead); other
+// formats go to a pixel buffer at the request, mapped once its fence has passed.
 class GlReadback : public PendingReadback {
 public:
     GlReadback(GLuint buffer, GLsync fence, size_t size) : m_Buffer(buffer), m_Fence(fence), m_Size(size) {}
-    GlReadback(GlBackend& backend, GLuint texture, int width, int height, int frame);
+    GlReadback(GlBackend& backend, std::shared_ptr<ThreadRead> read);
     ~GlReadback() override;
     bool Poll(std::vector<uint8_t>& rgba, bool& error) override;
     void Wait(std::vector<uint8_t>& rgba, bool& error) override;
 
-    // The texture still to be read, 0 once it was.
-    GLuint pendingTexture() const { return m_Read ? 0 : m_Texture; }
-    // Reads it now, before it changes; the pixels wait here for the next poll.
+    // The texture whose pixels are still to be settled, 0 once they are.
+    GLuint pendingTexture() const { return m_Read && !m_Settled ? m_Read->texture : 0; }
+    // Settles the pixels now, before the texture changes.
     void ReadEarly();
     // The backend ends: nothing can be read any more.
     void Orphan();
 
 private:
     void Finish(std::vector<uint8_t>& rgba, bool& error, GLenum status);
-    bool ReadInto(std::vector<uint8_t>& into);
-    void Take(std::vector<uint8_t>& rgba, bool& error);
+    // Main thread: stops the render thread's read before it starts (true: read it here), or waits
+    // for it to end if it has started.
+    bool TakeOver();
+    void Settle();
+    void Unregister();
 
     GLuint m_Buffer = 0;
     GLsync m_Fence = nullptr;
     size_t m_Size = 0;
     GlBackend* m_Backend = nullptr;
-    GLuint m_Texture = 0;
-    int m_Width = 0;
-    int m_Height = 0;
-    int m_Frame = 0;
-    bool m_Read = false;
-    bool m_Failed = false;
-    std::vector<uint8_t> m_Early;
+    std::shared_ptr<ThreadRead> m_Read;
+    bool m_Settled = false;
 };
 
 class GlBackend : public RenderBackend {
@@ -163,13 +180,14 @@ public:
     void EndTarget() override;
     bool Download(RenderTexture& texture, PixelStorage& into) override;
     bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) override;
-    std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip) override;
+    std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip, std::vector<uint8_t>& memory,
+                                                   RenderThread& thread) override;
     RenderThread::FrameWait EndFrame(bool fence) override;
     bool Present() override;
     bool PresentPicture(const std::vector<uint8_t>& rgba, int width, int height) override;
     bool WindowSize(int& width, int& height) const override { return m_HasWindow && m_Window.Size(width, height); }
     void RenderThreadStarted() override { m_Context.MakeThreadCurrent(); }
-    void RenderThreadStopping() override { m_Context.ReleaseThread(); }
+    void RenderThreadStopping() override;
     void RenderThreadBatchDone() override { glFlush(); }
     uint32_t NativeTextureOf(Texture& texture) override;
     uint32_t GlTextureForPointer(uintptr_t nativePointer) const override;
@@ -204,6 +222,10 @@ private:
     void DeleteTexture(GpuTexture& gpu);
     // Reads the read-backs of a texture that is about to change.
     void ReadBeforeChange(GLuint texture);
+    // A read's turn on the render thread: read once its fence has passed, else in the next frame.
+    void ReadOnRenderThread(const std::shared_ptr<ThreadRead>& read, RenderThread& thread);
+    // The pixels of a plain RGBA8 texture through a frame buffer of the calling thread's context.
+    static bool ReadTexture(GLuint framebuffer, GLuint texture, int width, int height, std::vector<uint8_t>& into);
 
     RendererType m_Type;
     EglContext m_Context;
@@ -221,6 +243,8 @@ private:
     GLuint m_StreamIbo = 0;
     GLuint m_White = 0;
     GLuint m_ReadFbo = 0;
+    // The render thread's context's frame buffer for its reads (frame buffers are not shared).
+    GLuint m_ThreadReadFbo = 0;
     // Read-backs of textures not read yet (GlReadback registers itself).
     std::vector<GlReadback*> m_Deferred;
 

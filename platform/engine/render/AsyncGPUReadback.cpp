@@ -125,7 +125,7 @@ AsyncGPUReadbackRequest AsyncGPUReadback::Request(const Ref<Texture>& source, in
     state->width = std::max(1, source->width() >> mipIndex);
     state->height = std::max(1, source->height() >> mipIndex);
     state->data = TakeSpare(static_cast<std::size_t>(state->width) * static_cast<std::size_t>(state->height) * 4);
-    state->pending = system->backend().StartReadback(*source.Get(), mipIndex);
+    state->pending = system->backend().StartReadback(*source.Get(), mipIndex, state->data, system->renderThread());
     if (!state->pending) state->error = true;
     system->TrackReadback(state);
     return AsyncGPUReadbackRequest(state);

@@ -54,7 +54,7 @@ public:
     void EndTarget() override {}
     bool Download(RenderTexture&, PixelStorage&) override { return false; }
     bool ReadScreen(std::vector<uint8_t>&, int&, int&) override { return false; }
-    std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip) override
+    std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip, std::vector<uint8_t>&, RenderThread&) override
     {
         return std::make_unique<CpuReadback>(texture, mip);
     }

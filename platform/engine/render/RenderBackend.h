@@ -73,7 +73,11 @@ public:
     virtual bool Download(RenderTexture& texture, PixelStorage& into) = 0;
     // The screen as RGBA32 rows from the bottom.
     virtual bool ReadScreen(std::vector<uint8_t>& rgba, int& width, int& height) = 0;
-    virtual std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip) = 0;
+    // Starts reading a texture level back. memory: room left by an earlier read-back of this size
+    // (or empty), which the read-back may take to read into; thread: the render thread, where the
+    // renderer may read once the frame's drawing is done.
+    virtual std::unique_ptr<PendingReadback> StartReadback(Texture& texture, int mip, std::vector<uint8_t>& memory,
+                                                           RenderThread& thread) = 0;
 
     // Flushes the frame's work; with fence, the returned wait blocks the render thread until the GPU has done it.
     virtual RenderThread::FrameWait EndFrame(bool fence) = 0;

@@ -10,6 +10,7 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -255,6 +256,80 @@ TEST_F(GlRendererTest, AReadBackHoldsThePixelsOfItsRequest)
         ASSERT_TRUE(request.done());
         EXPECT_FALSE(error);
         EXPECT_EQ(seen, *c.expected);
+    }
+}
+
+// The render thread reads a read-back once the frame it was asked in is drawn, so the main thread
+// neither waits for that drawing nor copies it: held up there, the read-back waits for it, unless the
+// texture is about to be drawn over first, when the main thread reads it before the change.
+TEST_F(GlRendererTest, TheRenderThreadReadsAReadBackOnceItsFrameIsDrawn)
+{
+    Ref<Texture2D> four = FourTexels();
+    Ref<Texture2D> black = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    for (int i = 0; i < 4; ++i) black->SetPixel(i % 2, i / 2, Color32(0, 0, 0, 255));
+    black->Apply(false);
+    Ref<RenderTexture> target = Object::New<RenderTexture>(2, 2, 0);
+    const std::vector<uint8_t> fourBytes = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    const std::vector<uint8_t> blackBytes = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    const auto hold = [&] {
+        {
+            std::lock_guard lock(mutex);
+            held = true;
+        }
+        GL::IssuePluginEvent(
+            [&](int) {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !held; });
+            },
+            3);
+    };
+    const auto release = [&] {
+        {
+            std::lock_guard lock(mutex);
+            held = false;
+        }
+        changed.notify_all();
+        GL::WaitForRenderThread();
+    };
+
+    struct Case {
+        const char* what;
+        bool hold;
+        bool drawOver;
+    };
+    for (const Case& c : {Case{"read there, then drawn over", false, true}, Case{"held up", true, false},
+                          Case{"held up and drawn over", true, true}}) {
+        SCOPED_TRACE(c.what);
+        Graphics::Blit(four, target);
+        if (c.hold) hold();
+        std::vector<uint8_t> seen;
+        int calls = 0;
+        AsyncGPUReadbackRequest request = AsyncGPUReadback::Request(target, 0, [&](AsyncGPUReadbackRequest& r) {
+            seen.assign(r.GetData().begin(), r.GetData().end());
+            ++calls;
+        });
+        m_Host.RunFrames(1);
+        if (!c.hold) GL::WaitForRenderThread();
+        if (c.drawOver) Graphics::Blit(black, target);
+        m_Host.RunFrames(2);
+        // Held up and left alone, it is the render thread's to read: the main thread has not.
+        EXPECT_EQ(request.done(), !c.hold || c.drawOver);
+        if (c.hold) release();
+        m_Host.RunFrames(1);
+        ASSERT_TRUE(request.done());
+        EXPECT_FALSE(request.hasError());
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(seen, fourBytes);
+        // The texture took the drawing over it.
+        AsyncGPUReadbackRequest after = AsyncGPUReadback::Request(target, 0);
+        after.WaitForCompletion();
+        ASSERT_FALSE(after.hasError());
+        const std::vector<uint8_t> now(after.GetData().begin(), after.GetData().end());
+        EXPECT_EQ(now, c.drawOver ? blackBytes : fourBytes);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
@@ -76,11 +78,28 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_application_quit\"",
 };
 
-// The script's frames: the laser aims at the marked icon before its click, and the simulated
-// window stands in front after the wait that follows the click.
-constexpr int kAimedAtTheIcon = 1232;
-constexpr int kWindowOpen = 1284;
 constexpr int kCaptureEvery = 30;
+
+// The script's frames, read from the script: the one after the laser turns to the marked icon
+// (its click comes later), and the one after the wait that lets the opened window come.
+struct ScriptFrames {
+    int aimedAtTheIcon = -1;
+    int windowOpen = -1;
+};
+
+ScriptFrames FramesOf(const fs::path& script) {
+    ScriptFrames frames;
+    std::ifstream in(script);
+    for (std::string text; std::getline(in, text);) {
+        const nlohmann::json line = nlohmann::json::parse(text, nullptr, false);
+        if (!line.is_object() || !line.contains("frame")) continue;
+        const int frame = line["frame"].get<int>();
+        if (frames.aimedAtTheIcon < 0 && line.value("euler", nlohmann::json()) == nlohmann::json({-4.1, -7.67, 0}))
+            frames.aimedAtTheIcon = frame + 1;
+        if (line.value("wait", std::string()) == "[AppIcon] Click To Open APP: ") frames.windowOpen = frame + 1;
+    }
+    return frames;
+}
 
 // The share of the left eye's pixels in the light grey of the simulated application's still
 // picture ("Textures/simulate.widget_1" is mostly #EAEAEA under a red band).
@@ -115,8 +134,11 @@ TEST(GroupLessonDemoRunTest, TheWindowLessonEndsByThePadAndTheGroupLessonsIconOp
     EXPECT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order:\n" << events;
 
     // The page shows the icons, not the picture; the opened window shows the still picture.
-    const fs::path before = CaptureAt(captures, run.log, kAimedAtTheIcon, kCaptureEvery);
-    const fs::path after = CaptureAt(captures, run.log, kWindowOpen, kCaptureEvery);
+    const ScriptFrames frames = FramesOf(fs::path(DIRUDU_SOURCE_DIR) / "data/demo/group-lesson.jsonl");
+    ASSERT_GT(frames.aimedAtTheIcon, 0);
+    ASSERT_GT(frames.windowOpen, frames.aimedAtTheIcon);
+    const fs::path before = CaptureAt(captures, run.log, frames.aimedAtTheIcon, kCaptureEvery);
+    const fs::path after = CaptureAt(captures, run.log, frames.windowOpen, kCaptureEvery);
     ASSERT_TRUE(fs::is_regular_file(before)) << before;
     ASSERT_TRUE(fs::is_regular_file(after)) << after;
     EXPECT_LT(PictureGreyShare(before), 0.05) << before;

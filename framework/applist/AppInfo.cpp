@@ -316,8 +316,9 @@ SharedTexture AppInfo::GetPresetIconTexture() const {
 }
 
 SharedTexture AppInfo::GetAndroidIconTexture() {
-    if (appType() == APPType::MRWidget) {
-        // Kept like the Android icon, so a part over the whole preset stays valid.
+    // A widget, and a simulated application that no phone holds, show their built-in picture. Kept
+    // like the Android icon, so a part over the whole preset stays valid.
+    if (appType() == APPType::MRWidget || appType() == APPType::SimulateNative) {
         if (!m_IconTexture) m_IconTexture = GetPresetIconTexture();
         return m_IconTexture;
     }

@@ -133,8 +133,8 @@ public:
 
     // Icon images; an empty handle when there is none.
     SharedTexture GetPresetIconTexture() const;
-    // The preset icon for widgets; else the package's launcher icon from the Android side, scaled
-    // to 150 x 150 (nothing without package information). Cached either way.
+    // The preset icon for widgets and simulated applications; else the package's launcher icon from
+    // the Android side, scaled to 150 x 150 (nothing without package information). Cached either way.
     SharedTexture GetAndroidIconTexture();
     SharedTexture GetDefaultIconTexture() const;
     // A sprite over the Android icon, or the default icon (then cached as the icon); cached.

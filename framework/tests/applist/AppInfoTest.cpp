@@ -251,6 +251,32 @@ TEST_F(AppInfoTest, ShippedImagesAreOwnedPerEntryAndWidgetsKeepTheirPreset) {
     EXPECT_EQ(kept->width(), 64);
 }
 
+// The tutorial's simulated applications are on no phone: their icons are the shipped pictures
+// under their package names, each its own.
+TEST_F(AppInfoTest, ASimulatedApplicationsIconIsItsShippedPicture) {
+    Start();
+    // A pixel of each picture: the first's red corner, the second's centre.
+    const struct {
+        const char* packageName;
+        int x, y;
+        engine::Color32 colour;
+    } cases[] = {{"simulate.widget_1", 10, 10, {220, 30, 30, 255}}, {"simulate.widget_2", 75, 75, {190, 80, 120, 255}}};
+    for (const auto& [packageName, x, y, colour] : cases) {
+        AppInfo simulated(APPType::SimulateNative, "App", packageName, std::vector<std::uint8_t>{},
+                          std::string("NativeIconTextures/") + packageName, 0, 0, "");
+        SharedTexture icon = simulated.GetAndroidIconTexture();
+        ASSERT_TRUE(icon) << packageName;
+        EXPECT_EQ(icon->width(), 150) << packageName;
+        const engine::Color32 pixel = icon->GetPixels32()[static_cast<std::size_t>(y * 150 + x)];
+        EXPECT_NEAR(pixel.r, colour.r, 3) << packageName;
+        EXPECT_NEAR(pixel.g, colour.g, 3) << packageName;
+        EXPECT_NEAR(pixel.b, colour.b, 3) << packageName;
+        bool fromGroup = false;
+        const Texture2DPart part = simulated.GetIconDefaultTexture2DPart(fromGroup);
+        EXPECT_GT(part.rect.width, 0.0f) << packageName;
+    }
+}
+
 TEST_F(AppInfoTest, IconPartsComeFromTheAtlasGroupsOrCoverTheWholeImage) {
     Start();
     AppInfo music = Installed("com.example.music");

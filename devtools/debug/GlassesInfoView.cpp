@@ -84,8 +84,11 @@ void GlassesInfoView::RegisterTemplate() {
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({1, 1});
         engine::Ref<GlassesInfoView> view = root->AddComponent<GlassesInfoView>();
-        debugview::Stretch(debugview::Panel("Background", root->transform(), {0, 0}, {1080, 1920},
-                                            engine::Color(0.05f, 0.05f, 0.07f, 0.95f))->sceneObject());
+        // The backdrop and the picture take no touches: fingers on them pinch the preview.
+        const engine::Ref<engine::Image> backdrop = debugview::Panel("Background", root->transform(), {0, 0}, {1080, 1920},
+                                                                     engine::Color(0.05f, 0.05f, 0.07f, 0.95f));
+        backdrop->SetRaycastTarget(false);
+        debugview::Stretch(backdrop->sceneObject());
 
         // The tab strip along the top.
         engine::Ref<engine::SceneObject> tabs = engine::SceneObject::Create("Tabs", root->transform());
@@ -126,6 +129,7 @@ void GlassesInfoView::RegisterTemplate() {
         screenRect->SetSizeDelta({918, 1360});
         screenRect->SetAnchoredPosition({0, 100});
         monitor->previewer = screen->AddComponent<engine::RawImage>();
+        monitor->previewer->SetRaycastTarget(false);
         monitor->m_ResetBtn = debugview::TextButton("Reset", pose->transform(), {-230, -700}, {400, 140}, "Reset", 48);
         engine::Ref<engine::Image> viewButton =
             debugview::Panel("ViewChange", pose->transform(), {230, -700}, {400, 140}, engine::Color(0.2f, 0.45f, 0.9f, 1));

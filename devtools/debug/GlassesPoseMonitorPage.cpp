@@ -14,7 +14,7 @@
 namespace dirudu {
 
 void PreviewZoom::Step() {
-    Zoom *= TouchGestures::GetPinchRatio(TouchGestures::GetFingers(RequiredFingerCount), WheelSensitivity);
+    Zoom *= TouchGestures::GetPinchRatio(TouchGestures::GetFingers(true, true, RequiredFingerCount), WheelSensitivity);
     if (ZoomClamp) Zoom = std::clamp(Zoom, ZoomMin, ZoomMax);
 }
 

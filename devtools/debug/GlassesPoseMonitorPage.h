@@ -23,7 +23,8 @@ struct PreviewZoom {
     float WheelSensitivity = 0.0f;
     int RequiredFingerCount = 0;
 
-    // This frame's zoom from the fingers on the phone's screen.
+    // This frame's zoom from the fingers on the phone's screen that neither came down over the
+    // UI nor lie over it.
     void Step();
 };
 

@@ -1,5 +1,7 @@
 #include "devtools/debug/TouchGestures.h"
 
+#include "engine/ui/events/EventSystem.h"
+
 namespace dirudu {
 
 namespace {
@@ -17,11 +19,15 @@ float Spread(const std::vector<engine::Vector2>& points) {
 
 }  // namespace
 
-std::vector<engine::Touch> TouchGestures::GetFingers(int requiredFingerCount) {
+std::vector<engine::Touch> TouchGestures::GetFingers(bool ignoreIfStartedOverGui, bool ignoreIfOverGui,
+                                                     int requiredFingerCount) {
+    const engine::Ref<engine::EventSystem> events = engine::EventSystem::current();
     std::vector<engine::Touch> fingers;
     for (int i = 0; i < engine::Input::touchCount(); ++i) {
         const engine::Touch touch = engine::Input::GetTouch(i);
         if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) continue;
+        if (events && ignoreIfStartedOverGui && events->TouchStartedOverGameObject(touch.fingerId)) continue;
+        if (events && ignoreIfOverGui && events->IsTouchOverGameObject(touch.fingerId)) continue;
         fingers.push_back(touch);
     }
     if (requiredFingerCount > 0 && static_cast<int>(fingers.size()) != requiredFingerCount) fingers.clear();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/debug/DebugViewLayout.h"
 #include "devtools/debug/GlassesInfoView.h"
 #include "devtools/debug/GlassesPoseMonitorPage.h"
 #include "devtools/debug/GlassesStatusPreview.h"
@@ -17,7 +18,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/BaseEventData.h"
+#include "engine/ui/events/EventSystem.h"
 #include "sdk/input/phone/ZVPhoneScreen.h"
 
 namespace dirudu {
@@ -44,8 +48,28 @@ protected:
         return false;
     }
 
+    // The phone canvas seen by a camera 2000 units before it, with a raycaster and an event
+    // system, so that fingers find the UI they lie on.
+    Ref<engine::Transform> TouchablePhoneCanvas() {
+        const Ref<engine::Transform> canvas = PhoneCanvas();
+        m_Eye = engine::SceneObject::Create("PhoneCamera")->AddComponent<engine::Camera>();
+        m_Eye->transform()->SetPosition(Vector3(0.0f, 0.0f, -2000.0f));
+        m_Eye->SetFarClipPlane(5000.0f);
+        canvas->GetComponent<engine::Canvas>()->SetWorldCamera(m_Eye);
+        canvas->sceneObject()->AddComponent<engine::GraphicRaycaster>();
+        engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        return canvas;
+    }
+    // Where an object's centre lies on the phone's screen.
+    engine::Vector2 OnScreen(const Ref<engine::Transform>& object, float dx = 0.0f) const {
+        const Vector3 p = m_Eye->WorldToScreenPoint(object->position() + Vector3(dx, 0.0f, 0.0f));
+        return {p.x, p.y};
+    }
+    static void Finger(int id, bool down, engine::Vector2 at) { engine::Input::QueueTouch(id, down, at.x, at.y); }
+
     engine::EventToken m_Token = 0;
     std::vector<std::string> m_Log;
+    Ref<engine::Camera> m_Eye;
 };
 
 TEST_F(GlassesStatusPagesTest, ThePreviewStandsFarAwayAndDrawsIntoATextureOfTheScaledPhoneResolution) {
@@ -192,6 +216,86 @@ TEST_F(GlassesStatusPagesTest, ThePoseMonitorPlaysWhileShownAndZoomsWithTwoFinge
     engine::Object::Destroy(view->sceneObject());
     Frames(1);
     EXPECT_FALSE(preview) << "the preview goes with its page";
+}
+
+TEST_F(GlassesStatusPagesTest, ThePinchLeavesOutFingersThatLieOrCameDownOverTheUI) {
+    const Ref<GlassesInfoView> view = GlassesInfoView::Create(TouchablePhoneCanvas());
+    ASSERT_TRUE(view);
+    Frames(2);
+    const Ref<GlassesPoseMonitorPage> page = view->contentPageList[0]->GetComponent<GlassesPoseMonitorPage>();
+    ASSERT_TRUE(page && page->statusPreview);
+    const Ref<engine::Camera> preview = page->statusPreview->m_PreviewCamera;
+    const Ref<engine::Transform> picture = page->previewer->transform();
+    const engine::Vector2 button = OnScreen(page->m_ResetBtn->transform());
+    const auto lift = [&] {
+        Finger(0, false, OnScreen(picture));
+        Finger(1, false, OnScreen(picture));
+        Frames(2);
+    };
+
+    // Both fingers on the picture: it zooms.
+    page->SetZoom(100.0f);
+    Finger(0, true, OnScreen(picture, -100.0f));
+    Finger(1, true, OnScreen(picture, 100.0f));
+    Frames(1);
+    Finger(0, true, OnScreen(picture, -200.0f));
+    Finger(1, true, OnScreen(picture, 200.0f));
+    Frames(1);
+    EXPECT_NEAR(preview->fieldOfView(), 50.0f, 0.5f) << "the picture and its backdrop are no UI";
+    lift();
+
+    // One finger slides onto the reset button: one finger is left of the two the page needs.
+    Finger(0, true, OnScreen(picture, -100.0f));
+    Finger(1, true, OnScreen(picture, 100.0f));
+    Frames(1);
+    Finger(0, true, button);
+    Finger(1, true, OnScreen(picture, 300.0f));
+    Frames(1);
+    EXPECT_NEAR(preview->fieldOfView(), 50.0f, 1e-3f) << "a finger over a button takes no part";
+    lift();
+
+    // A finger that came down on the button and slid onto the picture still takes no part.
+    Finger(0, true, button);
+    Finger(1, true, OnScreen(picture, 100.0f));
+    Frames(1);
+    Finger(0, true, OnScreen(picture, -100.0f));
+    Frames(1);
+    Finger(0, true, OnScreen(picture, -300.0f));
+    Finger(1, true, OnScreen(picture, 300.0f));
+    Frames(1);
+    EXPECT_NEAR(preview->fieldOfView(), 50.0f, 1e-3f) << "it came down over the UI";
+    lift();
+}
+
+TEST_F(GlassesStatusPagesTest, ThePreviewSceneZoomsWithAnyFingersThatAreNotOverTheUI) {
+    const Ref<engine::Transform> canvas = TouchablePhoneCanvas();
+    const Ref<engine::Button> button =
+        debugview::TextButton("Button", canvas, {0, -700}, {400, 140}, "Button", 48);
+    const Ref<GlassesPreviewTest> scene = canvas->sceneObject()->AddComponent<GlassesPreviewTest>();
+    Frames(2);
+    ASSERT_TRUE(scene->Preview);
+    const Ref<engine::Camera> preview = scene->Preview->m_PreviewCamera;
+    scene->SetZoom(100.0f);
+
+    // One finger slides onto the button: the one left cannot pinch.
+    Finger(0, true, OnScreen(canvas, -100.0f));
+    Finger(1, true, OnScreen(canvas, 100.0f));
+    Frames(1);
+    Finger(0, true, OnScreen(button->transform()));
+    Finger(1, true, OnScreen(canvas, 300.0f));
+    Frames(1);
+    EXPECT_NEAR(preview->fieldOfView(), 100.0f, 1e-3f);
+    Finger(0, false, OnScreen(button->transform()));
+    Finger(1, false, OnScreen(canvas));
+    Frames(2);
+    // Three fingers on the free canvas pinch: the scene needs no count.
+    for (int id = 2; id < 5; ++id) Finger(id, true, OnScreen(canvas, 100.0f * static_cast<float>(id - 3)));
+    Frames(1);
+    for (int id = 2; id < 5; ++id) Finger(id, true, OnScreen(canvas, 200.0f * static_cast<float>(id - 3)));
+    Frames(1);
+    EXPECT_NEAR(preview->fieldOfView(), 50.0f, 0.5f);
+    for (int id = 2; id < 5; ++id) Finger(id, false, OnScreen(canvas));
+    Frames(2);
 }
 
 }  // namespace

@@ -158,12 +158,12 @@ TEST(StreamViewerTest, AFrameShorterThanItsHeaderEndsThatConnectionOnly) {
 // Pictures of one colour, sent as the glasses' encoder sends them.
 class RtpSender {
 public:
-    RtpSender(int port, int width, int height) : m_Width(width), m_Height(height) {
+    RtpSender(int port, int width, int height, int bitRate = 400000) : m_Width(width), m_Height(height) {
         vendor::media_codec::EncodeSettings settings;
         settings.width = width;
         settings.height = height;
         settings.fps = 30;
-        settings.bitRate = 400000;
+        settings.bitRate = bitRate;
         settings.codecType = 2;
         settings.outPutPath = "rtp://127.0.0.1:" + std::to_string(port);
         m_Open = m_Output.Open(settings, m_Error);
@@ -173,6 +173,9 @@ public:
     bool Send(std::array<std::uint8_t, 4> colour) {
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(m_Width) * m_Height * 4);
         for (std::size_t i = 0; i < rgba.size(); i += 4) std::copy(colour.begin(), colour.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i));
+        return SendPicture(rgba);
+    }
+    bool SendPicture(const std::vector<std::uint8_t>& rgba) {
         return m_Output.WriteVideo(rgba.data(), m_Width, m_Height, m_Microseconds += 33333, m_Error);
     }
     void Finish() { m_Output.Finish(m_Error); }
@@ -231,6 +234,48 @@ TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
     std::array<char, 8> head{};
     file.read(head.data(), head.size());
     EXPECT_EQ(std::string(head.data() + 4, 4), "ftyp");
+    std::filesystem::remove_all(out);
+}
+
+// The glasses' default stream in a headless run: full HD at the default 10 Mbit/s, its pictures
+// 33 ms apart in the stream but leaving far more slowly, as the software renderer draws them.
+// Noise keeps every picture, the key frames most, as large as the encoder makes them.
+TEST(StreamViewerTest, AFullHdStreamThatComesSlowerThanItsClockIsDecoded) {
+    const std::filesystem::path out = std::filesystem::temp_directory_path() /
+                                      ("stream-viewer-hd-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    StreamViewerOptions options = LoopbackOptions();
+    options.receiveVideo = true;
+    options.headless = true;
+    options.outFolder = out.string();
+    options.pngEvery = 5;
+    StreamViewer viewer(options);
+    ASSERT_TRUE(viewer.Start());
+    ASSERT_NE(viewer.Video(), nullptr);
+
+    RtpSender sender(viewer.Video()->RtpPort(), 1920, 1080, 10240000);
+    ASSERT_TRUE(sender.Open()) << sender.Error();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::vector<std::uint8_t> noise(std::size_t{1920} * 1080 * 4);
+    std::uint32_t seed = 2463534242u;
+    while (viewer.Video()->FramesDecoded() < 10 && std::chrono::steady_clock::now() < deadline) {
+        for (std::uint8_t& value : noise) {
+            seed ^= seed << 13;
+            seed ^= seed >> 17;
+            seed ^= seed << 5;
+            value = static_cast<std::uint8_t>(seed);
+        }
+        ASSERT_TRUE(sender.SendPicture(noise)) << sender.Error();
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+    sender.Finish();
+    ASSERT_GE(viewer.Video()->FramesDecoded(), 10);
+    std::vector<std::uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(viewer.Video()->LatestFrame(rgba, width, height));
+    EXPECT_EQ(width, 1920);
+    EXPECT_EQ(height, 1080);
+    viewer.Stop();
+    EXPECT_GE(viewer.Video()->PngFiles().size(), 2u);
     std::filesystem::remove_all(out);
 }
 

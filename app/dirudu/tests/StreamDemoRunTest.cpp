@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,11 +29,13 @@ namespace fs = std::filesystem;
 using testing::FirstMissingInOrder;
 
 // What the simulator's run must log, in this order: developer mode by the logo, the debug page (by
-// the status bar's battery icon), the viewer found and its room joined, the stream's button turned
-// to its stop, the stop, and the status bar's exit with its shut-down question answered.
+// the status bar's battery icon), the stream viewer's defaults (the camera's largest picture,
+// blended), the viewer found and its room joined, the stream's button turned to its stop, the stop,
+// and the status bar's exit with its shut-down question answered.
 const char* const kMilestones[] = {
     "Successfully entered developer mode.",
     "[DebugSettingPageView] Opened",
+    "[FPStreammingCast] config:blendMode:Blend resolution:1920 x 1080 @ 30Hz",
     "[FPStreammingCast] Get the server result:True ip:127.0.0.1",
     "[FPStreammingCast] Is the server 127.0.0.1 ok? True",
     "[FPStreammingCast] Started Recording Video!",
@@ -47,7 +50,7 @@ const char* const kMilestones[] = {
 // The stream viewer without a window on free loopback ports, writing under the folder.
 pid_t StartViewer(const fs::path& folder) {
     std::vector<std::string> argv = {DIRUDU_STREAM_VIEWER_EXECUTABLE, "--headless", "--host", "127.0.0.1", "--discovery-port", "0",
-                                     "--session-port", "0", "--rtp-port", "0", "--png-every", "10", "--out",
+                                     "--session-port", "0", "--rtp-port", "0", "--png-every", "5", "--out",
                                      (folder / "viewer").string(), "--seconds", "290"};
     std::vector<char*> args;
     for (std::string& argument : argv) args.push_back(argument.data());
@@ -67,8 +70,6 @@ TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
     const fs::path resources = folder.path / "data-home" / "dirudu" / "ZVResource";
     fs::create_directories(resources);
     std::ofstream(resources / "Config.json") << R"({"enableDebugView": true})";
-    std::ofstream(resources / "streamingconfig.json")
-        << R"({"blendMode":2,"resolution":{"width":640,"height":360,"refreshRate":30},"useAudio":false})";
 
     const pid_t viewer = StartViewer(folder.path);
     ASSERT_GT(viewer, 0);
@@ -97,7 +98,8 @@ TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
     ASSERT_NE(entered, std::string::npos) << viewerLog;
     EXPECT_NE(viewerLog.find("ExitRoom", entered), std::string::npos) << "the stop leaves the room: " << viewerLog;
 
-    // The viewer's pictures show the home: its frames, icons and the page fill a good part.
+    // The viewer's pictures blend the home over the colour camera's picture: a good part shows the
+    // camera's flat colour, and a good part the home's frames, icons and the page.
     std::vector<fs::path> pictures;
     if (fs::is_directory(folder.path / "viewer"))
         for (const auto& entry : fs::directory_iterator(folder.path / "viewer"))
@@ -108,12 +110,21 @@ TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::optional<imaging::Image> picture = imaging::ImageCodec::Decode(bytes);
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->width, 640);
-    EXPECT_EQ(picture->height, 360);
-    std::size_t lit = 0;
-    for (std::size_t i = 0; i + 2 < picture->pixels.size(); i += 4)
-        if (picture->pixels[i] + picture->pixels[i + 1] + picture->pixels[i + 2] > 90) ++lit;
-    EXPECT_GT(lit, picture->pixels.size() / 4 / 10) << "at least 10 % of the picture shows the home";
+    EXPECT_EQ(picture->width, 1920);
+    EXPECT_EQ(picture->height, 1080);
+    ASSERT_GE(picture->channels, 3);
+    const std::size_t step = static_cast<std::size_t>(picture->channels);
+    const int camera[3] = {40, 160, 110};
+    std::size_t background = 0, home = 0;
+    for (std::size_t i = 0; i + 2 < picture->pixels.size(); i += step) {
+        int off = 0;
+        for (int c = 0; c < 3; ++c) off = std::max(off, std::abs(picture->pixels[i + static_cast<std::size_t>(c)] - camera[c]));
+        if (off <= 16) ++background;
+        else if (off >= 48) ++home;
+    }
+    const std::size_t tenth = picture->pixels.size() / step / 10;
+    EXPECT_GT(background, tenth) << "at least 10 % of the picture shows the camera";
+    EXPECT_GT(home, tenth) << "at least 10 % of the picture shows the home";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/tests/ui/UIEventTestSupport.h"
@@ -117,6 +120,47 @@ TEST_F(EventRoutingTest, PressSelectsAndAPressElsewhereDeselects)
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "A.Deselect");
     EXPECT_FALSE(ui.eventSystem->currentSelectedGameObject());
+}
+
+TEST(TouchTrackingTest, AFingerIsOverTheUIWhereARaycastTargetLiesAndRemembersWhereItCameDown)
+{
+    OverlayUI ui;
+    ui.AddImage("Button", nullptr, {100, 100, 200, 100});
+    // A picture that takes no pointer leaves the canvas empty beneath it.
+    ui.AddImage("Backdrop", nullptr, {600, 400, 400, 400})->SetRaycastTarget(false);
+    ui.Frame({1500, 1000});
+    const Ref<EventSystem> events = ui.eventSystem;
+    const auto state = [&](int finger) {
+        return std::pair(events->IsTouchOverGameObject(finger), events->TouchStartedOverGameObject(finger));
+    };
+    using State = std::pair<bool, bool>;
+
+    Input::QueueTouch(0, true, 150, 150);
+    Input::QueueTouch(1, true, 800, 600);
+    ui.host.RunFrames(1);
+    EXPECT_EQ(state(0), State(true, true)) << "down on the button";
+    EXPECT_EQ(state(1), State(false, false)) << "down on empty canvas";
+
+    // The first slides off the button, the second onto it: where each came down stays.
+    Input::QueueTouch(0, true, 800, 150);
+    Input::QueueTouch(1, true, 200, 180);
+    ui.host.RunFrames(1);
+    EXPECT_EQ(state(0), State(false, true));
+    EXPECT_EQ(state(1), State(true, false));
+
+    Input::QueueTouch(0, false, 800, 150);
+    Input::QueueTouch(1, false, 200, 180);
+    ui.host.RunFrames(2);
+    EXPECT_EQ(state(0), State(false, false)) << "lifted fingers are forgotten";
+    EXPECT_EQ(state(1), State(false, false));
+    EXPECT_EQ(state(7), State(false, false)) << "a finger never seen";
+
+    // A finger id that comes down again starts afresh.
+    Input::QueueTouch(1, true, 800, 600);
+    ui.host.RunFrames(1);
+    EXPECT_EQ(state(1), State(false, false));
+    Input::QueueTouch(1, false, 800, 600);
+    ui.host.RunFrames(2);
 }
 
 TEST(ExecuteEventsTest, HierarchyLookupFindsTheNearestActiveHandler)

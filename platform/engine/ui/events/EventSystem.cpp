@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Debug.h"
+#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayer.h"
@@ -52,6 +53,7 @@ void EventSystem::OnDisable()
         m_CurrentInputModule->DeactivateModule();
         m_CurrentInputModule = Ref<BaseInputModule>();
     }
+    m_Touches.clear();
     Ref<EventSystem> self(this);
     std::erase_if(Systems(), [&](const Ref<EventSystem>& e) { return !e || e == self; });
 }
@@ -137,6 +139,41 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const
     return m_CurrentInputModule && m_CurrentInputModule->IsPointerOverGameObject(pointerId);
 }
 
+bool EventSystem::IsTouchOverGameObject(int fingerId) const
+{
+    const auto found = m_Touches.find(fingerId);
+    return found != m_Touches.end() && found->second.over;
+}
+
+bool EventSystem::TouchStartedOverGameObject(int fingerId) const
+{
+    const auto found = m_Touches.find(fingerId);
+    return found != m_Touches.end() && found->second.startedOver;
+}
+
+void EventSystem::TrackTouches()
+{
+    if (Input::touchCount() == 0) {
+        m_Touches.clear();
+        return;
+    }
+    std::map<int, TouchRecord> seen;
+    PointerEventData data{Ref<EventSystem>(this)};
+    std::vector<RaycastResult> hits;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch touch = Input::GetTouch(i);
+        data.pointerId = touch.fingerId;
+        data.position = touch.position;
+        RaycastAll(data, hits);
+        const bool over = std::any_of(hits.begin(), hits.end(), [](const RaycastResult& hit) { return static_cast<bool>(hit.gameObject); });
+        // A finger first seen after it came down (the system was not running) starts where it is now.
+        const auto known = m_Touches.find(touch.fingerId);
+        const bool fresh = known == m_Touches.end() || touch.phase == TouchPhase::Began;
+        seen[touch.fingerId] = TouchRecord{over, fresh ? over : known->second.startedOver};
+    }
+    m_Touches = std::move(seen);
+}
+
 void EventSystem::TickModules()
 {
     for (const auto& module : m_SystemInputModules)
@@ -159,6 +196,7 @@ void EventSystem::Update()
 {
     if (current() != Ref<EventSystem>(this))
         return;
+    TrackTouches();
     TickModules();
     bool changedModule = false;
     for (const auto& module : m_SystemInputModules) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     void RaycastAll(PointerEventData& eventData, std::vector<RaycastResult>& raycastResults);
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
+    // The fingers on the touch screen as the UI sees them, by finger id: whether a UI element
+    // lies under the finger this frame, and whether one did in the frame it came down. Kept by
+    // the current event system from its update until the finger is lifted; a finger it does not
+    // know answers false to both.
+    bool IsTouchOverGameObject(int fingerId) const;
+    bool TouchStartedOverGameObject(int fingerId) const;
+
     // Re-reads the input modules of this object (modules call it when enabled and disabled).
     void UpdateModules();
 
@@ -52,6 +60,13 @@ public:
     void Update() override;
 
 private:
+    struct TouchRecord {
+        bool over = false;
+        bool startedOver = false;
+    };
+
+    // Raycasts every finger at its place and forgets the lifted ones.
+    void TrackTouches();
     void TickModules();
     void ChangeEventModule(const Ref<BaseInputModule>& module);
 
@@ -62,6 +77,7 @@ private:
     bool m_SelectionGuard = false;
     bool m_HasFocus = true;
     std::unique_ptr<BaseEventData> m_DummyData;
+    std::map<int, TouchRecord> m_Touches;
 };
 
 } // namespace engine

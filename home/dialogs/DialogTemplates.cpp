@@ -203,11 +203,11 @@ Ref<SceneObject> LaserLostView() {
     Ref<SceneObject> root = CommonAlertView<LaserLostDialog_Common>(LaserLostDialog_Common::ClassName, 290, 110);
     Ref<LaserLostDialog_Common> dialog = root->GetComponent<LaserLostDialog_Common>();
     views::Button(root->transform(), LaserLostDialog_Common::DONT_SHOW_AGAIN_BUTTON, Vector2(-120, -100),
-                  DialogTexts::Resolve("dialog_laser_lost_dont_show_again", true), [dialog] {
+                  DialogTexts::Resolve("dialog_laser_lost_tip_checkbox", true), [dialog] {
                       if (dialog) dialog->OnClickDontShowAgainButton();
                   });
     views::Button(root->transform(), LaserLostDialog_Common::GOT_IT_BUTTON, Vector2(120, -100),
-                  DialogTexts::Resolve("common_got_it", true), [dialog] {
+                  DialogTexts::Resolve("dialog_laser_lost_tip_confirm", true), [dialog] {
                       if (dialog) dialog->OnClickGotItButton();
                   });
     return root;
@@ -217,7 +217,7 @@ Ref<SceneObject> LowBatteryCommonView() {
     Ref<SceneObject> root = CommonAlertView<LowBatteryDialog_Common>(LowBatteryDialog_Common::ClassName, 290, 110);
     Ref<LowBatteryDialog_Common> dialog = root->GetComponent<LowBatteryDialog_Common>();
     views::Button(root->transform(), LowBatteryDialog_Common::GOT_IT_BUTTON, Vector2(0, -100),
-                  DialogTexts::Resolve("common_got_it", true), [dialog] {
+                  DialogTexts::Resolve("dialog_laser_lost_tip_confirm", true), [dialog] {
                       if (dialog) dialog->OnClickGotItButton();
                   });
     return root;
@@ -331,12 +331,12 @@ Ref<SceneObject> PhoneCallView() {
     Ref<engine::Image> icon = views::IconImage(root->transform(), "Icon", Vector2(0, 70), Vector2(70, 70));
     icon->SetSprite(notices::RoundIcon(engine::Color(0.3f, 0.8f, 0.45f, 1)));
     dialog->m_NumberText = views::Text(root->transform(), "Number", Vector2(0, 0), Vector2(560, 44), 30, "");
-    views::Button(root->transform(), PhoneCallDialog::ACCEPT_BUTTON, Vector2(-120, -80), DialogTexts::Resolve("phone_call_accept", true),
+    views::Button(root->transform(), PhoneCallDialog::ACCEPT_BUTTON, Vector2(-120, -80), DialogTexts::Resolve("common_accept", true),
                   [dialog] {
                       if (dialog) dialog->Accept();
                   });
     views::Button(root->transform(), PhoneCallDialog::DECLINE_BUTTON, Vector2(120, -80),
-                  DialogTexts::Resolve("phone_call_decline", true), [dialog] {
+                  DialogTexts::Resolve("common_decline", true), [dialog] {
                       if (dialog) dialog->Decline();
                   });
     return root;

@@ -27,7 +27,8 @@ using testing::SmallEyedWorld;
 // What the run must log, in this order: the home comes with its modules, the window's
 // application starts on its display and takes the laser's tap, the window is carried and dropped,
 // the status bar's follow-mode toggle takes the home to 3DoF with its tip, the companion
-// application's follow mode brings 6DoF back, and the shut-down question's exit button closes the app.
+// application's follow mode brings 6DoF back, a frame of the wall opens a second application, and
+// the shut-down question's exit button closes the app.
 // The mode change recentres the controller on the way it points then (the 3DoF toggle), so the
 // script aims its later presses from there.
 const char* const kMilestones[] = {
@@ -66,6 +67,13 @@ const char* const kMilestones[] = {
     "[DialogContainer] Show dialog 5: The battery is low. Please charge the phone.",
     "[SettingsChangeListenMediator] Instance_PropertyChanged: followMode = 0",
     "[HomeCenter] ChangeSlamMode: homeSlamMode = TRACKING_6DOF",
+    // HOME brings the wall back; turned to its right end, the laser's click on the notes frame
+    // opens the application in a second window, which the next click puts down where it stands.
+    "OnIconClick:Notes",
+    "[AppIcon] Click To Open APP: appType=Native, packageName=com.example.notes",
+    "requestLaunchApp:com.example.notes",
+    "[Phone] I/LaunchService: started com.example.notes on display 2",
+    "[Save Analysis Data] com.example.notes",
     // The status bar's exit button asks first.
     ": Leave Dirudu?",
     "[Main] ShutdownApp: SendBroadcast ai.zelvo.dirudu.space.CLICK_QUIT",
@@ -74,7 +82,7 @@ const char* const kMilestones[] = {
 
 // What the phone's analytics must hear, in this order: the start, the tutorial opened and left, the window opened, carried and
 // dropped, the pushed message's dialog cancelled, the status bar's collect, the toggle's mode change, the call's alert, the
-// low battery's warning and the quit of the close step.
+// low battery's warning, the wall's frame clicked, the second window opened and put down, and the quit of the close step.
 const char* const kAnalytics[] = {
     "\"vezaruvuzer_application_start\"",
     "\"vezaruvuzer_tutorial_open\"",
@@ -86,6 +94,11 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_switch_to_xdof_mode\"",
     "\"vezaruvuzer_phone_call_pop\"",
     "\"vezaruvuzer_low_battery_warning\"",
+    "\"vezaruvuzer_home_view\"",
+    "\"vezaruvuzer_home_widget_click\",\"params\":{\"jumpType\":\"APP-2D\",\"jumpUnionLink\":\"com.example.notes\","
+    "\"widget_id\":\"com.example.notes\",\"widget_name\":\"Notes\",\"widget_type\":\"WrapAppInfo\"}",
+    "\"vezaruvuzer_app_open\",\"params\":{\"apptype\":\"Native\",\"packagename\":\"com.example.notes\"",
+    "\"vezaruvuzer_app_adjusting_close\"",
     "\"vezaruvuzer_application_quit\"",
 };
 
@@ -111,6 +124,11 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
 
     // The milestones, in this order.
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
+    // Two launches, no more: the icon's on the pages, then the wall frame's.
+    const std::string launch = "[Log] requestLaunchApp:";
+    std::size_t launches = 0;
+    for (std::size_t at = run.log.find(launch); at != std::string::npos; at = run.log.find(launch, at + 1)) ++launches;
+    EXPECT_EQ(launches, 2u);
     const std::size_t summary = run.log.rfind("dirudu: ");
     ASSERT_NE(summary, std::string::npos) << "no summary line";
     int frames = 0, start = 0;

@@ -12,6 +12,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/video/VideoPlayer.h"
+#include "framework/settings/Constant.h"
 #include "home/shell/startup/OverlayEyeLayer.h"
 #include "home/shell/startup/OverlaySplashScreen.h"
 #include "home/shell/startup/OverlayVideoPlayer.h"
@@ -68,9 +69,13 @@ engine::Ref<engine::SceneObject> BuildSlamAndRenderer() {
     return rig;
 }
 
-// A pointer raycaster on its own object under an anchor.
+// A pointer raycaster on its own object under an anchor. The icon pages' area box only tells
+// where a press began: the pointer passes through it to the wall's frames behind.
 engine::Ref<ZVPointerRaycaster> Raycaster(const engine::Ref<engine::Transform>& anchor, const char* name) {
-    return engine::SceneObject::Create(name, anchor)->AddComponent<ZVPointerRaycaster>();
+    engine::Ref<ZVPointerRaycaster> raycaster = engine::SceneObject::Create(name, anchor)->AddComponent<ZVPointerRaycaster>();
+    raycaster->m_MaskType = MaskTypeEnum::Exclusive;
+    raycaster->m_Mask = 1 << Constant::PageTrigger;
+    return raycaster;
 }
 
 // The input with its anchors, a laser raycaster with its laser and reticle and a controller

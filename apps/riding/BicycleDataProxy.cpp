@@ -64,8 +64,12 @@ void BicycleDataProxy::LoadBicycleDataHttp(const std::string& url) {
     engine::Ref<NetLoader> loader = NetLoader::Instance();
     if (!loader) return;
     std::weak_ptr<BicycleDataProxy> alive = weak_from_this();
+    m_IsLoadingNetData = true;
     loader->LoadStringWithHeader(url, [alive](const std::optional<std::string>& text) {
-        if (const std::shared_ptr<BicycleDataProxy> self = alive.lock()) self->HandleHttpBicycleData(text);
+        if (const std::shared_ptr<BicycleDataProxy> self = alive.lock()) {
+            self->m_IsLoadingNetData = false;
+            self->HandleHttpBicycleData(text);
+        }
     });
 }
 

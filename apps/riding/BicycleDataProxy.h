@@ -75,6 +75,8 @@ public:
     bool HasTraceBicycleDataList() const { return m_HasTraceList; }
     bool IsOpen() const { return m_IsOpen; }
     bool IsLoadedNetData() const { return m_IsLoadedNetData; }
+    // A catalogue request is under way.
+    bool IsLoadingNetData() const { return m_IsLoadingNetData; }
     int CurrentContinentIndex() const { return m_CurrentContinentIndex; }
     void SetCurrentContinentIndex(int index) { m_CurrentContinentIndex = index; }
 
@@ -84,6 +86,7 @@ public:
     std::vector<BicycleItemDataPtr> m_TraceBicycleDataList;
     bool m_IsOpen = false;
     bool m_IsLoadedNetData = false;
+    bool m_IsLoadingNetData = false;
     float StartTime = 0.0f;
     int m_CurrentContinentIndex = 0;
     BicycleItemDataPtr m_CurrentTraceData;

@@ -259,6 +259,12 @@ void BicycleModule::OpenUI(const std::shared_ptr<BicycleItemData>& itemData, flo
     }
     std::shared_ptr<BicycleDataProxy> proxy = DataProxy();
     std::shared_ptr<BicycleItemData> route = proxy ? proxy->FindBicycleItemData(itemData->id) : nullptr;
+    if (!route && proxy && proxy->IsLoadingNetData()) {
+        // The owner's begin data can come before this guest's catalogue.
+        ZVLogger::Info("[bicycle] the shared ride waits for the catalogue");
+        AsyncCoroutineRunner::Run(OpenWhenCatalogueCame(proxy, itemData, progress, playState));
+        return;
+    }
     if (!route) {
         ZVLogger::Error("[bicycle] the shared route is not in the catalogue: " + itemData->id);
         return;
@@ -277,6 +283,17 @@ void BicycleModule::OpenUI(const std::shared_ptr<BicycleItemData>& itemData, flo
         common->SwitchState(static_cast<std::uint32_t>(ProgressState::Cycling),
                             std::vector<std::any>{route, player, progress, playState});
     AnimationComplete = true;
+}
+
+engine::Routine BicycleModule::OpenWhenCatalogueCame(std::weak_ptr<BicycleDataProxy> weak, std::shared_ptr<BicycleItemData> itemData,
+                                                     float progress, int playState) {
+    while (true) {
+        const std::shared_ptr<BicycleDataProxy> proxy = weak.lock();
+        if (!proxy || !proxy->IsOpen()) co_return;
+        if (!proxy->IsLoadingNetData()) break;
+        co_await engine::NextFrame{};
+    }
+    if (s_Current != nullptr) s_Current->OpenUI(itemData, progress, playState);
 }
 
 void BicycleModule::OnEnterShareMode(const std::any& sender, const EventCenter::Args& args) {

@@ -11,6 +11,7 @@
 namespace dirudu {
 
 class AppInfo;
+class BicycleDataProxy;
 
 // The riding application's module, loaded once by the home module by name. Each
 // "Event_Bicycle_Open" opens the riding window: from its icon or frame with the entry (on the home
@@ -40,6 +41,9 @@ public:
 
     // The home page's opening: the list rises into place; then "DataInitComplete".
     static engine::Routine OpenAnimation();
+    // A shared ride whose route the catalogue under way may bring, opened once it has come.
+    static engine::Routine OpenWhenCatalogueCame(std::weak_ptr<BicycleDataProxy> weak, std::shared_ptr<BicycleItemData> itemData,
+                                                 float progress, int playState);
     // "Event_Share_Open" no longer reaches the riding application.
     static void LeaveShareMode();
 

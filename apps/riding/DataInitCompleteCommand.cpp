@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleModule.h"
@@ -30,6 +31,9 @@ engine::Routine ShowCatalogue(std::weak_ptr<BicycleDataProxy> weak) {
     co_await engine::WaitForSeconds{DataInitCompleteCommand::kSettleSeconds};
     std::shared_ptr<BicycleDataProxy> proxy = weak.lock();
     if (!proxy || !proxy->m_IsOpen) co_return;
+    // A shared ride taken up meanwhile keeps its screen: the list is not laid over it.
+    if (engine::Ref<BicycleCommon> common = BicycleCommon::Instance(); common && common->CurrentProgressState() == ProgressState::Cycling)
+        co_return;
     engine::Ref<BicycleUIManager> manager = BicycleUIManager::Instance();
     engine::Ref<IWidgetUI> panel = manager ? manager->GetWidgetPanel(EActionType::HomPageWidget) : engine::Ref<IWidgetUI>();
     if (auto* homePage = dynamic_cast<HomePageWidget*>(panel.Get())) {

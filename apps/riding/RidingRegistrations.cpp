@@ -603,6 +603,8 @@ Ref<SceneObject> BuildRidingWidget() {
     root->SetLocalEulerAngles(Vector3(5.5f, 0, 0));
     Ref<engine::BoxCollider> hover = root->sceneObject()->AddComponent<engine::BoxCollider>();
     hover->SetSize(Vector3(kRideWidth, kRideHeight, 10));
+    // Behind the screen's face, so that the laser presses the controls before it finds the box.
+    hover->SetCenter(Vector3(0, 0, 10));
     Ref<engine::CanvasGroup> panelGroup = root->sceneObject()->AddComponent<engine::CanvasGroup>();
     Ref<RidingWidget> panel = root->sceneObject()->AddComponent<RidingWidget>();
     panel->m_HoverBoxCollider = hover;

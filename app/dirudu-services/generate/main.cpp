@@ -178,10 +178,13 @@ bool WriteIcon(const fs::path& mediaFolder, const Channel& channel, const char* 
 struct Route {
     const char* name;
     std::uint8_t red, green, blue;
+    // Two seconds, or eight for the river route, which lasts while a ride is shared and followed
+    // and comes in 480p alone, light enough to decode for two riders at once.
+    int frames;
+    bool fullHd;
 };
 
-constexpr Route kRoutes[] = {{"alps", 90, 150, 220}, {"fuji", 230, 150, 110}};
-constexpr int kRouteFrames = 50;
+constexpr Route kRoutes[] = {{"alps", 90, 150, 220, 50, true}, {"fuji", 230, 150, 110, 50, true}, {"rhine", 70, 130, 200, 200, false}};
 constexpr int kCoverWidth = 320;
 constexpr int kCoverHeight = 180;
 
@@ -224,7 +227,7 @@ bool WriteRouteVideo(const fs::path& folder, const Route& route, const char* res
     std::string error;
     if (!recorder.Open(partial, width, height, kFramesPerSecond, &error)) return Fail(error);
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
-    for (int frame = 0; frame < kRouteFrames; ++frame) {
+    for (int frame = 0; frame < route.frames; ++frame) {
         DrawRoad(rgba, width, height, frame, route);
         if (!recorder.Write(rgba.data(), width, height, &error)) return Fail(error);
     }
@@ -363,7 +366,8 @@ int main(int argc, char** argv) {
     if (argc == 4) {
         const fs::path riding = argv[3];
         for (const Route& route : kRoutes)
-            if (!WriteRouteVideo(riding, route, "480p", 854, 480) || !WriteRouteVideo(riding, route, "1080p", 1920, 1080) ||
+            if (!WriteRouteVideo(riding, route, "480p", 854, 480) ||
+                (route.fullHd && !WriteRouteVideo(riding, route, "1080p", 1920, 1080)) ||
                 !WriteCover(riding, route))
                 return 1;
     }

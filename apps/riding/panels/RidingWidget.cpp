@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -373,11 +374,14 @@ void RidingWidget::SendMediaState(int state, bool skipOwner) {
         (void)uid;
         if (!user || (skipOwner && user->UserId() == share->ChannelOwnerAccountId())) continue;
         ShareIMSDK::MsgSendNewMsg(user->UserId(), message, nullptr);
+        ZVLogger::Info("[share] ride media state " + std::to_string(state) + " sent to " + user->UserId());
     }
 }
 
 void RidingWidget::MediaPlayerState(int state) {
     if (!FindMediator()) return;
+    static constexpr const char* kFollowed[] = {"pauses", "plays", "stops"};
+    if (state >= 0 && state < 3) ZVLogger::Info(std::string("[bicycle] the shared ride ") + kFollowed[state] + " with its owner");
     switch (state) {
         case 0:
             RidingAnimalWidget::SetAnimals("Walk");

@@ -1,6 +1,7 @@
 #include "apps/riding/states/RideStates.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "apps/riding/BicycleAnalysis.h"
 #include "apps/riding/BicycleCommon.h"
@@ -196,12 +197,18 @@ void BicycleRiding::OnEnter(StateMachine& machine, IState* prevState, const std:
         if (video) video->StartPlayVideo();
         const bool paused = *playState == 0;
         std::weak_ptr<PlayerVideoWidgetMediator> weakVideo = video;
-        (*player)->SeekPosition(*position, [weakVideo, paused, rideScreen] {
+        const engine::Ref<MediaPlayerItem> seeking = *player;
+        const std::string routeId = (*route)->id;
+        (*player)->SeekPosition(*position, [weakVideo, paused, rideScreen, seeking, routeId] {
             if (paused) {
                 if (std::shared_ptr<PlayerVideoWidgetMediator> shared = weakVideo.lock()) shared->Pause();
                 RidingAnimalWidget::SetAnimals("Walk");
             }
             if (rideScreen) rideScreen.Get()->SetInviteeViewState();
+            // Where the owner's ride was taken up, as the player stands once it has sought there.
+            ZVLogger::Info("[bicycle] the shared ride rides " + routeId + " from " +
+                           std::to_string(seeking ? static_cast<long>(seeking->GetCurrentTimeMs()) : -1L) + " ms, " +
+                           (paused ? "paused" : "playing"));
         });
         if (riding) riding->StartPlay();
         return;

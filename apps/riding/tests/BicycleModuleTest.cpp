@@ -51,6 +51,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "sdk/input/MoveablePhysicsObject.h"
 #include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "apps/riding/routes/BicyclePathItem.h"
 #include "engine/ui/events/BaseEventData.h"
@@ -282,6 +283,43 @@ TEST_F(BicycleModuleTest, AnInviteesRouteIsTakenOnlyAsAGuestOfAChannelAndOnlyFor
     m_Log.emplace();
     OpenBicycle(std::vector<std::any>{std::string("not a route"), 1.0f, 0});
     EXPECT_EQ(LogCount("[bicycle] a shared ride's opening without route, position and play state is refused"), 1u);
+}
+
+// The owner's begin data can reach a guest whose riding window has only just asked for the
+// catalogue: the ride waits for the answer, then opens on the catalogue's route, or is refused once
+// when the answer lacks it.
+TEST_F(BicycleModuleTest, BeginDataBeforeTheGuestsCatalogueOpensTheRideOnceTheCatalogueHasCome) {
+    OpenBicycle(RidingEntry());
+    const std::shared_ptr<BicycleDataProxy> proxy = Proxy();
+    ASSERT_TRUE(proxy);
+    m_Channel->inRoom = true;
+    const auto offer = [&](const char* id) {
+        auto shared = std::make_shared<BicycleItemData>();
+        shared->id = id;
+        proxy->m_IsLoadingNetData = true;  // the catalogue asked for, not answered yet
+        m_Log.emplace();
+        OpenBicycle(std::vector<std::any>{shared, 1500.0f, 1});
+        Step(5);
+    };
+    offer("eu1");
+    EXPECT_NE(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::Cycling) << "waits for the catalogue";
+    EXPECT_EQ(LogCount("[bicycle] the shared route is not in the catalogue"), 0u);
+    auto offered = std::make_shared<BicycleItemData>();
+    offered->id = "eu1";
+    offered->continent = "Europe";
+    offered->resolutions = std::vector<ResolutionVideo>{{"480p", "http://127.0.0.1:9/eu1_480p.mp4"}};
+    proxy->m_BicycleDataList.push_back(offered);
+    proxy->m_IsLoadingNetData = false;
+    Step(2);
+    EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::Cycling);
+    std::shared_ptr<RidingDataProxy> riding = BicycleFacade::GetInstance()->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME);
+    ASSERT_TRUE(riding);
+    EXPECT_TRUE(riding->CurrentBicycleItemData() == offered) << "the catalogue's route";
+
+    offer("zz9");
+    proxy->m_IsLoadingNetData = false;
+    Step(2);
+    EXPECT_EQ(LogCount("[bicycle] the shared route is not in the catalogue: zz9"), 1u);
 }
 
 TEST_F(BicycleModuleTest, AShareReachesTheMediaCentreTheRidingApplicationAndOthersAndAWebShareClosesTheRide) {
@@ -874,6 +912,29 @@ TEST_F(RideScreenTest, RestingTheLaserOnTheVideoShowsTheControlsAndDimsItAndLeav
     Step(30);
     EXPECT_NEAR(m_Screen->m_CenterView->alpha(), 0.0f, 1e-3f);
     EXPECT_NEAR(m_Screen->m_CurveScreen->GetColor("_Color").r, 1.0f, 1e-3f) << "white again";
+}
+
+// The ride screen's hover box spans the whole screen: the laser's press must still reach the
+// controls, not end on the box (whose press would pick the riding window up).
+TEST_F(RideScreenTest, TheLaserPressesTheRideScreensPauseAndStopThroughTheScreensHoverBox) {
+    Ride(R"([{"name":"480p","transcodeUrl":")" + m_Videos.Url("rhine_480p.mp4") + "\"}]");
+    const auto press = [&](const Ref<ButtonInteractive>& button) {
+        const engine::Vector3 from = Rig.right->transform()->position();
+        Rig.right->transform()->SetRotation(engine::Quaternion::LookRotation(button->transform()->position() - from));
+        // The controls fade in under the laser; a press while the video waits for its pictures is ignored.
+        ASSERT_TRUE(RunUntil([&] { return m_Screen->m_CenterView->alpha() > 0.99f && !m_Player->IsPlaybackStalled(); }, 300));
+        Button(ControllerButton::TRIGGER);
+        Step(3);
+        Button(ControllerButton{});
+        Step(3);
+    };
+    ASSERT_TRUE(m_Screen->m_PauseBtn && m_Screen->m_StopBtn);
+    press(m_Screen->m_PauseBtn);
+    EXPECT_TRUE(m_Player->IsPause()) << "paused by the laser";
+    EXPECT_FALSE(MoveablePhysicsObject::IsAnyObjectPickedUp) << "the window stays where it is";
+    press(m_Screen->m_StopBtn);
+    EXPECT_EQ(m_Ends, 1) << "stopped by the laser";
+    EXPECT_EQ(EndReasons(), (std::vector<std::string>{"USER_STOP", "duration"}));
 }
 
 TEST_F(RideScreenTest, TheBrightnessSliderDimsTheCurvedScreenThroughAShaderThatHonoursIt) {

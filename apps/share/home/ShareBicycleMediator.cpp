@@ -1,6 +1,8 @@
 #include "apps/share/home/ShareBicycleMediator.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/engine/AgoraLocalization.h"
@@ -20,7 +22,9 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/logging/ZVLogger.h"
+#include "framework/applist/APPType.h"
 #include "framework/applist/AppInfo.h"
+#include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/IWrapAppInfoSource.h"
 #include "framework/modules/FacadeRefer.h"
 #include "home/shell/WidgetManager.h"
@@ -164,6 +168,9 @@ void ShareBicycleMediator::SendBicycleItemData(const std::string& userId) {
     message.msgId = IMCustomMessageType::BicycleShareMsgChannel;
     message.msgBody = BeginDataBody(*record, playback->processMs, playback->playing);
     ShareIMSDK::MsgSendNewMsg(userId, message.ToJson(), nullptr);
+    const std::string routeId = record->is_object() ? record->value("id", std::string()) : std::string();
+    ZVLogger::Info("[share] begin data sent to " + userId + ": " + routeId + " from " + std::to_string(static_cast<long>(playback->processMs)) +
+                   " ms, " + (playback->playing ? "playing" : "paused"));
 }
 
 engine::Ref<engine::SceneObject> ShareBicycleMediator::OpenUserShareViewPanel() {
@@ -172,9 +179,19 @@ engine::Ref<engine::SceneObject> ShareBicycleMediator::OpenUserShareViewPanel() 
     SharedRide* ride = SharedRide::Current();
     if (ride && ride->IsCycling()) ride->LeaveCycling();
     std::shared_ptr<AppInfo> entry;
-    if (mvc::Facade::HasCore("FrameModule"))
-        if (const auto frames = std::dynamic_pointer_cast<IWrapAppInfoSource>(FacadeRefer::FrameFacade()->RetrieveProxy("FrameInfoProxy")))
+    if (mvc::Facade::HasCore("FrameModule")) {
+        const std::shared_ptr<mvc::Facade> frame = FacadeRefer::FrameFacade();
+        if (const auto frames = std::dynamic_pointer_cast<IWrapAppInfoSource>(frame->RetrieveProxy("FrameInfoProxy")))
             entry = frames->GetWrapAppInfo(RidingPackage);
+        // A home frame without a riding frame: the application list's riding entry, or, while the
+        // list holds none (it is filled from the phone's packages), the built-in one as the list
+        // names it, the same for every opening so that the open window is found again.
+        if (!entry)
+            if (const auto apps = frame->RetrieveProxy<AppInfoProxy>(AppInfoProxy::NAME)) entry = apps->GetAppInfo(RidingPackage, true);
+        static const std::shared_ptr<AppInfo> builtIn =
+            std::make_shared<AppInfo>(APPType::MRWidget, "Cycling", RidingPackage, std::vector<std::uint8_t>{}, "@Unknown", 0, 0, "");
+        if (!entry) entry = builtIn;
+    }
     if (!entry) {
         ZVLogger::Error("[share] no riding entry to open the shared ride in");
         return nullptr;

@@ -145,6 +145,16 @@ protected:
         return Ref<HomePageWidget>(dynamic_cast<HomePageWidget*>(manager->GetWidgetPanel(EActionType::HomPageWidget).Get()));
     }
     int Windows() const { return WidgetManager::Instance().CurrentOpenedWidgetCount(); }
+    // The opened window asks the services for the catalogue, which no test serves; a shared ride
+    // waits while that request is under way, so the tests let it end before they play the
+    // catalogue's arrival themselves (marked loaded, nothing more is asked).
+    bool UntilCatalogueAnswered(const std::shared_ptr<BicycleDataProxy>& proxy) {
+        for (int frame = 0; frame < 2000 && proxy->IsLoadingNetData(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step(1);
+        }
+        return !proxy->IsLoadingNetData();
+    }
 
     std::shared_ptr<GuestChannel> m_Channel = std::make_shared<GuestChannel>();
     std::shared_ptr<QuietHome> m_Home = std::make_shared<QuietHome>();
@@ -242,11 +252,13 @@ TEST_F(BicycleModuleTest, AnInviteesRouteIsTakenOnlyAsAGuestOfAChannelAndOnlyFor
     OpenBicycle(RidingEntry());
     const std::shared_ptr<BicycleDataProxy> proxy = Proxy();
     ASSERT_TRUE(proxy);
+    ASSERT_TRUE(UntilCatalogueAnswered(proxy));
     auto offered = std::make_shared<BicycleItemData>();
     offered->id = "eu1";
     offered->continent = "Europe";
     offered->resolutions = std::vector<ResolutionVideo>{{"1080p", "http://127.0.0.1:9/eu1_1080p.mp4"}};
     proxy->m_BicycleDataList.push_back(offered);
+    proxy->m_IsLoadedNetData = true;
     struct Case {
         const char* label;
         bool inRoom, owner;
@@ -292,6 +304,8 @@ TEST_F(BicycleModuleTest, BeginDataBeforeTheGuestsCatalogueOpensTheRideOnceTheCa
     OpenBicycle(RidingEntry());
     const std::shared_ptr<BicycleDataProxy> proxy = Proxy();
     ASSERT_TRUE(proxy);
+    ASSERT_TRUE(UntilCatalogueAnswered(proxy));
+    proxy->m_IsLoadedNetData = true;
     m_Channel->inRoom = true;
     const auto offer = [&](const char* id) {
         auto shared = std::make_shared<BicycleItemData>();

@@ -14,6 +14,7 @@
 #include "devtools/sdk_samples/hub/HiddenDebugPanel.h"
 #include "devtools/sdk_samples/hub/UserDefineButton.h"
 #include "devtools/sdk_samples/hub/ZVHomeMenu.h"
+#include "devtools/sdk_samples/tracking/SamplePanels.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -48,15 +49,6 @@ using engine::Vector3;
 
 const engine::Color kPanel(0.08f, 0.08f, 0.1f, 0.6f);
 const engine::Color kButton(0.25f, 0.27f, 0.32f, 1.0f);
-
-// A world canvas the laser reaches, at a place of the world.
-Ref<SceneObject> PanelCanvas(const char* name, const Vector3& position, const Vector2& size) {
-    Ref<SceneObject> canvas = notices::WorldCanvas(name, {}, size);
-    canvas->AddComponent<CanvasRaycastTarget>();
-    canvas->transform()->SetPosition(position);
-    notices::Panel("Background", canvas->transform(), Vector2(0, 0), size, kPanel);
-    return canvas;
-}
 
 Ref<engine::Button> Button(const Ref<engine::Transform>& parent, const std::string& label, const Vector2& at,
                            std::function<void()> click) {
@@ -123,7 +115,7 @@ void BuildHelloMR() {
     SceneMenu<HiddenDebugPanel>("HiddenDebugPanel", Vector3(0.6f, 0.0f, 2.0f),
                                 {HubSampleScenes::CameraYUVScene, HubSampleScenes::PhotoScene, HubSampleScenes::RecordScene});
     // Ends the sample and brings the home space back.
-    Ref<SceneObject> home = PanelCanvas("HomeSpacePanel", Vector3(0.0f, -0.3f, 2.0f), Vector2(300, 110));
+    Ref<SceneObject> home = SamplePanels::Canvas("HomeSpacePanel", Vector3(0.0f, -0.3f, 2.0f), Vector2(300, 110));
     Button(home->transform(), "Home space", Vector2(0, 0), [] { AppManager::QuitApplication(true); });
 }
 
@@ -131,7 +123,7 @@ void BuildHelloMR() {
 template <class Controller>
 void BuildCamera(bool yuv) {
     Common();
-    Ref<SceneObject> canvas = PanelCanvas(yuv ? "CameraYUVPanel" : "CameraPanel", Vector3(0, 0, 2), Vector2(1000, 760));
+    Ref<SceneObject> canvas = SamplePanels::Canvas(yuv ? "CameraYUVPanel" : "CameraPanel", Vector3(0, 0, 2), Vector2(1000, 760));
     Ref<Controller> controller = canvas->AddComponent<Controller>();
     Ref<SceneObject> image = SceneObject::Create("CaptureImage", canvas->transform());
     image->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(880, 495));
@@ -155,7 +147,7 @@ void BuildCamera(bool yuv) {
 void BuildPhoto() {
     Common();
     SceneObject::Create("PhotoCaptureExample")->AddComponent<PhotoCaptureExample>();
-    Ref<SceneObject> canvas = PanelCanvas("PhotoTips", Vector3(0, -0.5f, 2), Vector2(700, 100));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("PhotoTips", Vector3(0, -0.5f, 2), Vector2(700, 100));
     notices::Label("Tips", canvas->transform(), Vector2(0, 0), Vector2(680, 90), 30, "Trigger: take a photo");
 }
 
@@ -175,7 +167,7 @@ void BuildRecord() {
     Ref<SceneObject> object = SceneObject::Create("VideoCapture2LocalExample");
     object->SetActive(false);
     Ref<VideoCapture2LocalExample> sample = object->AddComponent<VideoCapture2LocalExample>();
-    Ref<SceneObject> canvas = PanelCanvas("RecordPanel", Vector3(0, 0, 2), Vector2(1000, 700));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("RecordPanel", Vector3(0, 0, 2), Vector2(1000, 700));
     Ref<engine::Button> record = Button(canvas->transform(), "Record", Vector2(-250, 250), [sample] {
         if (sample) sample->OnClickPlayButton();
     });
@@ -188,7 +180,7 @@ void BuildRecord() {
     sample->m_TextApp = notices::Label("TextApp", canvas->transform(), Vector2(260, 70), Vector2(120, 50), 24, "");
 
     // The live picture of the recording, beside the panel.
-    Ref<SceneObject> previewCanvas = PanelCanvas("Previewer", Vector3(0.75f, 0.1f, 1.9f), Vector2(480, 300));
+    Ref<SceneObject> previewCanvas = SamplePanels::Canvas("Previewer", Vector3(0.75f, 0.1f, 1.9f), Vector2(480, 300));
     Ref<ZVPreviewer> previewer = previewCanvas->AddComponent<ZVPreviewer>();
     previewer->isBindToController = false;
     Ref<SceneObject> screen = SceneObject::Create("PreviewScreen", previewCanvas->transform());

@@ -14,7 +14,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
@@ -54,18 +53,8 @@ Ref<engine::Material> VertexColoured() { return engine::Object::New<engine::Mate
 // A primitive of one colour, without its collider unless asked for.
 Ref<SceneObject> Shape(engine::PrimitiveType type, const char* name, const Color& colour, const Vector3& scale,
                        bool collider = false) {
-    Ref<SceneObject> shape = engine::Primitives::CreatePrimitive(type);
-    shape->SetName(name);
+    Ref<SceneObject> shape = SamplePanels::Shape(type, name, colour, 1.0f, collider);
     shape->transform()->SetLocalScale(scale);
-    if (Ref<engine::MeshRenderer> renderer = shape->GetComponent<engine::MeshRenderer>()) renderer->material()->SetColor(colour);
-    if (!collider) {
-        for (Ref<engine::Collider> own : shape->GetComponents<engine::Collider>()) engine::Object::DestroyImmediate(own);
-    } else if (!shape->GetComponent<engine::Collider>()) {
-        if (type == engine::PrimitiveType::Sphere)
-            shape->AddComponent<engine::SphereCollider>();
-        else
-            shape->AddComponent<engine::BoxCollider>();
-    }
     return shape;
 }
 

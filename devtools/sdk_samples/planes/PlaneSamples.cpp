@@ -26,13 +26,6 @@ float RandomDegrees() {
     return std::uniform_real_distribution<float>(0.0f, 360.0f)(random);
 }
 
-bool SamePolygon(const std::vector<engine::Vector3>& a, const std::vector<engine::Vector3>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!(a[i] == b[i])) return false;
-    return true;
-}
-
 engine::Vector4 Direction(const engine::Vector3& v) { return engine::Vector4(v.x, v.y, v.z, 0.0f); }
 
 }  // namespace
@@ -78,7 +71,7 @@ void DetectedPlaneVisualizer::Update() {
 
 void DetectedPlaneVisualizer::UpdateMeshIfNeeded() {
     m_DetectedPlane->GetBoundaryPolygon(m_MeshVertices);
-    if (SamePolygon(m_MeshVertices, m_PreviousFrameMeshVertices)) return;
+    if (m_MeshVertices == m_PreviousFrameMeshVertices) return;
     m_PreviousFrameMeshVertices = m_MeshVertices;
     ++m_MeshBuilds;
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/math/Color.h"
@@ -22,6 +24,21 @@ std::string SliderText(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
     return text;
+}
+
+// A volume factor's slider, from 0.1 to 10 and at 1 to begin with.
+void VolumeSlider(const engine::Ref<engine::Slider>& slider, std::function<void(float)> changed) {
+    if (!slider) return;
+    slider->SetMinValue(0.1f);
+    slider->SetMaxValue(10.0f);
+    slider->SetValueWithoutNotify(1.0f);
+    slider->onValueChanged().AddListener(std::move(changed));
+}
+
+// One recorder's volume in the running recording's encoder, if there is one.
+void AdjustVolume(FrameCaptureContext* context, NativeEncoder::RecorderIndex recorder, float value) {
+    if (auto* encoder = context ? dynamic_cast<VideoEncoder*>(context->GetEncoder()) : nullptr)
+        encoder->AdjustVolume(recorder, value);
 }
 
 }  // namespace
@@ -43,22 +60,12 @@ std::string VideoCapture2LocalExample::VideoSavePath() {
 
 void VideoCapture2LocalExample::Awake() {
     engine::Ref<VideoCapture2LocalExample> self(this);
-    if (m_SliderMic) {
-        m_SliderMic->SetMinValue(0.1f);
-        m_SliderMic->SetMaxValue(10.0f);
-        m_SliderMic->SetValueWithoutNotify(1.0f);
-        m_SliderMic->onValueChanged().AddListener([self](float value) {
-            if (self) self->OnSlideMicValueChange(value);
-        });
-    }
-    if (m_SliderApp) {
-        m_SliderApp->SetMinValue(0.1f);
-        m_SliderApp->SetMaxValue(10.0f);
-        m_SliderApp->SetValueWithoutNotify(1.0f);
-        m_SliderApp->onValueChanged().AddListener([self](float value) {
-            if (self) self->OnSlideAppValueChange(value);
-        });
-    }
+    VolumeSlider(m_SliderMic, [self](float value) {
+        if (self) self->OnSlideMicValueChange(value);
+    });
+    VolumeSlider(m_SliderApp, [self](float value) {
+        if (self) self->OnSlideAppValueChange(value);
+    });
     RefreshUIState();
 }
 
@@ -173,16 +180,12 @@ void VideoCapture2LocalExample::OnStartedRecordingVideo(VideoCaptureResult resul
 }
 
 void VideoCapture2LocalExample::OnSlideMicValueChange(float value) {
-    FrameCaptureContext* context = IsRecording() ? m_VideoCapture->GetContext() : nullptr;
-    if (auto* encoder = context ? dynamic_cast<VideoEncoder*>(context->GetEncoder()) : nullptr)
-        encoder->AdjustVolume(NativeEncoder::RecorderIndex::REC_MIC, value);
+    AdjustVolume(IsRecording() ? m_VideoCapture->GetContext() : nullptr, NativeEncoder::RecorderIndex::REC_MIC, value);
     RefreshUIState();
 }
 
 void VideoCapture2LocalExample::OnSlideAppValueChange(float value) {
-    FrameCaptureContext* context = IsRecording() ? m_VideoCapture->GetContext() : nullptr;
-    if (auto* encoder = context ? dynamic_cast<VideoEncoder*>(context->GetEncoder()) : nullptr)
-        encoder->AdjustVolume(NativeEncoder::RecorderIndex::REC_APP, value);
+    AdjustVolume(IsRecording() ? m_VideoCapture->GetContext() : nullptr, NativeEncoder::RecorderIndex::REC_APP, value);
     RefreshUIState();
 }
 

@@ -25,6 +25,7 @@
 #include "devtools/sdk_samples/modules/IniterModule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Primitives.h"
@@ -101,17 +102,23 @@ void BuildRaycastPolygonDemo() {
     }
 }
 
+// A world-space canvas 1.5 m ahead, for the UI diagnostics and the share prototype.
+engine::Ref<engine::SceneObject> DiagnosticCanvas(const char* name, engine::Vector2 size = {800, 600}) {
+    engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Create(name);
+    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    canvas->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 1.5f));
+    canvas->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+    return canvas;
+}
+
 // The share prototype with its button panel on a canvas 1.5 m ahead: share, join, quit and the
 // resolution, and the status. Its key is the one in "agora_config.txt" of the persistent folder,
 // else one the loopback services sign for the signed-in account. Channel names the sign-in server
 // signs for are ten letters.
 void BuildScreenShareDemo() {
-    engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Create("ShareCanvas");
-    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({600, 500});
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    canvas->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 1.5f));
-    canvas->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+    engine::Ref<engine::SceneObject> canvas = DiagnosticCanvas("ShareCanvas", {600, 500});
     debugview::Panel("Background", canvas->transform(), {0, 0}, {600, 500}, engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
     engine::Ref<ScreenShareDemo> demo = canvas->AddComponent<ScreenShareDemo>();
     demo->APP_ID = SharedSettings::AgoraAppId();
@@ -122,17 +129,6 @@ void BuildScreenShareDemo() {
     entry->mJoinBtn = debugview::TextButton("Join", canvas->transform(), {140, -100}, {240, 70}, "Join", 28);
     entry->mQuitBtn = debugview::TextButton("Quit", canvas->transform(), {-140, -190}, {240, 70}, "Quit", 28);
     entry->mRslBtn = debugview::TextButton("Resolution", canvas->transform(), {140, -190}, {240, 70}, "Resolution", 28);
-}
-
-// A world-space canvas 1.5 m ahead, for the UI diagnostics.
-engine::Ref<engine::SceneObject> DiagnosticCanvas(const char* name) {
-    engine::Ref<engine::SceneObject> canvas = engine::SceneObject::Create(name);
-    canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({800, 600});
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    canvas->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, 1.5f));
-    canvas->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
-    return canvas;
 }
 
 // An input field (laser to select it, then type) that logs what is submitted.

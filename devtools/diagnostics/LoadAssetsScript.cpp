@@ -60,12 +60,7 @@ engine::Routine LoadAssetsScript::CoLoadLight() {
 void LoadAssetsScript::LoadSpriteAtlas() {
     engine::Ref<LoadAssetsScript> self(this);
     ResourceManager::LoadAssetAsync<engine::SpriteAtlas>(BIRDS_BUNDLE, atlasName, [self](engine::Ref<engine::SpriteAtlas> atlas) {
-        if (!self) return;
-        if (!atlas) {
-            ZVLogger::Error("[LoadAssetsScript] No sprite atlas {0} in {1}", self->atlasName, BIRDS_BUNDLE);
-            return;
-        }
-        self->ShowSprite(atlas->GetSprite(self->atlasSpriteName), self->atlasSpriteName, BIRDS_BUNDLE);
+        if (self) self->ShowAtlasSprite(atlas);
     });
 }
 
@@ -73,10 +68,13 @@ engine::Routine LoadAssetsScript::CoLoadSpriteAtlas() {
     std::shared_ptr<AssetBundleLoadAssetOperation> operation =
         ResourceManager::LoadAssetAsync<engine::SpriteAtlas>(BIRDS_BUNDLE, atlasName);
     if (operation) co_await operation;
-    engine::Ref<engine::SpriteAtlas> atlas = operation ? operation->GetAsset<engine::SpriteAtlas>() : nullptr;
+    ShowAtlasSprite(operation ? operation->GetAsset<engine::SpriteAtlas>() : nullptr);
+}
+
+void LoadAssetsScript::ShowAtlasSprite(const engine::Ref<engine::SpriteAtlas>& atlas) {
     if (!atlas) {
         ZVLogger::Error("[LoadAssetsScript] No sprite atlas {0} in {1}", atlasName, BIRDS_BUNDLE);
-        co_return;
+        return;
     }
     ShowSprite(atlas->GetSprite(atlasSpriteName), atlasSpriteName, BIRDS_BUNDLE);
 }

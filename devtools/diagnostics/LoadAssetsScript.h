@@ -10,6 +10,7 @@ namespace engine {
 class Image;
 class SceneObject;
 class Sprite;
+class SpriteAtlas;
 struct Vector3;
 }  // namespace engine
 
@@ -58,6 +59,8 @@ private:
     engine::Routine CoLoadLeftCube();
     engine::Routine CoLoadLight();
     void ShowSprite(const engine::Ref<engine::Sprite>& sprite, const std::string& name, const char* bundle);
+    // The atlas's sprite `atlasSpriteName` in `Image`; a missing atlas is logged.
+    void ShowAtlasSprite(const engine::Ref<engine::SpriteAtlas>& atlas);
     void PlaceCopy(const engine::Ref<engine::Object>& model, const engine::Vector3& position);
 };
 

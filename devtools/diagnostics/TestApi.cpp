@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <map>
+#include <iterator>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -45,107 +45,78 @@ std::optional<vendor::ImMessage> LastOf(const std::string& json, std::size_t& co
     return message;
 }
 
-const std::map<std::string, Operation>& Operations() {
-    static const std::map<std::string, Operation> operations = {
-        {"Init", &TestApi::Init},
-        {"Login", &TestApi::Login},
-        {"GetLoginStatus", &TestApi::GetLoginStatus},
-        {"GetLoginUserID", &TestApi::GetLoginUserID},
-        {"Logout", &TestApi::Logout},
-        {"ConvGetConvList", &TestApi::ConvGetConvList},
-        {"ConvDelete", &TestApi::ConvDelete},
-        {"ConvGetConvInfo", &TestApi::ConvGetConvInfo},
-        {"ConvSetDraft", &TestApi::ConvSetDraft},
-        {"ConvCancelDraft", &TestApi::ConvCancelDraft},
-        {"ConvPinConversation", &TestApi::ConvPinConversation},
-        {"ConvGetTotalUnreadMessageCount", &TestApi::ConvGetTotalUnreadMessageCount},
-        {"MsgSendMessage", &TestApi::MsgSendMessage},
-        {"MsgCancelSend", &TestApi::MsgCancelSend},
-        {"MsgFindMessages", &TestApi::MsgFindMessages},
-        {"MsgReportReaded", &TestApi::MsgReportReaded},
-        {"MsgMarkAllMessageAsRead", &TestApi::MsgMarkAllMessageAsRead},
-        {"MsgRevoke", &TestApi::MsgRevoke},
-        {"MsgFindByMsgLocatorList", &TestApi::MsgFindByMsgLocatorList},
-        {"MsgImportMsgList", &TestApi::MsgImportMsgList},
-        {"MsgSaveMsg", &TestApi::MsgSaveMsg},
-        {"MsgGetMsgList", &TestApi::MsgGetMsgList},
-        {"MsgDelete", &TestApi::MsgDelete},
-        {"MsgListDelete", &TestApi::MsgListDelete},
-        {"MsgClearHistoryMessage", &TestApi::MsgClearHistoryMessage},
-        {"MsgSetC2CReceiveMessageOpt", &TestApi::MsgSetC2CReceiveMessageOpt},
-        {"MsgGetC2CReceiveMessageOpt", &TestApi::MsgGetC2CReceiveMessageOpt},
-        {"MsgSetGroupReceiveMessageOpt", &TestApi::MsgSetGroupReceiveMessageOpt},
-        {"MsgDownloadElemToPath", &TestApi::MsgDownloadElemToPath},
-        {"MsgDownloadMergerMessage", &TestApi::MsgDownloadMergerMessage},
-        {"MsgBatchSend", &TestApi::MsgBatchSend},
-        {"MsgSearchLocalMessages", &TestApi::MsgSearchLocalMessages},
-        {"GroupCreate", &TestApi::GroupCreate},
-        {"GroupDelete", &TestApi::GroupDelete},
-        {"Uninit", &TestApi::Uninit},
-        {"GetSDKVersion", &TestApi::GetSDKVersion},
-        {"GetServerTime", &TestApi::GetServerTime},
-        {"GroupJoin", &TestApi::GroupJoin},
-        {"GroupModifyMemberInfo", &TestApi::GroupModifyMemberInfo},
-        {"ProfileModifySelfUserProfile", &TestApi::ProfileModifySelfUserProfile},
-        {"FriendshipModifyFriendProfile", &TestApi::FriendshipModifyFriendProfile},
-        {"FriendshipGetFriendsInfo", &TestApi::FriendshipGetFriendsInfo},
-        {"FriendshipAddToBlackList", &TestApi::FriendshipAddToBlackList},
-        {"MsgGetMoreMsgList", &TestApi::MsgGetMoreMsgList},
-        {"FriendshipAddFriend", &TestApi::FriendshipAddFriend},
-    };
-    return operations;
+// Writes a history answer into the console and keeps its last message for the next page; the
+// number of messages it held.
+std::size_t TakeHistoryPage(int code, const std::string& desc, const std::string& json, const std::string& user) {
+    TestApi::addAsyncDataToConsole(code, desc, json, user);
+    std::size_t count = 0;
+    if (std::optional<vendor::ImMessage> last = LastOf(json, count)) TestApi::lastMsg = std::move(last);
+    return count;
 }
+
+struct Entry {
+    const char* label;
+    const char* name;
+    Operation run;
+};
+
+// The console's operations, in the buttons' order.
+constexpr Entry OPERATIONS[] = {
+    {"initialise the SDK", "Init", &TestApi::Init},
+    {"log in", "Login", &TestApi::Login},
+    {"login status", "GetLoginStatus", &TestApi::GetLoginStatus},
+    {"logged-in user", "GetLoginUserID", &TestApi::GetLoginUserID},
+    {"log out", "Logout", &TestApi::Logout},
+    {"conversation list", "ConvGetConvList", &TestApi::ConvGetConvList},
+    {"delete a conversation", "ConvDelete", &TestApi::ConvDelete},
+    {"conversation details", "ConvGetConvInfo", &TestApi::ConvGetConvInfo},
+    {"set a draft", "ConvSetDraft", &TestApi::ConvSetDraft},
+    {"cancel a draft", "ConvCancelDraft", &TestApi::ConvCancelDraft},
+    {"pin a conversation", "ConvPinConversation", &TestApi::ConvPinConversation},
+    {"unread count", "ConvGetTotalUnreadMessageCount", &TestApi::ConvGetTotalUnreadMessageCount},
+    {"send a message", "MsgSendMessage", &TestApi::MsgSendMessage},
+    {"cancel a send", "MsgCancelSend", &TestApi::MsgCancelSend},
+    {"find messages", "MsgFindMessages", &TestApi::MsgFindMessages},
+    {"report read", "MsgReportReaded", &TestApi::MsgReportReaded},
+    {"mark all read", "MsgMarkAllMessageAsRead", &TestApi::MsgMarkAllMessageAsRead},
+    {"revoke a message", "MsgRevoke", &TestApi::MsgRevoke},
+    {"find by locators", "MsgFindByMsgLocatorList", &TestApi::MsgFindByMsgLocatorList},
+    {"import messages", "MsgImportMsgList", &TestApi::MsgImportMsgList},
+    {"save a message", "MsgSaveMsg", &TestApi::MsgSaveMsg},
+    {"message history", "MsgGetMsgList", &TestApi::MsgGetMsgList},
+    {"delete a message", "MsgDelete", &TestApi::MsgDelete},
+    {"delete messages", "MsgListDelete", &TestApi::MsgListDelete},
+    {"clear the history", "MsgClearHistoryMessage", &TestApi::MsgClearHistoryMessage},
+    {"set receiving of a peer", "MsgSetC2CReceiveMessageOpt", &TestApi::MsgSetC2CReceiveMessageOpt},
+    {"receiving of a peer", "MsgGetC2CReceiveMessageOpt", &TestApi::MsgGetC2CReceiveMessageOpt},
+    {"set receiving of a group", "MsgSetGroupReceiveMessageOpt", &TestApi::MsgSetGroupReceiveMessageOpt},
+    {"download an element", "MsgDownloadElemToPath", &TestApi::MsgDownloadElemToPath},
+    {"download a merged message", "MsgDownloadMergerMessage", &TestApi::MsgDownloadMergerMessage},
+    {"batch send", "MsgBatchSend", &TestApi::MsgBatchSend},
+    {"search local messages", "MsgSearchLocalMessages", &TestApi::MsgSearchLocalMessages},
+    {"create a group", "GroupCreate", &TestApi::GroupCreate},
+    {"delete a group", "GroupDelete", &TestApi::GroupDelete},
+    {"shut the SDK down", "Uninit", &TestApi::Uninit},
+    {"SDK version", "GetSDKVersion", &TestApi::GetSDKVersion},
+    {"server time", "GetServerTime", &TestApi::GetServerTime},
+    {"join a group", "GroupJoin", &TestApi::GroupJoin},
+    {"change a member", "GroupModifyMemberInfo", &TestApi::GroupModifyMemberInfo},
+    {"change own profile", "ProfileModifySelfUserProfile", &TestApi::ProfileModifySelfUserProfile},
+    {"change a friend's profile", "FriendshipModifyFriendProfile", &TestApi::FriendshipModifyFriendProfile},
+    {"friends' details", "FriendshipGetFriendsInfo", &TestApi::FriendshipGetFriendsInfo},
+    {"block a user", "FriendshipAddToBlackList", &TestApi::FriendshipAddToBlackList},
+    {"older history", "MsgGetMoreMsgList", &TestApi::MsgGetMoreMsgList},
+    {"add a friend", "FriendshipAddFriend", &TestApi::FriendshipAddFriend},
+};
 
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& TestApi::config() {
-    static const std::vector<std::pair<std::string, std::string>> table = {
-        {"initialise the SDK", "Init"},
-        {"log in", "Login"},
-        {"login status", "GetLoginStatus"},
-        {"logged-in user", "GetLoginUserID"},
-        {"log out", "Logout"},
-        {"conversation list", "ConvGetConvList"},
-        {"delete a conversation", "ConvDelete"},
-        {"conversation details", "ConvGetConvInfo"},
-        {"set a draft", "ConvSetDraft"},
-        {"cancel a draft", "ConvCancelDraft"},
-        {"pin a conversation", "ConvPinConversation"},
-        {"unread count", "ConvGetTotalUnreadMessageCount"},
-        {"send a message", "MsgSendMessage"},
-        {"cancel a send", "MsgCancelSend"},
-        {"find messages", "MsgFindMessages"},
-        {"report read", "MsgReportReaded"},
-        {"mark all read", "MsgMarkAllMessageAsRead"},
-        {"revoke a message", "MsgRevoke"},
-        {"find by locators", "MsgFindByMsgLocatorList"},
-        {"import messages", "MsgImportMsgList"},
-        {"save a message", "MsgSaveMsg"},
-        {"message history", "MsgGetMsgList"},
-        {"delete a message", "MsgDelete"},
-        {"delete messages", "MsgListDelete"},
-        {"clear the history", "MsgClearHistoryMessage"},
-        {"set receiving of a peer", "MsgSetC2CReceiveMessageOpt"},
-        {"receiving of a peer", "MsgGetC2CReceiveMessageOpt"},
-        {"set receiving of a group", "MsgSetGroupReceiveMessageOpt"},
-        {"download an element", "MsgDownloadElemToPath"},
-        {"download a merged message", "MsgDownloadMergerMessage"},
-        {"batch send", "MsgBatchSend"},
-        {"search local messages", "MsgSearchLocalMessages"},
-        {"create a group", "GroupCreate"},
-        {"delete a group", "GroupDelete"},
-        {"shut the SDK down", "Uninit"},
-        {"SDK version", "GetSDKVersion"},
-        {"server time", "GetServerTime"},
-        {"join a group", "GroupJoin"},
-        {"change a member", "GroupModifyMemberInfo"},
-        {"change own profile", "ProfileModifySelfUserProfile"},
-        {"change a friend's profile", "FriendshipModifyFriendProfile"},
-        {"friends' details", "FriendshipGetFriendsInfo"},
-        {"block a user", "FriendshipAddToBlackList"},
-        {"older history", "MsgGetMoreMsgList"},
-        {"add a friend", "FriendshipAddFriend"},
-    };
+    static const std::vector<std::pair<std::string, std::string>> table = [] {
+        std::vector<std::pair<std::string, std::string>> labels;
+        for (const Entry& entry : OPERATIONS) labels.emplace_back(entry.label, entry.name);
+        return labels;
+    }();
     return table;
 }
 
@@ -160,9 +131,10 @@ vendor::ImClient& TestApi::Client() {
 }
 
 bool TestApi::Call(const std::string& operation) {
-    const auto found = Operations().find(operation);
-    if (found == Operations().end()) return false;
-    found->second();
+    const auto found = std::find_if(std::begin(OPERATIONS), std::end(OPERATIONS),
+                                    [&operation](const Entry& entry) { return operation == entry.name; });
+    if (found == std::end(OPERATIONS)) return false;
+    found->run();
     return true;
 }
 
@@ -345,9 +317,7 @@ void TestApi::MsgGetMsgList() {
     request["count"] = 1;
     addDataToConsole(Client().MsgGetMsgList(
         request, [](int code, const std::string& desc, const std::string& json, const std::string& user) {
-            addAsyncDataToConsole(code, desc, json, user);
-            std::size_t count = 0;
-            if (std::optional<vendor::ImMessage> last = LastOf(json, count)) lastMsg = std::move(last);
+            TakeHistoryPage(code, desc, json, user);
         }));
 }
 
@@ -457,10 +427,7 @@ void TestApi::MsgGetMoreMsgList() {
     request["lastMessage"] = vendor::ToJson(*lastMsg);
     addDataToConsole(Client().MsgGetMsgList(
         request, [](int code, const std::string& desc, const std::string& json, const std::string& user) {
-            addAsyncDataToConsole(code, desc, json, user);
-            std::size_t count = 0;
-            if (std::optional<vendor::ImMessage> last = LastOf(json, count)) lastMsg = std::move(last);
-            ZVLogger::Info("历史消息列表Count:" + std::to_string(count));
+            ZVLogger::Info("历史消息列表Count:" + std::to_string(TakeHistoryPage(code, desc, json, user)));
         }));
 }
 
@@ -504,11 +471,10 @@ void TestApi::OnGUI() {
         *row.value = GUI::TextField(Rect(110, row.y, width - 140, 60), *row.value);
     }
     const auto& table = config();
-    // Rows are itemh + 10 apart, more than the 50 a row the content was once sized by: the content
-    // reaches below the last row, so every button can be scrolled to.
+    // Rows are itemh + 10 apart from 690 down: the content reaches below the last row, so every
+    // button can be scrolled to.
     const int rowCount = (static_cast<int>(table.size()) + 1) / 2;
-    const float contentHeight = static_cast<float>(
-        std::max(static_cast<int>(table.size()) / 2 * 50 + 700, (rowCount - 1) * (itemh + 10) + 690 + itemh + 10));
+    const float contentHeight = static_cast<float>(rowCount * (itemh + 10) + 690);
     scrollPosition = GUI::BeginScrollView(Rect(0, 690, width, height - 690), scrollPosition,
                                           Rect(0, 0, width - 16, contentHeight));
     for (std::size_t i = 0; i < table.size(); ++i) {

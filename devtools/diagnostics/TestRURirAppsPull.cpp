@@ -32,9 +32,12 @@ void TestRURirAppsPull::OnReqFinished(bool isSuccess, const std::string& result)
         return;
     }
     const nlohmann::json json = intake::TryParseJson(result);
+    if (json.is_discarded()) {
+        ZVLogger::Error("OnReqFinished : unreadable answer: not JSON");
+        return;
+    }
     RURirAppConfig apps;
     try {
-        if (json.is_discarded()) throw std::invalid_argument("not JSON");
         apps = json.get<RURirAppConfig>();
     } catch (const std::exception& error) {
         ZVLogger::Error(std::string("OnReqFinished : unreadable answer: ") + error.what());

@@ -12,19 +12,10 @@
 #include "sdk/input/ZVInput.h"
 
 namespace dirudu {
-namespace {
-
-float Wrapped(float degrees) {
-    if (degrees > 180.0f) degrees -= 360.0f;
-    if (degrees < -180.0f) degrees += 360.0f;
-    return degrees;
-}
-
-}  // namespace
 
 float HomeController::YawDifference() const {
     if (!ZVCamera) return 0.0f;
-    return Wrapped(ZVCamera->eulerAngles().y - transform()->eulerAngles().y);
+    return engine::Mathf::DeltaAngle(transform()->eulerAngles().y, ZVCamera->eulerAngles().y);
 }
 
 engine::Vector3 HomeController::HorizontalDirection() {

@@ -15,6 +15,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureFormat.h"
+#include "framework/applist/AppInfo.h"
 #include "phone/JavaClass.h"
 
 namespace dirudu {
@@ -47,7 +48,7 @@ void IconEntity::SetupPakage(const PackageInfo& package) {
     std::vector<std::uint8_t> bytes;
     try {
         // The package manager is kept by the Android facade, renewed with the phone.
-        bytes = phone::JavaClass(ICON_LOADER_CLASS)
+        bytes = phone::JavaClass(AppInfo::ICON_LOADER_CLASS)
                     .CallStatic<std::vector<std::uint8_t>>("getIcon", AndroidNativeInterface::CurrentPackageManager(),
                                                            package.rawPackageInfo);
     } catch (const std::exception& error) {

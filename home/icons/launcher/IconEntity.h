@@ -21,7 +21,6 @@ namespace dirudu {
 // application's name under it. Main thread.
 class IconEntity : public engine::Behaviour {
 public:
-    static constexpr const char* ICON_LOADER_CLASS = "ai.zelvo.dirudu.IconLoadingHelper";
     static constexpr int ICON_SIZE = 150;
 
     engine::Ref<engine::SpriteRenderer> Icon;

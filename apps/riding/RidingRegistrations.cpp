@@ -569,6 +569,21 @@ Ref<engine::CanvasGroup> RideRegion(const char* name, const Ref<Transform>& pare
     return NewRect(name, parent, at, size)->sceneObject()->AddComponent<engine::CanvasGroup>();
 }
 
+// The hidden terrain slots from `first` rightwards, and the lone terrain item in the first slot's place.
+void AddTerrainRow(std::vector<Ref<TerrainItem>>& row, Ref<TerrainItem>& only, const Ref<Transform>& parent, Vector2 first) {
+    const auto terrain = [&](const std::string& name, Vector2 at) {
+        Ref<engine::RawImage> image = NewRect(name, parent, at, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
+        image->SetRaycastTarget(false);
+        Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
+        item->m_TerrainImage = image;
+        image->sceneObject()->SetActive(false);
+        return item;
+    };
+    for (int i = 0; i < kTerrainSlots; ++i)
+        row.push_back(terrain("Terrain" + std::to_string(i), {first.x + 66.0f * static_cast<float>(i), first.y}));
+    only = terrain("OnlyTerrain", first);
+}
+
 // A row of arrows between a near and a far place of their canvas, collapsed until opened.
 template <class Widget>
 void AddArrows(Widget& widget, const Ref<Transform>& parent, float size, Vector3 nearPos, Vector3 farPos) {
@@ -650,17 +665,7 @@ Ref<SceneObject> BuildRidingWidget() {
     PictureAt("BottomBar", low, {0, 0}, {kRideWidth - 80.0f, 160}, "window_page_panel")->SetRaycastTarget(false);
     panel->m_CityText = TextAt("City", low, {-560, 30}, {400, 50}, 36, engine::TextAnchor::MiddleLeft);
     panel->m_CountryText = TextAt("Country", low, {-560, -22}, {400, 40}, 26, engine::TextAnchor::MiddleLeft);
-    const auto terrain = [&](const std::string& name, Vector2 at) {
-        Ref<engine::RawImage> image = NewRect(name, low, at, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
-        image->SetRaycastTarget(false);
-        Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
-        item->m_TerrainImage = image;
-        image->sceneObject()->SetActive(false);
-        return item;
-    };
-    for (int i = 0; i < kTerrainSlots; ++i)
-        panel->m_TerrainItemArray.push_back(terrain("Terrain" + std::to_string(i), {-240.0f + 66.0f * static_cast<float>(i), 0}));
-    panel->m_OnlyOneTerrainItem = terrain("OnlyTerrain", {-240, 0});
+    AddTerrainRow(panel->m_TerrainItemArray, panel->m_OnlyOneTerrainItem, low, {-240, 0});
     panel->m_ResolutionDown = RideButton("ResolutionDown", low, {-10, 0}, {56, 56}, "minus");
     panel->m_ResolutionText = TextAt("Resolution", low, {70, 0}, {110, 50}, 30, engine::TextAnchor::MiddleCenter);
     panel->m_ResolutionUp = RideButton("ResolutionUp", low, {150, 0}, {56, 56}, "plus");
@@ -760,17 +765,7 @@ Ref<SceneObject> BuildBottomPanel() {
     panel->m_VideoLenthText = TextAt("Length", root, {500, 80}, {160, 40}, 26, engine::TextAnchor::MiddleLeft);
     panel->m_CityText = TextAt("City", root, {-200, 20}, {360, 50}, 34, engine::TextAnchor::MiddleLeft);
     panel->m_CountryText = TextAt("Country", root, {-200, -30}, {360, 40}, 24, engine::TextAnchor::MiddleLeft);
-    const auto terrain = [&](const std::string& name, Vector2 at) {
-        Ref<engine::RawImage> image = NewRect(name, root, at, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
-        image->SetRaycastTarget(false);
-        Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
-        item->m_TerrainImage = image;
-        image->sceneObject()->SetActive(false);
-        return item;
-    };
-    for (int i = 0; i < kTerrainSlots; ++i)
-        panel->m_TerrainItemArray.push_back(terrain("Terrain" + std::to_string(i), {-280.0f + 66.0f * static_cast<float>(i), -80}));
-    panel->m_OnlyOneTerrainItem = terrain("OnlyTerrain", {-280, -80});
+    AddTerrainRow(panel->m_TerrainItemArray, panel->m_OnlyOneTerrainItem, root, {-280, -80});
     panel->m_ResolutionDown = RideButton("ResolutionDown", root, {240, -40}, {56, 56}, "minus");
     panel->m_ResolutionText = TextAt("Resolution", root, {330, -40}, {110, 50}, 30, engine::TextAnchor::MiddleCenter);
     panel->m_ResolutionUp = RideButton("ResolutionUp", root, {420, -40}, {56, 56}, "plus");

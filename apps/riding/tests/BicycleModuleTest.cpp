@@ -145,6 +145,15 @@ protected:
         return Ref<HomePageWidget>(dynamic_cast<HomePageWidget*>(manager->GetWidgetPanel(EActionType::HomPageWidget).Get()));
     }
     int Windows() const { return WidgetManager::Instance().CurrentOpenedWidgetCount(); }
+    // Puts a European route of one resolution into the opened window's catalogue.
+    static std::shared_ptr<BicycleItemData> AddRoute(const std::string& id, const std::string& resolution, const std::string& url) {
+        auto route = std::make_shared<BicycleItemData>();
+        route->id = id;
+        route->continent = "Europe";
+        route->resolutions = std::vector<ResolutionVideo>{{resolution, url}};
+        Proxy()->m_BicycleDataList.push_back(route);
+        return route;
+    }
     // The opened window asks the services for the catalogue, which no test serves; a shared ride
     // waits while that request is under way, so the tests let it end before they play the
     // catalogue's arrival themselves (marked loaded, nothing more is asked).
@@ -253,11 +262,7 @@ TEST_F(BicycleModuleTest, AnInviteesRouteIsTakenOnlyAsAGuestOfAChannelAndOnlyFor
     const std::shared_ptr<BicycleDataProxy> proxy = Proxy();
     ASSERT_TRUE(proxy);
     ASSERT_TRUE(UntilCatalogueAnswered(proxy));
-    auto offered = std::make_shared<BicycleItemData>();
-    offered->id = "eu1";
-    offered->continent = "Europe";
-    offered->resolutions = std::vector<ResolutionVideo>{{"1080p", "http://127.0.0.1:9/eu1_1080p.mp4"}};
-    proxy->m_BicycleDataList.push_back(offered);
+    const std::shared_ptr<BicycleItemData> offered = AddRoute("eu1", "1080p", "http://127.0.0.1:9/eu1_1080p.mp4");
     proxy->m_IsLoadedNetData = true;
     struct Case {
         const char* label;
@@ -318,11 +323,7 @@ TEST_F(BicycleModuleTest, BeginDataBeforeTheGuestsCatalogueOpensTheRideOnceTheCa
     offer("eu1");
     EXPECT_NE(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::Cycling) << "waits for the catalogue";
     EXPECT_EQ(LogCount("[bicycle] the shared route is not in the catalogue"), 0u);
-    auto offered = std::make_shared<BicycleItemData>();
-    offered->id = "eu1";
-    offered->continent = "Europe";
-    offered->resolutions = std::vector<ResolutionVideo>{{"480p", "http://127.0.0.1:9/eu1_480p.mp4"}};
-    proxy->m_BicycleDataList.push_back(offered);
+    const std::shared_ptr<BicycleItemData> offered = AddRoute("eu1", "480p", "http://127.0.0.1:9/eu1_480p.mp4");
     proxy->m_IsLoadingNetData = false;
     Step(2);
     EXPECT_EQ(BicycleCommon::Instance()->CurrentProgressState(), ProgressState::Cycling);
@@ -440,11 +441,7 @@ TEST_F(BicycleModuleTest, ARouteInTheJumpOptionsIsRiddenAtOnceOnTheCurvedScreenA
 TEST_F(BicycleModuleTest, AGuestJoiningAPausedRideSeeksToTheOwnersPositionAndItsFiguresWalk) {
     RouteVideoServer videos;
     OpenBicycle(RidingEntry());
-    auto offered = std::make_shared<BicycleItemData>();
-    offered->id = "eu-guest";
-    offered->continent = "Europe";
-    offered->resolutions = std::vector<ResolutionVideo>{{"480p", videos.Url("alps_480p.mp4")}};
-    Proxy()->m_BicycleDataList.push_back(offered);
+    AddRoute("eu-guest", "480p", videos.Url("alps_480p.mp4"));
     Ref<RidingAnimalWidget> animals = BicycleUIManager::Instance()->GetWidgetPanel(EActionType::RidingAnimalWidget).As<RidingAnimalWidget>();
     ASSERT_TRUE(animals);
     animals->Open();
@@ -516,11 +513,7 @@ TEST(BicycleItemDataExtensionTest, ARouteRecordKeepsItsKeysInOrderReadsBackAndAn
 TEST_F(BicycleModuleTest, TheOwnersBeginDataOpensTheGuestsRideAtItsPositionAndItsMediaStatesPlayAndStopItWhileBrokenOnesOpenNothing) {
     RouteVideoServer videos;
     OpenBicycle(RidingEntry());
-    auto offered = std::make_shared<BicycleItemData>();
-    offered->id = "eu-guest";
-    offered->continent = "Europe";
-    offered->resolutions = std::vector<ResolutionVideo>{{"480p", videos.Url("alps_480p.mp4")}};
-    Proxy()->m_BicycleDataList.push_back(offered);
+    const std::shared_ptr<BicycleItemData> offered = AddRoute("eu-guest", "480p", videos.Url("alps_480p.mp4"));
     m_Channel->inRoom = true;
     m_Channel->owner = false;
     // The owner's record names its own addresses, which the guest never opens.

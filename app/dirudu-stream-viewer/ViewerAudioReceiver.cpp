@@ -11,19 +11,13 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "app/dirudu-stream-viewer/ViewerAv.h"
+
 namespace dirudu {
 
 namespace {
 
 constexpr std::size_t kPendingLimit = ViewerAudioReceiver::SampleRate;
-
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
-    return text;
-}
-
-int Interrupted(void* flag) { return static_cast<std::atomic<bool>*>(flag)->load() ? 1 : 0; }
 
 // The AAC-LC AudioSpecificConfig of a mono stream at the rate, as the SDP's hex text.
 std::string AacConfig(int rate) {
@@ -127,7 +121,7 @@ bool ViewerAudioReceiver::ReceiveOnce() {
     };
     Decoding d;
     d.Input = avformat_alloc_context();
-    d.Input->interrupt_callback = AVIOInterruptCB{&Interrupted, &m_Stopping};
+    d.Input->interrupt_callback = AVIOInterruptCB{&InterruptWhenSet, &m_Stopping};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file,udp,rtp", 0);
     av_dict_set(&options, "reorder_queue_size", "64", 0);
@@ -149,13 +143,7 @@ bool ViewerAudioReceiver::ReceiveOnce() {
     std::ofstream wav;
     std::uint32_t dataBytes = 0;
     auto openWav = [&] {
-        // Named by the wall clock and never over an earlier recording.
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-        for (int n = 0;; ++n) {
-            recording = std::filesystem::path(m_Options.outFolder) /
-                        ("sound-" + std::to_string(ms) + (n ? "-" + std::to_string(n) : "") + ".wav");
-            if (!std::filesystem::exists(recording)) break;
-        }
+        recording = FreshRecordingPath(m_Options.outFolder, "sound", "wav");
         partial = recording.string() + ".part";
         wav.open(partial, std::ios::binary | std::ios::trunc);
         if (!wav) log("can not record " + recording.string());

@@ -1,6 +1,5 @@
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <utility>
@@ -14,17 +13,12 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "app/dirudu-stream-viewer/ViewerAv.h"
 #include "imaging/ImageCodec.h"
 
 namespace dirudu {
 
 namespace {
-
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
-    return text;
-}
 
 // Whether a UDP port is free on the host.
 bool UdpPortFree(const asio::ip::address& address, int port) {
@@ -54,8 +48,6 @@ int PickRtpPort(const asio::ip::address& address) {
     }
     return 0;
 }
-
-int Interrupted(void* flag) { return static_cast<std::atomic<bool>*>(flag)->load() ? 1 : 0; }
 
 struct Demuxing {
     AVFormatContext* Input = nullptr;
@@ -149,7 +141,7 @@ bool ViewerVideoReceiver::ReceiveOnce() {
     };
     Demuxing d;
     d.Input = avformat_alloc_context();
-    d.Input->interrupt_callback = AVIOInterruptCB{&Interrupted, &m_Stopping};
+    d.Input->interrupt_callback = AVIOInterruptCB{&InterruptWhenSet, &m_Stopping};
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file,udp,rtp", 0);
     av_dict_set(&options, "reorder_queue_size", "64", 0);
@@ -172,13 +164,7 @@ bool ViewerVideoReceiver::ReceiveOnce() {
     std::filesystem::path recording, partial;
     AVStream* out = nullptr;
     if (m_Options.headless) {
-        // Named by the wall clock and never over an earlier recording.
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-        for (int n = 0;; ++n) {
-            recording = std::filesystem::path(m_Options.outFolder) /
-                        ("stream-" + std::to_string(ms) + (n ? "-" + std::to_string(n) : "") + ".mp4");
-            if (!std::filesystem::exists(recording)) break;
-        }
+        recording = FreshRecordingPath(m_Options.outFolder, "stream", "mp4");
         partial = recording.string() + ".part";
         avformat_alloc_output_context2(&d.Output, nullptr, "mp4", partial.c_str());
         if (d.Output) out = avformat_new_stream(d.Output, nullptr);

@@ -37,28 +37,11 @@ constexpr const char* kRestSecret = "secret-of-the-shared-ride-run";
 // dirudu-services started on a free port with both phones' accounts and the channel query's
 // credentials, its output in the folder's services.log; -1 when it could not start.
 pid_t StartServices(const fs::path& folder, const std::string& imAppId, const std::string& soundAppId) {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) environment.emplace_back(*entry);
-    environment.push_back(std::string("DIRUDU_ACCOUNT_TOKENS=zv-10001=") + kOwnerToken + ";zv-10002=" + kGuestToken);
-    environment.push_back(std::string("DIRUDU_REST_KEY=") + kRestKey);
-    environment.push_back(std::string("DIRUDU_REST_SECRET=") + kRestSecret);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argv = {DIRUDU_SERVICES_EXECUTABLE, "--port",      "0",        "--store", (folder / "store").string(),
-                                     "--im-app-id",              imAppId,       "--sound-app-id", soundAppId};
-    std::vector<char*> args;
-    for (std::string& argument : argv) args.push_back(argument.data());
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const fs::path log = folder / "services.log";
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t child = -1;
-    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? child : -1;
+    return testing::StartProgram({DIRUDU_SERVICES_EXECUTABLE, "--port", "0", "--store", (folder / "store").string(), "--im-app-id",
+                                  imAppId, "--sound-app-id", soundAppId},
+                                 folder / "services.log",
+                                 {std::string("DIRUDU_ACCOUNT_TOKENS=zv-10001=") + kOwnerToken + ";zv-10002=" + kGuestToken,
+                                  std::string("DIRUDU_REST_KEY=") + kRestKey, std::string("DIRUDU_REST_SECRET=") + kRestSecret});
 }
 
 // A companion row of the phone data of a world.

@@ -49,20 +49,10 @@ const char* const kMilestones[] = {
 
 // The stream viewer without a window on free loopback ports, writing under the folder.
 pid_t StartViewer(const fs::path& folder) {
-    std::vector<std::string> argv = {DIRUDU_STREAM_VIEWER_EXECUTABLE, "--headless", "--host", "127.0.0.1", "--discovery-port", "0",
-                                     "--session-port", "0", "--rtp-port", "0", "--png-every", "5", "--out",
-                                     (folder / "viewer").string(), "--seconds", "290"};
-    std::vector<char*> args;
-    for (std::string& argument : argv) args.push_back(argument.data());
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "viewer.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t child = -1;
-    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), ::environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? child : -1;
+    return testing::StartProgram({DIRUDU_STREAM_VIEWER_EXECUTABLE, "--headless", "--host", "127.0.0.1", "--discovery-port", "0",
+                                  "--session-port", "0", "--rtp-port", "0", "--png-every", "5", "--out", (folder / "viewer").string(),
+                                  "--seconds", "290"},
+                                 folder / "viewer.log");
 }
 
 TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,23 +36,23 @@ struct SimulatorRun {
     std::string log;
 };
 
-// Starts the simulator as `make run` runs it without a display, from the source folder, with its
-// persistent data under the folder (a later run on the folder finds what an earlier one kept) and
-// the extra environment entries; its standard output and error go into one log, logName in the
-// folder. The process id, or -1 when it could not start.
-inline pid_t StartSimulator(const std::vector<std::string>& arguments, const fs::path& folder,
-                            const std::string& logName = "run.log", const std::vector<std::string>& extraEnvironment = {}) {
-    const fs::path logFile = folder / logName;
+// Starts a program of the build with the process's environment, less the entries of the names in
+// `replaced`, plus `extraEnvironment`; its standard output and error go into one log file, and it
+// runs in workingFolder when one is given. The process id, or -1 when it could not start.
+inline pid_t StartProgram(std::vector<std::string> argv, const fs::path& logFile,
+                          const std::vector<std::string>& extraEnvironment = {},
+                          const std::vector<std::string>& replaced = {}, const char* workingFolder = nullptr) {
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry)
-        if (std::string(*entry).rfind("XDG_DATA_HOME=", 0) != 0) environment.emplace_back(*entry);
-    environment.push_back("XDG_DATA_HOME=" + (folder / "data-home").string());
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text(*entry);
+        bool keep = true;
+        for (const std::string& name : replaced) keep = keep && text.rfind(name + "=", 0) != 0;
+        if (keep) environment.push_back(text);
+    }
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::vector<std::string> argv = {DIRUDU_EXECUTABLE};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> args;
     for (std::string& argument : argv) args.push_back(argument.data());
     args.push_back(nullptr);
@@ -60,11 +61,24 @@ inline pid_t StartSimulator(const std::vector<std::string>& arguments, const fs:
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_addchdir_np(&actions, DIRUDU_SOURCE_DIR);
+    if (workingFolder) posix_spawn_file_actions_addchdir_np(&actions, workingFolder);
     pid_t child = -1;
     const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? child : -1;
+}
+
+// Starts the simulator as `make run` runs it without a display, from the source folder, with its
+// persistent data under the folder (a later run on the folder finds what an earlier one kept) and
+// the extra environment entries; its standard output and error go into one log, logName in the
+// folder. The process id, or -1 when it could not start.
+inline pid_t StartSimulator(const std::vector<std::string>& arguments, const fs::path& folder,
+                            const std::string& logName = "run.log", const std::vector<std::string>& extraEnvironment = {}) {
+    std::vector<std::string> argv = {DIRUDU_EXECUTABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment = {"XDG_DATA_HOME=" + (folder / "data-home").string()};
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    return StartProgram(std::move(argv), folder / logName, environment, {"XDG_DATA_HOME"}, DIRUDU_SOURCE_DIR);
 }
 
 // Waits for a started simulator, ending it when it hangs past eight minutes, and reads its log.

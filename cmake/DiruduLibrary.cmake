@@ -1,10 +1,11 @@
-# dirudu_library(<name> [PLATFORM] [DEPS <targets>...] [TEST_DEPS <targets>...] [PCH <headers>...])
+# dirudu_library(<name> [PLATFORM] [DEPS <targets>...] [TEST_DEPS <targets>...] [PCH <headers>...]
+#                [TEST_PROPERTIES <property> <value>...])
 #
 # Builds the folder that calls it into one static library and, when the folder has a
 # tests/ subfolder, a GoogleTest executable <name>_tests whose tests are registered
 # as "<name>.<Suite>.<Test>". Sources are every .cpp under the folder outside tests/.
 # Platform libraries keep their short name (engine, phone, ...); the system's own
-# libraries are named dirudu_<name>.
+# libraries are named dirudu_<name>. TEST_PROPERTIES are set on each of its discovered tests.
 set(DIRUDU_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 at -O2 reports std::string concatenations it has inlined as out-of-bounds copies
@@ -52,7 +53,7 @@ function(dirudu_exclude_nested_folders list)
 endfunction()
 
 function(dirudu_library name)
-  cmake_parse_arguments(ARG "PLATFORM" "" "DEPS;TEST_DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "PLATFORM" "" "DEPS;TEST_DEPS;PCH;TEST_PROPERTIES" ${ARGN})
   if(ARG_PLATFORM)
     set(target ${name})
   else()
@@ -92,10 +93,15 @@ function(dirudu_library name)
       target_precompile_headers(${name}_tests REUSE_FROM dirudu_test_pch)
       # The tests' environment (dummy audio, surfaceless EGL, single-threaded llvmpipe, the
       # sanitizers' suppressions) comes from the test presets of CMakePresets.json.
+      set(properties)
+      if(ARG_TEST_PROPERTIES)
+        set(properties PROPERTIES ${ARG_TEST_PROPERTIES})
+      endif()
       gtest_discover_tests(${name}_tests
         TEST_PREFIX "${name}."
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        DISCOVERY_TIMEOUT 60)
+        DISCOVERY_TIMEOUT 60
+        ${properties})
     endif()
   endif()
 endfunction()

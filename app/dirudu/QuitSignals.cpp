@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
 #include "engine/host/Host.h"
+#include "engine/time/Time.h"
 
 namespace dirudu {
 
@@ -35,8 +36,9 @@ void QuitSignals::Attach(engine::Host& host) {
         const int signal = s_Signal;
         if (signal == 0 || quitting) return;
         quitting = true;
+        // The frame tells how long the quit took in the run's own frames.
         engine::Debug::Log(std::string("[QuitSignals] ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
-                           " received: quitting");
+                           " received: quitting at frame " + std::to_string(engine::Time::frameCount()));
         engine::Application::Quit(ExitCode());
     });
 }

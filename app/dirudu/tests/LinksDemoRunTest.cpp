@@ -43,40 +43,8 @@ nlohmann::json EventOf(const std::string& events, const std::string& name) {
     return nlohmann::json::parse(events.substr(from, events.find('\n', at) - from), nullptr, false);
 }
 
-// One run of the demonstration serves the suite's tests that run in one process.
-class LinksDemoRunTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        s_Folder = new engine::testing::TempFolder();
-        const fs::path world = SmallEyedWorld(s_Folder->path);
-        s_Moved = testing::MoveWorldServicesToFreePort(world) != "";
-        if (s_Moved)
-            s_Run = new SimulatorRun(
-                RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl"}, s_Folder->path));
-    }
-    static void TearDownTestSuite() {
-        delete s_Run;
-        s_Run = nullptr;
-        delete s_Folder;
-        s_Folder = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(s_Moved) << "the world names its services on a free port";
-        ASSERT_NE(s_Run, nullptr);
-    }
-
-    static engine::testing::TempFolder* s_Folder;
-    static SimulatorRun* s_Run;
-    static bool s_Moved;
-};
-
-engine::testing::TempFolder* LinksDemoRunTest::s_Folder = nullptr;
-SimulatorRun* LinksDemoRunTest::s_Run = nullptr;
-bool LinksDemoRunTest::s_Moved = false;
-
-TEST_F(LinksDemoRunTest, AChildLinkOfTheRecommendedLinksOpensItsPageWhichIsTimedUntilQuit) {
-    const engine::testing::TempFolder& folder = *s_Folder;
-    const SimulatorRun& run = *s_Run;
+// The link's part of the run: its page opened from the panel and timed until the quit.
+void CheckTheChildLinkOpensItsPageTimedUntilQuit(const engine::testing::TempFolder& folder, const SimulatorRun& run) {
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "")
         << "missing, or out of order; the run's log ends:\n" << run.log.substr(run.log.size() > 12000 ? run.log.size() - 12000 : 0);
@@ -117,14 +85,14 @@ nlohmann::json StoredLayout(const fs::path& folder) {
     return layout.is_string() ? nlohmann::json::parse(layout.get<std::string>(), nullptr, false) : layout;
 }
 
-TEST_F(LinksDemoRunTest, TwoOpenWindowsAreSavedAsABundleDroppedIntoAGroupAndNamedInTheRenameDialog) {
-    const SimulatorRun& run = *s_Run;
+// The bundle's part of the run: the two windows saved as a bundle, dropped into a group and named.
+void CheckTheTwoWindowsAreSavedAsANamedBundleInAGroup(const engine::testing::TempFolder& folder, const SimulatorRun& run) {
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kBundleMilestones), "")
         << "missing, or out of order; the run's log ends:\n" << run.log.substr(run.log.size() > 12000 ? run.log.size() - 12000 : 0);
 
     // The save names the bundle's members, the two windows in their order.
-    const nlohmann::json saved = EventOf(testing::AnalyticsOf(s_Folder->path), "vezaruvuzer_bundle_save");
+    const nlohmann::json saved = EventOf(testing::AnalyticsOf(folder.path), "vezaruvuzer_bundle_save");
     ASSERT_TRUE(saved.is_object() && saved["params"].is_object());
     const nlohmann::json members = nlohmann::json::parse(saved["params"].value("package_name", ""), nullptr, false);
     ASSERT_TRUE(members.is_array() && members.size() == 2) << saved.dump();
@@ -132,7 +100,7 @@ TEST_F(LinksDemoRunTest, TwoOpenWindowsAreSavedAsABundleDroppedIntoAGroupAndName
     EXPECT_EQ(members[1], "com.example.notes");
 
     // Stored with the groups: the bundle record with the first default label, and its icon in a group.
-    const nlohmann::json layout = StoredLayout(s_Folder->path);
+    const nlohmann::json layout = StoredLayout(folder.path);
     ASSERT_TRUE(layout.is_object()) << "no icon layout stored";
     ASSERT_TRUE(layout["bundleInfoList"].is_array() && layout["bundleInfoList"].size() == 1) << layout.dump();
     const nlohmann::json& bundle = layout["bundleInfoList"][0];
@@ -144,6 +112,22 @@ TEST_F(LinksDemoRunTest, TwoOpenWindowsAreSavedAsABundleDroppedIntoAGroupAndName
     for (const nlohmann::json& group : layout["groupsList"])
         for (const nlohmann::json& package : group["appPackageNameList"]) grouped = grouped || package == name;
     EXPECT_TRUE(grouped) << layout.dump();
+}
+
+// One run of the demonstration serves both parts: the link's page, then the bundle of two windows.
+TEST(LinksDemoRunTest, AChildLinkOpensItsTimedPageAndTwoOpenWindowsAreSavedAsANamedBundleInAGroup) {
+    engine::testing::TempFolder folder;
+    const fs::path world = SmallEyedWorld(folder.path);
+    ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
+    const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl"}, folder.path);
+    {
+        SCOPED_TRACE("the child link's page");
+        CheckTheChildLinkOpensItsPageTimedUntilQuit(folder, run);
+    }
+    {
+        SCOPED_TRACE("the bundle of two windows");
+        CheckTheTwoWindowsAreSavedAsANamedBundleInAGroup(folder, run);
+    }
 }
 
 }  // namespace

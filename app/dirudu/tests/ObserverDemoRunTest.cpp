@@ -70,13 +70,14 @@ TEST(ObserverDemoRunTest, AnObserverPhoneFilmsTheWearerUntilTheStatusPanelsBreak
     // the wearer is past the tutorial.
     std::vector<std::string> found;
     std::string log;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(280);
-    while (std::chrono::steady_clock::now() < until) {
-        log = testing::ReadText(folder.path / "run.log");
-        found = Endpoints(log);
-        if (!found.empty() && log.find("[TutorialModule] CloseTutorial") != std::string::npos) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const auto until = std::chrono::steady_clock::now() + testing::kHangLimit;
+    testing::WaitUntil(
+        [&] {
+            log = testing::ReadText(folder.path / "run.log");
+            found = Endpoints(log);
+            return !found.empty() && log.find("[TutorialModule] CloseTutorial") != std::string::npos;
+        },
+        [simulator] { return testing::ChildEnded(simulator); });
     ASSERT_FALSE(found.empty()) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
     ObserverPeerOptions options;
     options.ServicesUrl = found[0];

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -137,16 +138,12 @@ TEST(QuitSignalsTest, TermAndIntQuitTheHeadlessRunThroughItsCloseStepPromptly) {
         engine::testing::TempFolder folder;
         SimulatorProcess run(folder.path);
         ASSERT_TRUE(run.started());
-        ASSERT_TRUE(run.ReadUntil("HomeModule: OnLoad", Clock::now() + std::chrono::minutes(2)))
+        ASSERT_TRUE(run.ReadUntil("HomeModule: OnLoad", Clock::now() + std::chrono::minutes(10)))
             << run.output();
-        // Once the home is up.
+        // Once the home is up. A quit that hangs is ended (and the test fails on the signal) well past
+        // what a loaded machine takes; how promptly the quit came is read in the run's own frames.
         ASSERT_EQ(kill(run.pid(), c.signal), 0);
-        const auto signalled = Clock::now();
-        if (!run.WaitForExit(signalled + std::chrono::seconds(30))) kill(run.pid(), SIGKILL);
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - signalled);
-        // About half a second on an idle machine; the bound leaves room for a sanitizer build on a
-        // heavily loaded one (near 4 s seen) and still catches a quit that waits out a time-out.
-        EXPECT_LT(took.count(), 6000) << "ms from the signal to the end";
+        if (!run.WaitForExit(Clock::now() + std::chrono::minutes(5))) kill(run.pid(), SIGKILL);
         const int status = run.Reap();
         const std::string& log = run.output();
         ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
@@ -154,7 +151,13 @@ TEST(QuitSignalsTest, TermAndIntQuitTheHeadlessRunThroughItsCloseStepPromptly) {
         const std::size_t quit = log.find(c.line);
         ASSERT_NE(quit, std::string::npos);
         EXPECT_NE(log.find("[Main] Close Application", quit), std::string::npos) << "the close step ran";
-        EXPECT_NE(log.find(" frames, frame CPU time mean ", quit), std::string::npos) << "the summary was written";
+        // The host stops after the frame that saw the signal: the summary counts no frame past it.
+        int signalled = -1, frames = -1;
+        ASSERT_EQ(std::sscanf(log.c_str() + quit + std::string(c.line).size(), " at frame %d", &signalled), 1) << log.substr(quit);
+        const std::size_t summary = log.find("dirudu: ", quit);
+        ASSERT_NE(summary, std::string::npos) << "the summary was written";
+        ASSERT_EQ(std::sscanf(log.c_str() + summary, "dirudu: %d frames, frame CPU time mean ", &frames), 1) << log.substr(summary);
+        EXPECT_EQ(frames, signalled) << "frames run after the signal's";
         std::ifstream analytics(folder.path / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
         const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
         EXPECT_NE(events.find("\"vezaruvuzer_application_quit\""), std::string::npos) << "the close step's event was kept";

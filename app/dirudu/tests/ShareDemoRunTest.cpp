@@ -108,11 +108,8 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
                                                 "run.log", {std::string("DIRUDU_ACCOUNT_TOKENS=zv-10002=") + kFriendToken});
     ASSERT_GT(first, 0);
     // The friend's phone comes once the owner's services listen.
-    bool up = false;
-    for (int tries = 0; tries < 1200 && !up; ++tries) {
-        up = testing::ReadText(a / "run.log").find("dirudu: services ") != std::string::npos;
-        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const bool up = testing::WaitUntil([&] { return testing::ReadText(a / "run.log").find("dirudu: services ") != std::string::npos; },
+                                       [first] { return testing::ChildEnded(first); });
     const fs::path captures = b / "captures";
     const pid_t second =
         up ? testing::StartSimulator({"--headless", "--data", guest.string(), "--script", "data/demo/share-b.jsonl", "--services",

@@ -99,11 +99,13 @@ TEST(SharedRideDemoRunTest, TheGuestRidesTheOwnersRouteFromItsPositionFollowingI
     const pid_t services = StartServices(folder.path, Row(owner, "imAppId"), Row(owner, "soundAppId"));
     ASSERT_GT(services, 0);
     std::string url;
-    for (int tries = 0; tries < 300 && url.empty(); ++tries) {
-        const std::string log = testing::ReadText(folder.path / "services.log");
-        if (log.rfind("http://", 0) == 0 && log.find('\n') != std::string::npos) url = log.substr(0, log.find('\n'));
-        if (url.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    testing::WaitUntil(
+        [&] {
+            const std::string log = testing::ReadText(folder.path / "services.log");
+            if (log.rfind("http://", 0) == 0 && log.find('\n') != std::string::npos) url = log.substr(0, log.find('\n'));
+            return !url.empty();
+        },
+        [services] { return testing::ChildEnded(services); });
     const std::string address = url.empty() ? std::string() : url.substr(std::string("http://").size());
     const pid_t first =
         address.empty() ? -1

@@ -50,8 +50,7 @@ const char* const kMilestones[] = {
 // The stream viewer without a window on free loopback ports, writing under the folder.
 pid_t StartViewer(const fs::path& folder) {
     return testing::StartProgram({DIRUDU_STREAM_VIEWER_EXECUTABLE, "--headless", "--host", "127.0.0.1", "--discovery-port", "0",
-                                  "--session-port", "0", "--rtp-port", "0", "--png-every", "5", "--out", (folder / "viewer").string(),
-                                  "--seconds", "290"},
+                                  "--session-port", "0", "--rtp-port", "0", "--png-every", "5", "--out", (folder / "viewer").string()},
                                  folder / "viewer.log");
 }
 
@@ -64,17 +63,20 @@ TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
     const pid_t viewer = StartViewer(folder.path);
     ASSERT_GT(viewer, 0);
     int search = 0, session = 0, rtp = 0;
-    for (int i = 0; i < 200 && rtp == 0; ++i) {
-        const std::string text = testing::ReadText(folder.path / "viewer.log");
-        std::sscanf(text.c_str(), "dirudu-stream-viewer: search on udp %d, session on tcp %d, video on rtp %d", &search, &session, &rtp);
-        if (rtp == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    testing::WaitUntil(
+        [&] {
+            const std::string text = testing::ReadText(folder.path / "viewer.log");
+            std::sscanf(text.c_str(), "dirudu-stream-viewer: search on udp %d, session on tcp %d, video on rtp %d", &search, &session,
+                        &rtp);
+            return rtp != 0;
+        },
+        [viewer] { return testing::ChildEnded(viewer); });
     if (rtp == 0) kill(viewer, SIGKILL);
     ASSERT_NE(rtp, 0) << testing::ReadText(folder.path / "viewer.log");
 
     const std::string ports = std::to_string(search) + "," + std::to_string(session) + "," + std::to_string(rtp);
     const testing::SimulatorRun run = testing::RunSimulator(
-        {"--headless", "--data", "data", "--stream-ports", ports, "--script", "data/demo/stream.jsonl"}, folder.path);
+        {"--headless", "--stream-ports", ports, "--script", "data/demo/stream.jsonl"}, folder.path);
     kill(viewer, SIGTERM);
     int status = 0;
     waitpid(viewer, &status, 0);

@@ -343,12 +343,13 @@ void Xdotool(const std::string& display, const std::vector<std::string>& argumen
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     Child tool(argv, {"DISPLAY=" + display}, folder);
     ASSERT_TRUE(tool.started());
-    const std::optional<int> code = tool.WaitForExit(std::chrono::seconds(20));
+    const std::optional<int> code = tool.WaitForExit(std::chrono::minutes(5));
     ASSERT_EQ(code, 0) << "xdotool failed: " << tool.log();
 }
 
-const auto kStart = std::chrono::minutes(3);
-const auto kStep = std::chrono::seconds(60);
+// Hang limits only, far past what a loaded machine takes: every wait ends as soon as its condition holds.
+const auto kStart = std::chrono::minutes(20);
+const auto kStep = std::chrono::minutes(10);
 
 TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndCloses) {
     const std::optional<fs::path> xvfb = FindProgram("Xvfb");

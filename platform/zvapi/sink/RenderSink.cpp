@@ -70,8 +70,9 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
         std::lock_guard lock(m_Mutex);
         frame.sequence = ++m_Count;
         renderer = m_Renderer;
+        outputs.captureNumber = m_HostFrame ? m_HostFrame : frame.sequence;
         outputs.capture =
-            !m_CaptureFolder.empty() && (frame.sequence - 1) % static_cast<std::uint64_t>(m_CaptureEvery) == 0;
+            !m_CaptureFolder.empty() && (outputs.captureNumber - 1) % static_cast<std::uint64_t>(m_CaptureEvery) == 0;
         outputs.captureFolder = m_CaptureFolder;
         outputs.record = m_Recording;
         outputs.pixels = m_KeepPictures || m_Window || outputs.capture || outputs.record;
@@ -132,7 +133,7 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
         }
         if (frame.composited && outputs.pixels && m_Compositor->Read(m_Scratch)) {
             pictured = true;
-            Deliver(frame, m_Scratch, outputs);
+            Deliver(m_Scratch, outputs);
         }
         std::lock_guard lock(m_Mutex);
         if (frame.composited) ++m_Composited;
@@ -148,7 +149,7 @@ void RenderSink::Submit(SubmittedFrame frame, int paneWidth, int paneHeight) {
     }
 }
 
-void RenderSink::Deliver(const SubmittedFrame& frame, const Picture& picture, const Outputs& outputs) {
+void RenderSink::Deliver(const Picture& picture, const Outputs& outputs) {
     if (outputs.capture) {
         imaging::Image image;
         image.width = picture.width;
@@ -159,7 +160,7 @@ void RenderSink::Deliver(const SubmittedFrame& frame, const Picture& picture, co
         std::string error;
         auto png = imaging::ImageCodec::EncodePng(image, &error);
         char name[48];
-        std::snprintf(name, sizeof name, "glasses_%06llu.png", static_cast<unsigned long long>(frame.sequence));
+        std::snprintf(name, sizeof name, "glasses_%06llu.png", static_cast<unsigned long long>(outputs.captureNumber));
         const std::filesystem::path path = outputs.captureFolder / name;
         if (!png) {
             engine::Debug::LogError("[zv_api] capture: PNG encoding failed: " + error);
@@ -237,6 +238,11 @@ bool RenderSink::StartCapture(const std::filesystem::path& folder, int every) {
     m_CaptureEvery = every;
     m_Captured = 0;
     return true;
+}
+
+void RenderSink::SetHostFrame(std::uint64_t frame) {
+    std::lock_guard lock(m_Mutex);
+    m_HostFrame = frame;
 }
 
 void RenderSink::StopCapture() {

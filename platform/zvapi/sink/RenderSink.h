@@ -114,8 +114,12 @@ public:
     void KeepPictures(bool keep);
     bool LastPicture(Picture& picture) const;
 
-    // Every nth composite as "<folder>/glasses_<sequence>.png"; false when the folder cannot be made.
+    // Every nth composite as "<folder>/glasses_<number>.png"; false when the folder cannot be made.
+    // The number is the host frame named by SetHostFrame (the frame's sequence before any is named),
+    // so a capture's name does not depend on how many frames came before the glasses showed any.
     bool StartCapture(const std::filesystem::path& folder, int every);
+    // The host frame that the frames submitted from now on belong to.
+    void SetHostFrame(std::uint64_t frame);
     void StopCapture();
     int capturedCount() const;
     // The composites from now on as H.264 in an MP4 file, written when recording stops.
@@ -135,10 +139,11 @@ private:
         bool pixels = false;
         bool capture = false;
         std::filesystem::path captureFolder;
+        std::uint64_t captureNumber = 0;
         bool record = false;
     };
     // Under m_Output: the capture and the recording of one composite.
-    void Deliver(const SubmittedFrame& frame, const Picture& picture, const Outputs& outputs);
+    void Deliver(const Picture& picture, const Outputs& outputs);
     bool StopRecordingLocked();
 
     // Taken before m_Mutex where both are held.
@@ -153,6 +158,7 @@ private:
     engine::RenderSystem* m_Renderer = nullptr;
     std::deque<SubmittedFrame> m_Frames;
     std::uint64_t m_Count = 0;
+    std::uint64_t m_HostFrame = 0;
     std::uint64_t m_Composited = 0;
     std::uint64_t m_ReadBacks = 0;
     bool m_KeepPictures = false;

@@ -204,10 +204,12 @@ TEST_F(RenderSinkTest, CaptureTakesTheScreenUntilTheGlassesShowFramesThenThePane
     const auto folder = m_Folder.path / "run";
     ASSERT_TRUE(CaptureFrames(m_Host, *engine::RenderSystem::Current(), sim(), folder, 1));
     m_Host.RunFrames(2);
-    SubmitFrames(1, Pointer(m_LeftTexture), Pointer(m_RightTexture));  // a third frame
+    SubmitFrames(1, Pointer(m_LeftTexture), Pointer(m_RightTexture));  // a third frame, the host's fourth
     m_Host.RunFrames(2);
     EXPECT_TRUE(std::filesystem::exists(folder / "frame_000003.png"));
-    EXPECT_TRUE(std::filesystem::exists(folder / "glasses_000001.png"));
+    // Named by the host frame it was submitted in, not by how many the glasses showed before it.
+    EXPECT_TRUE(std::filesystem::exists(folder / "glasses_000004.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "glasses_000001.png"));
     // The frame after the glasses' first one is theirs alone.
     EXPECT_FALSE(std::filesystem::exists(folder / "frame_000004.png"));
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +26,6 @@
 
 #include <DiruduSourceDir.h>
 
-#include "foundation/tests/support/LoopbackPort.h"
 
 extern char** environ;
 
@@ -68,26 +73,91 @@ inline pid_t StartProgram(std::vector<std::string> argv, const fs::path& logFile
     return spawned == 0 ? child : -1;
 }
 
+// The whole text of a file; empty when it cannot be read.
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The embedded world copied into the folder, with the Kestrel's displays at a quarter of their pixels:
+// the software rasteriser's eyes are most of a frame, and what the run checks does not depend on
+// the resolution (the field of view, and so every aim, stays).
+// A user's world (data/users/NAME, the default world with that user's phone) is copied the same way.
+inline fs::path SmallEyedWorld(const fs::path& folder, const fs::path& source = fs::path(DIRUDU_SOURCE_DIR) / "data") {
+    const fs::path world = folder / "world";
+    fs::copy(source, world, fs::copy_options::recursive);
+    const fs::path profile = world / "glasses" / "Kestrel.json";
+    nlohmann::json kestrel = nlohmann::json::parse(std::ifstream(profile));
+    for (const char* display : {"LEFT_DISPLAY", "RIGHT_DISPLAY"})
+        kestrel["devices"][display]["resolution"] = {kSmallEyeWidth, kSmallEyeHeight};
+    std::ofstream(profile) << kestrel.dump(1);
+    return world;
+}
+
+// The software rasteriser's cost of a frame is mostly the eyes' pixels and their samples: a run
+// renders without multisampling (the debug configuration's "antiAliasing": 0 in the persistent
+// folder), since no check reads the edges it smooths. Keys the run's configuration sets itself stay.
+inline void RenderWithoutMultisampling(const fs::path& folder) {
+    const fs::path resources = folder / "data-home" / "dirudu" / "ZVResource";
+    fs::create_directories(resources);
+    nlohmann::json config = nlohmann::json::parse(ReadText(resources / "Config.json"), nullptr, false);
+    if (!config.is_object()) config = nlohmann::json::object();
+    if (!config.contains("antiAliasing")) config["antiAliasing"] = 0;
+    std::ofstream(resources / "Config.json") << config.dump(1);
+}
+
 // Starts the simulator as `make run` runs it without a display, from the source folder, with its
 // persistent data under the folder (a later run on the folder finds what an earlier one kept) and
 // the extra environment entries; its standard output and error go into one log, logName in the
-// folder. The process id, or -1 when it could not start.
+// folder. Without a "--data" argument it runs on the small-eyed copy of the embedded world (kept in
+// the folder for a later run). The process id, or -1 when it could not start.
 inline pid_t StartSimulator(const std::vector<std::string>& arguments, const fs::path& folder,
                             const std::string& logName = "run.log", const std::vector<std::string>& extraEnvironment = {}) {
     std::vector<std::string> argv = {DIRUDU_EXECUTABLE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
+    if (std::find(arguments.begin(), arguments.end(), "--data") == arguments.end()) {
+        const fs::path world = fs::exists(folder / "world") ? folder / "world" : SmallEyedWorld(folder);
+        argv.insert(argv.end(), {"--data", world.string()});
+    }
+    RenderWithoutMultisampling(folder);
     std::vector<std::string> environment = {"XDG_DATA_HOME=" + (folder / "data-home").string()};
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     return StartProgram(std::move(argv), folder / logName, environment, {"XDG_DATA_HOME"}, DIRUDU_SOURCE_DIR);
 }
 
-// Waits for a started simulator, ending it when it hangs past eight minutes, and reads its log.
+// How long a run test lets a program it started go on before taking it for hung. Far above what a
+// sanitizer build takes on a heavily loaded machine: a run fails on what it observes, never on
+// being slow; this only keeps a real hang from holding the suite.
+inline constexpr auto kHangLimit = std::chrono::minutes(40);
+
+// Waits until the condition holds, polling it a few times a second; false when the program it
+// waits on ended first (`ended`, if given) or at the hang limit.
+template <typename Condition, typename Ended>
+inline bool WaitUntil(Condition&& condition, Ended&& ended) {
+    const auto deadline = std::chrono::steady_clock::now() + kHangLimit;
+    while (!condition()) {
+        if (ended() || std::chrono::steady_clock::now() > deadline) return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+template <typename Condition>
+inline bool WaitUntil(Condition&& condition) {
+    return WaitUntil(std::forward<Condition>(condition), [] { return false; });
+}
+
+// Whether a started child has ended; it is left to be reaped by its waiter.
+inline bool ChildEnded(pid_t child) {
+    if (child < 0) return true;
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+// Waits for a started simulator, ending it when it hangs past the hang limit, and reads its log.
 inline SimulatorRun WaitSimulator(pid_t child, const fs::path& folder, const std::string& logName = "run.log") {
     SimulatorRun run;
     if (child < 0) return run;
-    // A run that hangs is ended, and fails, rather than holding the suite. The longest scripted
-    // runs take four to five minutes under AddressSanitizer on a loaded machine: a hang is well past that.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(8);
+    const auto deadline = std::chrono::steady_clock::now() + kHangLimit;
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -109,12 +179,6 @@ inline SimulatorRun RunSimulator(const std::vector<std::string>& arguments, cons
     return WaitSimulator(StartSimulator(arguments, folder, logName), folder, logName);
 }
 
-// The whole text of a file; empty when it cannot be read.
-inline std::string ReadText(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The phone's analytics log of a run whose persistent data is under the folder.
 inline std::string AnalyticsOf(const fs::path& folder) {
     return ReadText(folder / "data-home" / "dirudu" / "phone" / "analytics.jsonl");
@@ -123,10 +187,44 @@ inline std::string AnalyticsOf(const fs::path& folder) {
 // The services' address the embedded world names.
 inline constexpr const char* kWorldServices = "http://127.0.0.1:8080";
 
-// Moves the world's services, named in the phone's companion settings, to a free loopback port so
-// parallel runs do not meet. The new address, or "" when no port could be had or the world names none.
+// A loopback port for a simulator this test program starts, which must know its services' address
+// before it starts (its script names pages by it). The port lies below the range the system hands
+// out for port 0 and for outgoing connections, so nothing takes it by chance; tests of parallel
+// programs keep apart by a lock file per port, held until this program ends. 0 when none is free.
+inline int ReservedLoopbackPort() {
+    static constexpr int kFirst = 20000, kCount = 10000;
+    const fs::path locks = fs::temp_directory_path() / "dirudu-test-ports";
+    std::error_code error;
+    fs::create_directories(locks, error);
+    const int start = static_cast<int>(getpid() % kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const int port = kFirst + (start + i) % kCount;
+        const int lock = open((locks / (std::to_string(port) + ".lock")).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (lock < 0) continue;
+        if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+            close(lock);
+            continue;
+        }
+        // Free now, and kept for this program by the lock (whose descriptor stays open).
+        const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int reuse = 1;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        const bool free = probe >= 0 && setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) == 0 &&
+                          bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (probe >= 0) close(probe);
+        if (free) return port;
+        close(lock);
+    }
+    return 0;
+}
+
+// Moves the world's services, named in the phone's companion settings, to a reserved loopback port
+// so parallel runs do not meet. The new address, or "" when no port could be had or the world names none.
 inline std::string MoveWorldServicesToFreePort(const fs::path& world) {
-    const int port = FreeLoopbackPort();
+    const int port = ReservedLoopbackPort();
     const fs::path companion = world / "phone" / "companion_settings.json";
     std::string settings = ReadText(companion);
     const std::size_t at = settings.find(kWorldServices);
@@ -171,21 +269,6 @@ inline fs::path CaptureAt(const fs::path& captures, const std::string& log, int 
     char name[32];
     std::snprintf(name, sizeof name, "glasses_%06d.png", captured);
     return captures / name;
-}
-
-// The embedded world copied into the folder, with the Kestrel's displays at a quarter of their pixels:
-// the software rasteriser's eyes are most of a frame, and what the run checks does not depend on
-// the resolution (the field of view, and so every aim, stays).
-// A user's world (data/users/NAME, the default world with that user's phone) is copied the same way.
-inline fs::path SmallEyedWorld(const fs::path& folder, const fs::path& source = fs::path(DIRUDU_SOURCE_DIR) / "data") {
-    const fs::path world = folder / "world";
-    fs::copy(source, world, fs::copy_options::recursive);
-    const fs::path profile = world / "glasses" / "Kestrel.json";
-    nlohmann::json kestrel = nlohmann::json::parse(std::ifstream(profile));
-    for (const char* display : {"LEFT_DISPLAY", "RIGHT_DISPLAY"})
-        kestrel["devices"][display]["resolution"] = {kSmallEyeWidth, kSmallEyeHeight};
-    std::ofstream(profile) << kestrel.dump(1);
-    return world;
 }
 
 }  // namespace dirudu::testing

@@ -39,6 +39,18 @@ void SimWorldMap::Clear() {
     m_Lists.Clear();
     m_Databases.Clear();
     m_NextId.clear();
+    m_ListsCreated = 0;
+    m_ListsDestroyed = 0;
+}
+
+std::uint64_t SimWorldMap::ListsCreated() const {
+    std::lock_guard lock(m_Lock);
+    return m_ListsCreated;
+}
+
+std::uint64_t SimWorldMap::ListsDestroyed() const {
+    std::lock_guard lock(m_Lock);
+    return m_ListsDestroyed;
 }
 
 std::vector<std::pair<std::int32_t, engine::Pose>> SimWorldMap::Anchors(std::uint64_t tracking) const {
@@ -141,6 +153,7 @@ ZVResult SimWorldMap::ListCreate(std::uint64_t tracking, std::uint64_t* list) {
     if (!list) return ZV_INVALID_ARGUMENT;
     std::lock_guard lock(m_Lock);
     *list = m_Lists.Add({tracking, {}});
+    ++m_ListsCreated;
     return ZV_SUCCESS;
 }
 
@@ -180,6 +193,7 @@ ZVResult SimWorldMap::ListDestroy(std::uint64_t tracking, std::uint64_t list) {
     std::lock_guard lock(m_Lock);
     if (!ListOf(tracking, list)) return ZV_INVALID_ARGUMENT;
     m_Lists.Remove(list);
+    ++m_ListsDestroyed;
     return ZV_SUCCESS;
 }
 

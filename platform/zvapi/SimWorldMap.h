@@ -31,6 +31,9 @@ public:
     void Clear();
     // The anchors of a tracking, in the room (tests and the file).
     std::vector<std::pair<std::int32_t, engine::Pose>> Anchors(std::uint64_t tracking) const;
+    // Anchor lists created and destroyed since the last reset (tests: a list left behind leaks).
+    std::uint64_t ListsCreated() const;
+    std::uint64_t ListsDestroyed() const;
 
     // The library's side. `origin` is the tracking's origin in the room; `located` whether it
     // tracks now (running and not lost).
@@ -80,6 +83,8 @@ private:
     HandleTable<DatabaseObject> m_Databases{0x53};
     // The next id of each tracking's anchors: ids are never reused within a map.
     std::map<std::uint64_t, std::int32_t> m_NextId;
+    std::uint64_t m_ListsCreated = 0;
+    std::uint64_t m_ListsDestroyed = 0;
 };
 
 }  // namespace zvsim

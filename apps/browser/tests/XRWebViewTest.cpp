@@ -301,10 +301,21 @@ TEST_F(XRWebViewTest, APaymentRequestAsksTheWearerAndOnlyAConfirmOpensTheAddress
     Ref<VODodIvor> view = VODodIvor::Create(m_Window->transform(), 320, 240, false);
     WaitForLayout(view);
     std::shared_ptr<NativeZVWebView::IWebEventListener> events = view->pageEvents();
-    const std::string target = "alipays://platformapi/startapp?appId=20000067";
-    for (const bool confirm : {false, true}) {
-        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
-        std::thread([events, target] { events->OnPaymentRequest(target); }).join();
+    const struct {
+        std::string target;
+        bool confirm;
+        const char* asked;   // what the question names
+        const char* hidden;  // what it never shows
+    } cases[] = {
+        {"alipays://platformapi/startapp?appId=20000067", false, "alipays://platformapi", "appId"},
+        {"alipays://platformapi/startapp?appId=20000067", true, "alipays://platformapi", "appId"},
+        // The user-info part is no host: the question names the host the address really opens.
+        {"https://bank.example@evil.example/pay", false, "https://evil.example", "bank.example"},
+    };
+    std::vector<std::string> started;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target + (c.confirm ? " confirmed" : " cancelled"));
+        std::thread([events, target = c.target] { events->OnPaymentRequest(target); }).join();
         Ref<QuestionDialog_Common> question;
         ASSERT_TRUE(RunUntil([&] {
             Ref<DialogContainer> container = DialogContainer::Default();
@@ -312,17 +323,19 @@ TEST_F(XRWebViewTest, APaymentRequestAsksTheWearerAndOnlyAConfirmOpensTheAddress
                                  : nullptr;
             return static_cast<bool>(question);
         }));
-        EXPECT_NE(question->m_Message->text().find("alipays://platformapi"), std::string::npos) << question->m_Message->text();
-        EXPECT_EQ(question->m_Message->text().find("appId"), std::string::npos) << "only the scheme and host are shown";
-        EXPECT_TRUE(m_Phone->Web().StartedApps().empty()) << "nothing is opened before the answer";
-        if (confirm)
+        const std::string text = question->m_Message->text();
+        EXPECT_NE(text.find(c.asked), std::string::npos) << text;
+        EXPECT_EQ(text.find(c.hidden), std::string::npos) << text;
+        EXPECT_EQ(m_Phone->Web().StartedApps(), started) << "nothing is opened before the answer";
+        if (c.confirm)
             question->OnClickConfirmButton();
         else
             question->OnClickCancelButton();
         ASSERT_TRUE(RunUntil([&] { return !DialogContainer::Default()->current(); }));
         m_Host->Step(1.0f / 60.0f);
         OnPhoneMain([] {});
-        EXPECT_EQ(m_Phone->Web().StartedApps(), confirm ? std::vector<std::string>{target} : std::vector<std::string>{});
+        if (c.confirm) started.push_back(c.target);
+        EXPECT_EQ(m_Phone->Web().StartedApps(), started);
     }
 }
 

@@ -184,13 +184,18 @@ TEST_F(PhotoThumbnailListViewTest, WithNineSinglePhotosOpenAClickTellsTheLimitOn
     Ref<DialogContainer> dialogs = DialogContainer::Instance();
     EXPECT_FALSE(dialogs->current()) << "below the limit nothing is refused";
     EXPECT_FALSE(cell->IsHover()) << "the click lets the cell down";
+    ASSERT_EQ(PhotoViewDataManager::SingleCount(), 1) << "the click opened its window";
 
-    for (int i = 0; i < PhotoViewDataManager::m_SingleMaxCount; ++i) {
+    // Up to the limit exactly: the click's own window and eight more.
+    while (PhotoViewDataManager::SingleCount() < PhotoViewDataManager::m_SingleMaxCount) {
+        EXPECT_TRUE(PhotoViewDataManager::IsCanCreateSingleView());
         m_Singles.push_back(engine::SceneObject::Create("Single"));
         PhotoViewDataManager::AddPhotoSingleListView(m_Singles.back()->AddComponent<PhotoSingleListView>());
     }
+    EXPECT_FALSE(PhotoViewDataManager::IsCanCreateSingleView());
     click();
     click();
+    EXPECT_EQ(PhotoViewDataManager::SingleCount(), PhotoViewDataManager::m_SingleMaxCount) << "no further window";
     ASSERT_TRUE(dialogs->current());
     EXPECT_EQ(dialogs->pendingCount(), 0u);
     const Ref<MessageDialog_Common> shown = dialogs->current().As<MessageDialog_Common>();

@@ -13,6 +13,7 @@
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareDataController.h"
+#include "apps/share/signals/ShareIMMediator.h"
 #include "apps/share/signals/ShareIMProxy.h"
 #include "apps/share/tests/ShareServicesFixture.h"
 #include "framework/account/AccountManager.h"
@@ -283,6 +284,26 @@ TEST_F(ShareSignalsTest, AnAllowedJoinFetchesATokenAndJoinsTheOwnersChannel) {
     EXPECT_EQ(m_Share->ChannelOwnerAccountId(), kFriendId);
     EXPECT_EQ(m_Share->ChannelName(), "ownerroomz");
     EXPECT_EQ(held->shareState, ShareDataState::Accept);
+
+    // The owner's user list: only the owner's own entry may say it owns the channel.
+    FacadeRefer::ScreenShareFacade()->RegisterMediator(std::make_shared<ShareIMMediator>());
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    const std::pair<std::uint32_t, const char*> members[] = {{4101, kFriendId}, {4102, "zv-10003"}};
+    for (const auto& [uid, user] : members) {
+        auto profile = std::make_shared<Auth0UserData>();
+        profile->SetUserId(user);
+        AgoraChannelUserData entry;
+        entry.uid = uid;
+        entry.userData = profile;
+        entry.isChannelOwner = true;
+        nlohmann::ordered_json json;
+        entry.GetObjectData(json);
+        list.push_back(json);
+    }
+    m_Proxy->RecvNewMsgCallbackHandle(Signal(kFriendId, IMCustomMessageType::MasterToClientUserData, list.dump()));
+    ASSERT_EQ(m_Share->AgoraUserDataDic().count(4101), 1u);
+    ASSERT_EQ(m_Share->AgoraUserDataDic().count(4102), 1u) << "the member joins the table";
+    EXPECT_EQ(m_Share->ChannelOwnerUid(), 4101u) << "as a guest";
 }
 
 TEST_F(ShareSignalsTest, TheBacklogStoresOldInvitationsAsExpiredOrOverAndPopsUpLiveChannels) {

@@ -244,6 +244,10 @@ TEST_F(AppDetailMediatorTest, PackagesTheServerCouldSteerAreNotDownloaded) {
     }
     Settle();
     EXPECT_EQ(m_Server.Hits("/app4.apk"), 0);
+    // A file name that is a path is refused whatever address it comes from, https included.
+    for (const char* file : {"a/b.apk", "/sdcard/b.apk", "a\\b.apk"})
+        for (const std::string& url : {m_Server.Url("/app4.apk"), std::string("https://cdn.example.com/app4.apk")})
+            EXPECT_FALSE(AppDetailMediator::IsSafePackage(*Record("a", "1", file, url))) << file << " " << url;
     EXPECT_TRUE(AppDetailMediator::IsSafePackage(*Record("a", "1", "app4.apk", "https://cdn.example.com/app4.apk")));
     EXPECT_TRUE(AppDetailMediator::IsSafePackage(*Record("a", "1", "app4.apk", m_Server.Url("/app4.apk"))));
 }

@@ -123,6 +123,29 @@ TEST_F(VideoCaptureTest, AFailedNativeStartReportsUnknownErrorAndStopsTheCapture
     EXPECT_EQ(stopped->resultType, CaptureResultType::UnknownError) << "nothing records";
 }
 
+TEST_F(VideoCaptureTest, ARecordingStoppedInTheFrameItStartedReportsItsStartAsFailed) {
+    auto capture = InVideoMode(Small(BlendMode::VirtualOnly, AudioState::None));
+    ASSERT_TRUE(capture);
+    std::optional<VideoCaptureResult> started, stopped;
+    capture->StartRecordingAsync((m_Folder.path / "brief.mp4").string(), [&](VideoCaptureResult result) { started = result; });
+    capture->StopRecordingAsync([&](VideoCaptureResult result) { stopped = result; });
+    EXPECT_TRUE(stopped.has_value());
+    EXPECT_FALSE(started.has_value()) << "the render thread has not answered yet";
+    ASSERT_TRUE(RunUntil([&] { return started.has_value(); }));
+    EXPECT_EQ(started->resultType, CaptureResultType::UnknownError);
+    EXPECT_FALSE(capture->IsRecording());
+    Host.RunFrames(5);
+    EXPECT_FALSE(capture->IsRecording());
+    EXPECT_FALSE(NativeEncoder::GetInstance().videoEncoderWorking());
+
+    // The next recording starts as usual.
+    auto again = Record(*capture, (m_Folder.path / "again.mp4").string());
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->success());
+    EXPECT_TRUE(capture->IsRecording());
+    capture->StopRecordingAsync({});
+}
+
 TEST_F(VideoCaptureTest, EncodersShareOneNativeEncoderUntilTheLastIsReleased) {
     auto first = std::make_unique<VideoEncoder>();
     auto second = std::make_unique<VideoEncoder>();

@@ -128,6 +128,17 @@ TEST_F(ZVWorldAnchorStoreTest, AnAnchorParksFarAwayWhileTrackingIsLostAndSaysSoO
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
+TEST_F(ZVWorldAnchorStoreTest, EveryAnchorListOfTheUpdatesIsDestroyed) {
+    std::shared_ptr<ZVWorldAnchorStore> store = GetStore();
+    ASSERT_TRUE(store);
+    const std::uint64_t before = Sim().worldMap().ListsCreated();
+    RunSeconds(4.0f * ZVWorldAnchorStore::Update_Interval);
+    ASSERT_TRUE(store->AddAnchor("Cube", kCubePose));
+    RunSeconds(4.0f * ZVWorldAnchorStore::Update_Interval);
+    EXPECT_GE(Sim().worldMap().ListsCreated() - before, 6u) << "one list per update";
+    EXPECT_EQ(Sim().worldMap().ListsDestroyed(), Sim().worldMap().ListsCreated());
+}
+
 TEST_F(ZVWorldAnchorStoreTest, TwoRequestsBeforeTheStoreExistsGetTheSameStore) {
     std::vector<std::shared_ptr<ZVWorldAnchorStore>> got;
     for (int i = 0; i < 2; ++i)

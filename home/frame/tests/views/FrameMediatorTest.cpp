@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -317,6 +318,88 @@ TEST_F(FrameMediatorTest, AnMRAppTheGlassesRunIsEnteredAfterItsTipWithTheLaserOf
     EXPECT_EQ(Log().CountStartingWith(engine::LogType::Log, "[AppInfoConfig] StartApp : AppInfo: type = 2, label = "
                                                             "com.example.mrgallery"), 1);
     EXPECT_FALSE(entry->HasJumpOptions()) << "a start uses the jump options up";
+}
+
+// The started wall under the pointer rig's laser with the frame proxy registered: frames are
+// picked up and dropped as the wearer does, and the wall's layout is saved to the host's folder.
+class FrameMediatorEditTest : public testing::FrameViewFixture {
+protected:
+    void SetUp() override {
+        FrameViewFixture::SetUp();
+        Table = std::make_shared<FrameInfoProxy>(nullptr);
+        FacadeRefer::FrameFacade()->RegisterProxy(Table);
+    }
+    // A frame the proxy holds and announces; its view, placed.
+    engine::Ref<FrameViewBase> Place(const std::string& id, Vector2Int position) {
+        auto frame = std::make_shared<FrameInfo>(id, FrameType::SysWeekDay);
+        frame->position = position;
+        Table->AddFrameInfo(frame);
+        Mediator->OnFrameInfoAdded(frame);
+        Step(1);
+        return Manager().GetFrameView(id);
+    }
+    static std::optional<Vector2Int> SavedPosition(const std::string& id) {
+        const auto saved = FrameInfoProxy::ReadFrameLayout();
+        if (!saved) return std::nullopt;
+        for (const FrameLayoutInfo& info : *saved)
+            if (info.idFrame == id) return Vector2Int(info.posX, info.posY);
+        return std::nullopt;
+    }
+
+    std::shared_ptr<FrameInfoProxy> Table;
+};
+
+TEST_F(FrameMediatorEditTest, TheCarriedFrameRemovedAsEditModeEndsInTheSameFrameIsNotDroppedBack) {
+    engine::Ref<FrameViewBase> carried = Place("carried", {0, 0});
+    ASSERT_TRUE(carried);
+    Aim(BlockCentre({0, 0}));
+    LongPress();
+    ASSERT_EQ(Mediator->CurrentPickedFrame().Get(), carried.Get());
+    const std::shared_ptr<FrameInfo> record = carried->frameInfo();
+    Mediator->OnFrameInfoRemoved(record);
+    Mediator->StopEditorMode();
+    EXPECT_FALSE(Mediator->AnyPicked());
+    Step(1);
+    EXPECT_FALSE(Mediator->IsEditFrameLayout());
+    EXPECT_FALSE(Manager().GetFrameView("carried"));
+    EXPECT_TRUE(Layout().GetSlotIdle(record->position, record->size)) << "its blocks are free";
+}
+
+TEST_F(FrameMediatorEditTest, AFrameDroppedOnAFreeBlockIsSavedThereAndStandsThereAfterARestart) {
+    engine::Ref<FrameViewBase> moved = Place("moved", {0, 0});
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(SavedPosition("moved"), Vector2Int(0, 0)) << "saved as it was placed";
+    Aim(BlockCentre({0, 0}));
+    LongPress();
+    ASSERT_TRUE(moved->IsPickedUp());
+    Aim(BlockCentre({2, 0}));
+    Step(2);
+    Click();
+    Step(1);
+    ASSERT_FALSE(Mediator->AnyPicked());
+    ASSERT_EQ(moved->frameInfo()->position, Vector2Int(2, 0));
+    EXPECT_EQ(SavedPosition("moved"), Vector2Int(2, 0));
+
+    // The next start: a new table whose record has its configured place takes the saved one.
+    FacadeRefer::FrameFacade()->RemoveMediator(FrameMediator::NAME);
+    FacadeRefer::FrameFacade()->RemoveProxy(FrameInfoProxy::NAME);
+    Step(1);
+    Table = std::make_shared<FrameInfoProxy>(nullptr);
+    FacadeRefer::FrameFacade()->RegisterProxy(Table);
+    auto fresh = std::make_shared<FrameInfo>("moved", FrameType::SysWeekDay);
+    const auto saved = FrameInfoProxy::ReadFrameLayout();
+    ASSERT_TRUE(saved);
+    FrameInfoProxy::MergeFrameInfo(*saved, {fresh});
+    Table->AddFrameInfo(fresh);
+    Mediator = std::make_shared<FrameMediator>(Menu->transform());
+    FacadeRefer::FrameFacade()->RegisterMediator(Mediator);
+    Step(2);
+    ASSERT_TRUE(Mediator->GetFrameViewManager());
+    ASSERT_TRUE(Manager().GetFrameView("moved"));
+    EXPECT_EQ(fresh->position, Vector2Int(2, 0));
+    EXPECT_FALSE(Layout().GetSlotIdle({2, 0}, {1, 1}));
+    EXPECT_TRUE(Layout().GetSlotIdle({0, 0}, {1, 1}));
+    EXPECT_EQ(SavedPosition("moved"), Vector2Int(2, 0));
 }
 
 }  // namespace

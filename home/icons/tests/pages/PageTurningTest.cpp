@@ -100,6 +100,28 @@ TEST_F(PageTurningTest, PullingBeyondTheFirstPageMovesAFractionAndTurnsBack) {
     EXPECT_EQ(View->currentPageIndex(), 0);
 }
 
+TEST_F(PageTurningTest, PullingBeyondTheLastPageOutsideEditModeMovesAFractionAndTurnsBackWithoutANewPage) {
+    View->MoveToNextPage();
+    Settle();
+    Press();
+    SlideTo(-0.6f);
+    const float free = Turned();
+    Release();
+    Settle();
+    ASSERT_EQ(View->currentPageIndex(), 2);
+    ASSERT_EQ(View->PageCount(), 3);
+    Press();
+    SlideTo(-0.6f);
+    const float atEnd = Turned();
+    Release();
+    Settle();
+    ASSERT_GT(free, 1.0f);
+    EXPECT_NEAR(atEnd / free, 0.3f, 0.02f);
+    EXPECT_EQ(View->currentPageIndex(), 2);
+    EXPECT_EQ(View->PageCount(), 3);
+    EXPECT_NEAR(Turned(), 0.0f, 1e-3f);
+}
+
 TEST_F(PageTurningTest, AHeldObjectOrABlockerBreaksTheSlideOffAndItTurnsBack) {
     ScrolleViewController::RegistDisableScorllElement(&m_Blocker);
     for (const bool held : {true, false}) {

@@ -25,6 +25,8 @@
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/components/UICompDynMask.h"
 #include "ui/localization/TMPUGUILocalizationTarget.h"
+#include "ui/localization/TextLocalizationTarget.h"
+#include "ui/pictures/Picture.h"
 
 namespace dirudu {
 
@@ -44,6 +46,26 @@ Ref<engine::SceneObject> Page(const char* name, const Ref<engine::Transform>& pa
 }
 
 // A text whose key the page sets.
+// A text of the page in the language of the moment, by its key.
+void Keyed(const Ref<engine::Text>& text, const char* key) {
+    text->sceneObject()->AddComponent<TextLocalizationTarget>()->languageKey = key;
+}
+
+// A button's label by key.
+void KeyedButton(const Ref<engine::Button>& button, const char* key) {
+    if (const Ref<engine::Text> label = button->GetComponentInChildren<engine::Text>()) Keyed(label, key);
+}
+
+// A button showing a picture of the table in its middle.
+void ShowIcon(const Ref<engine::Button>& button, const char* picture) {
+    Ref<engine::SceneObject> icon = engine::SceneObject::Create("Icon", button->transform());
+    const Vector2 size = button->GetComponent<engine::RectTransform>()->sizeDelta() * 0.6f;
+    icon->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    Ref<engine::Image> image = icon->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    Picture::Show(image, picture);
+}
+
 Ref<TMPUGUILocalizationTarget> KeyText(const char* name, const Ref<engine::Transform>& parent, const Vector2& at, const Vector2& size,
                                        int fontSize) {
     Ref<engine::Text> text = notices::Label(name, parent, at, size, fontSize, "");
@@ -91,10 +113,12 @@ Ref<engine::SceneObject> BuildPage() {
     notices::Panel("Background", content, Vector2(0, 0), Vector2(640, 420), kBackground);
 
     page->m_StartPage = Page("StartPage", content);
-    notices::Label("Title", page->m_StartPage->transform(), Vector2(0, 130), Vector2(600, 50), 30, "IMU calibration");
-    notices::Label("Text", page->m_StartPage->transform(), Vector2(0, 30), Vector2(560, 120), 20,
-                   "Sit still. You will look up, then down, and hold each pose until its bar is full.");
-    page->m_BtnStart = notices::TextButton("BtnStart", page->m_StartPage->transform(), Vector2(0, -130), Vector2(200, 56), "Start");
+    Keyed(notices::Label("Title", page->m_StartPage->transform(), Vector2(0, 130), Vector2(600, 50), 30, ""),
+          "imu_calibration_title");
+    Keyed(notices::Label("Text", page->m_StartPage->transform(), Vector2(0, 30), Vector2(560, 120), 20, ""),
+          "imu_calibration_intro");
+    page->m_BtnStart = notices::TextButton("BtnStart", page->m_StartPage->transform(), Vector2(0, -130), Vector2(200, 56), "");
+    KeyedButton(page->m_BtnStart, "imu_calibration_start");
 
     page->m_RunningPage = Page("RunningPage", content);
     const Ref<engine::Transform> running = page->m_RunningPage->transform();
@@ -124,10 +148,12 @@ Ref<engine::SceneObject> BuildPage() {
     page->m_FinishPage = Page("FinishPage", content);
     Ref<engine::Image> finish = notices::Panel("LayoutFinish", page->m_FinishPage->transform(), Vector2(0, 40), Vector2(600, 160), Color(0, 0, 0, 0));
     page->m_LayoutFinish = finish->rectTransform();
-    notices::Label("Text", finish->transform(), Vector2(0, 0), Vector2(560, 120), 26, "Calibration complete");
-    page->m_BtnFinish = notices::TextButton("BtnFinish", page->m_FinishPage->transform(), Vector2(0, -130), Vector2(200, 56), "OK");
+    Keyed(notices::Label("Text", finish->transform(), Vector2(0, 0), Vector2(560, 120), 26, ""), "imu_calibration_complete");
+    page->m_BtnFinish = notices::TextButton("BtnFinish", page->m_FinishPage->transform(), Vector2(0, -130), Vector2(200, 56), "");
+    KeyedButton(page->m_BtnFinish, "common_confirm");
 
-    page->m_BtnClose = notices::TextButton("BtnClose", content, Vector2(280, 170), Vector2(56, 56), "X");
+    page->m_BtnClose = notices::TextButton("BtnClose", content, Vector2(280, 170), Vector2(56, 56), "");
+    ShowIcon(page->m_BtnClose, "close");
     return root;
 }
 

@@ -94,6 +94,8 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("minus", "remove"),
         Icon("app_catalogue", "storefront"),
         Icon("app_tutorial", "school"),
+        // The tutorial panel's finish button.
+        Icon("tutorial_finish", "done"),
         // The home wall's application frames: the phone-application mark and the bundle picture.
         Icon("frame_phone_mark", "smartphone"),
         Icon("frame_bundle", "apps"),

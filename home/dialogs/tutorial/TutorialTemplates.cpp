@@ -44,6 +44,8 @@
 #include "home/dialogs/tutorial/guides/WindowGuides.h"
 #include "home/icons/pages/PageScrolleView.h"
 #include "home/icons/pages/PageTemplates.h"
+#include "ui/localization/TextLocalizationTarget.h"
+#include "ui/pictures/Picture.h"
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
@@ -61,6 +63,35 @@ engine::Ref<engine::Transform> Corner(const char* name, const engine::Ref<engine
     return corner->transform();
 }
 
+// A button of the panel: its rounded face with the picture in the middle, as tall as 70 % of it.
+engine::Ref<engine::SceneObject> IconButton(const char* name, const engine::Ref<engine::Transform>& parent,
+                                            const engine::Vector2& position, const engine::Vector2& size, const char* picture) {
+    engine::Ref<engine::Button> button = notices::TextButton(name, parent, position, size, "");
+    engine::Ref<engine::SceneObject> icon = engine::SceneObject::Create("Icon", button->transform());
+    icon->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(size.y * 0.7f, size.y * 0.7f));
+    engine::Ref<engine::Image> image = icon->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    Picture::Show(image, picture);
+    return button->sceneObject();
+}
+
+// A lesson's app icon: a tile of the table the laser taps to open a window.
+engine::Ref<engine::Button> AppIconButton(const char* name, const engine::Ref<engine::Transform>& parent,
+                                          const engine::Vector2& position) {
+    engine::Ref<engine::Button> button = notices::TextButton(name, parent, position, engine::Vector2(90, 90), "");
+    engine::Ref<engine::SceneObject> icon = engine::SceneObject::Create("Picture", button->transform());
+    icon->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(64, 64));
+    engine::Ref<engine::Image> image = icon->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    Picture::Show(image, "frame_bundle");
+    return button;
+}
+
+// A text of a guide in the language of the moment, by its key.
+void Keyed(const engine::Ref<engine::Text>& text, const char* key) {
+    text->sceneObject()->AddComponent<TextLocalizationTarget>()->languageKey = key;
+}
+
 // The panel: the step line, close at the top right, back, next and finish along the bottom.
 void RegisterPanel(const std::string& path, bool withBack) {
     engine::Templates::Register(path, [path, withBack] {
@@ -75,15 +106,14 @@ void RegisterPanel(const std::string& path, bool withBack) {
         notices::Panel("Background", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(420, 90),
                        engine::Color(0.08f, 0.1f, 0.14f, 0.92f));
         view->tips = notices::Label("Step", canvas->transform(), engine::Vector2(-60, 22), engine::Vector2(280, 30), 18, "");
-        view->m_CloseButton = notices::TextButton("CloseButton", canvas->transform(), engine::Vector2(170, 22),
-                                                  engine::Vector2(64, 34), "X")->sceneObject();
+        view->m_CloseButton = IconButton("CloseButton", canvas->transform(), engine::Vector2(170, 22), engine::Vector2(64, 34), "close");
         if (withBack)
-            view->m_StepUpButton = notices::TextButton("StepUpButton", canvas->transform(), engine::Vector2(-110, -20),
-                                                       engine::Vector2(150, 36), "<")->sceneObject();
-        view->m_StepDownButton = notices::TextButton("StepDownButton", canvas->transform(), engine::Vector2(110, -20),
-                                                     engine::Vector2(150, 36), ">")->sceneObject();
-        view->m_StepFinishBtn = notices::TextButton("StepFinishButton", canvas->transform(), engine::Vector2(110, -20),
-                                                    engine::Vector2(150, 36), "OK")->sceneObject();
+            view->m_StepUpButton = IconButton("StepUpButton", canvas->transform(), engine::Vector2(-110, -20),
+                                              engine::Vector2(150, 36), "back");
+        view->m_StepDownButton = IconButton("StepDownButton", canvas->transform(), engine::Vector2(110, -20),
+                                            engine::Vector2(150, 36), "forward");
+        view->m_StepFinishBtn = IconButton("StepFinishButton", canvas->transform(), engine::Vector2(110, -20),
+                                           engine::Vector2(150, 36), "tutorial_finish");
         return root;
     });
 }
@@ -201,20 +231,21 @@ struct PhoneModel {
     engine::Ref<engine::Texture> vd, vaxo, publicPicture;
 };
 
-engine::Ref<engine::Texture2D> Picture(const engine::Color& colour) {
+engine::Ref<engine::Texture2D> Plain(const engine::Color& colour) {
     engine::Ref<engine::Texture2D> picture = engine::Object::New<engine::Texture2D>(4, 8);
     picture->SetPixels(std::vector<engine::Color>(32, colour));
     picture->Apply();
     return picture;
 }
 
+
 PhoneModel Phone(const engine::Ref<engine::Transform>& parent) {
     engine::Ref<engine::SceneObject> body = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
     body->transform()->SetParent(parent, false);
     body->SetName("Phone");
     body->transform()->SetLocalScale(engine::Vector3(0.08f, 0.16f, 0.01f));
-    return {body->GetComponent<engine::MeshRenderer>(), Picture(engine::Color(0.3f, 0.22f, 0.2f, 1)),
-            Picture(engine::Color(0.25f, 0.2f, 0.3f, 1)), Picture(engine::Color(0.2f, 0.22f, 0.26f, 1))};
+    return {body->GetComponent<engine::MeshRenderer>(), Plain(engine::Color(0.3f, 0.22f, 0.2f, 1)),
+            Plain(engine::Color(0.25f, 0.2f, 0.3f, 1)), Plain(engine::Color(0.2f, 0.22f, 0.26f, 1))};
 }
 
 template <class Guide>
@@ -321,7 +352,10 @@ engine::Ref<ARInteractiveItem> LessonWindow(const char* name, const engine::Ref<
     engine::Ref<engine::SceneObject> card = engine::SceneObject::Create("Card", window->transform());
     card->transform()->SetLocalScale(engine::Vector3(0.48f / 0.04f, 0.3f / 0.08f, 1));
     sprite = card->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(engine::Sprite::Create(Picture(engine::Color(1, 1, 1, 1)), engine::Rect(0, 0, 4, 8)));
+    engine::Ref<engine::Texture2D> white = engine::Object::New<engine::Texture2D>(4, 8);
+    white->SetPixels(std::vector<engine::Color>(32, engine::Color(1, 1, 1, 1)));
+    white->Apply();
+    sprite->SetSprite(engine::Sprite::Create(white, engine::Rect(0, 0, 4, 8)));
     return item;
 }
 
@@ -341,10 +375,10 @@ void RegisterOpenOtherWindowGuide(const std::string& folder) {
         panel->AddComponent<engine::GraphicRaycaster>();
         panel->AddComponent<CanvasRaycastTarget>();
         notices::Panel("Background", panel->transform(), engine::Vector2(0, 0), engine::Vector2(300, 160), engine::Color(0.1f, 0.12f, 0.16f, 0.95f));
-        guide->m_IconBtn = notices::TextButton("Icon", panel->transform(), engine::Vector2(0, 0), engine::Vector2(90, 90), "App");
+        guide->m_IconBtn = AppIconButton("Icon", panel->transform(), engine::Vector2(0, 0));
         guide->m_IconGroupPanel = panel;
         engine::Ref<engine::SceneObject> hint = notices::WorldCanvas("MoveTip", guide->m_NewWindowObj->transform(), engine::Vector2(200, 30));
-        notices::Label("Text", hint->transform(), engine::Vector2(0, 0), engine::Vector2(200, 30), 14, "Place it");
+        Keyed(notices::Label("Text", hint->transform(), engine::Vector2(0, 0), engine::Vector2(200, 30), 14, ""), "tutorial_hint_place_it");
         guide->m_MoveTipObj = hint;
         root->SetActive(true);
         return root;
@@ -371,8 +405,10 @@ void RegisterAdjustOperateGuide(const std::string& folder) {
             notices::Panel("Background", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(480, 0), engine::Color(0.1f, 0.1f, 0.14f, 0.6f));
         guide->m_BgRectTrans = background->rectTransform();
         guide->m_EffectObj = Mark("Effect", canvas->transform(), engine::Vector2(500, 340), engine::Color(1, 0.85f, 0.3f, 0.3f));
-        guide->m_MoveTipObj = notices::Label("MoveTip", canvas->transform(), engine::Vector2(0, -180), engine::Vector2(400, 30), 14,
-                                             "Move, push and scale it into the frame")->sceneObject();
+        engine::Ref<engine::Text> moveTip =
+            notices::Label("MoveTip", canvas->transform(), engine::Vector2(0, -180), engine::Vector2(400, 30), 14, "");
+        Keyed(moveTip, "tutorial_hint_move_into_frame");
+        guide->m_MoveTipObj = moveTip->sceneObject();
         const auto frame = [&](const char* name, const engine::Vector3& at, float scale) {
             engine::Ref<engine::SceneObject> target = engine::SceneObject::Create(name, root->transform());
             target->transform()->SetLocalPosition(at);
@@ -413,7 +449,7 @@ LessonIcon Icon(const char* name, const engine::Ref<engine::Transform>& panel, f
     icon.picture = Mark((std::string(name) + "Picture").c_str(), panel, engine::Vector2(90, 90), colour);
     icon.picture->transform()->SetLocalPosition(engine::Vector3(x, 0, 0));
     engine::Ref<engine::SceneObject> mask = Mark("Mask", icon.picture->transform(), engine::Vector2(96, 96), engine::Color(1, 1, 1, 0.15f));
-    icon.button = notices::TextButton(name, panel, engine::Vector2(x, 0), engine::Vector2(90, 90), "App");
+    icon.button = AppIconButton(name, panel, engine::Vector2(x, 0));
     engine::Ref<engine::SceneObject> object = icon.button->sceneObject();
     object->SetActive(false);
     icon.move = object->AddComponent<IconMove>();
@@ -448,10 +484,10 @@ engine::Ref<FrameMove> LessonFrame(const engine::Ref<engine::Transform>& parent)
     return frame;
 }
 
-engine::Ref<engine::SceneObject> Hint(const char* name, const engine::Ref<engine::Transform>& parent, float y, const std::string& text) {
+engine::Ref<engine::SceneObject> Hint(const char* name, const engine::Ref<engine::Transform>& parent, float y, const char* key) {
     engine::Ref<engine::SceneObject> hint = notices::WorldCanvas(name, parent, engine::Vector2(260, 30));
     hint->transform()->SetLocalPosition(engine::Vector3(0, y, -0.01f));
-    notices::Label("Text", hint->transform(), engine::Vector2(0, 0), engine::Vector2(260, 30), 14, text);
+    Keyed(notices::Label("Text", hint->transform(), engine::Vector2(0, 0), engine::Vector2(260, 30), 14, ""), key);
     hint->SetActive(false);
     return hint;
 }
@@ -459,10 +495,10 @@ engine::Ref<engine::SceneObject> Hint(const char* name, const engine::Ref<engine
 // The four direction labels around the first window, and the tips text below it.
 template <class Guide>
 void DirectionLabels(const engine::Ref<Guide>& guide, const engine::Ref<engine::Transform>& parent) {
-    guide->m_FarTextObj = Hint("FarText", parent, 0.26f, "Swipe up: farther");
-    guide->m_CloserTextObj = Hint("CloserText", parent, -0.26f, "Swipe down: closer");
-    guide->m_LagerTextObj = Hint("LargerText", parent, 0.22f, "Swipe right: larger");
-    guide->m_SmallTextObj = Hint("SmallerText", parent, -0.22f, "Swipe left: smaller");
+    guide->m_FarTextObj = Hint("FarText", parent, 0.26f, "tutorial_hint_swipe_up");
+    guide->m_CloserTextObj = Hint("CloserText", parent, -0.26f, "tutorial_hint_swipe_down");
+    guide->m_LagerTextObj = Hint("LargerText", parent, 0.22f, "tutorial_hint_swipe_right");
+    guide->m_SmallTextObj = Hint("SmallerText", parent, -0.22f, "tutorial_hint_swipe_left");
 }
 
 void RegisterTouchPadGuides(const std::string& folder) {
@@ -487,14 +523,14 @@ void RegisterTouchPadGuides(const std::string& folder) {
         // In front of the panel: the home lesson pushes the window behind it.
         guide->m_Interactive = LessonWindow("Window", move->transform(), engine::Vector3(0, 0, -0.3f), guide->m_SpriteRender);
         guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
-        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "Hold it and swipe on the pad");
-        guide->m_TipsText = Hint("TipsText", move->transform(), -0.3f, "Tap to drop the window");
+        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "tutorial_hint_hold_and_swipe");
+        guide->m_TipsText = Hint("TipsText", move->transform(), -0.3f, "tutorial_hint_drop_window");
         DirectionLabels(guide, move->transform());
-        guide->m_FrameGuideRect = Hint("FrameGuideRect", move->transform(), 0.3f, "Swipe left and right");
+        guide->m_FrameGuideRect = Hint("FrameGuideRect", move->transform(), 0.3f, "tutorial_hint_swipe_left_right");
         guide->m_FrameMove = LessonFrame(move->transform());
         guide->m_NewObjInter = LessonWindow("NewWindow", root->transform(), engine::Vector3(0.5f, 0, -0.3f), guide->m_SpriteRenderNew);
         guide->m_MovablePhyNew = guide->m_NewObjInter->sceneObject()->GetComponent<MoveablePhysicsObject>();
-        guide->m_MoveTipObjNew = Hint("MoveTipNew", guide->m_NewObjInter->transform(), -0.19f, "Tap to place it");
+        guide->m_MoveTipObjNew = Hint("MoveTipNew", guide->m_NewObjInter->transform(), -0.19f, "tutorial_hint_tap_to_place");
         guide->m_NewObjInter->sceneObject()->SetActive(false);
         root->SetActive(true);
         return root;
@@ -511,9 +547,9 @@ void RegisterTouchPadGuides(const std::string& folder) {
         guide->m_MoveRoot = move;
         guide->m_Interactive = LessonWindow("Window", move->transform(), engine::Vector3(0, 0, -0.3f), guide->m_SpriteRender);
         guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
-        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "Hold it and swipe on the pad");
-        guide->m_TipsText = Hint("TipsText", move->transform(), -0.3f, "Tap to drop the window");
-        guide->m_FrameGuideRect = Hint("FrameGuideRect", move->transform(), 0.3f, "Swipe left and right");
+        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "tutorial_hint_hold_and_swipe");
+        guide->m_TipsText = Hint("TipsText", move->transform(), -0.3f, "tutorial_hint_drop_window");
+        guide->m_FrameGuideRect = Hint("FrameGuideRect", move->transform(), 0.3f, "tutorial_hint_swipe_left_right");
         guide->m_FrameMove = LessonFrame(move->transform());
         root->SetActive(true);
         return root;
@@ -535,8 +571,8 @@ void RegisterTouchPadGuides(const std::string& folder) {
         guide->m_Interactive->transform()->SetLocalScale(engine::Vector3(1000, 1000, 1000));
         sprite->SetColor(first);
         guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
-        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "Hold it and swipe on the pad");
-        guide->m_TipsText = Hint("TipsText", root->transform(), -0.3f, "Tap to drop the window");
+        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "tutorial_hint_hold_and_swipe");
+        guide->m_TipsText = Hint("TipsText", root->transform(), -0.3f, "tutorial_hint_drop_window");
         DirectionLabels(guide, root->transform());
         root->SetActive(true);
         return root;
@@ -580,7 +616,7 @@ void RegisterBubblePage(const std::string& folder, const engine::Color& colour) 
             // 0.2 units of the bubble at rest, above its centre when grown.
             tip->transform()->SetLocalScale(engine::Vector3(0.0033f, 0.0033f, 0.0033f));
             notices::Panel("Fill", tip->transform(), engine::Vector2(0, 0), engine::Vector2(60, 20), engine::Color(0.1f, 0.1f, 0.12f, 0.9f));
-            notices::Label("Text", tip->transform(), engine::Vector2(0, 0), engine::Vector2(56, 18), 10, "Tap");
+            Keyed(notices::Label("Text", tip->transform(), engine::Vector2(0, 0), engine::Vector2(56, 18), 10, ""), "tutorial_hint_tap");
             target->imageTips = tip;
             bubble->SetActive(false);
             page->Bunbbles.push_back(bubble);

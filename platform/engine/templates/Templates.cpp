@@ -48,6 +48,13 @@ bool Templates::Exists(std::string_view path) {
     return service && service->builders.find(path) != service->builders.end();
 }
 
+std::vector<std::string> Templates::Paths() {
+    std::vector<std::string> paths;
+    if (TemplateService* service = Service("Templates::Paths"))
+        for (const auto& entry : service->builders) paths.push_back(entry.first);
+    return paths;
+}
+
 void Templates::Unregister(std::string_view path) {
     TemplateService* service = Service("Templates::Unregister");
     if (!service) return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -26,6 +27,8 @@ public:
     // Adding a path again replaces its builder.
     static void Register(std::string path, Builder builder);
     static bool Exists(std::string_view path);
+    // Every registered path, in order.
+    static std::vector<std::string> Paths();
     static void Unregister(std::string_view path);
 
     // Builds the template under parent (keeping the template's local pose, or its world pose with

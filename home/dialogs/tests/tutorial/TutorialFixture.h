@@ -56,6 +56,9 @@ protected:
         std::filesystem::create_directories(m_Folder / "assets" / "Tutorial");
         std::filesystem::copy(std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets" / "LocalizationFiles",
                               m_Folder / "assets" / "LocalizationFiles", std::filesystem::copy_options::recursive);
+        // The views' pictures draw icon glyphs: the shipped fonts, linked rather than copied.
+        std::filesystem::create_directory_symlink(std::filesystem::path(DIRUDU_SOURCE_DIR) / "assets" / "fonts",
+                                                  m_Folder / "assets" / "fonts");
         UseGlasses(ZVDeviceType::ZelvoKestrel);
         StartHost();
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -92,8 +95,12 @@ TEST_F(TemplatesTest, UnknownOrFailingTemplatesAnswerNullAndLeaveNothing) {
     });
     EXPECT_TRUE(Templates::Instantiate("Views/Outer")) << "a nested failure leaves the outer build alone";
     EXPECT_TRUE(Templates::Exists("Views/Outer"));
+    const std::vector<std::string> paths = Templates::Paths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "Views/Outer"), paths.end());
     Templates::Unregister("Views/Outer");
     EXPECT_FALSE(Templates::Exists("Views/Outer"));
+    const std::vector<std::string> after = Templates::Paths();
+    EXPECT_EQ(std::find(after.begin(), after.end(), "Views/Outer"), after.end()) << "an unregistered path is not listed";
 }
 
 TEST_F(TemplatesTest, InstantiateAsyncCompletesNextFrame) {

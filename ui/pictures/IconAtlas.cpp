@@ -19,16 +19,19 @@ namespace dirudu {
 
 namespace {
 
-constexpr int kPadding = 1;
+// Sprites are minified through the pages' mip levels: a gap of 8 texels keeps the first three
+// levels of a sprite clear of its neighbours.
+constexpr int kPadding = 8;
 constexpr int kMinPixels = 8;
 constexpr int kMaxPixels = 256;
 
+// Pictures are seen from far and near: every texture has its mip chain and is read trilinearly.
 engine::Ref<engine::Texture2D> NewTexture(int width, int height, const char* name) {
     engine::Ref<engine::Texture2D> texture =
-        engine::Object::New<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, false);
+        engine::Object::New<engine::Texture2D>(width, height, engine::TextureFormat::RGBA32, true);
     texture->SetName(name);
     texture->SetWrapMode(engine::TextureWrapMode::Clamp);
-    texture->SetFilterMode(engine::FilterMode::Bilinear);
+    texture->SetFilterMode(engine::FilterMode::Trilinear);
     return texture;
 }
 
@@ -61,7 +64,16 @@ std::vector<unsigned char> RoundedSquare(int size, int radius) {
 
 }  // namespace
 
-IconAtlas::IconAtlas() : m_Texture(NewTexture(ATLAS_SIZE, ATLAS_SIZE, "Icon Atlas")) {}
+IconAtlas::IconAtlas() : m_Texture(NewTexture(ATLAS_SIZE, ATLAS_SIZE, "Icon Atlas")) {
+    // A page's mip levels are rebuilt once per frame however many sprites it took, before drawing.
+    engine::Host::Current()->AddSystem("Pictures.Upload", engine::FramePhase::Render, [this] { Upload(); }, -1100);
+}
+
+void IconAtlas::Upload() {
+    if (!m_Dirty || !m_Texture) return;
+    m_Texture->Apply(true);
+    m_Dirty = false;
+}
 
 IconAtlas::~IconAtlas() = default;
 
@@ -86,6 +98,7 @@ engine::Ref<engine::Sprite> IconAtlas::Store(const std::string& key, int w, int 
     int x = 0, y = 0;
     if (!Place(w + kPadding, h + kPadding, x, y)) {
         // A full page stays as it is (its sprites keep their places); the next one starts empty.
+        Upload();
         m_Texture = NewTexture(ATLAS_SIZE, ATLAS_SIZE, "Icon Atlas");
         m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
         ++m_Pages;
@@ -93,7 +106,7 @@ engine::Ref<engine::Sprite> IconAtlas::Store(const std::string& key, int w, int 
     }
     const std::vector<engine::Color32> pixels = WhiteOf(w, h, alpha);
     m_Texture->SetPixels32(x, y, w, h, pixels);
-    m_Texture->Apply(false);
+    m_Dirty = true;
     const engine::Rect rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
     engine::Ref<engine::Sprite> sprite = engine::Sprite::Create(m_Texture, rect);
     m_Sprites[key] = sprite;
@@ -166,7 +179,7 @@ engine::Ref<engine::Texture2D> IconAtlas::Tile(const std::string& glyphName, int
     }
     engine::Ref<engine::Texture2D> texture = NewTexture(pixelSize, pixelSize, "App Tile");
     texture->SetPixels32(pixels);
-    texture->Apply(false);
+    texture->Apply(true);
     m_Tiles[key] = texture;
     return texture;
 }
@@ -191,7 +204,7 @@ engine::Ref<engine::Sprite> IconAtlas::Panel() {
     if (m_Panel) return m_Panel;
     m_PanelTexture = NewTexture(PANEL_SIZE, PANEL_SIZE, "Rounded Panel");
     m_PanelTexture->SetPixels32(WhiteOf(PANEL_SIZE, PANEL_SIZE, RoundedSquare(PANEL_SIZE, PANEL_RADIUS)));
-    m_PanelTexture->Apply(false);
+    m_PanelTexture->Apply(true);
     const float border = static_cast<float>(PANEL_RADIUS);
     m_Panel = engine::Sprite::Create(m_PanelTexture, engine::Rect(0, 0, PANEL_SIZE, PANEL_SIZE), {0.5f, 0.5f}, 100.0f,
                                      engine::Vector4(border, border, border, border));

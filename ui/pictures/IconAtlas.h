@@ -52,6 +52,10 @@ public:
     // True the first time a name is reported, so each missing picture warns once.
     bool FirstReport(const std::string& name) { return m_Reported.insert(name).second; }
 
+    // Builds the mip levels of the page new sprites went to and marks it for upload; the frame
+    // does so before drawing.
+    void Upload();
+
     // The page new sprites go to, and how many pages there are.
     engine::Ref<engine::Texture2D> texture() const { return m_Texture; }
     int pages() const { return m_Pages; }
@@ -67,6 +71,7 @@ private:
     engine::Ref<engine::Sprite> m_Panel;
     engine::Ref<engine::Font> m_Font;
     bool m_FontLooked = false;
+    bool m_Dirty = false;
     int m_ShelfX = 0;
     int m_ShelfY = 0;
     int m_ShelfHeight = 0;

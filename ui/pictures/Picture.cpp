@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasGeometry.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -31,7 +34,9 @@ engine::Ref<Picture> Picture::Show(const engine::Ref<engine::Image>& image, cons
     if (!image) return {};
     const PictureEntry* entry = PictureTable::Find(name);
     const bool panel = entry != nullptr && entry->glyph == PictureTable::PANEL_GLYPH;
-    image->SetSprite(PictureTable::SpriteOf(name, PixelSizeFor(image)));
+    const int pixels = PixelSizeFor(image);
+    const engine::Ref<engine::Sprite> sprite = PictureTable::SpriteOf(name, pixels);
+    image->SetSprite(sprite);
     if (panel) {
         image->SetType(engine::Image::Type::Sliced);
     } else {
@@ -41,8 +46,31 @@ engine::Ref<Picture> Picture::Show(const engine::Ref<engine::Image>& image, cons
     if (!picture) picture = image->sceneObject()->AddComponent<Picture>();
     picture->m_Name = name;
     picture->m_Image = image;
+    // Glyphs are drawn again when seen larger; panels slice.
+    picture->m_Pixels = panel || entry == nullptr ? 0 : pixels;
+    picture->m_Sprite = sprite;
     picture->ApplyColor();
     return picture;
+}
+
+void Picture::LateUpdate() {
+    if (m_Pixels <= 0 || m_Pixels >= MAX_PIXELS || !m_Image || m_Image->sprite() != m_Sprite) return;
+    const engine::Ref<engine::Camera> camera = engine::Camera::main();
+    const engine::Ref<engine::RectTransform> rect = m_Image->rectTransform();
+    if (!camera || !rect) return;
+    const engine::Ref<engine::Transform> head = camera->transform();
+    const engine::Vector3 scale = rect->lossyScale();
+    const engine::Vector2 size = rect->rect().Size();
+    const float metres = std::max(std::fabs(size.x * scale.x), std::fabs(size.y * scale.y));
+    const float depth = engine::Vector3::Dot(rect->position() - head->position(), head->forward());
+    const float shown = metres * engine::ScreenPixelsPerMetre(camera.Get(), depth);
+    const int wanted = std::min(MAX_PIXELS, static_cast<int>(std::ceil(engine::PixelsPerUnitStep(shown))));
+    if (wanted <= m_Pixels) return;
+    const engine::Ref<engine::Sprite> sprite = PictureTable::SpriteOf(m_Name, wanted);
+    if (!sprite) return;
+    m_Pixels = wanted;
+    m_Sprite = sprite;
+    m_Image->SetSprite(sprite);
 }
 
 void Picture::ApplyColor() {

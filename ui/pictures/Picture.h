@@ -19,6 +19,9 @@ namespace dirudu {
 // sprites (a level) and the colour still follows the theme.
 class Picture : public engine::Behaviour {
 public:
+    // The largest size a glyph is drawn at, in pixels.
+    static constexpr int MAX_PIXELS = 256;
+
     std::string m_Name;
     engine::Ref<engine::Image> m_Image;
 
@@ -34,10 +37,18 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A glyph seen larger on screen than it was drawn for is drawn again at the larger size.
+    void LateUpdate() override;
     void ApplyColor();
+
+    // The pixel size the image's glyph is drawn at (0 for a panel or no picture).
+    int pixelSize() const { return m_Pixels; }
 
 private:
     void Unsubscribe();
+
+    int m_Pixels = 0;
+    engine::Ref<engine::Sprite> m_Sprite;
 
     std::uint64_t m_Token = 0;
     bool m_Subscribed = false;

@@ -15,7 +15,9 @@ Ref<Texture2D> DownloadHandlerTexture::GetContent(const WebRequest& request) {
 
 bool DownloadHandlerTexture::CompleteOnMainThread() {
     const std::string body = TakeBody();
+    // Downloaded pictures (covers, icons) are mostly shown smaller than they are: full mip chain, trilinear.
     Ref<Texture2D> texture = Object::New<Texture2D>(2, 2);
+    texture->SetFilterMode(FilterMode::Trilinear);
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
     if (body.empty() || !texture->LoadImage(bytes, !m_Readable)) {
         Object::DestroyImmediate(texture);

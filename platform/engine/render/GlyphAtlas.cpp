@@ -17,7 +17,8 @@
 namespace engine {
 
 namespace {
-constexpr int kPadding = 1;
+// Wide enough that the mip levels a minified glyph reads do not take in its neighbours.
+constexpr int kPadding = 4;
 constexpr int kStartSize = 1024;
 constexpr int kMaxSize = 4096;
 
@@ -44,11 +45,13 @@ GlyphAtlas* GlyphAtlas::Current()
 void GlyphAtlas::Reset(int size)
 {
     if (!m_Texture) {
-        m_Texture = Object::New<Texture2D>(size, size, TextureFormat::Alpha8, false);
+        // Text seen smaller than it was rasterised for reads the mip levels, so it does not shimmer.
+        m_Texture = Object::New<Texture2D>(size, size, TextureFormat::Alpha8, true);
         m_Texture->SetName("Font Texture");
         m_Texture->SetWrapMode(TextureWrapMode::Clamp);
+        m_Texture->SetFilterMode(FilterMode::Trilinear);
     } else {
-        m_Texture->Reinitialize(size, size, TextureFormat::Alpha8, false);
+        m_Texture->Reinitialize(size, size, TextureFormat::Alpha8, true);
     }
     m_Width = m_Height = size;
     m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
@@ -117,7 +120,7 @@ const GlyphAtlas::Entry* GlyphAtlas::Get(FontFace* face, uint32_t glyphIndex, in
 void GlyphAtlas::Apply()
 {
     if (!m_Dirty || !m_Texture) return;
-    m_Texture->Apply(false);
+    m_Texture->Apply(true);
     m_Dirty = false;
 }
 

@@ -155,8 +155,8 @@ void PixelStorage::SetPixel(int x, int y, int mip, const Color& color)
 void PixelStorage::GenerateMips()
 {
     if (!HasPixelAccess()) return;
-    if (m_Format == TextureFormat::RGBA32) {
-        GenerateMipsRgba32();
+    if (const int channels = Unorm8Channels(m_Format); channels > 0) {
+        GenerateMipsUnorm8(channels);
         return;
     }
     for (int mip = 1; mip < m_MipCount; ++mip) {
@@ -174,9 +174,23 @@ void PixelStorage::GenerateMips()
     }
 }
 
+// Formats whose texels are bytes, each one channel in [0, 1] that averages on its own: the
+// number of bytes per texel, 0 for the others.
+int PixelStorage::Unorm8Channels(TextureFormat format)
+{
+    switch (format) {
+    case TextureFormat::Alpha8:
+    case TextureFormat::R8: return 1;
+    case TextureFormat::RG16: return 2;
+    case TextureFormat::RGB24: return 3;
+    case TextureFormat::RGBA32: return 4;
+    default: return 0;
+    }
+}
+
 // The general path's arithmetic on bytes, without a Color per texel: the same sums in the same
 // order, so the levels come out identical.
-void PixelStorage::GenerateMipsRgba32()
+void PixelStorage::GenerateMipsUnorm8(int channels)
 {
     static const std::array<float, 256> kUnit = [] {
         std::array<float, 256> unit{};
@@ -184,21 +198,22 @@ void PixelStorage::GenerateMipsRgba32()
         for (int i = 0; i < 256; ++i) unit[static_cast<size_t>(i)] = static_cast<uint8_t>(i) * k8;
         return unit;
     }();
+    const size_t stride = static_cast<size_t>(channels);
     for (int mip = 1; mip < m_MipCount; ++mip) {
         const int w = LevelWidth(mip), h = LevelHeight(mip);
         const int pw = LevelWidth(mip - 1), ph = LevelHeight(mip - 1);
         const uint8_t* src = Level(mip - 1).data();
         uint8_t* dst = Level(mip).data();
         for (int y = 0; y < h; ++y) {
-            const uint8_t* row0 = src + static_cast<size_t>(std::min(y * 2, ph - 1)) * static_cast<size_t>(pw) * 4;
-            const uint8_t* row1 = src + static_cast<size_t>(std::min(y * 2 + 1, ph - 1)) * static_cast<size_t>(pw) * 4;
-            uint8_t* out = dst + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+            const uint8_t* row0 = src + static_cast<size_t>(std::min(y * 2, ph - 1)) * static_cast<size_t>(pw) * stride;
+            const uint8_t* row1 = src + static_cast<size_t>(std::min(y * 2 + 1, ph - 1)) * static_cast<size_t>(pw) * stride;
+            uint8_t* out = dst + static_cast<size_t>(y) * static_cast<size_t>(w) * stride;
             for (int x = 0; x < w; ++x) {
-                const size_t x0 = static_cast<size_t>(std::min(x * 2, pw - 1)) * 4;
-                const size_t x1 = static_cast<size_t>(std::min(x * 2 + 1, pw - 1)) * 4;
-                for (size_t k = 0; k < 4; ++k) {
+                const size_t x0 = static_cast<size_t>(std::min(x * 2, pw - 1)) * stride;
+                const size_t x1 = static_cast<size_t>(std::min(x * 2 + 1, pw - 1)) * stride;
+                for (size_t k = 0; k < stride; ++k) {
                     const float sum = kUnit[row0[x0 + k]] + kUnit[row0[x1 + k]] + kUnit[row1[x0 + k]] + kUnit[row1[x1 + k]];
-                    out[static_cast<size_t>(x) * 4 + k] = ToUnorm8(sum * 0.25f);
+                    out[static_cast<size_t>(x) * stride + k] = ToUnorm8(sum * 0.25f);
                 }
             }
         }

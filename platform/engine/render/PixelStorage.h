@@ -49,7 +49,8 @@ public:
     static void Encode(TextureFormat format, const Color& color, uint8_t* pixel);
 
 private:
-    void GenerateMipsRgba32();
+    static int Unorm8Channels(TextureFormat format);
+    void GenerateMipsUnorm8(int channels);
     size_t LevelOffset(int mip) const;
 
     int m_Width = 0;

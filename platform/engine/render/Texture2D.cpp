@@ -427,7 +427,9 @@ std::vector<std::string> Texture2D::ResourceExtensions() { return {".png", ".jpg
 
 Ref<Object> Texture2D::LoadResource(const std::string& path, std::vector<uint8_t> bytes)
 {
-    Ref<Texture2D> texture = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    // A shipped picture is shown at many sizes: it keeps a mip chain and is read trilinearly.
+    Ref<Texture2D> texture = Object::New<Texture2D>(2, 2, TextureFormat::RGBA32, true);
+    texture->SetFilterMode(FilterMode::Trilinear);
     if (!texture->LoadImage(bytes)) {
         Debug::LogError("Texture2D: '" + path + "' is not a PNG or JPEG image");
         Object::DestroyImmediate(texture);

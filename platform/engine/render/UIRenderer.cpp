@@ -1,5 +1,7 @@
 #include "engine/render/UIRenderer.h"
 
+#include "engine/render/CanvasGeometry.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -389,9 +391,19 @@ void UIRenderer::TextGeometry(RenderContext& context, Text& text, const Matrix4x
 {
     GlyphAtlas* atlas = GlyphAtlas::Current();
     const TextGenerator& generator = text.cachedTextGenerator();
+    // A world-space text's glyphs are rasterised for the largest it has been seen on screen.
+    const Ref<Canvas> canvas = text.canvas();
+    if (canvas && canvas->renderMode() == RenderMode::WorldSpace) {
+        const Ref<Transform> t = text.transform();
+        const Vector3 scale = t->lossyScale();
+        const float unit = std::max(std::fabs(scale.x), std::fabs(scale.y));
+        const float shown = unit * ScreenPixelsPerMetre(context.camera(), context.DepthOf(t->position()));
+        if (shown > 0.0f) text.NoteShownPixelsPerUnit(PixelsPerUnitStep(shown));
+    }
+    const float pixelsPerUnit = text.largestPixelsPerUnit();
     GlyphAtlas::Quad quad;
     for (const UIGlyph& glyph : generator.Glyphs()) {
-        if (!atlas->QuadOf(glyph, text.pixelsPerUnit(), quad)) continue;
+        if (!atlas->QuadOf(glyph, pixelsPerUnit, quad)) continue;
         const Color c = glyph.color * Color(tint.r, tint.g, tint.b, 1.0f);
         Quad(context, toCanvas, quad.min, quad.max, quad.uvMin, quad.uvMax, Tint(c, tint.a));
     }

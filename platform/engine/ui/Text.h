@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/MaskableGraphic.h"
@@ -43,6 +44,11 @@ public:
 
     // Canvas scale of the text, for rasterising glyphs at screen resolution.
     float pixelsPerUnit() const;
+    // The most screen pixels per layout unit the text has been drawn at (never below
+    // pixelsPerUnit()); its glyphs are rasterised for that, and read through the atlas's mip
+    // levels where the text is seen smaller.
+    float largestPixelsPerUnit() const { return std::max(m_LargestPixelsPerUnit, pixelsPerUnit()); }
+    void NoteShownPixelsPerUnit(float value) { m_LargestPixelsPerUnit = std::max(m_LargestPixelsPerUnit, value); }
     TextGenerationSettings GetGenerationSettings(const Vector2& extents) const;
     static Vector2 GetTextAnchorPivot(TextAnchor anchor);
 
@@ -76,6 +82,7 @@ private:
     VerticalWrapMode m_VerticalOverflow = VerticalWrapMode::Truncate;
     TextGenerator m_Generator;
     mutable TextGenerator m_LayoutGenerator;
+    float m_LargestPixelsPerUnit = 0.0f;
 };
 
 } // namespace engine

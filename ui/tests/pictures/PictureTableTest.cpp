@@ -10,6 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "engine/math/Color32.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tests/support/EngineTestSupport.h"
@@ -116,6 +118,64 @@ TEST_F(PictureTableTest, AFullPageKeepsItsSpritesAndTheNextPageTakesTheNewOnes) 
     EXPECT_GT(CoverageOf(first).full, 0) << "and keeps its pixels";
     for (const Ref<engine::Sprite>& sprite : sprites) EXPECT_GT(CoverageOf(sprite).full, 0);
     EXPECT_EQ(m_Log.Count(LogType::Warning), 0u);
+}
+
+// Pictures are minified through mip levels read trilinearly; a page's levels are built before the
+// frame draws, sprites stored that frame included, without taking in their neighbours.
+TEST_F(PictureTableTest, AtlasPagesTilesAndThePanelHaveMipChainsReadTrilinearly) {
+    const Ref<engine::Sprite> close = PictureTable::SpriteOf("close", 64);
+    const Ref<engine::Sprite> help = PictureTable::SpriteOf("help", 64);
+    const Ref<engine::Texture2D> tile = PictureTable::TileOf("app_tv", 128);
+    ASSERT_TRUE(close && help && tile);
+    for (const Ref<engine::Texture2D>& texture : {close->texture(), IconAtlas::Current()->Panel()->texture(), tile}) {
+        SCOPED_TRACE(texture->name());
+        EXPECT_GT(texture->mipmapCount(), 5);
+        EXPECT_EQ(texture->filterMode(), engine::FilterMode::Trilinear);
+    }
+    m_Host.RunFrames(1);
+    // Level 2 holds the glyph's ink at its centre and nothing in the gap after it.
+    const engine::Rect r = close->rect();
+    const Ref<engine::Texture2D> page = close->texture();
+    const int cx = static_cast<int>(r.x + r.width / 2) / 4, cy = static_cast<int>(r.y + r.height / 2) / 4;
+    EXPECT_GT(engine::Color32(page->GetPixel(cx, cy, 2)).a, 0) << "the level was built";
+    const int gapX = static_cast<int>(r.x + r.width) / 4 + 1;
+    ASSERT_LT(gapX * 4, static_cast<int>(help->rect().x)) << "the next sprite lies after a gap";
+    EXPECT_EQ(engine::Color32(page->GetPixel(gapX, cy, 2)).a, 0) << "the gap stays clear on level 2";
+    EXPECT_GT(engine::Color32(tile->GetPixel(tile->width() / 8, tile->height() / 8, 3)).a, 0) << "the tile's levels";
+}
+
+// A picture brought near the wearer's eye is drawn again for its size on screen, never smaller.
+TEST_F(PictureTableTest, APictureSeenLargerOnScreenIsDrawnAgainForItsSize) {
+    Ref<engine::SceneObject> eye = engine::SceneObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    Ref<engine::Camera> camera = eye->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(60);
+    camera->SetTargetTexture(engine::Object::New<engine::RenderTexture>(1080, 1080, 0));
+    const Ref<engine::Image> image = MakeImage({40, 40});
+    image->transform()->SetLocalScale(engine::Vector3(0.001f, 0.001f, 0.001f));
+    image->transform()->SetPosition(engine::Vector3(0, 0, 3));
+    const Ref<Picture> picture = Picture::Show(image, "close");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixelSize(), 80) << "twice its rectangle at first";
+    m_Host.RunFrames(1);
+    EXPECT_EQ(picture->pixelSize(), 80) << "40 mm at 3 m covers 12 pixels: the first drawing holds";
+
+    // At 0.3 m the 40 mm cover 40 / (2 * 300 * tan 30°) * 1080 = 125 pixels: drawn for 128.
+    image->transform()->SetPosition(engine::Vector3(0, 0, 0.3f));
+    m_Host.RunFrames(1);
+    EXPECT_EQ(picture->pixelSize(), 128);
+    EXPECT_EQ(image->sprite()->rect().width, 128.0f);
+    EXPECT_EQ(image->sprite(), PictureTable::SpriteOf("close", 128));
+
+    image->transform()->SetPosition(engine::Vector3(0, 0, 3));
+    m_Host.RunFrames(1);
+    EXPECT_EQ(picture->pixelSize(), 128) << "the largest drawing is kept";
+    // A view that put a sprite of its own in the image keeps it.
+    const Ref<engine::Sprite> own = PictureTable::SpriteOf("help", 40);
+    image->SetSprite(own);
+    image->transform()->SetPosition(engine::Vector3(0, 0, 0.15f));
+    m_Host.RunFrames(1);
+    EXPECT_EQ(image->sprite(), own);
 }
 
 TEST_F(PictureTableTest, AnUnknownNameWarnsOnceWithItsNameAndShowsACrossedBox) {

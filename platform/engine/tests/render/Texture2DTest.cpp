@@ -201,8 +201,8 @@ TEST_F(Texture2DTest, BlocksAndWrapModes)
     }
 }
 
-// RGBA32 textures copy bytes and build their mip levels on bytes; ARGB32 goes through colours
-// texel by texel. Both must hold the same pixels on every level, blocks included.
+// RGBA32 and Alpha8 textures copy bytes and build their mip levels on bytes; ARGB32 goes through
+// colours texel by texel. All must hold the same pixels on every level, blocks included.
 TEST_F(Texture2DTest, Rgba32BlocksAndMipsMatchTheTexelByTexelPath)
 {
     struct Case { int width, height, blockX, blockY, blockWidth, blockHeight; };
@@ -211,6 +211,7 @@ TEST_F(Texture2DTest, Rgba32BlocksAndMipsMatchTheTexelByTexelPath)
                                            {7, 2, 6, 0, 1, 2}, {33, 17, 4, 9, 20, 8}}) {
         Ref<Texture2D> bytes = Object::New<Texture2D>(c.width, c.height, TextureFormat::RGBA32, true);
         Ref<Texture2D> colours = Object::New<Texture2D>(c.width, c.height, TextureFormat::ARGB32, true);
+        Ref<Texture2D> alpha = Object::New<Texture2D>(c.width, c.height, TextureFormat::Alpha8, true);
         auto randomPixels = [&](int count) {
             std::vector<Color32> pixels(static_cast<size_t>(count));
             for (Color32& p : pixels)
@@ -220,7 +221,7 @@ TEST_F(Texture2DTest, Rgba32BlocksAndMipsMatchTheTexelByTexelPath)
         };
         const std::vector<Color32> whole = randomPixels(c.width * c.height);
         const std::vector<Color32> block = randomPixels(c.blockWidth * c.blockHeight);
-        for (const Ref<Texture2D>& tex : {bytes, colours}) {
+        for (const Ref<Texture2D>& tex : {bytes, colours, alpha}) {
             ASSERT_TRUE(tex->SetPixels32(whole));
             ASSERT_TRUE(tex->SetPixels32(c.blockX, c.blockY, c.blockWidth, c.blockHeight, block));
             tex->Apply(true);
@@ -232,8 +233,12 @@ TEST_F(Texture2DTest, Rgba32BlocksAndMipsMatchTheTexelByTexelPath)
             const std::vector<Color32> expected = colours->GetPixels32(mip);
             const std::vector<Color32> actual = bytes->GetPixels32(mip);
             ASSERT_EQ(actual.size(), expected.size());
-            for (size_t i = 0; i < actual.size(); ++i)
+            const std::vector<Color32> alphas = alpha->GetPixels32(mip);
+            ASSERT_EQ(alphas.size(), expected.size());
+            for (size_t i = 0; i < actual.size(); ++i) {
                 ASSERT_EQ(actual[i], expected[i]) << c.width << "x" << c.height << " level " << mip << " texel " << i;
+                ASSERT_EQ(alphas[i].a, expected[i].a) << "alpha " << c.width << "x" << c.height << " level " << mip;
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/UIRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -150,4 +151,35 @@ TEST_F(UIRenderTest, ANestedCanvasOverridingSortingDrawsAboveLaterSiblingsOnlyWh
     own->SetOverrideSorting(false);
     Frame();
     ExpectNear(At(32, 32), Color32(255, 0, 0, 255));
+}
+
+// A world-space text is rasterised for the most pixels a unit of it has covered on screen, in
+// steps of √2, and keeps that when it goes far again.
+TEST_F(UIRenderTest, AWorldTextIsRasterisedForTheLargestItHasBeenSeen)
+{
+    Ref<SceneObject> eye = SceneObject::Create("Eye");
+    Ref<Camera> camera = eye->AddComponent<Camera>();
+    camera->SetFieldOfView(60);
+    camera->SetNearClipPlane(0.05f);
+    camera->SetTargetTexture(Object::New<RenderTexture>(512, 512, 24));
+    Ref<SceneObject> canvas = SceneObject::Create("Sign");
+    canvas->AddComponent<RectTransform>()->SetSizeDelta(Vector2(100, 30));
+    canvas->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    canvas->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    canvas->transform()->SetPosition(Vector3(0, 0, 5));
+    Ref<Text> text = Add<Text>("Label", canvas->transform(), Vector2(100, 30));
+    text->SetFontSize(12);
+    text->SetText("Near");
+    m_Host.RunFrames(1);
+    // At 5 m a unit (1 cm) covers 512 / (2 · 5 · tan 30°) / 100 = 0.89 pixels: drawn at its size.
+    EXPECT_FLOAT_EQ(text->largestPixelsPerUnit(), 1.0f);
+    // At 0.5 m: 8.9 pixels, drawn for 2^3.5.
+    canvas->transform()->SetPosition(Vector3(0, 0, 0.5f));
+    m_Host.RunFrames(1);
+    EXPECT_NEAR(text->largestPixelsPerUnit(), 11.31f, 0.01f);
+    canvas->transform()->SetPosition(Vector3(0, 0, 5));
+    m_Host.RunFrames(1);
+    EXPECT_NEAR(text->largestPixelsPerUnit(), 11.31f, 0.01f) << "kept when far again";
+    EXPECT_EQ(GlyphAtlas::Current()->texture()->filterMode(), FilterMode::Trilinear);
+    EXPECT_GT(GlyphAtlas::Current()->texture()->mipmapCount(), 1);
 }

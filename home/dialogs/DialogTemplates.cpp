@@ -35,6 +35,7 @@
 #include "home/dialogs/ShutdownDialog.h"
 #include "home/dialogs/SimpleDialog_Common.h"
 #include "sdk/core/notices/NoticeViews.h"
+#include "ui/pictures/PictureTable.h"
 #include "ui/views/follow/CameraSmoothFollow.h"
 
 namespace dirudu {
@@ -285,7 +286,9 @@ Ref<SceneObject> PushMessageView() {
     Ref<PushMsgDialog_Common> dialog = root->AddComponent<PushMsgDialog_Common>();
     Outlines(root, dialog->m_BgOutLineObj, dialog->m_BgOutLineMediaObj);
     dialog->m_MessageIcon = views::IconImage(root->transform(), "MessageIcon", Vector2(0, 115), Vector2(240, 120));
-    dialog->m_MessageIcon->SetSprite(notices::RoundIcon(engine::Color(0.26f, 0.6f, 0.96f, 1)));
+    // The home's own picture until the message's picture arrives (and where it has none).
+    dialog->m_MessageIcon->SetSprite(PictureTable::DrawingOf("message_picture", 360));
+    dialog->m_MessageIcon->SetPreserveAspect(true);
     dialog->m_Title = views::Text(root->transform(), "Title", Vector2(0, 20), Vector2(560, 40), 28, "");
     dialog->m_Message = views::Text(root->transform(), "Message", Vector2(0, -55), Vector2(560, 90), 22, "");
     AnswerButtons(root, dialog, -150, false, &dialog->m_ExitBtn, &dialog->m_CancelBtn);

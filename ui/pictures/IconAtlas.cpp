@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/text/FontFace.h"
 #include "engine/ui/text/Utf8.h"
 #include "foundation/logging/ZVLogger.h"
+#include "ui/pictures/Drawing.h"
 
 namespace dirudu {
 
@@ -182,6 +184,31 @@ engine::Ref<engine::Texture2D> IconAtlas::Tile(const std::string& glyphName, int
     texture->Apply(true);
     m_Tiles[key] = texture;
     return texture;
+}
+
+engine::Ref<engine::Sprite> IconAtlas::Drawn(const std::string& key) const {
+    const auto it = m_Drawings.find(key);
+    return it != m_Drawings.end() ? it->second : engine::Ref<engine::Sprite>();
+}
+
+engine::Ref<engine::Sprite> IconAtlas::StoreDrawing(const std::string& key, const Drawing& drawing) {
+    const int w = drawing.width(), h = drawing.height();
+    const std::vector<std::uint8_t> bytes = drawing.Rgba8();
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int row = 0; row < h; ++row)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t from = static_cast<std::size_t>(row * w + x) * 4;
+            pixels[static_cast<std::size_t>((h - 1 - row) * w + x)] =
+                engine::Color32(bytes[from], bytes[from + 1], bytes[from + 2], bytes[from + 3]);
+        }
+    engine::Ref<engine::Texture2D> texture = NewTexture(w, h, "Drawing");
+    texture->SetName(key);
+    texture->SetPixels32(pixels);
+    texture->Apply(true);
+    engine::Ref<engine::Sprite> sprite =
+        engine::Sprite::Create(texture, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)));
+    m_Drawings[key] = sprite;
+    return sprite;
 }
 
 engine::Ref<engine::Sprite> IconAtlas::Placeholder(int pixelSize) {

@@ -17,6 +17,8 @@ class Texture2D;
 
 namespace dirudu {
 
+class Drawing;
+
 // The home's pictures of the running host: glyphs of the icon font (found by their ligature
 // names) rendered by the engine's FreeType path into white sprites of the pixel size each use
 // asks, packed in RGBA pages of ATLAS_SIZE (a full page is kept and a new one begun); the
@@ -49,6 +51,16 @@ public:
     engine::Ref<engine::Texture2D> Tile(const std::string& glyphName, int pixelSize, const engine::Color& background,
                                         const engine::Color& foreground);
 
+    // The coverage of an icon-font glyph in a square of pixelSize (rows top down), for drawings
+    // that compose glyphs; false when the font or the glyph is missing.
+    bool GlyphMask(const std::string& glyphName, int pixelSize, std::vector<unsigned char>& alpha) {
+        return GlyphCoverage(glyphName, pixelSize, alpha);
+    }
+    // A drawing kept under its key, or empty; and a drawing put in a texture of its own (mip
+    // levels, trilinear) kept under its key.
+    engine::Ref<engine::Sprite> Drawn(const std::string& key) const;
+    engine::Ref<engine::Sprite> StoreDrawing(const std::string& key, const Drawing& drawing);
+
     // True the first time a name is reported, so each missing picture warns once.
     bool FirstReport(const std::string& name) { return m_Reported.insert(name).second; }
 
@@ -78,6 +90,7 @@ private:
     int m_Pages = 1;
     std::unordered_map<std::string, engine::Ref<engine::Sprite>> m_Sprites;
     std::unordered_map<std::string, engine::Ref<engine::Texture2D>> m_Tiles;
+    std::unordered_map<std::string, engine::Ref<engine::Sprite>> m_Drawings;
     std::unordered_set<std::string> m_Reported;
 };
 

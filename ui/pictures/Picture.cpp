@@ -46,8 +46,8 @@ engine::Ref<Picture> Picture::Show(const engine::Ref<engine::Image>& image, cons
     if (!picture) picture = image->sceneObject()->AddComponent<Picture>();
     picture->m_Name = name;
     picture->m_Image = image;
-    // Glyphs are drawn again when seen larger; panels slice.
-    picture->m_Pixels = panel || entry == nullptr ? 0 : pixels;
+    // Glyphs are drawn again when seen larger; panels slice and drawings are drawn large once.
+    picture->m_Pixels = entry != nullptr && PictureTable::SourceOf(*entry) == PictureTable::Source::IconFont ? pixels : 0;
     picture->m_Sprite = sprite;
     picture->ApplyColor();
     return picture;

@@ -1,11 +1,16 @@
 #include "ui/pictures/PictureTable.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/logging/ZVLogger.h"
+#include "ui/pictures/Drawing.h"
 #include "ui/pictures/IconAtlas.h"
+#include "ui/pictures/Illustrations.h"
 #include "ui/themes/ThemeData.h"
 #include "ui/themes/ThemeManager.h"
 
@@ -24,6 +29,47 @@ const Color kRecordLight(0.83f, 0.18f, 0.18f, 1);
 const Color kTileBackground(0.24f, 0.55f, 1.0f, 1);
 
 PictureEntry Icon(std::string_view name, std::string_view glyph) { return {name, glyph, kIconDark, kIconLight}; }
+PictureEntry Drawn(std::string_view name) { return {name, PictureTable::DRAWING_GLYPH, Color::white, Color::white}; }
+
+struct DrawingKind {
+    std::string_view name;
+    float aspect;
+};
+const DrawingKind kDrawings[] = {{"tutorial_phone", 0.5f},     {"tutorial_phone_vaxo", 0.5f}, {"tutorial_phone_vd", 0.5f},
+                                 {"tutorial_highlight", 1.0f}, {"message_picture", 2.0f}};
+
+// The phone's screen takes the edition's tint; its back and home buttons carry their glyphs.
+Drawing PhoneDrawing(IconAtlas& atlas, int width, const Ink& tint) {
+    const int height = width * 2;
+    Drawing d = Illustrations::TutorialPhone(width, height, tint);
+    const int glyph = std::max(8, width / 6);
+    const struct {
+        const float* at;
+        const char* name;
+    } buttons[] = {{Illustrations::BACK_BUTTON, "arrow_back"}, {Illustrations::HOME_BUTTON, "home"}};
+    for (const auto& button : buttons) {
+        std::vector<unsigned char> mask;
+        if (!atlas.GlyphMask(button.name, glyph, mask)) continue;
+        d.Mask(mask, glyph, glyph, static_cast<int>(static_cast<float>(width) * button.at[0]) - glyph / 2,
+               static_cast<int>(static_cast<float>(height) * button.at[1]) - glyph / 2, Ink::Of(0xf2f4f8));
+    }
+    std::vector<unsigned char> touch;
+    const int touchGlyph = std::max(8, width / 4);
+    if (atlas.GlyphMask("touch_app", touchGlyph, touch))
+        d.Mask(touch, touchGlyph, touchGlyph, static_cast<int>(static_cast<float>(width) * Illustrations::TOUCH_AREA[0]) - touchGlyph / 2,
+               static_cast<int>(static_cast<float>(height) * Illustrations::TOUCH_AREA[1]) - touchGlyph / 2,
+               Ink::Of(0xffffff, 0.9f));
+    return d;
+}
+
+std::optional<Drawing> Draw(IconAtlas& atlas, std::string_view name, int width) {
+    if (name == "tutorial_phone") return PhoneDrawing(atlas, width, Ink::Of(0x3d7bd9));
+    if (name == "tutorial_phone_vaxo") return PhoneDrawing(atlas, width, Ink::Of(0x7a4fc9));
+    if (name == "tutorial_phone_vd") return PhoneDrawing(atlas, width, Ink::Of(0xd9733d));
+    if (name == "tutorial_highlight") return Illustrations::Glow(width, Ink::Of(0xffd24d));
+    if (name == "message_picture") return Illustrations::Welcome(width, width / 2);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -149,6 +195,13 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         {"launcher_tile_panel", PANEL_GLYPH, Color(1, 1, 1, 0.12f), Color(0, 0, 0, 0.06f)},
         {"launcher_hover_frame", PANEL_GLYPH, Color(0.24f, 0.55f, 1.0f, 0.35f), Color(0.24f, 0.55f, 1.0f, 0.3f)},
         {"icon_group_panel", PANEL_GLYPH, Color(1, 1, 1, 0.08f), Color(0, 0, 0, 0.05f)},
+        // Drawings: the tutorial's phone of each edition (public, VAXO, VD) and its highlight, and
+        // the pushed message's picture until its own arrives.
+        Drawn("tutorial_phone"),
+        Drawn("tutorial_phone_vaxo"),
+        Drawn("tutorial_phone_vd"),
+        Drawn("tutorial_highlight"),
+        Drawn("message_picture"),
     };
     return entries;
 }
@@ -171,11 +224,43 @@ Color PictureTable::CurrentColorOf(std::string_view name) {
     return ColorOf(*entry, theme ? theme->name() : std::string());
 }
 
+PictureTable::Source PictureTable::SourceOf(const PictureEntry& entry) {
+    if (entry.glyph == PANEL_GLYPH) return Source::Panel;
+    if (entry.glyph == DRAWING_GLYPH) return Source::Drawing;
+    return Source::IconFont;
+}
+
+float PictureTable::AspectOf(std::string_view name) {
+    for (const DrawingKind& kind : kDrawings)
+        if (kind.name == name) return kind.aspect;
+    return 1.0f;
+}
+
+engine::Ref<engine::Sprite> PictureTable::DrawingOf(std::string_view name, int pixelWidth) {
+    IconAtlas* atlas = IconAtlas::Current();
+    if (atlas == nullptr) return {};
+    pixelWidth = std::clamp(pixelWidth, 16, 1024);
+    const std::string key = std::string(name) + "@" + std::to_string(pixelWidth);
+    if (engine::Ref<engine::Sprite> known = atlas->Drawn(key)) return known;
+    const PictureEntry* entry = Find(name);
+    std::optional<Drawing> drawing;
+    if (entry != nullptr && SourceOf(*entry) == Source::Drawing) drawing = Draw(*atlas, name, pixelWidth);
+    if (!drawing) {
+        if (atlas->FirstReport("drawing:" + std::string(name)))
+            ZVLogger::Warning("[PictureTable] no drawing is named {0}", std::string(name));
+        return {};
+    }
+    return atlas->StoreDrawing(key, *drawing);
+}
+
 engine::Ref<engine::Sprite> PictureTable::SpriteOf(std::string_view name, int pixelSize) {
     IconAtlas* atlas = IconAtlas::Current();
     if (atlas == nullptr) return {};
     const PictureEntry* entry = Find(name);
     if (entry != nullptr && entry->glyph == PANEL_GLYPH) return atlas->Panel();
+    if (entry != nullptr && entry->glyph == DRAWING_GLYPH) {
+        if (engine::Ref<engine::Sprite> drawn = DrawingOf(name, pixelSize)) return drawn;
+    }
     engine::Ref<engine::Sprite> sprite =
         entry != nullptr ? atlas->Glyph(std::string(entry->glyph), pixelSize) : nullptr;
     if (sprite) return sprite;
@@ -192,7 +277,7 @@ engine::Ref<engine::Texture2D> PictureTable::TileOf(std::string_view name, int p
     if (atlas == nullptr) return {};
     const PictureEntry* entry = Find(name);
     engine::Ref<engine::Texture2D> tile =
-        entry != nullptr && entry->glyph != PANEL_GLYPH
+        entry != nullptr && SourceOf(*entry) == Source::IconFont
             ? atlas->Tile(std::string(entry->glyph), pixelSize, kTileBackground, entry->dark)
             : nullptr;
     if (!tile && atlas->FirstReport("tile:" + std::string(name)))

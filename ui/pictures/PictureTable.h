@@ -14,8 +14,10 @@ class Texture2D;
 
 namespace dirudu {
 
-// A picture a template asks for by name: a glyph of the icon font, or the shared rounded panel
-// (PANEL_GLYPH), with its colour under each theme.
+// A picture a template asks for by name and its source: a glyph of the icon font (named by its
+// ligature), the shared rounded panel (PANEL_GLYPH) or one of the home's drawings (DRAWING_GLYPH,
+// drawn by Illustrations), with its colour under each theme (white for drawings, which carry
+// their own colours).
 struct PictureEntry {
     std::string_view name;
     std::string_view glyph;
@@ -29,6 +31,10 @@ struct PictureEntry {
 class PictureTable {
 public:
     static constexpr std::string_view PANEL_GLYPH = "@panel";
+    static constexpr std::string_view DRAWING_GLYPH = "@drawing";
+
+    enum class Source { IconFont, Panel, Drawing };
+    static Source SourceOf(const PictureEntry& entry);
 
     static const std::vector<PictureEntry>& Entries();
     static const PictureEntry* Find(std::string_view name);
@@ -39,6 +45,11 @@ public:
     // The sprite of a name at a pixel size: its glyph or the panel; for an unknown name or a glyph
     // the font lacks, the placeholder (the name is warned about once per run).
     static engine::Ref<engine::Sprite> SpriteOf(std::string_view name, int pixelSize);
+    // A drawing of the table at a pixel width (its height follows the drawing's own proportions),
+    // in a texture of its own with mip levels; empty (warned once) for a name that is no drawing.
+    static engine::Ref<engine::Sprite> DrawingOf(std::string_view name, int pixelWidth);
+    // The width over the height of a drawing (1 for other names).
+    static float AspectOf(std::string_view name);
     // An app entry's tile: the picture's glyph on a rounded square; empty (warned once) for an
     // unknown name or a glyph the font lacks.
     static engine::Ref<engine::Texture2D> TileOf(std::string_view name, int pixelSize);

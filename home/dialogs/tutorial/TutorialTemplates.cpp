@@ -45,7 +45,9 @@
 #include "home/icons/pages/PageScrolleView.h"
 #include "home/icons/pages/PageTemplates.h"
 #include "ui/localization/TextLocalizationTarget.h"
+#include "ui/pictures/Illustrations.h"
 #include "ui/pictures/Picture.h"
+#include "ui/pictures/PictureTable.h"
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
@@ -134,6 +136,26 @@ void RegisterTip(const std::string& path, bool withTitle) {
     });
 }
 
+// A highlight on the drawn phone: the glow drawing, centred on a place of the phone's drawing given
+// as fractions of its width and height, on the phone's canvas of 80 x 160.
+engine::Ref<engine::SceneObject> Highlight(const char* name, const engine::Ref<engine::Transform>& canvas, float size,
+                                           const float* at) {
+    engine::Ref<engine::SceneObject> mark = engine::SceneObject::Create(name, canvas);
+    engine::Ref<engine::RectTransform> rect = mark->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(engine::Vector2(size, size));
+    rect->SetAnchoredPosition(engine::Vector2((at[0] - 0.5f) * 80.0f, (0.5f - at[1]) * 160.0f));
+    engine::Ref<engine::Image> image = mark->AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    Picture::Show(image, "tutorial_highlight");
+    return mark;
+}
+
+// The drawn phone of an edition, as the texture of the phone's body.
+engine::Ref<engine::Texture> PhoneScreen(const char* picture) {
+    const engine::Ref<engine::Sprite> drawing = PictureTable::DrawingOf(picture, 256);
+    return drawing ? engine::Ref<engine::Texture>(drawing->texture()) : engine::Ref<engine::Texture>();
+}
+
 engine::Ref<engine::SceneObject> Mark(const char* name, const engine::Ref<engine::Transform>& parent, const engine::Vector2& size,
                                       const engine::Color& colour) {
     return notices::Panel(name, parent, engine::Vector2(0, 0), size, colour)->sceneObject();
@@ -182,15 +204,9 @@ void RegisterPhone() {
         body->SetName("Phone");
         body->transform()->SetLocalScale(engine::Vector3(0.08f, 0.16f, 0.01f));
         view->m_PhoneMesh = body->GetComponent<engine::MeshRenderer>();
-        const auto texture = [](const engine::Color& colour) {
-            engine::Ref<engine::Texture2D> picture = engine::Object::New<engine::Texture2D>(4, 8);
-            picture->SetPixels(std::vector<engine::Color>(32, colour));
-            picture->Apply();
-            return picture;
-        };
-        view->mPublicTexture = texture(engine::Color(0.2f, 0.22f, 0.26f, 1));
-        view->mVAXOTexture = texture(engine::Color(0.25f, 0.2f, 0.3f, 1));
-        view->mVDTexture = texture(engine::Color(0.3f, 0.22f, 0.2f, 1));
+        view->mPublicTexture = PhoneScreen("tutorial_phone");
+        view->mVAXOTexture = PhoneScreen("tutorial_phone_vaxo");
+        view->mVDTexture = PhoneScreen("tutorial_phone_vd");
         const auto beam = [&](const char* name, const engine::Color& colour) {
             engine::Ref<engine::SceneObject> line = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
             line->transform()->SetParent(root->transform(), false);
@@ -204,12 +220,10 @@ void RegisterPhone() {
         beam("RestLaser", engine::Color(1.0f, 0.8f, 0.3f, 1));
         engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", offset->transform(), engine::Vector2(80, 160));
         canvas->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.006f));
-        view->m_HomeObj = Mark("Home", canvas->transform(), engine::Vector2(20, 20), engine::Color(1, 0.85f, 0.3f, 1));
-        view->m_HomePadObj = Mark("TouchPad", canvas->transform(), engine::Vector2(70, 70), engine::Color(1, 0.85f, 0.3f, 0.6f));
-        view->m_HomeLongClickObj = Mark("HomeLongClick", canvas->transform(), engine::Vector2(28, 28), engine::Color(1, 0.5f, 0.2f, 1));
+        view->m_HomeObj = Highlight("Home", canvas->transform(), 30, Illustrations::HOME_BUTTON);
+        view->m_HomePadObj = Highlight("TouchPad", canvas->transform(), 64, Illustrations::TOUCH_AREA);
+        view->m_HomeLongClickObj = Highlight("HomeLongClick", canvas->transform(), 40, Illustrations::HOME_BUTTON);
         view->m_MoveTipObj = Mark("MoveTip", canvas->transform(), engine::Vector2(60, 10), engine::Color(0.3f, 0.7f, 1.0f, 1));
-        view->m_HomeObj->transform()->SetLocalPosition(engine::Vector3(0, -50, 0));
-        view->m_HomeLongClickObj->transform()->SetLocalPosition(engine::Vector3(0, -50, 0));
         view->m_MoveTipObj->transform()->SetLocalPosition(engine::Vector3(0, 95, 0));
         for (const auto& mark : {view->m_HomeObj, view->m_HomePadObj, view->m_HomeLongClickObj, view->m_MoveTipObj}) mark->SetActive(false);
         engine::Ref<engine::SceneObject> text = engine::SceneObject::Create("AdjustText", offset->transform());
@@ -231,21 +245,14 @@ struct PhoneModel {
     engine::Ref<engine::Texture> vd, vaxo, publicPicture;
 };
 
-engine::Ref<engine::Texture2D> Plain(const engine::Color& colour) {
-    engine::Ref<engine::Texture2D> picture = engine::Object::New<engine::Texture2D>(4, 8);
-    picture->SetPixels(std::vector<engine::Color>(32, colour));
-    picture->Apply();
-    return picture;
-}
-
 
 PhoneModel Phone(const engine::Ref<engine::Transform>& parent) {
     engine::Ref<engine::SceneObject> body = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube);
     body->transform()->SetParent(parent, false);
     body->SetName("Phone");
     body->transform()->SetLocalScale(engine::Vector3(0.08f, 0.16f, 0.01f));
-    return {body->GetComponent<engine::MeshRenderer>(), Plain(engine::Color(0.3f, 0.22f, 0.2f, 1)),
-            Plain(engine::Color(0.25f, 0.2f, 0.3f, 1)), Plain(engine::Color(0.2f, 0.22f, 0.26f, 1))};
+    return {body->GetComponent<engine::MeshRenderer>(), PhoneScreen("tutorial_phone_vd"), PhoneScreen("tutorial_phone_vaxo"),
+            PhoneScreen("tutorial_phone")};
 }
 
 template <class Guide>
@@ -307,8 +314,7 @@ void RegisterControllerGuides(const std::string& folder) {
         guide->m_RestLaserObj = Beam("RestLaser", root->transform(), engine::Color(1.0f, 0.8f, 0.3f, 1));
         engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(80, 160));
         canvas->transform()->SetLocalPosition(engine::Vector3(0, 0, -0.006f));
-        guide->m_HomeLongClickObj = Mark("HomeLongClick", canvas->transform(), engine::Vector2(28, 28), engine::Color(1, 0.5f, 0.2f, 1));
-        guide->m_HomeLongClickObj->transform()->SetLocalPosition(engine::Vector3(0, -50, 0));
+        guide->m_HomeLongClickObj = Highlight("HomeLongClick", canvas->transform(), 40, Illustrations::HOME_BUTTON);
         root->SetActive(true);
         return root;
     });

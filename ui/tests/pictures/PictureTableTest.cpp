@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -53,6 +54,18 @@ Coverage CoverageOf(const Ref<engine::Sprite>& sprite) {
     return c;
 }
 
+int DistinctColours(const Ref<engine::Sprite>& sprite) {
+    std::set<std::uint32_t> colours;
+    const engine::Rect r = sprite->rect();
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            const engine::Color32 c(sprite->texture()->GetPixel(x, y));
+            colours.insert(static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+                           static_cast<std::uint32_t>(c.b) << 8 | c.a);
+        }
+    return static_cast<int>(colours.size());
+}
+
 class PictureTableTest : public ::testing::Test {
 protected:
     PictureTableTest() { ThemeManager::Instance().Reset(); }
@@ -81,6 +94,13 @@ TEST_F(PictureTableTest, EveryPictureDrawsItsOwnInkedGlyphOrThePanel) {
         const Ref<engine::Sprite> sprite = PictureTable::SpriteOf(entry.name, 48);
         ASSERT_TRUE(sprite);
         EXPECT_NE(sprite, placeholder);
+        if (PictureTable::SourceOf(entry) == PictureTable::Source::Drawing) {
+            EXPECT_EQ(sprite, PictureTable::DrawingOf(entry.name, 48));
+            EXPECT_NEAR(sprite->rect().width / sprite->rect().height, PictureTable::AspectOf(entry.name), 0.05f);
+            EXPECT_GT(DistinctColours(sprite), 40) << "a drawing is no solid block";
+            EXPECT_EQ(entry.dark, entry.light) << "a drawing carries its own colours";
+            continue;
+        }
         const Coverage c = CoverageOf(sprite);
         EXPECT_GT(c.empty, 0) << "the picture has no background";
         EXPECT_GT(c.full, 0) << "the picture has no ink";

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/pictures/Drawing.h"
+
+namespace dirudu {
+
+// The home's drawn pictures, composed of shapes and gradients. Needs nothing of the engine: the
+// build's picture generator draws the served pictures with it, the running home its own.
+class Illustrations {
+public:
+    // A phone held upright for the tutorial: the body, its screen in the edition's tint, the touch
+    // area in the screen's upper part and the back and home buttons below it. The buttons lie at
+    // BACK_BUTTON and HOME_BUTTON (centres, as fractions of the width and height) so glyphs can be
+    // stamped on them; the touch area's centre at TOUCH_AREA.
+    static Drawing TutorialPhone(int width, int height, const Ink& screenTint);
+    static constexpr float BACK_BUTTON[2] = {0.32f, 0.86f};
+    static constexpr float HOME_BUTTON[2] = {0.68f, 0.86f};
+    static constexpr float TOUCH_AREA[2] = {0.5f, 0.42f};
+
+    // The welcome message's picture: a room at dusk with the home's wall of frames floating in it
+    // and the glasses before it.
+    static Drawing Welcome(int width, int height);
+
+    // The puzzle message's picture: a cube of coloured pieces on a deep blue ground.
+    static Drawing Puzzle(int width, int height);
+
+    // A highlight for the tutorial's phone: a soft disc with a ring round it.
+    static Drawing Glow(int size, const Ink& ink);
+};
+
+}  // namespace dirudu

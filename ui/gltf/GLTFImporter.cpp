@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "imaging/ImageCodec.h"
 #include "intake/JsonDepth.h"
 
@@ -96,7 +98,16 @@ std::optional<std::vector<int>> ReadIndices(const tinygltf::Model& model, int ac
 engine::Vector3 Position(const float* v) { return {-v[0], v[1], v[2]}; }
 engine::Quaternion Rotation(const float* q) { return {q[0], -q[1], -q[2], q[3]}; }
 
-Ref<engine::Mesh> BuildMesh(const tinygltf::Model& model, const tinygltf::Mesh& source, std::vector<engine::Color>& colours) {
+// The image a material's base colour texture shows, or -1.
+int BaseColourImage(const tinygltf::Model& model, const tinygltf::Material& material) {
+    const int texture = material.pbrMetallicRoughness.baseColorTexture.index;
+    if (texture < 0 || texture >= static_cast<int>(model.textures.size())) return -1;
+    const int source = model.textures[static_cast<std::size_t>(texture)].source;
+    return source >= 0 && source < static_cast<int>(model.images.size()) ? source : -1;
+}
+
+Ref<engine::Mesh> BuildMesh(const tinygltf::Model& model, const tinygltf::Mesh& source, std::vector<engine::Color>& colours,
+                            std::vector<int>& images) {
     std::vector<engine::Vector3> vertices, normals;
     std::vector<engine::Vector2> uv;
     std::vector<std::vector<int>> subMeshes;
@@ -144,14 +155,17 @@ Ref<engine::Mesh> BuildMesh(const tinygltf::Model& model, const tinygltf::Mesh& 
         for (int& index : triangles) index += base;
         subMeshes.push_back(std::move(triangles));
         engine::Color colour = engine::Color::white;
+        int image = -1;
         if (primitive.material >= 0 && primitive.material < static_cast<int>(model.materials.size())) {
-            const std::vector<double>& factor =
-                model.materials[static_cast<std::size_t>(primitive.material)].pbrMetallicRoughness.baseColorFactor;
+            const tinygltf::Material& material = model.materials[static_cast<std::size_t>(primitive.material)];
+            const std::vector<double>& factor = material.pbrMetallicRoughness.baseColorFactor;
             if (factor.size() == 4)
                 colour = engine::Color(static_cast<float>(factor[0]), static_cast<float>(factor[1]),
                                        static_cast<float>(factor[2]), static_cast<float>(factor[3]));
+            image = BaseColourImage(model, material);
         }
         colours.push_back(colour);
+        images.push_back(image);
     }
     if (subMeshes.empty()) return {};
     Ref<engine::Mesh> mesh = engine::Object::New<engine::Mesh>();
@@ -169,6 +183,27 @@ struct Builder {
     // The object of each node, and its path below the model's root.
     std::vector<Ref<SceneObject>> objects;
     std::vector<std::string> paths;
+    // The texture of each image a base colour shows, decoded on first use (null: not a picture).
+    std::map<int, Ref<engine::Texture2D>> textures;
+
+    // The image's PNG or JPEG bytes, kept by the image check, decoded into a texture with mip
+    // levels (a model is seen from near and far).
+    Ref<engine::Texture2D> TextureOf(int index) {
+        if (const auto it = textures.find(index); it != textures.end()) return it->second;
+        Ref<engine::Texture2D> texture;
+        const tinygltf::Image& image = model.images[static_cast<std::size_t>(index)];
+        if (!image.image.empty()) {
+            texture = engine::Object::New<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, true);
+            texture->SetName(image.name.empty() ? "image " + std::to_string(index) : image.name);
+            texture->SetFilterMode(engine::FilterMode::Trilinear);
+            if (!texture->LoadImage(std::span<const std::uint8_t>(image.image.data(), image.image.size()))) {
+                engine::Object::DestroyImmediate(texture);
+                texture = nullptr;
+            }
+        }
+        textures.emplace(index, texture);
+        return texture;
+    }
 
     void BuildNode(int index, const Ref<engine::Transform>& parent, const std::string& parentPath, int depth) {
         if (index < 0 || index >= static_cast<int>(model.nodes.size()) || objects[static_cast<std::size_t>(index)] ||
@@ -195,14 +230,19 @@ struct Builder {
                                       static_cast<float>(node.scale[2])});
         if (node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size())) {
             std::vector<engine::Color> colours;
-            if (Ref<engine::Mesh> mesh = BuildMesh(model, model.meshes[static_cast<std::size_t>(node.mesh)], colours)) {
+            std::vector<int> images;
+            if (Ref<engine::Mesh> mesh = BuildMesh(model, model.meshes[static_cast<std::size_t>(node.mesh)], colours, images)) {
                 object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
                 Ref<engine::MeshRenderer> renderer = object->AddComponent<engine::MeshRenderer>();
                 std::vector<Ref<engine::Material>> materials;
-                const Ref<engine::Shader> shader = engine::Shader::Find("Unlit/Color");
-                for (const engine::Color& colour : colours) {
-                    Ref<engine::Material> material = engine::Object::New<engine::Material>(shader);
-                    material->SetColor(colour);
+                const Ref<engine::Shader> plain = engine::Shader::Find("Unlit/Color");
+                const Ref<engine::Shader> textured = engine::Shader::Find("Unlit/Texture");
+                for (std::size_t i = 0; i < colours.size(); ++i) {
+                    // The base colour texture times the base colour factor; the factor alone without one.
+                    const Ref<engine::Texture2D> texture = images[i] >= 0 ? TextureOf(images[i]) : nullptr;
+                    Ref<engine::Material> material = engine::Object::New<engine::Material>(texture ? textured : plain);
+                    material->SetColor(colours[i]);
+                    if (texture) material->SetMainTexture(texture);
                     materials.push_back(material);
                 }
                 renderer->SetSharedMaterials(std::move(materials));
@@ -277,9 +317,9 @@ bool NoWrite(std::string* error, const std::string&, const std::vector<unsigned 
     return false;
 }
 
-// The importer's materials take their base colour factor only, so no material needs an image and
-// none is decoded: each image's header is read for its size, so that a file of many or huge images is
-// refused before it can cost memory.
+// The importer's materials take their base colour factor and texture. Each image's header is read
+// for its size, so that a file of many or huge images is refused before it can cost memory; a PNG or
+// JPEG within the limits keeps its encoded bytes, decoded only when a base colour shows it.
 constexpr std::size_t kMaxImages = 128;
 constexpr int kMaxImageSide = 8192;
 constexpr std::int64_t kMaxImagePixels = std::int64_t{1} << 24;
@@ -321,6 +361,11 @@ bool CheckImage(tinygltf::Image* image, const int index, std::string*, std::stri
     }
     image->width = info->width;
     image->height = info->height;
+    if (info->format == imaging::ImageFormat::Png || info->format == imaging::ImageFormat::Jpeg) {
+        // Still encoded: component 0 says so to anything reading the image.
+        image->image.assign(bytes, bytes + size);
+        image->component = 0;
+    }
     return true;
 }
 
@@ -384,7 +429,7 @@ Ref<SceneObject> GLTFImporter::LoadFromFile(const std::string& path, const Impor
         return {};
     }
     Ref<SceneObject> root = SceneObject::Create(std::filesystem::path(path).stem().string());
-    Builder builder{model, std::vector<Ref<SceneObject>>(model.nodes.size()), std::vector<std::string>(model.nodes.size())};
+    Builder builder{model, std::vector<Ref<SceneObject>>(model.nodes.size()), std::vector<std::string>(model.nodes.size()), {}};
     const int sceneIndex = model.defaultScene >= 0 ? model.defaultScene : 0;
     if (sceneIndex < static_cast<int>(model.scenes.size())) {
         for (int node : model.scenes[static_cast<std::size_t>(sceneIndex)].nodes) builder.BuildNode(node, root->transform(), "", 0);

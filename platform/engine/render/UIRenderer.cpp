@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/curved/CurvedUIRaycaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,9 @@ void UIRenderer::DrawCanvas(RenderContext& context, Canvas& root, float distance
     m_Distance = distance;
     m_SortingLayer = root.cachedSortingLayerValue();
     m_SortingOrder = root.sortingOrder();
+    const Ref<CurvedUIRaycaster> bend = root.GetComponent<CurvedUIRaycaster>();
+    m_BendStep = bend ? BendStep(*bend) : 0.0f;
+    m_Bend = m_BendStep > 0.0f ? bend.Get() : nullptr;
 
     GlyphAtlas* atlas = GlyphAtlas::Current();
     const uint32_t generation = atlas ? atlas->generation() : 0;
@@ -158,6 +162,7 @@ void UIRenderer::Begin(RenderContext& context, const Material* material, Texture
     m_Batch.clip = clip;
     m_Batch.clipRect = clipRect;
     m_Batch.firstIndex = static_cast<uint32_t>(context.list().indices.size());
+    m_Batch.firstVertex = static_cast<uint32_t>(context.list().vertices.size());
     m_Batch.open = true;
 }
 
@@ -166,6 +171,7 @@ void UIRenderer::Flush(RenderContext& context)
     if (!m_Batch.open) return;
     m_Batch.open = false;
     if (context.list().indices.size() == m_Batch.firstIndex) return;
+    if (m_Bend) BendCanvasGeometry(context.list(), m_Batch.firstIndex, m_Batch.firstVertex, *m_Bend, m_BendStep);
     static const int mainTex = Shader::PropertyToID("_MainTex");
     ShaderProperties& block = m_Blocks.emplace_back();
     if (m_Batch.texture) block.SetTexture(mainTex, Ref<Texture>(m_Batch.texture));

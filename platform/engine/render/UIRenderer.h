@@ -14,6 +14,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CurvedUIRaycaster;
 class Graphic;
 class Image;
 class Material;
@@ -27,7 +28,8 @@ class Texture;
 // screen-space-camera canvases for their camera, overlay canvases over everything. The graphics
 // of a canvas are taken in its draw order and merged into one draw per run of the same material,
 // texture and clip rectangle; RectMask2D clipping is a rectangle test in the canvas plane, so it
-// holds for canvases at any angle. Text glyphs come from the shared glyph atlas.
+// holds for canvases at any angle. Text glyphs come from the shared glyph atlas. A canvas its
+// CurvedUISettings bend is drawn on the surface its CurvedUIRaycaster maps the pointer to.
 class UIRenderer {
 public:
     void CollectCamera(RenderContext& context, const Camera& camera);
@@ -42,6 +44,7 @@ private:
         bool clip = false;
         Rect clipRect;
         uint32_t firstIndex = 0;
+        uint32_t firstVertex = 0;
         bool open = false;
     };
 
@@ -63,6 +66,9 @@ private:
     float m_Distance = 0.0f;
     int m_SortingLayer = 0;
     int m_SortingOrder = 0;
+    // The bent canvas being drawn (its raycaster maps its flat layout onto the surface), or null.
+    const CurvedUIRaycaster* m_Bend = nullptr;
+    float m_BendStep = 0.0f;
     int m_Batches = 0;
     int m_LastBatches = 0;
 };

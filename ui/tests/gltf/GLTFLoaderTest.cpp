@@ -19,6 +19,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tests/net/NetTestServer.h"
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/tests/support/TempFolder.h"
@@ -40,6 +42,7 @@ struct TestModel {
     std::string bufferUri;  // replaces the data: address when set
     std::string extraViews;  // more buffer views, after the four of the mesh and its clip
     std::string extra;       // more members of the top object
+    std::string material = R"({"pbrMetallicRoughness":{"baseColorFactor":[1,0,0,1]}})";
 
     std::string Bin() const {
         std::string bin(76, '\0');
@@ -61,7 +64,7 @@ struct TestModel {
         std::string json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],)"
                            R"("nodes":[{"name":")" + nodeName + R"(","mesh":0,"translation":[1,0,0]}],)"
                            R"("meshes":[{"name":"TriMesh","primitives":[{"attributes":{"POSITION":0},"indices":1,"material":0}]}],)"
-                           R"("materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,0,0,1]}}],)"
+                           R"("materials":[)" + material + "],"
                            R"("buffers":[)" + buffer + "],"
                            R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":6},)"
                            R"({"buffer":0,"byteOffset":44,"byteLength":8},{"buffer":0,"byteOffset":52,"byteLength":24})" + extraViews + "],"
@@ -347,6 +350,64 @@ TEST(GLTFImporterTest, AHostileModelIsRefusedWithOneLineAndUnusedImagesAreNeverD
         EXPECT_FALSE(root);
         EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}
+
+// A base colour texture (PNG or JPEG) is drawn times the base colour factor, with mip levels read
+// trilinearly; a texture whose picture does not decode leaves the factor alone.
+TEST(GLTFImporterTest, ABaseColourTextureIsDecodedIntoTheMaterial) {
+    engine::Host host;
+    engine::testing::TempFolder folder;
+    imaging::Image picture{4, 4, 4, std::vector<std::uint8_t>(64, 0)};
+    for (std::size_t i = 0; i < 16; ++i) {
+        picture.pixels[i * 4] = static_cast<std::uint8_t>(i * 16);
+        picture.pixels[i * 4 + 1] = 200;
+        picture.pixels[i * 4 + 3] = 255;
+    }
+    const auto png = imaging::ImageCodec::EncodePng(picture);
+    const auto jpeg = imaging::ImageCodec::EncodeJpeg(picture, 95);
+    ASSERT_TRUE(png && jpeg);
+    const auto images = [](const std::string& mime, const std::vector<std::uint8_t>& bytes) {
+        return R"("textures":[{"source":0}],"images":[{"uri":"data:)" + mime + ";base64," +
+               TestModel::Base64(std::string(bytes.begin(), bytes.end())) + "\"}]";
+    };
+    const struct {
+        const char* name;
+        std::string extra;
+        bool textured;
+    } cases[] = {
+        {"png", images("image/png", *png), true},
+        {"jpeg", images("image/jpeg", *jpeg), true},
+        {"cut after its header", images("image/png", std::vector<std::uint8_t>(png->begin(), png->begin() + 33)), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestModel model;
+        model.animated = false;
+        model.material = R"({"pbrMetallicRoughness":{"baseColorFactor":[1,0.5,1,1],"baseColorTexture":{"index":0}}})";
+        model.extra = c.extra;
+        std::string error;
+        const Ref<engine::SceneObject> root =
+            GLTFImporter::LoadFromFile(folder.Write("model.gltf", model.Gltf()).string(), {}, &error);
+        ASSERT_TRUE(root) << error;
+        const Ref<engine::MeshRenderer> renderer = root->GetComponentInChildren<engine::MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        const Ref<engine::Material> material = renderer->sharedMaterial();
+        EXPECT_EQ(material->color(), engine::Color(1, 0.5f, 1, 1)) << "the factor tints the texture";
+        const Ref<engine::Texture2D> texture = material->mainTexture().As<engine::Texture2D>();
+        if (!c.textured) {
+            EXPECT_EQ(material->shader()->name(), "Unlit/Color");
+            EXPECT_FALSE(texture);
+            continue;
+        }
+        EXPECT_EQ(material->shader()->name(), "Unlit/Texture");
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->width(), 4);
+        EXPECT_EQ(texture->mipmapCount(), 3);
+        EXPECT_EQ(texture->filterMode(), engine::FilterMode::Trilinear);
+        // The picture's top row is the texture's last (rows run bottom up).
+        EXPECT_NEAR(texture->GetPixel(2, 3).r, 32 / 255.0f, 0.05f);
+        EXPECT_NEAR(texture->GetPixel(1, 0).g, 200 / 255.0f, 0.05f);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/curved/CurvedUIRaycaster.h"
+#include "engine/ui/curved/CurvedUISettings.h"
 
 #include "GlTestSupport.h"
 
@@ -151,6 +153,80 @@ TEST_F(UIRenderTest, ANestedCanvasOverridingSortingDrawsAboveLaterSiblingsOnlyWh
     own->SetOverrideSorting(false);
     Frame();
     ExpectNear(At(32, 32), Color32(255, 0, 0, 255));
+}
+
+namespace {
+
+// A world-space canvas 100 x 20 units, a metre wide, one metre before an orthographic camera that
+// sees the square of one metre, holding a white image over all of it.
+Ref<SceneObject> WorldBanner(Ref<Image>* fill = nullptr)
+{
+    Ref<SceneObject> canvas = SceneObject::Create("Banner");
+    canvas->AddComponent<RectTransform>()->SetSizeDelta(Vector2(100, 20));
+    canvas->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    canvas->transform()->SetPosition(Vector3(0, 0, 1));
+    canvas->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    Ref<SceneObject> image = SceneObject::Create("Fill", canvas->transform());
+    image->AddComponent<RectTransform>()->SetSizeDelta(Vector2(100, 20));
+    Ref<Image> picture = image->AddComponent<Image>();
+    picture->SetColor(Color(1, 1, 1, 1));
+    if (fill) *fill = picture;
+    return canvas;
+}
+
+int LitColumns(const Ref<RenderTexture>& target, int row)
+{
+    int lit = 0;
+    for (int x = 0; x < target->width(); ++x)
+        if (Color32(target->cpuPixels()->GetPixel(x, row, 0)).r > 128) ++lit;
+    return lit;
+}
+
+} // namespace
+
+// A canvas bent by its settings is drawn on the surface its raycaster maps the pointer to: a
+// metre-wide banner wrapped half round a cylinder shows 2 / π of its width from the front, and a
+// point the pointer finds on it is where the banner is drawn.
+TEST_F(UIRenderTest, ABentCanvasIsDrawnOnTheSurfaceThePointerMeetsIt)
+{
+    Ref<Camera> camera = MakeCamera(64);
+    Ref<SceneObject> banner = WorldBanner();
+    m_Host.RunFrames(1);
+    EXPECT_GE(LitColumns(camera->targetTexture(), 32), 63) << "flat, it fills the view's width";
+
+    Ref<CurvedUISettings> settings = banner->AddComponent<CurvedUISettings>();
+    settings->SetShape(CurvedUIShape::CYLINDER);
+    settings->SetAngle(180);
+    Ref<CurvedUIRaycaster> bend = banner->AddComponent<CurvedUIRaycaster>();
+    m_Host.RunFrames(1);
+    const int bent = LitColumns(camera->targetTexture(), 32);
+    EXPECT_NEAR(bent, 64 * 2 / 3.14159f, 2.0f);
+
+    // Bent away from the viewer by as much, it shows as wide: the ends go back, not forward.
+    settings->SetAngle(-180);
+    m_Host.RunFrames(1);
+    EXPECT_NEAR(LitColumns(camera->targetTexture(), 32), bent, 1.0f);
+
+    // Seen in perspective, the ends bent towards the viewer look wider apart than bent away, each
+    // where the raycaster places them.
+    Ref<SceneObject> eye = SceneObject::Create("Eye");
+    Ref<Camera> near = eye->AddComponent<Camera>();
+    near->SetFieldOfView(60);
+    near->SetNearClipPlane(0.05f);
+    near->SetTargetTexture(Object::New<RenderTexture>(64, 64, 24));
+    const auto expected = [&] {
+        const Vector3 end = banner->transform()->TransformPoint(bend->CurvedLocalPoint(Vector2(50, 0)));
+        return 2.0f * (near->WorldToScreenPoint(end).x - 32.0f);
+    };
+    settings->SetAngle(90);
+    m_Host.RunFrames(1);
+    const int towards = LitColumns(near->targetTexture(), 32);
+    EXPECT_NEAR(static_cast<float>(towards), expected(), 2.0f);
+    settings->SetAngle(-90);
+    m_Host.RunFrames(1);
+    const int away = LitColumns(near->targetTexture(), 32);
+    EXPECT_NEAR(static_cast<float>(away), expected(), 2.0f);
+    EXPECT_GT(towards, away + 4);
 }
 
 // A world-space text is rasterised for the most pixels a unit of it has covered on screen, in

@@ -54,6 +54,7 @@
 #include "apps/share/observer/ThirdObserverCommands.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "engine/host/Host.h"
+#include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/net/ServicesHostProbe.h"
@@ -244,6 +245,8 @@ int Run(int argc, char** argv) {
     // Headless, frames are a display period long like the glasses' clock, so the script's frames and the
     // app's seconds agree however long a frame takes.
     options.clock = headless ? engine::ClockMode::Paced : engine::ClockMode::Real;
+    // ... and the scene's chance (the pet that hatches, where each frame's shake starts) comes the same.
+    if (headless) engine::Random::InitState(20270101u);
     options.logToConsole = true;
     options.recordFrameTimes = true;
     dirudu::Registrations::RegisterAndroid();

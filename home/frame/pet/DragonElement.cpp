@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/math/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -37,10 +38,7 @@ namespace dirudu {
 
 namespace {
 
-std::mt19937& Random() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
+std::mt19937& Random() { return engine::Random::Generator(); }
 
 bool LaserRay(engine::Ray& ray) {
     const engine::Ref<ZVPointerRaycaster> raycaster = ZVEventCenter::GetRaycaster();

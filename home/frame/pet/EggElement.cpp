@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "engine/math/Random.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
@@ -41,10 +42,7 @@ namespace dirudu {
 
 namespace {
 
-std::mt19937& Random() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
+std::mt19937& Random() { return engine::Random::Generator(); }
 
 void Pulse() { ZVInput::TriggerHapticVibration(0.01f, 200.0f, 0.8f); }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/net/DownloadHandler.h"
@@ -25,10 +26,7 @@ namespace dirudu {
 
 namespace {
 
-std::mt19937& Random() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
+std::mt19937& Random() { return engine::Random::Generator(); }
 
 std::string BodyOf(const engine::WebRequest& request) {
     return request.downloadHandler() ? request.downloadHandler()->text() : std::string();

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -35,8 +36,7 @@ std::string Describe(const engine::Vector2Int& v) {
 
 // Each view's shake starts at its own offset so the wall does not shake in step.
 float RandomShakeDelay() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, FrameViewBase::SHAKE_STEP_SECONDS)(generator);
+    return engine::Random::Range(0.0f, FrameViewBase::SHAKE_STEP_SECONDS);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ RenderSystem::RenderSystem() : m_UI(std::make_unique<UIRenderer>()), m_GUI(std::
         host->AddSystem(kLateEventsName, FramePhase::EndOfFrame, [this] { SubmitLateEvents(); }, 1000);
         // One frame in flight: a frame starts (and samples its head pose) once the GPU and the
         // render thread are done with the one before, so a slow GPU lowers the frame rate
-        // rather than queuing frames and letting their latency grow. On the real clock a render
+        // rather than queuing frames and letting their latency grow. Off the paced clock a render
         // thread held up longer than that is not waited for: the glasses' renderer drops frames
         // until it catches up.
         host->AddSystem(kFrameWaitName, FramePhase::FrameStart, [this] { WaitForFrameInFlight(); }, -1000);
@@ -427,11 +427,11 @@ void RenderSystem::SubmitLateEvents()
 void RenderSystem::WaitForFrameInFlight()
 {
     if (isNull()) return;
-    // On the manual and paced clocks every frame is drawn and submitted however slow the machine
-    // is, so that a run repeats frame for frame; on the real clock a render thread held up longer
+    // On the paced clock (a headless run) every frame is drawn and submitted however slow the
+    // machine is, so that a run repeats frame for frame; otherwise a render thread held up longer
     // than a few frames is not waited for.
     const Host* host = Host::Current();
-    if (host && host->options().clock != ClockMode::Real)
+    if (host && host->options().clock == ClockMode::Paced)
         m_RenderThread->WaitIdle();
     else
         m_RenderThread->WaitIdleFor(std::chrono::milliseconds(100));

@@ -37,7 +37,8 @@ void ImageEncoder::Config(const CameraParameters& parameters) {
 void ImageEncoder::Commit(const engine::Ref<engine::RenderTexture>& texture, std::uint64_t) { m_CurrentFrame = texture; }
 
 void ImageEncoder::Start() {
-    DIRoraveUpdater::OnUpdate -= Action(this, &ImageEncoder::Update);
+    // Hooked once: taking the hook off and on again would skip the update of a raise under way.
+    if (m_Hooked) return;
     DIRoraveUpdater::OnUpdate += Action(this, &ImageEncoder::Update);
     m_Hooked = true;
 }

@@ -37,12 +37,14 @@ protected:
     }
     engine::Host m_Host;
     Names m_Ran;
+    bool m_LateAdded = false;
     ZVEvent<>::Handler m_Pre{[this] { m_Ran.push_back("OnPreUpdate"); }};
     ZVEvent<>::Handler m_Late{[this] { m_Ran.push_back("added during the raise"); }};
     ZVEvent<>::Handler m_Update{[this] {
         m_Ran.push_back("OnUpdate");
-        DIRoraveUpdater::OnUpdate -= m_Late;
+        if (m_LateAdded) return;
         DIRoraveUpdater::OnUpdate += m_Late;
+        m_LateAdded = true;
     }};
     ZVEvent<>::Handler m_Post{[this] { m_Ran.push_back("OnPostUpdate"); }};
 };

@@ -138,6 +138,34 @@ TEST_F(TextGeneratorTest, RichTextTagsStyleWithoutTakingSpace)
     EXPECT_EQ(gen.Glyphs()[2].color, Color(1, 1, 1, 1));
     EXPECT_EQ(gen.Glyphs()[0].charIndex, 17) << "indices count the tag's code points";
 
+    // The colour's forms: with or without '#', quoted or not, by name; other values stay text.
+    const struct {
+        const char* text;
+        bool styled;
+        Color color;
+    } colours[] = {
+        {"<color=#A7A7A7>x</color>", true, Color(167 / 255.0f, 167 / 255.0f, 167 / 255.0f, 1)},
+        {"<color=\"A7A7A7\">x</color>", true, Color(167 / 255.0f, 167 / 255.0f, 167 / 255.0f, 1)},
+        {"<color=a7a7a780>x</color>", true, Color(167 / 255.0f, 167 / 255.0f, 167 / 255.0f, 128 / 255.0f)},
+        {"<color=\"red\">x</color>", true, Color(1, 0, 0, 1)},
+        {"<color=\"A7A7\">x</color>", false, Color(1, 1, 1, 1)},
+        {"<color=\"A7A7AG\">x</color>", false, Color(1, 1, 1, 1)},
+    };
+    for (const auto& c : colours) {
+        SCOPED_TRACE(c.text);
+        gen.Populate(c.text, Settings(1000, 1000));
+        if (c.styled) {
+            ASSERT_EQ(gen.Glyphs().size(), 1u);
+            const Color got = gen.Glyphs()[0].color;
+            EXPECT_NEAR(got.r, c.color.r, 1e-6f);
+            EXPECT_NEAR(got.g, c.color.g, 1e-6f);
+            EXPECT_NEAR(got.b, c.color.b, 1e-6f);
+            EXPECT_NEAR(got.a, c.color.a, 1e-6f);
+        } else {
+            EXPECT_GT(gen.Glyphs().size(), 1u) << "the tag shows as text";
+        }
+    }
+
     auto plain = Settings();
     plain.richText = false;
     TextGenerator g;

@@ -93,6 +93,16 @@ bool ParseHexColor(std::u32string_view v, Color& out)
     return true;
 }
 
+// The same digits without the '#' (six or eight), as the application's texts write them.
+bool ParseBareHexColor(std::u32string_view v, Color& out)
+{
+    if (v.size() != 6 && v.size() != 8)
+        return false;
+    std::u32string prefixed = U"#";
+    prefixed += v;
+    return ParseHexColor(prefixed, out);
+}
+
 bool ParseNamedColor(std::u32string_view v, Color& out)
 {
     struct Named {
@@ -184,7 +194,8 @@ bool ParseTag(std::u32string_view body, Tag& tag)
     }
     if (name == U"color") {
         tag.kind = TagKind::Color;
-        return ParseHexColor(value, tag.color) || ParseNamedColor(value, tag.color);
+        return ParseHexColor(value, tag.color) || ParseBareHexColor(value, tag.color) ||
+               ParseNamedColor(value, tag.color);
     }
     if (name == U"material") {
         tag.kind = TagKind::Material;

@@ -11,7 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "framework/events/CallbackUtil.h"
 #include "foundation/logging/ZVLogger.h"
 #include "sdk/capture/CameraParameters.h"
 #include "sdk/capture/PhotoCaptureFrame.h"
@@ -24,15 +23,6 @@ namespace dirudu {
 
 namespace {
 constexpr const char* kNotCreated = "[TakePicture] The ZVPhotoCapture has not been created.";
-}
-
-void TakePictureTool::Later(std::function<void()> action) {
-    // The capture answers from within its own frame update; stopping and disposing it there
-    // would pull the camera from under the update, so the answer is handled in the next step.
-    std::weak_ptr<int> alive = m_Alive;
-    CallbackUtil::MainThreadCall(Action([alive, action = std::move(action)] {
-        if (alive.lock()) action();
-    }));
 }
 
 TakePictureTool::TakePictureTool() = default;
@@ -68,12 +58,9 @@ void TakePictureTool::Open() {
         photoCaptureObject->StartPhotoModeAsync(
             parameters,
             [this, alive = std::weak_ptr<int>(m_Alive), started](PhotoCaptureResult result) {
-                if (!alive.lock()) return;
-                Later([this, started, result] {
-                    // An answer for an object closed in the meantime changes nothing.
-                    if (started.lock() != photoCaptureObject) return;
-                    OnPhotoModeStarted(result);
-                });
+                // An answer for an object closed in the meantime changes nothing.
+                if (!alive.lock() || started.lock() != photoCaptureObject) return;
+                OnPhotoModeStarted(result);
             },
             false);
     });
@@ -123,8 +110,7 @@ void TakePictureTool::TakeAPhoto() {
     }
     photoCaptureObject->TakePhotoAsync([this, alive = std::weak_ptr<int>(m_Alive)](PhotoCaptureResult,
                                                                                   std::shared_ptr<PhotoCaptureFrame> frame) {
-        if (!alive.lock()) return;
-        Later([this, frame] { OnPhotoTaken(frame); });
+        if (alive.lock()) OnPhotoTaken(frame);
     });
 }
 

@@ -68,7 +68,6 @@ public:
 private:
     void OnPhotoModeStarted(PhotoCaptureResult result);
     void OnPhotoTaken(const std::shared_ptr<PhotoCaptureFrame>& frame);
-    void Later(std::function<void()> action);
     void SetLogo(engine::Camera& camera);
     void RaiseError();
 

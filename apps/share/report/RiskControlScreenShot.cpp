@@ -4,26 +4,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Texture2D.h"
-#include "foundation/dispatch/Delegate.h"
-#include "framework/events/CallbackUtil.h"
 #include "sdk/capture/CameraParameters.h"
 #include "sdk/capture/PhotoCaptureFrame.h"
 #include "sdk/capture/ZVPhotoCapture.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
-
-namespace {
-
-// The capture answers from within its own frame update; stopping it there would pull the camera
-// from under that update, so each answer is handled in the next step.
-void Later(const std::weak_ptr<int>& alive, std::function<void()> action) {
-    CallbackUtil::MainThreadCall(Action([alive, action = std::move(action)] {
-        if (alive.lock()) action();
-    }));
-}
-
-}  // namespace
 
 RiskControlScreenShot::RiskControlScreenShot() = default;
 
@@ -72,7 +58,7 @@ void RiskControlScreenShot::Create(std::function<void()> onCreated) {
         parameters.blendMode = BlendMode::Blend;
         ++m_PhotoModeStarts;
         m_PhotoCaptureObject->StartPhotoModeAsync(parameters, [this, alive, onCreated](PhotoCaptureResult result) {
-            Later(alive, [this, onCreated, result] { OnPhotoModeStarted(result, onCreated); });
+            if (alive.lock()) OnPhotoModeStarted(result, onCreated);
         });
     });
 }
@@ -96,7 +82,7 @@ void RiskControlScreenShot::Take() {
     }
     std::weak_ptr<int> alive = m_Alive;
     m_PhotoCaptureObject->TakePhotoAsync([this, alive](PhotoCaptureResult, std::shared_ptr<PhotoCaptureFrame> frame) {
-        Later(alive, [this, frame] { OnPhoto(frame); });
+        if (alive.lock()) OnPhoto(frame);
     });
 }
 

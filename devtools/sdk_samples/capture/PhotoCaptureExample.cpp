@@ -51,10 +51,7 @@ void PhotoCaptureExample::TakeAPhoto() {
     auto take = [this, alive](const std::shared_ptr<ZVPhotoCapture>& capture) {
         if (!alive.lock() || !capture) return;
         capture->TakePhotoAsync([this, alive](PhotoCaptureResult result, std::shared_ptr<PhotoCaptureFrame> frame) {
-            // The capture answers from within its frame update; closing it there would pull the
-            // camera from under that update, so the photo is handled right after it.
-            if (alive.lock())
-                Invoke("OnCapturedPhotoToMemory", [this, result, frame] { OnCapturedPhotoToMemory(result, frame); }, 0.0f);
+            if (alive.lock()) OnCapturedPhotoToMemory(result, frame);
         });
     };
     if (m_PhotoCaptureObject)
@@ -102,9 +99,7 @@ void PhotoCaptureExample::Create(std::function<void(std::shared_ptr<ZVPhotoCaptu
         started->StartPhotoModeAsync(
             parameters,
             [this, alive, onCreated, started](PhotoCaptureResult result) {
-                if (!alive.lock()) return;
-                Invoke("OnStartedPhotoMode", [this, onCreated, started, result] { OnStartedPhotoMode(result, started, onCreated); },
-                       0.0f);
+                if (alive.lock()) OnStartedPhotoMode(result, started, onCreated);
             },
             true);
     });

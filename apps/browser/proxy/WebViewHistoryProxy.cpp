@@ -186,6 +186,12 @@ void WebViewHistoryProxy::OnWebViewLoad(const std::string& url, const std::strin
             if (!m_SnapshotIDPool.empty()) {
                 id = m_SnapshotIDPool.front();
                 m_SnapshotIDPool.erase(m_SnapshotIDPool.begin());
+                // The number's file may still hold the picture of the site that had it last; a
+                // write the spacing skips must leave this entry with no picture, not that one.
+                std::error_code error;
+                const std::string path = SnapshotPath(id);
+                if (fs::exists(path, error) && !fs::remove(path, error) && error)
+                    ZVLogger::Error("[WebViewHistoryProxy] OnWebViewLoad: deleting " + path + " failed: " + error.message());
             }
         }
         entry->SetSnapshotTexture(snapshotTexture, id);

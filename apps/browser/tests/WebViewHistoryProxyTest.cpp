@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -172,6 +173,61 @@ TEST_F(WebViewHistoryProxyTest, TheListAndItsSnapshotsComeBackAndAMissingFileLos
     again.OnRegister();
     Settle();
     EXPECT_FALSE(list[1]->GetFaviconTexture()) << "an entry without snapshot gets no icon at start";
+}
+
+// After a restart every recent tile shows its own site's picture or none, also for a site that
+// took the oldest entry's number within the second of the last write.
+TEST_F(WebViewHistoryProxyTest, AfterARestartEveryTileShowsItsOwnSitesPictureOrNone) {
+    const auto Painted = [](engine::Color32 colour) {
+        engine::Ref<engine::Texture2D> page = Page(32, 18);
+        page->SetPixels32(std::vector<engine::Color32>(32 * 18, colour));
+        page->Apply();
+        return page;
+    };
+    const struct {
+        const char* url;
+        engine::Color32 colour;
+        bool afterASecond;
+    } loads[] = {
+        {"https://a.test/", engine::Color32(255, 0, 0, 255), true},
+        {"https://b.test/", engine::Color32(0, 255, 0, 255), true},
+        {"https://c.test/", engine::Color32(0, 0, 255, 255), true},
+        {"https://d.test/", engine::Color32(255, 255, 0, 255), true},
+        // Within the second: takes a.test's number, and its picture is not written now.
+        {"https://e.test/", engine::Color32(0, 255, 255, 255), false},
+        {"https://b.test/again", engine::Color32(255, 0, 255, 255), true},
+        {"https://f.test/", engine::Color32(255, 255, 255, 255), false},
+    };
+    std::map<std::string, engine::Color32> colourOf;
+    {
+        WebViewHistoryProxy proxy;
+        for (const auto& load : loads) {
+            if (load.afterASecond) AfterASecond();
+            proxy.OnWebViewLoad(load.url, load.url, "", nullptr, Painted(load.colour));
+            colourOf[fs::path(load.url).parent_path().string()] = load.colour;
+        }
+    }
+    Reopen();
+    WebViewHistoryProxy again;
+    ASSERT_EQ(Urls(again).size(), 4u);
+    for (const Entry& entry : *again.GetRecentlyBrowsedInfoList()) {
+        SCOPED_TRACE(entry->url);
+        const engine::Ref<engine::Texture2D>& picture = entry->GetSnapshotTexture();
+        if (!picture) {
+            EXPECT_EQ(entry->snapshotID, 0);
+            continue;
+        }
+        const engine::Color32 want = colourOf.at(fs::path(entry->url).parent_path().string());
+        const engine::Color32 got = picture->GetPixels32()[9 * 32 + 16];
+        EXPECT_NEAR(got.r, want.r, 40);
+        EXPECT_NEAR(got.g, want.g, 40);
+        EXPECT_NEAR(got.b, want.b, 40);
+    }
+    // What was written in its own second comes back.
+    const auto& list = *again.GetRecentlyBrowsedInfoList();
+    EXPECT_EQ(Urls(again), (std::vector<std::string>{"https://f.test/", "https://b.test/again", "https://e.test/", "https://d.test/"}));
+    EXPECT_TRUE(list[1]->GetSnapshotTexture());
+    EXPECT_TRUE(list[3]->GetSnapshotTexture());
 }
 
 TEST_F(WebViewHistoryProxyTest, SnapshotsAreTheWholeLandscapePageOrThePortraitTop) {

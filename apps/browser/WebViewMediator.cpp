@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/logging/ZVLogger.h"
 #include "android/web/NativeWebPresentation.h"
+#include "framework/analytics/AnalysisTools.h"
 #include "framework/analytics/Bundle.h"
 #include "framework/analytics/BundleExtension.h"
 #include "framework/analytics/DataAnalysisManager.h"
@@ -97,7 +98,8 @@ void WebViewMediator::WebLogEvent(const std::string& mode) {
     if (!analytics) return;
     Bundle bundle;
     if (std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem()) {
-        bundle.SetValue("glass_id", device->ReadGlassesID()).SetValue("glass_type", std::string(ToString(device->GetDeviceType())));
+        bundle.SetValue("glass_id", AnalysisTools::GetGlassesID())
+            .SetValue("glass_type", std::string(ToString(device->GetDeviceType())));
     }
     bundle.SetValue("page_name", std::string("空间浏览器入口页"))
         .SetValue("page_code", std::string("p2"))

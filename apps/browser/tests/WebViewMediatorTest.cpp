@@ -20,6 +20,9 @@
 #include "home/shell/tests/window/WindowFixture.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
+#include "sdk/core/ZVDevice.h"
+#include "sdk/core/ZVDeviceSubsystem.h"
+#include "sdk/core/ZVDeviceType.h"
 
 namespace dirudu {
 namespace {
@@ -271,6 +274,32 @@ TEST_F(WebViewBookmarkTest, OpeningsReportTheirTriggerAndTheStateTheyOpenedIn) {
     ASSERT_EQ(clicks.size(), 2u);
     EXPECT_EQ(clicks[0]->bundle.GetValue<std::string>("click_position"), "free");
     EXPECT_EQ(clicks[1]->bundle.GetValue<std::string>("click_position"), "surround");
+}
+
+// The glasses answer their identifier in its whole fixed-size buffer: the click sends the text alone.
+TEST_F(WebViewBookmarkTest, TheLayoutClickSendsTheGlassesIdentifierWithoutItsPadding) {
+    class PaddedGlasses : public ZVDeviceSubsystem {
+    public:
+        bool IsAvailable() const override { return true; }
+        int GetBrightness() const override { return 0; }
+        void SetBrightness(int) override {}
+        int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 0; }
+        std::string ReadGlassesID() const override { return std::string("G-7") + std::string(61, '\0'); }
+        std::string ReadGlassesSN() const override { return std::string(64, '\0'); }
+
+    protected:
+        ZVDeviceType ReadDeviceType() const override { return ZVDeviceType::ZelvoKestrel; }
+    };
+    ZVDevice::RegisterDescriptor([] { return std::make_shared<PaddedGlasses>(); });
+    WebViewMediator::WebLogEvent("free");
+    ZVDevice::RegisterDescriptor([] { return std::shared_ptr<ZVDeviceSubsystem>(); });
+    WebViewMediator::WebLogEvent("surround");
+    ZVDevice::RegisterDescriptor(nullptr);
+    const auto clicks = Sent("virtual_click");
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0]->bundle.GetValue<std::string>("glass_id"), "G-7");
+    EXPECT_EQ(clicks[0]->bundle.GetValue<std::string>("glass_type"), std::string(ToString(ZVDeviceType::ZelvoKestrel)));
+    EXPECT_FALSE(clicks[1]->bundle.Contains<std::string>("glass_id")) << "none without a device";
 }
 
 TEST_F(WebViewMediatorTest, TheWaterfallKeepsOnlyBrowserWindowsAndHomeAsksOnceToLeaveForTheFreeState) {

@@ -8,6 +8,7 @@
 #include "apps/browser/proxy/WebViewConfigProxy.h"
 #include "apps/browser/proxy/WebViewHistoryProxy.h"
 #include "apps/browser/proxy/WebViewIconResourceProxy.h"
+#include "foundation/tests/support/LogCapture.h"
 #include "framework/modules/FacadeRefer.h"
 #include "mvc/Facade.h"
 #include "engine/app/Application.h"
@@ -54,6 +55,32 @@ TEST_F(BrowserWindowTest, ABrowserPageOpensByNameInAWindowWithItsBarsAndTakesPar
     EXPECT_TRUE(widget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI));
     EXPECT_TRUE(widget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI));
     EXPECT_FALSE(widget->IsSizeVertical());
+}
+
+// The bar's right anchor is looked for once the window has built its bar: a window whose bar has
+// it logs nothing, one whose bar lost it logs its path and still opens.
+TEST_F(BrowserWindowTest, OnlyABarWithoutItsRightAnchorIsLoggedMissing) {
+    const std::string missing = std::string(VODodIvorWidgetContent::BAR_RIGHT_ANCHOR) + " missing";
+    for (const bool lose : {false, true}) {
+        SCOPED_TRACE(lose ? "the anchor taken away" : "the template's bar");
+        testing::LogCapture log;
+        Ref<MovableWidget> widget =
+            engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
+        auto entry = std::make_shared<AppInfo>(APPType::WebView, "Page", lose ? "pkg.lost" : "pkg.kept", "https://page.example");
+        WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
+        widget->widgetContent = WidgetContentRegistry::Create("VODodIvorWidgetContent", entry);
+        ASSERT_TRUE(widget->widgetContent);
+        widget->Init();
+        Ref<WidgetComponentAdapter> bar = widget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI);
+        ASSERT_TRUE(bar) << "the bar is built by Init";
+        EXPECT_EQ(bar->transform()->parent(), widget->GetAnchor(MovableWidget::AnchorEnum::FrontTopCenter));
+        Ref<engine::Transform> anchor = bar->transform()->Find(VODodIvorWidgetContent::BAR_RIGHT_ANCHOR);
+        ASSERT_TRUE(anchor);
+        if (lose) engine::Object::DestroyImmediate(anchor->sceneObject());
+        widget->Open();
+        EXPECT_EQ(log.CountContaining(engine::LogType::Error, missing), lose ? 1 : 0);
+        EXPECT_TRUE(widget->sceneObject()->activeSelf());
+    }
 }
 
 TEST_F(BrowserWindowTest, TheLayoutSelectBarBindsItsWindowOnce) {

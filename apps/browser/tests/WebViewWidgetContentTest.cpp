@@ -144,6 +144,7 @@ TEST_F(WebViewWidgetContentTest, TheSettingPicksThisContentForWebEntriesAndItsWi
     ASSERT_TRUE(vd);
     ASSERT_TRUE(dynamic_cast<WebViewWidgetContent*>(vd->widgetContent.get()));
     EXPECT_EQ(WidgetManager::Instance().GetCurrentOpenedWebWidgetCount(), 2);
+    EXPECT_EQ(m_Log->CountContaining(engine::LogType::Error, "barRightAnchor missing"), 0) << "both bars have it";
 
     // Without an address: the home page, its agent mobile, no display asked for; only bar and
     // bottom controls, the window the page and the shared margin.

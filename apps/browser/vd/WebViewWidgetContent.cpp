@@ -80,8 +80,6 @@ engine::Ref<WebViewWidgetBottomUI> WebViewWidgetContent::Bottom() const {
 void WebViewWidgetContent::Init(const engine::Ref<MovableWidget>& widget) {
     WidgetContent::Init(widget);
     if (!widget) return;
-    engine::Ref<engine::Transform> anchor = widget->GetAnchor(MovableWidget::AnchorEnum::FrontTopCenter);
-    if (!anchor || !anchor->Find(BAR_RIGHT_ANCHOR)) ZVLogger::Error("{0} missing", BAR_RIGHT_ANCHOR);
     widget->SetScaleEnabled(true);
     CaculateWidgetSize(0);
     widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BarUI,
@@ -128,6 +126,12 @@ void WebViewWidgetContent::ListenToEvents(bool listen) {
 
 void WebViewWidgetContent::OnOpen() {
     WidgetContent::OnOpen();
+    // The window builds its bar (the object the bar factory puts under the FrontTopCenter anchor)
+    // after Init has registered that factory: the bar's anchor is looked for in it once it opens.
+    if (RelatedWidget) {
+        engine::Ref<WebViewWidgetBarUI> bar = Bar();
+        if (!bar || !bar->transform()->Find(BAR_RIGHT_ANCHOR)) ZVLogger::Error("{0} missing", BAR_RIGHT_ANCHOR);
+    }
     ZVLogger::Info("[WebViewWidgetContent] OnOpen");
     ListenToEvents(true);
     m_WidgetOpenEventTime = TimeUtility::UnscaledTimeL();

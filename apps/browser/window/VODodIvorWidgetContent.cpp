@@ -117,8 +117,6 @@ engine::Ref<WebViewWidgetRightSideUI> VODodIvorWidgetContent::RightSide() const 
 void VODodIvorWidgetContent::Init(const engine::Ref<MovableWidget>& widget) {
     WidgetContent::Init(widget);
     if (!widget) return;
-    engine::Ref<engine::Transform> anchor = widget->GetAnchor(MovableWidget::AnchorEnum::FrontTopCenter);
-    if (!anchor || !anchor->Find(BAR_RIGHT_ANCHOR)) ZVLogger::Error("{0} missing", BAR_RIGHT_ANCHOR);
     widget->SetScaleEnabled(true);
     widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BarUI,
                                              std::make_shared<WebViewWidgetBarAdapterFactory>(m_Handler));
@@ -151,6 +149,12 @@ void VODodIvorWidgetContent::ListenToEvents(bool listen) {
 
 void VODodIvorWidgetContent::OnOpen() {
     WidgetContent::OnOpen();
+    // The window builds its bar (the object the bar factory puts under the FrontTopCenter anchor)
+    // after Init has registered that factory: the bar's anchor is looked for in it once it opens.
+    if (RelatedWidget) {
+        engine::Ref<WebViewWidgetBarUI> bar = Bar();
+        if (!bar || !bar->transform()->Find(BAR_RIGHT_ANCHOR)) ZVLogger::Error("{0} missing", BAR_RIGHT_ANCHOR);
+    }
     ZVLogger::Info("[VODodIvorWidgetContent] OnOpen");
     ListenToEvents(true);
     m_WidgetOpenEventTime = TimeUtility::UnscaledTimeL();

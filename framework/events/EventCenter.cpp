@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/app/Debug.h"
+#include "engine/host/Host.h"
 #include "foundation/logging/ZVLogger.h"
 #include "framework/events/MonoDelegate.h"
 
@@ -13,6 +14,9 @@ engine::Ref<EventCenter> EventCenter::s_Instance;
 
 engine::Ref<EventCenter> EventCenter::Instance() {
     if (s_Instance) return s_Instance;
+    // The bus lives on the host's hidden object: once the host has gone (listeners that leave as
+    // the process ends) there is none, and none can be made.
+    if (!engine::Host::Current()) return {};
     engine::Ref<engine::SceneObject> hidden = MonoDelegate::GetHiddenObject();
     if (!hidden) return {};
     s_Instance = hidden->GetComponent<EventCenter>();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
@@ -145,6 +147,23 @@ TEST_F(EventCenterTest, ALeftoverHiddenObjectIsReplaced) {
     ASSERT_TRUE(hidden);
     EXPECT_EQ(hidden->name(), MonoDelegate::OBJ_NAME);
     EXPECT_TRUE(MonoDelegate::GetHiddenObject() == hidden);
+}
+
+// A listener that leaves after the host has gone, as the process ends, finds no bus and makes none:
+// nothing asks the ended host for a scene object.
+TEST(EventCenterAfterTheHostTest, NoBusIsMadeOnceTheHostHasGone) {
+    std::vector<std::string> errors;
+    {
+        engine::Host host;
+        ASSERT_TRUE(EventCenter::Instance());
+    }
+    const std::uint64_t token = engine::Application::logMessageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, LogType type) {
+            if (type == LogType::Error) errors.push_back(message);
+        });
+    EXPECT_FALSE(EventCenter::Instance());
+    engine::Application::logMessageReceived().Unsubscribe(token);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace dirudu::events_test

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,13 @@ nlohmann::json EventOf(const std::string& events, const std::string& name) {
     const std::size_t start = events.rfind('\n', at);
     const std::size_t from = start == std::string::npos ? 0 : start + 1;
     return nlohmann::json::parse(events.substr(from, events.find('\n', at) - from), nullptr, false);
+}
+
+// The session names its state in the error log while it does not run: before its tracking starts
+// and after the quit destroyed it.
+void CheckTheRunLogsNoErrorButTheSessionsStates(const SimulatorRun& run) {
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, {"[Error] Initialized", "[Error] Destroyed"}), std::vector<std::string>{})
+        << "the demonstration is about no error";
 }
 
 // The link's part of the run: its page opened from the panel and timed until the quit.
@@ -120,6 +128,10 @@ TEST(LinksDemoRunTest, AChildLinkOpensItsTimedPageAndTwoOpenWindowsAreSavedAsANa
     const fs::path world = SmallEyedWorld(folder.path);
     ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
     const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl"}, folder.path);
+    {
+        SCOPED_TRACE("the log's errors");
+        CheckTheRunLogsNoErrorButTheSessionsStates(run);
+    }
     {
         SCOPED_TRACE("the child link's page");
         CheckTheChildLinkOpensItsPageTimedUntilQuit(folder, run);

@@ -248,6 +248,24 @@ inline std::string FirstMissingInOrder(const std::string& log, const Texts& text
     return {};
 }
 
+// The log's error lines ("[Error] ", "[Exception] " and "[Assert] " lines) that hold none of the
+// expected texts: what a run logs as an error is a fault unless the run is about it.
+inline std::vector<std::string> UnexpectedErrorLines(const std::string& log, const std::vector<std::string>& expected = {}) {
+    std::vector<std::string> found;
+    std::size_t from = 0;
+    while (from < log.size()) {
+        std::size_t end = log.find('\n', from);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(from, end - from);
+        from = end + 1;
+        if (line.rfind("[Error] ", 0) != 0 && line.rfind("[Exception] ", 0) != 0 && line.rfind("[Assert] ", 0) != 0) continue;
+        bool known = false;
+        for (const std::string& text : expected) known = known || line.find(text) != std::string::npos;
+        if (!known) found.push_back(line);
+    }
+    return found;
+}
+
 // The frames that the script's waits held the run before its own frame came (each held wait
 // logs its frames and its own frame).
 inline int WaitedBefore(const std::string& log, int frame) {

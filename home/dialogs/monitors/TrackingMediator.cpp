@@ -92,16 +92,18 @@ void TrackingMediator::Update() {
 }
 
 void TrackingMediator::OnHMDLostTrackingExceedTimeLimit() {
+    // The fall-back does not wait on the resuming dialog: another dialog may have pushed it off the
+    // screen, and the wearer must not stay in a lost 6DoF for that.
     engine::Ref<BaseDialog> dialog = OpenDialog(m_DialogID);
-    if (!dialog) return;
     ZVLogger::Info("[TrackingMediator] OnHMDLostTrackingExceedTimeLimit: begin followMode = " +
                    std::to_string(SharedSettings::FollowMode()));
     if (SharedSettings::FollowMode() != TrackingHome::TRACKING_6DOF) {
-        CloseDialog();
+        if (dialog) CloseDialog();
         return;
     }
     ZVLogger::Info("[TrackingMediator] OnHMDLostTrackingExceedTimeLimit: change to 3dof");
     SharedSettings::SetFollowMode(TrackingHome::TRACKING_3DOF, true, {});
+    if (!dialog) return;
     if (engine::Ref<MessageDialog> message = dialog.As<MessageDialog>()) {
         message->SetMessage(monitors::Text("dialog_tracking_low_quality_message"));
     } else if (engine::Ref<AlertDialog_Common> alert = dialog.As<AlertDialog_Common>()) {

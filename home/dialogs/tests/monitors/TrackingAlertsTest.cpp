@@ -138,6 +138,25 @@ TEST_P(TrackingAlertsTest, TenSecondsLostInSixDofFallBackToThreeDofAndOtherModes
     }
 }
 
+TEST_P(TrackingAlertsTest, TheFallBackToThreeDofComesAlsoWhenTheResumingDialogWasPushedAside) {
+    Ref<TrackingMediator> mediator = Mediator();
+    Lose();
+    const int id = mediator->dialogId();
+    ASSERT_TRUE(Open(id));
+    Ref<MessageDialog> other =
+        MessageDialog::Builder().SetMessage("other").SetPriority(DialogPriority::PRIORITY_7).SetAliveTimeout(0.0f).Create();
+    ASSERT_TRUE(other);
+    Seconds(1.0f);
+    ASSERT_FALSE(Open(id)) << "the other dialog took the resuming one's place";
+    Seconds(9.5f);
+    EXPECT_EQ(mediator->trackingState(), State::LOST_EXCEED_LIMIT);
+    EXPECT_EQ(SharedSettings::FollowMode(), 1);
+    EXPECT_EQ(Open(other->id), other) << "the other dialog is left alone";
+    Dialogs()->CloseDialog(other->id);
+    engine::Object::Destroy(mediator->sceneObject());
+    Seconds(0.5f);
+}
+
 TEST_P(TrackingAlertsTest, TheGlassesVrModeIsFollowedAfterTwoSecondsOfItsReason) {
     ASSERT_TRUE(Mediator());
     ZVFrame::SetLostTrackingReason(LostTrackingReason::ENTER_VRMODE);

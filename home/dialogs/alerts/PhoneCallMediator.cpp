@@ -61,26 +61,33 @@ void PhoneCallMediator::ShowIncomingCall(const std::string& number, std::int64_t
     } else {
         dialog = PhoneCallTipDialog::Builder().SetPhoneNumber(contactName.empty() ? number : contactName).Create();
     }
-    if (dialog) m_DialogID = dialog->id;
+    if (!dialog) return;
+    m_DialogID = dialog->id;
+    m_CallDialogs[{number, startDate}] = dialog->id;
 }
 
 void PhoneCallMediator::OnIncomingCallEnd(const std::string& number, std::int64_t startDate, std::int64_t endDate) {
     engine::Debug::Log("[PhoneCallMediator] OnIncomingCallEnd: number = " + Masked(number) + ", startDate = " +
                        std::to_string(startDate) + ", endDate = " + std::to_string(endDate));
-    PostCloseDialog();
+    PostCloseDialog(number, startDate);
 }
 
 void PhoneCallMediator::OnMissCall(const std::string& number, std::int64_t startDate) {
     engine::Debug::Log("[PhoneCallMediator] OnMissCall: number = " + Masked(number) + ", startDate = " +
                        std::to_string(startDate));
-    PostCloseDialog();
+    PostCloseDialog(number, startDate);
 }
 
-void PhoneCallMediator::PostCloseDialog() {
+void PhoneCallMediator::PostCloseDialog(const std::string& number, std::int64_t startDate) {
     const engine::Ref<PhoneCallMediator> self = m_Self;
-    MainThreadDispatcher::ToMainThread([self] {
+    MainThreadDispatcher::ToMainThread([self, number, startDate] {
         if (!self) return;
-        if (engine::Ref<DialogContainer> container = DialogContainer::Default()) container->CloseDialog(self->m_DialogID);
+        // A call's end takes away its own notice only: a later call's dialog stays.
+        const auto found = self->m_CallDialogs.find({number, startDate});
+        if (found == self->m_CallDialogs.end()) return;
+        const int id = found->second;
+        self->m_CallDialogs.erase(found);
+        if (engine::Ref<DialogContainer> container = DialogContainer::Default()) container->CloseDialog(id);
     });
 }
 

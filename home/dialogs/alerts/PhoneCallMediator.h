@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -40,11 +42,13 @@ protected:
 
 private:
     void ShowIncomingCall(const std::string& number, std::int64_t startDate, const std::string& contactName);
-    void PostCloseDialog();
+    void PostCloseDialog(const std::string& number, std::int64_t startDate);
 
     std::shared_ptr<NativePhoneCallHelper> m_NativePhoneCallHelper;
     engine::Ref<PhoneCallMediator> m_Self;
     int m_DialogID = 0;
+    // The dialog of each incoming call not yet ended, by number and start date.
+    std::map<std::pair<std::string, std::int64_t>, int> m_CallDialogs;
     bool m_Registered = false;
 };
 

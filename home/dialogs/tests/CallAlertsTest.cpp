@@ -88,6 +88,31 @@ TEST_F(CallAlertsTest, AnIncomingCallShowsUntilItEndsOrIsMissed) {
     EXPECT_TRUE(Shown<PhoneCallTipDialog>().empty()) << "an outgoing call shows nothing";
 }
 
+// Two calls announced one after the other: each call's end takes away its own notice only.
+TEST_F(CallAlertsTest, EachCallsEndClosesOnlyItsOwnDialog) {
+    AppSettings::UseCommonDesign() = false;
+    Ref<PhoneCallMediator> mediator = m_Mediators->GetComponent<PhoneCallMediator>();
+    ASSERT_TRUE(mediator);
+    mediator->OnIncomingCallStart("5550001", 1000);
+    mediator->OnIncomingCallStart("5550002", 2000);
+    ASSERT_TRUE(RunUntil([] { return All<PhoneCallTipDialog>().size() == 2; }));
+    const auto numbers = [] {
+        std::vector<std::string> shown;
+        for (const Ref<PhoneCallTipDialog>& dialog : All<PhoneCallTipDialog>()) shown.push_back(dialog->MessageText());
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    };
+    mediator->OnIncomingCallEnd("5550001", 1000, 3000);
+    ASSERT_TRUE(RunUntil([] { return All<PhoneCallTipDialog>().size() == 1; }, 60));
+    Settle(10);
+    EXPECT_EQ(numbers(), std::vector<std::string>{"5550002"}) << "the second call still rings";
+    mediator->OnIncomingCallEnd("5550001", 1000, 3000);
+    Settle(10);
+    EXPECT_EQ(numbers(), std::vector<std::string>{"5550002"}) << "an ended call closes nothing more";
+    mediator->OnMissCall("5550002", 2000);
+    ASSERT_TRUE(RunUntil([] { return All<PhoneCallTipDialog>().empty(); }, 60));
+}
+
 TEST_F(CallAlertsTest, TheCommonDesignAlertsTheCallForFiveSecondsAtMost) {
     AppSettings::UseCommonDesign() = true;
     Phone().Control().SetCallState("5550123", CallState::Ringing);

@@ -94,7 +94,8 @@ void RURirAppOpenFlow::TryOpenApp(const std::shared_ptr<AppInfo>& appInfo,
                                                NOT_SUPPORT_TIP_SECONDS, NOT_SUPPORT_DIALOG_LABEL);
         return;
     }
-    if (variant == Variant::Icon) SendAppOpen(appInfo);
+    // The opening is announced once, as the tip closes and the application starts, from the icon
+    // as from the command: the visit analytics would count an icon's opening twice otherwise.
     MessageDialogService::ShowLabelled(
         EnteringTip(*appInfo), ENTERING_TIP_SECONDS, "", [] { ZVInput::SetRaycastersActive(false); },
         [appInfo, variant] {

@@ -149,7 +149,7 @@ void UICompRURirAppIcon::Update() {
 void UICompRURirAppIcon::OnClick() {
     if (!appInfo) return;
     std::shared_ptr<AppInfo> installed = RURirAppOpenFlow::GetInstalledApp(appInfo->packageName);
-    ZVLogger::Info("[RURir] OnClick Appicon,appinfo={0}", installed ? installed->packageName : std::string("null"));
+    ZVLogger::Info("[RURir] OnClick Appicon,appinfo={0}", installed ? installed->packageName : std::string());
     std::shared_ptr<const RURirAppInfo> record = appInfo;
     if (SharedSettings::IsMainland()) {
         if (installed) {

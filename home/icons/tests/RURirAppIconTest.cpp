@@ -274,9 +274,13 @@ TEST_F(RURirAppIconTest, AClickOpensTheAppItsDetailsOrItsStorePageByEditionAndIn
     engine::Ref<UICompRURirAppIcon> outdated = Pool->SpawnAppIcon(Record("2", k_Installed, "4"), true);
     engine::Ref<UICompRURirAppIcon> absent = Pool->SpawnAppIcon(Record("3", "com.example.absent", "1"), false);
     current->OnClick();
-    EXPECT_EQ(FrameNotes->Received.size(), 1u) << "the open flow of an icon announces the opening as its tip shows";
+    EXPECT_EQ(Log().CountStartingWith(engine::LogType::Warning, "[MessageDialogService] no dialog container: "), 1)
+        << "the open flow of an icon asks for its entering tip";
+    EXPECT_TRUE(FrameNotes->Received.empty()) << "the opening is announced as the tip closes, not before";
     outdated->OnClick();
     absent->OnClick();
+    EXPECT_EQ(Log().Count(engine::LogType::Log, "[RURir] OnClick Appicon,appinfo="), 1) << "nothing after it when not installed";
+    EXPECT_EQ(Log().Count(engine::LogType::Log, std::string("[RURir] OnClick Appicon,appinfo=") + k_Installed), 2);
     ASSERT_EQ(CatalogueNotes->Received.size(), 2u);
     EXPECT_EQ(std::any_cast<std::shared_ptr<RURirAppInfo>>(CatalogueNotes->Received[0].body), outdated->appInfo);
     EXPECT_EQ(CatalogueNotes->Received[0].type, "RURir");

@@ -171,12 +171,12 @@ TEST_F(RURirAppOpenFlowTest, WhileRecordingTheCommandFinishesItTipsAndEntersLate
     EXPECT_EQ((*Events)[0].bundle.GetValue<std::string>("packageName"), k_Package);
 }
 
-TEST_F(RURirAppOpenFlowTest, TheIconAnnouncesTheOpeningAsTheTipShowsAndAgainAsItCloses) {
+TEST_F(RURirAppOpenFlowTest, TheIconAnnouncesTheOpeningOnceAsTheTipCloses) {
     RURirAppOpenFlow::OnClickMRApp(Installed, Record, RURirAppOpenFlow::Variant::Icon, std::any());
     EXPECT_EQ(Finishes, 0);
-    EXPECT_EQ(Opens->count, 1);
+    EXPECT_EQ(Opens->count, 0) << "nothing is opened while the tip shows";
     Seconds(3.0f);
-    EXPECT_EQ(Opens->count, 2);
+    EXPECT_EQ(Opens->count, 1);
     EXPECT_EQ(Starts(), 1);
     EXPECT_EQ(Log().CountStartingWith(engine::LogType::Log, "[rurir] RURirAppOpenCmd"), 0);
 }

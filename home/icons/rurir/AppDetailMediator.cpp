@@ -163,7 +163,8 @@ void AppDetailMediator::SetViewState(const std::shared_ptr<const RURirAppInfo>& 
     bool needUpdate = false;
     if (installed) {
         needUpdate = installed->versionCode < version;
-        if (state == UICompAppDetail::STATE_GET) state = UICompAppDetail::STATE_UPDATE;
+        // Installed at the catalogue's version or above: nothing to update, only to open.
+        if (state == UICompAppDetail::STATE_GET) state = needUpdate ? UICompAppDetail::STATE_UPDATE : UICompAppDetail::STATE_OPEN;
     }
     m_UIAppDetail->Initialized(state, needUpdate);
     m_UIAppDetail->FeedData(info);

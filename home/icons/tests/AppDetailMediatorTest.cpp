@@ -182,7 +182,8 @@ TEST_F(AppDetailMediatorTest, TheSetUpStateFollowsTheInstallerAndTheInstalledVer
     };
     // The default phone has the gallery at 1 and the planets at 2.
     for (const Case& c : std::vector<Case>{{"com.mrlab.app9", "1", "get"},
-                                           {"com.example.mrgallery", "1", "update+open"},
+                                           {"com.example.mrgallery", "1", "open"},
+                                           {"com.example.mrgallery", "0", "open"},
                                            {"com.example.mrplanets", "4", "update+open"}}) {
         Show(Record(c.package, c.version, "app9.apk", m_Server.Url("/app9.apk")));
         EXPECT_EQ(Buttons(), c.buttons) << c.package;

@@ -56,11 +56,11 @@ AbstractTutorialNode::AbstractTutorialNode(TutorialNodeInfo info, std::string cl
         engine::Debug::LogError("[AbstractTutorialNode] param error id:" + m_GuideInfo.id + " param:" + m_GuideInfo.param);
         return;
     }
-    // Only the first of the three that is present is read.
+    // Each option present is read; an absent one keeps its default.
     try {
         if (auto found = m_ParamDict.find("showskips"); found != m_ParamDict.end()) showSkipBtns = ParseBool(found->second);
-        else if (found = m_ParamDict.find("automove"); found != m_ParamDict.end()) autoMoveToNext = ParseBool(found->second);
-        else if (found = m_ParamDict.find("tipsduration"); found != m_ParamDict.end()) tipsduration = std::stof(found->second);
+        if (auto found = m_ParamDict.find("automove"); found != m_ParamDict.end()) autoMoveToNext = ParseBool(found->second);
+        if (auto found = m_ParamDict.find("tipsduration"); found != m_ParamDict.end()) tipsduration = std::stof(found->second);
     } catch (const std::exception& error) {
         engine::Debug::LogError("info:" + m_GuideInfo.param + " exeption:" + error.what());
         throw;

@@ -88,7 +88,7 @@ protected:
     std::vector<bool> m_Shown;
 };
 
-TEST_F(TutorialNodesTest, OnlyTheFirstViewOptionIsReadAndAHiddenViewStillCompletesOnItsTrigger) {
+TEST_F(TutorialNodesTest, EveryViewOptionIsReadAndAHiddenViewStillCompletesOnItsTrigger) {
     WriteItems({{"item", "x"}});
     WriteNodes({ManualNode("x")});
     WriteTips();
@@ -101,10 +101,11 @@ TEST_F(TutorialNodesTest, OnlyTheFirstViewOptionIsReadAndAHiddenViewStillComplet
         const char* tip;
     };
     const std::vector<Case> cases = {
-        {"{'name':'Manual','showskips':'false','automove':'false'}", false, true, "tip t1 3.0"},
+        {"{'name':'Manual','showskips':'false','automove':'false'}", false, false, "tip t1 3.0"},
         {"{'name':'Manual','showskips':'FALSE'}", false, true, "tip t1 3.0"},
-        {"{'name':'Manual','automove':'false','tipsduration':'5'}", true, false, "tip t1 3.0"},
+        {"{'name':'Manual','automove':'false','tipsduration':'5'}", true, false, "tip t1 5.0"},
         {"{'name':'Manual','tipsduration':'5'}", true, true, "tip t1 5.0"},
+        {"{'name':'Manual','showskips':'false','automove':'true','tipsduration':'4'}", false, true, "tip t1 4.0"},
     };
     for (const Case& c : cases) {
         m_Shown.clear();

@@ -100,8 +100,13 @@ void GlassesTemperatureMonitorVAXO::CountDown(std::int32_t& remaining) {
 void GlassesTemperatureMonitorVAXO::ShowDialog(const std::string& icon, const std::string& title, const std::string& message,
                                                DialogPriority priority, const std::string& label) {
     if (DialogOpen()) {
-        m_Dialog->SetMessage(message);
-        return;
+        // The open dialog takes the new message only when it is of the same kind: the countdown
+        // belongs in the red warning, not in a yellow note still on show.
+        if (m_Dialog->Label() == label && m_Dialog->m_IconPath == icon) {
+            m_Dialog->SetMessage(message);
+            return;
+        }
+        if (engine::Ref<DialogContainer> container = DialogContainer::Default()) container->CloseDialog(m_Dialog->id);
     }
     m_Dialog = AlertDialog_Common::Builder()
                    .SetIcon(icon)

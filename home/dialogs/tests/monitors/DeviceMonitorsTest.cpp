@@ -167,7 +167,7 @@ TEST_F(DeviceMonitorsTest, HeldAtLevelTwoTheGlassesWarnAtEntryAndEvery300Seconds
     EXPECT_EQ(m_Shutdowns, 1) << "once, not at every later update";
 }
 
-TEST_F(DeviceMonitorsTest, LevelThreeCountsDownAtOnceIntoTheOpenNoteAndCoolingDoesNotStopIt) {
+TEST_F(DeviceMonitorsTest, LevelThreeCountsDownAtOnceInTheRedWarningAndCoolingDoesNotStopIt) {
     using Monitor = GlassesTemperatureMonitorVAXO;
     for (bool yellowFirst : {false, true}) {
         SCOPED_TRACE(yellowFirst);
@@ -185,13 +185,12 @@ TEST_F(DeviceMonitorsTest, LevelThreeCountsDownAtOnceIntoTheOpenNoteAndCoolingDo
         Ref<AlertDialog_Common> countdown = Shown<AlertDialog_Common>();
         ASSERT_TRUE(countdown);
         EXPECT_EQ(countdown->MessageText(), "Off in 5 s");
+        EXPECT_EQ(countdown->m_IconPath, Monitor::COUNTDOWN_ICON);
+        EXPECT_EQ(countdown->Label(), Monitor::COUNTDOWN_LABEL);
+        EXPECT_EQ(countdown->Priority(), DialogPriority::PRIORITY_7);
         if (yellowFirst) {
-            EXPECT_EQ(countdown, yellow) << "the yellow note carries the countdown";
-            EXPECT_EQ(countdown->m_IconPath, Monitor::LEVEL_2_ICON);
-            EXPECT_EQ(countdown->Label(), "");
-        } else {
-            EXPECT_EQ(countdown->Label(), Monitor::COUNTDOWN_LABEL);
-            EXPECT_EQ(countdown->Priority(), DialogPriority::PRIORITY_7);
+            EXPECT_NE(countdown, yellow) << "the countdown is not written into the yellow note";
+            EXPECT_FALSE(Dialogs()->GetDialog(yellow ? yellow->id : -1)) << "the yellow note gave way";
         }
         m_Glasses->forehead = 30;
         Tick(monitor, 4);

@@ -126,6 +126,7 @@ void TutorialModule::OnLoad() {
     ZVInput::OnControllerRecentered += m_RecenteredHandler;
     for (ControllerHandEnum hand : {ControllerHandEnum::Right, ControllerHandEnum::Left})
         ZVInput::AddClickListener(hand, ControllerButton::HOME, ControllerState::ButtonAction(this, &TutorialModule::TriggerHome));
+    m_InputListening = true;
     m_Bus = EventCenter::Instance();
     if (m_Bus) {
         m_Bus->AddEventListener(Constant::Event_Tutorial_Open, EventCenter::Handler(this, &TutorialModule::OnOpenEvent));
@@ -152,15 +153,25 @@ void TutorialModule::OnUnload() {
         m_Bus->RemoveEventListener(Constant::Event_Tutorial_Back, EventCenter::Handler(this, &TutorialModule::OnBackEvent));
         m_Bus->RemoveEventListener(Constant::Event_Share_Open, EventCenter::Handler(this, &TutorialModule::ShareOpen));
     }
-    for (ControllerHandEnum hand : {ControllerHandEnum::Right, ControllerHandEnum::Left})
-        ZVInput::RemoveClickListener(hand, ControllerButton::HOME, ControllerState::ButtonAction(this, &TutorialModule::TriggerHome));
-    ZVInput::OnControllerRecentered -= m_RecenteredHandler;
+    StopInputListening();
     SetMainMenuShown(false);
     TutorialTriggerManager& manager = TutorialTriggerManager::Instance();
     manager.Close();
     manager.OnTutorialTriggerEvent -= m_TriggerHandler;
     if (m_ShowMainMenuCall.IsActive()) m_ShowMainMenuCall.Kill();
     if (Facade) Facade->RemoveMediator(TutorialMediator::NAME);
+}
+
+// The module goes with its host's module manager also when it was never unloaded: the recentre
+// event and the controller's buttons outlive the host and must not call into it.
+TutorialModule::~TutorialModule() { StopInputListening(); }
+
+void TutorialModule::StopInputListening() {
+    if (!m_InputListening) return;
+    m_InputListening = false;
+    for (ControllerHandEnum hand : {ControllerHandEnum::Right, ControllerHandEnum::Left})
+        ZVInput::RemoveClickListener(hand, ControllerButton::HOME, ControllerState::ButtonAction(this, &TutorialModule::TriggerHome));
+    ZVInput::OnControllerRecentered -= m_RecenteredHandler;
 }
 
 void TutorialModule::OpenTutorial() {

@@ -29,6 +29,8 @@ public:
     // Seconds from the tutorial's close to the main menu's return.
     static constexpr float ShowMainMenuDelay = 0.6f;
 
+    ~TutorialModule() override;
+
     void OpenTutorial();
     void CloseTutorial();
     void SkipTutorial();
@@ -53,6 +55,8 @@ private:
     void OnTutorialTriggerEvent(TutorialEventType type);
     void SwitchControllerMask(bool masked);
     static void EnableControllerExtras(bool enabled);
+    // Takes the module's handlers off the process-wide controller events.
+    void StopInputListening();
 
     std::shared_ptr<mvc::Facade> Facade;
     bool m_IsFirstStarted = false;
@@ -61,6 +65,7 @@ private:
     engine::Ref<EventCenter> m_Bus;
     ZVEvent<TutorialEventType>::Handler m_TriggerHandler;
     ZVEvent<>::Handler m_RecenteredHandler;
+    bool m_InputListening = false;
     tween::Tween m_ShowMainMenuCall;
 };
 

@@ -29,6 +29,7 @@
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainScene.h"
 #include "home/shell/tests/main/HomeFixture.h"
+#include "sdk/input/ZVInput.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 
 namespace dirudu {
@@ -185,6 +186,33 @@ TEST_F(TutorialModuleTest, AShareClosesTheTutorialWithoutTheMenusReturnAndALater
     Settle(40);
     EXPECT_EQ(MenuReturns(), 1);
     EXPECT_EQ(otherListener, 2);
+}
+
+// A host that ends with the module still loaded takes the module with it: a later host's recentre
+// and home click reach nothing of it (under AddressSanitizer, no call into freed memory).
+TEST_F(TutorialModuleTest, AHostEndingWithTheModuleLoadedLeavesNoHandlerOnTheControllersEvents) {
+    const std::size_t recentreHandlers = ZVInput::OnControllerRecentered.Count();
+    StartTheHome(false);
+    std::weak_ptr<TutorialModule> module = Module();
+    ASSERT_FALSE(module.expired());
+    EXPECT_GT(ZVInput::OnControllerRecentered.Count(), recentreHandlers);
+    m_Log.reset();
+    m_Host.reset();
+    ASSERT_TRUE(module.expired()) << "the module went with its host";
+
+    m_Host = std::make_unique<engine::Host>(m_HostOptions);
+    m_Log = std::make_unique<testing::LogCapture>();
+    EXPECT_EQ(ZVInput::OnControllerRecentered.Count(), recentreHandlers);
+    ZVInput::OnControllerRecentered.Invoke();
+    for (ControllerState& state : ZVInput::States()) {
+        state.buttonsDown = ControllerButton::HOME;
+        state.CheckButtonEvents();
+        state.buttonsDown = NoButton;
+        state.buttonsUp = ControllerButton::HOME;
+        state.CheckButtonEvents();
+        state.buttonsUp = NoButton;
+    }
+    EXPECT_EQ(Log().Count(LogType::Log, "[TutorialModule] Controller Recentered"), 0);
 }
 
 }  // namespace

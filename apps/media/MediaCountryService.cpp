@@ -10,4 +10,6 @@ bool MediaCountryService::TryCheckCountryUS(bool& isTvCountry) {
     return CountryGetter::Instance().TryCheckCountryUS(isTvCountry);
 }
 
+bool MediaCountryService::LookupFailed() { return CountryGetter::Instance().LookupFailed(); }
+
 }  // namespace dirudu

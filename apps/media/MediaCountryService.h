@@ -9,6 +9,7 @@ class MediaCountryService : public CountryService {
 public:
     void SendCountryRequest() override;
     bool TryCheckCountryUS(bool& isTvCountry) override;
+    bool LookupFailed() override;
 };
 
 }  // namespace dirudu

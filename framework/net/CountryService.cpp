@@ -44,4 +44,9 @@ bool CountryService::TryCheck(bool& isTvCountry) {
     return service->TryCheckCountryUS(isTvCountry);
 }
 
+bool CountryService::Failed() {
+    CountryService* service = Current();
+    return service && service->LookupFailed();
+}
+
 }  // namespace dirudu

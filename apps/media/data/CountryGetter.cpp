@@ -21,6 +21,7 @@ CountryGetter& CountryGetter::Sync() {
         m_Run = run;
         m_IsSendRequest = false;
         m_IsReturnResult = false;
+        m_LookupFailed = false;
         m_CountryData.reset();
         url = SharedSettings::Domain() + CheckIpPath;
     }
@@ -30,6 +31,7 @@ CountryGetter& CountryGetter::Sync() {
 void CountryGetter::SendCountryRequest() {
     Sync();
     m_IsSendRequest = true;
+    m_LookupFailed = false;
     AsyncCoroutineRunner::Run(Lookup(m_Run));
 }
 
@@ -65,6 +67,9 @@ engine::Routine CountryGetter::Lookup(std::uint64_t run) {
 
     if (request->result() != engine::WebRequest::Result::Success) {
         engine::Debug::LogError("[bicycle] get countryData fail! response.IsSuccess ==false!");
+        // Said to those who wait for the answer (the media module's loading), which would wait
+        // for ever otherwise.
+        if (!m_IsReturnResult) m_LookupFailed = true;
         co_return;
     }
     m_IsReturnResult = true;

@@ -34,6 +34,8 @@ public:
     static bool GetIsTvCountry(const std::string& str);
 
     bool IsSendRequest() { return Sync().m_IsSendRequest; }
+    // The last lookup ended without a successful answer; cleared by a new request.
+    bool LookupFailed() { return Sync().m_LookupFailed; }
     // The last answer read, when one could be read.
     const std::optional<IpCountry>& CountryData() { return Sync().m_CountryData; }
 
@@ -43,6 +45,7 @@ private:
 
     bool m_IsSendRequest = false;
     bool m_IsReturnResult = false;
+    bool m_LookupFailed = false;
     std::optional<IpCountry> m_CountryData;
     std::uint64_t m_Run = 0;
 };

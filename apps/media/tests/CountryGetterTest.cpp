@@ -104,12 +104,15 @@ TEST_F(CountryGetterTest, AFailedLookupIsLoggedAndOnlyANewRequestAsksAgain) {
     }));
     Host().RunFrames(10);
     EXPECT_FALSE(getter.TryCheckCountryUS(isTvCountry)) << "asking again does not resend";
+    EXPECT_TRUE(getter.LookupFailed()) << "those who wait learn that no answer comes";
 
     server.AddRoute("GET", "/v1/checkip", [](const ServiceRequest&, ServiceResponse& response) {
         response.Body = "{ not json";
     }, BareCheckIp());
     getter.SendCountryRequest();
+    EXPECT_FALSE(getter.LookupFailed()) << "a new request is waited for again";
     ASSERT_TRUE(WaitForAnswer(isTvCountry)) << "an answer that cannot be read still counts as arrived";
+    EXPECT_FALSE(getter.LookupFailed());
     EXPECT_FALSE(getter.CountryData());
     EXPECT_EQ(Log().CountStartingWith(engine::LogType::Error, "[bicycle] 解析国家错误:"), 1);
 }

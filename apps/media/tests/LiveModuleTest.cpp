@@ -19,6 +19,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/modules/ModuleManager.h"
 #include "framework/modules/ModuleRegistry.h"
+#include "framework/net/CountryService.h"
 #include "framework/settings/Constant.h"
 #include "home/shell/features/HomeShellCalls.h"
 #include "home/shell/features/live/LiveMediaCentre.h"
@@ -44,6 +45,20 @@ public:
     void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
     void ShowMainMenu() override { Calls.push_back("ShowMainMenu"); }
     void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
+};
+
+// A country service whose lookup never answers and, once told, has ended without an answer.
+class UnansweredCountry : public CountryService {
+public:
+    int questions = 0;
+    bool failed = false;
+    void SendCountryRequest() override {}
+    bool TryCheckCountryUS(bool& isTvCountry) override {
+        ++questions;
+        isTvCountry = true;
+        return false;
+    }
+    bool LookupFailed() override { return failed; }
 };
 
 class LiveModuleTest : public testing::FeatureFixture {
@@ -86,6 +101,23 @@ protected:
 TEST_F(LiveModuleTest, LoadingRegistersTheLiveProxy) {
     EXPECT_TRUE(LiveFacade::GetInstance()->HasProxy(LiveInfoProxy::NAME));
     EXPECT_EQ(LogCount("[LiveModule] OnLoad"), 1u);
+}
+
+// The loading's wait for the country ends when the lookup has ended without an answer.
+TEST_F(LiveModuleTest, TheLoadingStopsWaitingForTheCountryOnceTheLookupEndedWithoutAnAnswer) {
+    Ref<ModuleManager> modules = ModuleManager::Instance();
+    modules->UnloadModule<LiveModule>();
+    auto country = std::make_shared<UnansweredCountry>();
+    CountryService::Register(country);
+    modules->LoadModule<LiveModule>();
+    Step(5);
+    EXPECT_GE(country->questions, 4) << "asked once a frame while the lookup runs";
+    country->failed = true;
+    Step(2);
+    const int asked = country->questions;
+    Step(20);
+    EXPECT_EQ(country->questions, asked) << "no more questions: the wait is over";
+    CountryService::Register(nullptr);
 }
 
 TEST_F(LiveModuleTest, TheHomeFramesModuleLoadsTheLiveModuleOnce) {

@@ -18,10 +18,14 @@ namespace dirudu {
 
 namespace {
 
-// Asks once a frame until the country answer is there; the first question sends the request.
+// Asks once a frame until the country answer is there; the first question sends the request. A
+// lookup that ended without an answer ends the wait as well: the region stays the default one.
 engine::Routine WaitForCountry() {
     bool isTvCountry = false;
-    while (!CountryService::TryCheck(isTvCountry)) co_await engine::NextFrame{};
+    while (!CountryService::TryCheck(isTvCountry)) {
+        if (CountryService::Failed()) co_return;
+        co_await engine::NextFrame{};
+    }
 }
 
 AppInfo* EntryOf(const std::any& param) {

@@ -15,16 +15,16 @@
 
 namespace dirudu {
 
-LiveInfoProxy::LiveInfoProxy() : mvc::Proxy(NAME) {
-    InitTVCategoryNameDic();
-    YoutubeGetCountry();
-}
+LiveInfoProxy::LiveInfoProxy() : mvc::Proxy(NAME) { InitTVCategoryNameDic(); }
 
 LiveInfoProxy::~LiveInfoProxy() { *m_Alive = false; }
 
 void LiveInfoProxy::InitTVCategoryNameDic() {
+    // The country is asked here, not once at construction: a main view that runs this again while it
+    // waits for the category names asks for the country again too.
     RequestClassificationJson(ClassificationUrl);
     InitVodQueryByCategoryRoot();
+    YoutubeGetCountry();
     LivePrograms("US", [this] { ONTest(); });
 }
 

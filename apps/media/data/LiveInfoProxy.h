@@ -99,8 +99,8 @@ public:
     LiveInfoProxy(const LiveInfoProxy&) = delete;
     LiveInfoProxy& operator=(const LiveInfoProxy&) = delete;
 
-    // The start-up requests: the classification names, then the live channels of "US" with an
-    // empty callback.
+    // The start-up requests: the classification names, the placeholder category page, the
+    // country, then the live channels of "US" with an empty callback.
     void InitTVCategoryNameDic();
     // The classification names: "Trends" first, then the answer's, one list for every channel
     // type; the classification action follows.

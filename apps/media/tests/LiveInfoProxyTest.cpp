@@ -161,6 +161,20 @@ TEST_F(LiveInfoProxyTest, ANewListReplacesTheChannelsAndTheFirstChannelOfANameWi
     EXPECT_FALSE(m_Proxy->DeleteTimeOutProgramItem("News", {"s3", "e3", "Match"}));
 }
 
+// The start-up requests ask for the country each time they run: the main view runs them again
+// while it waits for the category names.
+TEST_F(LiveInfoProxyTest, TheStartUpRequestsAskForTheCountryEachTimeTheyRun) {
+    const std::string checkIp = std::string("/v1/checkip");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(m_Server.Hits(checkIp), run);
+        EXPECT_EQ(m_Server.Hits(LiveInfoProxy::ClassificationUrl), run);
+        EXPECT_EQ(m_Server.Hits(LiveInfoProxy::LiveProgramUrl), run);
+        m_Proxy->InitTVCategoryNameDic();
+        Quiet();
+    }
+}
+
 TEST_F(LiveInfoProxyTest, ALaterRequestOfTheSameKindTakesTheCallbackSlot) {
     int first = 0, second = 0;
     m_Proxy->LivePrograms("US", [&first] { ++first; });

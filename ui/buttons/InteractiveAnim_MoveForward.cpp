@@ -34,9 +34,12 @@ void InteractiveAnim_MoveForward::Awake() {
 tween::Tween InteractiveAnim_MoveForward::GetDefaultHoverInTween() {
     tween::Sequence sequence = tween::Sequence::Create();
     if (m_Target) {
+        // Linear each: the sequence's ease does not reach the tweens inside it.
         sequence.Join(tween::LocalMoveZ(m_Target->transform(), m_CachedIconLocalPosition.z - m_HoverFowardDistance,
-                                        m_TweenDuration));
-        sequence.Join(tween::Scale(m_Target->transform(), m_CachedIconLocalScale * (1.0f + m_HoverByScale), m_TweenDuration));
+                                        m_TweenDuration)
+                          .SetEase(tween::Ease::Linear));
+        sequence.Join(tween::Scale(m_Target->transform(), m_CachedIconLocalScale * (1.0f + m_HoverByScale), m_TweenDuration)
+                          .SetEase(tween::Ease::Linear));
     }
     sequence.SetEase(tween::Ease::Linear).SetAutoKill(false).Pause();
     if (m_Interactive) sequence.SetLink(m_Interactive->sceneObject());

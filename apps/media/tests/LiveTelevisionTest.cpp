@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <thread>
 #include <functional>
@@ -409,6 +410,83 @@ TEST_F(LiveTelevisionTest, HoverFeedbackReturnsFromWhereItStands) {
     Step(30);
     EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
     EXPECT_TRUE(group->interactable());
+}
+
+// The hover components' tweens run linearly: the scale grows by the same step every frame, from
+// the first frame of the movement to the last.
+TEST_F(LiveTelevisionTest, HoverAndPressTweensRunLinearly) {
+    // Per-frame changes of the scale while it moves, over enough frames for the whole tween.
+    const auto stepsOf = [this](const Ref<engine::Transform>& moved, const std::function<void()>& start) {
+        std::vector<float> scales{moved->localScale().x};
+        start();
+        for (int frame = 0; frame < 50; ++frame) {
+            Step(1);
+            scales.push_back(moved->localScale().x);
+        }
+        std::vector<float> steps;
+        for (std::size_t i = 1; i < scales.size(); ++i)
+            if (std::abs(scales[i] - scales[i - 1]) > 1e-6f) steps.push_back(scales[i] - scales[i - 1]);
+        return steps;
+    };
+    const auto button = [this](const char* name) {
+        Ref<engine::SceneObject> object = engine::SceneObject::Create(name);
+        m_Objects.push_back(object);
+        object->AddComponent<engine::Image>();
+        object->AddComponent<ARInteractiveItem>();
+        engine::SceneObject::Create("Icon", object->transform());
+        return object;
+    };
+    const auto item = [](const Ref<engine::SceneObject>& object) { return object->GetComponent<ARInteractiveItem>(); };
+    struct Case {
+        const char* name;
+        std::function<Ref<engine::SceneObject>()> make;
+        std::function<void(const Ref<engine::SceneObject>&)> start;
+    };
+    const std::vector<Case> cases = {
+        {"ViewHover hover",
+         [&] {
+             Ref<engine::SceneObject> object = button("ViewHover");
+             Ref<ViewHover> hover = object->AddComponent<ViewHover>();
+             hover->m_InteractiveItem = item(object);
+             hover->m_IconObj = object->transform()->GetChild(0)->sceneObject();
+             return object;
+         },
+         [&](const Ref<engine::SceneObject>& object) { item(object)->Hover(); }},
+        {"ViewHover press",
+         [&] {
+             Ref<engine::SceneObject> object = button("ViewHoverPress");
+             Ref<ViewHover> hover = object->AddComponent<ViewHover>();
+             hover->m_IconObj = object->transform()->GetChild(0)->sceneObject();
+             return object;
+         },
+         [](const Ref<engine::SceneObject>& object) { object->GetComponent<ViewHover>()->ClickDown(); }},
+        {"ObjHoverHandle",
+         [&] {
+             Ref<engine::SceneObject> object = button("ObjHover");
+             object->AddComponent<ObjHoverHandle>()->m_InteractiveItem = item(object);
+             return object;
+         },
+         [&](const Ref<engine::SceneObject>& object) { item(object)->Hover(); }},
+        {"BtnHandleView",
+         [&] {
+             Ref<engine::SceneObject> object = button("BtnHandle");
+             Ref<BtnHandleView> handle = object->AddComponent<BtnHandleView>();
+             handle->m_ARInter = item(object);
+             handle->m_SeletedText = object->transform()->GetChild(0)->sceneObject()->AddComponent<engine::Text>();
+             return object;
+         },
+         [&](const Ref<engine::SceneObject>& object) { item(object)->Hover(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<engine::SceneObject> object = c.make();
+        Step(1);
+        const std::vector<float> steps = stepsOf(object->transform(), [&] { c.start(object); });
+        ASSERT_GE(steps.size(), 6u);
+        // The first and last frames may hold part of a step; the ones between are whole.
+        EXPECT_NEAR(steps[1], steps[steps.size() - 2], 1e-4f) << "equal steps at the start and at the end";
+        EXPECT_NEAR(steps[steps.size() / 2], steps[1], 1e-4f);
+    }
 }
 
 // The services' own channel streams, played through the loopback server.

@@ -52,10 +52,11 @@ void BtnHandleView::OnHover() {
         tween::Sequence sequence = tween::Sequence::Create();
         if (m_SeletedText) {
             const engine::Ref<engine::Transform> text = m_SeletedText->transform();
-            sequence.Append(tween::LocalMoveZ(text, text->localPosition().z - kOffsetZ, kDuration));
-            sequence.Join(tween::Scale(transform(), transform()->localScale() * 1.1f, kDuration));
+            // Linear each: the sequence's ease does not reach the tweens inside it.
+            sequence.Append(tween::LocalMoveZ(text, text->localPosition().z - kOffsetZ, kDuration).SetEase(tween::Ease::Linear));
+            sequence.Join(tween::Scale(transform(), transform()->localScale() * 1.1f, kDuration).SetEase(tween::Ease::Linear));
         } else {
-            sequence.Append(tween::Scale(transform(), transform()->localScale() * 1.1f, kDuration));
+            sequence.Append(tween::Scale(transform(), transform()->localScale() * 1.1f, kDuration).SetEase(tween::Ease::Linear));
         }
         sequence.SetEase(tween::Ease::Linear).SetAutoKill(false).SetLink(sceneObject()).Pause();
         m_HoverInTween = sequence;

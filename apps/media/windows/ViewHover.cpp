@@ -19,14 +19,15 @@ tween::Tween MakeTween(const engine::Ref<engine::Transform>& owner, std::initial
     bool first = true;
     for (const engine::Ref<engine::Transform>& icon : icons) {
         if (!icon) continue;
-        const tween::Tween move = tween::LocalMoveZ(icon, icon->localPosition().z - offsetZ, duration);
+        // Each tween is linear itself: the sequence's ease does not reach the tweens inside it.
+        const tween::Tween move = tween::LocalMoveZ(icon, icon->localPosition().z - offsetZ, duration).SetEase(tween::Ease::Linear);
         if (first)
             sequence.Append(move);
         else
             sequence.Join(move);
         first = false;
     }
-    const tween::Tween scale = tween::Scale(owner, owner->localScale() * factor, duration);
+    const tween::Tween scale = tween::Scale(owner, owner->localScale() * factor, duration).SetEase(tween::Ease::Linear);
     if (first)
         sequence.Append(scale);
     else

@@ -146,9 +146,10 @@ void PhotoAlbumListCellView::OnHover() {
             m_Cached = true;
         }
         tween::Sequence sequence = tween::Sequence::Create();
-        sequence.Append(tween::Scale(transform(), m_CachedLocalScale * HOVER_SCALE, HOVER_DURATION))
-            .Join(tween::LocalMoveZ(transform(), m_CachedLocalPosition.z + HOVER_DEPTH, HOVER_DURATION));
-        if (m_ImageCountText) sequence.Join(tween::Fade(m_ImageCountText, 0.0f, HOVER_DURATION));
+        // Linear each: the sequence's ease does not reach the tweens inside it.
+        sequence.Append(tween::Scale(transform(), m_CachedLocalScale * HOVER_SCALE, HOVER_DURATION).SetEase(tween::Ease::Linear))
+            .Join(tween::LocalMoveZ(transform(), m_CachedLocalPosition.z + HOVER_DEPTH, HOVER_DURATION).SetEase(tween::Ease::Linear));
+        if (m_ImageCountText) sequence.Join(tween::Fade(m_ImageCountText, 0.0f, HOVER_DURATION).SetEase(tween::Ease::Linear));
         sequence.SetEase(tween::Ease::Linear)
             .SetAutoKill(false)
             .SetLink(m_Interactive ? m_Interactive->sceneObject() : sceneObject())

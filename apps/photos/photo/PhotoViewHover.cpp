@@ -12,8 +12,9 @@ namespace {
 
 tween::Tween PausedScale(const engine::Ref<engine::Transform>& target, float factor, float duration, tween::Ease ease) {
     tween::Sequence sequence = tween::Sequence::Create();
-    sequence.Append(tween::Scale(target, target->localScale() * factor, duration));
-    sequence.SetEase(ease).SetAutoKill(false).SetLink(target->sceneObject()).Pause();
+    // The ease goes on the tween itself: a sequence's ease would come on top of the tween's own.
+    sequence.Append(tween::Scale(target, target->localScale() * factor, duration).SetEase(ease));
+    sequence.SetEase(tween::Ease::Linear).SetAutoKill(false).SetLink(target->sceneObject()).Pause();
     return sequence;
 }
 

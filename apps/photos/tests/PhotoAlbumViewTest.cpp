@@ -1,6 +1,7 @@
 // The album strip and its cells, built from their templates, over albums without items.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,26 @@ TEST_F(PhotoAlbumViewTest, ACellOpensItsAlbumOnlyWhenHoveredAndTheTouchStayedPut
     cell->OnHover();
     cell->OnClick();
     EXPECT_EQ(m_Opened.size(), 2u) << "a new hover forgets the move";
+}
+
+// The cell's hover grows it linearly: the same step of scale every frame, from start to end.
+TEST_F(PhotoAlbumViewTest, ACellsHoverGrowsItByEqualSteps) {
+    Show(Albums(1));
+    Ref<PhotoAlbumListCellView> cell = m_View->PageCells(0)[0];
+    const float rest = cell->transform()->localScale().x;
+    cell->OnHover();
+    std::vector<float> scales{rest};
+    for (int frame = 0; frame < 30; ++frame) {
+        m_Host.Step(0.02f);
+        scales.push_back(cell->transform()->localScale().x);
+    }
+    std::vector<float> steps;
+    for (std::size_t i = 1; i < scales.size(); ++i)
+        if (std::abs(scales[i] - scales[i - 1]) > 1e-6f) steps.push_back(scales[i] - scales[i - 1]);
+    ASSERT_GE(steps.size(), 10u);
+    // The first and last frames may hold part of a step; the ones between are whole.
+    EXPECT_NEAR(steps[1], steps[steps.size() - 2], 1e-4f * rest);
+    EXPECT_NEAR(scales.back(), rest * PhotoAlbumListCellView::HOVER_SCALE, 1e-3f * rest);
 }
 
 TEST_F(PhotoAlbumViewTest, CoversKeepTheirProportionsInTheBox) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,29 @@ TEST_F(HoverFeedbackTest, TheLiftComesForwardOnHoverAndFallsBackOnlyOnAReleaseAw
     Run(0.25f);
     expectPicture(5.0f, 1.0f, "leaving unpressed plays the lift back");
     SoundEffect::Register(nullptr);
+}
+
+// The lift is linear throughout: its depth changes by the same step every frame.
+TEST_F(HoverFeedbackTest, TheLiftMovesByEqualStepsFromStartToEnd) {
+    const Ref<engine::SceneObject> object = Prepared("Tile");
+    const Ref<ARInteractiveItem> item = object->AddComponent<ARInteractiveItem>();
+    const Ref<engine::SceneObject> picture = engine::SceneObject::Create("Picture", object->transform());
+    const Ref<InteractiveAnim_MoveForward> lift = object->AddComponent<InteractiveAnim_MoveForward>();
+    lift->m_Target = picture;
+    object->SetActive(true);
+    item->OnHover.Invoke();
+    std::vector<float> depths{picture->transform()->localPosition().z};
+    for (int frame = 0; frame < 15; ++frame) {
+        m_Host.Step(0.02f);
+        depths.push_back(picture->transform()->localPosition().z);
+    }
+    std::vector<float> steps;
+    for (std::size_t i = 1; i < depths.size(); ++i)
+        if (std::abs(depths[i] - depths[i - 1]) > 1e-5f) steps.push_back(depths[i] - depths[i - 1]);
+    ASSERT_GE(steps.size(), 6u);
+    // The first and last frames may hold part of a step; the ones between are whole.
+    EXPECT_NEAR(steps[1], steps[steps.size() - 2], 1e-3f);
+    EXPECT_NEAR(depths.back(), -20.0f, 1e-3f);
 }
 
 TEST_F(HoverFeedbackTest, TheColourFadeFollowsTheOwnItemAndAnyExtraItem) {

@@ -252,8 +252,9 @@ void IconMove::OnHover() {
     if (!m_HoverInTween.IsActive() && m_Interactive) {
         const engine::Ref<engine::Transform> item = m_Interactive->transform();
         tween::Sequence grow = tween::Sequence::Create();
-        grow.Append(tween::Scale(item, item->localScale() * 1.15f, 0.4f));
-        grow.Join(tween::LocalMoveZ(item, m_CachedLocalPosition.z - 20.0f, 0.4f));
+        // Linear each: the sequence's ease does not reach the tweens inside it.
+        grow.Append(tween::Scale(item, item->localScale() * 1.15f, 0.4f).SetEase(tween::Ease::Linear));
+        grow.Join(tween::LocalMoveZ(item, m_CachedLocalPosition.z - 20.0f, 0.4f).SetEase(tween::Ease::Linear));
         grow.SetEase(tween::Ease::Linear).SetAutoKill(false).Pause();
         grow.SetLink(m_Interactive->sceneObject());
         m_HoverInTween = grow;

@@ -217,7 +217,10 @@ void AgoraEngine::TokenCallback(bool result, std::string token) {
 
 void AgoraEngine::CheckAccessToken(const std::string& token) {
     m_InitStep = ShareInitStep::GetAccessToken;
-    if (!AccessToken.empty()) return;
+    // Taken over once per engine, not once per run: a later engine of the run (a share left and
+    // started again) must run its own chain, with the token of now.
+    if (m_AccessTokenTaken) return;
+    m_AccessTokenTaken = true;
     AccessToken = token;
     MyEmail = SharedSettings::Auth0Email();
     m_ChainUserId = SharedSettings::Auth0UserId();
@@ -305,6 +308,7 @@ void AgoraEngine::OnAccountUserChanged(std::string userId) {
     LeaveChannel(nullptr);
     if (ShareIMSDK::Instance().Initialised()) ShareIMSDK::Logout();
     AccessToken.clear();
+    m_AccessTokenTaken = false;
     LoginUserId.clear();
     MyEmail.clear();
     m_SelfUserData = nullptr;

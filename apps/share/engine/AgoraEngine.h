@@ -76,7 +76,7 @@ public:
     // Seconds after the last reservation at which all lapse.
     static constexpr float kReservationSeconds = 30.0f;
 
-    // The process's share identity.
+    // The share identity; the access token is taken over again by each engine of the run.
     static std::string AccessToken;
     static std::string LoginUserId;
     static std::string MyEmail;
@@ -261,6 +261,8 @@ private:
     std::map<std::uint32_t, bool> m_AgoraMutedRemoteAudioDic;
     AccountUserDataPtr m_SelfUserData;
     ShareInitStep m_InitStep = ShareInitStep::None;
+    // This engine took the account's access token over (into the shared AccessToken).
+    bool m_AccessTokenTaken = false;
     ResultCallback onCreateChannelEvent;
     ResultCallback onLeaveChannelEvent;
     IVideoShareProvider* mVideoShareProvider = nullptr;

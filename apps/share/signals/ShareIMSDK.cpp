@@ -122,6 +122,9 @@ void ShareIMSDK::UnInit() {
     ShareIMSDK& self = Instance();
     self.m_Client.UnInit();
     if (self.m_Poller) Scheduler::UnListenUpdate(self.m_Poller);
+    self.m_Poller.reset();
+    // A later engine of the run (a share started again) initialises the client anew.
+    self.m_bAddListeners = false;
     ZVDebugger::Info("[share] IM UnInit success");
 }
 

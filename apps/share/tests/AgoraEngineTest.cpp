@@ -172,6 +172,23 @@ TEST_F(AgoraEngineTest, TheChainWaitsForALoginAndRestartsWhenTheAccountChanges) 
     EXPECT_EQ(AgoraEngine::LoginUserId, "zv-10001");
 }
 
+// A share left with its engine and started again with a new one in the same run: the new engine
+// runs its own chain and can share.
+TEST_F(AgoraEngineTest, ASecondEngineOfTheRunCanShareAgain) {
+    for (int engineOfRun = 1; engineOfRun <= 2; ++engineOfRun) {
+        SCOPED_TRACE(engineOfRun);
+        Place(engineOfRun == 1);
+        ASSERT_TRUE(ChainReady()) << "stopped at step " << static_cast<int>(m_Share->InitStep());
+        EXPECT_EQ(AgoraEngine::AccessToken, Phone().Account().Token());
+        EXPECT_NE(m_Share->RtcEngine(), nullptr);
+        ASSERT_EQ(Create(), true);
+        EXPECT_TRUE(m_Share->InRoom());
+        engine::Object::DestroyImmediate(m_Share->sceneObject());
+        m_Share = nullptr;
+        Host().RunFrames(2);
+    }
+}
+
 TEST_F(AgoraEngineTest, WithTokenAndProfileAtHandOneTryInitPassesSeveralSteps) {
     AccountManager& accounts = AccountManager::Instance();
     accounts.Init();

@@ -105,7 +105,10 @@ void BicycleDataProxy::HandleHttpBicycleData(const std::optional<std::string>& d
         return;
     }
     const std::string language = Localization::CurrentLanguageType();
-    const nlohmann::json reply = intake::TryParseJson(*data);
+    // Order-keeping: the routes are listed in the order of the reply's keys under "data".
+    const nlohmann::ordered_json reply = intake::JsonDepthWithin(*data)
+                                             ? nlohmann::ordered_json::parse(*data, nullptr, false)
+                                             : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
     const auto code = reply.is_object() ? reply.find("code") : reply.end();
     // Only a valid 200 reply counts as the catalogue; anything else may be asked again.
     if (!reply.is_object() || code == reply.end() || !code->is_number_integer()) {
@@ -126,9 +129,9 @@ void BicycleDataProxy::HandleHttpBicycleData(const std::optional<std::string>& d
                 ZVLogger::Error("[bicycle] the routes of " + key + " are not a list");
                 continue;
             }
-            for (const nlohmann::json& entry : list) {
+            for (const nlohmann::ordered_json& entry : list) {
                 try {
-                    auto route = std::make_shared<BicycleItemData>(BicycleItemData::FromJson(entry));
+                    auto route = std::make_shared<BicycleItemData>(BicycleItemData::FromJson(nlohmann::json(entry)));
                     route->UpdateLanguageData(language, kDefaultLanguage);
                     routes.push_back(std::move(route));
                 } catch (const std::exception& error) {

@@ -1,7 +1,5 @@
 #include "apps/share/ScreenShareWebMediator.h"
 
-#include <nlohmann/json.hpp>
-
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/engine/AgoraLocalization.h"
@@ -249,7 +247,7 @@ void ScreenShareWebMediator::SendWebViewUrl(const std::string& userId) {
     IMMessageData message;
     message.msgShareType = ShareMessageType::ConvertShareMessageType(ShareType::Web);
     message.msgId = IMCustomMessageType::WebShareMsgChannel;
-    message.msgBody = nlohmann::json{{"type", WebIMCommand::k_Type_Url}, {"data", url}}.dump();
+    message.msgBody = WebIMCommand::UrlBody(url);
     ShareIMSDK::MsgSendNewMsg(userId, message.ToJson(), nullptr);
 }
 

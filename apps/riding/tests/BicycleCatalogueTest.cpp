@@ -161,9 +161,10 @@ TEST_F(BicycleCatalogueTest, AnUnusableReplyIsOfferedAgainAndOnlyAGood200ReplyLo
     ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Error, "[bicycle] http 数据异常 code =500") == 1; }));
     EXPECT_FALSE(m_Proxy->IsLoadedNetData()) << "a refused reply leaves the catalogue to be asked again";
     ASSERT_TRUE(RunUntil([&] { return m_Manager->refreshDialogCommonId() != -1; }));
-    const std::string catalogue = "{\"code\":200,\"data\":{\"first\":[" + Route("as1", "Asia") + "," +
+    // The keys of "data" out of alphabetical order: their routes are taken in the reply's order.
+    const std::string catalogue = "{\"code\":200,\"data\":{\"zz\":[" + Route("as1", "Asia") + "," +
                                   Route("eu1", "Europe", R"(,"configTags":["lake","../../etc","alps_2"])") + "," +
-                                  Route("at1", "Atlantis") + "],\"second\":[" +
+                                  Route("at1", "Atlantis") + "],\"aa\":[" +
                                   Route("eu2", "Europe", R"(,"resolutions":[{"name":"480p","transcodeUrl":"file:///sdcard/x.mp4"}])") +
                                   "," + Route("as2", "Asia") + "]}}";
     Answer(200, catalogue);

@@ -13,6 +13,10 @@
 
 namespace dirudu {
 
+std::string WebIMCommand::UrlBody(const std::string& url) {
+    return nlohmann::ordered_json{{"type", k_Type_Url}, {"data", url}}.dump();
+}
+
 void WebIMCommand::Execute(const mvc::Notification& notification) {
     const std::string* body = notification.BodyAs<std::string>();
     if (!body) return;

@@ -12,6 +12,9 @@ class WebIMCommand : public mvc::SimpleCommand {
 public:
     static constexpr const char* k_Type_Url = "k_Type_Url";
 
+    // The body of an address signal: {"type":"k_Type_Url","data":url}, "type" first, as the peers read it.
+    static std::string UrlBody(const std::string& url);
+
     void Execute(const mvc::Notification& notification) override;
 
 private:

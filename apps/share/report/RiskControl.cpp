@@ -7,6 +7,7 @@
 
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/home/WebIMCommand.h"
 #include "apps/share/report/ReportCommitCommand.h"
 #include "apps/share/report/ReportPanelMeditor.h"
 #include "apps/share/report/ReportPanelProxy.h"
@@ -61,7 +62,7 @@ void BroadcastWebUrl() {
     IMMessageData message;
     message.msgShareType = ShareMessageType::k_WebShare;
     message.msgId = IMCustomMessageType::WebShareMsgChannel;
-    message.msgBody = nlohmann::ordered_json{{"type", "k_Type_Url"}, {"data", url}}.dump();
+    message.msgBody = WebIMCommand::UrlBody(url);
     const std::string text = message.ToJson();
     for (const auto& [uid, user] : share->AgoraUserDataDic())
         if (user) ShareIMSDK::MsgSendNewMsg(user->UserId(), text, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "foundation/text/TypeName.h"
@@ -16,7 +17,10 @@ public:
     // with it, the result becomes its typed error (message: the prefix and the result's text),
     // which is handed to the session on the main thread and, when its level is High, also thrown
     // to the caller. TrackingNotRunning, 13 and values above 14 do nothing at all.
+    // Only a binding object names its module by its class: a module name given as text (a string
+    // literal would otherwise pick this overload with Module = char) goes to the overload below.
     template <class Module>
+        requires std::is_class_v<Module>
     static void Check(NativeResult result, const Module* module, std::string_view funcName, bool needthrowerror) {
         if (result == NativeResult::Success) return;
         Check(result, GetTypeShortName(module != nullptr ? typeid(*module) : typeid(Module)), funcName, needthrowerror);

@@ -131,7 +131,11 @@ TEST_F(NativeErrorListenerTest, ACheckThatDoesNotThrowOnlyLogsTheResultsName) {
     NativeErrorListener::Check(NativeResult::InvalidArgument, &m_Module, "InitTrackingMode", false);
     NativeErrorListener::Check(NativeResult::GlassesDisconnect, &m_Module, "Start", false);
     NativeErrorListener::Check(static_cast<NativeResult>(13), &m_Module, "Pause", false);
+    // A module named as text keeps its name: the text is not taken for an object of class char.
+    NativeErrorListener::Check(NativeResult::Failure, "NativeEncoder", "Start", false);
     Host.RunFrames(1);
+    EXPECT_EQ(Logs.Count(LogType::Error, "[Error][NativeEncoder] Start: Failure"), 1);
+    EXPECT_EQ(Logs.CountContaining(LogType::Error, "[char]"), 0);
     EXPECT_EQ(Logs.Count(LogType::Error, "[Error][NativeTracking] InitTrackingMode: InvalidArgument"), 1);
     EXPECT_EQ(Logs.Count(LogType::Error, "[Error][NativeTracking] Start: GlassesDisconnect"), 1);
     EXPECT_EQ(Logs.Count(LogType::Error, "[Error][NativeTracking] Pause: 13"), 1);

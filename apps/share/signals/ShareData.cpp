@@ -16,7 +16,8 @@ std::string StringOrEmpty(const nlohmann::json& entry, const char* key) {
 
 std::int16_t ShareMessageType::ConvertShareMessageType(ShareType shareType) {
     if (shareType == ShareType::Cycling) return k_CyclingShare;
-    if (shareType == ShareType::Length) ZVDebugger::Warning("[share] ConvertShareMessageType {0}", static_cast<int>(shareType));
+    // The kind is logged by its name; only the count marker gets here.
+    if (shareType == ShareType::Length) ZVDebugger::Warning("[share] ConvertShareMessageType {0}", std::string("Length"));
     return k_WebShare;
 }
 

@@ -262,6 +262,10 @@ TEST_F(LiveWindowViewManagerTest, TheFirstTabFollowsTheOnlineVideoRegion) {
         view->OnClickTVProgramBtn();
         EXPECT_EQ(view->BarTitle(), "Live TV");
         EXPECT_TRUE(view->m_NoNetObj->activeSelf()) << "waits for the category names";
+        // The start-up requests asked again, the country among them: its answer is in before the
+        // next case sets its own region.
+        for (int frame = 0; frame < 3000 && m_Proxy->PendingRequestCount() > 0; ++frame) Step(1);
+        ASSERT_EQ(m_Proxy->PendingRequestCount(), 0);
         LiveWindowViewManager::DeleteAllView();
         LiveWindowViewManager::DestroyParentOffSetObj();
         Step(1);

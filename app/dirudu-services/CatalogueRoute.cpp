@@ -11,6 +11,7 @@
 
 #include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -72,13 +73,13 @@ bool CatalogueRoute::Add(ServicesServer& server, const std::string& fixtureFolde
                          const std::string& apps, std::string& error) {
     const fs::path folder(fixtureFolder);
     const fs::path appsFile = folder / apps;
-    if (nlohmann::json::parse(ReadText(appsFile), nullptr, false).is_discarded()) {
+    if (intake::TryParseJson(ReadText(appsFile)).is_discarded()) {
         error = "the catalogue fixture is not JSON: " + appsFile.string();
         return false;
     }
     ServicesServer* self = &server;
     server.AddRoute("GET", listPath, [self, appsFile](const ServiceRequest& request, ServiceResponse& response) {
-        const nlohmann::json fixture = nlohmann::json::parse(ReadText(appsFile), nullptr, false);
+        const nlohmann::json fixture = intake::TryParseJson(ReadText(appsFile));
         const std::string answer = fixture.is_object() ? fixture.value("answer", std::string("ok")) : std::string("error");
         if (answer == "error") {
             response.Status = 500;

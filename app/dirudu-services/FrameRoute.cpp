@@ -56,7 +56,7 @@ std::string FrameRoute::DetailAnswer(const nlohmann::json& details, const std::s
     }
     for (const std::string& id : widgetIds) {
         for (const nlohmann::json& detail : details) {
-            if (detail.is_object() && detail.value("id", std::string()) == id) {
+            if (intake::ValueOr(detail, "id", std::string()) == id) {
                 answer["data"].push_back(detail);
                 break;
             }
@@ -80,7 +80,8 @@ bool FrameRoute::Add(ServicesServer& server, const std::string& fixtureFolder, s
         error = "the home-frame fixtures are not a layout and a detail answer";
         return false;
     }
-    const std::string layoutsId = layout["data"].value("id", std::string());
+    // A wrongly typed id reads as none: the services still start, and no layout is asked for by it.
+    const std::string layoutsId = intake::ValueOr(layout["data"], "id", std::string());
     auto details = std::make_shared<const nlohmann::json>(detail["data"]);
     ServicesServer* self = &server;
 

@@ -1,6 +1,7 @@
 #include "app/dirudu-services/ImServer.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -45,6 +46,7 @@ struct ImServer::Impl {
         std::array<unsigned char, vendor::kFrameHeaderBytes> Header{};
         std::string Body;
         std::deque<std::string> Outgoing;
+        std::size_t OutgoingBytes = 0;
         std::string UserId;  // empty until logged in
         bool Closed = false;
     };
@@ -85,6 +87,7 @@ struct ImServer::Impl {
     std::map<std::string, Sent> SentById;
     std::deque<std::string> SentOrder;
     std::uint64_t NextMessageId = 1;
+    std::atomic<std::size_t> QueuedTotal{0};  // over every connection's Outgoing
 
     std::mutex Mutex;
     std::map<std::string, std::string> Users;  // user id -> nick name, under Mutex
@@ -108,8 +111,13 @@ void ImServer::Impl::Connection::ReadHeader() {
 
 void ImServer::Impl::Connection::Write(const nlohmann::json& frame) {
     if (Closed) return;
+    std::string encoded = vendor::EncodeFrame(frame.dump());
     const bool idle = Outgoing.empty();
-    Outgoing.push_back(vendor::EncodeFrame(frame.dump()));
+    // A peer that does not read would make the queue grow for ever: it is dropped instead.
+    if (!idle && OutgoingBytes + encoded.size() > Server.Limits.MaxQueuedBytes) return Close();
+    OutgoingBytes += encoded.size();
+    Server.QueuedTotal += encoded.size();
+    Outgoing.push_back(std::move(encoded));
     if (idle) WriteNext();
 }
 
@@ -117,7 +125,10 @@ void ImServer::Impl::Connection::WriteNext() {
     if (Closed || Outgoing.empty()) return;
     auto self = shared_from_this();
     asio::async_write(Socket, asio::buffer(Outgoing.front()), [self](const asio::error_code& error, std::size_t) {
+        if (self->Closed) return;
         if (error) return self->Close();
+        self->OutgoingBytes -= self->Outgoing.front().size();
+        self->Server.QueuedTotal -= self->Outgoing.front().size();
         self->Outgoing.pop_front();
         self->WriteNext();
     });
@@ -126,6 +137,9 @@ void ImServer::Impl::Connection::WriteNext() {
 void ImServer::Impl::Connection::Close() {
     if (Closed) return;
     Closed = true;
+    // The frame being written stays until its write ends; none is counted any more.
+    Server.QueuedTotal -= OutgoingBytes;
+    OutgoingBytes = 0;
     Server.Forget(*this);
     asio::error_code ignored;
     Socket.close(ignored);
@@ -259,9 +273,11 @@ void ImServer::Impl::Send(Connection& connection, const nlohmann::json& request)
     }
 
     const auto online = Online.find(to);
-    if (auto receiver = online != Online.end() ? online->second.lock() : nullptr) {
+    auto receiver = online != Online.end() ? online->second.lock() : nullptr;
+    if (receiver)
         receiver->Write({{"op", "messages"}, {"messages", nlohmann::json::array({vendor::ToJson(received)})}, {"serverTime", now}});
-    } else {
+    // A receiver dropped for not reading gets the message at its next login.
+    if (!receiver || receiver->Closed) {
         auto& kept = KeptFor[to];
         kept.push_back({std::move(received)});
         while (kept.size() > Limits.MaxKeptPerUser) kept.pop_front();
@@ -329,5 +345,7 @@ void ImServer::Stop() {
 }
 
 int ImServer::GetPort() const { return m_Impl->Port; }
+
+std::size_t ImServer::QueuedBytes() const { return m_Impl->QueuedTotal.load(); }
 
 }  // namespace dirudu

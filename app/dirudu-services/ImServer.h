@@ -16,7 +16,9 @@ namespace dirudu {
 // and message id, so a receiver may trust them. A message to a user who is not logged in is kept
 // (at most MaxKeptPerUser per user, the oldest dropped, none older than MaxKeptSeconds) and handed
 // over at that user's next login, oldest first. A frame that is not JSON or nests too deeply is
-// answered with an error and the connection stays open; a frame over MaxFrameBytes closes it.
+// answered with an error and the connection stays open; a frame over MaxFrameBytes closes it. A
+// connection whose unsent frames would pass MaxQueuedBytes (its peer does not read) is closed, and
+// what is sent to its user from then on is kept as for any user not logged in.
 // One network thread serves every connection; the control calls may come from any thread.
 class ImServer {
 public:
@@ -24,6 +26,8 @@ public:
         std::size_t MaxFrameBytes = 64 * 1024;
         std::size_t MaxKeptPerUser = 1000;
         std::int64_t MaxKeptSeconds = 7 * 24 * 3600;
+        // A single frame larger than this still goes to a connection with nothing else waiting.
+        std::size_t MaxQueuedBytes = 4 * 1024 * 1024;
     };
     using Clock = std::function<std::int64_t()>;  // seconds
 
@@ -45,6 +49,8 @@ public:
     bool Start(int port = 0, const std::string& host = "127.0.0.1");
     void Stop();
     int GetPort() const;
+    // The bytes of every connection's frames not yet sent, for measuring the bound.
+    std::size_t QueuedBytes() const;
 
 private:
     struct Impl;

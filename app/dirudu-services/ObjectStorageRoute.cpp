@@ -203,7 +203,7 @@ void ObjectStorageRoute::IssueCredential(const ServiceRequest& request, ServiceR
                                             {"expiration", credential.ExpireAt}});
 }
 
-std::string ObjectStorageRoute::Refusal(const ServiceRequest& request) const {
+std::string ObjectStorageRoute::Refusal(const ServiceRequest& request, std::string* signer) const {
     const std::map<std::string, std::string> headers = HeadersOf(request);
     const std::string authorization = HeaderOf(headers, "authorization");
     const auto credentialOf = [&](const std::string& id, Credential& found) -> std::string {
@@ -212,6 +212,7 @@ std::string ObjectStorageRoute::Refusal(const ServiceRequest& request) const {
         if (it == m_Credentials.end()) return "unknown access key";
         if (it->second.ExpireAt <= m_Clock()) return "the credential has expired";
         found = it->second;
+        if (signer) *signer = found.UserId;
         return {};
     };
     for (const char* acl : {"x-oss-acl", "x-amz-acl"})
@@ -277,6 +278,45 @@ std::string ObjectStorageRoute::FileOf(const std::string& name) const {
     return (fs::path(m_Folder) / "storage" / kBucket / fs::path(kUploadPath).relative_path() / name).string();
 }
 
+std::string ObjectStorageRoute::OwnerFileOf(const std::string& name) const {
+    return (fs::path(m_Folder) / "owners" / kBucket / fs::path(kUploadPath).relative_path() / name).string();
+}
+
+std::optional<std::string> ObjectStorageRoute::OwnerLocked(const std::string& name) const {
+    if (m_Folder.empty()) {
+        const auto found = m_Memory.find(name);
+        if (found == m_Memory.end() || found->second.Owner.empty()) return std::nullopt;
+        return found->second.Owner;
+    }
+    intake::FileText read = intake::ReadRegularFile(OwnerFileOf(name));
+    if (!read || read.text.empty()) return std::nullopt;
+    return std::move(read.text);
+}
+
+std::optional<std::string> ObjectStorageRoute::Owner(const std::string& name) const {
+    std::lock_guard lock(m_Mutex);
+    return OwnerLocked(name);
+}
+
+namespace {
+
+// Writes a file readable by the services' own user only, whole or not at all.
+bool WritePrivately(const fs::path& file, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    const fs::path part = file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    ::chmod(part.c_str(), S_IRUSR | S_IWUSR);
+    fs::rename(part, file, ec);
+    return !ec;
+}
+
+}  // namespace
+
 void ObjectStorageRoute::Put(const ServiceRequest& request, ServiceResponse& response) {
     const std::optional<std::string> name = NameOf(request.Path);
     if (!name) {
@@ -284,36 +324,26 @@ void ObjectStorageRoute::Put(const ServiceRequest& request, ServiceResponse& res
         response.Body = R"({"error":"not an object name"})";
         return;
     }
-    if (const std::string why = Refusal(request); !why.empty()) {
+    std::string signer;
+    if (const std::string why = Refusal(request, &signer); !why.empty()) {
         response.Status = 403;
         response.Body = nlohmann::json{{"error", why}}.dump();
         return;
     }
     std::lock_guard lock(m_Mutex);
+    // A name taken by another account stays that account's.
+    const bool exists = m_Folder.empty() ? m_Memory.count(*name) > 0 : fs::exists(FileOf(*name));
+    if (exists && OwnerLocked(*name) != signer) {
+        response.Status = 403;
+        response.Body = R"({"error":"the object is another account's"})";
+        return;
+    }
     if (m_Folder.empty()) {
-        m_Memory[*name] = request.Body;
-    } else {
-        const fs::path file = FileOf(*name);
-        std::error_code ec;
-        fs::create_directories(file.parent_path(), ec);
-        const fs::path part = file.string() + ".part";
-        {
-            std::ofstream out(part, std::ios::binary | std::ios::trunc);
-            out.write(request.Body.data(), static_cast<std::streamsize>(request.Body.size()));
-            if (!out) {
-                response.Status = 500;
-                response.Body = R"({"error":"the object could not be stored"})";
-                return;
-            }
-        }
-        // Readable by the services' own user only.
-        ::chmod(part.c_str(), S_IRUSR | S_IWUSR);
-        fs::rename(part, file, ec);
-        if (ec) {
-            response.Status = 500;
-            response.Body = R"({"error":"the object could not be stored"})";
-            return;
-        }
+        m_Memory[*name] = Stored{signer, request.Body};
+    } else if (!WritePrivately(OwnerFileOf(*name), signer) || !WritePrivately(FileOf(*name), request.Body)) {
+        response.Status = 500;
+        response.Body = R"({"error":"the object could not be stored"})";
+        return;
     }
     response.Body = "";
     response.Headers.emplace("ETag", "\"" + Sha256Hex(request.Body).substr(0, 32) + "\"");
@@ -321,7 +351,8 @@ void ObjectStorageRoute::Put(const ServiceRequest& request, ServiceResponse& res
 
 void ObjectStorageRoute::Get(const ServiceRequest& request, ServiceResponse& response) const {
     const std::optional<std::string> name = NameOf(request.Path);
-    if (const std::string why = name ? Refusal(request) : std::string("not an object name"); !why.empty()) {
+    std::string signer;
+    if (const std::string why = name ? Refusal(request, &signer) : std::string("not an object name"); !why.empty()) {
         response.Status = 403;
         response.Body = nlohmann::json{{"error", why}}.dump();
         return;
@@ -330,6 +361,12 @@ void ObjectStorageRoute::Get(const ServiceRequest& request, ServiceResponse& res
     if (!bytes) {
         response.Status = 404;
         response.Body = R"({"error":"no such object"})";
+        return;
+    }
+    // Private: the owner's alone, whatever other account signs.
+    if (Owner(*name) != signer) {
+        response.Status = 403;
+        response.Body = R"({"error":"the object is another account's"})";
         return;
     }
     response.Body = *bytes;
@@ -341,7 +378,7 @@ std::optional<std::string> ObjectStorageRoute::Object(const std::string& name) c
     if (m_Folder.empty()) {
         const auto found = m_Memory.find(name);
         if (found == m_Memory.end()) return std::nullopt;
-        return found->second;
+        return found->second.Bytes;
     }
     intake::FileText read = intake::ReadRegularFile(FileOf(name));
     if (!read) return std::nullopt;

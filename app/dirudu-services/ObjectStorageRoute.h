@@ -24,9 +24,12 @@ struct ServiceResponse;
 // issued credential in either of the two stores' header forms: "OSS id:Base64(HMAC-SHA1)" over the
 // header-signature string, or AWS Signature Version 4 ("AWS4-HMAC-SHA256", unsigned payload). An
 // unknown key, an expired or missing security token, a bad signature, an unsigned "x-amz-" header
-// or an ACL other than "private" answer 403. Objects are private: only a signed request reads one.
+// or an ACL other than "private" answer 403. Objects are private: only a request signed with a
+// credential of the account that put one reads or replaces it (any other answers 403; an object
+// whose owner is not known is nobody's to read).
 // A body may reach kMaxObjectBytes (the services' other routes keep their own limit). With a store
-// folder objects are files under it (storage/<bucket>/<upload path>/<name>), else in memory.
+// folder objects are files under it (storage/<bucket>/<upload path>/<name>), their owners' account
+// ids in owners/<bucket>/<upload path>/<name>, else in memory.
 class ObjectStorageRoute {
 public:
     static constexpr const char* kCredentialPath = "/api/cloud-resource/v1/rest/obtain/tem/credential";
@@ -54,6 +57,8 @@ public:
 
     // A stored object's bytes, or nothing.
     std::optional<std::string> Object(const std::string& name) const;
+    // The account that put a stored object, or nothing when that is not known.
+    std::optional<std::string> Owner(const std::string& name) const;
     std::size_t ObjectCount() const;
 
     void IssueCredential(const ServiceRequest& request, ServiceResponse& response);
@@ -61,15 +66,23 @@ public:
     void Get(const ServiceRequest& request, ServiceResponse& response) const;
 
 private:
-    // Why the request's signature does not hold, or "" when it does.
-    std::string Refusal(const ServiceRequest& request) const;
+    // Why the request's signature does not hold, or "" when it does; then `signer` is the account the
+    // credential was issued to.
+    std::string Refusal(const ServiceRequest& request, std::string* signer = nullptr) const;
     std::string FileOf(const std::string& name) const;
+    std::string OwnerFileOf(const std::string& name) const;
+    std::optional<std::string> OwnerLocked(const std::string& name) const;
+
+    struct Stored {
+        std::string Owner;
+        std::string Bytes;
+    };
 
     std::string m_Folder;
     Clock m_Clock;
     mutable std::mutex m_Mutex;
     std::map<std::string, Credential> m_Credentials;  // by access key id
-    std::map<std::string, std::string> m_Memory;      // without a folder
+    std::map<std::string, Stored> m_Memory;           // without a folder
 };
 
 }  // namespace dirudu

@@ -36,6 +36,7 @@ std::int64_t Now() {
 
 struct RoomServer::Impl {
     struct Player {
+        std::chrono::steady_clock::time_point Connected;
         bool Authenticated = false;
         std::string UserId;
         std::string Room;
@@ -47,12 +48,14 @@ struct RoomServer::Impl {
         std::vector<ENetPeer*> Players;  // in the order they entered
     };
 
-    Impl(const ServiceSigner& signer, std::int64_t imAppId, std::string roomAppId)
-        : Signer(signer), ImAppId(imAppId), RoomAppId(std::move(roomAppId)) {}
+    Impl(const ServiceSigner& signer, std::int64_t imAppId, std::string roomAppId, RoomServer::Clock clock)
+        : Signer(signer), ImAppId(imAppId), RoomAppId(std::move(roomAppId)),
+          ClockNow(clock ? std::move(clock) : RoomServer::Clock([] { return std::chrono::steady_clock::now(); })) {}
 
     const ServiceSigner Signer;
     const std::int64_t ImAppId;
     const std::string RoomAppId;
+    const RoomServer::Clock ClockNow;
     ENetHost* Host = nullptr;
     int Port = 0;
     std::atomic<bool> Running{false};
@@ -63,10 +66,14 @@ struct RoomServer::Impl {
     void Loop() {
         ENetEvent event;
         while (Running.load()) {
+            DropSilentPeers();
             if (enet_host_service(Host, &event, 10) <= 0) continue;
             do {
                 switch (event.type) {
-                    case ENET_EVENT_TYPE_CONNECT: Players[event.peer] = Player{}; break;
+                    case ENET_EVENT_TYPE_CONNECT:
+                        Players[event.peer] = Player{};
+                        Players[event.peer].Connected = ClockNow();
+                        break;
                     case ENET_EVENT_TYPE_DISCONNECT:
                         LeaveRoom(event.peer);
                         Players.erase(event.peer);
@@ -78,6 +85,19 @@ struct RoomServer::Impl {
                     case ENET_EVENT_TYPE_NONE: break;
                 }
             } while (Running.load() && enet_host_check_events(Host, &event) > 0);
+        }
+    }
+
+    void DropSilentPeers() {
+        const auto now = ClockNow();
+        for (auto it = Players.begin(); it != Players.end();) {
+            if (!it->second.Authenticated && now - it->second.Connected >= kAuthenticationDeadline) {
+                // Told at once and forgotten: ENet reports no disconnection of its own for it.
+                enet_peer_disconnect_now(it->first, 0);
+                it = Players.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 
@@ -201,8 +221,8 @@ struct RoomServer::Impl {
     }
 };
 
-RoomServer::RoomServer(const ServiceSigner& signer, std::int64_t imAppId, std::string roomAppId)
-    : m_Impl(std::make_unique<Impl>(signer, imAppId, std::move(roomAppId))) {}
+RoomServer::RoomServer(const ServiceSigner& signer, std::int64_t imAppId, std::string roomAppId, Clock clock)
+    : m_Impl(std::make_unique<Impl>(signer, imAppId, std::move(roomAppId), std::move(clock))) {}
 
 RoomServer::~RoomServer() { Stop(); }
 

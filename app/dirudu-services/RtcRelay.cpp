@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <atomic>
 #include <deque>
 #include <future>
 #include <map>
@@ -36,14 +37,20 @@ struct RtcRelay::Impl {
     struct Outgoing {
         std::shared_ptr<const std::string> Frame;  // header and payload, shared by the receivers
         bool Video = false;
+        bool Media = false;  // sound or a picture: may be dropped for a slow receiver
     };
 
     struct Connection : std::enable_shared_from_this<Connection> {
         Connection(Impl& relay, asio::ip::tcp::socket socket) : Relay(relay), Socket(std::move(socket)) {}
         void ReadHeader();
-        void Send(std::shared_ptr<const std::string> frame, bool video);
+        void Send(std::shared_ptr<const std::string> frame, bool video, bool media = false);
         void SendControl(const nlohmann::json& control) {
             Send(std::make_shared<const std::string>(vendor::EncodeFrame(Control(control))), false);
+        }
+        void Drop(std::size_t index) {
+            QueuedBytes -= Queue[index].Frame->size();
+            Relay.QueuedTotal -= Queue[index].Frame->size();
+            Queue.erase(Queue.begin() + static_cast<std::ptrdiff_t>(index));
         }
         void WriteNext();
         void Close();
@@ -53,6 +60,7 @@ struct RtcRelay::Impl {
         std::array<unsigned char, vendor::kFrameHeaderBytes> Header{};
         std::string Body;
         std::deque<Outgoing> Queue;
+        std::size_t QueuedBytes = 0;  // of Queue
         bool Writing = false;  // the queue's front is being written
         bool Closed = false;
         // Membership.
@@ -79,7 +87,8 @@ struct RtcRelay::Impl {
     void Join(Connection& connection, const nlohmann::json& control);
     // Takes the connection out of its channel and tells the others why.
     void Leave(Connection& connection, int reason);
-    void ToOthers(const Connection& connection, const std::shared_ptr<const std::string>& frame, bool video);
+    void ToOthers(const Connection& connection, const std::shared_ptr<const std::string>& frame, bool video,
+                  bool media = false);
     template <typename Work>
     auto OnThread(Work work) -> decltype(work());
 
@@ -92,6 +101,7 @@ struct RtcRelay::Impl {
     int Port = 0;
     std::uint32_t NextUid = 1001;
     std::map<Key, Channel> Channels;  // network thread only
+    std::atomic<std::size_t> QueuedTotal{0};  // over every connection's queue
 
     std::mutex ClockMutex;
     Clock TheClock;  // under ClockMutex
@@ -112,8 +122,19 @@ void RtcRelay::Impl::Connection::ReadHeader() {
     });
 }
 
-void RtcRelay::Impl::Connection::Send(std::shared_ptr<const std::string> frame, bool video) {
+void RtcRelay::Impl::Connection::Send(std::shared_ptr<const std::string> frame, bool video, bool media) {
     if (Closed) return;
+    // A receiver that does not read: its oldest waiting media frames go first, and if what is left
+    // still does not leave room, the receiver itself.
+    const std::size_t first = Writing ? 1 : 0;
+    for (std::size_t i = first; i < Queue.size() && QueuedBytes + frame->size() > Relay.Limits.MaxQueuedBytes;) {
+        if (Queue[i].Media) Drop(i);
+        else ++i;
+    }
+    if (!Queue.empty() && QueuedBytes + frame->size() > Relay.Limits.MaxQueuedBytes) {
+        if (media) return;  // the newest frame is dropped rather than a control
+        return Close();
+    }
     if (video) {
         // Waiting pictures beyond the limit make room for the new one, oldest first; the one being
         // written stays.
@@ -121,14 +142,16 @@ void RtcRelay::Impl::Connection::Send(std::shared_ptr<const std::string> frame, 
         for (std::size_t i = Writing ? 1 : 0; i < Queue.size(); ++i) waiting += Queue[i].Video;
         for (std::size_t i = Writing ? 1 : 0; i < Queue.size() && waiting >= Relay.Limits.MaxPendingVideo;) {
             if (Queue[i].Video) {
-                Queue.erase(Queue.begin() + static_cast<std::ptrdiff_t>(i));
+                Drop(i);
                 --waiting;
             } else {
                 ++i;
             }
         }
     }
-    Queue.push_back({std::move(frame), video});
+    QueuedBytes += frame->size();
+    Relay.QueuedTotal += frame->size();
+    Queue.push_back({std::move(frame), video, media});
     if (!Writing) WriteNext();
 }
 
@@ -141,8 +164,9 @@ void RtcRelay::Impl::Connection::WriteNext() {
     auto self = shared_from_this();
     const auto frame = Queue.front().Frame;
     asio::async_write(Socket, asio::buffer(*frame), [self, frame](const asio::error_code& error, std::size_t) {
+        if (self->Closed) return;
         if (error) return self->Close();
-        self->Queue.pop_front();
+        self->Drop(0);
         self->WriteNext();
     });
 }
@@ -150,6 +174,8 @@ void RtcRelay::Impl::Connection::WriteNext() {
 void RtcRelay::Impl::Connection::Close() {
     if (Closed) return;
     Closed = true;
+    Relay.QueuedTotal -= QueuedBytes;
+    QueuedBytes = 0;
     if (Member) Relay.Leave(*this, vendor::kRtcUserDropped);
     asio::error_code ignored;
     Socket.close(ignored);
@@ -167,11 +193,15 @@ void RtcRelay::Impl::Accept() {
     });
 }
 
-void RtcRelay::Impl::ToOthers(const Connection& connection, const std::shared_ptr<const std::string>& frame, bool video) {
+void RtcRelay::Impl::ToOthers(const Connection& connection, const std::shared_ptr<const std::string>& frame, bool video,
+                              bool media) {
     const auto channel = Channels.find(connection.Channel);
     if (channel == Channels.end()) return;
+    // A copy: a receiver dropped for not reading leaves the channel while the frame goes round.
+    std::vector<std::shared_ptr<Connection>> others;
     for (const auto& weak : channel->second.Members)
-        if (auto member = weak.lock(); member && member.get() != &connection) member->Send(frame, video);
+        if (auto member = weak.lock(); member && member.get() != &connection) others.push_back(std::move(member));
+    for (const auto& member : others) member->Send(frame, video, media);
 }
 
 void RtcRelay::Impl::Handle(Connection& connection, std::string& frame) {
@@ -189,7 +219,7 @@ void RtcRelay::Impl::Handle(Connection& connection, std::string& frame) {
     if (!connection.Member || !vendor::ReadRtcMediaHeader(frame, kind, uid)) return;
     if (kind != vendor::kRtcVideo && kind != vendor::kRtcAudio) return;
     vendor::SetRtcMediaUid(frame, connection.Uid);
-    ToOthers(connection, std::make_shared<const std::string>(vendor::EncodeFrame(frame)), kind == vendor::kRtcVideo);
+    ToOthers(connection, std::make_shared<const std::string>(vendor::EncodeFrame(frame)), kind == vendor::kRtcVideo, true);
 }
 
 void RtcRelay::Impl::HandleControl(Connection& connection, const nlohmann::json& control) {
@@ -320,6 +350,8 @@ void RtcRelay::Stop() {
     });
     m_Impl->Thread.join();
 }
+
+std::size_t RtcRelay::QueuedBytes() const { return m_Impl->QueuedTotal.load(); }
 
 int RtcRelay::GetPort() const { return m_Impl->Port; }
 

@@ -18,13 +18,17 @@ namespace dirudu {
 // broken connection "dropped" (1). Media frames go to every other member stamped with the sender's
 // uid: sound always, pictures with at most MaxPendingVideo waiting per receiver (the oldest waiting
 // one is dropped for a newer one), so a slow receiver sees the newest pictures late rather than all
-// of them later. One network thread serves every connection; the control calls may come from any
-// thread and wait for it.
+// of them later. Everything waiting for one receiver is held to MaxQueuedBytes: past it the oldest
+// waiting media frames (sound or pictures) are dropped, and a receiver whose control frames alone
+// would pass it is disconnected ("dropped" to the others). One network thread serves every
+// connection; the control calls may come from any thread and wait for it.
 class RtcRelay {
 public:
     struct Options {
         std::size_t MaxFrameBytes = 16 * 1024 * 1024;
         std::size_t MaxPendingVideo = 3;
+        // A single frame larger than this still goes to a receiver with nothing else waiting.
+        std::size_t MaxQueuedBytes = 32 * 1024 * 1024;
     };
     using Clock = std::function<std::int64_t()>;  // seconds
 
@@ -47,6 +51,8 @@ public:
     bool Start(int port = 0, const std::string& host = "127.0.0.1");
     void Stop();
     int GetPort() const;
+    // The bytes of every connection's frames not yet sent, for measuring the bound.
+    std::size_t QueuedBytes() const;
 
     ChannelInfo QueryChannel(const std::string& appId, const std::string& channel);
     // Every member gets error 123 and is out of the channel; false when there is no such channel.

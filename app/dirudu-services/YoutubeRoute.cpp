@@ -1,6 +1,5 @@
 #include "app/dirudu-services/YoutubeRoute.h"
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -8,6 +7,8 @@
 
 #include "app/dirudu-services/HtmlText.h"
 #include "app/dirudu-services/ServicesServer.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
 
 namespace dirudu {
 
@@ -76,16 +77,15 @@ std::string YoutubeRoute::EmbedPage(const std::string& title) {
 }
 
 bool YoutubeRoute::Add(ServicesServer& server, const std::string& dataFile, const Keys& keys, std::string& error) {
-    std::ifstream in(dataFile);
-    if (!in) {
+    const intake::FileText read = intake::ReadRegularFile(dataFile);
+    if (!read) {
         error = dataFile + ": cannot be read";
         return false;
     }
-    auto data = std::make_shared<nlohmann::json>();
-    try {
-        in >> *data;
-    } catch (const std::exception& e) {
-        error = dataFile + ": " + e.what();
+    std::string why;
+    auto data = std::make_shared<nlohmann::json>(intake::TryParseJson(read.text, &why));
+    if (data->is_discarded()) {
+        error = dataFile + ": " + why;
         return false;
     }
     RouteOptions options;
@@ -122,7 +122,7 @@ bool YoutubeRoute::Add(ServicesServer& server, const std::string& dataFile, cons
                 }
                 answer(request, response);
                 if (response.Status == 200 && !response.Body.empty()) {
-                    nlohmann::json answered = nlohmann::json::parse(response.Body, nullptr, false);
+                    nlohmann::json answered = intake::TryParseJson(response.Body);
                     if (!answered.is_discarded()) {
                         Localise(answered, server.GetBaseUrl());
                         response.Body = answered.dump();

@@ -70,7 +70,7 @@ void DataPersistence::Init() {
         return;
     }
     // Checked for depth before the parse: every later write dumps the document recursively.
-    Json document = intake::JsonDepthWithin(text) ? Json::parse(text, nullptr, false) : Json(Json::value_t::discarded);
+    Json document = intake::TryParseOrderedJson(text);
     if (document.is_discarded() || !document.is_object()) {
         // A cut-short or foreign file: keep it for inspection and start afresh rather than fail.
         ZVLogger::Error("[DataPersistence] Init failed, the stored text is not a JSON object; it was kept aside "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/persistence/IPersistence.h"
+#include "intake/JsonDepth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,7 +115,7 @@ T DataPersistence::Get(const std::string& k, T defaultvalue) {
     const Json* member = Member(k);
     if (member == nullptr) return defaultvalue;
     if constexpr (IsStructorClass<T>()) {
-        return nlohmann::json::parse(StructuredText(*member)).template get<T>();
+        return intake::ParseJson(StructuredText(*member)).template get<T>();
     } else {
         if (!Reads(k, *member, PlainKind<T>())) return defaultvalue;
         return member->template get<T>();

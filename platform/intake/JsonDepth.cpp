@@ -32,15 +32,47 @@ bool JsonDepthWithin(std::string_view text, std::size_t limit) {
     return true;
 }
 
-nlohmann::json ParseJson(std::string_view text) {
-    if (!JsonDepthWithin(text))
-        throw std::invalid_argument("the JSON text nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-    return nlohmann::json::parse(text);
+std::string JsonRefusal(std::string_view text) {
+    if (text.size() > kMaxJsonBytes)
+        return "the JSON text is larger than " + std::to_string(kMaxJsonBytes) + " bytes";
+    if (!JsonDepthWithin(text)) return "the JSON text nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return {};
 }
 
-nlohmann::json TryParseJson(std::string_view text) {
-    if (!JsonDepthWithin(text)) return nlohmann::json(nlohmann::json::value_t::discarded);
-    return nlohmann::json::parse(text, nullptr, false);
+namespace {
+
+template <class Json>
+Json Parse(std::string_view text) {
+    if (const std::string refusal = JsonRefusal(text); !refusal.empty()) throw std::invalid_argument(refusal);
+    return Json::parse(text);
+}
+
+template <class Json>
+Json TryParse(std::string_view text, std::string* error) {
+    std::string refusal = JsonRefusal(text);
+    if (refusal.empty()) {
+        try {
+            return Json::parse(text);
+        } catch (const nlohmann::json::exception& failure) {
+            refusal = failure.what();
+        }
+    }
+    if (error) *error = std::move(refusal);
+    return Json(Json::value_t::discarded);
+}
+
+}  // namespace
+
+nlohmann::json ParseJson(std::string_view text) { return Parse<nlohmann::json>(text); }
+
+nlohmann::ordered_json ParseOrderedJson(std::string_view text) { return Parse<nlohmann::ordered_json>(text); }
+
+nlohmann::json TryParseJson(std::string_view text, std::string* error) {
+    return TryParse<nlohmann::json>(text, error);
+}
+
+nlohmann::ordered_json TryParseOrderedJson(std::string_view text, std::string* error) {
+    return TryParse<nlohmann::ordered_json>(text, error);
 }
 
 }  // namespace intake

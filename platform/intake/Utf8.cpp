@@ -34,4 +34,14 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string_view FirstCharacters(std::string_view text, std::size_t limit) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (characters == limit) return text.substr(0, at);
+        ++characters;
+    }
+    return text;
+}
+
 }  // namespace intake

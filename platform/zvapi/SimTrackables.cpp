@@ -1,11 +1,12 @@
 #include "zvapi/SimTrackables.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "zvapi/NativePose.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
 
 namespace zvsim {
 
@@ -273,8 +274,7 @@ ZVResult SimTrackables::DatabaseLoad(std::uint64_t tracking, std::uint64_t datab
     const std::filesystem::path manifest = folder / "images.json";
     if (std::filesystem::is_regular_file(manifest, error) &&
         std::filesystem::file_size(manifest, error) <= kMaxManifestBytes && !error) {
-        std::ifstream in(manifest, std::ios::binary);
-        const nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+        const nlohmann::json parsed = intake::TryParseJson(intake::ReadRegularFile(manifest).text);
         if (parsed.is_object() && parsed.contains("images") && parsed.at("images").is_array()) {
             count = 0;
             for (const nlohmann::json& image : parsed.at("images")) {

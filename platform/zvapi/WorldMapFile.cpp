@@ -1,4 +1,6 @@
 #include "zvapi/WorldMapFile.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
 
 #include <cmath>
 #include <fstream>
@@ -121,8 +123,7 @@ std::optional<WorldMapFile> WorldMapFile::Read(const std::filesystem::path& path
         Fail(error, "too large");
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json root = intake::TryParseJson(intake::ReadRegularFile(path).text);
     WorldMapFile map;
     if (root.is_discarded()) {
         Fail(error, "not JSON");

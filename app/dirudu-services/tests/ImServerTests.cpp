@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -240,6 +241,65 @@ TEST_F(ImServerSmallStoreTest, KeptMessagesAreBoundedByCountAndAge) {
     std::vector<std::string> texts;
     for (const auto& message : b->Deliveries[0]) texts.push_back(message.Elems.at(0).Text);
     EXPECT_EQ(texts, (std::vector<std::string>{"kept 1", "kept 2", "kept 3"}));
+}
+
+class ImServerSmallQueueTest : public ImServerTest {
+protected:
+    static constexpr std::size_t kBound = 256 * 1024;
+    static ImServer::Options Small() {
+        ImServer::Options options;
+        options.MaxQueuedBytes = kBound;
+        return options;
+    }
+    ImServerSmallQueueTest() : ImServerTest(Small()) {}
+    // A connection that reads nothing once it is open, with little room for what comes.
+    std::unique_ptr<asio::ip::tcp::socket> Deaf(asio::io_context& io) {
+        auto raw = std::make_unique<asio::ip::tcp::socket>(io);
+        raw->open(asio::ip::tcp::v4());
+        raw->set_option(asio::socket_base::receive_buffer_size(4096));
+        raw->connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_Server.GetPort())});
+        return raw;
+    }
+};
+
+TEST_F(ImServerSmallQueueTest, APeerThatNeverReadsIsDroppedBeforeItsQueuePassesTheBound) {
+    // Before logging in: every unreadable frame is answered, none of the answers is read.
+    asio::io_context io;
+    auto raw = Deaf(io);
+    std::string batch;
+    for (int i = 0; i < 10000; ++i) batch += vendor::EncodeFrame("x");
+    std::size_t peak = 0;
+    asio::error_code error;
+    for (int round = 0; round < 300 && !error; ++round) {
+        asio::write(*raw, asio::buffer(batch), error);
+        peak = std::max(peak, m_Server.QueuedBytes());
+    }
+    EXPECT_TRUE(error) << "the server never closed the connection";
+    EXPECT_LE(peak, kBound);
+
+    // Logged in: another user's messages pile up for it.
+    raw = Deaf(io);
+    asio::write(*raw, asio::buffer(vendor::EncodeFrame(
+                          nlohmann::json{{"op", "login"}, {"appId", kAppId}, {"userId", "C"}, {"userSig", Sig("C")}}.dump())));
+    auto a = LoggedIn("A");
+    const std::string text(32 * 1024, 'm');
+    bool high = false, dropped = false;
+    peak = 0;
+    for (int i = 0; i < 2000 && !dropped; ++i) {
+        ASSERT_EQ(a->Send("C", Text(text)).Code, vendor::kImOk);
+        const std::size_t queued = m_Server.QueuedBytes();
+        peak = std::max(peak, queued);
+        high = high || queued >= kBound / 2;
+        dropped = high && queued == 0;
+    }
+    EXPECT_TRUE(dropped) << "the queue was never let go";
+    EXPECT_LE(peak, kBound);
+    // What came after the drop waits for the next login.
+    EXPECT_EQ(a->Send("C", Text("after the drop")).Code, vendor::kImOk);
+    auto c = LoggedIn("C");
+    c->PollUntil([&] { return !c->Deliveries.empty(); });
+    ASSERT_FALSE(c->Deliveries.empty());
+    EXPECT_EQ(c->Deliveries.back().back().Elems.at(0).Text, "after the drop");
 }
 
 TEST_F(ImServerTest, ARevokedKeptMessageIsNeverDeliveredAndOnlyItsSenderMayRevokeIt) {

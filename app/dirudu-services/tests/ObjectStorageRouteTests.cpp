@@ -82,6 +82,7 @@ protected:
             response.Body = std::to_string(request.Body.size());
         });
         m_Server.AddBearerToken("account-token", "zv-10002");
+        m_Server.AddBearerToken("second-token", "zv-10003");
         ASSERT_TRUE(m_Server.Start());
     }
     void TearDown() override {
@@ -89,10 +90,10 @@ protected:
         fs::remove_all(m_Store);
     }
 
-    Credential Issue() {
+    Credential Issue(const std::string& accountToken = "account-token") {
         httplib::Client client(m_Server.GetBaseUrl());
         const auto result = client.Get(std::string(ObjectStorageRoute::kCredentialPath) + "?code=Korvi_Report",
-                                       httplib::Headers{{"Authorization", "account-token"}});
+                                       httplib::Headers{{"Authorization", accountToken}});
         EXPECT_TRUE(result && result->status == 200);
         if (!result) return {};
         const nlohmann::json data = nlohmann::json::parse(result->body).at("data");
@@ -246,6 +247,35 @@ TEST_F(ObjectStorageRouteTest, BothSignatureFormsStoreAPrivateObjectAndEveryFaul
     m_Now += ObjectStorageRoute::kCredentialSeconds;
     EXPECT_EQ(Put(other, OssHeaders(c, other, body, "private", c.secret), body), 403) << "expired";
     EXPECT_EQ(m_Storage->ObjectCount(), 2u);
+}
+
+TEST_F(ObjectStorageRouteTest, AnObjectIsReadAndReplacedByTheAccountThatPutItOnly) {
+    const Credential owner = Issue(), other = Issue("second-token");
+    const std::string key = owner.uploadPath + "/a-report-1.png";
+    const std::string body = "\x89PNG the owner's picture";
+    ASSERT_EQ(Put(key, OssHeaders(owner, key, body, "private", owner.secret), body), 200);
+    EXPECT_EQ(m_Storage->Owner("a-report-1.png"), "zv-10002");
+
+    httplib::Client client(m_Server.GetBaseUrl());
+    const auto read = [&](const Credential& c) {
+        const auto result = client.Get(key, SigV4Headers(c, "GET", key, {}, "20270101T080000Z"));
+        return result ? std::make_pair(result->status, result->body) : std::make_pair(0, std::string());
+    };
+    EXPECT_EQ(read(other).first, 403) << "a valid signature of another account";
+    EXPECT_EQ(read(owner), std::make_pair(200, body));
+    const std::string forged = "another picture";
+    EXPECT_EQ(Put(key, OssHeaders(other, key, forged, "private", other.secret), forged), 403);
+    EXPECT_EQ(m_Storage->Object("a-report-1.png"), body);
+    // The owner replaces its own; the other account's objects are its own.
+    EXPECT_EQ(Put(key, OssHeaders(owner, key, forged, "private", owner.secret), forged), 200);
+    const std::string its = other.uploadPath + "/b-report-1.png";
+    EXPECT_EQ(Put(its, OssHeaders(other, its, body, "private", other.secret), body), 200);
+    EXPECT_EQ(m_Storage->Owner("b-report-1.png"), "zv-10003");
+    EXPECT_EQ(m_Storage->ObjectCount(), 2u);
+
+    // An object whose owner is not known (kept from before owners were) is nobody's.
+    fs::remove(m_Store / "owners" / "zelvo-resource-cn" / "dirudu-test" / "korvi" / "report" / "a-report-1.png");
+    EXPECT_EQ(read(owner).first, 403);
 }
 
 TEST_F(ObjectStorageRouteTest, OnlyTheStoreTakesBodiesOverTheServersLimit) {

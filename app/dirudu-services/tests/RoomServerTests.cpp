@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <enet/enet.h>
+
+#include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "app/dirudu-services/ImServer.h"
 #include "vendor/rooms/RoomClient.h"
+#include "vendor/rooms/RoomWire.h"
 
 namespace dirudu {
 namespace {
@@ -90,7 +96,10 @@ protected:
     }
 
     ServiceSigner m_Signer{"room-test-secret"};
-    RoomServer m_Server{m_Signer, kImAppId, kRoomAppId};
+    // The authentication deadline's clock, moved by the tests alone.
+    std::atomic<std::int64_t> m_NowMs{0};
+    RoomServer m_Server{m_Signer, kImAppId, kRoomAppId,
+                        [this] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(m_NowMs.load())); }};
 };
 
 TEST_F(RoomServerTest, RefusesWrongSignatureOrApplication) {
@@ -160,6 +169,79 @@ TEST_F(RoomServerTest, TwoPlayerRoomRelaysEventsInOrderWithTheSender) {
     ASSERT_TRUE(Pump({&host, &guest}, [&] { return guest.Cause.has_value() && !host.Left.empty(); }));
     EXPECT_EQ(*guest.Cause, vendor::RoomDisconnectCause::DisconnectByClientLogic);
     EXPECT_EQ(host.Left.front(), std::make_pair(2, std::string("observer")));
+}
+
+// A bare ENet peer that connects and asks for a room without authenticating; the refusal shows the
+// server has taken it in.
+struct SilentPeer {
+    SilentPeer() : Host(enet_host_create(nullptr, 1, 2, 0, 0)) {}
+    ~SilentPeer() {
+        if (Host) enet_host_destroy(Host);
+    }
+    bool Connect(int port) {
+        ENetAddress address{};
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        address.port = static_cast<enet_uint16>(port);
+        return Host && enet_host_connect(Host, &address, 2, 0) != nullptr;
+    }
+    void Service() {
+        ENetEvent event;
+        while (enet_host_service(Host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                vendor::RoomWriter request(vendor::RoomOp::CreateRoom);
+                request.Text("room").I32(2);
+                const auto& bytes = request.Bytes();
+                enet_peer_send(event.peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+            }
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) Dropped = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                Refused = true;
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+    ENetHost* Host;
+    bool Refused = false;
+    bool Dropped = false;
+};
+
+TEST_F(RoomServerTest, PeersThatDoNotAuthenticateInTimeAreDroppedAndFreeTheirPlaces) {
+    Player wearer;
+    ASSERT_TRUE(ConnectAs(wearer, "wearer"));
+    // Every other place is taken by a peer that never authenticates.
+    std::vector<std::unique_ptr<SilentPeer>> silent;
+    for (int i = 0; i < 63; ++i) {
+        silent.push_back(std::make_unique<SilentPeer>());
+        ASSERT_TRUE(silent.back()->Connect(m_Server.GetPort()));
+    }
+    const auto serviceSilent = [&] {
+        for (auto& peer : silent) peer->Service();
+    };
+    const auto all = [&](bool SilentPeer::*flag) {
+        return std::all_of(silent.begin(), silent.end(), [&](const auto& peer) { return (*peer).*flag; });
+    };
+    ASSERT_TRUE(Pump({&wearer}, [&] {
+        serviceSilent();
+        return all(&SilentPeer::Refused);
+    }));
+
+    // Just short of the deadline they are kept; at it they are dropped, the authenticated player is not.
+    m_NowMs += std::chrono::duration_cast<std::chrono::milliseconds>(RoomServer::kAuthenticationDeadline).count() - 1;
+    ASSERT_TRUE(wearer.Client.JoinRoom("before", 2));
+    ASSERT_TRUE(Pump({&wearer}, [&] { return wearer.JoinFailed.has_value(); }));
+    serviceSilent();
+    EXPECT_FALSE(std::any_of(silent.begin(), silent.end(), [](const auto& peer) { return peer->Dropped; }));
+    m_NowMs += 1;
+    ASSERT_TRUE(Pump({&wearer}, [&] {
+        serviceSilent();
+        return all(&SilentPeer::Dropped);
+    }));
+    ASSERT_TRUE(wearer.Client.CreateRoom("after", 2));
+    ASSERT_TRUE(Pump({&wearer}, [&] { return wearer.Created; }));
+    EXPECT_FALSE(wearer.Cause.has_value());
+    // Their places take a player again.
+    Player observer;
+    EXPECT_TRUE(ConnectAs(observer, "observer"));
 }
 
 TEST_F(RoomServerTest, JoinOfMissingRoomFailsAndUnreachableServerEndsConnect) {

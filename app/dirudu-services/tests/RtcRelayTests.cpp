@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <asio.hpp>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -81,7 +82,7 @@ struct Peer {
 
 class RtcRelayTest : public ::testing::Test {
 protected:
-    explicit RtcRelayTest() : m_Relay(m_Signer) {}
+    explicit RtcRelayTest(RtcRelay::Options options = {}) : m_Relay(m_Signer, options) {}
     void SetUp() override {
         m_Relay.SetClock([this] { return m_Now.load(); });
         ASSERT_TRUE(m_Relay.Start());
@@ -278,6 +279,72 @@ TEST_F(RtcRelayTest, ASlowReceiverGetsTheNewestThreePicturesOfThoseItMissed) {
     EXPECT_TRUE(std::adjacent_find(widths.begin(), widths.end()) == widths.end());
     const std::vector<int> newest(widths.end() - 3, widths.end());
     EXPECT_EQ(newest, (std::vector<int>{600 + kPictures - 3, 600 + kPictures - 2, 600 + kPictures - 1}));
+}
+
+class RtcRelaySmallQueueTest : public RtcRelayTest {
+protected:
+    static constexpr std::size_t kBound = 4 * 1024 * 1024;
+    static RtcRelay::Options Small() {
+        RtcRelay::Options options;
+        options.MaxQueuedBytes = kBound;
+        return options;
+    }
+    RtcRelaySmallQueueTest() : RtcRelayTest(Small()) {}
+};
+
+TEST_F(RtcRelaySmallQueueTest, AMemberThatNeverReadsLosesItsOldestSoundWhileTheQueueKeepsItsBound) {
+    asio::io_context io;
+    const auto member = [&](const std::string& account, std::size_t receiveBuffer) {
+        auto socket = std::make_unique<asio::ip::tcp::socket>(io);
+        socket->open(asio::ip::tcp::v4());
+        socket->set_option(asio::socket_base::receive_buffer_size(static_cast<int>(receiveBuffer)));
+        socket->connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_Relay.GetPort())});
+        const nlohmann::json join = {{"op", "join"}, {"appId", kAppId}, {"channel", kChannel}, {"account", account}, {"token", Token(account)}};
+        asio::write(*socket, asio::buffer(vendor::EncodeFrame(std::string(1, vendor::kRtcControl) + join.dump())));
+        return socket;
+    };
+    const auto read = [](asio::ip::tcp::socket& socket) {
+        unsigned char header[vendor::kFrameHeaderBytes];
+        asio::read(socket, asio::buffer(header));
+        std::string frame(vendor::DecodeFrameLength(header), '\0');
+        asio::read(socket, asio::buffer(frame));
+        return frame;
+    };
+    auto deaf = member("R", 4096);
+    ASSERT_EQ(nlohmann::json::parse(read(*deaf).substr(1)).value("op", ""), "joined");
+    auto loud = member("S", 1 << 20);
+    ASSERT_EQ(nlohmann::json::parse(read(*loud).substr(1)).value("op", ""), "joined");
+
+    // Sixty frames of a megabyte of sound each, none of them read yet.
+    constexpr int kFrames = 60;
+    std::size_t peak = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        std::string sound = vendor::RtcMediaHeader(vendor::kRtcAudio, 0) + std::string(1 << 20, static_cast<char>(i));
+        asio::write(*loud, asio::buffer(vendor::EncodeFrame(sound)));
+        peak = std::max(peak, m_Relay.QueuedBytes());
+    }
+    const nlohmann::json mute = {{"op", "mute"}, {"kind", "audio"}, {"muted", true}};
+    asio::write(*loud, asio::buffer(vendor::EncodeFrame(std::string(1, vendor::kRtcControl) + mute.dump())));
+    ASSERT_TRUE(Eventually([&] { return m_Relay.QueuedBytes() > 0; }, [] {}));
+    peak = std::max(peak, m_Relay.QueuedBytes());
+    EXPECT_LE(peak, kBound);
+
+    // The member is still there: it gets the newest sound and the notice behind it.
+    std::vector<int> heard;
+    for (;;) {
+        const std::string frame = read(*deaf);
+        if (frame[0] == vendor::kRtcControl) {
+            if (nlohmann::json::parse(frame.substr(1)).value("op", "") == "mute") break;
+            continue;
+        }
+        ASSERT_EQ(frame[0], vendor::kRtcAudio);
+        heard.push_back(static_cast<unsigned char>(frame.back()));
+    }
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LT(heard.size(), static_cast<std::size_t>(kFrames)) << "nothing was dropped";
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_EQ(heard.back(), kFrames - 1);
+    EXPECT_TRUE(Eventually([&] { return m_Relay.QueuedBytes() == 0; }, [] {}));
 }
 
 TEST(RtcEngineTest, AHostileRelayIsRefusedWithWarningsAndNeverCrashesTheEngine) {

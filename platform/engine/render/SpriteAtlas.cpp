@@ -9,6 +9,7 @@
 #include "engine/app/Debug.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "intake/JsonDepth.h"
 
 namespace engine {
 
@@ -106,7 +107,7 @@ Ref<Object> SpriteAtlas::LoadResource(const std::string& path, std::vector<std::
     const auto separator = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
     if (separator == bytes.end())
         return refuse("it holds no picture after its description");
-    const nlohmann::json description = nlohmann::json::parse(bytes.begin(), separator, nullptr, false);
+    const nlohmann::json description = intake::TryParseJson(intake::AsText(bytes.data(), static_cast<std::size_t>(separator - bytes.begin())));
     float pixelsPerUnit = 100.0f;
     std::string why;
     std::optional<std::vector<Entry>> entries = ReadDescription(description, pixelsPerUnit, why);

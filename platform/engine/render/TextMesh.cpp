@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -74,15 +75,19 @@ const std::string& TextMesh::DisplayedText()
     m_DisplayedBox = m_BoxWidth;
     m_Displayed = m_Text;
     if (WidthOf(m_Text) <= m_BoxWidth) return m_Displayed;
-    // Drop whole UTF-8 characters from the end until the rest and the ellipsis fit.
+    // The longest run of whole UTF-8 characters that fits with the ellipsis: a binary search over the
+    // characters' starts, so a long text is measured log n times, not once for each character dropped.
     static const std::string ellipsis = "\u2026";
-    std::string prefix = m_Text;
-    while (!prefix.empty()) {
-        std::size_t end = prefix.size() - 1;
-        while (end > 0 && (static_cast<unsigned char>(prefix[end]) & 0xC0) == 0x80) --end;
-        prefix.resize(end);
-        if (WidthOf(prefix + ellipsis) <= m_BoxWidth) break;
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 0; i < m_Text.size(); ++i)
+        if ((static_cast<unsigned char>(m_Text[i]) & 0xC0) != 0x80) cuts.push_back(i);
+    std::size_t fits = 0, above = cuts.size();  // the first `fits` cuts fit, none past `above` does
+    while (fits < above) {
+        const std::size_t middle = fits + (above - fits + 1) / 2;
+        if (WidthOf(m_Text.substr(0, cuts[middle - 1]) + ellipsis) <= m_BoxWidth) fits = middle;
+        else above = middle - 1;
     }
+    const std::string prefix = fits > 0 ? m_Text.substr(0, cuts[fits - 1]) : std::string();
     m_Displayed = prefix + ellipsis;
     return m_Displayed;
 }

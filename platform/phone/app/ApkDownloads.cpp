@@ -19,6 +19,7 @@
 #include "phone/app/PackageRegistry.h"
 #include "phone/app/PhoneDialogs.h"
 #include "phone/os/Looper.h"
+#include "intake/JsonDepth.h"
 
 namespace phone {
 
@@ -117,7 +118,7 @@ std::optional<ApkManifest> ApkDownloads::ReadPackage(const fs::path& file, std::
     error = "the package has no manifest";
     return {};
   }
-  const nlohmann::json manifest = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json manifest = intake::TryParseJson(*text);
   if (!manifest.is_object() || !manifest.value("packageName", nlohmann::json()).is_string() ||
       manifest["packageName"].get<std::string>().empty() || !manifest.value("versionCode", nlohmann::json()).is_number_integer()) {
     error = "the package's manifest is damaged";

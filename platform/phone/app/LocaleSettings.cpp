@@ -6,6 +6,7 @@
 
 #include "phone/PhoneLog.h"
 #include "phone/app/FileUtil.h"
+#include "intake/JsonDepth.h"
 
 namespace phone {
 
@@ -81,7 +82,7 @@ LocaleSettings::LocaleSettings(const std::filesystem::path& configurationFile, P
     log.W("Configuration", "the locales of " + configurationFile.string() + " do not read (" + why + "); using " +
                                kDefaultTag);
   };
-  const nlohmann::json configuration = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json configuration = intake::TryParseJson(*text);
   if (configuration.is_discarded() || !configuration.is_object()) {
     fail("not a JSON object");
     return;

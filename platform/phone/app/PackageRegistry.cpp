@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "intake/JsonDepth.h"
+#include "intake/Utf8.h"
 #include "phone/PhoneLog.h"
 #include "phone/app/FileUtil.h"
 #include "phone/display/SimulatedApp.h"
@@ -16,10 +17,15 @@ namespace {
 
 using nlohmann::json;
 
+// As Android's package manager does with the labels it shows: a longer one is cut.
+constexpr std::size_t kMaxLabelCharacters = 1000;
+
+std::string Bounded(const std::string& label) { return std::string(intake::FirstCharacters(label, kMaxLabelCharacters)); }
+
 PackageRecord Read(const json& j) {
   PackageRecord r;
   r.packageName = j.at("packageName").get<std::string>();
-  r.label = j.value("label", r.packageName);
+  r.label = Bounded(j.value("label", r.packageName));
   r.category = j.value("category", "");
   r.icon = j.value("icon", "");
   r.versionName = j.value("versionName", "1.0");
@@ -36,6 +42,7 @@ PackageRecord Read(const json& j) {
   if (!SimulatedApp::IsKnownKind(r.kind)) r.kind = "list";
   r.supportedDevices = j.value("supportedDevices", std::vector<std::string>{});
   r.labels = j.value("labels", std::map<std::string, std::string>{});
+  for (auto& [language, label] : r.labels) label = Bounded(label);
   r.resources = j.value("resources", std::map<std::string, std::vector<std::string>>{});
   if (r.packageName.empty()) throw std::invalid_argument("empty packageName");
   return r;

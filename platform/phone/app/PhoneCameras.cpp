@@ -5,6 +5,7 @@
 #include "engine/video/WebCamTexture.h"
 #include "phone/PhoneLog.h"
 #include "phone/app/FileUtil.h"
+#include "intake/JsonDepth.h"
 
 namespace phone {
 
@@ -19,7 +20,7 @@ std::vector<PhoneCameras::Camera> DefaultCameras() {
 PhoneCameras::PhoneCameras(const std::filesystem::path& assetsFolder, PhoneLog& log) : m_Cameras(DefaultCameras()) {
   const std::filesystem::path file = assetsFolder / "configuration.json";
   if (const std::optional<std::string> text = ReadFile(file)) {
-    const nlohmann::json configuration = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json configuration = intake::TryParseJson(*text);
     const auto list = configuration.is_object() ? configuration.find("cameras") : configuration.end();
     if (configuration.is_object() && list != configuration.end()) {
       std::vector<Camera> cameras;

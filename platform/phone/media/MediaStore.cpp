@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +13,8 @@
 #include "phone/content/ContentService.h"
 #include "phone/content/SqliteProvider.h"
 #include "phone/media/VideoFrames.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
 
 namespace phone {
 
@@ -155,9 +156,9 @@ std::string Select(bool video) {
 // The places of the seed's photos: positions.json at the gallery's root, keyed by "<album>/<file>".
 std::map<std::string, std::pair<double, double>> ReadPositions(Phone& phone, const std::filesystem::path& gallery) {
   std::map<std::string, std::pair<double, double>> positions;
-  std::ifstream in(gallery / "positions.json");
-  if (!in) return positions;
-  nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  const intake::FileText read = intake::ReadRegularFile(gallery / "positions.json");
+  if (!read) return positions;
+  nlohmann::json json = intake::TryParseJson(read.text);
   if (!json.is_object()) {
     phone.Log().W("MediaScanner", "positions.json is not a JSON object; photos get no places");
     return positions;

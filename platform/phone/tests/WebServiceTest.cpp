@@ -374,6 +374,32 @@ TEST(BrowserArguments, ThePagesReachTheLoopbackOnly) {
   EXPECT_TRUE(has("--user-data-dir=/tmp/profile"));
 }
 
+TEST(BrowserArguments, WhatIsFetchedForAPageIsOnTheHostsItsPagesReach) {
+  // address -> reachable
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"http://127.0.0.1:8123/models/a.glb", true},
+      {"HTTPS://LOCALHOST/a.glb", true},
+      {"http://[::1]:80/a.glb?x=1", true},
+      {"http://localhost", true},
+      {"file:///etc/passwd", false},
+      {"file:///dev/zero", false},
+      {"ftp://127.0.0.1/a.glb", false},
+      {"http://example.org/a.glb", false},
+      {"http://10.0.0.1/a.glb", false},
+      {"http://127.0.0.2/a.glb", false},
+      {"http://127.0.0.1.example.org/a.glb", false},
+      {"http://user@127.0.0.1/a.glb", false},
+      {"http://127.0.0.1@example.org/a.glb", false},
+      {"http://127.0.0.1:80x/a.glb", false},
+      {"http://127.0.0.1\\@example.org/", false},
+      {"http://127.0.0.1 /a.glb", false},
+      {"http://[::1/a.glb", false},
+      {"/models/a.glb", false},
+      {"", false},
+  };
+  for (const auto& [url, reachable] : cases) EXPECT_EQ(BrowserProcess::PageReachable(url), reachable) << url;
+}
+
 class MissingBrowserTest : public WebServiceTest {
  protected:
   void Configure(PhoneOptions& options) override { options.browserBinary = m_Folder / "no-such-browser"; }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -55,6 +56,35 @@ bool WriteAll(int fd, const std::string& data) {
 }
 
 }  // namespace
+
+bool BrowserProcess::PageReachable(const std::string& url) {
+  // No spaces, controls or backslashes: fetchers differ on where such an address's host ends.
+  for (const char c : url)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == '\\' || c == 0x7F) return false;
+  std::string lower = url;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::size_t start = 0;
+  if (lower.rfind("http://", 0) == 0) start = 7;
+  else if (lower.rfind("https://", 0) == 0) start = 8;
+  else return false;
+  const std::string authority = lower.substr(start, lower.find_first_of("/?#", start) - start);
+  // A user part ("user@host") is refused rather than parsed.
+  if (authority.find('@') != std::string::npos) return false;
+  std::string host = authority, port;
+  if (!authority.empty() && authority.front() == '[') {
+    const std::size_t close = authority.find(']');
+    if (close == std::string::npos) return false;
+    host = authority.substr(0, close + 1);
+    const std::string rest = authority.substr(close + 1);
+    if (!rest.empty() && rest.front() != ':') return false;
+    port = rest.empty() ? "" : rest.substr(1);
+  } else if (const std::size_t colon = authority.find(':'); colon != std::string::npos) {
+    host = authority.substr(0, colon);
+    port = authority.substr(colon + 1);
+  }
+  if (port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+  return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
 
 std::vector<std::string> BrowserProcess::Arguments(const BrowserOptions& options) {
   std::vector<std::string> args = {

@@ -53,6 +53,9 @@ class BrowserProcess {
 
   // The arguments the browser is started with (loopback only, no sandbox when run as root).
   static std::vector<std::string> Arguments(const BrowserOptions& options);
+  // True for an http or https address on a host those arguments let pages reach (localhost,
+  // 127.0.0.1, [::1]): what may be fetched on a page's behalf, such as the models a page asks for.
+  static bool PageReachable(const std::string& url);
 
   BrowserProcess(pid_t pid, int commands, int replies, EventHandler onEvent, ExitHandler onExit);
 

@@ -15,6 +15,7 @@
 #include "phone/web/BrowserProcess.h"
 #include "phone/web/WebPage.h"
 #include "phone/web/WebService.h"
+#include "intake/JsonDepth.h"
 
 namespace phone {
 
@@ -323,7 +324,7 @@ void WebService::OnBinding(const std::shared_ptr<Page>& page, const nlohmann::js
   const nlohmann::json payload = params.value("payload", nlohmann::json());
   const std::string text = payload.is_string() ? payload.get<std::string>() : std::string();
   const nlohmann::json call =
-      text.size() <= kMaxBridgeCall ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+      text.size() <= kMaxBridgeCall ? intake::TryParseJson(text) : nlohmann::json();
   const std::string method =
       call.is_object() && call.contains("method") && call["method"].is_string() ? call["method"].get<std::string>() : "";
   if (method == "requestPayment" && call.contains("url") && call["url"].is_string() &&

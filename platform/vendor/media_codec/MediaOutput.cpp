@@ -15,6 +15,7 @@ extern "C" {
 #include <vector>
 
 #include "vendor/media_codec/MediaCodecControl.h"
+#include "intake/JsonDepth.h"
 
 namespace vendor::media_codec {
 
@@ -55,7 +56,7 @@ struct Track {
 }  // namespace
 
 bool EncodeSettings::Parse(const std::string& json, EncodeSettings& out, std::string& error) {
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json root = intake::TryParseJson(json);
     if (!root.is_object()) return Fail(error, "the configuration is not a JSON object");
     EncodeSettings s;
     auto integer = [&](const char* key, int& field, int low, int high) {

@@ -1,12 +1,13 @@
 #include "sdk/core/config/ZVSdkSettings.h"
 
-#include <fstream>
 #include <mutex>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "sdk/core/ZVDebugger.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
 
 namespace dirudu {
 
@@ -44,8 +45,7 @@ bool ZVSdkSettings::Load(const std::filesystem::path& file) {
         ZVDebugger::Error("[ZVSdkSettings] No settings file at " + file.string());
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json settings = intake::TryParseJson(intake::ReadRegularFile(file).text);
     if (!settings.is_object() || !settings.contains("trackingImageArchivePassword") ||
         !settings.at("trackingImageArchivePassword").is_string()) {
         ZVDebugger::Error("[ZVSdkSettings] The settings file " + file.string() + " holds no archive password.");

@@ -10,6 +10,7 @@
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/config/ZVSdkSettings.h"
 #include "sdk/core/tools/ZVTools.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -41,7 +42,7 @@ std::shared_ptr<ZVTrackingImageDatabase> ZVTrackingImageDatabase::Load(const std
     };
     std::vector<std::uint8_t> text;
     if (!ReadFile(file, kMaxAssetBytes, text)) return refuse("no such asset");
-    const nlohmann::json asset = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    const nlohmann::json asset = intake::TryParseJson(intake::AsText(text.data(), text.size()));
     if (!asset.is_object() || !asset.contains("GUID") || !asset.at("GUID").is_string() || !asset.contains("images") ||
         !asset.at("images").is_array() || !asset.contains("rawData") || !asset.at("rawData").is_string())
         return refuse("not an image database");

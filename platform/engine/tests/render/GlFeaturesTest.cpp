@@ -231,6 +231,40 @@ TEST_F(GlFeaturesTest, AnEllipsisTextIsCutToItsBoxWithWholeCharacters)
     EXPECT_EQ(text->DisplayedText(), "Weather in Zürich") << "wrapped lines are not cut";
 }
 
+TEST_F(GlFeaturesTest, ALongTextIsCutToTheLongestPrefixThatFitsWithoutMeasuringEveryCut)
+{
+    // 100,000 characters, some of two bytes: cutting one character at a time would measure the rest
+    // 100,000 times and never finish the frame.
+    std::string label;
+    while (label.size() < 100000) label += "Zürich ";
+    const auto textMesh = [](const std::string& name) {
+        Ref<TextMesh> mesh = SceneObject::Create(name)->AddComponent<TextMesh>();
+        mesh->SetFontSize(20);
+        mesh->SetCharacterSize(0.25f);
+        return mesh;
+    };
+    Ref<TextMesh> probe = textMesh("Probe");
+    const auto width = [&](const std::string& text) {
+        probe->SetText(text);
+        return probe->PreferredWidth();
+    };
+    Ref<TextMesh> text = textMesh("Label");
+    text->SetText(label);
+    text->SetOverflowMode(TextOverflowMode::Ellipsis);
+    const float box = width("Zürich Zürich Zü");
+    text->SetBoxWidth(box);
+    const std::string cut = text->DisplayedText();
+    ASSERT_GE(cut.size(), 4u);
+    const std::string prefix = cut.substr(0, cut.size() - 3);
+    EXPECT_EQ(cut.substr(prefix.size()), "\u2026");
+    EXPECT_EQ(label.rfind(prefix, 0), 0u) << "a prefix";
+    EXPECT_LE(width(cut), box + 1e-4f) << "it fits";
+    // One more whole character would not.
+    std::size_t next = prefix.size() + 1;
+    while (next < label.size() && (static_cast<unsigned char>(label[next]) & 0xC0) == 0x80) ++next;
+    EXPECT_GT(width(label.substr(0, next) + "\u2026"), box) << "the longest that fits";
+}
+
 TEST_F(GlFeaturesTest, FrameCaptureWritesEveryNthFrameAsPng)
 {
     MakeCamera(4);

@@ -14,6 +14,7 @@
 #include "foundation/logging/ZVLogger.h"
 #include "ui/localization/ILocalizationTarget.h"
 #include "ui/localization/LanguageData.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -102,7 +103,7 @@ const LanguageData* Localization::GetLanguageData(const std::string& languageTyp
     }
     auto data = std::make_unique<LanguageData>();
     try {
-        nlohmann::json::parse(text).get_to(*data);
+        intake::ParseJson(text).get_to(*data);
     } catch (const std::exception& error) {
         ZVLogger::Error(std::string("Language data process failed, error: ") + error.what());
         return nullptr;

@@ -24,6 +24,7 @@
 #include "ui/themes/InputFieldData.h"
 #include "ui/themes/SpriteRendererData.h"
 #include "ui/themes/TextData.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -245,7 +246,7 @@ engine::Ref<ThemesConfig> ThemesConfig::FromJson(const json& document) {
 std::vector<std::string> ThemesConfig::ResourceExtensions() { return {".json"}; }
 
 engine::Ref<engine::Object> ThemesConfig::LoadResource(const std::string& path, std::vector<std::uint8_t> bytes) {
-    const json document = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const json document = intake::TryParseJson(intake::AsText(bytes.data(), bytes.size()));
     if (document.is_discarded()) {
         ZVLogger::Error("[ThemesConfig] " + path + " is not valid JSON.");
         return nullptr;

@@ -22,6 +22,7 @@
 #include "mvc/Facade.h"
 #include "phone/JavaClass.h"
 #include "phone/JavaException.h"
+#include "phone/web/BrowserProcess.h"
 #include "sdk/core/ZVDebugger.h"
 #include "ui/gltf/GLTFLoader.h"
 
@@ -222,6 +223,12 @@ std::int32_t MultiViewManager::LoadModel(const phone::JavaObject& master, const 
     const engine::Ref<MovableWidget> widget = master ? WidgetManager::Instance().GetWebviewWidget(master) : engine::Ref<MovableWidget>();
     if (!widget) {
         ZVLogger::Warning("[MultiViewManager] LoadModel failed: master widget not found");
+        return RESULT_FAIL;
+    }
+    // The page names the address and the engine fetches it into the persistent folder: only what the
+    // page itself could load, never a local file or a host outside.
+    if (!phone::BrowserProcess::PageReachable(url)) {
+        ZVLogger::Warning("[MultiViewManager] LoadModel failed: the address is not one web windows may load: {0}", url);
         return RESULT_FAIL;
     }
     const engine::Vector3 position = At(attrs, 0);

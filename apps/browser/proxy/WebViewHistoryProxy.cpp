@@ -23,6 +23,7 @@
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "imaging/ImageCodec.h"
 #include "mvc/Facade.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace fs = std::filesystem;
@@ -78,7 +79,7 @@ nlohmann::json WebViewRecentlyBrowsedInfo::ToJson() const {
     ordered["url"] = url;
     ordered["iconTexturePath"] = iconTexturePath;
     ordered["snapshotID"] = snapshotID;
-    return nlohmann::json::parse(ordered.dump());
+    return intake::ParseJson(ordered.dump());
 }
 
 WebViewRecentlyBrowsedInfo WebViewRecentlyBrowsedInfo::FromJson(const nlohmann::json& json) {

@@ -178,6 +178,12 @@ TEST_F(MultiViewManagerTest, RequestsWithoutTheirInputsOrAgainstTheWearersWindow
     EXPECT_EQ(Warnings("[MultiViewManager] LoadModel failed: master widget not found"), 1);
     EXPECT_EQ(manager.LoadModel(master, "", std::vector<float>(3, 0.0f), {}), MultiViewManager::RESULT_FAIL);
     EXPECT_EQ(Warnings("[MultiViewManager] LoadModel failed: attrs not match: 3"), 1);
+    // A model's address is one the page itself could load: no local file, no host outside.
+    for (const std::string url : {"file:///dev/zero", "file:///etc/passwd", "http://192.0.2.1/a.glb", ""}) {
+        m_Log->Clear();
+        EXPECT_EQ(manager.LoadModel(master, url, nine, {}), MultiViewManager::RESULT_FAIL) << url;
+        EXPECT_EQ(Warnings("[MultiViewManager] LoadModel failed: the address is not one web windows may load: " + url), 1);
+    }
 
     // The wearer's own window is no page's view: it is neither closed nor moved for one.
     const Vector3 before = user->transform()->position();

@@ -164,7 +164,9 @@ bool ShareIMProxy::CombineRecvMsg(const vendor::ImMessage& message) {
         const std::optional<IMMessageData> record = IMMessageData::FromJson(TextOf(element));
         if (!record) continue;
         if (record->msgId == IMCustomMessageType::InviteJoinChannel) {
-            if (std::optional<InviteMessageBody> body = InviteMessageBody::FromJson(record->msgBody)) {
+            std::optional<InviteMessageBody> body = InviteMessageBody::FromJson(record->msgBody);
+            // An invitation counts only from the owner it names, as it does live.
+            if (body && body->channelOwnerIM == message.Sender) {
                 body->shareType = static_cast<int>(ShareMessageType::ConvertShareType(record->msgShareType));
                 body->sendTime = message.ServerTime;
                 m_CombineMsgDic[body->channelName] = *body;
@@ -233,6 +235,10 @@ void ShareIMProxy::ExistChannelCallback(const std::shared_ptr<ShareData>& shareD
 void ShareIMProxy::RecvShareScreenMsgCallback(const vendor::ImMessage& message, const std::string& body) {
     const std::optional<InviteMessageBody> invite = InviteMessageBody::FromJson(body);
     if (!invite) return Refused(message, IMCustomMessageType::InviteJoinChannel, "unreadable body");
+    // The invitation would make this device ask the named owner to join and show the owner's invitation: any
+    // account could name anyone, so only the owner's own messaging account invites in its name.
+    if (invite->channelOwnerIM != message.Sender)
+        return Refused(message, IMCustomMessageType::InviteJoinChannel, "not the channel's owner");
     for (const auto& held : ShareDataController::Instance().GetShareData(invite->channelName))
         if (!Unanswerable(held->shareState)) {
             ZVDebugger::Warning("[share] receive invitation and merge invitation!!!");
@@ -258,7 +264,10 @@ void ShareIMProxy::ShareScreenOverCallback(const vendor::ImMessage& message, con
         }
 }
 
-void ShareIMProxy::DeclineShareInvitationCallback(const vendor::ImMessage&, const std::string& body) {
+void ShareIMProxy::DeclineShareInvitationCallback(const vendor::ImMessage& message, const std::string& body) {
+    // Only someone this share invited declines, and once: the figure goes into the share's analytics.
+    if (m_UnansweredInvitationConvIdList.erase(message.Sender) == 0)
+        return Refused(message, IMCustomMessageType::DeclineShareInvitation, "not invited");
     ++DeclineNumber;
     ZVDebugger::Info("[share] " + body + " declined the invitation");
 }

@@ -255,6 +255,32 @@ TEST_F(ShareSignalsTest, SignalsThatActOnAGuestComeOnlyFromTheOwnerItsInvitation
     EXPECT_EQ(m_Notices->Names, std::vector<std::string>{"Join_Channel_Faile"});
 }
 
+TEST_F(ShareSignalsTest, AnInvitationOrADeclineCountsOnlyFromItsRealSender) {
+    // A third account names the friend as the owner, live and in the backlog: nothing is stored or shown.
+    m_Proxy->RecvNewMsgCallbackHandle(Signal("zv-third", IMCustomMessageType::InviteJoinChannel, Invite("forgedchan", kFriendId)));
+    EXPECT_EQ(LinesWith("refused signal 10001 from zv-third"), 1);
+    m_Proxy->CombineRecvMsg(Signal("zv-third", IMCustomMessageType::InviteJoinChannel, Invite("forgedback", kFriendId)));
+    m_Proxy->DelayInviteMessage();
+    EXPECT_TRUE(ShareDataController::Instance().GetShareData("forgedchan").empty());
+    EXPECT_TRUE(ShareDataController::Instance().GetShareData("forgedback").empty());
+    EXPECT_TRUE(m_Notices->Names.empty());
+    // The owner's own invitation is taken.
+    m_Proxy->RecvNewMsgCallbackHandle(Signal(kFriendId, IMCustomMessageType::InviteJoinChannel, Invite("ownerroomz", kFriendId)));
+    EXPECT_EQ(ShareDataController::Instance().GetShareData("ownerroomz").size(), 1u);
+    EXPECT_EQ(m_Notices->Names, std::vector<std::string>{"PopInvitedPanel"});
+
+    // Declines: one from the invitee counts once; none from anyone not invited.
+    std::vector<vendor::ImMessage> received;
+    auto peer = SignedInPeer(kFriendToken, kFriendId, received);
+    m_Proxy->ShareScreenMsg(kFriendId, IMMessageData{ShareMessageType::k_WebShare, IMCustomMessageType::InviteJoinChannel, "x"});
+    ASSERT_TRUE(Until([&] { return m_Proxy->UnansweredInvitationConvIdList().count(kFriendId) == 1; }));
+    for (const char* sender : {"zv-third", kFriendId, kFriendId})
+        m_Proxy->RecvNewMsgCallbackHandle(Signal(sender, IMCustomMessageType::DeclineShareInvitation, "Someone"));
+    EXPECT_EQ(m_Proxy->DeclineNumber, 1);
+    EXPECT_EQ(LinesWith("refused signal 10003 from zv-third"), 1);
+    EXPECT_EQ(LinesWith("refused signal 10003 from " + std::string(kFriendId)), 1);
+}
+
 TEST_F(ShareSignalsTest, AnAllowedJoinFetchesATokenAndJoinsTheOwnersChannel) {
     // The friend owns a channel the relay knows.
     auto owner = std::make_unique<vendor::RtcEngine>([&] {

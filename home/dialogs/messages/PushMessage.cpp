@@ -1,4 +1,5 @@
 #include "home/dialogs/messages/PushMessage.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -106,7 +107,7 @@ void to_json(Json& json, const PushMessageHistory& history) {
 }
 
 PushMessageHistory ParsePushMessageHistory(const std::string& text) {
-    const Json json = Json::parse(text);
+    const Json json = intake::ParseOrderedJson(text);
     RequireObject(json, "the history");
     PushMessageHistory history;
     Read(json, "isNoReaded", history.isNoReaded);

@@ -34,6 +34,7 @@
 #include "home/shell/main/HomeCenter.h"
 #include "mvc/Facade.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -160,7 +161,7 @@ void PushMessageController::ExcuteJumpMessage(const PushMessage& pushMessage) {
     jump->jumpType = AppInfoProxy::ConvertHttpParamToAppType(pushMessage.type);
     jump->jumpUnionLink = pushMessage.unionLink;
     if (!pushMessage.options.is_null())
-        jump->options = std::make_shared<nlohmann::json>(nlohmann::json::parse(pushMessage.options.dump()));
+        jump->options = std::make_shared<nlohmann::json>(intake::ParseJson(pushMessage.options.dump()));
     engine::Ref<engine::Transform> menu;
     if (const engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>())
         if (const engine::Ref<FrameViewMenu> frameMenu = home->FrameMenu()) menu = frameMenu->transform();
@@ -221,7 +222,7 @@ void PushMessageController::OnResult_PushMsgJson(const std::string& text) {
         return;
     }
     try {
-        const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+        const nlohmann::ordered_json json = intake::TryParseOrderedJson(text);
         std::optional<PushMessageRoot> root;
         if (!json.is_discarded() && json.is_object()) root = json.get<PushMessageRoot>();
         if (!root || !root->success) {

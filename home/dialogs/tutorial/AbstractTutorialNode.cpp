@@ -11,6 +11,7 @@
 #include "framework/settings/Constant.h"
 #include "home/dialogs/tutorial/GuideNodeEventHelper.h"
 #include "home/dialogs/tutorial/TutorialTriggerManager.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -21,7 +22,7 @@ AbstractTutorialNode::ParamMap ReadStringObject(const std::string& text) {
     std::replace(json.begin(), json.end(), '\'', '"');
     AbstractTutorialNode::ParamMap map;
     try {
-        const nlohmann::json object = nlohmann::json::parse(json);
+        const nlohmann::json object = intake::ParseJson(json);
         if (!object.is_object()) throw std::runtime_error("not a JSON object");
         for (const auto& [key, value] : object.items()) {
             if (!value.is_string()) throw std::runtime_error("the value of " + key + " is not a string");

@@ -20,6 +20,7 @@
 #include "home/icons/groups/IconGroupVerticalLayout.h"
 #include "home/icons/pages/PageScrolleView.h"
 #include "mvc/Facade.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -33,7 +34,7 @@ void GroupPage_1_Proxy::OnRegister() {
         return;
     }
     try {
-        m_GroupList = nlohmann::json::parse(asset->text()).get<AppIconGroupsData>().groupsList;
+        m_GroupList = intake::ParseJson(asset->text()).get<AppIconGroupsData>().groupsList;
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[GroupPage_1_Proxy] unreadable layout ") + LAYOUT_PATH + ": " + error.what());
         m_GroupList.clear();

@@ -6,6 +6,7 @@
 #include "framework/http/HttpRequestor.h"
 #include "framework/serverconfig/ServerConfigRequest.h"
 #include "framework/settings/SharedSettings.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -74,7 +75,7 @@ bool RecommendLinkInfoProxy::DecodeAllRecommendLinkInfo(const std::string& resul
         return false;
     }
     try {
-        const nlohmann::json reply = nlohmann::json::parse(result);
+        const nlohmann::json reply = intake::ParseJson(result);
         if (!reply.value("success", false)) return false;
         const auto data = reply.find("data");
         const bool hasList = data != reply.end() && data->is_object() && data->contains("recommendInfos") &&

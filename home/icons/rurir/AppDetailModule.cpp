@@ -27,6 +27,7 @@
 #include "tween/Ease.h"
 #include "tween/TransformTweens.h"
 #include "ui/audio/SEManager.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -107,7 +108,7 @@ void AppDetailModule::OnRecommendReply(bool ok, const std::string& text, const s
     }
     std::vector<std::shared_ptr<RURirAppInfo>> records;
     try {
-        const RURirAppConfig config = nlohmann::json::parse(text).get<RURirAppConfig>();
+        const RURirAppConfig config = intake::ParseJson(text).get<RURirAppConfig>();
         if (config.success) records = config.data.data;
     } catch (const std::exception& error) {
         ZVLogger::Error("[RURir] OpenDetailWidgetByRecommend OnReceiveJsonCfg exception : {0}, content : {1}",

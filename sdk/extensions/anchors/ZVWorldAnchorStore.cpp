@@ -18,6 +18,7 @@
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/extensions/anchors/NativeMapping.h"
 #include "sdk/extensions/anchors/ZVWorldAnchor.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -85,7 +86,7 @@ void ZVWorldAnchorStore::ReadTable(const fs::path& path) {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     ZVDebugger::Info("[ZVWorldAnchorStore] Anchor2Object json:" + text);
-    const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    const nlohmann::ordered_json parsed = intake::TryParseOrderedJson(text);
     Table table;
     bool valid = !ec && size <= kMaxTableBytes && parsed.is_object();
     if (valid) {

@@ -6,11 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "intake/JsonDepth.h"
+
 namespace dirudu {
 
 // The session's serialiser: a record as the UTF-8 text of its JSON object, and back. A record
-// maps itself with to_json / from_json. Deserialize throws nlohmann::json::exception on text that
-// is not JSON or does not fit the record.
+// maps itself with to_json / from_json. Deserialize throws a std::exception on text that is not
+// JSON (or too large or deep to read) or does not fit the record.
 class JsonSerializer {
 public:
     template <class T>
@@ -20,7 +22,7 @@ public:
     }
     template <class T>
     T Deserialize(const std::vector<std::uint8_t>& bytes) const {
-        return nlohmann::json::parse(bytes.begin(), bytes.end()).get<T>();
+        return intake::ParseJson(intake::AsText(bytes.data(), bytes.size())).get<T>();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "sdk/extensions/streaming/LocalServerSearcher.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <asio.hpp>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 
 #include "engine/time/Time.h"
 #include "sdk/core/ZVDebugger.h"
@@ -109,7 +112,36 @@ std::vector<std::string> SplitAtColons(const std::string& text) {
     }
 }
 
+// The IPv4 addresses and masks of this machine's interfaces.
+std::vector<LocalServerSearcher::Network> InterfaceNetworks() {
+    std::vector<LocalServerSearcher::Network> networks;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return networks;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || !entry->ifa_netmask) continue;
+        const auto address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr;
+        const auto mask = reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr;
+        networks.push_back({ntohl(address), ntohl(mask)});
+    }
+    freeifaddrs(list);
+    return networks;
+}
+
 }  // namespace
+
+std::vector<LocalServerSearcher::Network> LocalServerSearcher::Answerers(std::uint32_t target,
+                                                                         const std::vector<Network>& interfaces) {
+    // The limited broadcast reaches every attached network; a directed one the network it is the
+    // broadcast address of; any other address only itself.
+    if (target == 0xFFFFFFFFu) return interfaces;
+    std::vector<Network> reached;
+    for (const Network& network : interfaces)
+        if (network.Mask != 0xFFFFFFFFu && (target & network.Mask) == (network.Address & network.Mask) &&
+            (target | network.Mask) == 0xFFFFFFFFu)
+            reached.push_back(network);
+    if (reached.empty()) reached.push_back({target, 0xFFFFFFFFu});
+    return reached;
+}
 
 LocalServerSearcher::LocalServerSearcher() : m_Receiver(std::make_unique<Receiver>(*this)) {
     MainThreadDispather::Initialize();
@@ -132,8 +164,14 @@ void LocalServerSearcher::Search(OnGetSearchResult callback) {
     if (error || port <= 0 || port > 65535)
         ZVDebugger::Warning("[LocalServerSearcher] The search target {0}:{1} is not an IPv4 end point",
                             StreamingSettings::BroadcastAddress(), port);
-    else
+    else {
+        {
+            // Only where the search went may an answer come from.
+            std::lock_guard lock(m_Lock);
+            m_Answerers = Answerers(address.to_uint(), InterfaceNetworks());
+        }
         m_Receiver->Send({address, static_cast<unsigned short>(port)});
+    }
 
     if (m_TimeOutHost && m_TimeOutCoroutine.IsRunning()) m_TimeOutHost->StopCoroutine(m_TimeOutCoroutine);
     DIRoraveUpdater::Initialize();
@@ -177,6 +215,16 @@ void LocalServerSearcher::OnReply(const std::string& text, const std::string& so
     IPEndPoint endPoint{address.to_string(), *port};
     {
         std::lock_guard lock(m_Lock);
+        // Naming itself is not enough: a host the search did not reach could answer first.
+        const std::uint32_t from = address.to_uint();
+        const bool asked = std::any_of(m_Answerers.begin(), m_Answerers.end(), [from](const Network& network) {
+            return (from & network.Mask) == (network.Address & network.Mask);
+        });
+        if (!asked) {
+            ZVDebugger::Warning("[LocalServerSearcher] Refused the server info {0} from {1}: the search did not go there",
+                                text, source);
+            return;
+        }
         m_LocalServer = endPoint;
     }
     ZVDebugger::Info("[LocalServerSearcher] Chose the server {0}", endPoint.address);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -20,7 +22,8 @@ namespace dirudu {
 // the first search and kept until the process ends, receives the replies. Every pending search is
 // answered by the next result, on the main thread: the server's end point, or a failure once no
 // reply came for TimeoutWaittingTime seconds after the latest search. A reply is taken only when
-// the address it announces is the one it came from, so no other host can redirect the stream.
+// the address it announces is the one it came from, and that address is one the latest search was
+// sent to (for a broadcast, one of the networks it reached), so no other host can redirect the stream.
 class LocalServerSearcher : public SingleTon<LocalServerSearcher> {
 public:
     static constexpr const char* SEARCHSERVERIP = "FIND-SERVER";
@@ -39,6 +42,14 @@ public:
     // The end point of the last reply taken, also one that came with no search pending.
     std::optional<IPEndPoint> LocalServer() const;
 
+    // An IPv4 network in host order; a single address has the mask 0xFFFFFFFF.
+    struct Network {
+        std::uint32_t Address = 0;
+        std::uint32_t Mask = 0xFFFFFFFFu;
+    };
+    // The addresses a search sent to `target` may be answered from, given this machine's interfaces.
+    static std::vector<Network> Answerers(std::uint32_t target, const std::vector<Network>& interfaces);
+
 private:
     struct Receiver;
 
@@ -53,6 +64,7 @@ private:
     mutable std::mutex m_Lock;
     std::deque<OnGetSearchResult> m_Tasks;          // under m_Lock
     std::optional<IPEndPoint> m_LocalServer;        // under m_Lock
+    std::vector<Network> m_Answerers;               // under m_Lock: where the latest search went
     engine::Ref<DIRoraveUpdater> m_TimeOutHost;     // main thread
     engine::RoutineHandle m_TimeOutCoroutine;       // main thread
     std::unique_ptr<Receiver> m_Receiver;

@@ -11,6 +11,7 @@
 #include "sdk/extensions/streaming/MessagePacker.h"
 #include "sdk/extensions/streaming/NetWorkClient.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -175,7 +176,7 @@ void NetWorkBehaviour::OnMessageResponse(const std::vector<std::uint8_t>& data) 
         ZVDebugger::Warning("[NetWorkBehaviour] can not find the msgid bind event:{0}", id);
         return;
     }
-    nlohmann::json answer = nlohmann::json::parse(data.begin() + 8, data.end(), nullptr, false);
+    nlohmann::json answer = intake::TryParseJson(intake::AsText(data.data() + 8, data.size() - 8));
     if (answer.is_discarded()) {
         ZVDebugger::Warning("[NetWorkBehaviour] The answer to {0} is not JSON", id);
         return;

@@ -72,7 +72,7 @@ void NetWorkClient::EnterRoomResponse(const std::vector<std::uint8_t>& data) {
     bool joined = false;
     try {
         joined = SerializerFactory::Create().Deserialize<EnterRoomData>(data).result;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         ZVDebugger::Warning("[NetWorkClient] The room answer is not JSON: {0}", e.what());
     }
     if (!joined) ZVDebugger::Warning("Join the room faild.");
@@ -83,7 +83,7 @@ void NetWorkClient::ExitRoomResponse(const std::vector<std::uint8_t>& data) {
     bool left = false;
     try {
         left = SerializerFactory::Create().Deserialize<ExitRoomData>(data).Suc;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         ZVDebugger::Warning("[NetWorkClient] The room answer is not JSON: {0}", e.what());
     }
     if (!left) ZVDebugger::Warning("Exit the room faild.");
@@ -93,7 +93,7 @@ void NetWorkClient::UpdateCameraParamResponse(const std::vector<std::uint8_t>& d
     CameraParam param;
     try {
         param = SerializerFactory::Create().Deserialize<CameraParam>(data);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         ZVDebugger::Warning("[NetWorkClient] The camera parameters are not JSON: {0}", e.what());
         return;
     }

@@ -233,8 +233,12 @@ TEST_F(PushMessageControllerTest, AReplyRepeatingAStoredIdAddsNothingAndNewOnesG
 }
 
 TEST_F(PushMessageControllerTest, AnUnreadableHistoryIsKeptAsideAndTheRunStartsAfresh) {
-    for (const std::string& bad : {std::string("{\"isNoReaded\":tru"), std::string()}) {
-        SCOPED_TRACE(bad);
+    // Cut short, empty, nested past any reader's depth (every start crashed on it), wrongly typed.
+    const std::string deep = R"({"isNoReaded":false,"pushMessageList":[{"id":"x","options":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}]}";
+    for (const std::string& bad : {std::string("{\"isNoReaded\":tru"), std::string(), deep,
+                                   std::string(R"({"isNoReaded":"yes","pushMessageList":[{"id":12345}]})")}) {
+        SCOPED_TRACE(bad.substr(0, 80));
         WriteHistory(bad);
         StartRun();
         Controller().LoadHistoryMessage();
@@ -264,10 +268,12 @@ TEST_F(PushMessageControllerTest, FailedAnswersAreLoggedAndChangeNothing) {
         {404, "{}", "[PushMessageController] PostUrlWebRequest...Link is error!"},
         {200, "", "[OnResult_PushMsgRequestJson] Request Json failed!"},
         {200, "not json", "[OnResult_PushMsgRequestJson] DeserializeJson failed!"},
+        {200, "{\"data\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "[OnResult_PushMsgRequestJson] DeserializeJson failed!"},
         {200, Reply(5, Json::array({Inner("x", "web")}), false), "[OnResult_PushMsgRequestJson] DeserializeJson failed!"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.body + " " + std::to_string(c.status));
+        SCOPED_TRACE(c.body.substr(0, 80) + " " + std::to_string(c.status));
         WriteHistory(History({Stored("kept", 1, 10, true)}, false));
         StartRun();
         SetAnswer(c.status, c.body);

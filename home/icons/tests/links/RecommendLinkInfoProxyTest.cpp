@@ -150,8 +150,10 @@ TEST_F(RecommendLinkInfoProxyTest, TheShippedPageDecodesIntoLinksWithTheirChildL
 }
 
 TEST_F(RecommendLinkInfoProxyTest, RefusedRepliesClearTheListAndSayWhy) {
+    const std::string deep = R"({"success":true,"data":{"recommendInfos":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}}";
     const struct {
-        const char* body;
+        std::string body;
         int status;
         const char* reason;  // the decoding's own line, or null
         bool list;
@@ -163,9 +165,11 @@ TEST_F(RecommendLinkInfoProxyTest, RefusedRepliesClearTheListAndSayWhy) {
         {R"({"success":)", 200, "DecodeAllRecommendLinkInfo failed! Error: ", false},
         {"", 200, "DecodeAllRecommendLinkInfo failed! Result string is null or empty!", false},
         {R"({"success":true,"data":{"recommendInfos":[]}})", 500, nullptr, false},
+        {deep, 200, "DecodeAllRecommendLinkInfo failed! Error: ", false},
+        {R"({"success":"yes","data":{"recommendInfos":[]}})", 200, "DecodeAllRecommendLinkInfo failed! Error: ", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.body) + " " + std::to_string(c.status));
+        SCOPED_TRACE(c.body.substr(0, 80) + " " + std::to_string(c.status));
         Reply(Fixture());
         ASSERT_TRUE(Proxy->AllRecommendLinkInfoList().has_value());
         Log().Clear();

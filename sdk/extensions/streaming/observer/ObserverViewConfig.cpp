@@ -1,4 +1,5 @@
 #include "sdk/extensions/streaming/observer/ObserverViewConfig.h"
+#include "intake/JsonDepth.h"
 
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ std::string ObserverViewConfig::ToJson() const {
 }
 
 ObserverViewConfig ObserverViewConfig::FromJson(const std::string& text) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = intake::TryParseJson(text);
     if (root.is_discarded() || !root.is_object()) throw std::runtime_error("not a JSON object");
     ObserverViewConfig config;
     try {

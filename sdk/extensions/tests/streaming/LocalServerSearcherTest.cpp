@@ -36,6 +36,10 @@ public:
         m_Hold = hold;
     }
     int Requests() const { return m_Requests; }
+    asio::ip::udp::endpoint Asker() {
+        std::lock_guard lock(m_Lock);
+        return m_Asker;
+    }
     // Sends the held reply to the last asker.
     void Answer() {
         std::lock_guard lock(m_Lock);
@@ -124,6 +128,51 @@ TEST_F(LocalServerSearcherTest, AReplyThatIsNotOneEndPointOfItsSenderFailsAfterT
                       "[LocalServerSearcher] Refused the server info 10.20.30.40:6000 from 127.0.0.1: it names another host"),
               1);
     EXPECT_FALSE(LocalServerSearcher::Instance().LocalServer().has_value());
+}
+
+TEST_F(LocalServerSearcherTest, AnAnswerFromAHostTheSearchDidNotGoToIsRefused) {
+    // Aimed at 127.0.0.1; another loopback address answers first, naming itself.
+    Responder.SetReply("127.0.0.1:6000", true);
+    LocalServerSearcher::Instance().Search([this](ServerInfoResult result) { Results.push_back(result); });
+    ASSERT_TRUE(RunUntil([&] { return Responder.Requests() > 0; }, 10.0f));
+    asio::io_context io;
+    asio::ip::udp::socket intruder(io, {asio::ip::make_address("127.0.0.2"), 0});
+    const std::string claim = "127.0.0.2:" + std::to_string(intruder.local_endpoint().port());
+    intruder.send_to(asio::buffer(claim), Responder.Asker());
+    const std::string refused = "[LocalServerSearcher] Refused the server info " + claim +
+                                " from 127.0.0.2: the search did not go there";
+    ASSERT_TRUE(RunUntil([&] { return ZVLines(engine::LogType::Warning, "Warning", refused) == 1; }, 10.0f));
+    EXPECT_TRUE(Results.empty());
+    // The asked host's answer is still taken.
+    Responder.Answer();
+    ASSERT_TRUE(RunUntil([&] { return !Results.empty(); }, 10.0f));
+    EXPECT_EQ(Results[0].endPoint, (IPEndPoint{"127.0.0.1", 6000}));
+    EXPECT_EQ(LocalServerSearcher::Instance().LocalServer(), (IPEndPoint{"127.0.0.1", 6000}));
+}
+
+TEST(LocalServerSearcherAnswerersTest, ABroadcastIsAnsweredFromTheNetworksItReachedAndAnAddressFromItself) {
+    using Network = LocalServerSearcher::Network;
+    const auto ip = [](const char* text) { return asio::ip::make_address_v4(text).to_uint(); };
+    const std::vector<Network> interfaces = {{ip("127.0.0.1"), ip("255.0.0.0")}, {ip("192.168.1.7"), ip("255.255.255.0")}};
+    struct Case {
+        const char* target;
+        std::vector<Network> answerers;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"255.255.255.255", interfaces},
+             {"192.168.1.255", {interfaces[1]}},
+             {"127.255.255.255", {interfaces[0]}},
+             {"192.168.1.20", {{ip("192.168.1.20"), 0xFFFFFFFFu}}},
+             {"127.0.0.1", {{ip("127.0.0.1"), 0xFFFFFFFFu}}},
+             {"10.0.0.255", {{ip("10.0.0.255"), 0xFFFFFFFFu}}},
+         }) {
+        const std::vector<Network> found = LocalServerSearcher::Answerers(ip(c.target), interfaces);
+        ASSERT_EQ(found.size(), c.answerers.size()) << c.target;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].Address, c.answerers[i].Address) << c.target;
+            EXPECT_EQ(found[i].Mask, c.answerers[i].Mask) << c.target;
+        }
+    }
 }
 
 TEST_F(LocalServerSearcherTest, AReplyAfterTheTimeOutCallsNothingAndIsKept) {

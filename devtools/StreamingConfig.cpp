@@ -1,4 +1,5 @@
 #include "devtools/StreamingConfig.h"
+#include "intake/JsonDepth.h"
 
 #include <stdexcept>
 
@@ -34,7 +35,7 @@ std::string StreamingConfig::ToString() const {
 }
 
 StreamingConfig StreamingConfig::Parse(const std::string& text) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json root = intake::TryParseJson(text);
     if (root.is_discarded() || !root.is_object()) throw std::runtime_error("not a JSON object");
     StreamingConfig config;
     // A key that is missing keeps its zero value, as the reader leaves it.

@@ -16,6 +16,7 @@
 #include "vendor/im/ImMessage.h"
 #include "vendor/rooms/RoomClient.h"
 #include "vendor/rtc/RtcEngine.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -115,7 +116,7 @@ std::optional<std::string> ObserverPeer::PostSigned(const std::string& path, con
     const httplib::Headers headers = {{"Application", "dirudu-space"}, {"Authorization", "Bearer " + m_Options.AccountToken}};
     const httplib::Result result = client.Post(path, headers, body, "application/json");
     if (!result || result->status != 200) return std::nullopt;
-    const nlohmann::json reply = nlohmann::json::parse(result->body, nullptr, false);
+    const nlohmann::json reply = intake::TryParseJson(result->body);
     if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_object()) return std::nullopt;
     const std::string value = Text(reply["data"], field.c_str());
     if (value.empty()) return std::nullopt;
@@ -176,16 +177,16 @@ void ObserverPeer::SendSignal(int id, const std::string& content) {
 void ObserverPeer::OnMessages(const std::vector<vendor::ImMessage>& messages) {
     for (const vendor::ImMessage& message : messages) {
         if (message.Sender != m_Options.WearerUserId || message.Elems.empty()) continue;
-        const nlohmann::json record = nlohmann::json::parse(message.Elems[0].Text, nullptr, false);
+        const nlohmann::json record = intake::TryParseJson(message.Elems[0].Text);
         if (!record.is_object() || record.value("msgId", 0) != kShareRecordId) continue;
-        const nlohmann::json wrap = nlohmann::json::parse(Text(record, "msgBody"), nullptr, false);
+        const nlohmann::json wrap = intake::TryParseJson(Text(record, "msgBody"));
         if (!wrap.is_object() || !wrap.contains("msgId") || !wrap["msgId"].is_number_integer()) continue;
         OnSignal(wrap["msgId"].get<int>(), Text(wrap, "content"));
     }
 }
 
 void ObserverPeer::OnSignal(int id, const std::string& content) {
-    const nlohmann::json record = nlohmann::json::parse(content, nullptr, false);
+    const nlohmann::json record = intake::TryParseJson(content);
     if (!record.is_object() || Text(record, "sessionKey") != m_Options.SessionKey) return;
     m_Signals.push_back(id);
     if (id == 2 && m_Stage == Stage::Invited) {

@@ -80,7 +80,7 @@ bool CatalogueRoute::Add(ServicesServer& server, const std::string& fixtureFolde
     ServicesServer* self = &server;
     server.AddRoute("GET", listPath, [self, appsFile](const ServiceRequest& request, ServiceResponse& response) {
         const nlohmann::json fixture = intake::TryParseJson(ReadText(appsFile));
-        const std::string answer = fixture.is_object() ? fixture.value("answer", std::string("ok")) : std::string("error");
+        const std::string answer = fixture.is_object() ? intake::ValueOr(fixture, "answer", std::string("ok")) : std::string("error");
         if (answer == "error") {
             response.Status = 500;
             response.Body = R"({"code":500,"msg":"catalogue unavailable","data":null,"success":false})";

@@ -10,6 +10,7 @@
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
@@ -82,6 +83,7 @@ struct StreamViewer::Impl {
         std::array<std::uint8_t, 4> Header{};
         Bytes Body;
         std::deque<Bytes> Out;
+        std::size_t OutBytes = 0;
         bool Writing = false;
         bool Closed = false;
 
@@ -141,6 +143,10 @@ struct StreamViewer::Impl {
 
         void Send(Bytes frame) {
             if (Closed) return;
+            // A phone that does not read its answers is let go rather than queued for without end.
+            if (!Out.empty() && OutBytes + frame.size() > kMaxQueuedBytes) return End();
+            OutBytes += frame.size();
+            Owner.QueuedTotal += frame.size();
             Out.push_back(std::move(frame));
             if (!Writing) WriteNext();
         }
@@ -151,7 +157,10 @@ struct StreamViewer::Impl {
             }
             Writing = true;
             asio::async_write(Socket, asio::buffer(Out.front()), [self = shared_from_this()](const asio::error_code& error, std::size_t) {
+                if (self->Closed) return;
                 if (error) return self->End();
+                self->OutBytes -= self->Out.front().size();
+                self->Owner.QueuedTotal -= self->Out.front().size();
                 self->Out.pop_front();
                 self->WriteNext();
             });
@@ -160,6 +169,8 @@ struct StreamViewer::Impl {
         void End() {
             if (Closed) return;
             Closed = true;
+            Owner.QueuedTotal -= OutBytes;
+            OutBytes = 0;
             asio::error_code ignored;
             Socket.close(ignored);
             Owner.Record("closed");
@@ -170,8 +181,14 @@ struct StreamViewer::Impl {
     };
 
     void Record(std::string line) {
+        if (line.size() > kMaxLineBytes) line.resize(kMaxLineBytes);
         std::lock_guard lock(Lock);
-        Received.push_back(std::move(line));
+        if (First.size() < kKeptLines / 2) return First.push_back(std::move(line));
+        Latest.push_back(std::move(line));
+        if (Latest.size() > kKeptLines / 2) {
+            Latest.pop_front();
+            ++LeftOut;
+        }
     }
     ViewerFov CameraFov() {
         std::lock_guard lock(Lock);
@@ -236,7 +253,10 @@ struct StreamViewer::Impl {
     bool Started = false;
 
     mutable std::mutex Lock;
-    std::vector<std::string> Received;  // under Lock
+    std::vector<std::string> First;     // under Lock
+    std::deque<std::string> Latest;     // under Lock
+    std::size_t LeftOut = 0;            // under Lock: lines between First and Latest
+    std::atomic<std::size_t> QueuedTotal{0};
     int Open = 0;                       // under Lock
 };
 
@@ -321,8 +341,13 @@ int StreamViewer::SessionPort() const { return m_Impl->SessionPortBound; }
 
 std::vector<std::string> StreamViewer::Received() const {
     std::lock_guard lock(m_Impl->Lock);
-    return m_Impl->Received;
+    std::vector<std::string> lines = m_Impl->First;
+    if (m_Impl->LeftOut > 0) lines.push_back("\u2026 " + std::to_string(m_Impl->LeftOut) + " lines left out");
+    lines.insert(lines.end(), m_Impl->Latest.begin(), m_Impl->Latest.end());
+    return lines;
 }
+
+std::size_t StreamViewer::QueuedBytes() const { return m_Impl->QueuedTotal.load(); }
 
 int StreamViewer::OpenConnections() const {
     std::lock_guard lock(m_Impl->Lock);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,9 +33,17 @@ public:
 
     // What the phones said, in order: the type's name ("EnterRoom", "HeartBeat", …), a request
     // with its JSON ("MessageSynchronization {\"useAudio\":false}"), and "closed" when a
-    // connection ended.
+    // connection ended. A long run keeps its first kKeptLines / 2 lines and its latest kKeptLines / 2,
+    // with one line "… <n> lines left out" between them, each cut to kMaxLineBytes, so that its
+    // memory does not grow with every heartbeat.
+    static constexpr std::size_t kKeptLines = 512;
+    static constexpr std::size_t kMaxLineBytes = 512;
     std::vector<std::string> Received() const;
     int OpenConnections() const;
+    // A phone whose unread answers would pass this is disconnected.
+    static constexpr std::size_t kMaxQueuedBytes = 1024 * 1024;
+    // The bytes of every connection's answers not yet sent, for measuring the bound.
+    std::size_t QueuedBytes() const;
 
     // Changes how the viewer answers from now on.
     void SetAnswerHeartbeats(bool answer);

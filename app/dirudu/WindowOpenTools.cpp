@@ -31,6 +31,7 @@
 #include "home/frame/views/FrameViewManager.h"
 #include "home/shell/WidgetManager.h"
 #include "mvc/Facade.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -175,8 +176,8 @@ std::vector<std::shared_ptr<AppInfo>> WindowOpenTools::FirstPhoneApps() {
 
 bool WindowOpenTools::ApplyControlLine(const std::string& line, bool& applied) {
     applied = false;
-    const nlohmann::json command = nlohmann::json::parse(line, nullptr, false);
-    if (!command.is_object() || command.value("event", std::string()) != OPEN_WINDOW) return false;
+    const nlohmann::json command = intake::TryParseJson(line);
+    if (intake::ValueOr(command, "event", std::string()) != OPEN_WINDOW) return false;
     const auto package = command.find("package");
     if (package == command.end() || !package->is_string() || package->get<std::string>().empty()) {
         ZVLogger::Warning("[WindowOpenTools] open-window needs a package name: " + line);
@@ -196,7 +197,7 @@ bool WindowOpenTools::ApplyControlLine(const std::string& line, bool& applied) {
     std::string text = options->dump();
     for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + domain.size()))
         text.replace(at, placeholder.size(), domain);
-    const nlohmann::json filled = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json filled = intake::TryParseJson(text);
     applied = OpenPackage(package->get<std::string>(), &filled);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Screen.h"
 #include "foundation/logging/ZVLogger.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 namespace {
@@ -37,7 +38,7 @@ std::int64_t UnixSeconds() {
 // The last message of an answer's message list, when it has one.
 std::optional<vendor::ImMessage> LastOf(const std::string& json, std::size_t& count) {
     count = 0;
-    const nlohmann::json list = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json list = intake::TryParseJson(json);
     if (!list.is_array() || list.empty()) return std::nullopt;
     count = list.size();
     vendor::ImMessage message;

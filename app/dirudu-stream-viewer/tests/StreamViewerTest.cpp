@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -47,7 +48,11 @@ StreamViewerOptions LoopbackOptions() {
 // A phone's side of the session, written by hand: frames out, frames back.
 class RawPhone {
 public:
-    explicit RawPhone(int port) : m_Socket(m_Io) { m_Socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)}); }
+    explicit RawPhone(int port, int receiveBuffer = 0) : m_Socket(m_Io) {
+        m_Socket.open(tcp::v4());
+        if (receiveBuffer > 0) m_Socket.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
+        m_Socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    }
 
     void Send(std::uint16_t type, const Bytes& payload = {}) {
         const std::size_t length = payload.size() + 4;
@@ -67,6 +72,15 @@ public:
         return nlohmann::json::parse(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end());
     }
     void SendRaw(const Bytes& bytes) { asio::write(m_Socket, asio::buffer(bytes)); }
+    // As Send; false once the viewer has let the connection go.
+    bool TrySend(std::uint16_t type, const Bytes& payload = {}) {
+        const std::size_t length = payload.size() + 4;
+        Bytes frame{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(type), 0};
+        frame.insert(frame.end(), payload.begin(), payload.end());
+        asio::error_code error;
+        asio::write(m_Socket, asio::buffer(frame), error);
+        return !error;
+    }
     void Close() { m_Socket.close(); }
 
 private:
@@ -141,6 +155,34 @@ TEST(StreamViewerTest, TheSessionAnswersEachRequestAndRecordsWhatCame) {
     ASSERT_TRUE(WaitFor([&] { return viewer.OpenConnections() == 0 && viewer.Received().size() == 6; }));
     EXPECT_EQ(viewer.Received(), (std::vector<std::string>{"EnterRoom", "HeartBeat", "UpdateCameraParam",
                                                            R"(MessageSynchronization {"useAudio":false})", "ExitRoom", "closed"}));
+}
+
+TEST(StreamViewerTest, APhoneThatNeverReadsIsLetGoAndOnlyItsFirstAndLatestLinesAreKept) {
+    StreamViewer viewer(LoopbackOptions());
+    ASSERT_TRUE(viewer.Start());
+    RawPhone deaf(viewer.SessionPort(), 4096);
+    // Camera parameters asked for again and again and requests of long texts; not one answer is read.
+    const std::string text(2000, 'q');
+    Bytes request(8, 0x01);
+    request.insert(request.end(), text.begin(), text.end());
+    std::size_t peak = 0;
+    bool dropped = false;
+    for (int i = 0; i < 200000 && !dropped; ++i) {
+        dropped = !deaf.TrySend(i % 100 == 0 ? 7 : 6, i % 100 == 0 ? request : Bytes{});
+        peak = std::max(peak, viewer.QueuedBytes());
+    }
+    EXPECT_TRUE(dropped) << "the phone was never let go";
+    EXPECT_LE(peak, StreamViewer::kMaxQueuedBytes);
+    ASSERT_TRUE(WaitFor([&] { return viewer.OpenConnections() == 0; }));
+    EXPECT_EQ(viewer.QueuedBytes(), 0u);
+    // The first lines and the latest, with what was left out between them named.
+    const std::vector<std::string> lines = viewer.Received();
+    ASSERT_EQ(lines.size(), StreamViewer::kKeptLines + 1);
+    EXPECT_EQ(lines.front(), ("MessageSynchronization " + text).substr(0, StreamViewer::kMaxLineBytes));
+    EXPECT_EQ(lines[1], "UpdateCameraParam");
+    EXPECT_EQ(lines[StreamViewer::kKeptLines / 2].rfind("\u2026 ", 0), 0u);
+    EXPECT_EQ(lines.back(), "closed");
+    for (const std::string& line : lines) EXPECT_LE(line.size(), StreamViewer::kMaxLineBytes);
 }
 
 TEST(StreamViewerTest, AFrameShorterThanItsHeaderEndsThatConnectionOnly) {

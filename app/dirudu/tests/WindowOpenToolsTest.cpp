@@ -61,6 +61,13 @@ TEST_F(WindowOpenToolsTest, TheControlCommandOpensThePackagesEntryOfTheAppList) 
     EXPECT_FALSE(WindowOpenTools::ApplyControlLine(R"({"event":"battery","level":50})", opened))
         << "other lines go to the phone";
     EXPECT_FALSE(WindowOpenTools::ApplyControlLine("not json", opened));
+    // Nested past the readers' depth or wrongly typed: refused without harm.
+    const std::string deep = R"({"event":"open-window","package":"VideoPlayerWidgetContent","options":{"a":)" +
+                             std::string(200000, '[') + std::string(200000, ']') + "}}";
+    EXPECT_FALSE(WindowOpenTools::ApplyControlLine(deep, opened));
+    EXPECT_FALSE(WindowOpenTools::ApplyControlLine(R"({"event":5,"package":"com.test.app4"})", opened));
+    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":["com.test.app4"]})", opened));
+    EXPECT_FALSE(opened);
 }
 
 TEST_F(WindowOpenToolsTest, ABuiltInWindowOpensByItsContentClassOnce) {

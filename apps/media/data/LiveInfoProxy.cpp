@@ -12,6 +12,7 @@
 #include "framework/http/HttpRequestorCategoryFilm.h"
 #include "framework/settings/SharedSettings.h"
 #include "sdk/core/ZVDebugger.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -39,7 +40,7 @@ void LiveInfoProxy::OnResult_ClassificationJson(bool ok, const std::string& text
         return;
     }
     try {
-        const nlohmann::json root = nlohmann::json::parse(text);
+        const nlohmann::json root = intake::ParseJson(text);
         if (!root.value("success", false)) {
             ZVDebugger::Error(tag + " DeserializeJson failed!");
             return;
@@ -104,7 +105,7 @@ void LiveInfoProxy::OnResult_LiveProgramJson(bool ok, const std::string& text) {
         return;
     }
     try {
-        const LiveProgramRoot root = nlohmann::json::parse(text).get<LiveProgramRoot>();
+        const LiveProgramRoot root = intake::ParseJson(text).get<LiveProgramRoot>();
         // An answer that says it failed is not applied: its data cannot be trusted and the
         // caller would take it for fresh channels.
         if (!root.success) {
@@ -170,7 +171,7 @@ void LiveInfoProxy::OnResult_ChannelListJson(bool ok, const std::string& text) {
         return;
     }
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
+        const nlohmann::json json = intake::ParseJson(text);
         if (json.is_null()) {
             ZVDebugger::Error("DeserializeJson failed!");
             ZVDebugger::Error(tag + " DeserializeJson failed!");

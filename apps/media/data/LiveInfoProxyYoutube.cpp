@@ -10,6 +10,7 @@
 #include "framework/serverconfig/ServerConfigRequest.h"
 #include "framework/settings/SharedSettings.h"
 #include "sdk/core/ZVDebugger.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -30,7 +31,7 @@ std::string Pair(const char* name, const std::string& value) {
 // The answer's object, or none (logged) for a text that is no object or no JSON.
 std::optional<nlohmann::json> ReadObject(const std::string& unreadTag, const std::string& text) {
     try {
-        nlohmann::json json = nlohmann::json::parse(text);
+        nlohmann::json json = intake::ParseJson(text);
         if (json.is_object()) return json;
         ZVDebugger::Error(unreadTag + kUnread);
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/photos/gallery3d/PhotoInfoProxy.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu::gallery {
 
@@ -63,7 +64,7 @@ std::vector<PhotoWallInfo> PhotoWallScriptableObject::GetPhotoWallInfos(const st
 PhotoWallScriptableObject PhotoWallScriptableObject::FromJson(const std::string& text)
 {
     PhotoWallScriptableObject asset;
-    const nlohmann::json json = nlohmann::json::parse(text);
+    const nlohmann::json json = intake::ParseJson(text);
     if (json.contains("photoWallInfos")) asset.photoWallInfos = json.at("photoWallInfos").get<std::vector<PhotoWallInfo>>();
     return asset;
 }

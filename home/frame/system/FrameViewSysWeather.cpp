@@ -18,6 +18,7 @@
 #include "framework/settings/SharedSettings.h"
 #include "sdk/core/ZVDebugger.h"
 #include "ui/localization/Localization.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -51,7 +52,7 @@ bool IsIconName(const std::string& name) {
 
 std::optional<WeatherInfo> FrameViewSysWeather::ParseWeather(const std::string& body) {
     try {
-        const nlohmann::json answer = nlohmann::json::parse(body);
+        const nlohmann::json answer = intake::ParseJson(body);
         if (answer.value("code", 0) != 200) {
             ZVDebugger::Info("[HomeCener] GetWeather response faield,msg={0}", body);
             return std::nullopt;

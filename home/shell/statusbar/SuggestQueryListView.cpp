@@ -12,6 +12,7 @@
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/text/StringUtility.h"
 #include "framework/settings/SharedSettings.h"
+#include "intake/JsonDepth.h"
 
 namespace dirudu {
 
@@ -52,7 +53,7 @@ std::string SuggestQueryListView::SuggestQueriesUrl(const std::string& query) {
 
 std::vector<std::string> SuggestQueryListView::ParseSuggestions(const std::string& answer) {
     std::vector<std::string> suggestions;
-    const nlohmann::json root = nlohmann::json::parse(answer, nullptr, false);
+    const nlohmann::json root = intake::TryParseJson(answer);
     if (!root.is_array()) return suggestions;
     for (const nlohmann::json& element : root) {
         if (!element.is_array()) continue;

@@ -1,0 +1,1 @@
+nlohmann::json ParseJson(std::string_view text) { return nlohmann::json::parse(text); }

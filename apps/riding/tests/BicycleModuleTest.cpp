@@ -145,6 +145,14 @@ protected:
         return Ref<HomePageWidget>(dynamic_cast<HomePageWidget*>(manager->GetWidgetPanel(EActionType::HomPageWidget).Get()));
     }
     int Windows() const { return WidgetManager::Instance().CurrentOpenedWidgetCount(); }
+    // Frames of 10 ms, each once every video's worker has decoded all it can ahead: the videos'
+    // clocks then never wait for a picture, however busy the machine.
+    void Step(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::testing::WaitForVideoPictures();
+            FeatureFixture::Step(1);
+        }
+    }
     // Puts a European route of one resolution into the opened window's catalogue.
     static std::shared_ptr<BicycleItemData> AddRoute(const std::string& id, const std::string& resolution, const std::string& url) {
         auto route = std::make_shared<BicycleItemData>();
@@ -412,7 +420,6 @@ TEST_F(BicycleModuleTest, ARouteInTheJumpOptionsIsRiddenAtOnceOnTheCurvedScreenA
     Ref<MediaPlayerItem> player = riding->CurrentMediaPlayer();
     bool played = false;
     for (int frame = 0; frame < 800 && !played; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Step(1);
         played = player->IsPlaying() && player->GetCurrentTimeMs() > 300.0f;
     }
@@ -458,7 +465,6 @@ TEST_F(BicycleModuleTest, AGuestJoiningAPausedRideSeeksToTheOwnersPositionAndIts
     const Ref<MediaPlayerItem> player = riding->CurrentMediaPlayer();
     bool walking = false;
     for (int frame = 0; frame < 1000 && !walking; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Step(1);
         walking = figure->CurrentAnimator()->GetBool("Walk");
     }
@@ -549,7 +555,6 @@ TEST_F(BicycleModuleTest, TheOwnersBeginDataOpensTheGuestsRideAtItsPositionAndIt
     const Ref<MediaPlayerItem> player = riding->CurrentMediaPlayer();
     bool sought = false;
     for (int frame = 0; frame < 1000 && !sought; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Step(1);
         sought = std::abs(player->GetCurrentTimeMs() - 1500.0f) < 200.0f;
     }
@@ -584,7 +589,6 @@ TEST_F(BicycleModuleTest, AClickedRouteIsReadiedHeldOnItsFirstFramesAndRiddenWhe
     Ref<BicycleCommon> common = BicycleCommon::Instance();
     const auto run = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step(1);
         }
     };
@@ -660,7 +664,6 @@ TEST_F(BicycleModuleTest, ACardPreviewsItsRouteAfterASecondOfRestUnlessPressedAn
     engine::PointerEventData laser{Ref<engine::EventSystem>()};
     const auto run = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Step(1);
         }
     };
@@ -815,11 +818,10 @@ protected:
         ASSERT_TRUE(m_Screen);
         ASSERT_TRUE(RunUntil([&] { return m_Screen->IsOpen(); }, 100)) << "the ride screen opens 0.3 s after the start";
     }
-    // Frames of 10 ms, with time for the decoding worker between them.
+    // Frames of 10 ms until the condition holds.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             Step(1);
         }
         return condition();

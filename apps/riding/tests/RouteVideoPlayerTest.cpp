@@ -51,11 +51,17 @@ protected:
         return item;
     }
 
-    // Frames of 10 ms, with time for the decoding worker between them.
+    // Frames of 10 ms, each once every video's worker has decoded all it can ahead: the videos'
+    // clocks then never wait for a picture, however busy the machine.
+    void Step(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine::testing::WaitForVideoPictures();
+            FeatureFixture::Step(1);
+        }
+    }
     bool RunUntil(const std::function<bool()>& condition, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (condition()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
             Step(1);
         }
         return condition();

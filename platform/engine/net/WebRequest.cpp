@@ -141,6 +141,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
         return operation;
     }
     transfer->Sent = true;
+    net_detail::CountSent();
     if (!transfer->Handler && transfer->Method != "HEAD")
         transfer->Handler = std::make_shared<DownloadHandlerBuffer>();
     if (!Uri::TryParse(transfer->Url)) {
@@ -164,6 +165,7 @@ void WebRequest::Abort() {
     if (transfer->Done.load() || transfer->AbortRequested.exchange(true)) return;
     if (!transfer->Sent) {
         transfer->Sent = true;
+        net_detail::CountSent();
         transfer->Pending.Result = Result::ConnectionError;
         transfer->Pending.State = State::Aborted;
         transfer->Pending.Error = "Request aborted";
@@ -172,6 +174,8 @@ void WebRequest::Abort() {
     }
     net_detail::WebRequestWorker::Instance().Wake();
 }
+
+std::size_t WebRequest::UnansweredCount() { return net_detail::UnansweredTransfers(); }
 
 bool WebRequest::isSent() const { return m_Transfer->Sent; }
 bool WebRequest::isDone() const { return m_Transfer->Done.load(); }

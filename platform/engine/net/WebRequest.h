@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -93,6 +94,10 @@ public:
     std::uint64_t downloadedBytes() const;
     std::string GetResponseHeader(const std::string& name) const;
     HeaderMap GetResponseHeaders() const;
+
+    // Requests sent whose transfer has not ended yet, of every thread; once it drops to 0 the
+    // outcomes are all on their way to the main thread, visible in the next frame.
+    static std::size_t UnansweredCount();
 
     static const char* ResultName(Result result);
     static const char* StateName(State state);

@@ -63,6 +63,13 @@ struct WebRequestWorker::Active {
     }
 };
 
+namespace {
+std::atomic<std::size_t> g_Unanswered{0};
+}  // namespace
+
+void CountSent() { ++g_Unanswered; }
+std::size_t UnansweredTransfers() { return g_Unanswered.load(); }
+
 void PostToMainThread(std::function<void()> work) {
     MainThread::Post(std::move(work));
 }
@@ -94,6 +101,8 @@ void HandBack(const std::shared_ptr<Transfer>& transfer) {
     transfer->HandedBack.store(true);
     transfer->HandedBack.notify_all();
     PostToMainThread([transfer] { transfer->Publish(); });
+    // After the post: whoever sees the count drop finds the publication queued.
+    --g_Unanswered;
 }
 
 WebRequestWorker& WebRequestWorker::Instance() {

@@ -55,6 +55,10 @@ struct Transfer {
     void Publish();
 };
 
+// Counts a transfer sent; HandBack counts it ended.
+void CountSent();
+std::size_t UnansweredTransfers();
+
 // Hands work to the main thread (the frame loop runs it in a later frame).
 void PostToMainThread(std::function<void()> work);
 

@@ -44,6 +44,8 @@ struct PlayerShared {
     std::string message;
     MediaInfo info;
     std::deque<Item> queue;
+    bool endQueued = false;  // the stream's end is in the queue: nothing more to decode until a seek
+    bool seeking = false;    // the worker moves the decoder, the lock let go
     // Picture buffers the texture gave back, for the decoder to fill again instead of
     // allocating (and clearing) a fresh one for every picture.
     std::vector<std::vector<std::uint8_t>> spareBuffers;
@@ -85,6 +87,7 @@ void Decode(std::shared_ptr<PlayerShared> shared, std::string url) {
     std::uint64_t generation = 0;
     while (true) {
         std::unique_lock lock(shared->mutex);
+        shared->seeking = false;
         shared->wake.wait(lock, [&] {
             return shared->stop || shared->seekRequested ||
                    (!endOfStream && shared->queue.size() < PlayerShared::kQueueCapacity);
@@ -94,6 +97,8 @@ void Decode(std::shared_ptr<PlayerShared> shared, std::string url) {
             const double target = shared->seekTarget;
             generation = shared->seekGeneration;
             shared->seekRequested = false;
+            shared->endQueued = false;
+            shared->seeking = true;
             seekPending = true;
             lock.unlock();
             if (!decoder.Seek(target)) {
@@ -128,6 +133,7 @@ void Decode(std::shared_ptr<PlayerShared> shared, std::string url) {
             }
             shared->queue.push_back({generation, true, {}});
             endOfStream = true;
+            shared->endQueued = true;
         } else {
             lock.unlock();
             fail(decoder.errorCode(), decoder.error());
@@ -207,6 +213,15 @@ void VideoPlayer::ApplyAudio() {
 bool VideoPlayer::isPrepared() const {
     return m_State == State::Prepared || m_State == State::Playing || m_State == State::Paused ||
            m_State == State::Finished;
+}
+
+bool VideoPlayer::isDecodedAhead() const {
+    if (!m_Shared) return true;
+    // What the worker waits on, seen from here: a full queue or the end queued leaves it nothing
+    // to do (a picture taken from the queue gives it work at once, before it wakes).
+    std::lock_guard lock(m_Shared->mutex);
+    return m_Shared->failed || (!m_Shared->seekRequested && !m_Shared->seeking &&
+                                (m_Shared->endQueued || m_Shared->queue.size() >= PlayerShared::kQueueCapacity));
 }
 
 void VideoPlayer::StartWorker() {

@@ -59,6 +59,10 @@ public:
     bool isFinished() const { return m_State == State::Finished; }
     bool isSeeking() const { return m_Seeking; }
     bool isBuffering() const { return m_Buffering; }
+    // The decoding thread has done all it can ahead of the clock: it waits for room in its queue of
+    // pictures (or for a seek) after filling it, or it has failed; also true with nothing to decode.
+    // A frame run then finds every picture the worker could have had ready.
+    bool isDecodedAhead() const;
 
     // The playing position and the media's length.
     double time() const { return m_Clock; }

@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/host/Host.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine::testing {
 
@@ -87,6 +88,20 @@ inline bool RunFramesUntil(Host& host, const std::function<bool()>& done,
         host.RunFrames(1);
         std::this_thread::yield();
     }
+    return true;
+}
+
+// Waits until the worker of every video player in the scene has decoded all it can ahead, so that
+// the next frame finds each picture due: a video's clock waits for a picture not decoded yet, and
+// frames of the manual clock outrun a busy machine's decoding. False past the generous real-time
+// limit.
+inline bool WaitForVideoPictures(std::chrono::seconds limit = std::chrono::seconds(60)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (const Ref<VideoPlayer>& player : Object::FindObjectsOfType<VideoPlayer>(true))
+        while (!player->isDecodedAhead()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::yield();
+        }
     return true;
 }
 

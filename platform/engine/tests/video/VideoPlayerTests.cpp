@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
@@ -123,6 +124,25 @@ TEST_F(VideoPlayerTest, PreparesWithoutPlayingThenShowsEveryFrameInOrderToTheEnd
 
     host.RunFrames(10);
     EXPECT_EQ(events.size(), 3u) << "the end is reported once";
+}
+
+// A frame run once the worker has decoded all it can ahead never finds its picture missing: the
+// 1 s clip played three pictures a frame runs to its end without waiting once.
+TEST_F(VideoPlayerTest, AFrameRunOnceTheWorkerDecodedAheadNeverWaitsForAPicture) {
+    auto player = Player(Clip());
+    player->Play();
+    int frames = 0, waits = 0;
+    while (!player->isFinished() && frames < 100) {
+        while (!player->isDecodedAhead()) std::this_thread::yield();
+        host.Step(3.0f / 25.0f);
+        ++frames;
+        waits += player->isBuffering() ? 1 : 0;
+    }
+    EXPECT_TRUE(player->isFinished());
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(player->frame(), 24);
+    EXPECT_EQ(events, (Log{"prepared", "started", "end"}));
+    EXPECT_TRUE(player->isDecodedAhead()) << "the worker waits at the end";
 }
 
 TEST_F(VideoPlayerTest, PlayBeforePrepareStartsAsSoonAsReady) {

@@ -14,6 +14,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/MainThread.h"
 #include "engine/tests/support/EngineTestSupport.h"
+#include "engine/tests/support/TempFolder.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -117,8 +118,8 @@ TEST(Host, NewHostResetsStatics) {
 }
 
 TEST(Host, OptionsSetApplicationPathsAndPlatform) {
-    const auto persistent = std::filesystem::temp_directory_path() / "dirudu-host-test-persistent";
-    std::filesystem::remove_all(persistent);
+    const testing::TempFolder folder;
+    const auto persistent = folder.path / "persistent";
     HostOptions options;
     options.persistentFolder = persistent.string();
     options.platform = RuntimePlatform::LinuxEditor;
@@ -133,7 +134,6 @@ TEST(Host, OptionsSetApplicationPathsAndPlatform) {
         EXPECT_TRUE(Application::isPlaying());
     }
     EXPECT_TRUE(std::filesystem::exists(persistent)) << "a given persistent folder is the user's, it stays";
-    std::filesystem::remove_all(persistent);
 
     std::string temporary;
     {

@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "NetTestServer.h"
+#include "engine/tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -68,14 +69,9 @@ protected:
         m_Server.AddStall("/stall");
         m_Server.Start();
 
-        m_Folder = fs::temp_directory_path() /
-                   ("webrequest-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_Folder);
+        m_Folder = m_Temporary.path / "files";
     }
-    void TearDown() override {
-        m_Server.Stop();
-        fs::remove_all(m_Folder);
-    }
+    void TearDown() override { m_Server.Stop(); }
 
     // Sends and runs frames until the request is done.
     void Run(WebRequest& request) {
@@ -85,6 +81,7 @@ protected:
 
     Host m_Host;
     nettest::TestServer m_Server;
+    testing::TempFolder m_Temporary;
     fs::path m_Folder;
 };
 
@@ -170,18 +167,15 @@ TEST_F(WebRequestTest, StatusesFrom400OnAreProtocolErrorsAndBelowSuccesses) {
 }
 
 TEST_F(WebRequestTest, ConnectionFailuresAndRefusedUrls) {
-    // A port nobody listens on.
-    const int closedPort = [] {
-        const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length);
-        ::close(socketFd);
-        return static_cast<int>(ntohs(address.sin_port));
-    }();
+    // A port bound but never listened on: refused, and no other program can take it meanwhile.
+    const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    const int closedPort = ntohs(address.sin_port);
     struct Case {
         std::string url;
         std::string errorPart;
@@ -201,6 +195,7 @@ TEST_F(WebRequestTest, ConnectionFailuresAndRefusedUrls) {
         EXPECT_EQ(request->state(), State::Error) << c.url;
         EXPECT_NE(request->error().find(c.errorPart), std::string::npos) << c.url << ": " << request->error();
     }
+    ::close(holder);
 }
 
 TEST_F(WebRequestTest, HeaderValuesWithLineBreaksAreRefused) {
@@ -362,6 +357,31 @@ TEST_F(WebRequestTest, CompletionIsSeenOnlyOnTheMainThreadInAFrame) {
     EXPECT_EQ(completedOn, std::this_thread::get_id());
     EXPECT_EQ(operation->webRequest(), request.get());
     EXPECT_EQ(request->SendWebRequest(), operation) << "sending again gives the same operation";
+}
+
+// A request counts as unanswered from its sending until its transfer ends; once the count drops,
+// the outcome is queued for the next frame.
+TEST_F(WebRequestTest, ARequestCountsAsUnansweredUntilItsTransferHasEnded) {
+    ASSERT_EQ(WebRequest::UnansweredCount(), 0u);
+    auto request = WebRequest::Get(m_Server.Url("/stall"));
+    EXPECT_EQ(WebRequest::UnansweredCount(), 0u) << "not sent yet";
+    request->SendWebRequest();
+    EXPECT_EQ(WebRequest::UnansweredCount(), 1u);
+    ASSERT_TRUE(m_Server.WaitForStall());
+    EXPECT_EQ(WebRequest::UnansweredCount(), 1u) << "on the wire";
+    m_Server.ReleaseStalls();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (WebRequest::UnansweredCount() > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    ASSERT_EQ(WebRequest::UnansweredCount(), 0u);
+    EXPECT_GT(MainThread::pendingCount(), 0u) << "the outcome is on its way";
+    EXPECT_FALSE(request->isDone());
+    m_Host.RunFrames(1);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->result(), Result::Success);
+
+    auto unsent = WebRequest::Get(m_Server.Url("/hello"));
+    unsent->Abort();
+    EXPECT_EQ(WebRequest::UnansweredCount(), 0u) << "an abort before sending ends it at once";
 }
 
 class Fetcher : public Behaviour {

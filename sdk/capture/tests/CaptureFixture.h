@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GL.h"
 #include "engine/render/RenderSystem.h"
 #include "sdk/capture/FrameCaptureContext.h"
 #include "sdk/capture/ZVVideoCapture.h"
@@ -71,12 +72,14 @@ protected:
     }
 
     // Frames with the glasses' clock moved on by a camera period each, every capture due delivered
-    // before the frame runs.
+    // before the frame runs and all the frame handed the render thread (an encoder's start among
+    // it) run before the next one.
     void CameraFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             Sim().AdvanceClock(34'000'000);
             Sim().sensors().WaitIdle();
             Host.RunFrames(1);
+            engine::GL::WaitForRenderThread();
         }
     }
     bool CameraFramesUntil(const std::function<bool()>& done, int limit = 600) {

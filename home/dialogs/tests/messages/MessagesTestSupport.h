@@ -14,6 +14,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/net/WebRequest.h"
 #include "engine/tests/net/NetTestServer.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/persistence/DataPersistence.h"
@@ -196,9 +197,11 @@ protected:
             Host().Step(1.0f / 60.0f);
         }
     }
-    // Until the answer of the n-th request has been handled (the reply waits a frame).
+    // Until the answer of the n-th request has been handled: the server has had the request and
+    // the client's transfer has ended, then the frames that hand the answer over (the reply waits
+    // a frame).
     bool AnsweredRequests(std::size_t count) {
-        if (!Until([&] { return Bodies().size() >= count; })) return false;
+        if (!Until([&] { return Bodies().size() >= count && engine::WebRequest::UnansweredCount() == 0; })) return false;
         Seconds(0.2f);
         return true;
     }

@@ -13,6 +13,7 @@
 #include "sdk/core/threading/AsyncTask.h"
 #include "sdk/core/threading/MainThreadDispather.h"
 #include "sdk/extensions/compositor/ZVOverlay.h"
+#include "sdk/extensions/compositor/ZVSwapChainManager.h"
 #include "sdk/extensions/samples/ZVInteractiveItem.h"
 #include "sdk/extensions/webbridge/AndroidWebViewPlayer.h"
 #include "sdk/extensions/webbridge/ZVDataSourceProvider.h"
@@ -76,8 +77,21 @@ void WebOverlayItem::OnDisable() {
 
 void WebOverlayItem::SetOverlay(const engine::Ref<ZVOverlay>& overlay) {
     std::lock_guard lock(m_Draw->lock);
-    m_Draw->overlay = overlay;
+    m_Draw->overlayLayer = overlay ? std::optional<std::int32_t>(overlay->LayerId()) : std::nullopt;
 }
+
+void WebOverlayItem::CopyRendererState() {
+    ISessionRenderer* renderer = ZVSessionManager::Instance().ZVRenderer();
+    m_Draw->rendererStopped = renderer && !renderer->IsRunning();
+}
+
+// The overlay's layer is made after the overlay, and the renderer may stop: both are copied anew.
+void WebOverlayItem::Update() {
+    if (!m_Draw->switching.load()) SetOverlay(m_WebOverlay);
+    CopyRendererState();
+}
+
+void WebOverlayItem::OnDestroy() { SetOverlay(nullptr); }
 
 void WebOverlayItem::InitWebSurface() {
     ZVDebugger::Info("[OverlayWebViewExample] OnLayerCreated.");
@@ -93,6 +107,8 @@ void WebOverlayItem::InitWebSurface() {
         std::lock_guard lock(m_Draw->lock);
         m_Draw->provider = m_SourceProvider;
     }
+    SetOverlay(m_WebOverlay);
+    CopyRendererState();
     // Made here, on the main thread; the web view's threads only copy it into the steps they queue.
     const engine::Ref<WebOverlayItem> self(this);
     m_WebViewPlayer->Initialize(
@@ -115,9 +131,7 @@ void WebOverlayItem::InitWebSurface() {
 
 // The web view's thread: the frame goes to the compositor with the pose it was drawn with.
 void WebOverlayItem::OnDrawEnd(DrawLink& link, std::int64_t nanos, std::int32_t frameIndex) {
-    if (link.switching.load()) return;
-    if (ISessionRenderer* renderer = ZVSessionManager::Instance().ZVRenderer(); renderer && !renderer->IsRunning())
-        return;
+    if (link.switching.load() || link.rendererStopped.load()) return;
     engine::Pose pose = engine::Pose::identity;
     std::shared_ptr<ZVDataSourceProvider> provider;
     {
@@ -130,7 +144,7 @@ void WebOverlayItem::OnDrawEnd(DrawLink& link, std::int64_t nanos, std::int32_t 
     NativeMat4f matrix;
     sdk::ConversionUtility::EnginePoseToApiPose(pose, matrix);
     std::lock_guard lock(link.lock);
-    if (link.overlay) link.overlay->UpdateExternalSurface(matrix, nanos, frameIndex);
+    if (link.overlayLayer) ZVSwapChainManager::Instance().UpdateExternalSurface(*link.overlayLayer, matrix, nanos, frameIndex);
 }
 
 engine::Routine WebOverlayItem::SwitchWebSurface(WebState state) {
@@ -139,7 +153,7 @@ engine::Routine WebOverlayItem::SwitchWebSurface(WebState state) {
     {
         std::lock_guard lock(m_Draw->lock);
         if (m_WebOverlay) engine::Object::DestroyImmediate(m_WebOverlay);
-        m_Draw->overlay = nullptr;
+        m_Draw->overlayLayer.reset();
     }
     ZVDebugger::Info("[WebOverlay] Create Overlay ByMode...");
     m_WebOverlay = m_OverlayObj->AddComponent<ZVOverlay>();

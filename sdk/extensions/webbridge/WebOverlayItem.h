@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -57,21 +58,26 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     // What the web view's thread reaches at each drawn frame; it outlives the item while that thread
-    // holds it. The overlay is replaced under the lock.
+    // holds it. It holds no Ref (the engine's objects are the main thread's): the main thread copies
+    // the overlay's layer (under the lock) and the session renderer's stop into it each frame.
     struct DrawLink {
         std::mutex lock;
-        engine::Ref<ZVOverlay> overlay;
+        std::optional<std::int32_t> overlayLayer;  // the overlay's compositor layer, when there is an overlay
         std::shared_ptr<ZVDataSourceProvider> provider;
         std::atomic<bool> switching{false};
+        std::atomic<bool> rendererStopped{false};
     };
 
     void InitWebSurface();
     static void OnDrawEnd(DrawLink& link, std::int64_t nanos, std::int32_t frameIndex);
     engine::Routine SwitchWebSurface(WebState state);
     void SetOverlay(const engine::Ref<ZVOverlay>& overlay);
+    void CopyRendererState();
     void OnTouch(const InteractiveScreen::TouchState& state);
 
     std::shared_ptr<DrawLink> m_Draw = std::make_shared<DrawLink>();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -22,10 +23,14 @@ class GlassesDisconnectTest : public testing::DeviceFixture {
 protected:
     void SetUp() override {
         DeviceFixture::SetUp();
-        ZVDevice::UseExecuter(&m_Executer);
+        m_Executer.emplace(m_Clock);
+        ZVDevice::UseExecuter(&*m_Executer);
     }
     void TearDown() override {
         ZVDevice::OnGlassesDisconnect -= m_Listener;
+        // The handling's and the watchdog's threads end before the phone they kill through goes.
+        ZVDevice::UseExecuter(nullptr);
+        m_Executer.reset();
         DeviceFixture::TearDown();
     }
 
@@ -53,7 +58,7 @@ protected:
     }
 
     std::shared_ptr<testing::ManualWaitClock> m_Clock = std::make_shared<testing::ManualWaitClock>();
-    AsyncTaskExecuter m_Executer{m_Clock};
+    std::optional<AsyncTaskExecuter> m_Executer;
     ZVEvent<Reason>::Handler m_Listener;
 };
 

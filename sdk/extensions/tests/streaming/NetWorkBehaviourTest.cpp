@@ -144,7 +144,7 @@ TEST_F(NetWorkBehaviourTest, NoConnectionInFiveSecondsOrNoAddressReportsFalse) {
     Behaviour.CheckServerAvailable("", [&none](bool available) { none = available; });
     EXPECT_EQ(none, std::optional<bool>(false)) << "at once";
 
-    StreamingSettings::SetSessionPort(FreeTcpPort());  // nothing listens there
+    StreamingSettings::SetSessionPort(testing::SilentLoopbackPort());  // nothing listens there
     const float start = engine::Time::time();
     EXPECT_EQ(Check(), std::optional<bool>(false));
     EXPECT_GT(engine::Time::time() - start, NetWorkBehaviour::limitWaittingTime);

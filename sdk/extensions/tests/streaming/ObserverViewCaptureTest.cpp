@@ -9,11 +9,10 @@
 #include <optional>
 #include <thread>
 
-#include <asio.hpp>
-
 #include "app/dirudu-stream-viewer/StreamViewer.h"
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
 #include "engine/time/Time.h"
+#include "foundation/tests/support/LoopbackPort.h"
 #include "sdk/capture/tests/CaptureFixture.h"
 #include "sdk/core/threading/MainThreadDispather.h"
 #include "sdk/extensions/compositor/ProjectMatrixUtility.h"
@@ -79,11 +78,6 @@ protected:
         m_Capture->StartObserverViewAsync(ip, [&answer](ObserverViewCaptureResult r) { answer = r.resultType; });
         Until([&] { return answer.has_value(); });
         return answer;
-    }
-    static int FreePort() {
-        asio::io_context io;
-        asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-        return acceptor.local_endpoint().port();
     }
     engine::Matrix4x4 Projection() const { return m_Capture->GetContext()->GetBehaviour()->CaptureCamera->projectionMatrix(); }
 
@@ -152,7 +146,7 @@ TEST_F(ObserverViewCaptureTest, TheViewerGoingAwayStopsTheCapture) {
 
 TEST_F(ObserverViewCaptureTest, NoServerReportsServiceIsNotAvailableAndReleasesTheContext) {
     InMode();
-    StreamingSettings::SetSessionPort(FreePort());
+    StreamingSettings::SetSessionPort(testing::SilentLoopbackPort());
     EXPECT_EQ(StartTo("127.0.0.1"), std::optional<Result>(Result::ServiceIsNotAvailable));
     EXPECT_FALSE(m_Capture->IsRecording());
     EXPECT_FALSE(m_Capture->GetContext()->IsInitialized());

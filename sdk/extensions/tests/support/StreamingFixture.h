@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "engine/host/Host.h"
 #include "engine/time/Time.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "foundation/tests/support/LoopbackPort.h"
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/threading/MainThreadDispather.h"
@@ -44,10 +47,9 @@ protected:
         ZVDebugger::SetLogLevel(LogLevel::Warning);
     }
 
-    void Frame() {
-        Host.RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // A frame, then every hand-written far end settled (see RawPeer::Settle), then a few real
+    // milliseconds for the far ends on threads of their own.
+    void Frame();
     // Frames until `done`, for at most `seconds` of the host's clock.
     bool RunUntil(const std::function<bool()>& done, float seconds = 20.0f) {
         const float until = engine::Time::time() + seconds;
@@ -60,11 +62,6 @@ protected:
     void RunSeconds(float seconds) {
         const float until = engine::Time::time() + seconds;
         while (engine::Time::time() < until) Frame();
-    }
-    static int FreeTcpPort() {
-        asio::io_context io;
-        asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
-        return acceptor.local_endpoint().port();
     }
     int Warnings(const std::string& text) const { return Log.Count(engine::LogType::Warning, text); }
     int ZVLines(engine::LogType type, const char* level, const std::string& text) const {
@@ -90,8 +87,10 @@ public:
             Read();
         });
         m_Thread = std::thread([this] { m_Io.run(); });
+        Peers().push_back(this);
     }
     ~RawPeer() {
+        Peers().erase(std::find(Peers().begin(), Peers().end(), this));
         asio::post(m_Io, [this] {
             asio::error_code ignored;
             m_Socket.close(ignored);
@@ -102,6 +101,27 @@ public:
     }
     int Port() const { return m_Acceptor.local_endpoint().port(); }
     void AnswerHeartbeats() { m_AnswerHeartbeats = true; }
+
+    // Waits until the peer has read all that reached it and written its answers, so that the
+    // glasses' next frame finds them however busy the machine: two marks in a row on the peer's
+    // thread find nothing unread (the first may run before a read already under way).
+    void Settle() {
+        for (int quiet = 0; quiet < 2;) {
+            std::promise<bool> idle;
+            std::future<bool> answer = idle.get_future();
+            asio::post(m_Io, [this, &idle] {
+                asio::error_code error;
+                const std::size_t unread = m_Socket.is_open() ? m_Socket.available(error) : 0;
+                idle.set_value(error || unread == 0);
+            });
+            quiet = answer.get() ? quiet + 1 : 0;
+        }
+    }
+    // The peers alive, settled after each frame (main thread only).
+    static std::vector<RawPeer*>& Peers() {
+        static std::vector<RawPeer*> peers;
+        return peers;
+    }
 
     void Write(Bytes bytes) {
         asio::post(m_Io, [this, bytes = std::make_shared<Bytes>(std::move(bytes))] {
@@ -179,5 +199,11 @@ private:
     bool m_Connected = false;
     bool m_Ended = false;
 };
+
+inline void StreamingFixture::Frame() {
+    Host.RunFrames(1);
+    for (RawPeer* peer : RawPeer::Peers()) peer->Settle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
 
 }  // namespace dirudu::testing

@@ -3,15 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "../http/HttpTestServer.h"
 #include "engine/host/Host.h"
 #include "engine/time/Time.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "foundation/tests/support/LoopbackPort.h"
 
 namespace dirudu {
 namespace {
@@ -145,18 +141,7 @@ TEST(ServicesHostProbeTest, OnlyAReachableHostAnswers) {
 }
 
 TEST_F(NetworkStateSimpleDetectorTest, AnUnreachableServicesHostNeverAnswers) {
-    // A port nobody listens on.
-    const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(socketFd);
-
-    NetworkStateSimpleDetector unreachable(
-        std::make_shared<ServicesHostProbe>("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/"));
+    NetworkStateSimpleDetector unreachable(std::make_shared<ServicesHostProbe>(testing::SilentLoopbackAddress() + "/"));
     std::optional<bool> down;
     unreachable.CheckNetworkConnected(Delegate<void(bool)>([&](bool connected) { down = connected; }));
     ASSERT_TRUE(httptest::RunFramesUntil(m_Host, [&] { return down.has_value(); }));

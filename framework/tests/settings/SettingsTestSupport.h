@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/host/Host.h"
+#include "engine/net/WebRequest.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/tests/support/LogCapture.h"
 #include "foundation/tests/support/LoopbackPort.h"
@@ -80,12 +83,21 @@ protected:
     }
 
     // Steps frames, letting the phone's threads finish their work between them, until the
-    // condition holds; false when it never does.
+    // condition holds; false when it never does. Frames run while a web request is on its way do
+    // not count against the bound (a busy machine's transfers take longer, not fewer frames), for
+    // a generous minute at most.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 300) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int frame = 0; frame < maxFrames;) {
             if (condition()) return true;
+            const bool transferring =
+                engine::WebRequest::UnansweredCount() > 0 && std::chrono::steady_clock::now() < deadline;
             if (m_Phone) m_Phone->Sync();
             m_Host->Step(1.0f / 60.0f);
+            if (transferring)
+                std::this_thread::yield();
+            else
+                ++frame;
         }
         return condition();
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/app/LogType.h"
+#include "engine/tests/support/TempFolder.h"
 #include "framework/account/AccountManager.h"
 #include "framework/account/AccountServer.h"
 #include "framework/account/Auth0UserData.h"
@@ -125,9 +126,8 @@ TEST_F(AccountRoutesTest, LookupsAnswerTheUserOfTheConditionOrTheNoUserEnvelope)
 }
 
 TEST(AccountRoutesFile, RefusesUnknownAccessFormsSelectsAndMissFixturesOutsideTheFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / "services-account-routes";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const engine::testing::TempFolder temporary;
+    const std::filesystem::path& folder = temporary.path;
     const std::string refused[] = {
         R"({"routes":[{"method":"GET","path":"/x","fixture":"a.json","auth":"basic"}]})",
         R"({"routes":[{"method":"GET","path":"/x","fixture":"a.json","auth":true}]})",
@@ -143,7 +143,6 @@ TEST(AccountRoutesFile, RefusesUnknownAccessFormsSelectsAndMissFixturesOutsideTh
         EXPECT_FALSE(server.LoadRoutes(&error)) << document;
         EXPECT_FALSE(error.empty()) << document;
     }
-    std::filesystem::remove_all(folder);
 }
 
 // The framework's account server against the shipped routes, with the token the simulated

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/tests/support/TempFolder.h"
+
 namespace dirudu {
 namespace {
 
@@ -77,8 +79,8 @@ TEST(SuggestRouteTest, TheSearchPagesOfBothEnginesAnswerWithTheQueryEscaped) {
 }
 
 TEST(SuggestRouteTest, APhrasesFileThatIsNotAListOfStringsFailsTheRoutes) {
-    const fs::path folder = fs::temp_directory_path() / "suggest-route-bad";
-    fs::remove_all(folder);
+    const engine::testing::TempFolder temporary;
+    const fs::path& folder = temporary.path;
     fs::create_directories(folder / "suggest");
     std::ofstream(folder / "routes.json") << R"({"routes": []})";
     std::ofstream(folder / SuggestRoute::kPhrasesFile) << R"(["a", 3])";
@@ -86,7 +88,6 @@ TEST(SuggestRouteTest, APhrasesFileThatIsNotAListOfStringsFailsTheRoutes) {
     std::string error;
     EXPECT_FALSE(server.LoadRoutes(&error));
     EXPECT_NE(error.find("not an array of strings"), std::string::npos) << error;
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ namespace {
 constexpr std::int64_t kImAppId = 1400000001;
 constexpr const char* kRoomAppId = "2c9d1f4a-5b6e-4d7c-8e9f-0a1b2c3d4e5f";
 
+// Until the condition holds; the limit only ends a hang, far above what a busy machine takes.
 bool WaitFor(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < until) {
         if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -9,9 +9,10 @@
 
 namespace dirudu {
 
-// A multicast event of the share engine. Adding and removing swap in a new handler list with a
-// compare-and-swap, so both are safe from any thread without a lock; raising calls the list as it
-// was when the raise began, so a handler may add or remove handlers. Raised on the main thread.
+// A multicast event of the share engine. Adding and removing swap in a new handler list under a
+// short lock, so both are safe from any thread; raising calls the list as it was when the raise
+// began (taken under the same lock, the handlers run outside it), so a handler may add or remove
+// handlers. Raised on the main thread.
 template <class... A>
 class ShareEvent {
 public:
@@ -43,28 +44,36 @@ public:
         Remove(handler);
         return *this;
     }
-    void Clear() { m_Handlers.store(std::make_shared<const List>()); }
-    std::size_t Count() const { return m_Handlers.load()->size(); }
+    void Clear() {
+        std::lock_guard lock(m_Lock);
+        m_Handlers = std::make_shared<const List>();
+    }
+    std::size_t Count() const { return Current()->size(); }
 
     void Invoke(A... args) const {
-        const std::shared_ptr<const List> handlers = m_Handlers.load();
+        const std::shared_ptr<const List> handlers = Current();
         for (const Handler& handler : *handlers) handler(args...);
     }
 
 private:
     using List = std::vector<Handler>;
 
+    std::shared_ptr<const List> Current() const {
+        std::lock_guard lock(m_Lock);
+        return m_Handlers;
+    }
+    // GCC 12's std::atomic<std::shared_ptr> lets go of its lock after a load without ordering the
+    // load before a later store, a data race; a plain lock orders both.
     template <class Change>
     void Swap(Change change) {
-        std::shared_ptr<const List> current = m_Handlers.load();
-        for (;;) {
-            auto next = std::make_shared<List>(*current);
-            change(*next);
-            if (m_Handlers.compare_exchange_weak(current, std::shared_ptr<const List>(std::move(next)))) return;
-        }
+        std::lock_guard lock(m_Lock);
+        auto next = std::make_shared<List>(*m_Handlers);
+        change(*next);
+        m_Handlers = std::move(next);
     }
 
-    std::atomic<std::shared_ptr<const List>> m_Handlers;
+    mutable std::mutex m_Lock;
+    std::shared_ptr<const List> m_Handlers;
 };
 
 }  // namespace dirudu

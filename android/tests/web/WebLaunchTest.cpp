@@ -274,7 +274,7 @@ private:
 TEST_F(WebLaunchTest, ARealPageReachesTheWindowAndItsTexture) {
     GreenPage page;
     StartWeb(true, true);
-    std::shared_ptr<IDisplayProxy> display = OpenDisplay("green", 320, 240, 2000);
+    std::shared_ptr<IDisplayProxy> display = OpenDisplay("green", 320, 240);
     ASSERT_TRUE(display);
     std::shared_ptr<WebApplication2D> window = WindowOn(display);
     ASSERT_TRUE(window->Screen()) << "the display's texture is wrapped";
@@ -282,9 +282,8 @@ TEST_F(WebLaunchTest, ARealPageReachesTheWindowAndItsTexture) {
     MessageHandler channel(content);
     window->OnAttach(&channel);
     window->Search(page.Url(), false);
-    ASSERT_TRUE(RunUntil(
-        [&] { return content.Count(WebApplication2D::WEBVIEW_ON_RECEIVE_ICON) > 0 && content.Count(WebApplication2D::WEBVIEW_ON_RECEIVE_TITLE) > 0; },
-        3000));
+    ASSERT_TRUE(UntilInRealTime(
+        [&] { return content.Count(WebApplication2D::WEBVIEW_ON_RECEIVE_ICON) > 0 && content.Count(WebApplication2D::WEBVIEW_ON_RECEIVE_TITLE) > 0; }));
     EXPECT_EQ(window->GetTitle(), "Green");
     EXPECT_EQ(window->GetUrl(), page.Url());
     EXPECT_FALSE(window->ProgressBar()->sceneObject()->activeSelf());

@@ -4,6 +4,8 @@
 // as they are raised and a window content's message channel that records what it is sent.
 
 #include <any>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -65,11 +67,17 @@ protected:
     }
 
     // Opens a display and runs frames until it is reported; nullptr when it is not.
-    std::shared_ptr<IDisplayProxy> OpenDisplay(const std::string& key, int width = 640, int height = 360,
-                                               int maxFrames = 600) {
+    // Frames until the condition holds, for at most a generous minute: a real browser starts and
+    // loads in real time, so no count of frames bounds it.
+    bool UntilInRealTime(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) Settle(1);
+        return condition();
+    }
+    std::shared_ptr<IDisplayProxy> OpenDisplay(const std::string& key, int width = 640, int height = 360) {
         const std::size_t before = m_WebEvents.size();
         WebLaunchManager::Instance().OpenWebView(key, width, height);
-        RunUntil([&] { return m_WebEvents.size() > before; }, maxFrames);
+        UntilInRealTime([&] { return m_WebEvents.size() > before; });
         if (m_WebEvents.size() <= before) return nullptr;
         auto* display = std::any_cast<std::shared_ptr<IDisplayProxy>>(&m_WebEvents.back().param);
         return display ? *display : nullptr;

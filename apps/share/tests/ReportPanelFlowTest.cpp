@@ -2,6 +2,7 @@
 // loopback store and the report to the loopback report service.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "apps/share/report/ZVOSSConfig.h"
 #include "apps/share/tests/ShareServicesFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
@@ -87,10 +89,17 @@ protected:
             Host().Step(1.0f / 60.0f);
         }
     }
+    // Frames until done; frames run while a web request is on its way (the upload, the report) do
+    // not count against the bound, for a generous minute at most: a busy machine's transfers take
+    // longer, not fewer frames.
     bool FramesUntil(const std::function<bool()>& done, int limit = 900) {
-        for (int i = 0; i < limit; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int i = 0; i < limit;) {
             if (done()) return true;
+            const bool transferring =
+                engine::WebRequest::UnansweredCount() > 0 && std::chrono::steady_clock::now() < deadline;
             Frames(1);
+            if (!transferring) ++i;
         }
         return done();
     }

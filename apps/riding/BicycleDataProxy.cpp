@@ -20,6 +20,7 @@
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/threading/MainThreadDispather.h"
 #include "ui/localization/Localization.h"
 
 namespace dirudu {
@@ -354,11 +355,16 @@ ResolutionType BicycleDataProxy::DropResolution(bool& min) {
     return m_CurrentTraceData->DropResolution(min);
 }
 
+// The SDK raises the disconnect on a thread of its own; the ride's state and the clock are the
+// main thread's, so the open ride is saved and its close sent there (ahead of the SDK's release,
+// which queues behind).
 void BicycleDataProxy::OnGlassesDisconnect(GlassesDisconnectReason reason) {
     (void)reason;
-    if (!m_IsOpen) return;
-    SaveTraceBicycleData();
-    BicycleAnalysis::CloseBicycle(engine::Time::time() - StartTime);
+    MainThreadDispather::QueueOnMainThread([this, alive = std::weak_ptr<int>(m_Alive)] {
+        if (!alive.lock() || !m_IsOpen) return;
+        SaveTraceBicycleData();
+        BicycleAnalysis::CloseBicycle(engine::Time::time() - StartTime);
+    });
 }
 
 }  // namespace dirudu

@@ -98,6 +98,8 @@ private:
 
     bool m_Subscribed = false;
     bool m_HasTraceList = false;
+    // Held while the proxy lives: work it queues on the main thread runs only then.
+    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 }  // namespace dirudu

@@ -13,11 +13,13 @@
 #include <iterator>
 #include <thread>
 #include <any>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "apps/riding/BicycleAnalysis.h"
 #include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
@@ -84,6 +86,8 @@
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
+#include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/threading/MainThreadDispather.h"
 
 namespace dirudu {
 namespace {
@@ -343,6 +347,28 @@ TEST_F(BicycleModuleTest, BeginDataBeforeTheGuestsCatalogueOpensTheRideOnceTheCa
     proxy->m_IsLoadingNetData = false;
     Step(2);
     EXPECT_EQ(LogCount("[bicycle] the shared route is not in the catalogue: zz9"), 1u);
+}
+
+// The SDK raises the glasses' disconnect on a thread of its own while the frames go on: the open
+// ride's close is sent on the main thread, whose clock it reads.
+TEST_F(BicycleModuleTest, AGlassesDisconnectRaisedOnTheSdksThreadClosesTheOpenRideOnTheMainThread) {
+    MainThreadDispather::Initialize();
+    OpenBicycle(RidingEntry());
+    ASSERT_TRUE(Proxy()->IsOpen());
+    std::atomic<bool> stepping{false}, raised{false};
+    std::thread sdk([&] {
+        while (!stepping.load()) std::this_thread::yield();
+        ZVSessionManager::OnGlassesDisconnect.Invoke(GlassesDisconnectReason::GLASSES_DEVICE_DISCONNECT);
+        raised = true;
+    });
+    while (!raised.load()) {
+        Step(1);
+        stepping = true;
+    }
+    sdk.join();
+    Step(1);
+    const std::vector<std::string> events = EventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string(BicycleAnalysis::EVENT_EXIT)), 1);
 }
 
 TEST_F(BicycleModuleTest, AShareReachesTheMediaCentreTheRidingApplicationAndOthersAndAWebShareClosesTheRide) {

@@ -9,24 +9,6 @@
 
 namespace dirudu::testing {
 
-// A loopback port nothing listens on now, so parallel runs do not meet on the world's own port;
-// 0 when none could be had.
-inline int FreeLoopbackPort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (probe >= 0) close(probe);
-        return 0;
-    }
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
 // A loopback TCP port where nothing answers: bound for the whole test program but never listened
 // on, so a connection is refused at once and no other program can take the port meanwhile (the
 // socket sets no SO_REUSEADDR, which a second bind would need). 0 when none could be had.

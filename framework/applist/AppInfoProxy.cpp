@@ -14,6 +14,7 @@
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/applist/AppIcons.h"
 #include "framework/applist/AppWindows.h"
+#include "framework/applist/filters/AppInfoCustomFilter.h"
 #include "framework/applist/filters/AppInfoInstalledFilter.h"
 #include "framework/applist/filters/FilterChain.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
@@ -25,6 +26,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/serverconfig/AppInfoRequestFilter.h"
 #include "framework/dialogs/MessageDialogService.h"
 #include "sdk/core/ZVDevice.h"
 
@@ -481,6 +483,32 @@ void AppInfoProxy::ShowPermissionNotAllowDialog(WidgetUsePermissionState resultC
 void AppInfoProxy::OnGenerateAllInstalledAppInfo(EntryMap allPackages) {
     m_AllPackages = std::move(allPackages);
     CheckGroupsData();
+}
+
+void AppInfoProxy::AddAllInstalledAppInfo(EntryMap allPackages) {
+    for (auto& [name, entry] : allPackages) {
+        if (Entry known = Find(m_AllPackages, name)) {
+            // A wall entry has no category of its own: the configured one groups its icon.
+            if (known->category.empty() && entry) known->category = entry->category;
+            continue;
+        }
+        m_AllPackages.emplace_back(name, std::move(entry));
+    }
+    CheckGroupsData();
+}
+
+void AppInfoProxy::UseHomeFilters() {
+    m_OwnedFilters.clear();
+    m_OwnedFilters.push_back(std::make_unique<AppInfoRequestFilter>());
+    m_OwnedFilters.push_back(std::make_unique<AppInfoCustomFilter>());
+    auto installed = std::make_unique<AppInfoInstalledFilter>();
+    std::weak_ptr<int> life = m_Life;
+    installed->OnGenerateAllInstalledAppInfo = [this, life](EntryMap map) {
+        if (!life.expired()) AddAllInstalledAppInfo(std::move(map));
+    };
+    m_OwnedFilters.push_back(std::move(installed));
+    m_Filters.clear();
+    for (const std::unique_ptr<IAppInfoFilter>& filter : m_OwnedFilters) m_Filters.push_back(filter.get());
 }
 
 const AppIconGroupsData& AppInfoProxy::LoadGroupsData() {

@@ -135,10 +135,18 @@ public:
     engine::Routine GetDevicePackageInfoAsync(std::function<void(AppInfoList)> callback);
     // Runs the start-up routine at most once; every caller may wait for it.
     CoroutineOnce* InitCoroutine() { return m_InitCoroutine.get(); }
-    // The filters of the gathering step, run in order; the proxy's own list is empty.
+    // The filters of the gathering step, run in order; empty until the home frame fills it.
     std::vector<IAppInfoFilter*>& Filters() { return m_Filters; }
+    // The home's chain, kept by the proxy in place of the filter list: the services'
+    // configuration (its cache, else the shipped default), the built-in widgets, then the
+    // installed packages, whose map joins the all-apps map through AddAllInstalledAppInfo.
+    void UseHomeFilters();
     // Replaces the all-apps map, then builds the first-time groups when no layout was stored.
     void OnGenerateAllInstalledAppInfo(EntryMap allPackages);
+    // Adds the entries of the packages the all-apps map does not hold yet (the home frame's
+    // entries came first and stay, taking the category of their package's new entry when they
+    // have none), then builds the first-time groups as above.
+    void AddAllInstalledAppInfo(EntryMap allPackages);
 
     // The layout for the icon pages, read on the first call when the start-up routine has not:
     // the home frame fills the list without that routine, so this reads the stored layout (on a
@@ -204,6 +212,7 @@ private:
     std::shared_ptr<int> m_Life;
     std::unique_ptr<CoroutineOnce> m_InitCoroutine;
     std::vector<IAppInfoFilter*> m_Filters;
+    std::vector<std::unique_ptr<IAppInfoFilter>> m_OwnedFilters;
 
     bool m_HasRequested = false;
     bool m_IsResultReceived = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/applist/AppInfo.h"
+#include "framework/serverconfig/AppInfoRequestFilter.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
 
@@ -51,6 +52,9 @@ engine::Routine AppInfoCustomFilter::Execute(AppInfoList input, Callback callbac
                                               std::string(), 0, 0, std::string());
         }
         entry->category = widget.category;
+        // Group titles show the category: localised as the default configuration's are, so the
+        // built-in widgets join a configured group of the same name.
+        AppInfoRequestFilter::DoGroupNameLocalization(*entry);
         if (widget.completeSize) entry->CompleteAppSizeInfo();
         input.push_back(std::move(entry));
     }

@@ -68,6 +68,34 @@ TEST_F(AppLayoutTest, GroupsByCategoryWithPrioritiesAndTheDrawerList) {
               (std::vector<std::string>{"native.opt.nocat"}));
 }
 
+// The app list's chain joins the wall's entries, which came first: those stay (the same objects),
+// an entry without a category takes its package's configured one, and the new packages join
+// behind them before the first-time groups are built from all of them.
+TEST_F(AppLayoutTest, TheAppListChainJoinsTheWallsEntriesAndGroupsThemAll) {
+    Start(false);
+    AppInfoProxy proxy;
+    AppInfoProxy::Entry wallLab = Make(APPType::MRWidget, "lab");
+    AppInfoProxy::Entry wallNotes = Make(APPType::MRStandalone, "notes", "mine");
+    AppInfoProxy::EntryMap wall{{"lab", wallLab}, {"notes", wallNotes}};
+    proxy.OnGenerateAllInstalledAppInfo(wall);
+    proxy.ReadAllGroups();
+    ASSERT_TRUE(proxy.UserGroupDataIsEmpty());
+
+    AppInfoProxy::EntryMap chain{{"tv", Make(APPType::MRWidget, "tv", "fun")},
+                                 {"lab", Make(APPType::MRWidget, "lab", "fun")},
+                                 {"notes", Make(APPType::MRStandalone, "notes", "fun")}};
+    proxy.AddAllInstalledAppInfo(chain);
+    EXPECT_EQ(proxy.GetAppInfo("lab", true), wallLab);
+    EXPECT_EQ(wallLab->category, "fun");
+    EXPECT_EQ(wallNotes->category, "mine") << "a category of its own stays";
+    ASSERT_TRUE(proxy.GetAppInfo("tv", true));
+    const auto& groups = proxy.AllGroups();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].groupName, "fun");
+    EXPECT_EQ(groups[0].appPackageNameList, (std::vector<std::string>{"lab", "tv"}));
+    EXPECT_EQ(groups[1].groupName, "mine");
+}
+
 TEST_F(AppLayoutTest, UngroupedEntriesFillTheLastUntitledGroupThenNewOnes) {
     Start(false);
     AppIconGroupsData stored;

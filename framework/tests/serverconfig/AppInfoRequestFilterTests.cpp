@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,59 @@ TEST_F(RequestFilterTest, AFailedAnswerFallsBackToTheCacheOfAnotherDayThenToTheD
     EXPECT_FLOAT_EQ(ByLabel(fallback)["Browser"]->screenDistance, 1.5f);
     EXPECT_EQ(m_Log->CountContaining(LogType::Warning, "Read App Info Config Failed! Now Will Use Default."), 1);
     EXPECT_EQ(m_Log->CountContaining(LogType::Log, "[AppInfoRequestFilter] Default AppInfoConfig is set."), 1);
+}
+
+// The home's chain on the proxy: the services' entries, then the built-in widgets with their
+// categories localised (so the tutorial joins the services' "Tools"), then the installed
+// packages; its map joins the all-apps map behind an entry the wall already gave, which takes its
+// configured category, and the first-time groups are built from all of them.
+TEST_F(RequestFilterTest, TheHomeChainGathersConfiguredBuiltInAndInstalledEntriesIntoGroups) {
+    LocalizedText::Register([](const std::string& key) -> std::string {
+        if (key == "app_category_tools") return std::string("Tools");
+        if (key == "app_category_entertainment") return std::string("Entertainment");
+        return {};
+    });
+    AppInfoProxy proxy;
+    ASSERT_TRUE(proxy.Filters().empty());
+    auto wallLab = std::make_shared<AppInfo>(APPType::MRWidget, "MR Lab", "RURirWidgetContent", std::string());
+    proxy.OnGenerateAllInstalledAppInfo({{"RURirWidgetContent", wallLab}});
+    proxy.UseHomeFilters();
+    ASSERT_EQ(proxy.Filters().size(), 3u);
+
+    AppInfoList gathered;
+    bool done = false;
+    m_Runner->StartCoroutine(proxy.GetDevicePackageInfoAsync([&](AppInfoList list) {
+        gathered = std::move(list);
+        done = true;
+    }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        Phone().Sync();
+        Host().Step(0.0f);
+    }
+    ASSERT_TRUE(done) << "the gathering never called back";
+    EXPECT_EQ(Hits(), 1);
+
+    std::map<std::string, std::string> categories;
+    for (const auto& entry : gathered) categories.emplace(entry->packageName, entry->category);
+    EXPECT_EQ(categories["LiveWindowWidgetContent"], "Recommended") << "the services' entry comes first";
+    EXPECT_EQ(categories["TutorialWidgetContent"], "Tools");
+    EXPECT_EQ(categories["com.example.chess"], "Games") << "configured and installed";
+    EXPECT_EQ(categories.count("com.example.mrplanets"), 1u) << "installed, configured nowhere";
+    EXPECT_EQ(categories.count("com.example.puzzle"), 0u) << "installed, on the services' blacklist";
+
+    EXPECT_EQ(proxy.GetAppInfo("RURirWidgetContent", true), wallLab) << "the wall's entry stays";
+    EXPECT_EQ(wallLab->category, "Entertainment");
+    ASSERT_TRUE(proxy.GetAppInfo("TutorialWidgetContent", true));
+    std::map<std::string, std::vector<std::string>> groups;
+    for (const AppInfoGroup& group : proxy.AllGroups())
+        for (const std::string& name : group.appPackageNameList) groups[group.groupName].push_back(name);
+    EXPECT_EQ(groups["Recommended"].front(), "LiveWindowWidgetContent");
+    const Names tools = groups["Tools"];
+    for (const char* name : {"com.example.notes", "PhotoWidgetContent", "TutorialWidgetContent"})
+        EXPECT_NE(std::find(tools.begin(), tools.end(), name), tools.end()) << name;
+    const Names fun = groups["Entertainment"];
+    EXPECT_NE(std::find(fun.begin(), fun.end(), "RURirWidgetContent"), fun.end());
 }
 
 TEST_F(RequestFilterTest, NoAnswerWithinFourSecondsIsATimeout) {

@@ -27,6 +27,7 @@
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/interaction/panel/PhonePanelTemplate.h"
 #include "sdk/input/phone/MultiScreenController.h"
+#include "engine/audio/AudioListener.h"
 #include "sdk/input/visuals/ControllerAnchorsHelper.h"
 #include "sdk/input/interaction/NativeAppInput.h"
 #include "sdk/input/laser/PointerVisuals.h"
@@ -57,6 +58,8 @@ engine::Ref<engine::SceneObject> BuildSlamAndRenderer() {
     tracker->rightCamera = EyeCamera(rig, "RightCamera");
     tracker->centerCamera = EyeCamera(rig, "CenterCamera");
     tracker->centerCamera->sceneObject()->SetTag("MainCamera");
+    // The wearer's ears: 3D sounds fade and pan from the head, and the recording tool finds them here.
+    tracker->centerCamera->sceneObject()->AddComponent<engine::AudioListener>();
     tracker->centerAnchor = Child(rig, "CenterAnchor");
     auto config = std::make_shared<ZVSessionConfig>();
     config->ProjectConfig = std::make_shared<ZVProjectConfig>();

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
 #include "home/icons/pages/PageAreaTrigger.h"
 #include "home/shell/startup/StartupTemplates.h"
+#include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/input/pointer/ZVPointerRaycaster.h"
 
 namespace dirudu {
@@ -48,6 +51,20 @@ TEST(StartupInputTest, ThePointersPassThroughTheIconPagesAreaToTheWallBehind) {
         EXPECT_EQ(hit.gameObject->name(), "WallFrame");
         pointer->sceneObject()->SetActive(false);
     }
+}
+
+// The camera rig's centre camera, which follows the wearer's head, carries the scene's one audio
+// listener.
+TEST(StartupInputTest, TheWearersHeadCarriesTheAudioListener) {
+    engine::Host host;
+    StartupTemplates::RegisterTemplates();
+    Ref<engine::SceneObject> rig = engine::Templates::Instantiate(StartupTemplates::SlamAndRendererObj);
+    ASSERT_TRUE(rig);
+    Ref<ZVHMDPoseTracker> tracker = rig->GetComponent<ZVHMDPoseTracker>();
+    ASSERT_TRUE(tracker && tracker->centerCamera);
+    const std::vector<Ref<engine::AudioListener>> listeners = rig->GetComponentsInChildren<engine::AudioListener>(true);
+    ASSERT_EQ(listeners.size(), 1u);
+    EXPECT_EQ(listeners.front()->sceneObject(), tracker->centerCamera->sceneObject());
 }
 
 }  // namespace

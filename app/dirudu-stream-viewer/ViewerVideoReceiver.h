@@ -1,7 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -9,15 +12,18 @@
 #include <thread>
 #include <vector>
 
-#include "app/dirudu-stream-viewer/RtpSdpFile.h"
+#include "app/dirudu-stream-viewer/RtpH264.h"
 #include "app/dirudu-stream-viewer/StreamViewerOptions.h"
 
 namespace dirudu {
 
-// Receives the glasses' H.264 video by RTP on the viewer's port (through libavformat, from an SDP
-// of its own) and decodes it on a thread of its own. Headless, it writes every Nth picture as a
-// PNG and the stream as an MP4 (under "<name>.part" until it is finished, never over an earlier
-// file); otherwise the program shows the latest picture. Any thread.
+// Receives the glasses' H.264 video by RTP on the viewer's port and decodes it. One thread drains
+// the socket and puts the pictures' packets together, another decodes them, so a slow decode on a
+// busy machine loses no packets. The decoder waits for parameter sets and a key frame however long
+// they take; a new stream (another session, or a jump in sequence or time stamp) starts afresh.
+// Headless, it writes every Nth picture as a PNG and each stream as an MP4 (under "<name>.part"
+// until it is finished, never over an earlier file); otherwise the program shows the latest
+// picture. Any thread.
 class ViewerVideoReceiver {
 public:
     explicit ViewerVideoReceiver(const StreamViewerOptions& options);
@@ -33,25 +39,45 @@ public:
 
     int RtpPort() const { return m_Port; }
     int FramesDecoded() const { return m_Frames.load(); }
+    // Until FramesDecoded reaches count (true) or the limit passes.
+    bool WaitForFrames(int count, std::chrono::milliseconds limit) const;
+    // The streams begun so far.
+    int Streams() const { return m_Streams.load(); }
+    // RTP packets taken from the socket so far.
+    std::int64_t PacketsReceived() const { return m_Packets.load(); }
     // The latest picture, RGBA rows from the top; false before the first.
     bool LatestFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
-    // The MP4 written (headless), once Stop has finished it; empty before or without one.
+    // The latest MP4 written (headless), once its stream ended or Stop has finished it; empty before
+    // or without one.
     std::filesystem::path RecordingFile() const;
     std::vector<std::filesystem::path> PngFiles() const;
 
 private:
-    void Run();
-    // One listening of the input: false when it gave up before any video came.
-    bool ReceiveOnce();
+    struct Decoding;
+    void Receive();
+    void Decode();
+    void Decoded(Decoding& d, const H264AccessUnit& unit);
+    void Record(Decoding& d, const H264AccessUnit& unit);
+    void FinishRecording(Decoding& d);
 
     StreamViewerOptions m_Options;
     int m_Port = 0;
-    RtpSdpFile m_SdpFile;
+    int m_Socket = -1, m_RtcpSocket = -1;
     std::atomic<bool> m_Stopping{false};
     std::atomic<int> m_Frames{0};
-    std::thread m_Thread;
+    std::atomic<int> m_Streams{0};
+    std::atomic<std::int64_t> m_Packets{0};
+    std::thread m_Receiver, m_Decoder;
+
+    // The receiver's finished access units, waiting for the decoder.
+    std::mutex m_QueueLock;
+    std::condition_variable m_QueueReady;
+    std::deque<H264AccessUnit> m_Queue;  // under m_QueueLock
+    std::size_t m_QueuedBytes = 0;       // under m_QueueLock
+    bool m_Received = false;             // under m_QueueLock: the receiver has ended
 
     mutable std::mutex m_Lock;
+    mutable std::condition_variable m_FrameDecoded;
     std::vector<std::uint8_t> m_Latest;  // under m_Lock
     int m_Width = 0, m_Height = 0;       // under m_Lock
     std::filesystem::path m_Recording;   // under m_Lock

@@ -19,9 +19,9 @@ void SetError(std::string* error, std::string text)
 
 bool ValidChannels(int channels) { return channels == 1 || channels == 3 || channels == 4; }
 
-bool SizeAllowed(int width, int height)
+bool SizeAllowed(int width, int height, int64_t maxPixels = ImageCodec::kMaxPixels)
 {
-    return width > 0 && height > 0 && int64_t{width} * int64_t{height} <= ImageCodec::kMaxPixels;
+    return width > 0 && height > 0 && int64_t{width} * int64_t{height} <= maxPixels;
 }
 
 struct TjHandleDeleter {
@@ -72,7 +72,7 @@ tjscalingfactor ChooseScale(int width, int height, int targetWidth, int targetHe
 }
 
 std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, int targetWidth, int targetHeight, int channels,
-                                std::string* error)
+                                int64_t maxPixels, std::string* error)
 {
     TjHandle handle(tjInitDecompress());
     if (!handle) {
@@ -86,7 +86,7 @@ std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, int targetWidth,
     image.width = TJSCALED(header->width, scale);
     image.height = TJSCALED(header->height, scale);
     image.channels = channels;
-    if (!SizeAllowed(image.width, image.height)) {
+    if (!SizeAllowed(image.width, image.height, maxPixels)) {
         SetError(error, "JPEG: image too large");
         return std::nullopt;
     }
@@ -129,13 +129,13 @@ bool BeginPng(PngImage& png, std::span<const uint8_t> bytes, std::string* error)
     return true;
 }
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, int channels, std::string* error)
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, int channels, int64_t maxPixels, std::string* error)
 {
     PngImage png;
     if (!BeginPng(png, bytes, error)) return std::nullopt;
     int width = static_cast<int>(png.image.width);
     int height = static_cast<int>(png.image.height);
-    if (png.image.width > 0x7fffffffu || png.image.height > 0x7fffffffu || !SizeAllowed(width, height)) {
+    if (png.image.width > 0x7fffffffu || png.image.height > 0x7fffffffu || !SizeAllowed(width, height, maxPixels)) {
         SetError(error, "PNG: image too large");
         return std::nullopt;
     }
@@ -213,10 +213,11 @@ std::optional<Image> ImageCodec::DecodeScaled(std::span<const uint8_t> bytes, in
         SetError(error, "unsupported channel count " + std::to_string(channels));
         return std::nullopt;
     }
+    const int64_t maxPixels = targetWidth > 0 || targetHeight > 0 ? kMaxScaledPixels : kMaxPixels;
     std::optional<Image> image;
     switch (DetectFormat(bytes)) {
-    case ImageFormat::Jpeg: image = DecodeJpeg(bytes, targetWidth, targetHeight, channels, error); break;
-    case ImageFormat::Png: image = DecodePng(bytes, channels, error); break;
+    case ImageFormat::Jpeg: image = DecodeJpeg(bytes, targetWidth, targetHeight, channels, maxPixels, error); break;
+    case ImageFormat::Png: image = DecodePng(bytes, channels, maxPixels, error); break;
     case ImageFormat::Unknown:
         SetError(error, bytes.empty() ? "no image data" : "unknown image format");
         return std::nullopt;

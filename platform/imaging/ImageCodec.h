@@ -35,6 +35,11 @@ class ImageCodec {
 public:
     // Decoded images larger than this many pixels are refused.
     static constexpr int64_t kMaxPixels = int64_t{1} << 27;
+    // The largest picture the home shows is a 4096 x 4096 texture; a decode for a reference size
+    // (DecodeScaled with a target) that would still be larger is refused, so a small file whose
+    // header declares a huge picture cannot take hundreds of MB.
+    static constexpr int kMaxShownSide = 4096;
+    static constexpr int64_t kMaxScaledPixels = int64_t{kMaxShownSide} * kMaxShownSide;
 
     static ImageFormat DetectFormat(std::span<const uint8_t> bytes);
     // Size and format from the header, without decoding the pixels.
@@ -44,7 +49,7 @@ public:
     // Sampled decode for a reference size. JPEG uses the smallest DCT scaling factor whose
     // result is still at least targetWidth x targetHeight (a non-positive target leaves that
     // side free); PNG decodes at full size. With exact, the result is then resized to exactly
-    // the target size.
+    // the target size. The decode before that resize is limited to kMaxScaledPixels.
     static std::optional<Image> DecodeScaled(std::span<const uint8_t> bytes, int targetWidth, int targetHeight,
                                              bool exact = false, int channels = 4, std::string* error = nullptr);
     // Size a sampled JPEG decode would have (full size for other formats).

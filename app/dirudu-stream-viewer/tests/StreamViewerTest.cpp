@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
 
@@ -200,14 +202,16 @@ TEST(StreamViewerTest, AFrameShorterThanItsHeaderEndsThatConnectionOnly) {
 // Pictures of one colour, sent as the glasses' encoder sends them.
 class RtpSender {
 public:
-    RtpSender(int port, int width, int height, int bitRate = 400000) : m_Width(width), m_Height(height) {
+    RtpSender(int port, int width, int height, int bitRate = 400000)
+        : RtpSender("rtp://127.0.0.1:" + std::to_string(port), width, height, bitRate) {}
+    RtpSender(const std::string& address, int width, int height, int bitRate) : m_Width(width), m_Height(height) {
         vendor::media_codec::EncodeSettings settings;
         settings.width = width;
         settings.height = height;
         settings.fps = 30;
         settings.bitRate = bitRate;
         settings.codecType = 2;
-        settings.outPutPath = "rtp://127.0.0.1:" + std::to_string(port);
+        settings.outPutPath = address;
         m_Open = m_Output.Open(settings, m_Error);
     }
     bool Open() const { return m_Open; }
@@ -318,6 +322,176 @@ TEST(StreamViewerTest, AFullHdStreamThatComesSlowerThanItsClockIsDecoded) {
     EXPECT_EQ(height, 1080);
     viewer.Stop();
     EXPECT_GE(viewer.Video()->PngFiles().size(), 2u);
+    std::filesystem::remove_all(out);
+}
+
+// Stands between the glasses' encoder and the viewer, as the network does: the encoder's packets
+// come to its sockets, and the test passes each picture's on, changed, or not at all.
+class Relay {
+public:
+    Relay()
+        : m_Rtp(m_Io, udp::endpoint(asio::ip::make_address("127.0.0.1"), 0)),
+          m_Rtcp(m_Io, udp::endpoint(asio::ip::make_address("127.0.0.1"), 0)),
+          m_Out(m_Io, udp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        m_Rtp.set_option(asio::socket_base::receive_buffer_size(4 << 20));
+        m_Rtp.non_blocking(true);
+    }
+    std::string Address() const {
+        return "rtp://127.0.0.1:" + std::to_string(m_Rtp.local_endpoint().port()) +
+               "?rtcpport=" + std::to_string(m_Rtcp.local_endpoint().port());
+    }
+    // The packets the encoder sent since the last call (it sends a picture's before WriteVideo returns).
+    std::vector<Bytes> Take() {
+        std::vector<Bytes> packets;
+        std::array<std::uint8_t, 65536> buffer{};
+        for (;;) {
+            asio::error_code error;
+            const std::size_t n = m_Rtp.receive(asio::buffer(buffer), 0, error);
+            if (error) return packets;
+            packets.emplace_back(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+        }
+    }
+    // Passes the packets to the viewer and waits until it has taken them all from its socket, so
+    // no burst overflows it.
+    void Forward(ViewerVideoReceiver& video, const std::vector<Bytes>& packets) {
+        const udp::endpoint viewer(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(video.RtpPort()));
+        for (const Bytes& packet : packets) m_Out.send_to(asio::buffer(packet), viewer);
+        m_Forwarded += static_cast<std::int64_t>(packets.size());
+        EXPECT_TRUE(WaitFor([&] { return video.PacketsReceived() >= m_Forwarded; }, std::chrono::seconds(60)));
+    }
+
+private:
+    asio::io_context m_Io;
+    udp::socket m_Rtp, m_Rtcp, m_Out;
+    std::int64_t m_Forwarded = 0;
+};
+
+// Whether a packet starts an IDR slice (whole, or its first FU-A fragment).
+bool StartsKeyFrame(const Bytes& packet) {
+    if (packet.size() < 14) return false;
+    const int type = packet[12] & 0x1f;
+    return type == 5 || (type == 28 && (packet[13] & 0x80) != 0 && (packet[13] & 0x1f) == 5);
+}
+
+// A full-HD picture that changes from one to the next.
+std::vector<std::uint8_t> Gradient(int width, int height, int frame) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x + frame * 8);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = static_cast<std::uint8_t>(frame * 5);
+            p[3] = 255;
+        }
+    return rgba;
+}
+
+StreamViewerOptions HeadlessOptions(const std::filesystem::path& out) {
+    StreamViewerOptions options = LoopbackOptions();
+    options.receiveVideo = true;
+    options.headless = true;
+    options.outFolder = out.string();
+    options.pngEvery = 1000;
+    return options;
+}
+
+std::filesystem::path OutFolder(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+// Every picture of a full-HD stream is decoded, whether the stream starts after the viewer or was
+// already running (its first packets lost): then from the first key frame that reaches the viewer,
+// which comes within a second of the stream's time, parameter sets first.
+TEST(StreamViewerTest, EveryPictureOfAFullHdStreamFromItsFirstKeyFrameIsDecoded) {
+    struct Case {
+        const char* name;
+        int lostPictures;
+    };
+    for (const Case& c : {Case{"the stream starts after the viewer", 0}, Case{"the stream started before the viewer", 10}}) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path out = OutFolder("stream-viewer-every");
+        StreamViewer viewer(HeadlessOptions(out));
+        ASSERT_TRUE(viewer.Start());
+        ViewerVideoReceiver& video = *viewer.Video();
+        Relay relay;
+        RtpSender sender(relay.Address(), 1920, 1080, 10240000);
+        ASSERT_TRUE(sender.Open()) << sender.Error();
+        constexpr int kPictures = 45;
+        int firstKey = -1;
+        for (int i = 0; i < kPictures; ++i) {
+            ASSERT_TRUE(sender.SendPicture(Gradient(1920, 1080, i))) << sender.Error();
+            const std::vector<Bytes> packets = relay.Take();
+            ASSERT_FALSE(packets.empty());
+            if (i < c.lostPictures) continue;
+            if (firstKey < 0 && std::any_of(packets.begin(), packets.end(), StartsKeyFrame)) {
+                firstKey = i;
+                // A STAP-A whose first unit is the sequence parameter set.
+                ASSERT_GT(packets.front().size(), 15u);
+                EXPECT_EQ(packets.front()[12] & 0x1f, 24);
+                EXPECT_EQ(packets.front()[15] & 0x1f, 7) << "the parameter sets come before the key frame";
+            }
+            relay.Forward(video, packets);
+        }
+        ASSERT_GE(firstKey, c.lostPictures);
+        EXPECT_LE(firstKey - c.lostPictures, 31) << "a key frame each second of the stream";
+        const int expected = kPictures - firstKey;
+        EXPECT_TRUE(video.WaitForFrames(expected, std::chrono::seconds(60)));
+        sender.Finish();
+        viewer.Stop();
+        EXPECT_EQ(video.FramesDecoded(), expected);
+        EXPECT_EQ(video.Streams(), 1);
+        std::vector<std::uint8_t> rgba;
+        int width = 0, height = 0;
+        ASSERT_TRUE(video.LatestFrame(rgba, width, height));
+        EXPECT_EQ(width, 1920);
+        EXPECT_EQ(height, 1080);
+        std::filesystem::remove_all(out);
+    }
+}
+
+// A second Stream press starts a new encoder: a new session whose sequence numbers may well lie
+// below the first stream's. Here even the SSRC is kept and the sequence moved below, so only the
+// jumps in sequence and time stamp tell the streams apart; the second is decoded and recorded as
+// well as the first.
+TEST(StreamViewerTest, ASecondStreamBelowTheFirstsSequenceIsKept) {
+    const std::filesystem::path out = OutFolder("stream-viewer-second");
+    StreamViewer viewer(HeadlessOptions(out));
+    ASSERT_TRUE(viewer.Start());
+    ViewerVideoReceiver& video = *viewer.Video();
+    Relay relay;
+    constexpr int kPictures = 20;
+    std::array<std::uint8_t, 4> ssrc{};
+    std::uint16_t last = 0;
+    for (int stream = 0; stream < 2; ++stream) {
+        RtpSender sender(relay.Address(), 160, 96, 400000);
+        ASSERT_TRUE(sender.Open()) << sender.Error();
+        std::uint16_t sequence = static_cast<std::uint16_t>(last - 5000);
+        for (int i = 0; i < kPictures; ++i) {
+            ASSERT_TRUE(sender.SendPicture(Gradient(160, 96, i))) << sender.Error();
+            std::vector<Bytes> packets = relay.Take();
+            for (Bytes& packet : packets) {
+                if (stream == 0) {
+                    std::copy(packet.begin() + 8, packet.begin() + 12, ssrc.begin());
+                    last = static_cast<std::uint16_t>(packet[2] << 8 | packet[3]);
+                } else {
+                    std::copy(ssrc.begin(), ssrc.end(), packet.begin() + 8);
+                    packet[2] = static_cast<std::uint8_t>(sequence >> 8);
+                    packet[3] = static_cast<std::uint8_t>(sequence++);
+                }
+            }
+            relay.Forward(video, packets);
+        }
+        sender.Finish();
+        EXPECT_TRUE(video.WaitForFrames(kPictures * (stream + 1), std::chrono::seconds(60)));
+    }
+    viewer.Stop();
+    EXPECT_EQ(video.FramesDecoded(), 2 * kPictures);
+    EXPECT_EQ(video.Streams(), 2);
+    int recordings = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) recordings += entry.path().extension() == ".mp4" ? 1 : 0;
+    EXPECT_EQ(recordings, 2) << "each stream in its own recording";
     std::filesystem::remove_all(out);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,14 @@ Bounds MeshRenderer::bounds() const
     Ref<Mesh> mesh = filter ? filter->sharedMesh() : Ref<Mesh>();
     if (!mesh) return Renderer::bounds();
     return Transformed(mesh->bounds(), transform()->localToWorldMatrix());
+}
+
+bool MeshRenderer::boundsHoldDraws() const
+{
+    if (sharedMaterials().empty()) return false;
+    for (const Ref<Material>& material : sharedMaterials())
+        if (!material || !material->shader() || !material->shader()->placesMeshVertices()) return false;
+    return true;
 }
 
 void MeshRenderer::CollectDraws(RenderContext& context)

@@ -9,6 +9,8 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     Bounds bounds() const override;
+    // When every material's shader places the mesh's vertices as they stand.
+    bool boundsHoldDraws() const override;
     void CollectDraws(RenderContext& context) override;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/imgui/GUIRenderer.h"
 #include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrustumCulling.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -297,8 +298,13 @@ void RenderSystem::RenderCamera(Camera& camera)
         m_List.Clear();
         Ref<Transform> t = camera.transform();
         RenderContext context(&camera, m_List, t->position(), t->forward());
+        const FrustumCulling view = FrustumCulling::ForCamera(camera);
         for (Renderer* renderer : Renderer::All()) {
             if (!renderer->isVisible() || !camera.Culls(renderer->sceneObjectPtr()->layer())) continue;
+            if (view.Outside(*renderer)) {
+                ++m_Stats.culled;
+                continue;
+            }
             renderer->CollectDraws(context);
         }
         for (const QueuedMesh& q : m_Queued) {

@@ -41,6 +41,8 @@ struct RenderStats {
     int drawCalls = 0;
     int cameras = 0;
     int passes = 0;
+    // Renderers a camera passed over, their bounds wholly outside its view.
+    int culled = 0;
     // CPU time spent collecting and sorting draws (ours), and handing them to the backend
     // (ours plus the driver's).
     double collectSeconds = 0.0;

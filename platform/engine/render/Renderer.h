@@ -67,6 +67,9 @@ public:
 
     // World-space bounds of what it draws.
     virtual Bounds bounds() const;
+    // Whether bounds() is sure to hold every vertex it draws, so a camera whose view the bounds
+    // miss may pass over it (FrustumCulling); false unless a renderer knows.
+    virtual bool boundsHoldDraws() const { return false; }
     // Adds this renderer's draws for the camera being rendered.
     virtual void CollectDraws(RenderContext& context) = 0;
 

@@ -60,6 +60,11 @@ Shader::Shader(ShaderSource source) : m_Source(std::move(source))
 {
     for (const auto& [name, value] : m_Source.vectors) m_VectorIds.emplace_back(PropertyToID(name), value);
     for (const auto& name : m_Source.textures) m_TextureIds.push_back(PropertyToID(name));
+    constexpr std::string_view kMeshPlaced = "gl_Position = u_MVP * vec4(a_Position, 1.0);";
+    const std::string& vertex = m_Source.vertex;
+    const std::size_t position = vertex.find("gl_Position");
+    m_PlacesMeshVertices = position != std::string::npos && vertex.find("gl_Position", position + 1) == std::string::npos &&
+                           vertex.compare(position, kMeshPlaced.size(), kMeshPlaced) == 0;
 }
 
 Ref<Shader> Shader::Find(std::string_view name)

@@ -92,9 +92,13 @@ public:
     bool HasProperty(int id) const;
     // The declared default of a float or colour property, or (0, 0, 0, 0).
     Vector4 DefaultVector(int id) const;
+    // Whether every vertex lands where the mesh puts it (u_MVP times the position as it stands),
+    // so the mesh's bounds hold what it draws; false for shaders that place vertices on their own.
+    bool placesMeshVertices() const { return m_PlacesMeshVertices; }
 
 private:
     ShaderSource m_Source;
+    bool m_PlacesMeshVertices = false;
     std::vector<std::pair<int, Vector4>> m_VectorIds;
     std::vector<int> m_TextureIds;
     bool m_Supported = true;

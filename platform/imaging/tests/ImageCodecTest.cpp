@@ -294,3 +294,67 @@ TEST(ImageCodec, HugeDeclaredSizesAreRefusedBeforeAllocating)
     EXPECT_FALSE(ImageCodec::Decode(png, 4, &error).has_value());
     EXPECT_EQ(error, "PNG: image too large");
 }
+
+namespace {
+
+// The same small file with its header declaring another size (PNG with its checksum mended).
+std::vector<uint8_t> Declaring(std::vector<uint8_t> bytes, int width, int height)
+{
+    if (ImageCodec::DetectFormat(bytes) == ImageFormat::Jpeg) {
+        for (size_t i = 2; i + 8 < bytes.size(); ++i) {
+            if (bytes[i] == 0xff && bytes[i + 1] == 0xc0) { // start of frame: height, width
+                bytes[i + 5] = static_cast<uint8_t>(height >> 8);
+                bytes[i + 6] = static_cast<uint8_t>(height);
+                bytes[i + 7] = static_cast<uint8_t>(width >> 8);
+                bytes[i + 8] = static_cast<uint8_t>(width);
+                break;
+            }
+        }
+        return bytes;
+    }
+    const uint8_t size[8] = {static_cast<uint8_t>(width >> 24),  static_cast<uint8_t>(width >> 16),
+                             static_cast<uint8_t>(width >> 8),   static_cast<uint8_t>(width),
+                             static_cast<uint8_t>(height >> 24), static_cast<uint8_t>(height >> 16),
+                             static_cast<uint8_t>(height >> 8),  static_cast<uint8_t>(height)};
+    std::copy(size, size + 8, bytes.begin() + 16);
+    uLong crc = crc32(0L, bytes.data() + 12, 17);
+    for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    return bytes;
+}
+
+} // namespace
+
+// A decode for a reference size stops at the largest picture the home shows, before allocating:
+// a small file declaring 65500 x 65500 would otherwise decode at 8188 x 8188 even at 1/8.
+TEST(ImageCodec, ScaledDecodesAreLimitedToTheLargestShownPicture)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        int target;
+    };
+    const std::vector<uint8_t> jpeg = Declaring(Jpeg(16, 16), 65500, 65500);
+    const std::vector<uint8_t> png = Declaring(Png(Noise(16, 16, 4)), 8192, 8192);
+    const Case cases[] = {
+        {"JPEG bomb, thumbnail", jpeg, 256},
+        {"JPEG bomb, largest gallery size", jpeg, 1024},
+        {"JPEG bomb, largest shown size", jpeg, ImageCodec::kMaxShownSide},
+        {"PNG 8192 x 8192, thumbnail", png, 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto info = ImageCodec::ReadInfo(c.file);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_GT(int64_t{info->width} * info->height, ImageCodec::kMaxScaledPixels);
+        std::string error;
+        EXPECT_FALSE(ImageCodec::DecodeScaled(c.file, c.target, c.target, false, 4, &error).has_value());
+        EXPECT_NE(error.find("image too large"), std::string::npos) << error;
+    }
+
+    // A picture that fits the limit once scaled still decodes, to at least the target.
+    const std::vector<uint8_t> photo = Jpeg(4096 * 2, 64);
+    auto scaled = ImageCodec::DecodeScaled(photo, 256, 8);
+    ASSERT_TRUE(scaled.has_value());
+    EXPECT_GE(scaled->width, 256);
+    EXPECT_LE(int64_t{scaled->width} * scaled->height, ImageCodec::kMaxScaledPixels);
+}

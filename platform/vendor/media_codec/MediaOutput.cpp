@@ -22,6 +22,7 @@ namespace vendor::media_codec {
 namespace {
 
 constexpr int kMaxSide = 8192;
+constexpr std::int64_t kKeyFrameMicroseconds = 1000000;
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -100,6 +101,8 @@ struct MediaOutput::State {
     SwsContext* scaler = nullptr;
     int scalerWidth = 0, scalerHeight = 0;
     std::int64_t lastPts = -1;
+    std::int64_t lastKeyPts = -1;  // microseconds; only for a stream (key frames forced by time)
+    bool keysByTime = false;
     std::int64_t audioPts = 0;
     std::vector<float> pending;
     bool finished = false;
@@ -172,9 +175,15 @@ bool OpenVideo(Track& track, Muxer& muxer, const EncodeSettings& s, bool headers
     if (s.bitRate > 0) c->bit_rate = s.bitRate;
     av_opt_set(c->priv_data, "preset", "ultrafast", 0);
     av_opt_set(c->priv_data, "tune", "zerolatency", 0);
-    // A stream a receiver joins late needs the parameter sets at every key frame.
-    if (headersInBand) av_opt_set(c->priv_data, "x264-params", "repeat-headers=1", 0);
-    else if (muxer.format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (headersInBand) {
+        // A stream a receiver joins late (or whose first packets were lost) needs the parameter sets
+        // before every key frame, and key frames it can count on: one each second of the stream's
+        // time (WriteVideo forces them, so a slow sender still sends them), none from scene cuts.
+        // The encoder's own interval only backs that up when the time stands still.
+        c->gop_size = s.fps * 10;
+        av_opt_set(c->priv_data, "x264-params", "repeat-headers=1:scenecut=0", 0);
+        av_opt_set(c->priv_data, "forced-idr", "1", 0);
+    } else if (muxer.format->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     int result = avcodec_open2(c, codec, nullptr);
     if (result < 0) return Fail(error, "open H.264: " + AvError(result));
     track.stream = avformat_new_stream(muxer.format, nullptr);
@@ -241,6 +250,7 @@ bool MediaOutput::Open(const EncodeSettings& settings, std::string& error) {
     }
     if (!OpenMuxer(s.video, formatName.c_str(), videoUrl, error)) return false;
     if (!OpenVideo(s.videoTrack, s.video, settings, settings.codecType == 2, error)) return false;
+    s.keysByTime = settings.codecType == 2;
     if (settings.hasAudio()) {
         Muxer* muxer = &s.video;
         if (settings.codecType == 2) {
@@ -284,6 +294,11 @@ bool MediaOutput::WriteVideo(const std::uint8_t* rgba, int width, int height, st
     sws_scale(s.scaler, source, stride, 0, height, s.picture->data, s.picture->linesize);
     s.lastPts = std::max(microseconds, s.lastPts + 1);
     s.picture->pts = s.lastPts;
+    s.picture->pict_type = AV_PICTURE_TYPE_NONE;
+    if (s.keysByTime && (s.lastKeyPts < 0 || s.lastPts - s.lastKeyPts >= kKeyFrameMicroseconds)) {
+        s.picture->pict_type = AV_PICTURE_TYPE_I;
+        s.lastKeyPts = s.lastPts;
+    }
     return s.Drain(s.videoTrack, s.picture, error);
 }
 

@@ -669,11 +669,18 @@ void World::MergePendingInserts() {
     }
 }
 
+namespace {
+constexpr std::size_t kPrefetchAhead = 8;
+}
+
 std::size_t World::PassLength(FramePass pass) const { return m_Passes[pass].list.size() - m_Passes[pass].holes; }
 
+// The behaviours lie apart in memory: each call would first wait for its object's line, so the
+// one a few places ahead is fetched while this one runs.
 #define DIRUDU_RUN_PASS(pass, method, label)                                             \
     std::vector<Behaviour*>& list = m_Passes[pass].list;                                  \
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {                                \
+        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);         \
         Behaviour* b = list[i];                                                           \
         if (!b) continue;                                                                 \
         try {                                                                             \

@@ -44,29 +44,34 @@ bool H264AccessUnit::Holds(int nalType) const {
     return false;
 }
 
-bool RtpH264Assembler::SameStream(const RtpPacket& packet) const {
-    if (!m_HaveStream || packet.ssrc != m_Ssrc) return false;
+RtpStreamTracker::Place RtpStreamTracker::Track(const RtpPacket& packet) {
     const int ahead = static_cast<std::int16_t>(static_cast<std::uint16_t>(packet.sequence - m_NextSequence));
-    if (ahead < -kLatePackets || ahead > kLostPackets) return false;
     const std::int64_t moved = static_cast<std::int32_t>(packet.timestamp - m_LastTimestamp);
-    return moved >= -kTimeJump && moved <= kTimeJump;
+    Place place = Place::InOrder;
+    if (!m_HaveStream || packet.ssrc != m_Ssrc || ahead < -kLatePackets || ahead > kLostPackets || moved < -m_TimeJump ||
+        moved > m_TimeJump) {
+        place = Place::NewStream;
+        m_HaveStream = true;
+        m_Ssrc = packet.ssrc;
+    } else if (ahead < 0) {
+        return Place::Late;
+    } else if (ahead > 0) {
+        place = Place::AfterLoss;
+    }
+    m_NextSequence = static_cast<std::uint16_t>(packet.sequence + 1);
+    m_LastTimestamp = packet.timestamp;
+    return place;
 }
 
 void RtpH264Assembler::Push(const RtpPacket& packet, std::vector<H264AccessUnit>& finished) {
-    if (!SameStream(packet)) {
+    const RtpStreamTracker::Place place = m_Tracker.Track(packet);
+    if (place == RtpStreamTracker::Place::Late) return;  // its unit has gone
+    if (place == RtpStreamTracker::Place::NewStream) {
         Flush(finished);
-        m_HaveStream = true;
-        m_Ssrc = packet.ssrc;
-        m_NextSequence = packet.sequence;
-        m_LastTimestamp = packet.timestamp;
         m_NextIsNewStream = true;
     }
-    const int ahead = static_cast<std::int16_t>(static_cast<std::uint16_t>(packet.sequence - m_NextSequence));
-    if (ahead < 0) return;  // late or repeated: its unit has gone
-    if (ahead > 0) DropFragment();
-    m_NextSequence = static_cast<std::uint16_t>(packet.sequence + 1);
+    if (place == RtpStreamTracker::Place::AfterLoss) DropFragment();
     if (m_UnitOpen && packet.timestamp != m_Unit.timestamp) Flush(finished);
-    m_LastTimestamp = packet.timestamp;
     if (!m_UnitOpen) {
         m_Unit = H264AccessUnit{};
         m_Unit.timestamp = packet.timestamp;

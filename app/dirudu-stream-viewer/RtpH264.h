@@ -20,13 +20,35 @@ struct RtpPacket {
 // Null for anything that is not a version 2 RTP packet with a payload.
 std::optional<RtpPacket> ParseRtp(std::span<const std::uint8_t> datagram);
 
+// Tells one stream's packets from the next stream's: a new session (another SSRC) or a jump in
+// sequence number or time stamp that no loss or reordering explains, as a new Stream press gives.
+class RtpStreamTracker {
+public:
+    enum class Place { InOrder, AfterLoss, Late, NewStream };
+    // The stream's RTP clock (90 kHz for video).
+    explicit RtpStreamTracker(int clockRate = 90000) : m_TimeJump(std::int64_t{kJumpSeconds} * clockRate) {}
+    // Where the packet stands; it moves the tracker on unless it is late.
+    Place Track(const RtpPacket& packet);
+
+    // The sequence numbers and time stamps that still count as the same stream.
+    static constexpr int kLatePackets = 64;
+    static constexpr int kLostPackets = 3000;
+    static constexpr int kJumpSeconds = 10;
+
+private:
+    std::int64_t m_TimeJump;
+    bool m_HaveStream = false;
+    std::uint32_t m_Ssrc = 0;
+    std::uint16_t m_NextSequence = 0;
+    std::uint32_t m_LastTimestamp = 0;
+};
+
 // One picture's NAL units of an H.264 RTP stream (single NAL units, STAP-A and FU-A), each after an
 // Annex B start code.
 struct H264AccessUnit {
     std::vector<std::uint8_t> bytes;
     std::uint32_t timestamp = 0;
-    // The first unit of a stream other than the one before: a new session (another SSRC) or a jump
-    // in sequence number or time stamp no loss or reordering explains, as a new Stream press gives.
+    // The first unit of a stream other than the one before (RtpStreamTracker).
     bool newStream = false;
     bool Holds(int nalType) const;
 };
@@ -40,21 +62,12 @@ public:
     // The unit still open, if any.
     void Flush(std::vector<H264AccessUnit>& finished);
 
-    // The sequence numbers and time stamps that still count as the same stream.
-    static constexpr int kLatePackets = 64;
-    static constexpr int kLostPackets = 3000;
-    static constexpr std::int64_t kTimeJump = 10 * 90000;  // ten seconds of the 90 kHz clock
-
 private:
-    bool SameStream(const RtpPacket& packet) const;
     void Depacketize(std::span<const std::uint8_t> payload);
     void Append(std::span<const std::uint8_t> nal);
     void DropFragment();
 
-    bool m_HaveStream = false;
-    std::uint32_t m_Ssrc = 0;
-    std::uint16_t m_NextSequence = 0;
-    std::uint32_t m_LastTimestamp = 0;
+    RtpStreamTracker m_Tracker;
     bool m_NextIsNewStream = false;
     H264AccessUnit m_Unit;
     bool m_UnitOpen = false;

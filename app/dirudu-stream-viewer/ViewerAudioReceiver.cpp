@@ -1,16 +1,22 @@
 #include "app/dirudu-stream-viewer/ViewerAudioReceiver.h"
 
 #include <algorithm>
-#include <chrono>
+#include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <span>
+
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
 }
 
+#include "app/dirudu-stream-viewer/RtpH264.h"
 #include "app/dirudu-stream-viewer/ViewerAv.h"
 
 namespace dirudu {
@@ -19,16 +25,32 @@ namespace {
 
 constexpr std::size_t kPendingLimit = ViewerAudioReceiver::SampleRate;
 
-// The AAC-LC AudioSpecificConfig of a mono stream at the rate, as the SDP's hex text.
-std::string AacConfig(int rate) {
+constexpr int kAacPayloadType = 97;
+
+// The AAC-LC AudioSpecificConfig of a mono stream at the rate.
+std::array<std::uint8_t, 2> AacConfig(int rate) {
     static constexpr int kRates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000, 7350};
     int index = 0;
     while (index < 12 && kRates[index] != rate) ++index;
     const unsigned bits = (2u << 11) | (static_cast<unsigned>(index) << 7) | (1u << 3);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    for (int shift = 12; shift >= 0; shift -= 4) text += kHex[(bits >> shift) & 0xf];
-    return text;
+    return {static_cast<std::uint8_t>(bits >> 8), static_cast<std::uint8_t>(bits)};
+}
+
+// The access units of an RFC 3640 high bit-rate payload: the AU headers' length in bits, 16-bit
+// headers (13 bits of size, 3 of index), then the units one after another.
+std::vector<std::span<const std::uint8_t>> AacUnits(std::span<const std::uint8_t> payload) {
+    std::vector<std::span<const std::uint8_t>> units;
+    if (payload.size() < 2) return units;
+    const std::size_t headerBytes = static_cast<std::size_t>((payload[0] << 8 | payload[1]) + 7) / 8;
+    if (headerBytes % 2 != 0 || 2 + headerBytes > payload.size()) return units;
+    std::size_t at = 2 + headerBytes;
+    for (std::size_t h = 2; h < 2 + headerBytes; h += 2) {
+        const std::size_t size = static_cast<std::size_t>(payload[h] << 8 | payload[h + 1]) >> 3;
+        if (size == 0 || at + size > payload.size()) break;
+        units.push_back(payload.subspan(at, size));
+        at += size;
+    }
+    return units;
 }
 
 void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
@@ -52,7 +74,6 @@ void WriteWavHeader(std::ofstream& out, std::uint32_t dataBytes) {
 }
 
 struct Decoding {
-    AVFormatContext* Input = nullptr;
     AVCodecContext* Decoder = nullptr;
     AVFrame* Sound = nullptr;
     AVPacket* Packet = nullptr;
@@ -60,7 +81,6 @@ struct Decoding {
         av_packet_free(&Packet);
         av_frame_free(&Sound);
         avcodec_free_context(&Decoder);
-        avformat_close_input(&Input);
     }
 };
 
@@ -75,12 +95,14 @@ bool ViewerAudioReceiver::Start(std::string& error) {
         error = "no sound port";
         return false;
     }
-    // The glasses' RTP muxer numbers a dynamic sound payload 97.
-    const std::string attributes =
-        "a=rtpmap:97 MPEG4-GENERIC/" + std::to_string(SampleRate) + "/1\r\n" +
-        "a=fmtp:97 profile-level-id=1;mode=AAC-hbr;sizelength=13;indexlength=3;indexdeltalength=3;config=" +
-        AacConfig(SampleRate) + "\r\n";
-    if (!m_SdpFile.Write(m_Options.host, m_Port, "audio", 97, attributes, error)) return false;
+    m_Socket = BindUdp(m_Options.host, m_Port, 1 << 20);
+    if (m_Socket >= 0) m_RtcpSocket = BindUdp(m_Options.host, m_Port + 1, 0);
+    if (m_Socket < 0 || m_RtcpSocket < 0) {
+        error = "can not bind the sound's RTP port " + std::to_string(m_Port) + ": " + std::strerror(errno);
+        if (m_Socket >= 0) ::close(m_Socket);
+        m_Socket = -1;
+        return false;
+    }
     m_Stopping = false;
     m_Thread = std::thread([this] { Run(); });
     return true;
@@ -89,7 +111,10 @@ bool ViewerAudioReceiver::Start(std::string& error) {
 void ViewerAudioReceiver::Stop() {
     m_Stopping = true;
     if (m_Thread.joinable()) m_Thread.join();
-    m_SdpFile.Remove();
+    for (int* fd : {&m_Socket, &m_RtcpSocket}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
 }
 
 float ViewerAudioReceiver::Peak() const {
@@ -109,33 +134,20 @@ std::filesystem::path ViewerAudioReceiver::RecordingFile() const {
 }
 
 void ViewerAudioReceiver::Run() {
-    // Sound comes only with streams that asked for it: the input listens again until the viewer stops.
-    while (!m_Stopping && !ReceiveOnce()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-}
-
-// True when it is done for good (stopped, or nothing to decode with); false to listen again.
-bool ViewerAudioReceiver::ReceiveOnce() {
-    auto log = [](const std::string& text) {
-        std::fprintf(stderr, "dirudu-stream-viewer: sound: %s\n", text.c_str());
-        return true;
-    };
+    auto log = [](const std::string& text) { std::fprintf(stderr, "dirudu-stream-viewer: sound: %s\n", text.c_str()); };
     Decoding d;
-    d.Input = avformat_alloc_context();
-    d.Input->interrupt_callback = AVIOInterruptCB{&InterruptWhenSet, &m_Stopping};
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file,udp,rtp", 0);
-    av_dict_set(&options, "reorder_queue_size", "64", 0);
-    const AVInputFormat* sdpFormat = av_find_input_format("sdp");
-    int result = avformat_open_input(&d.Input, m_SdpFile.path().c_str(), sdpFormat, &options);
-    av_dict_free(&options);
-    if (result < 0) return m_Stopping || log("open the RTP input: " + AvError(result));
-    if (d.Input->nb_streams < 1) return log("the SDP holds no sound");
-    const AVStream* in = d.Input->streams[0];
-    const AVCodec* codec = avcodec_find_decoder(in->codecpar->codec_id);
+    const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
     if (!codec) return log("no AAC decoder");
     d.Decoder = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(d.Decoder, in->codecpar);
-    if ((result = avcodec_open2(d.Decoder, codec, nullptr)) < 0) return log("open the decoder: " + AvError(result));
+    const std::array<std::uint8_t, 2> config = AacConfig(SampleRate);
+    d.Decoder->extradata = static_cast<std::uint8_t*>(av_mallocz(config.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (d.Decoder->extradata) {
+        std::copy(config.begin(), config.end(), d.Decoder->extradata);
+        d.Decoder->extradata_size = static_cast<int>(config.size());
+    }
+    d.Decoder->sample_rate = SampleRate;
+    av_channel_layout_default(&d.Decoder->ch_layout, 1);
+    if (const int result = avcodec_open2(d.Decoder, codec, nullptr); result < 0) return log("open the decoder: " + AvError(result));
     d.Sound = av_frame_alloc();
     d.Packet = av_packet_alloc();
 
@@ -187,12 +199,28 @@ bool ViewerAudioReceiver::ReceiveOnce() {
             while (m_Pending.size() > kPendingLimit) m_Pending.pop_front();
         }
     };
+    RtpStreamTracker tracker(SampleRate);
+    std::vector<std::uint8_t> datagram(65536);
     while (!m_Stopping) {
-        result = av_read_frame(d.Input, d.Packet);
-        if (result == AVERROR(EAGAIN)) continue;
-        if (result < 0) break;
-        if (avcodec_send_packet(d.Decoder, d.Packet) == 0) decodeAll();
-        av_packet_unref(d.Packet);
+        const int got = ReceiveDatagram(m_Socket, datagram);
+        if (got <= 0) continue;
+        const auto packet = ParseRtp(std::span<const std::uint8_t>(datagram.data(), static_cast<std::size_t>(got)));
+        if (!packet || packet->payloadType != kAacPayloadType) continue;
+        const RtpStreamTracker::Place place = tracker.Track(*packet);
+        if (place == RtpStreamTracker::Place::Late) continue;
+        if (place == RtpStreamTracker::Place::NewStream) {
+            // What the stream before left in the decoder is its own.
+            avcodec_send_packet(d.Decoder, nullptr);
+            decodeAll();
+            avcodec_flush_buffers(d.Decoder);
+            ++m_Streams;
+        }
+        for (std::span<const std::uint8_t> unit : AacUnits(packet->payload)) {
+            if (av_new_packet(d.Packet, static_cast<int>(unit.size())) < 0) break;
+            std::copy(unit.begin(), unit.end(), d.Packet->data);
+            if (avcodec_send_packet(d.Decoder, d.Packet) == 0) decodeAll();
+            av_packet_unref(d.Packet);
+        }
     }
     avcodec_send_packet(d.Decoder, nullptr);
     decodeAll();
@@ -211,7 +239,6 @@ bool ViewerAudioReceiver::ReceiveOnce() {
             m_Recording = recording;
         }
     }
-    return m_Stopping.load();
 }
 
 }  // namespace dirudu

@@ -9,15 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "app/dirudu-stream-viewer/RtpSdpFile.h"
 #include "app/dirudu-stream-viewer/StreamViewerOptions.h"
 
 namespace dirudu {
 
 // Receives the glasses' sound by RTP two ports above the video (AAC, mono, at the rate the
-// glasses record, through libavformat from an SDP of its own) and decodes it on a thread of its
-// own. Headless, it writes the sound as a WAV file (under "<name>.part" until it is finished, never
-// over an earlier file); otherwise the program plays what it takes. Any thread.
+// glasses record, in RFC 3640's high bit-rate mode) and decodes it on a thread of its own; a new
+// stream (another session, or a jump in sequence or time stamp) starts the decoder afresh.
+// Headless, it writes the sound of the run as a WAV file (under "<name>.part" until it is finished,
+// never over an earlier file); otherwise the program plays what it takes. Any thread.
 class ViewerAudioReceiver {
 public:
     // The glasses record 16 kHz mono.
@@ -34,6 +34,8 @@ public:
 
     int RtpPort() const { return m_Port; }
     std::int64_t SamplesDecoded() const { return m_Samples.load(); }
+    // The streams begun so far.
+    int Streams() const { return m_Streams.load(); }
     // The loudest sample decoded so far, 0 to 1.
     float Peak() const;
     // Moves the samples decoded since the last call (at most a second of them) into samples.
@@ -43,13 +45,13 @@ public:
 
 private:
     void Run();
-    bool ReceiveOnce();
 
     StreamViewerOptions m_Options;
     int m_Port = 0;
-    RtpSdpFile m_SdpFile;
+    int m_Socket = -1, m_RtcpSocket = -1;
     std::atomic<bool> m_Stopping{false};
     std::atomic<std::int64_t> m_Samples{0};
+    std::atomic<int> m_Streams{0};
     std::thread m_Thread;
 
     mutable std::mutex m_Lock;

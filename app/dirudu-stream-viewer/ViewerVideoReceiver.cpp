@@ -7,10 +7,6 @@
 #include <fstream>
 #include <utility>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <asio.hpp>
@@ -55,35 +51,6 @@ int PickRtpPort(const asio::ip::address& address) {
             return port;
     }
     return 0;
-}
-
-// A UDP socket bound to address:port with a receive buffer large enough for a key frame's burst;
-// -1 when it cannot be had.
-int BindUdp(const asio::ip::address& address, int port, int receiveBuffer) {
-    const int fd = ::socket(address.is_v6() ? AF_INET6 : AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
-    sockaddr_storage storage{};
-    socklen_t length = 0;
-    if (address.is_v6()) {
-        auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
-        in6->sin6_family = AF_INET6;
-        in6->sin6_port = htons(static_cast<std::uint16_t>(port));
-        const auto bytes = address.to_v6().to_bytes();
-        std::memcpy(&in6->sin6_addr, bytes.data(), bytes.size());
-        length = sizeof(sockaddr_in6);
-    } else {
-        auto* in4 = reinterpret_cast<sockaddr_in*>(&storage);
-        in4->sin_family = AF_INET;
-        in4->sin_port = htons(static_cast<std::uint16_t>(port));
-        in4->sin_addr.s_addr = htonl(address.to_v4().to_uint());
-        length = sizeof(sockaddr_in);
-    }
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&storage), length) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 constexpr int kReceiveBuffer = 4 << 20;
@@ -159,9 +126,9 @@ bool ViewerVideoReceiver::Start(std::string& error) {
             return false;
         }
     }
-    m_Socket = BindUdp(address, m_Port, kReceiveBuffer);
+    m_Socket = BindUdp(m_Options.host, m_Port, kReceiveBuffer);
     // The sender's RTCP goes to the port above; it is held, never read.
-    if (m_Socket >= 0) m_RtcpSocket = BindUdp(address, m_Port + 1, 0);
+    if (m_Socket >= 0) m_RtcpSocket = BindUdp(m_Options.host, m_Port + 1, 0);
     if (m_Socket < 0 || m_RtcpSocket < 0) {
         error = "can not bind the RTP port " + std::to_string(m_Port) + ": " + std::strerror(errno);
         if (m_Socket >= 0) ::close(m_Socket);
@@ -238,12 +205,7 @@ void ViewerVideoReceiver::Receive() {
         m_QueueReady.notify_one();
     };
     while (!m_Stopping) {
-        pollfd wait{m_Socket, POLLIN, 0};
-        // The poll's timeout only lets Stop be seen.
-        if (::poll(&wait, 1, 50) <= 0) {
-            continue;
-        }
-        const ssize_t got = ::recv(m_Socket, datagram.data(), datagram.size(), 0);
+        const int got = ReceiveDatagram(m_Socket, datagram);
         if (got <= 0) continue;
         const auto packet = ParseRtp(std::span<const std::uint8_t>(datagram.data(), static_cast<std::size_t>(got)));
         if (!packet || packet->payloadType != kH264PayloadType) continue;

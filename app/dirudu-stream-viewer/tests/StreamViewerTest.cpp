@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <asio.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/dirudu-stream-viewer/ViewerAudioReceiver.h"
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
 #include "vendor/media_codec/MediaOutput.h"
 
@@ -204,7 +206,8 @@ class RtpSender {
 public:
     RtpSender(int port, int width, int height, int bitRate = 400000)
         : RtpSender("rtp://127.0.0.1:" + std::to_string(port), width, height, bitRate) {}
-    RtpSender(const std::string& address, int width, int height, int bitRate) : m_Width(width), m_Height(height) {
+    RtpSender(const std::string& address, int width, int height, int bitRate, bool sound = false)
+        : m_Width(width), m_Height(height) {
         vendor::media_codec::EncodeSettings settings;
         settings.width = width;
         settings.height = height;
@@ -212,6 +215,7 @@ public:
         settings.bitRate = bitRate;
         settings.codecType = 2;
         settings.outPutPath = address;
+        settings.addInternalAudio = sound;
         m_Open = m_Output.Open(settings, m_Error);
     }
     bool Open() const { return m_Open; }
@@ -224,12 +228,19 @@ public:
     bool SendPicture(const std::vector<std::uint8_t>& rgba) {
         return m_Output.WriteVideo(rgba.data(), m_Width, m_Height, m_Microseconds += 33333, m_Error);
     }
+    // A tenth of a second of a 440 Hz tone.
+    bool SendSound() {
+        std::vector<float> tone(1600);
+        for (float& sample : tone) sample = 0.5f * static_cast<float>(std::sin(2.0 * 3.14159265 * 440.0 * m_Samples++ / 16000.0));
+        return m_Output.WriteAudio(tone.data(), static_cast<int>(tone.size()), m_Error);
+    }
     void Finish() { m_Output.Finish(m_Error); }
 
 private:
     vendor::media_codec::MediaOutput m_Output;
     int m_Width, m_Height;
     std::int64_t m_Microseconds = 0;
+    std::int64_t m_Samples = 0;
     std::string m_Error;
     bool m_Open = false;
 };
@@ -492,6 +503,31 @@ TEST(StreamViewerTest, ASecondStreamBelowTheFirstsSequenceIsKept) {
     int recordings = 0;
     for (const auto& entry : std::filesystem::directory_iterator(out)) recordings += entry.path().extension() == ".mp4" ? 1 : 0;
     EXPECT_EQ(recordings, 2) << "each stream in its own recording";
+    std::filesystem::remove_all(out);
+}
+
+// The sound of a second Stream press (another session, its sequence wherever it starts) is decoded
+// as well as the first's.
+TEST(StreamViewerTest, TheSoundOfASecondStreamIsKept) {
+    const std::filesystem::path out = OutFolder("stream-viewer-sound");
+    StreamViewer viewer(HeadlessOptions(out));
+    ASSERT_TRUE(viewer.Start());
+    ViewerAudioReceiver& sound = *viewer.Audio();
+    const std::string address = "rtp://127.0.0.1:" + std::to_string(viewer.Video()->RtpPort());
+    std::int64_t before = 0;
+    for (int stream = 0; stream < 2; ++stream) {
+        RtpSender sender(address, 160, 96, 400000, true);
+        ASSERT_TRUE(sender.Open()) << sender.Error();
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(sender.SendSound()) << sender.Error();
+        sender.Finish();
+        // Ten tenths of a second sent; the encoder keeps back less than a frame of them.
+        EXPECT_TRUE(WaitFor([&] { return sound.SamplesDecoded() - before >= 14000; }, std::chrono::seconds(60)))
+            << "stream " << stream << ": " << sound.SamplesDecoded() - before << " samples";
+        before = sound.SamplesDecoded();
+    }
+    EXPECT_EQ(sound.Streams(), 2);
+    EXPECT_GT(sound.Peak(), 0.3f);
+    viewer.Stop();
     std::filesystem::remove_all(out);
 }
 

@@ -1,4 +1,6 @@
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "PhoneTestSupport.h"
 
@@ -71,6 +73,25 @@ TEST_F(BitmapTest, NothingToDecodeAnswersNull) {
   JavaObject stream = Resolver().Call<JavaObject>("openInputStream", Uri("file://" + corrupt.string()));
   EXPECT_TRUE(Helper().CallStatic<JavaObject>("decodeBitmap", stream).IsNull());
   EXPECT_TRUE(Helper().CallStatic<JavaObject>("decodeBitmap", nullptr).IsNull());
+}
+
+// A small JPEG whose header declares 65500 x 65500 would still be 8188 x 8188 at the smallest
+// DCT scale: refused before its pixels are allocated, at every size the home asks for.
+TEST_F(BitmapTest, APictureFarLargerThanTheHomeShowsIsRefused) {
+  std::ifstream in(Gallery("IMG_20260101_090000.jpg"), std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (std::size_t i = 2; i + 8 < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i]) == 0xff && static_cast<unsigned char>(bytes[i + 1]) == 0xc0) {
+      for (int k = 5; k <= 8; ++k) bytes[i + static_cast<std::size_t>(k)] = static_cast<char>(k % 2 ? 0xff : 0xdc);
+      break;
+    }
+  }
+  const auto bomb = m_Folder / "bomb.jpg";
+  std::ofstream(bomb, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  for (int size : {256, 1024}) {
+    EXPECT_TRUE(Helper().CallStatic<JavaObject>("loadSampledBitmap", bomb.string(), size, size).IsNull()) << size;
+    EXPECT_TRUE(phone().Log().Contains("image too large")) << size;
+  }
 }
 
 TEST_F(BitmapTest, MediaStoreRowsCarryTheImageSize) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "apps/photos/gallery3d/GalleryTemplates.h"
@@ -51,6 +52,14 @@ namespace {
 
 using namespace dirudu;
 
+double g_MainThreadMs = 0.0;
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // A phone whose gallery holds the one camera photo, and the engine around the photo module.
 struct Gallery {
     Gallery() {
@@ -60,6 +69,11 @@ struct Gallery {
         jpeg = bench::CameraPhotoJpeg();
         std::ofstream(folder / "gallery" / "Camera" / "IMG_4000x3000.jpg", std::ios::binary)
             .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+        // An album page's worth of further photos, each its own picture to the loader.
+        std::filesystem::create_directories(folder / "gallery" / "Page");
+        for (int i = 0; i < kPage; ++i)
+            std::ofstream(folder / "gallery" / "Page" / ("IMG_" + std::to_string(i) + ".jpg"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
         host = std::make_unique<engine::Host>();
         phone::PhoneOptions options;
         options.dataFolder = folder;
@@ -69,7 +83,8 @@ struct Gallery {
         });
         facade = photo::PhotoFacade::GetInstance();
         const std::vector<photo::ImageInfo> images = facade->GetGalleryDataProvider()->GetImageInfos<photo::ImageInfo>();
-        if (!images.empty()) uri = images[0].Uri();
+        for (const photo::ImageInfo& image : images) (image.BucketDisplayName == "Page" ? page : others).push_back(image.Uri());
+        if (!others.empty()) uri = others[0];
     }
     ~Gallery() {
         facade->DestroyPhotoTextureLoader();
@@ -81,16 +96,22 @@ struct Gallery {
         std::filesystem::remove_all(folder, ignored);
     }
 
-    // One uncached load to its texture's size, frame by frame; 0 x 0 when it failed.
-    std::pair<int, int> Load(bool original) {
+    // One uncached load to its texture's size, frame by frame; 0 x 0 when it failed. The main
+    // thread's CPU time in the frames (the load's start, its texture's upload) adds to mainSeconds.
+    std::pair<int, int> Load(bool original, double* mainSeconds = nullptr) {
+        const double main0 = ThreadSeconds();
         // An empty cache name keeps every round a real decode.
         std::shared_ptr<photo::ImageLoadMonitorInstruction> monitor =
             original ? facade->GetPhotoTextureLoader()->LoadImage(true, uri, 1024, 1024, "")
                      : facade->GetPhotoTextureLoader()->LoadImage(true, uri, 200, 200, "");
+        double main = ThreadSeconds() - main0;
         while (monitor->keepWaiting()) {
             if (!phone->Sync()) return {0, 0};
+            const double frame0 = ThreadSeconds();
             host->RunFrames(1);
+            main += ThreadSeconds() - frame0;
         }
+        if (mainSeconds) *mainSeconds += main;
         const SharedTexture texture = monitor->Texture();
         monitor->Recycle();
         return texture ? std::pair{texture.width(), texture.height()} : std::pair{0, 0};
@@ -109,20 +130,32 @@ struct Gallery {
     std::unique_ptr<phone::Phone> phone;
     std::shared_ptr<photo::PhotoFacade> facade;
     std::string uri;
+    std::vector<std::string> page, others;
+    static constexpr int kPage = 40;
 };
 
+// Made on first use and ended by main, scene first, while the engine's own statics still live: a
+// host ended by a static destructor at exit would reach function statics (the UI's type cache)
+// that were made after it and so are gone already.
+std::unique_ptr<Gallery> g_Gallery;
+
 Gallery& TheGallery() {
-    static Gallery gallery;
-    return gallery;
+    if (!g_Gallery) g_Gallery = std::make_unique<Gallery>();
+    return *g_Gallery;
 }
 
+// Also the main thread's CPU time a thumbnail ("main_thread_ms", goal <= 1 ms): the decode runs
+// on the phone's background executor.
 void BM_ThumbnailThroughTheGallery(benchmark::State& state) {
     Gallery& gallery = TheGallery();
+    double main = 0.0;
     for (auto _ : state) {
-        const auto [width, height] = gallery.Load(false);
+        const auto [width, height] = gallery.Load(false, &main);
         gallery.Retire(state);
         if (std::max(width, height) != 200) state.SkipWithError("no 200 thumbnail");
     }
+    state.counters["main_thread_ms"] = main * 1000.0 / static_cast<double>(state.iterations());
+    g_MainThreadMs = state.counters["main_thread_ms"];
 }
 BENCHMARK(BM_ThumbnailThroughTheGallery)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -135,6 +168,38 @@ void BM_OriginalThroughTheGallery(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OriginalThroughTheGallery)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A page of the album window: 40 thumbnails asked at once, until the last has its texture
+// (goal <= 0.5 s).
+void BM_PageOf40Thumbnails(benchmark::State& state) {
+    Gallery& gallery = TheGallery();
+    if (gallery.page.size() != Gallery::kPage) {
+        state.SkipWithError("the page's photos are not in the gallery");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<photo::ImageLoadMonitorInstruction>> loads;
+        for (const std::string& uri : gallery.page) loads.push_back(gallery.facade->GetPhotoTextureLoader()->LoadImage(true, uri, 200, 200, ""));
+        for (bool waiting = true; waiting;) {
+            waiting = false;
+            for (const auto& load : loads) waiting = waiting || load->keepWaiting();
+            if (!waiting) break;
+            if (!gallery.phone->Sync()) {
+                state.SkipWithError("the phone stopped");
+                return;
+            }
+            gallery.host->RunFrames(1);
+        }
+        int shown = 0;
+        for (const auto& load : loads) {
+            shown += load->Texture() ? 1 : 0;
+            load->Recycle();
+        }
+        gallery.Retire(state);
+        if (shown != Gallery::kPage) state.SkipWithError("a thumbnail of the page failed");
+    }
+}
+BENCHMARK(BM_PageOf40Thumbnails)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The baseline: the whole photo decoded and then resized to the thumbnail.
 void BM_FullDecodeAndResizeTo200(benchmark::State& state) {
@@ -259,14 +324,21 @@ struct GalleryScene {
         return loaded;
     }
     void SetActive(bool active) { root->SetActive(active); }
+    ~GalleryScene() {
+        if (root) engine::Object::DestroyImmediate(root);
+        gallery::PhotoEntityManager::ReleaseAtlases();
+        TheGallery().host->RunFrames(1);
+    }
 
     engine::Ref<engine::SceneObject> root;
     engine::Ref<gallery::PhotoCategoryListView> list;
 };
 
+std::unique_ptr<GalleryScene> g_GalleryScene;
+
 GalleryScene& TheGalleryScene() {
-    static GalleryScene scene;
-    return scene;
+    if (!g_GalleryScene) g_GalleryScene = std::make_unique<GalleryScene>();
+    return *g_GalleryScene;
 }
 
 void BM_GalleryFrame200Entities(benchmark::State& state) {
@@ -302,8 +374,10 @@ public:
         const double full = Time("BM_FullDecodeAndResizeTo200/real_time");
         if (thumbnail > 0.0 && full > 0.0)
             std::printf("Thumbnail 4000x3000 -> 200x200 through the gallery: %.2f ms (goal <= 15 ms), %.1fx faster than "
-                        "a full decode + resize (%.2f ms)\n",
-                        thumbnail, full / thumbnail, full);
+                        "a full decode + resize (%.2f ms); main thread %.3f ms a thumbnail (goal <= 1 ms)\n",
+                        thumbnail, full / thumbnail, full, g_MainThreadMs);
+        const double page = Time("BM_PageOf40Thumbnails/iterations:3/real_time");
+        if (page > 0.0) std::printf("A page of 40 thumbnails through the gallery: %.0f ms (goal <= 500 ms)\n", page);
         const double original = Time("BM_OriginalThroughTheGallery/real_time");
         if (original > 0.0) std::printf("Original at 1024 through the gallery: %.2f ms\n", original);
         const double pack = Time("BM_GalleryAtlasPack200/real_time");
@@ -340,6 +414,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    g_GalleryScene.reset();
+    g_Gallery.reset();
     return 0;
 }
 

@@ -5,6 +5,8 @@
 //    each, and the pair submitted through zv_api to the render sink;
 //  - the home frame as the end-to-end run leaves it (status bar, a phone application's window,
 //    laser and reticle), with its pose-to-submit figures.
+//  - the same home with the wearer turned away from the wall ("turned_away_*", with the renderers
+//    culled a frame), against the home facing it.
 // Goal: home <= 2 x baseline ("x_baseline"), pose to submit under 2 display periods.
 // The baseline runs first: the home's benchmark reads its mean.
 #include "HomeSpace.h"
@@ -165,6 +167,25 @@ void BM_HomeStereoFrame(benchmark::State& state) {
     state.counters["pose_p99_ms"] = pose.p99Ms;
     state.counters["pose_max_ms"] = pose.maxMs;
     state.counters["late"] = static_cast<double>(pose.late);
+    state.counters["culled"] = engine::RenderSystem::Current()->lastFrameStats().culled;
+
+    // The same home with the wearer turned away from the wall, in this run: what frustum culling
+    // leaves out of both eyes' frames.
+    homebench::HomeSpace::Glasses().SetLivePose(
+        engine::Pose(engine::Vector3::zero, engine::Quaternion::Euler(0.0f, 180.0f, 0.0f)));
+    for (int settle = 0; settle < 60; ++settle) home.host().Step(1.0f / 60.0f);
+    renderThread.WaitIdle();
+    std::vector<double> away;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const double cpu0 = ProcessSeconds();
+        home.host().Step(1.0f / 60.0f);
+        renderThread.WaitIdle();
+        away.push_back((ProcessSeconds() - cpu0) * 1000.0);
+    }
+    state.counters["turned_away_cpu_ms"] = Mean(away);
+    state.counters["turned_away_x_facing"] = mean > 0.0 ? Mean(away) / mean : 0.0;
+    state.counters["turned_away_culled"] = engine::RenderSystem::Current()->lastFrameStats().culled;
+    homebench::HomeSpace::Glasses().SetLivePose(engine::Pose::identity);
 }
 BENCHMARK(BM_HomeStereoFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -22,15 +22,17 @@ engine::Routine FrameViewSysTime::OnUpdate() {
         if (m_TimeElement) m_TimeElement->UpdateTime();
         if (m_BatteryElement) m_BatteryElement->UpdateBattery();
         if (network) {
-            // The phone is asked off the main thread; the element is read only after the task ends.
-            auto reading = std::make_shared<AndroidRunnableInstruction<int>>([network] {
-                network->UpdateWifiState();
-                network->UpdateCellState();
-                return 0;
-            });
+            // The phone is asked off the main thread, which alone touches the element: the task
+            // gets the sprite counts and gives back a plain reading.
+            const std::size_t wifiSprites = network->WifiSpriteCount(), cellSprites = network->CellSpriteCount();
+            auto reading = std::make_shared<AndroidRunnableInstruction<NetworkElement::Reading>>(
+                [wifiSprites, cellSprites] { return NetworkElement::ReadPhone(wifiSprites, cellSprites); });
             reading->Start();
             co_await reading;
-            network->UpdateNetworkView();
+            if (network) {
+                if (!reading->Exception()) network->Apply(reading->Result());
+                network->UpdateNetworkView();
+            }
         }
         co_await engine::WaitForSeconds{UPDATE_STATE_INTERVAL};
     }

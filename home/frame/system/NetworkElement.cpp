@@ -57,15 +57,32 @@ void NetworkElement::OnCellLevelImgClick() {
 
 void NetworkElement::OnDestroy() { m_CellLevelSequence.Kill(); }
 
+NetworkElement::Reading NetworkElement::ReadPhone(std::size_t wifiSprites, std::size_t cellSprites) {
+    Reading reading;
+    reading.wifiLevel = ClampToSprites(SystemSettings::GetWifiLevel(static_cast<int>(wifiSprites)), wifiSprites);
+    reading.wifiEnabled = SystemSettings::IsWifiEnbled();
+    reading.cellLevel = ClampToSprites(SystemSettings::CellLevel(), cellSprites);
+    reading.dataEnabled = SystemSettings::IsDataEnabled();
+    return reading;
+}
+
+void NetworkElement::Apply(const Reading& reading) {
+    m_WifiLevel = reading.wifiLevel;
+    m_IsWifiEnabled = reading.wifiEnabled;
+    m_CellLevel = reading.cellLevel;
+    m_IsDataEnabled = reading.dataEnabled;
+}
+
 void NetworkElement::UpdateWifiState() {
-    const std::size_t count = m_WifiSignalSprites.size();
-    m_WifiLevel = ClampToSprites(SystemSettings::GetWifiLevel(static_cast<int>(count)), count);
-    m_IsWifiEnabled = SystemSettings::IsWifiEnbled();
+    const Reading reading = ReadPhone(WifiSpriteCount(), CellSpriteCount());
+    m_WifiLevel = reading.wifiLevel;
+    m_IsWifiEnabled = reading.wifiEnabled;
 }
 
 void NetworkElement::UpdateCellState() {
-    m_CellLevel = ClampToSprites(SystemSettings::CellLevel(), m_CellLevelSprites.size());
-    m_IsDataEnabled = SystemSettings::IsDataEnabled();
+    const Reading reading = ReadPhone(WifiSpriteCount(), CellSpriteCount());
+    m_CellLevel = reading.cellLevel;
+    m_IsDataEnabled = reading.dataEnabled;
 }
 
 void NetworkElement::UpdateNetworkView() {

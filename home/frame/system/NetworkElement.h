@@ -13,8 +13,8 @@ class Sprite;
 
 namespace dirudu {
 
-// The clock frame's Wi-Fi and mobile signal. The two readings run on the phone's background
-// task and write only the four level fields; the view is updated on the main thread after it.
+// The clock frame's Wi-Fi and mobile signal. The phone is read on its background task into a plain
+// Reading, which touches no scene object; the main thread applies it and updates the view.
 // Its cell-level icon is developer mode's hidden entry to the test hooks.
 class NetworkElement : public engine::Behaviour {
 public:
@@ -31,6 +31,18 @@ public:
     bool m_IsWifiEnabled = false;
     tween::Sequence m_CellLevelSequence;
     int m_CellLevelImgClickCounter = 0;
+
+    // What the phone says, with the levels clamped to the sprite counts given.
+    struct Reading {
+        int wifiLevel = 0;
+        bool wifiEnabled = false;
+        int cellLevel = 0;
+        bool dataEnabled = false;
+    };
+    static Reading ReadPhone(std::size_t wifiSprites, std::size_t cellSprites);
+    void Apply(const Reading& reading);
+    std::size_t WifiSpriteCount() const { return m_WifiSignalSprites.size(); }
+    std::size_t CellSpriteCount() const { return m_CellLevelSprites.size(); }
 
     void UpdateWifiState();
     void UpdateCellState();

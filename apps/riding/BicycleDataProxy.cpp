@@ -107,9 +107,7 @@ void BicycleDataProxy::HandleHttpBicycleData(const std::optional<std::string>& d
     }
     const std::string language = Localization::CurrentLanguageType();
     // Order-keeping: the routes are listed in the order of the reply's keys under "data".
-    const nlohmann::ordered_json reply = intake::JsonDepthWithin(*data)
-                                             ? nlohmann::ordered_json::parse(*data, nullptr, false)
-                                             : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+    const nlohmann::ordered_json reply = intake::TryParseOrderedJson(*data);
     const auto code = reply.is_object() ? reply.find("code") : reply.end();
     // Only a valid 200 reply counts as the catalogue; anything else may be asked again.
     if (!reply.is_object() || code == reply.end() || !code->is_number_integer()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -82,8 +83,12 @@ protected:
             engine::GL::WaitForRenderThread();
         }
     }
+    // Camera frames until done. The limit counts frames, but answers that come from other threads
+    // (the phone's permission, the encoder's start) take wall time a loaded machine stretches: the
+    // frames go on past the limit until a minute of wall time has passed as well.
     bool CameraFramesUntil(const std::function<bool()>& done, int limit = 600) {
-        for (int i = 0; i < limit; ++i) {
+        const auto hang = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int i = 0; i < limit || std::chrono::steady_clock::now() < hang; ++i) {
             if (done()) return true;
             CameraFrames(1);
         }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -128,15 +127,7 @@ TEST(LinksDemoRunTest, AChildLinkOpensItsTimedPageAndTwoOpenWindowsAreSavedAsANa
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
     ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
-    // The account's pet, laid now: an egg whose model leaves the laser's way to the recommended
-    // links free (some kinds' models stand in front of them).
-    const fs::path pets = folder.path / "data-home" / "dirudu" / "services" / "pet";
-    fs::create_directories(pets);
-    const long long laid = (static_cast<long long>(std::time(nullptr)) + 11644473600LL) * 10000000LL;
-    std::ofstream(pets / "zv-10001.json") << nlohmann::json{{"id", "pet-zv-10001"}, {"petCode", "22"}, {"petDragonInit", nullptr},
-                                                            {"petEggInit", std::to_string(laid)}, {"petName", nullptr},
-                                                            {"petType", "0"}}
-                                                 .dump(1);
+    testing::LayPet(folder.path, "zv-10001");
     const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl"}, folder.path);
     {
         SCOPED_TRACE("the log's errors");

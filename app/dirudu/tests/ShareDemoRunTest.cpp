@@ -104,6 +104,10 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
     ASSERT_NE(script, "");
     std::ofstream(a / "share-a.jsonl") << script;
 
+    // Both accounts' pets live in the owner's services, of a kind whose model leaves the dialogs' and
+    // the panels' buttons free.
+    testing::LayPet(a, "zv-10001");
+    testing::LayPet(a, "zv-10002");
     const pid_t first = testing::StartSimulator({"--headless", "--data", owner.string(), "--script", (a / "share-a.jsonl").string()}, a,
                                                 "run.log", {std::string("DIRUDU_ACCOUNT_TOKENS=zv-10002=") + kFriendToken});
     ASSERT_GT(first, 0);

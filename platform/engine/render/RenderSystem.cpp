@@ -109,8 +109,8 @@ RenderSystem::RenderSystem() : m_UI(std::make_unique<UIRenderer>()), m_GUI(std::
         host->AddSystem(kLateEventsName, FramePhase::EndOfFrame, [this] { SubmitLateEvents(); }, 1000);
         // One frame in flight: a frame starts (and samples its head pose) once the GPU and the
         // render thread are done with the one before, so a slow GPU lowers the frame rate
-        // rather than queuing frames and letting their latency grow. Off the paced clock a render
-        // thread held up longer than that is not waited for: the glasses' renderer drops frames
+        // rather than queuing frames and letting their latency grow. A render thread held up
+        // longer than that is not waited for: the glasses' renderer drops frames
         // until it catches up.
         host->AddSystem(kFrameWaitName, FramePhase::FrameStart, [this] { WaitForFrameInFlight(); }, -1000);
     }
@@ -432,15 +432,7 @@ void RenderSystem::SubmitLateEvents()
 
 void RenderSystem::WaitForFrameInFlight()
 {
-    if (isNull()) return;
-    // On the paced clock (a headless run) every frame is drawn and submitted however slow the
-    // machine is, so that a run repeats frame for frame; otherwise a render thread held up longer
-    // than a few frames is not waited for.
-    const Host* host = Host::Current();
-    if (host && host->options().clock == ClockMode::Paced)
-        m_RenderThread->WaitIdle();
-    else
-        m_RenderThread->WaitIdleFor(std::chrono::milliseconds(100));
+    if (!isNull()) m_RenderThread->WaitIdleFor(std::chrono::milliseconds(100));
 }
 
 void RenderSystem::TrackReadback(std::shared_ptr<detail::ReadbackState> readback)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +234,19 @@ inline std::string MoveWorldServicesToFreePort(const fs::path& world) {
     settings.replace(at, std::string(kWorldServices).size(), address);
     std::ofstream(companion) << settings;
     return address;
+}
+
+// Lays the account's pet in the services' store of a run whose persistent data is under the folder:
+// an egg of the kind, laid now. The wall's pet model stands where it is; some kinds' models stand in
+// the laser's way to the panels beside it, so a run that aims there hatches a kind that does not.
+inline void LayPet(const fs::path& folder, const std::string& userId, const std::string& kind = "22") {
+    const fs::path pets = folder / "data-home" / "dirudu" / "services" / "pet";
+    fs::create_directories(pets);
+    const long long laid = (static_cast<long long>(std::time(nullptr)) + 11644473600LL) * 10000000LL;
+    std::ofstream(pets / (userId + ".json")) << nlohmann::json{{"id", "pet-" + userId}, {"petCode", kind}, {"petDragonInit", nullptr},
+                                                              {"petEggInit", std::to_string(laid)}, {"petName", nullptr},
+                                                              {"petType", "0"}}
+                                                   .dump(1);
 }
 
 // The first of the texts that the log lacks, each looked for after the one before it, or an empty

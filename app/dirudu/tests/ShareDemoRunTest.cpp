@@ -71,7 +71,7 @@ TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChann
     ASSERT_NE(script, "") << "the script opens the welcome bookmark";
     const std::size_t joined = script.find(kFriendJoins);
     ASSERT_NE(joined, std::string::npos);
-    script = script.substr(0, script.rfind('\n', joined) + 1) + R"({"frame":1300,"glasses":"quit","reason":"NOTIFY_GOTO_SLEEP"})" + "\n";
+    script = script.substr(0, script.rfind('\n', joined) + 1) + R"({"frame":1700,"glasses":"quit","reason":"NOTIFY_GOTO_SLEEP"})" + "\n";
     const fs::path scriptFile = folder.path / "share-a.jsonl";
     std::ofstream(scriptFile) << script;
 

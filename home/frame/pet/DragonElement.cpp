@@ -1,7 +1,6 @@
 #include "home/frame/pet/DragonElement.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/math/Random.h"
 #include "engine/anim/Animator.h"
@@ -37,8 +36,6 @@
 namespace dirudu {
 
 namespace {
-
-std::mt19937& Random() { return engine::Random::Generator(); }
 
 bool LaserRay(engine::Ray& ray) {
     const engine::Ref<ZVPointerRaycaster> raycaster = ZVEventCenter::GetRaycaster();
@@ -200,10 +197,10 @@ void DragonElement::UpdateSenticlValue(float value) {
 void DragonElement::OnDragonClick() {
     if (m_AnimStateName.empty()) return;
     const std::string trigger =
-        m_AnimStateName[std::uniform_int_distribution<std::size_t>(0, m_AnimStateName.size() - 1)(Random())];
+        m_AnimStateName[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(m_AnimStateName.size())))];
     if (m_Animator) m_Animator->SetTrigger(trigger);
     std::string clipName = "dragon" + trigger;
-    if (trigger == "Roar") clipName += std::to_string(std::uniform_int_distribution<int>(1, 3)(Random()));
+    if (trigger == "Roar") clipName += std::to_string(engine::Random::Range(1, 4));
     const auto clip = std::find_if(audioClips.begin(), audioClips.end(),
                                    [&clipName](const engine::Ref<engine::AudioClip>& c) { return c && c->name() == clipName; });
     if (clip == audioClips.end() || !m_AudioSource) return;

@@ -1,7 +1,6 @@
 #include "home/frame/pet/EggElement.h"
 
 #include <cmath>
-#include <random>
 
 #include "engine/math/Random.h"
 #include "engine/anim/Animator.h"
@@ -41,8 +40,6 @@
 namespace dirudu {
 
 namespace {
-
-std::mt19937& Random() { return engine::Random::Generator(); }
 
 void Pulse() { ZVInput::TriggerHapticVibration(0.01f, 200.0f, 0.8f); }
 
@@ -159,7 +156,7 @@ void EggElement::OnEggClick() {
     m_LastTapFrame = frame;
     ZVDebugger::Info("[EggElement] OnEggClick ready={0}, combo={1}", m_ReadyAwake ? "True" : "False", m_ComboNumber);
     if (!m_ReadyAwake) {
-        const int wobble = std::uniform_int_distribution<int>(0, kWobbleCount - 1)(Random());
+        const int wobble = engine::Random::Range(0, kWobbleCount);
         if (m_Animator) m_Animator->SetTrigger(std::to_string(wobble));
         Pulse();
         return;
@@ -180,8 +177,12 @@ void EggElement::Shake(float duration, float strength, int vibrato) {
     m_ShakeRest = model->localPosition();
     // A new random direction for each of the vibrato steps, fading out toward the end.
     const auto offsets = std::make_shared<std::vector<engine::Vector3>>();
-    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    for (int i = 0; i <= vibrato; ++i) offsets->push_back(engine::Vector3(unit(Random()), unit(Random()), unit(Random())).Normalized());
+    const auto unit = [] { return engine::Random::Range(-1.0f, 1.0f); };
+    for (int i = 0; i <= vibrato; ++i) {
+        // Drawn in x, y, z order.
+        const float x = unit(), y = unit(), z = unit();
+        offsets->push_back(engine::Vector3(x, y, z).Normalized());
+    }
     const engine::Vector3 rest = m_ShakeRest;
     const auto progress = std::make_shared<float>(0.0f);
     m_ShakeTween = tween::ToFloat([progress] { return *progress; },

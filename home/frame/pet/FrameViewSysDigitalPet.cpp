@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <memory>
-#include <random>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -25,8 +24,6 @@
 namespace dirudu {
 
 namespace {
-
-std::mt19937& Random() { return engine::Random::Generator(); }
 
 std::string BodyOf(const engine::WebRequest& request) {
     return request.downloadHandler() ? request.downloadHandler()->text() : std::string();
@@ -148,7 +145,7 @@ int FrameViewSysDigitalPet::KindOf(const std::string& code) const {
 
 void FrameViewSysDigitalPet::LoadPet(const std::optional<PetInfo>& info) {
     if (!info) {
-        m_PetIndex = std::uniform_int_distribution<int>(0, kPetKinds - 1)(Random());
+        m_PetIndex = engine::Random::Range(0, kPetKinds);
         const std::int64_t now = PetTime::Now();
         PetInfo egg;
         egg.petCode = std::to_string(m_PetIndex);

@@ -73,18 +73,6 @@ void NetworkElement::Apply(const Reading& reading) {
     m_IsDataEnabled = reading.dataEnabled;
 }
 
-void NetworkElement::UpdateWifiState() {
-    const Reading reading = ReadPhone(WifiSpriteCount(), CellSpriteCount());
-    m_WifiLevel = reading.wifiLevel;
-    m_IsWifiEnabled = reading.wifiEnabled;
-}
-
-void NetworkElement::UpdateCellState() {
-    const Reading reading = ReadPhone(WifiSpriteCount(), CellSpriteCount());
-    m_CellLevel = reading.cellLevel;
-    m_IsDataEnabled = reading.dataEnabled;
-}
-
 void NetworkElement::UpdateNetworkView() {
     Show(m_WifiSignalLevelImg, m_WifiSignalSprites, m_WifiLevel);
     Show(m_CellLevelImg, m_CellLevelSprites, m_CellLevel);

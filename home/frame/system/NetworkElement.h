@@ -44,8 +44,6 @@ public:
     std::size_t WifiSpriteCount() const { return m_WifiSignalSprites.size(); }
     std::size_t CellSpriteCount() const { return m_CellLevelSprites.size(); }
 
-    void UpdateWifiState();
-    void UpdateCellState();
     void UpdateNetworkView();
     // Developer mode's hidden entry, as the status bar's: the twentieth click starts the test hooks.
     void OnCellLevelImgClick();

@@ -1,6 +1,5 @@
 #include "home/frame/views/FrameViewBase.h"
 
-#include <random>
 #include <utility>
 #include <vector>
 

@@ -1,11 +1,16 @@
 #include "engine/math/Random.h"
 
-namespace engine {
+#include <random>
 
-std::mt19937& Random::Generator() {
+namespace engine {
+namespace {
+
+std::mt19937& Generator() {
     static std::mt19937 generator{std::random_device{}()};
     return generator;
 }
+
+}  // namespace
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
 

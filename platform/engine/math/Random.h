@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace engine {
 
@@ -15,8 +14,6 @@ public:
     static int Range(int minInclusive, int maxExclusive);
     // A number in [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive);
-    // The generator itself, for the standard distributions.
-    static std::mt19937& Generator();
 };
 
 }  // namespace engine

@@ -2,7 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
+#include "engine/ui/Image.h"
+#include "framework/settings/Constant.h"
 #include "home/dialogs/messages/MessageDing.h"
 #include "home/dialogs/monitors/LaserLostMonitor.h"
 #include "home/dialogs/monitors/MonitorMediator.h"
@@ -16,9 +20,59 @@
 #include "home/shell/main/Main.h"
 #include "home/shell/main/MainMenuView.h"
 #include "home/shell/startup/StartupScenes.h"
+#include "sdk/core/notices/NoticeViews.h"
+#include "sdk/input/interaction/scan/ScanManager.h"
 #include "ui/views/follow/CameraSmoothFollow.h"
 
 namespace dirudu {
+namespace {
+
+void OnLayer(const engine::Ref<engine::Transform>& root, int layer) {
+    root->sceneObject()->SetLayer(layer);
+    for (int i = 0; i < root->childCount(); ++i) OnLayer(root->GetChild(i), layer);
+}
+
+// The AR scanner: the frame drawn round the laser's cursor with its moving scan line, and the
+// orthographic scan camera behind the frame, which covers what the frame holds (its 0.27 m at
+// scale 1) and, hidden with the frame, draws only while a scan runs. The frame is drawn with the
+// laser's pieces, on a layer the scan camera leaves out.
+engine::Ref<engine::SceneObject> BuildScanView() {
+    engine::Ref<engine::SceneObject> view = engine::SceneObject::Create("ScanView");
+    engine::SceneObject::Create("Panel", view->transform());
+    engine::Ref<engine::SceneObject> border = engine::SceneObject::Create("ScanBorder", view->transform());
+    engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("ScanFrame", border->transform(), {MainScene::ScanFrameSize, MainScene::ScanFrameSize});
+    const float half = MainScene::ScanFrameSize / 2.0f, edge = 6.0f;
+    const engine::Color white(1, 1, 1, 0.9f);
+    notices::Panel("Top", canvas->transform(), {0, half}, {MainScene::ScanFrameSize, edge}, white);
+    notices::Panel("Bottom", canvas->transform(), {0, -half}, {MainScene::ScanFrameSize, edge}, white);
+    notices::Panel("Left", canvas->transform(), {-half, 0}, {edge, MainScene::ScanFrameSize}, white);
+    notices::Panel("Right", canvas->transform(), {half, 0}, {edge, MainScene::ScanFrameSize}, white);
+    engine::Ref<engine::Transform> bar =
+        notices::Panel("ScanBar", canvas->transform(), {0, 0}, {MainScene::ScanFrameSize - 20, 4}, engine::Color(0.3f, 0.85f, 1, 0.9f))
+            ->transform();
+    bar->SetLocalPosition(engine::Vector3(0, 70, -100));
+    OnLayer(canvas->transform(), Constant::LaserLineLayer);
+
+    engine::Ref<engine::SceneObject> cameraObject = engine::SceneObject::Create("ScanCamera", border->transform());
+    cameraObject->transform()->SetLocalPosition(engine::Vector3(0, 0, -MainScene::ScanCameraBack));
+    engine::Ref<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(ScanManager::OrthographicSizePerScale);
+    camera->SetNearClipPlane(0.01f);
+    camera->SetFarClipPlane(30.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(1, 1, 1, 1));
+    camera->SetCullingMask(~(1 << Constant::LaserLineLayer));
+    camera->SetAllowMSAA(false);
+
+    engine::Ref<ScanManager> scanner = view->AddComponent<ScanManager>();
+    scanner->scanCamera = camera;
+    scanner->imgBorder = border;
+    scanner->imgBar = bar;
+    return view;
+}
+
+}  // namespace
 
 void MainScene::Build() {
     engine::Ref<engine::SceneObject> homeObject = engine::SceneObject::Create(HomeCenterObjectName);
@@ -59,11 +113,7 @@ void MainScene::RegisterTemplates() {
         engine::SceneObject::Create("Panel", panel->transform());
         return panel;
     });
-    engine::Templates::Register(HomeModule::ScanViewTemplate, [] {
-        engine::Ref<engine::SceneObject> view = engine::SceneObject::Create("ScanView");
-        engine::SceneObject::Create("Panel", view->transform());
-        return view;
-    });
+    engine::Templates::Register(HomeModule::ScanViewTemplate, BuildScanView);
 }
 
 }  // namespace dirudu

@@ -23,11 +23,15 @@ public:
     static constexpr engine::Vector3 IconPagesCylinderPosition{0.0f, 0.6f, -2.5f};
     // The message bell, under the icon page view at the status bar's right end.
     static constexpr engine::Vector3 MessageBellPosition{0.76f, 0.0f, 0.0f};
+    // The AR scan's frame, millimetres a side at scale 1, and how far behind it the scan camera
+    // stands, metres.
+    static constexpr float ScanFrameSize = 270.0f;
+    static constexpr float ScanCameraBack = 0.3f;
 
     // Builds the content into the scene being loaded.
     static void Build();
-    // "HomeSettings/HomeSettingsPanel" (a panel that follows the head) and "ScanView": small
-    // panels whose insides their features fill.
+    // "HomeSettings/HomeSettingsPanel" (a panel that follows the head) and "ScanView", the AR
+    // scanner (the scan manager with its scan camera, frame and scan line).
     static void RegisterTemplates();
 };
 

@@ -81,8 +81,8 @@ engine::Ref<ZVPointerRaycaster> Raycaster(const engine::Ref<engine::Transform>& 
     return raycaster;
 }
 
-// The input with its anchors, a laser raycaster with its laser and reticle and a controller
-// tracker per hand, the gaze's raycaster and tracker, and the phone windows' laser input.
+// The input with its anchors, a laser raycaster with the home's laser and bright reticle and a
+// controller tracker per hand, the gaze's raycaster and tracker, and the phone windows' laser input.
 engine::Ref<engine::SceneObject> BuildInput() {
     engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(StartupTemplates::InputObj);
     engine::Ref<ControllerAnchorsHelper> anchors = root->AddComponent<ControllerAnchorsHelper>();
@@ -103,7 +103,7 @@ engine::Ref<engine::SceneObject> BuildInput() {
         engine::Ref<ZVPointerRaycaster> raycaster = Raycaster(laser, name);
         raycaster->SetRelatedHand(hand);
         PointerVisuals::Attach(raycaster, PointerVisuals::FlexLaserPath);
-        PointerVisuals::Attach(raycaster, PointerVisuals::LaserReticlePath);
+        PointerVisuals::Attach(raycaster, PointerVisuals::BrightLaserReticlePath);
         engine::Ref<ControllerTracker> tracker = anchor->sceneObject()->AddComponent<ControllerTracker>();
         tracker->defaultHandEnum = hand;
         tracker->modelAnchor = model;

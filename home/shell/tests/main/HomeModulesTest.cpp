@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "framework/modules/ModuleManager.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/AppSettings.h"
@@ -19,6 +20,7 @@
 #include "home/shell/main/SettingsChangeListenMediator.h"
 #include "home/shell/tests/main/HomeFixture.h"
 #include "mvc/Facade.h"
+#include "sdk/input/interaction/scan/ScanManager.h"
 #include "ui/views/follow/CameraSmoothFollow.h"
 
 namespace dirudu {
@@ -130,7 +132,18 @@ TEST_P(HomeModulesDesignTest, TheHomeLoadsItsModulesInOrderAndPlacesTheSettingsP
     EXPECT_EQ(Log().Count(LogType::Log, "--------------------- Dirudu start ----------------------"), 1);
     EXPECT_TRUE(mvc::Facade::GetInstance("HomeModule")->HasCommand(HomeModule::Command_HomeModule_Shutdown));
     EXPECT_TRUE(HomeCenter::Instance()->GetComponent<SettingsChangeListenMediator>());
-    EXPECT_TRUE(HomeChild("ScanView"));
+    // The scan view is the AR scanner that the phone menu's AR scan starts: the scene's one scan
+    // manager, whose scan camera and scan line go with its frame.
+    const engine::Ref<engine::Transform> scanView = HomeChild("ScanView");
+    ASSERT_TRUE(scanView);
+    const engine::Ref<ScanManager> scanner = ScanManager::Instance();
+    ASSERT_TRUE(scanner);
+    EXPECT_EQ(scanner->sceneObject(), scanView->sceneObject());
+    ASSERT_TRUE(scanner->scanCamera && scanner->imgBorder && scanner->imgBar);
+    EXPECT_TRUE(scanner->scanCamera->orthographic());
+    EXPECT_TRUE(scanner->scanCamera->transform()->IsChildOf(scanner->imgBorder->transform()));
+    EXPECT_TRUE(scanner->imgBar->IsChildOf(scanner->imgBorder->transform()));
+    EXPECT_FALSE(scanner->imgBorder->activeSelf()) << "the frame shows only while a scan runs";
     engine::Ref<engine::Transform> panel = HomeChild("HomeSettingsPanel");
     EXPECT_EQ(static_cast<bool>(panel), common);
     if (panel) {

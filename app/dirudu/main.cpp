@@ -49,6 +49,7 @@
 #include "app/dirudu/QuitSignals.h"
 #include "app/dirudu/Registrations.h"
 #include "app/dirudu/StandaloneScenes.h"
+#include "app/dirudu/InputSourceTools.h"
 #include "app/dirudu/WindowOpenTools.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/observer/ThirdObserverCommands.h"
@@ -120,6 +121,12 @@ std::string PersistentFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dirudu";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dirudu";
     return (std::filesystem::temp_directory_path() / "dirudu").string();
+}
+
+// The app's own control commands, before the phone sees a line: true when the line was one of
+// them (applied: whether it took effect).
+bool ApplyAppControlLine(const std::string& line, bool& applied) {
+    return dirudu::WindowOpenTools::ApplyControlLine(line, applied) || dirudu::InputSourceTools::ApplyControlLine(line, applied);
 }
 
 int Usage() {
@@ -352,8 +359,9 @@ int Run(int argc, char** argv) {
     });
     if (!script.empty()) {
         auto simulatorScript = std::make_shared<zvsim::SimulatorScript>(script, glasses, &simulatedPhone.Control());
-        // The app's own control commands ("open-window") are taken before the phone sees the line.
-        simulatorScript->SetEventHandler(&dirudu::WindowOpenTools::ApplyControlLine);
+        // The app's own control commands ("open-window", "input-source") are taken before the phone
+        // sees the line.
+        simulatorScript->SetEventHandler(&ApplyAppControlLine);
         zvsim::SimulatorScript::Attach(host, simulatorScript);
     }
     // The control file is read at the start of every frame, on the main thread the window manager
@@ -363,14 +371,15 @@ int Run(int argc, char** argv) {
         controlFile = std::make_unique<phone::ControlFile>(
             control,
             [&simulatedPhone](const std::string& line) {
-                bool opened = false;
-                if (dirudu::WindowOpenTools::ApplyControlLine(line, opened)) return opened;
+                bool applied = false;
+                if (ApplyAppControlLine(line, applied)) return applied;
                 return simulatedPhone.Control().Apply(line);
             },
             &simulatedPhone.Log());
         host.AddSystem("control-file", engine::FramePhase::FrameStart, [&controlFile] { controlFile->ApplyNewLines(); });
     }
     dirudu::WindowOpenTools::AttachKeys(host);
+    dirudu::InputSourceTools::AttachKeys(host);
     // The network probe asks the services host that the shared settings name.
     dirudu::ServicesHostProbe::SetServicesAddress(dirudu::SharedSettings::Domain());
     dirudu::Registrations::RegisterUiKit();

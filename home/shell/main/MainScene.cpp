@@ -21,7 +21,11 @@
 #include "home/shell/main/MainMenuView.h"
 #include "home/shell/startup/StartupScenes.h"
 #include "sdk/core/notices/NoticeViews.h"
+#include "sdk/input/hands/ZVHandCapsuleVisual.h"
+#include "sdk/input/hands/ZVHandPointer.h"
 #include "sdk/input/interaction/scan/ScanManager.h"
+#include "sdk/input/laser/PointerVisuals.h"
+#include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "ui/views/follow/CameraSmoothFollow.h"
 
 namespace dirudu {
@@ -72,6 +76,28 @@ engine::Ref<engine::SceneObject> BuildScanView() {
     return view;
 }
 
+// A hand's laser and its drawn skeleton for hand input, under the unturned hands object: the hand
+// pointer places its laser at the hand's pointer pose and shows it only while hand tracking runs
+// and the hand can point; the skeleton follows the hand's joints and hides while it is not tracked.
+// The laser passes through the icon pages' area box to the wall, as the controller's does.
+void BuildHand(const engine::Ref<engine::Transform>& parent, HandEnum hand, const char* pointerName, const char* raycasterName,
+               const char* visualName) {
+    engine::Ref<engine::SceneObject> pointerObject = engine::SceneObject::Create(pointerName, parent);
+    engine::Ref<engine::SceneObject> raycasterObject = engine::SceneObject::Create(raycasterName, pointerObject->transform());
+    raycasterObject->SetActive(false);
+    engine::Ref<ZVPointerRaycaster> raycaster = raycasterObject->AddComponent<ZVPointerRaycaster>();
+    raycaster->m_MaskType = MaskTypeEnum::Exclusive;
+    raycaster->m_Mask = 1 << Constant::PageTrigger;
+    PointerVisuals::Attach(raycaster, PointerVisuals::FlexLaserPath);
+    PointerVisuals::Attach(raycaster, PointerVisuals::BrightLaserReticlePath);
+    pointerObject->SetActive(false);
+    engine::Ref<ZVHandPointer> pointer = pointerObject->AddComponent<ZVHandPointer>();
+    pointer->handEnum = hand;
+    pointer->raycaster = raycaster;
+    pointerObject->SetActive(true);
+    engine::SceneObject::Create(visualName, parent)->AddComponent<ZVHandCapsuleVisual>()->handEnum = hand;
+}
+
 }  // namespace
 
 void MainScene::Build() {
@@ -102,6 +128,9 @@ void MainScene::Build() {
     // The home panel is the frame module's, made by the loading scene and kept across scenes; the
     // home centre takes it up when it starts.
     engine::SceneObject::Create(StartupScenes::MainObjectName)->AddComponent<Main>();
+    engine::Ref<engine::SceneObject> hands = engine::SceneObject::Create(HandsObjectName);
+    BuildHand(hands->transform(), HandEnum::RightHand, "RightHandPointer", "RightHandRaycaster", "RightHandVisual");
+    BuildHand(hands->transform(), HandEnum::LeftHand, "LeftHandPointer", "LeftHandRaycaster", "LeftHandVisual");
     // The parent of the tutorial's panel, dots, tips, phone picture and guides.
     engine::SceneObject::Create(TutorialMediator::RootName);
 }

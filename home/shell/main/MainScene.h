@@ -7,13 +7,15 @@ namespace dirudu {
 // The main scene's content: the home centre's object (the home centre with the device, laser-lost
 // and tracking monitors, the main menu view with
 // the icon page view that carries the status bar, and the settings listener's place; the parent
-// of the windows and home panels) and the main object,
+// of the windows and home panels), the hands' lasers and skeletons, and the main object,
 // whose start builds the home. Also the two home-level panel templates the home module places.
 // Registrations belong to the running host.
 class MainScene {
 public:
     static constexpr const char* HomeCenterObjectName = "HomeCenter";
     static constexpr const char* IconPageViewName = "IconPageView";
+    // Each hand's laser and skeleton for hand input.
+    static constexpr const char* HandsObjectName = "Hands";
     // Under the main menu view, metres: the bar's 1.4 m lie 2.5 m ahead, a little below the eyes.
     static constexpr engine::Vector3 IconPageViewPosition{0.0f, -0.3f, 2.5f};
     // On the icon page view, metres.

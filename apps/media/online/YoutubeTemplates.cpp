@@ -1,5 +1,7 @@
 #include "apps/media/online/YoutubeTemplates.h"
 
+#include "apps/media/windows/LiveTemplateParts.h"
+
 #include <string>
 
 #include "apps/media/online/QueryItemHandle.h"
@@ -61,30 +63,9 @@ const Color kAccent(0.85f, 0.16f, 0.16f, 1.0f);
 const Color kWhite(1, 1, 1, 1);
 const Color kTile(0.18f, 0.18f, 0.21f, 1.0f);
 
-template <class G>
-Ref<G> Graphic(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour,
-               bool raycast = false) {
-    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
-    graphic->SetColor(colour);
-    graphic->SetRaycastTarget(raycast);
-    return graphic;
-}
-
-Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
-                        const std::string& text, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    Ref<engine::Text> label = Graphic<engine::Text>(name, parent, position, size, kWhite);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(alignment);
-    label->SetText(text);
-    return label;
-}
-
-Ref<MXTweenButton> Button(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
-                          const std::string& text, const Color& colour = kButton) {
-    Ref<engine::Image> image = Graphic<engine::Image>(name, parent, position, size, colour, true);
-    Label("Label", image->transform(), {0, 0}, size, static_cast<int>(size.y * 0.42f), text);
-    return image->sceneObject()->AddComponent<MXTweenButton>();
-}
+using live_templates::Button;
+using live_templates::Graphic;
+using live_templates::Label;
 
 struct Category {
     const char* name;

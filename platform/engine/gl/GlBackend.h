@@ -1,7 +1,8 @@
 #pragma once
 
 // The OpenGL ES renderer's own types, shared by its source files (textures and targets,
-// meshes and programs in GlBackend.cpp, drawing in GlDraw.cpp).
+// meshes and programs in GlBackend.cpp, formats in GlFormats.cpp, read-backs in GlReadback.cpp,
+// drawing in GlDraw.cpp).
 #include "engine/gl/EglContext.h"
 #include "engine/gl/WindowPresenter.h"
 #include "engine/render/Material.h"
@@ -42,6 +43,10 @@ struct GlFormat {
 };
 
 GlFormat FormatOf(TextureFormat format, bool renderTarget);
+// The bytes GL reads for a w x h level in this format, rows packed.
+size_t UploadBytes(const GlFormat& f, int width, int height);
+// Packed rows from the start of the pointer, no buffer bound: set before every upload.
+void ResetUnpackState();
 std::vector<uint8_t> ConvertToRgba8(const PixelStorage& pixels, int mip);
 GLenum CompareOf(int value);
 

@@ -1,0 +1,198 @@
+// The live-television templates' shared pieces.
+#include "apps/media/windows/LiveTemplateParts.h"
+#include "apps/media/windows/LiveTemplates.h"
+
+
+#include <string>
+
+#include "apps/media/online/YoutubeTemplates.h"
+#include "apps/media/vod/AdvertHandle.h"
+#include "apps/media/vod/CategoryFilmItemRoot.h"
+#include "apps/media/vod/CategoryFilmItemView.h"
+#include "apps/media/vod/CategroyFilmItemsHandle.h"
+#include "apps/media/vod/DoubleSpeedHandle.h"
+#include "apps/media/vod/EpisodesViewHandle.h"
+#include "apps/media/vod/PublicityDetailView.h"
+#include "apps/media/vod/PublicityView.h"
+#include "apps/media/vod/FilmDetailInfoView.h"
+#include "apps/media/vod/QueryHandleView.h"
+#include "apps/media/vod/QueryResultItem.h"
+#include "apps/media/vod/QueryResultView.h"
+#include "apps/media/vod/RelatedView.h"
+#include "apps/media/vod/VodMoveWidgetBarUIView.h"
+#include "apps/media/vod/VodProgramCategoryItem.h"
+#include "apps/media/vod/VodWindowView.h"
+#include "apps/media/vod/WatchNowTemplates.h"
+#include "apps/media/vod/WatchNowViewHandle.h"
+#include "apps/media/windows/CollectView.h"
+#include "apps/media/windows/HandleViews.h"
+#include "apps/media/windows/LiveMediaPlayer.h"
+#include "apps/media/windows/LivePreview.h"
+#include "apps/media/windows/LiveProgramMainView.h"
+#include "apps/media/windows/LivingProgramWindow.h"
+#include "apps/media/windows/LivingWindow.h"
+#include "apps/media/windows/TVCategoryItem.h"
+#include "apps/media/windows/ViewHover.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/templates/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "engine/ui/NewRect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "home/shell/statusbar/VolumeView.h"
+#include "sdk/capture/CaptureBehaviourBase.h"
+#include "sdk/input/ARInteractiveItem.h"
+#include "sdk/input/MoveablePhysicsObject.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/buttons/MXTweenButton.h"
+#include "ui/sliders/CustomSlider.h"
+#include "ui/views/paging/InfiniteScrollPageView.h"
+#include "ui/views/recycling/ScrollViewOptimizationTool.h"
+
+
+namespace dirudu {
+namespace live_templates {
+
+using engine::NewRect;
+using engine::Vector3;
+
+Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
+                        const std::string& text, engine::TextAnchor alignment) {
+    Ref<engine::Text> label = Graphic<engine::Text>(name, parent, position, size, kWhite);
+    label->SetFontSize(fontSize);
+    label->SetAlignment(alignment);
+    label->SetText(text);
+    return label;
+}
+
+// A world-space canvas of the given size in units under parent.
+Ref<engine::RectTransform> Canvas(const Ref<Transform>& parent, Vector2 size, float unit) {
+    Ref<engine::RectTransform> root = NewRect("Canvas", parent, {0, 0}, size);
+    root->SetLocalScale(Vector3::one * unit);
+    Ref<SceneObject> canvas = root->sceneObject();
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    canvas->AddComponent<CanvasRaycastTarget>();
+    return root;
+}
+
+// A button: a pointable background with a label.
+Ref<MXTweenButton> Button(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                          const std::string& text, const Color& colour) {
+    Ref<engine::Image> image = Graphic<engine::Image>(name, parent, position, size, colour, true);
+    Label("Label", image->transform(), {0, 0}, size, static_cast<int>(size.y * 0.42f), text);
+    return image->sceneObject()->AddComponent<MXTweenButton>();
+}
+
+// The bar of a media window: move, title, back and close.
+Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float width, const Ref<ARInteractiveItem>& body) {
+    Ref<engine::RectTransform> object = NewRect("MoveBarUIView", parent, {0, y}, {width, 70});
+    Ref<VodMoveWidgetBarUIView> bar = object->sceneObject()->AddComponent<VodMoveWidgetBarUIView>();
+    Ref<engine::RectTransform> root = NewRect("Root", object, {0, 0}, {width, 70});
+    bar->m_ViewBarUIRoot = root->sceneObject();
+    bar->m_InterItem = body;
+    bar->m_BlackBtn = Button("BlackBtn", root, {-width / 2 + 50, 0}, {80, 60}, "<");
+    bar->m_MoveBtn = Button("MoveBtn", root, {0, 0}, {220, 20}, "", Color(1, 1, 1, 0.6f));
+    bar->m_CloseBtn = Button("CloseBtn", root, {width / 2 - 50, 0}, {80, 60}, "X");
+    bar->m_WidgetTitleText = Label("Title", root, {-width / 2 + 120 + 300, 0}, {600, 60}, 30, "", engine::TextAnchor::MiddleLeft);
+    bar->m_BlackBtnTipObj = Label("BlackTip", root, {-width / 2 + 50, 60}, {200, 40}, 22, "Back")->sceneObject();
+    bar->m_CloseBtnTipObj = Label("CloseTip", root, {width / 2 - 50, 60}, {200, 40}, 22, "Close")->sceneObject();
+    return bar;
+}
+
+// A body the laser carries: a collider just behind the canvas, the carrying physics and the item.
+Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size) {
+    Ref<engine::BoxCollider> body = root->AddComponent<engine::BoxCollider>();
+    body->SetCenter(Vector3(0, 0, 0.01f));
+    body->SetSize(Vector3(size.x * kUnit, size.y * kUnit, 0.005f));
+    root->AddComponent<MoveablePhysicsObject>();
+    return root->AddComponent<ARInteractiveItem>();
+}
+
+// A video surface: the raw image the player's picture is drawn into.
+Ref<MediaPlayerDisplay> Display(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                                const Ref<LiveMediaPlayer>& player) {
+    Ref<engine::RawImage> image = Graphic<engine::RawImage>(name, parent, position, size, kWhite);
+    Ref<MediaPlayerDisplay> display = image->sceneObject()->AddComponent<MediaPlayerDisplay>();
+    display->m_MediaPlayer = player;
+    display->m_RawImage = image;
+    return display;
+}
+
+// A card: the cover over the video, the name and the guide below. The whole card takes the pointer.
+Ref<LivePreview> BuildCard(const Ref<Transform>& parent, Vector2 position) {
+    const float w = LiveTemplates::kCardWidth;
+    const float h = LiveTemplates::kCardHeight;
+    Ref<engine::Image> body = Graphic<engine::Image>("LivePreview", parent, position, {w, h}, Color(0.14f, 0.14f, 0.17f, 1), true);
+    Ref<SceneObject> object = body->sceneObject();
+    Ref<MXTweenButton> button = object->AddComponent<MXTweenButton>();
+    Ref<LiveMediaPlayer> player = object->AddComponent<LiveMediaPlayer>();
+    Ref<LivePreview> card = object->AddComponent<LivePreview>();
+    card->m_InterItem = button;
+    card->m_BgBtn = button;
+    card->m_MediaPlayer = player;
+    const Vector2 video{w - 20, (w - 20) * 9.0f / 16.0f};
+    const float videoY = h / 2 - 10 - video.y / 2;
+    Ref<engine::RectTransform> panel = NewRect("LivePanel", body->transform(), {0, 0}, {w, h});
+    card->m_LivePanelObj = panel->sceneObject();
+    Ref<engine::RectTransform> play = NewRect("PlayCanvas", panel, {0, videoY}, video);
+    card->m_PlayCanvasObj = play->sceneObject();
+    card->m_PluginVideoObj = Display("PluginVideo", play, {0, 0}, video, player)->sceneObject();
+    Ref<engine::RectTransform> guide = NewRect("Guide", panel, {0, videoY - video.y / 2 - 140}, {w - 20, 200});
+    guide->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::VerticalLayoutGroup> rows = guide->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(4.0f);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildControlWidth(false);
+    card->m_ContentObj = guide->sceneObject();
+    card->m_ProgramTitle = Label("ProgramTitle", body->transform(), {0, videoY - video.y / 2 - 24}, {w - 20, 40}, 26, "");
+    // Dark until the channel's picture arrives.
+    card->m_ProgramConverIcon = Graphic<engine::Image>("Cover", body->transform(), {0, videoY}, video, Color(0.2f, 0.2f, 0.24f, 1));
+    card->m_LivingIcon = Graphic<engine::Image>("LivingIcon", body->transform(), {w / 2 - 30, h / 2 - 30}, {24, 24}, kAccent);
+    card->m_LivingIcon->sceneObject()->SetActive(false);
+    Ref<engine::Image> waiting = Graphic<engine::Image>("BgIcon", body->transform(), {0, 0}, {w, h}, Color(0.1f, 0.1f, 0.12f, 1));
+    card->m_BgIconObj = waiting->sceneObject();
+    card->m_BgLoadingObj = Label("Loading", waiting->transform(), {0, 0}, {w, 50}, 26, "Loading…")->sceneObject();
+    card->m_BgCloseObj = Label("Failed", waiting->transform(), {0, 0}, {w, 50}, 26, "Loading failed")->sceneObject();
+    card->m_NoNetTextObj = Label("NoNet", waiting->transform(), {0, -60}, {w, 40}, 22, "No network")->sceneObject();
+    card->m_BgIconObj->SetActive(false);
+    card->m_BgCloseObj->SetActive(false);
+    card->m_NoNetTextObj->SetActive(false);
+    return card;
+}
+
+LayoutButtons BuildLayoutButtons(const Ref<Transform>& parent, Vector2 at) {
+    LayoutButtons buttons;
+    Ref<engine::RectTransform> root = NewRect("CollectRoot", parent, at, {120, 380});
+    buttons.root = root->sceneObject();
+    buttons.smart = Button("SmartLayOutBtn", root, {0, 130}, {110, 110}, "");
+    // The button's picture: white while usable, grey while not.
+    buttons.smartImage = Graphic<engine::Image>("Icon", buttons.smart->transform(), {0, 0}, {60, 60}, kWhite);
+    buttons.smartHover = buttons.smart->sceneObject()->AddComponent<ViewHover>();
+    buttons.smartHover->m_InteractiveItem = buttons.smart;
+    buttons.smartHover->m_IconObj = buttons.smart->transform()->GetChild(0)->sceneObject();
+    buttons.smartHover->m_BtnTipObj = Label("SmartTip", root, {-150, 130}, {180, 40}, 22, "Smart layout")->sceneObject();
+    buttons.smartHover->IsLayout = true;
+    buttons.theatre = Button("TheatherBtn", root, {0, 0}, {110, 110}, "Theatre");
+    buttons.exitTheatre = Button("ExitTheatherBtn", root, {0, 0}, {110, 110}, "Exit");
+    buttons.add = Button("AddBtn", root, {0, -130}, {110, 110}, "+");
+    return buttons;
+}
+
+}  // namespace live_templates
+}  // namespace dirudu

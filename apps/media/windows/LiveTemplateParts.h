@@ -1,0 +1,104 @@
+#pragma once
+
+// What the live-television templates share: the window's size and colours, and the labelled
+// graphics, buttons, canvases, bars and bodies their views are built of.
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/NewRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+class Transform;
+class Image;
+}  // namespace engine
+
+namespace dirudu {
+
+class ARInteractiveItem;
+class LiveMediaPlayer;
+class LivePreview;
+class LiveProgramMainView;
+class MediaPlayerDisplay;
+class MXTweenButton;
+class ViewHover;
+class VodMoveWidgetBarUIView;
+
+namespace live_templates {
+
+using engine::Color;
+using engine::Ref;
+using engine::SceneObject;
+using engine::Transform;
+using engine::Vector2;
+
+// A metre is this many canvas units.
+constexpr float kUnit = 0.001f;
+constexpr float kWindowWidth = 1600.0f;
+constexpr float kWindowHeight = 900.0f;
+// The main view is a metre wide at its 2.5 m.
+constexpr float kMainViewUnit = 0.0006f;
+
+const Color kPanel(0.07f, 0.07f, 0.09f, 0.92f);
+const Color kButton(0.22f, 0.22f, 0.26f, 1.0f);
+const Color kAccent(0.16f, 0.45f, 0.95f, 1.0f);
+const Color kWhite(1, 1, 1, 1);
+
+template <class G>
+Ref<G> Graphic(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour,
+               bool raycast = false) {
+    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
+    graphic->SetColor(colour);
+    graphic->SetRaycastTarget(raycast);
+    return graphic;
+}
+
+Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
+                        const std::string& text, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A world-space canvas of the given size in units under parent.
+Ref<engine::RectTransform> Canvas(const Ref<Transform>& parent, Vector2 size, float unit = kUnit);
+// A button: a pointable background with a label.
+Ref<MXTweenButton> Button(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                          const std::string& text, const Color& colour = kButton);
+// The bar of a media window: move, title, back and close.
+Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float width, const Ref<ARInteractiveItem>& body);
+// A body the laser carries: a collider just behind the canvas, the carrying physics and the item.
+Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size);
+// A video surface: the raw image the player's picture is drawn into.
+Ref<MediaPlayerDisplay> Display(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                                const Ref<LiveMediaPlayer>& player);
+
+// The layout buttons of a window: smart layout, theatre and leaving it, add.
+struct LayoutButtons {
+    Ref<SceneObject> root;
+    Ref<MXTweenButton> smart, theatre, exitTheatre, add;
+    Ref<engine::Image> smartImage;
+    Ref<ViewHover> smartHover;
+};
+LayoutButtons BuildLayoutButtons(const Ref<Transform>& parent, Vector2 at);
+// A card: the cover over the video, the name and the guide below.
+Ref<LivePreview> BuildCard(const Ref<Transform>& parent, Vector2 position);
+
+// The catalogue's templates (LiveCatalogueTemplates.cpp).
+Ref<SceneObject> BuildQueryResultItem();
+Ref<SceneObject> BuildCategoryButton();
+Ref<SceneObject> BuildCategoryFilmRow();
+Ref<SceneObject> BuildPublicityPage();
+Ref<SceneObject> BuildPublicityItem();
+inline constexpr const char* kPublicityPage = "Prefab/PublicityPage";
+inline constexpr const char* kPublicityItem = "Prefab/PublicityItem";
+
+// The film window's templates (VodWindowTemplates.cpp).
+Ref<SceneObject> BuildVodWindow();
+Ref<SceneObject> BuildEpiItem();
+Ref<SceneObject> BuildEpisodesItem();
+inline constexpr const char* kEpiItem = "Prefab/EpiItem";
+inline constexpr const char* kEpisodesItem = "Prefab/EpisodesItem";
+
+}  // namespace live_templates
+}  // namespace dirudu

@@ -1,6 +1,5 @@
 #include "home/icons/AppIcon.h"
 
-#include <random>
 #include <utility>
 
 #include "engine/anim/Animator.h"
@@ -8,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -76,8 +76,7 @@ void PlaceUnder(const engine::Ref<engine::SceneObject>& object, const engine::Re
 
 // Each icon's shake starts at its own offset so that a page does not shake in step.
 float RandomShakeDelay() {
-    static std::minstd_rand generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, AppIcon::SHAKE_STEP_SECONDS)(generator);
+    return engine::Random::Range(0.0f, AppIcon::SHAKE_STEP_SECONDS);
 }
 
 bool IsUnrunnableMRStandalone(const AppInfo& info) {

@@ -1,16 +1,14 @@
 #include "apps/riding/behaviours/self_rotate.h"
 
-#include <random>
-
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/time/Time.h"
 
 namespace dirudu {
 
 void self_rotate::Update() {
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<int> whole(0, 359);
-    const engine::Vector3 axis(static_cast<float>(whole(random)), static_cast<float>(whole(random)), static_cast<float>(whole(random)));
+    const auto whole = [] { return static_cast<float>(engine::Random::Range(0, 360)); };
+    const engine::Vector3 axis(whole(), whole(), whole());
     transform()->Rotate(axis, speed * engine::Time::deltaTime(), engine::Space::Self);
 }
 

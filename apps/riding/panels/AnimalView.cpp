@@ -1,12 +1,12 @@
 #include "apps/riding/panels/AnimalView.h"
 
 #include <algorithm>
-#include <random>
 
 #include "apps/riding/panels/RidingAnimalWidget.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -18,8 +18,7 @@ namespace dirudu {
 namespace {
 
 int RandomIndex(int low, int high) {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(random);
+    return engine::Random::Range(low, high + 1);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <random>
 #include <tuple>
 
 #include "android/AndroidNativeInterface.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
@@ -114,14 +114,12 @@ void UICompRURirAppIcon::OnLoadTexture(const engine::Ref<engine::Texture2D>& tex
 
 void UICompRURirAppIcon::CheckShakeTween() {
     if (m_ShakeTween || !m_IconRoot) return;
-    static std::mt19937 engine{std::random_device{}()};
-    std::uniform_real_distribution<float> delay(0.0f, 0.08f);
     tween::Sequence shake = tween::Sequence::Create();
     shake.Append(tween::LocalRotate(m_IconRoot, {0, 0, 1}, 0.08f).SetEase(tween::Ease::OutSine));
     shake.Append(tween::LocalRotate(m_IconRoot, engine::Vector3::zero, 0.08f).SetEase(tween::Ease::InSine));
     shake.Append(tween::LocalRotate(m_IconRoot, {0, 0, -1}, 0.08f).SetEase(tween::Ease::OutSine));
     shake.Append(tween::LocalRotate(m_IconRoot, engine::Vector3::zero, 0.08f).SetEase(tween::Ease::InSine));
-    shake.SetLoops(-1, tween::LoopType::Restart).SetEase(tween::Ease::Linear).SetAutoKill(false).SetDelay(delay(engine));
+    shake.SetLoops(-1, tween::LoopType::Restart).SetEase(tween::Ease::Linear).SetAutoKill(false).SetDelay(engine::Random::Range(0.0f, 0.08f));
     shake.Pause();
     m_ShakeTween = shake;
 }

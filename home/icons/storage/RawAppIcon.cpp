@@ -1,12 +1,11 @@
 #include "home/icons/storage/RawAppIcon.h"
 
-#include <random>
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,8 +25,7 @@ namespace dirudu {
 namespace {
 
 float RandomShakeDelay() {
-    static std::minstd_rand generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, RawAppIcon::SHAKE_STEP_SECONDS)(generator);
+    return engine::Random::Range(0.0f, RawAppIcon::SHAKE_STEP_SECONDS);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -58,7 +59,8 @@ private:
     std::vector<Particle> m_Particles;
     // The fraction of a particle the emission owes from earlier frames.
     float m_EmissionDebt = 0.0f;
-    std::mt19937 m_Random{std::random_device{}()};
+    // Seeded from the engine's chance, so a scripted run with a fixed seed repeats.
+    std::mt19937 m_Random{static_cast<std::uint32_t>(Random::Range(0, 0x7fffffff))};
     bool m_Playing = false;
 };
 

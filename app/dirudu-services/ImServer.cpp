@@ -33,7 +33,7 @@ std::string StringOf(const nlohmann::json& object, const char* name) {
 
 }  // namespace
 
-struct ImServer::Impl {
+struct ImServer::Impl : TcpServerLoop {
     struct Connection : std::enable_shared_from_this<Connection> {
         Connection(Impl& server, asio::ip::tcp::socket socket) : Server(server), Socket(std::move(socket)) {}
         void ReadHeader();
@@ -74,11 +74,6 @@ struct ImServer::Impl {
 
     const ServiceSigner Signer;
     const Options Limits;
-    asio::io_context Io;
-    asio::ip::tcp::acceptor Acceptor{Io};
-    std::thread Thread;
-    bool Started = false;
-    int Port = 0;
 
     // Network thread only.
     std::map<std::string, std::weak_ptr<Connection>> Online;
@@ -324,24 +319,15 @@ void ImServer::SetClock(Clock clock) {
 }
 
 bool ImServer::Start(int port, const std::string& host) {
-    if (m_Impl->Started || !ListenOn(m_Impl->Acceptor, host, port)) return false;
-    m_Impl->Port = m_Impl->Acceptor.local_endpoint().port();
-    m_Impl->Started = true;
-    m_Impl->Accept();
-    m_Impl->Thread = std::thread([impl = m_Impl.get()] { impl->Io.run(); });
-    return true;
+    return m_Impl->StartLoop(host, port, [impl = m_Impl.get()] { impl->Accept(); });
 }
 
 void ImServer::Stop() {
-    if (!m_Impl->Thread.joinable()) return;
-    asio::post(m_Impl->Io, [impl = m_Impl.get()] {
+    m_Impl->StopLoop([impl = m_Impl.get()] {
         asio::error_code ignored;
-        impl->Acceptor.close(ignored);
-        for (auto& [user, weak] : impl->Online)
-            if (auto connection = weak.lock()) connection->Socket.close(ignored);
-        impl->Io.stop();
+            for (auto& [user, weak] : impl->Online)
+                if (auto connection = weak.lock()) connection->Socket.close(ignored);
     });
-    m_Impl->Thread.join();
 }
 
 int ImServer::GetPort() const { return m_Impl->Port; }

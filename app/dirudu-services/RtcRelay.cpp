@@ -30,7 +30,7 @@ std::string Control(const nlohmann::json& control) { return std::string(1, vendo
 
 }  // namespace
 
-struct RtcRelay::Impl {
+struct RtcRelay::Impl : TcpServerLoop {
     struct Connection;
     using Key = std::pair<std::string, std::string>;  // application id, channel
 
@@ -94,11 +94,6 @@ struct RtcRelay::Impl {
 
     const ServiceSigner Signer;
     const Options Limits;
-    asio::io_context Io;
-    asio::ip::tcp::acceptor Acceptor{Io};
-    std::thread Thread;
-    bool Started = false;
-    int Port = 0;
     std::uint32_t NextUid = 1001;
     std::map<Key, Channel> Channels;  // network thread only
     std::atomic<std::size_t> QueuedTotal{0};  // over every connection's queue
@@ -330,25 +325,16 @@ void RtcRelay::SetClock(Clock clock) {
 }
 
 bool RtcRelay::Start(int port, const std::string& host) {
-    if (m_Impl->Started || !ListenOn(m_Impl->Acceptor, host, port)) return false;
-    m_Impl->Port = m_Impl->Acceptor.local_endpoint().port();
-    m_Impl->Started = true;
-    m_Impl->Accept();
-    m_Impl->Thread = std::thread([impl = m_Impl.get()] { impl->Io.run(); });
-    return true;
+    return m_Impl->StartLoop(host, port, [impl = m_Impl.get()] { impl->Accept(); });
 }
 
 void RtcRelay::Stop() {
-    if (!m_Impl->Thread.joinable()) return;
-    asio::post(m_Impl->Io, [impl = m_Impl.get()] {
+    m_Impl->StopLoop([impl = m_Impl.get()] {
         asio::error_code ignored;
-        impl->Acceptor.close(ignored);
-        for (auto& [key, channel] : impl->Channels)
-            for (auto& weak : channel.Members)
-                if (auto member = weak.lock()) member->Socket.close(ignored);
-        impl->Io.stop();
+            for (auto& [key, channel] : impl->Channels)
+                for (auto& weak : channel.Members)
+                        if (auto member = weak.lock()) member->Socket.close(ignored);
     });
-    m_Impl->Thread.join();
 }
 
 std::size_t RtcRelay::QueuedBytes() const { return m_Impl->QueuedTotal.load(); }

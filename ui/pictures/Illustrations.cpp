@@ -1,6 +1,8 @@
 #include "ui/pictures/Illustrations.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace dirudu {
 
@@ -108,6 +110,190 @@ Drawing Illustrations::Glow(int size, const Ink& ink) {
     d.Ellipse(c, c, c * 0.98f, c * 0.98f, Fill::Vertical(Ink{ink.r, ink.g, ink.b, ink.a * 0.35f}, Ink{ink.r, ink.g, ink.b, ink.a * 0.2f}));
     d.Ring(c, c, c * 0.98f, c * 0.98f, std::max(1.5f, c * 0.1f), ink);
     d.Ellipse(c, c, c * 0.35f, c * 0.35f, Fill::Solid(Ink{ink.r, ink.g, ink.b, ink.a * 0.6f}));
+    return d;
+}
+
+}  // namespace dirudu
+
+namespace dirudu {
+
+namespace {
+
+// A five-pointed star of two triangles' worth of points round (cx, cy).
+void Star(Drawing& d, float cx, float cy, float r, const Ink& ink) {
+    d.Ellipse(cx, cy, r * 0.45f, r * 0.45f, Fill::Solid(ink));
+    d.Triangle(cx - r, cy, cx + r, cy, cx, cy - r * 0.2f, Fill::Solid(ink));
+    d.Triangle(cx, cy - r, cx, cy + r, cx + r * 0.2f, cy, Fill::Solid(ink));
+}
+
+// A planet with a tilted ring: the ring's back half, the ball, then the ring's front half.
+void RingedPlanet(Drawing& d, float cx, float cy, float r, const Ink& light, const Ink& dark, const Ink& ring) {
+    d.Ring(cx, cy, r * 1.7f, r * 0.45f, std::max(1.0f, r * 0.12f), Ink{ring.r, ring.g, ring.b, ring.a * 0.6f});
+    d.Ellipse(cx, cy, r, r, Fill::Vertical(light, dark));
+    d.Ellipse(cx - r * 0.35f, cy - r * 0.35f, r * 0.3f, r * 0.22f, Fill::Solid(Ink::Of(0xffffff, 0.25f)));
+    // The ring's front: the lower band, drawn over the ball.
+    d.RoundedRect(cx - r * 1.6f, cy + r * 0.18f, r * 3.2f, std::max(1.0f, r * 0.12f), r * 0.06f, Fill::Solid(ring));
+}
+
+// A chess pawn standing on (cx, base), `h` tall.
+void Pawn(Drawing& d, float cx, float base, float h, const Fill& fill) {
+    d.RoundedRect(cx - h * 0.32f, base - h * 0.14f, h * 0.64f, h * 0.14f, h * 0.05f, fill);
+    d.Triangle(cx - h * 0.22f, base - h * 0.12f, cx + h * 0.22f, base - h * 0.12f, cx, base - h * 0.72f, fill);
+    d.Ellipse(cx, base - h * 0.78f, h * 0.18f, h * 0.18f, fill);
+}
+
+// An 8 x 8 board in a wooden rim from (x, y), each field `s` wide.
+void Board(Drawing& d, float x, float y, float s, const Ink& light, const Ink& dark) {
+    d.RoundedRect(x - s * 0.3f, y - s * 0.3f, s * 8.6f, s * 8.6f, s * 0.3f, Fill::Vertical(Ink::Of(0x6b4226), Ink::Of(0x3e2616)));
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            d.RoundedRect(x + s * static_cast<float>(i), y + s * static_cast<float>(j), s, s, 0,
+                          Fill::Solid((i + j) % 2 == 0 ? light : dark));
+}
+
+}  // namespace
+
+Drawing Illustrations::Sparks(int size, const Ink& ink) {
+    Drawing d(size, size);
+    const float c = static_cast<float>(size) / 2.0f;
+    d.Ellipse(c, c, c * 0.95f, c * 0.95f, Fill::Solid(Ink{ink.r, ink.g, ink.b, ink.a * 0.12f}));
+    d.Ellipse(c, c, c * 0.6f, c * 0.6f, Fill::Solid(Ink{ink.r, ink.g, ink.b, ink.a * 0.12f}));
+    d.Ring(c, c, c * 0.62f, c * 0.62f, std::max(1.0f, c * 0.03f), Ink{ink.r, ink.g, ink.b, ink.a * 0.5f});
+    // Twelve sparks round the ring at irregular distances, as a swirl of particles.
+    const float offsets[12] = {0.78f, 0.7f, 0.86f, 0.74f, 0.82f, 0.68f, 0.8f, 0.88f, 0.72f, 0.84f, 0.76f, 0.7f};
+    for (int i = 0; i < 12; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / 12.0f + 0.2f * static_cast<float>(i % 3);
+        const float x = c + std::cos(angle) * c * offsets[i], y = c + std::sin(angle) * c * offsets[i];
+        const float r = c * (i % 2 == 0 ? 0.09f : 0.06f);
+        d.Ellipse(x, y, r * 1.8f, r * 1.8f, Fill::Solid(Ink{ink.r, ink.g, ink.b, ink.a * 0.25f}));
+        Star(d, x, y, r * 1.4f, Ink::Of(0xffffff, 0.95f));
+    }
+    return d;
+}
+
+Drawing Illustrations::CatalogueIcon(int size, int kind) {
+    Drawing d(size, size);
+    const float s = static_cast<float>(size);
+    const float corner = s * 0.22f;
+    switch (kind) {
+        case 1: {  // Gallery: a photo of hills under a sun in a white frame.
+            d.RoundedRect(0, 0, s, s, corner, Fill::Vertical(Ink::Of(0x4aa3ff), Ink::Of(0x2553c9)));
+            d.RoundedRect(s * 0.18f, s * 0.22f, s * 0.64f, s * 0.56f, s * 0.05f, Fill::Solid(Ink::Of(0xffffff)));
+            d.RoundedRect(s * 0.23f, s * 0.27f, s * 0.54f, s * 0.46f, s * 0.03f, Fill::Vertical(Ink::Of(0x9fdcff), Ink::Of(0xdff3ff)));
+            d.Ellipse(s * 0.64f, s * 0.38f, s * 0.06f, s * 0.06f, Fill::Solid(Ink::Of(0xffc94d)));
+            d.Triangle(s * 0.23f, s * 0.73f, s * 0.4f, s * 0.45f, s * 0.58f, s * 0.73f, Fill::Vertical(Ink::Of(0x6fcf7f), Ink::Of(0x2f8f4f)));
+            d.Triangle(s * 0.45f, s * 0.73f, s * 0.6f, s * 0.52f, s * 0.77f, s * 0.73f, Fill::Vertical(Ink::Of(0x9be08f), Ink::Of(0x3f9f5f)));
+            break;
+        }
+        case 2: {  // Planets: a ringed planet and a small moon among stars.
+            d.RoundedRect(0, 0, s, s, corner, Fill::Vertical(Ink::Of(0x1b1446), Ink::Of(0x3b1f7a)));
+            Star(d, s * 0.2f, s * 0.22f, s * 0.04f, Ink::Of(0xffffff, 0.9f));
+            Star(d, s * 0.8f, s * 0.8f, s * 0.03f, Ink::Of(0xffffff, 0.8f));
+            Star(d, s * 0.76f, s * 0.16f, s * 0.025f, Ink::Of(0xffffff, 0.7f));
+            RingedPlanet(d, s * 0.5f, s * 0.52f, s * 0.2f, Ink::Of(0xffb86b), Ink::Of(0xd9573d), Ink::Of(0xffe3b0));
+            d.Ellipse(s * 0.22f, s * 0.78f, s * 0.07f, s * 0.07f, Fill::Vertical(Ink::Of(0xc9d6ff), Ink::Of(0x7a8acc)));
+            break;
+        }
+        case 3: {  // Chess: a pawn before a corner of a board.
+            d.RoundedRect(0, 0, s, s, corner, Fill::Vertical(Ink::Of(0x2f3a4f), Ink::Of(0x141a26)));
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 2; ++j)
+                    d.RoundedRect(s * (0.14f + 0.18f * static_cast<float>(i)), s * (0.62f + 0.14f * static_cast<float>(j)), s * 0.18f,
+                                  s * 0.14f, 0, Fill::Solid((i + j) % 2 == 0 ? Ink::Of(0xe9dcc0) : Ink::Of(0x8a6a48)));
+            Pawn(d, s * 0.5f, s * 0.7f, s * 0.52f, Fill::Vertical(Ink::Of(0xffffff), Ink::Of(0xb8c2d6)));
+            break;
+        }
+        case 4: {  // Rocket: a rocket rising with its flame.
+            d.RoundedRect(0, 0, s, s, corner, Fill::Vertical(Ink::Of(0x00b4d8), Ink::Of(0x0077b6)));
+            d.Triangle(s * 0.43f, s * 0.72f, s * 0.57f, s * 0.72f, s * 0.5f, s * 0.92f, Fill::Vertical(Ink::Of(0xffd166), Ink::Of(0xef476f)));
+            d.RoundedRect(s * 0.4f, s * 0.3f, s * 0.2f, s * 0.44f, s * 0.08f, Fill::Horizontal(Ink::Of(0xffffff), Ink::Of(0xc8d3e6)));
+            d.Triangle(s * 0.4f, s * 0.32f, s * 0.6f, s * 0.32f, s * 0.5f, s * 0.1f, Fill::Solid(Ink::Of(0xef476f)));
+            d.Triangle(s * 0.4f, s * 0.56f, s * 0.4f, s * 0.74f, s * 0.28f, s * 0.76f, Fill::Solid(Ink::Of(0xef476f)));
+            d.Triangle(s * 0.6f, s * 0.56f, s * 0.6f, s * 0.74f, s * 0.72f, s * 0.76f, Fill::Solid(Ink::Of(0xef476f)));
+            d.Ellipse(s * 0.5f, s * 0.44f, s * 0.055f, s * 0.055f, Fill::Solid(Ink::Of(0x118ab2)));
+            break;
+        }
+        case 5: {  // Garden: a flower with two leaves.
+            d.RoundedRect(0, 0, s, s, corner, Fill::Vertical(Ink::Of(0xb5e48c), Ink::Of(0x52b69a)));
+            d.RoundedRect(s * 0.48f, s * 0.45f, s * 0.04f, s * 0.4f, s * 0.02f, Fill::Solid(Ink::Of(0x2d6a4f)));
+            d.Ellipse(s * 0.38f, s * 0.7f, s * 0.1f, s * 0.05f, Fill::Solid(Ink::Of(0x40916c)));
+            d.Ellipse(s * 0.62f, s * 0.64f, s * 0.1f, s * 0.05f, Fill::Solid(Ink::Of(0x40916c)));
+            for (int i = 0; i < 6; ++i) {
+                const float angle = 6.2831853f * static_cast<float>(i) / 6.0f;
+                d.Ellipse(s * 0.5f + std::cos(angle) * s * 0.13f, s * 0.38f + std::sin(angle) * s * 0.13f, s * 0.09f, s * 0.09f,
+                          Fill::Vertical(Ink::Of(0xffafcc), Ink::Of(0xf72585)));
+            }
+            d.Ellipse(s * 0.5f, s * 0.38f, s * 0.08f, s * 0.08f, Fill::Solid(Ink::Of(0xffd166)));
+            break;
+        }
+        default: {  // Moon: a crescent over hills at night.
+            d.RoundedRect(0, 0, s, s, corner, Fill::Vertical(Ink::Of(0x03045e), Ink::Of(0x023e8a)));
+            d.Ellipse(s * 0.52f, s * 0.4f, s * 0.24f, s * 0.24f, Fill::Solid(Ink::Of(0xfff3c4)));
+            d.Ellipse(s * 0.62f, s * 0.33f, s * 0.21f, s * 0.21f, Fill::Vertical(Ink::Of(0x03045e), Ink::Of(0x023a82)));
+            Star(d, s * 0.24f, s * 0.22f, s * 0.035f, Ink::Of(0xffffff, 0.9f));
+            Star(d, s * 0.78f, s * 0.62f, s * 0.03f, Ink::Of(0xffffff, 0.8f));
+            d.Ellipse(s * 0.3f, s * 0.98f, s * 0.45f, s * 0.22f, Fill::Solid(Ink::Of(0x0a2a5e)));
+            d.Ellipse(s * 0.8f, s * 1.0f, s * 0.4f, s * 0.2f, Fill::Solid(Ink::Of(0x14386e)));
+            break;
+        }
+    }
+    d.RoundedFrame(0, 0, s, s, corner, std::max(1.0f, s * 0.015f), Ink::Of(0xffffff, 0.35f));
+    return d;
+}
+
+Drawing Illustrations::CatalogueBanner(int width, int height, int kind) {
+    Drawing d(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    switch (kind) {
+        case 1: {  // A room whose wall holds three photos, lit from the left.
+            d.Background(Fill::Horizontal(Ink::Of(0xf1e3d3), Ink::Of(0xb9a38f)));
+            d.RoundedRect(0, h * 0.8f, w, h * 0.2f, 0, Fill::Vertical(Ink::Of(0x8d6e57), Ink::Of(0x5a4334)));
+            const struct {
+                float x, y, fw, fh;
+                std::uint32_t sky, hill;
+            } photos[] = {{0.08f, 0.18f, 0.26f, 0.46f, 0x8fd3ff, 0x4a9a6a},
+                          {0.39f, 0.12f, 0.24f, 0.56f, 0xffc39b, 0x7a4f9c},
+                          {0.68f, 0.22f, 0.24f, 0.4f, 0xbfe9ff, 0x2f6f9f}};
+            for (const auto& p : photos) {
+                d.Ellipse(w * (p.x + p.fw / 2), h * (p.y + p.fh) + h * 0.03f, w * p.fw * 0.45f, h * 0.03f, Fill::Solid(Ink::Of(0, 0.2f)));
+                d.RoundedRect(w * p.x, h * p.y, w * p.fw, h * p.fh, h * 0.02f, Fill::Solid(Ink::Of(0xffffff)));
+                const float ix = w * p.x + h * 0.04f, iy = h * p.y + h * 0.04f, iw = w * p.fw - h * 0.08f, ih = h * p.fh - h * 0.08f;
+                d.RoundedRect(ix, iy, iw, ih, 0, Fill::Vertical(Ink::Of(p.sky), Ink::Of(0xffffff)));
+                d.Triangle(ix, iy + ih, ix + iw * 0.4f, iy + ih * 0.4f, ix + iw * 0.8f, iy + ih, Fill::Vertical(Ink::Of(p.hill), Ink::Of(0x1f3f2f)));
+                d.Triangle(ix + iw * 0.4f, iy + ih, ix + iw * 0.75f, iy + ih * 0.55f, ix + iw, iy + ih, Fill::Vertical(Ink::Of(p.hill, 0.8f), Ink::Of(0x1f2f3f)));
+                d.Ellipse(ix + iw * 0.75f, iy + ih * 0.25f, ih * 0.08f, ih * 0.08f, Fill::Solid(Ink::Of(0xfff1b8)));
+            }
+            break;
+        }
+        case 2: {  // Planets in deep space over a starfield.
+            d.Background(Fill::Horizontal(Ink::Of(0x0b0630), Ink::Of(0x2a0f5c)));
+            for (int i = 0; i < 40; ++i) {
+                const float x = w * static_cast<float>((i * 37) % 100) / 100.0f, y = h * static_cast<float>((i * 61 + 13) % 100) / 100.0f;
+                d.Ellipse(x, y, h * 0.008f + h * 0.004f * static_cast<float>(i % 3), h * 0.008f + h * 0.004f * static_cast<float>(i % 3),
+                          Fill::Solid(Ink::Of(0xffffff, 0.5f + 0.15f * static_cast<float>(i % 4))));
+            }
+            d.Ellipse(w * 0.2f, h * 0.55f, h * 0.26f, h * 0.26f, Fill::Vertical(Ink::Of(0x6ec6ff), Ink::Of(0x1d4f9c)));
+            d.Ellipse(w * 0.16f, h * 0.48f, h * 0.1f, h * 0.05f, Fill::Solid(Ink::Of(0x8ce99a, 0.7f)));
+            RingedPlanet(d, w * 0.6f, h * 0.48f, h * 0.22f, Ink::Of(0xffd19a), Ink::Of(0xc2410c), Ink::Of(0xffe8c2));
+            d.Ellipse(w * 0.88f, h * 0.25f, h * 0.07f, h * 0.07f, Fill::Vertical(Ink::Of(0xe6e6ff), Ink::Of(0x8888bb)));
+            break;
+        }
+        default: {  // A chess board on a wooden table with a few pieces.
+            d.Background(Fill::Vertical(Ink::Of(0x2b2d42), Ink::Of(0x8d99ae)));
+            d.RoundedRect(0, h * 0.7f, w, h * 0.3f, 0, Fill::Vertical(Ink::Of(0x7f5539), Ink::Of(0x4a2f1f)));
+            const float cell = h * 0.085f;
+            Board(d, w * 0.5f - cell * 4, h * 0.12f, cell, Ink::Of(0xeee1c6), Ink::Of(0x946846));
+            const Fill white = Fill::Vertical(Ink::Of(0xffffff), Ink::Of(0xc0c8d8));
+            const Fill black = Fill::Vertical(Ink::Of(0x4a4e69), Ink::Of(0x111318));
+            Pawn(d, w * 0.5f - cell * 1.5f, h * 0.12f + cell * 6.9f, cell * 1.6f, white);
+            Pawn(d, w * 0.5f + cell * 0.5f, h * 0.12f + cell * 5.9f, cell * 1.6f, white);
+            Pawn(d, w * 0.5f + cell * 1.5f, h * 0.12f + cell * 2.9f, cell * 1.6f, black);
+            Pawn(d, w * 0.5f - cell * 2.5f, h * 0.12f + cell * 1.9f, cell * 1.6f, black);
+            Pawn(d, w * 0.16f, h * 0.9f, h * 0.3f, black);
+            Pawn(d, w * 0.84f, h * 0.92f, h * 0.34f, white);
+            break;
+        }
+    }
     return d;
 }
 

@@ -26,6 +26,19 @@ public:
 
     // A highlight for the tutorial's phone: a soft disc with a ring round it.
     static Drawing Glow(int size, const Ink& ink);
+
+    // The sparks round the controller while the laser lesson waits for a swing: a faint halo with
+    // a ring of small bright sparks, brighter towards their centres.
+    static Drawing Sparks(int size, const Ink& ink);
+
+    // The catalogue's application icons (kind 1..6: gallery, planets, chess, rocket, garden, moon),
+    // a picture on a rounded tile of its own colour.
+    static constexpr int CATALOGUE_ICONS = 6;
+    static Drawing CatalogueIcon(int size, int kind);
+    // The catalogue's banners (kind 1..3: a gallery of photos in a room, planets in space, a chess
+    // board on a table).
+    static constexpr int CATALOGUE_BANNERS = 3;
+    static Drawing CatalogueBanner(int width, int height, int kind);
 };
 
 }  // namespace dirudu

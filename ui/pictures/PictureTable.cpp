@@ -36,7 +36,8 @@ struct DrawingKind {
     float aspect;
 };
 const DrawingKind kDrawings[] = {{"tutorial_phone", 0.5f},     {"tutorial_phone_vaxo", 0.5f}, {"tutorial_phone_vd", 0.5f},
-                                 {"tutorial_highlight", 1.0f}, {"message_picture", 2.0f}};
+                                 {"tutorial_highlight", 1.0f}, {"message_picture", 2.0f},
+                                 {"laser_shake_sparks", 1.0f}};
 
 // The phone's screen takes the edition's tint; its back and home buttons carry their glyphs.
 Drawing PhoneDrawing(IconAtlas& atlas, int width, const Ink& tint) {
@@ -68,6 +69,7 @@ std::optional<Drawing> Draw(IconAtlas& atlas, std::string_view name, int width) 
     if (name == "tutorial_phone_vd") return PhoneDrawing(atlas, width, Ink::Of(0xd9733d));
     if (name == "tutorial_highlight") return Illustrations::Glow(width, Ink::Of(0xffd24d));
     if (name == "message_picture") return Illustrations::Welcome(width, width / 2);
+    if (name == "laser_shake_sparks") return Illustrations::Sparks(width, Ink::Of(0x4db3ff));
     return std::nullopt;
 }
 
@@ -140,8 +142,9 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("minus", "remove"),
         Icon("app_catalogue", "storefront"),
         Icon("app_tutorial", "school"),
-        // The tutorial panel's finish button.
+        // The tutorial panel's finish button and the home lesson's home mark.
         Icon("tutorial_finish", "done"),
+        Icon("tutorial_home", "home"),
         // The home wall's application frames: the phone-application mark and the bundle picture.
         Icon("frame_phone_mark", "smartphone"),
         Icon("frame_bundle", "apps"),
@@ -195,13 +198,15 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         {"launcher_tile_panel", PANEL_GLYPH, Color(1, 1, 1, 0.12f), Color(0, 0, 0, 0.06f)},
         {"launcher_hover_frame", PANEL_GLYPH, Color(0.24f, 0.55f, 1.0f, 0.35f), Color(0.24f, 0.55f, 1.0f, 0.3f)},
         {"icon_group_panel", PANEL_GLYPH, Color(1, 1, 1, 0.08f), Color(0, 0, 0, 0.05f)},
-        // Drawings: the tutorial's phone of each edition (public, VAXO, VD) and its highlight, and
-        // the pushed message's picture until its own arrives.
+        // Drawings: the tutorial's phone of each edition (public, VAXO, VD) and its highlight, the
+        // pushed message's picture until its own arrives, and the sparks round the controller of
+        // the laser lesson.
         Drawn("tutorial_phone"),
         Drawn("tutorial_phone_vaxo"),
         Drawn("tutorial_phone_vd"),
         Drawn("tutorial_highlight"),
         Drawn("message_picture"),
+        Drawn("laser_shake_sparks"),
     };
     return entries;
 }

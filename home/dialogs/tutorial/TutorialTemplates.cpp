@@ -324,11 +324,14 @@ void RegisterControllerGuides(const std::string& folder) {
         root->SetActive(false);
         root->AddComponent<TutorialPrefabBase>();
         engine::Ref<LaserShakeGuide> guide = root->AddComponent<LaserShakeGuide>();
-        engine::Ref<engine::SceneObject> glow = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Sphere);
-        glow->transform()->SetParent(root->transform(), false);
-        glow->SetName("Controller");
+        // The sparks round the controller: the drawing, one unit wide at the effect's scale 1.
+        engine::Ref<engine::SceneObject> glow = engine::SceneObject::Create("Controller", root->transform());
         glow->transform()->SetLocalScale(engine::Vector3::zero);
-        glow->GetComponent<engine::MeshRenderer>()->material()->SetColor(engine::Color(0.3f, 0.7f, 1.0f, 0.5f));
+        if (const engine::Ref<engine::Sprite> sparks = PictureTable::DrawingOf("laser_shake_sparks", 256)) {
+            engine::Ref<engine::SceneObject> picture = engine::SceneObject::Create("Sparks", glow->transform());
+            picture->transform()->SetLocalScale(engine::Vector3::one * (sparks->pixelsPerUnit() / sparks->rect().width));
+            picture->AddComponent<engine::SpriteRenderer>()->SetSprite(sparks);
+        }
         guide->m_Controller = glow;
         root->SetActive(true);
         return root;
@@ -340,7 +343,11 @@ void RegisterControllerGuides(const std::string& folder) {
         engine::Ref<ClickHomeOperateGuide> guide = root->AddComponent<ClickHomeOperateGuide>();
         engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(200, 120));
         guide->m_FrameObj = Mark("Frame", canvas->transform(), engine::Vector2(200, 120), engine::Color(1, 0.85f, 0.3f, 0.35f));
-        guide->m_HomeIconObj = Mark("HomeIcon", canvas->transform(), engine::Vector2(60, 60), engine::Color(0.3f, 0.7f, 1.0f, 1));
+        engine::Ref<engine::Image> home =
+            notices::Panel("HomeIcon", canvas->transform(), engine::Vector2(0, 0), engine::Vector2(60, 60), engine::Color::white);
+        home->SetRaycastTarget(false);
+        Picture::Show(home, "tutorial_home");
+        guide->m_HomeIconObj = home->sceneObject();
         root->SetActive(true);
         return root;
     });

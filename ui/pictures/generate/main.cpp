@@ -1,8 +1,12 @@
-// dirudu-picture-generate: writes the pictures the loopback services serve. Usage:
-//   dirudu-picture-generate <web folder> <stamp file>
-// The pushed messages' covers are drawings of the home's own illustrations: "icon.png" (the
-// welcome message) and "icon-two.png" (the puzzle message). Each file is written to a temporary
-// name and renamed.
+// dirudu-picture-generate: writes the pictures of the embedded world that are drawings of the
+// home's own illustrations. Usage:
+//   dirudu-picture-generate <data folder> <stamp file>
+// Under the data folder: the pushed messages' covers services/web/icon.png (the welcome message)
+// and icon-two.png (the puzzle message); the catalogue's application icons
+// services/catalogue/pictures/icon-1.png .. icon-6.png and its banners banner-1.png .. banner-3.png;
+// the phone's icons of the two MR applications that are in the catalogue too
+// (phone/icons/com.example.mrplanets.png and com.example.mrchess.png, the catalogue's pictures of
+// them). Each file is written to a temporary name and renamed.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,15 +50,24 @@ bool WritePng(const std::filesystem::path& path, const dirudu::Drawing& drawing)
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: dirudu-picture-generate <web folder> <stamp file>\n");
+        std::fprintf(stderr, "usage: dirudu-picture-generate <data folder> <stamp file>\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    using dirudu::Illustrations;
+    const std::filesystem::path data = argv[1];
+    const std::filesystem::path web = data / "services" / "web", catalogue = data / "services" / "catalogue" / "pictures",
+                                icons = data / "phone" / "icons";
     std::error_code code;
-    std::filesystem::create_directories(folder, code);
-    if (!WritePng(folder / "icon.png", dirudu::Illustrations::Welcome(320, 160)) ||
-        !WritePng(folder / "icon-two.png", dirudu::Illustrations::Puzzle(320, 160)))
-        return 1;
+    for (const std::filesystem::path& folder : {web, catalogue, icons}) std::filesystem::create_directories(folder, code);
+    bool written = WritePng(web / "icon.png", Illustrations::Welcome(320, 160)) &&
+                   WritePng(web / "icon-two.png", Illustrations::Puzzle(320, 160));
+    for (int kind = 1; written && kind <= Illustrations::CATALOGUE_ICONS; ++kind)
+        written = WritePng(catalogue / ("icon-" + std::to_string(kind) + ".png"), Illustrations::CatalogueIcon(128, kind));
+    for (int kind = 1; written && kind <= Illustrations::CATALOGUE_BANNERS; ++kind)
+        written = WritePng(catalogue / ("banner-" + std::to_string(kind) + ".png"), Illustrations::CatalogueBanner(512, 256, kind));
+    written = written && WritePng(icons / "com.example.mrplanets.png", Illustrations::CatalogueIcon(96, 2)) &&
+              WritePng(icons / "com.example.mrchess.png", Illustrations::CatalogueIcon(96, 3));
+    if (!written) return 1;
     std::ofstream(argv[2], std::ios::trunc) << "pictures\n";
     return 0;
 }

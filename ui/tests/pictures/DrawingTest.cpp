@@ -78,5 +78,30 @@ TEST(DrawingTest, TheIllustrationsArePicturesWithTheirPartsWhereTheySay) {
     EXPECT_GT(pad.r + pad.g + pad.b, screen.r + screen.g + screen.b);
 }
 
+// The catalogue's icons and banners and the laser lesson's sparks are pictures too, and no two
+// kinds look alike (each kind's middle differs from every other's).
+TEST(DrawingTest, TheCataloguePicturesAreDistinctPictures) {
+    std::vector<Drawing> pictures;
+    for (int kind = 1; kind <= Illustrations::CATALOGUE_ICONS; ++kind) pictures.push_back(Illustrations::CatalogueIcon(128, kind));
+    for (int kind = 1; kind <= Illustrations::CATALOGUE_BANNERS; ++kind)
+        pictures.push_back(Illustrations::CatalogueBanner(256, 128, kind));
+    pictures.push_back(Illustrations::Sparks(128, Ink::Of(0x4db3ff)));
+    for (const Drawing& d : pictures) EXPECT_GT(d.DistinctColours(1000), 200);
+    EXPECT_FLOAT_EQ(pictures[0].At(0, 0).a, 0.0f) << "the icons' corners are round";
+    EXPECT_FLOAT_EQ(pictures.back().At(0, 0).a, 0.0f) << "the sparks stand free";
+    const auto differ = [](const Drawing& a, const Drawing& b) {
+        float sum = 0;
+        for (int y = a.height() / 4; y < a.height() * 3 / 4; y += 4)
+            for (int x = a.width() / 4; x < a.width() * 3 / 4; x += 4) {
+                const Ink p = a.At(x, y), q = b.At(x, y);
+                sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            }
+        return sum;
+    };
+    for (std::size_t i = 0; i < Illustrations::CATALOGUE_ICONS; ++i)
+        for (std::size_t j = i + 1; j < Illustrations::CATALOGUE_ICONS; ++j)
+            EXPECT_GT(differ(pictures[i], pictures[j]), 20.0f) << "icons " << i + 1 << " and " << j + 1;
+}
+
 }  // namespace
 }  // namespace dirudu

@@ -1,7 +1,7 @@
 // dirudu: the simulator. Usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]
 //                                     [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]
 //                                     [--wheel] [--phone PROFILE] [--scene NAME] [--services 127.0.0.1:PORT]
-//                                     [--stream-ports SEARCH,SESSION,RTP]
+//                                     [--stream-ports SEARCH,SESSION,RTP] [--look-check FRAME,...]
 // Builds the simulated phone, the loopback services on its companion settings' "Domain" address,
 // the engine host and its renderer (a window, or off-screen with --headless) and the simulated
 // glasses, loads the loading scene, runs N frames (300 by default headless, in a window until it is
@@ -21,6 +21,8 @@
 // scene that sends the wearer back to the home space as it quits starts the program again without it.
 // --services runs a second instance against the services of another (a first dirudu or dirudu-services)
 // instead of starting its own, with its stores under the persistent folder's instances/<data folder name>.
+// --look-check checks the live scene at the script's frames for overlapping panels and pictures
+// of one solid colour and logs what it finds (see LookCheckFrames).
 // --stream-ports points the streaming server search at 127.0.0.1 with the given search, session
 // and video ports (a dirudu-stream-viewer on this computer) instead of the network's broadcast.
 // The phone signs in with the token of DIRUDU_ACCOUNT_TOKEN; the in-process services also answer the
@@ -46,6 +48,7 @@
 
 #include "app/dirudu/BundleInstall.h"
 #include "app/dirudu/InProcessServices.h"
+#include "app/dirudu/LookCheckFrames.h"
 #include "app/dirudu/QuitSignals.h"
 #include "app/dirudu/Registrations.h"
 #include "app/dirudu/StandaloneScenes.h"
@@ -134,7 +137,7 @@ int Usage() {
                  "usage: dirudu [--headless] [--frames N] [--data DIR] [--capture DIR [--capture-every N]]\n"
                  "              [--script FILE] [--record FILE] [--trigger TEXT] [--control FILE]\n"
                  "              [--wheel] [--phone PROFILE] [--scene NAME] [--services 127.0.0.1:PORT]\n"
-                 "              [--stream-ports SEARCH,SESSION,RTP]\n");
+                 "              [--stream-ports SEARCH,SESSION,RTP] [--look-check FRAME,...]\n");
     return 2;
 }
 
@@ -160,6 +163,7 @@ int Run(int argc, char** argv) {
     std::string phoneProfile;
     std::string scene;
     std::string servicesUrl;
+    std::vector<int> lookCheck;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--headless") {
@@ -215,6 +219,11 @@ int Run(int argc, char** argv) {
             dirudu::StreamingSettings::SetBroadcastTarget("127.0.0.1", search);
             dirudu::StreamingSettings::SetSessionPort(session);
             dirudu::StreamingSettings::SetRtpPort(rtp);
+        } else if (argument == "--look-check" && i + 1 < argc) {
+            if (!dirudu::LookCheckFrames::Parse(argv[++i], lookCheck)) {
+                std::fprintf(stderr, "dirudu: --look-check needs script frames from 1, as 12,300, got '%s'\n", argv[i]);
+                return 2;
+            }
         } else if (argument == "--scene" && i + 1 < argc) {
             scene = argv[++i];
             if (!dirudu::StandaloneScenes::Exists(scene)) {
@@ -363,6 +372,7 @@ int Run(int argc, char** argv) {
         // sees the line.
         simulatorScript->SetEventHandler(&ApplyAppControlLine);
         zvsim::SimulatorScript::Attach(host, simulatorScript);
+        if (!lookCheck.empty()) dirudu::LookCheckFrames::Attach(host, simulatorScript, lookCheck);
     }
     // The control file is read at the start of every frame, on the main thread the window manager
     // needs; phone events go on to the phone.

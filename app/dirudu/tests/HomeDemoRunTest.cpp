@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -102,6 +103,33 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_application_quit\"",
 };
 
+// The frames of the script the look check sees: the home with its icon pages and wall, the pushed
+// message's dialog over the carried window, and the second window beside the wall's right end.
+constexpr int kHomeFrame = 295, kDialogFrame = 660, kSecondWindowFrame = 1230;
+// The frame the README shows the first window at.
+constexpr int kWindowFrame = 325;
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    testing::kBellOverToggles,
+    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysBrightness/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
+    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
+     "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
+    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysVolume/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
+     "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
+    {kDialogFrame, "DialogContainerView/Content/PushMsgDialog_Common | HomeCenter/Widget_Block Puzzle/Space",
+     "the script drops the window at 97 cm, nearer than the dialogs' 145 cm"},
+    {kDialogFrame, "HomeCenter/Widget_Block Puzzle/Space | MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common",
+     "the script drops the window before the status bar's left end"},
+    {kSecondWindowFrame, "BundleSaveAnchor/HomeUIPanels/IconBundleSaveGroup/Canvas | HomeCenter/Widget_Notes/Space",
+     "the notes window opens at 71 cm at the wearer's right, before the bar's right end and the bundle group"},
+    {kSecondWindowFrame, "HomeCenter/Widget_Notes/Space | MainMenuView/IconPageView/IconEditorModeToggles",
+     "the notes window opens at 71 cm at the wearer's right, before the bar's right end and the bundle group"},
+    {kSecondWindowFrame, "HomeCenter/Widget_Notes/Space | MainMenuView/IconPageView/MessageDing",
+     "the notes window opens at 71 cm at the wearer's right, before the bar's right end and the bundle group"},
+};
+
 // A half of a side-by-side picture shows something when its pixels are not all one colour.
 bool ShowsSomething(const imaging::Image& image, int fromX, int toX) {
     const std::uint8_t* first = image.pixels.data() + static_cast<std::size_t>(fromX) * 4;
@@ -118,7 +146,9 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                           "data/demo/home.jsonl", "--capture", captures.string(), "--capture-every", "30"},
+                                           "data/demo/home.jsonl", "--capture", captures.string(), "--capture-every", "30",
+                                           "--look-check", std::to_string(kHomeFrame) + "," + std::to_string(kDialogFrame) + "," +
+                                                               std::to_string(kSecondWindowFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
 
@@ -165,6 +195,25 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
         ++pictures;
     }
     EXPECT_GT(pictures, 10);
+
+    // The look check saw the home's panels, and nothing amiss it does not know.
+    for (const int frame : {kHomeFrame, kDialogFrame, kSecondWindowFrame}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const testing::LookAt look = testing::LookCheckAt(run.log, frame);
+        ASSERT_TRUE(look.checked);
+        EXPECT_EQ(testing::UnknownLookFindings(look, frame, kKnownLooks), std::vector<std::string>{}) << look.panels;
+    }
+    const testing::LookAt home = testing::LookCheckAt(run.log, kHomeFrame);
+    for (const char* panel : {"HomeFrame_SysTime/Face", "IconGroupEntity_common/Canvas", "HomeStatusBar_common"})
+        EXPECT_NE(home.panels.find(panel), std::string::npos) << panel << " not among " << home.panels;
+    EXPECT_NE(testing::LookCheckAt(run.log, kDialogFrame).panels.find("PushMsgDialog_Common"), std::string::npos);
+
+    // The README's pictures of the home and of a window are this run's.
+    for (const auto& [frame, name] : {std::pair{kHomeFrame, "home"}, std::pair{kWindowFrame, "window"}})
+        EXPECT_EQ(testing::KeepReadmePicture(testing::CaptureAt(captures, run.log, frame, 30), name, true, false,
+                                             folder.path / (std::string(name) + "-picture.log")),
+                  0)
+            << testing::ReadText(folder.path / (std::string(name) + "-picture.log"));
 }
 
 // The icon pages' run, from an empty persistent folder as the first: the tutorial's next button

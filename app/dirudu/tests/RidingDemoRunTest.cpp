@@ -64,11 +64,24 @@ double Bright(const imaging::Image& image) {
     return all ? static_cast<double>(bright) / all : 0.0;
 }
 
+// The frame the look check sees: the riding window's home page with the catalogue's routes.
+constexpr int kRoutesFrame = 551;
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    testing::kBellOverToggles,
+    {kRoutesFrame, "MainMenuView/IconPageView/IconEditorModeToggles | Widget_BicycleWidgetContent/BicycleParent/HomePage",
+     "the edit-mode toggles stay beside the hidden status bar, behind the riding window at 2 m"},
+    {kRoutesFrame, "MainMenuView/IconPageView/MessageDing | Widget_BicycleWidgetContent/BicycleParent/HomePage",
+     "the message bell stays beside the hidden status bar, behind the riding window at 2 m"},
+};
+
 TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoutesAfterLoadingAndARouteIsRiddenToItsEnd) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                           "data/demo/riding.jsonl", "--capture", captures.string(), "--capture-every", "10"},
+                                           "data/demo/riding.jsonl", "--capture", captures.string(), "--capture-every", "10",
+                                           "--look-check", std::to_string(kRoutesFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
@@ -81,6 +94,17 @@ TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoute
     const std::optional<imaging::Image> routes = Capture(captures / "glasses_000551.png");
     ASSERT_TRUE(loading && routes);
     EXPECT_GT(Bright(*routes), Bright(*loading) + 0.1);
+
+    // The look check saw the riding window, and nothing amiss it does not know.
+    const testing::LookAt look = testing::LookCheckAt(run.log, kRoutesFrame);
+    ASSERT_TRUE(look.checked);
+    EXPECT_EQ(testing::UnknownLookFindings(look, kRoutesFrame, kKnownLooks), std::vector<std::string>{}) << look.panels;
+    EXPECT_NE(look.panels.find("BicycleParent/HomePage"), std::string::npos) << look.panels;
+    // The README's small picture of the riding application is this run's routes.
+    EXPECT_EQ(testing::KeepReadmePicture(testing::CaptureAt(captures, run.log, kRoutesFrame, 10), "app-riding", true, true,
+                                         folder.path / "picture.log"),
+              0)
+        << testing::ReadText(folder.path / "picture.log");
 }
 
 }  // namespace

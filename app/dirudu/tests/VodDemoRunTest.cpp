@@ -62,11 +62,29 @@ double Lit(const imaging::Image& image, int fromX, int toX, int fromY, int toY) 
     return all ? static_cast<double>(lit) / all : 0.0;
 }
 
+// The frames the look check sees: the film playing in the TV window, and the detail card over
+// the search panel.
+constexpr int kPlayingFrame = 701, kCardFrame = 1311;
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    testing::kBellOverToggles,
+    {kPlayingFrame, "MainMenuView/IconPageView/IconEditorModeToggles | WindowRoot/VodWindowRoot/Canvas",
+     "the edit-mode toggles stay beside the hidden status bar, nearer than the TV window at 5 m"},
+    {kPlayingFrame, "MainMenuView/IconPageView/MessageDing | WindowRoot/VodWindowRoot/Canvas",
+     "the message bell stays beside the hidden status bar, nearer than the TV window at 5 m"},
+    {kPlayingFrame, "solid picture: AdvertHandle/NoProtectCanvas/Video",
+     "the advert players' surfaces keep the player's blank texture: the demonstration's film has no advert"},
+    {kPlayingFrame, "solid picture: AdvertHandle/ProtectCanvas/ProtectVideo",
+     "the advert players' surfaces keep the player's blank texture: the demonstration's film has no advert"},
+};
+
 TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                           "data/demo/vod.jsonl", "--capture", captures.string(), "--capture-every", "10"},
+                                           "data/demo/vod.jsonl", "--capture", captures.string(), "--capture-every", "10",
+                                           "--look-check", std::to_string(kPlayingFrame) + "," + std::to_string(kCardFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
@@ -106,6 +124,20 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     EXPECT_GT(Lit(*helix, eye * 49 / 100, eye * 54 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "left eye";
     EXPECT_GT(Lit(*helix, eye + eye * 46 / 100, eye + eye * 51 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "right eye";
     EXPECT_LT(Lit(*helix, eye * 72 / 100, eye * 75 / 100, h * 36 / 100, h * 42 / 100), 0.3) << "the card went with its tab";
+
+    // The look check saw the TV's panels, and nothing amiss it does not know.
+    for (const int frame : {kPlayingFrame, kCardFrame}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const testing::LookAt look = testing::LookCheckAt(run.log, frame);
+        ASSERT_TRUE(look.checked);
+        EXPECT_EQ(testing::UnknownLookFindings(look, frame, kKnownLooks), std::vector<std::string>{}) << look.panels;
+    }
+    EXPECT_NE(testing::LookCheckAt(run.log, kPlayingFrame).panels.find("VodWindowRoot"), std::string::npos);
+    // The README's small picture of the TV is this run's playing film.
+    EXPECT_EQ(testing::KeepReadmePicture(testing::CaptureAt(captures, run.log, kPlayingFrame, 10), "app-tv", true, true,
+                                         folder.path / "picture.log"),
+              0)
+        << testing::ReadText(folder.path / "picture.log");
 }
 
 }  // namespace

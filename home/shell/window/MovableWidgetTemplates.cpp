@@ -166,6 +166,8 @@ Ref<SceneObject> Build(const char* name) {
 
     // The move guide with its hints and the mask that grows down the held window.
     Ref<SceneObject> guideObject = SceneObject::Create("MoveGuideTip", spaceTransform);
+    // Two millimetres before the window's page, so the hints never fight it for depth.
+    guideObject->transform()->SetLocalPosition(engine::Vector3(0, 0, -2));
     Ref<MoveGuideTip> guide = guideObject->AddComponent<MoveGuideTip>();
     const auto tipSize = numbers.value("moveTipSize", std::array<float, 2>{220, 120});
     // A hint: its gesture's icon on a rounded panel.

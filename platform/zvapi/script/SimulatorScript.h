@@ -91,6 +91,8 @@ public:
     std::size_t pendingCount() const;
     // True while a wait line holds the script.
     bool waiting() const;
+    // The script's own frame: the host's, less the frames its waits held it.
+    int frame() const { return m_Frame; }
     // Applies one line now, whatever its frame; false (logged) for a malformed line.
     bool Apply(const std::string& line);
     // Runs RunFrame at the start of every frame of the host (before its input step).

@@ -303,4 +303,87 @@ inline fs::path CaptureAt(const fs::path& captures, const std::string& log, int 
     return captures / name;
 }
 
+// What the simulator's look check (--look-check) logged for one of the script's frames: the panels
+// it saw and its findings, each finding without its rectangles ("A | B" for an overlap, the pair
+// in name order,
+// "solid picture: PATH" for a picture of one colour).
+struct LookAt {
+    bool checked = false;
+    std::string panels;
+    std::vector<std::string> findings;
+};
+inline LookAt LookCheckAt(const std::string& log, int frame) {
+    LookAt look;
+    const std::string prefix = "[LookCheck] frame " + std::to_string(frame);
+    const auto bare = [](std::string text) {
+        // The rectangles stand in parentheses after each path.
+        for (std::size_t open = text.find(" ("); open != std::string::npos; open = text.find(" (")) {
+            const std::size_t close = text.find(')', open);
+            if (close == std::string::npos) break;
+            text.erase(open, close + 1 - open);
+        }
+        return text;
+    };
+    std::size_t from = 0;
+    while (from < log.size()) {
+        std::size_t end = log.find('\n', from);
+        if (end == std::string::npos) end = log.size();
+        const std::string line = log.substr(from, end - from);
+        from = end + 1;
+        if (line.rfind(prefix, 0) != 0) continue;
+        const std::string rest = line.substr(prefix.size());
+        if (rest.rfind(" panels: ", 0) == 0) {
+            look.panels = rest.substr(9);
+        } else if (rest.rfind(" overlap: ", 0) == 0) {
+            // The pair in name order.
+            const std::string pair = bare(rest.substr(10));
+            const std::size_t bar = pair.find(" | ");
+            std::string a = pair.substr(0, bar), b = bar == std::string::npos ? std::string() : pair.substr(bar + 3);
+            if (b < a) std::swap(a, b);
+            look.findings.push_back(a + " | " + b);
+        } else if (rest.rfind(" solid picture: ", 0) == 0) {
+            look.findings.push_back("solid picture: " + bare(rest.substr(16)));
+        } else if (rest.rfind(": ", 0) == 0) {
+            look.checked = true;
+        }
+    }
+    return look;
+}
+
+// An overlap or solid picture a run is known to show at a checked frame (0: at every one), with
+// why it stays: the finding's text as LookCheckAt gives it.
+struct KnownLook {
+    int frame = 0;
+    std::string finding;
+    std::string why;
+};
+// The findings of a checked frame that are not known.
+inline std::vector<std::string> UnknownLookFindings(const LookAt& look, int frame, const std::vector<KnownLook>& known) {
+    std::vector<std::string> unknown;
+    for (const std::string& finding : look.findings)
+        if (std::none_of(known.begin(), known.end(),
+                         [&](const KnownLook& k) { return (k.frame == 0 || k.frame == frame) && k.finding == finding; }))
+            unknown.push_back(finding);
+    return unknown;
+}
+
+// The overlap every run of the home shows, and why it stays.
+inline const KnownLook kBellOverToggles = {
+    0, "MainMenuView/IconPageView/IconEditorModeToggles | MainMenuView/IconPageView/MessageDing",
+    "the message bell stands on the edit-mode toggles beside the status bar's right end; the demonstrations aim at the bell there"};
+
+// Keeps a capture as one of the README's pictures (scripts/make-readme-pictures into
+// docs/pictures): its left eye when `eye`, at half size when `small`. The script's exit code.
+inline int KeepReadmePicture(const fs::path& capture, const std::string& name, bool eye, bool small, const fs::path& log) {
+    std::vector<std::string> argv = {"/usr/bin/env", "python3", std::string(DIRUDU_SOURCE_DIR) + "/scripts/make-readme-pictures",
+                                     capture.string(), name};
+    if (eye) argv.push_back("--eye");
+    if (small) argv.push_back("--small");
+    const pid_t child = StartProgram(argv, log);
+    if (child < 0) return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace dirudu::testing

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Texture2D;
+class Transform;
+}  // namespace engine
+
+namespace dirudu {
+
+// What a person would see amiss in the live scene, checked from the scene itself through an eye's
+// camera: interactive panels whose screen rectangles overlap, and pictures that are one solid
+// colour (a placeholder block where a picture belongs).
+class LookCheck {
+public:
+    // A world canvas the laser reaches (a root canvas with an enabled raycaster), with the screen
+    // rectangle of the graphics it shows, in the camera's pixels (y up), and its distance from
+    // the eye.
+    struct Panel {
+        std::string path;
+        engine::Ref<engine::Canvas> canvas;
+        engine::Rect screen;
+        float depth = 0;
+        bool inFront = false;
+    };
+    // Whether a canvas is a dialog that stands in front of what it covers.
+    using InFront = std::function<bool(const engine::Ref<engine::Canvas>&)>;
+
+    // The panels of the scene seen by the camera: each wholly before it and on its screen.
+    static std::vector<Panel> Panels(const engine::Ref<engine::Camera>& eye, const InFront& inFront);
+    // Each pair of panels whose rectangles share more than a twentieth of the smaller one, unless
+    // one of them is a dialog in front and nearer to the eye: "A (x,y wxh at D cm) | B (...)".
+    static std::vector<std::string> Overlaps(const std::vector<Panel>& panels);
+    // The active image elements (images with a sprite, raw images with a texture) whose picture is
+    // one colour: "path (texture name)". Textures the CPU cannot read are left out.
+    static std::vector<std::string> SolidPictures();
+    // Whether a region of a readable texture holds one colour only (sampled on a grid of at most
+    // 64 x 64 points).
+    static bool IsSolid(const engine::Ref<engine::Texture2D>& texture, const engine::Rect& region);
+    // The scene path of a canvas or element's object, its last three names ("a/b/c").
+    static std::string ShortPath(const engine::Ref<engine::Transform>& transform);
+};
+
+}  // namespace dirudu

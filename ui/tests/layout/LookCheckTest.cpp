@@ -1,0 +1,144 @@
+#include "ui/layout/LookCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/host/Host.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+
+namespace dirudu {
+namespace {
+
+using engine::Ref;
+using engine::Vector3;
+
+// An eye at the origin looking along +z onto panels of world canvases (a millimetre a unit of the
+// canvas) at 2 m.
+class LookCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Ref<engine::SceneObject> eye = engine::SceneObject::Create("Eye");
+        m_Eye = eye->AddComponent<engine::Camera>();
+        m_Eye->SetFieldOfView(60);
+        m_Eye->SetTargetTexture(engine::Object::New<engine::RenderTexture>(960, 540, 0));
+    }
+
+    // A canvas of w x h millimetres centred at (x, y) metres, 2 m (or `depth`) away; a raycaster
+    // when the laser reaches it, and one raycast-target image over it.
+    Ref<engine::Canvas> Panel(const std::string& name, float x, float y, float w, float h, bool laser = true, float depth = 2.0f) {
+        Ref<engine::SceneObject> root = engine::SceneObject::Create(name);
+        root->AddComponent<engine::RectTransform>()->SetSizeDelta({w, h});
+        Ref<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
+        canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+        if (laser) root->AddComponent<engine::GraphicRaycaster>();
+        root->transform()->SetPosition(Vector3(x, y, depth));
+        root->transform()->SetLocalScale(Vector3::one * 0.001f);
+        Ref<engine::SceneObject> back = engine::SceneObject::Create("Back", root->transform());
+        back->AddComponent<engine::RectTransform>()->SetSizeDelta({w, h});
+        back->AddComponent<engine::Image>();
+        return canvas;
+    }
+
+    static Ref<engine::Texture2D> Texture(bool solid) {
+        Ref<engine::Texture2D> texture = engine::Object::New<engine::Texture2D>(8, 8);
+        texture->SetName(solid ? "block" : "picture");
+        std::vector<engine::Color> pixels(64, engine::Color(0.2f, 0.4f, 1.0f, 1.0f));
+        if (!solid) pixels[27] = engine::Color(1, 1, 1, 1);
+        texture->SetPixels(pixels);
+        texture->Apply();
+        return texture;
+    }
+
+    // The findings without their rectangles: "A|B" (the pair in name order) or the picture's path.
+    static std::vector<std::string> Names(const std::vector<std::string>& findings) {
+        std::vector<std::string> names;
+        const auto bare = [](const std::string& text) { return text.substr(0, text.find(" (")); };
+        for (const std::string& finding : findings) {
+            const std::size_t bar = finding.find(" | ");
+            if (bar == std::string::npos) {
+                names.push_back(bare(finding));
+                continue;
+            }
+            std::string a = bare(finding.substr(0, bar)), b = bare(finding.substr(bar + 3));
+            if (b < a) std::swap(a, b);
+            names.push_back(a + "|" + b);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    engine::Host m_Host;
+    Ref<engine::Camera> m_Eye;
+};
+
+TEST_F(LookCheckTest, PanelsThatShareTheirScreenOverlapUnlessADialogStandsNearerInFront) {
+    Panel("Left", -0.3f, 0, 400, 300);
+    Panel("Right", 0.3f, 0, 400, 300);          // touches nothing: 0.2 m apart
+    Panel("Covering", -0.2f, 0.05f, 300, 200);  // over most of Left
+    Panel("Glass", 0.3f, 0, 400, 300, false);   // the laser passes: no panel
+    Panel("Behind", 0, 0, 400, 300, true, -1.0f);
+    Ref<engine::Canvas> dialog = Panel("Dialog", 0.3f, 0, 200, 100, true, 1.5f);
+    Ref<engine::Canvas> far = Panel("FarDialog", 0, -0.6f, 200, 100, true, 3.0f);  // seen over Under
+    Panel("Under", 0, -0.4f, 200, 100);
+    const auto inFront = [&](const Ref<engine::Canvas>& canvas) { return canvas == dialog || canvas == far; };
+
+    const std::vector<LookCheck::Panel> panels = LookCheck::Panels(m_Eye, inFront);
+    std::vector<std::string> seen;
+    for (const LookCheck::Panel& panel : panels) seen.push_back(panel.path);
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Covering", "Dialog", "FarDialog", "Left", "Right", "Under"}));
+    // The dialog nearer than Right stands in front; the one farther than Under does not.
+    EXPECT_EQ(Names(LookCheck::Overlaps(panels)), (std::vector<std::string>{"Covering|Left", "FarDialog|Under"}));
+}
+
+TEST_F(LookCheckTest, APanelOnlyTouchingAnotherOrInsideItsOwnCanvasIsNoOverlap) {
+    Ref<engine::Canvas> outer = Panel("Outer", 0, 0, 400, 300);
+    // A root canvas of its own under the outer one's object: part of the same panel.
+    Ref<engine::Canvas> inner = Panel("Inner", 0, 0, 100, 100);
+    inner->transform()->SetParent(outer->transform(), true);
+    Panel("Beside", 0.39f, 0, 400, 300);  // overlaps by 1 cm of 40: under a twentieth
+    // A panel faded out by its group shows nothing to overlap with.
+    Ref<engine::Canvas> faded = Panel("Faded", 0, 0, 400, 300);
+    faded->sceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    const std::vector<LookCheck::Panel> panels = LookCheck::Panels(m_Eye, {});
+    EXPECT_EQ(LookCheck::Overlaps(panels), std::vector<std::string>{});
+}
+
+TEST_F(LookCheckTest, APictureOfOneColourIsASolidPictureAndADrawnOneIsNot) {
+    Ref<engine::Canvas> canvas = Panel("Frame", 0, 0, 400, 300);
+    const auto image = [&](const char* name, const Ref<engine::Texture2D>& texture, bool raw) {
+        Ref<engine::SceneObject> object = engine::SceneObject::Create(name, canvas->transform());
+        object->AddComponent<engine::RectTransform>()->SetSizeDelta({50, 50});
+        if (raw)
+            object->AddComponent<engine::RawImage>()->SetTexture(texture);
+        else
+            object->AddComponent<engine::Image>()->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, 8, 8)));
+        return object;
+    };
+    image("Block", Texture(true), false);
+    image("Drawn", Texture(false), false);
+    image("RawBlock", Texture(true), true);
+    image("Hidden", Texture(true), false)->SetActive(false);
+    // A sprite of a solid corner of a drawn texture is solid: the check reads the sprite's own rectangle.
+    Ref<engine::SceneObject> corner = image("Corner", Texture(false), false);
+    corner->GetComponent<engine::Image>()->SetSprite(engine::Sprite::Create(Texture(false), engine::Rect(0, 0, 2, 2)));
+    EXPECT_EQ(LookCheck::SolidPictures(), (std::vector<std::string>{"Frame/Block (block)", "Frame/Corner (picture)",
+                                                                    "Frame/RawBlock (block)"}));
+}
+
+}  // namespace
+}  // namespace dirudu

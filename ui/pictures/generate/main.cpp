@@ -4,9 +4,10 @@
 // Under the data folder: the pushed messages' covers services/web/icon.png (the welcome message)
 // and icon-two.png (the puzzle message); the catalogue's application icons
 // services/catalogue/pictures/icon-1.png .. icon-6.png and its banners banner-1.png .. banner-3.png;
-// the phone's icons of the two MR applications that are in the catalogue too
-// (phone/icons/com.example.mrplanets.png and com.example.mrchess.png, the catalogue's pictures of
-// them). Each file is written to a temporary name and renamed.
+// the phone's icons of the three MR applications that are in the catalogue too
+// (phone/icons/com.example.mrgallery.png, com.example.mrplanets.png and com.example.mrchess.png,
+// the catalogue's pictures of them); the pushed links' planets page picture
+// services/links/pictures/planets.png. Each file is written to a temporary name and renamed.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -56,16 +57,18 @@ int main(int argc, char** argv) {
     using dirudu::Illustrations;
     const std::filesystem::path data = argv[1];
     const std::filesystem::path web = data / "services" / "web", catalogue = data / "services" / "catalogue" / "pictures",
-                                icons = data / "phone" / "icons";
+                                icons = data / "phone" / "icons", links = data / "services" / "links" / "pictures";
     std::error_code code;
-    for (const std::filesystem::path& folder : {web, catalogue, icons}) std::filesystem::create_directories(folder, code);
+    for (const std::filesystem::path& folder : {web, catalogue, icons, links}) std::filesystem::create_directories(folder, code);
     bool written = WritePng(web / "icon.png", Illustrations::Welcome(320, 160)) &&
                    WritePng(web / "icon-two.png", Illustrations::Puzzle(320, 160));
     for (int kind = 1; written && kind <= Illustrations::CATALOGUE_ICONS; ++kind)
         written = WritePng(catalogue / ("icon-" + std::to_string(kind) + ".png"), Illustrations::CatalogueIcon(128, kind));
     for (int kind = 1; written && kind <= Illustrations::CATALOGUE_BANNERS; ++kind)
         written = WritePng(catalogue / ("banner-" + std::to_string(kind) + ".png"), Illustrations::CatalogueBanner(512, 256, kind));
-    written = written && WritePng(icons / "com.example.mrplanets.png", Illustrations::CatalogueIcon(96, 2)) &&
+    written = written && WritePng(links / "planets.png", Illustrations::CatalogueBanner(320, 240, 2)) &&
+              WritePng(icons / "com.example.mrgallery.png", Illustrations::CatalogueIcon(96, 1)) &&
+              WritePng(icons / "com.example.mrplanets.png", Illustrations::CatalogueIcon(96, 2)) &&
               WritePng(icons / "com.example.mrchess.png", Illustrations::CatalogueIcon(96, 3));
     if (!written) return 1;
     std::ofstream(argv[2], std::ios::trunc) << "pictures\n";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
@@ -29,15 +30,48 @@ const char* const kMilestones[] = {
     "[PhotoWallMediator] OnLayerChanged: to the wall",
 };
 
+// The frames the look check sees: the first album in front, and its photo flown out.
+constexpr int kAlbumFrame = 440, kPhotoFrame = 500;
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    testing::kBellOverToggles,
+    {0, "HomeCenter/Widget_Gallery/Space | Offset/GalleryView/Canvas", "the gallery's albums stand in its own window"},
+    {0, "MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common | Offset/GalleryView/Canvas",
+     "the gallery's view spans the eye's field past the status bar below it"},
+    {0, "MainMenuView/IconPageView/IconEditorModeToggles | Offset/GalleryView/Canvas",
+     "the gallery's view spans the eye's field past the bar's right end"},
+    {0, "MainMenuView/IconPageView/MessageDing | Offset/GalleryView/Canvas",
+     "the gallery's view spans the eye's field past the bar's right end"},
+    {0, "Offset/GalleryView/Canvas | TutorialRoot/TutorialView_Public/Canvas",
+     "the script opens the gallery by its control line while the first start's tutorial is still up"},
+};
+
 TEST(GalleryDemoRunTest, TheWearerShowsAPhotoTurnsToTheNextAlbumAndGathersTheWall) {
     engine::testing::TempFolder folder;
     const std::filesystem::path world = SmallEyedWorld(folder.path);
-    const SimulatorRun run =
-        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/gallery.jsonl"}, folder.path);
+    const std::filesystem::path captures = folder.path / "captures";
+    const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/gallery.jsonl",
+                                           "--capture", captures.string(), "--capture-every", "20", "--look-check",
+                                           std::to_string(kAlbumFrame) + "," + std::to_string(kPhotoFrame)},
+                                          folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("Gallery: no thumbnail"), std::string::npos) << "every thumbnail reached its atlas";
     EXPECT_EQ(run.log.find("Mutilple node added"), std::string::npos);
+
+    // The look check saw the gallery, and nothing amiss it does not know.
+    for (const int frame : {kAlbumFrame, kPhotoFrame}) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const testing::LookAt look = testing::LookCheckAt(run.log, frame);
+        ASSERT_TRUE(look.checked);
+        EXPECT_EQ(testing::UnknownLookFindings(look, frame, kKnownLooks), std::vector<std::string>{}) << look.panels;
+    }
+    // The README's small picture of the photos application is this run's photo.
+    EXPECT_EQ(testing::KeepReadmePicture(testing::CaptureAt(captures, run.log, kPhotoFrame, 20), "app-photos", true, true,
+                                         folder.path / "picture.log"),
+              0)
+        << testing::ReadText(folder.path / "picture.log");
 }
 
 }  // namespace

@@ -224,8 +224,12 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
 // stores the groups.
 TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndEditModeMovesAnIcon) {
     engine::testing::TempFolder folder;
+    const fs::path captures = folder.path / "captures";
+    // The frame the look check sees: the MR lab's catalogue with its applications.
+    constexpr int kCatalogueFrame = 780;
     const SimulatorRun run =
-        RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/icons.jsonl"},
+        RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/icons.jsonl",
+                      "--capture", captures.string(), "--capture-every", "30", "--look-check", std::to_string(kCatalogueFrame)},
                      folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     const char* const milestones[] = {
@@ -274,6 +278,40 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
     };
     EXPECT_FALSE(holdsMusic(layout["groupsList"][0])) << layout.dump();
     EXPECT_TRUE(holdsMusic(layout["groupsList"][1])) << layout.dump();
+
+    // The look check saw the catalogue, and nothing amiss it does not know; the README's small
+    // picture of the MR lab is this run's catalogue.
+    const char* const kBar = "MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common";
+    const char* const kBell = "MainMenuView/IconPageView/MessageDing";
+    const char* const kToggles = "MainMenuView/IconPageView/IconEditorModeToggles";
+    const char* const kBundle = "BundleSaveAnchor/HomeUIPanels/IconBundleSaveGroup/Canvas";
+    const std::string lab = "HomeCenter/Widget_MR Lab/UIMRLab", labWindow = "HomeCenter/Widget_MR Lab/Space",
+                      web = "WebViewLayout/Widget_Custom Web/Space";
+    const std::string overBar = "the window opens nearer than the home, over the status bar and the panels beside it";
+    const std::vector<testing::KnownLook> known = {
+        testing::kBellOverToggles,
+        {kCatalogueFrame, labWindow + " | " + lab, "the catalogue stands in its own window"},
+        {kCatalogueFrame, labWindow + " | " + kBar, overBar},
+        {kCatalogueFrame, lab + " | " + kBar, overBar},
+        {kCatalogueFrame, lab + " | " + kToggles, overBar},
+        {kCatalogueFrame, lab + " | " + kBell, overBar},
+        {kCatalogueFrame, std::string(kBundle) + " | " + lab, overBar},
+        {kCatalogueFrame, std::string(kBar) + " | " + web, overBar},
+        {kCatalogueFrame, std::string(kToggles) + " | " + web, overBar},
+        {kCatalogueFrame, std::string(kBell) + " | " + web, overBar},
+        {kCatalogueFrame, std::string(kBundle) + " | " + web, overBar},
+        {kCatalogueFrame, labWindow + " | " + web,
+         "the MR lab's window opens where the search's web window still stands; the script aims at the catalogue there"},
+        {kCatalogueFrame, lab + " | " + web,
+         "the MR lab's window opens where the search's web window still stands; the script aims at the catalogue there"},
+    };
+    const testing::LookAt look = testing::LookCheckAt(run.log, kCatalogueFrame);
+    ASSERT_TRUE(look.checked);
+    EXPECT_EQ(testing::UnknownLookFindings(look, kCatalogueFrame, known), std::vector<std::string>{}) << look.panels;
+    EXPECT_EQ(testing::KeepReadmePicture(testing::CaptureAt(captures, run.log, kCatalogueFrame, 30), "app-mr-lab", true, true,
+                                         folder.path / "picture.log"),
+              0)
+        << testing::ReadText(folder.path / "picture.log");
 }
 
 // On the multi-screen phone the home draws the phone's screen itself: the virtual displayer binds

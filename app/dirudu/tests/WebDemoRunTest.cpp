@@ -129,6 +129,18 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
 // with its one-time slide tip and free again; the bottom row's waterfall button shows it in the
 // flexible view, whose add-tab object opens a second tab; HOME's question leaves the waterfall and
 // both windows take the free layout.
+// The frame the look check sees: the welcome page in its window.
+constexpr int kPageFrame = 670;
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    testing::kBellOverToggles,
+    {kPageFrame, "HomeCenter/Widget_Welcome/Space | MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common",
+     "the bookmark's window opens nearer than the home, its lower edge over the status bar; the script's clicks aim at its page"},
+    {kPageFrame, "HomeCenter/Widget_Welcome/Space | MainMenuView/IconPageView/MessageDing",
+     "the bookmark's window opens nearer than the home, its lower edge over the bell; the script's clicks aim at its page"},
+};
+
 TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
@@ -142,7 +154,8 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
 
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string(),
-                                           "--capture", captures.string(), "--capture-every", "30"},
+                                           "--capture", captures.string(), "--capture-every", "30", "--look-check",
+                                           std::to_string(kPageFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
@@ -224,6 +237,16 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     const std::optional<imaging::Image> before = Capture(testing::CaptureAt(captures, run.log, 250, 30));
     ASSERT_TRUE(before);
     EXPECT_LT(ShareOf(*before, 0, before->width, 0, before->height, kLinkBlue), 0.05);
+
+    // The look check saw the browser's window, and nothing amiss it does not know.
+    const testing::LookAt look = testing::LookCheckAt(run.log, kPageFrame);
+    ASSERT_TRUE(look.checked);
+    EXPECT_EQ(testing::UnknownLookFindings(look, kPageFrame, kKnownLooks), std::vector<std::string>{}) << look.panels;
+    // The README's small picture of the browser is this run's page.
+    EXPECT_EQ(testing::KeepReadmePicture(testing::CaptureAt(captures, run.log, kPageFrame, 30), "app-browser", true, true,
+                                         folder.path / "picture.log"),
+              0)
+        << testing::ReadText(folder.path / "picture.log");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
 #include <DiruduSourceDir.h>
@@ -467,6 +468,61 @@ TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndClo
     const std::string log = simulator.log();
     EXPECT_NE(log.find("[Main] Close Application", *at), std::string::npos) << tail();
     EXPECT_NE(log.find("dirudu: "), std::string::npos) << tail();
+}
+
+// On the multi-screen phone the window shows the home in both eyes and the phone's pane beside
+// them; the README's picture of the simulator's window is this run's.
+TEST(WindowRunTest, OnTheMultiScreenPhoneTheWindowShowsTheHomeAndThePhonesPane) {
+    const std::optional<fs::path> xvfb = FindProgram("Xvfb");
+    if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the windowed run is not tested";
+    engine::testing::TempFolder folder;
+    int ready[2];
+    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
+    Child server({xvfb->string(), "-displayfd", std::to_string(ready[1]), "-screen", "0", "1920x1080x24", "-nolisten",
+                  "tcp", "-noreset"},
+                 {}, folder.path, ready[1]);
+    close(ready[1]);
+    ASSERT_TRUE(server.started());
+    std::string number;
+    pollfd wait{ready[0], POLLIN, 0};
+    for (char c; poll(&wait, 1, 30000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(ready[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start: " << server.log();
+    const std::string display = ":" + number;
+    XClient x(display);
+    ASSERT_TRUE(x.connected());
+
+    const fs::path script = folder.Write("window.jsonl", "{\"frame\":1,\"glasses\":\"controller\",\"euler\":[0,0,0],\"buttons\":[]}\n");
+    Child simulator({DIRUDU_EXECUTABLE, "--data", "data", "--phone", "MultiScreen", "--script", script.string()},
+                    {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "XDG_DATA_HOME=" + (folder.path / "data-home").string()},
+                    DIRUDU_SOURCE_DIR);
+    ASSERT_TRUE(simulator.started());
+    const auto tail = [&simulator] {
+        const std::string log = simulator.log();
+        return log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
+    };
+    std::optional<std::size_t> at = simulator.WaitForLog("[LoadingScene] Load Main Scene Complete...", 0, kStart);
+    ASSERT_TRUE(at) << tail();
+    EXPECT_TRUE(simulator.WaitForLog("[LoadingScene] HasLGMultiScreenFeature: True", 0, kStep)) << tail();
+    Window window = 0;
+    Shot home;
+    std::string why = "no picture";
+    for (const auto deadline = Clock::now() + kStep; Clock::now() < deadline && !simulator.ended() && !why.empty();) {
+        if (!window) window = x.FindWindow("Dirudu");
+        if (std::optional<Shot> shot = window ? x.Screenshot(window) : std::nullopt) {
+            home = std::move(*shot);
+            why = HomeShown(home);
+        }
+        if (!why.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(why, "") << tail();
+    const fs::path picture = folder.path / "window-phone.png";
+    SavePng(home, picture);
+    EXPECT_EQ(testing::KeepReadmePicture(picture, "window-phone", false, false, folder.path / "picture.log"), 0)
+        << testing::ReadText(folder.path / "picture.log");
+
+    x.SendClose(window);
+    ASSERT_EQ(simulator.WaitForExit(kStep), 0) << tail();
 }
 
 }  // namespace

@@ -227,6 +227,8 @@ void BuildSpeedPanel(const Ref<VodWindowView>& window, const Ref<engine::RectTra
     pop->m_Inter = area->sceneObject()->AddComponent<ARInteractiveItem>();
     pop->m_BgObj = Graphic<engine::Image>("Bg", area->transform(), {0, 0}, {90, 80}, Color(1, 1, 1, 0.15f))->sceneObject();
     window->m_DoubleSpeedBtn = Button("DoubleSpeedBtn", area->transform(), {0, 0}, {90, 80}, "Speed", Color(0, 0, 0, 0));
+    // The word fits the button on one line.
+    if (Ref<engine::Text> label = window->m_DoubleSpeedBtn->GetComponentInChildren<engine::Text>()) label->SetFontSize(24);
     Ref<engine::RectTransform> items = NewRect("DoubleSpeedItemRoot", area->transform(), {0, 40}, {90, 0});
     pop->m_DoubleSpeedItemRootObj = items->sceneObject();
     Ref<DoubleSpeedHandle> speeds = items->sceneObject()->AddComponent<DoubleSpeedHandle>();

@@ -54,6 +54,10 @@ int HardwareEncoder::Start() {
         LogError("start without a configuration");
         return MEDIA_CODEC_FAILURE;
     }
+    if (!m_Settings.hasPicture()) {
+        LogError("start: the configuration has no picture size");
+        return MEDIA_CODEC_FAILURE;
+    }
     if (m_Thread.joinable()) {
         lock.unlock();
         m_Thread.join();

@@ -75,13 +75,19 @@ bool EncodeSettings::Parse(const std::string& json, EncodeSettings& out, std::st
         field = it->get<bool>();
         return true;
     };
-    if (!integer("width", s.width, 2, kMaxSide) || !integer("height", s.height, 2, kMaxSide) ||
+    // No picture size (0 by 0, or none given) is the audio-only recorder's configuration.
+    auto side = [&](const char* key, int& field) {
+        const auto it = root.find(key);
+        if (it != root.end() && it->is_number_integer() && it->get<long long>() == 0) return true;
+        return integer(key, field, 2, kMaxSide);
+    };
+    if (!side("width", s.width) || !side("height", s.height) ||
         !integer("bitRate", s.bitRate, 0, 200000000) || !integer("fps", s.fps, 1, 240) ||
         !integer("codecType", s.codecType, 0, 2) || !integer("audioSampleRate", s.audioSampleRate, 8000, 48000) ||
         !integer("audioBitRate", s.audioBitRate, 8000, 512000) || !boolean("addMicphoneAudio", s.addMicphoneAudio) ||
         !boolean("addInternalAudio", s.addInternalAudio))
         return false;
-    if (s.width == 0 || s.height == 0) return Fail(error, "\"width\" and \"height\" are missing");
+    if ((s.width == 0) != (s.height == 0)) return Fail(error, "\"width\" and \"height\" are given together");
     if (const auto it = root.find("outPutPath"); it != root.end()) {
         if (!it->is_string()) return Fail(error, "\"outPutPath\" is not a text");
         s.outPutPath = it->get<std::string>();

@@ -20,6 +20,7 @@ struct EncodeSettings {
     int audioBitRate = 128000;
 
     bool hasAudio() const { return addMicphoneAudio || addInternalAudio; }
+    bool hasPicture() const { return width > 0 && height > 0; }
     // From the configuration JSON; false with the reason for text that is not a usable one.
     static bool Parse(const std::string& json, EncodeSettings& out, std::string& error);
 };

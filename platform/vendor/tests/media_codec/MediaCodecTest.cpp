@@ -250,6 +250,7 @@ TEST_F(MediaCodecTest, ConfigurationsThatCannotRecordAreRefused) {
         "", "not json", "[1,2]", R"({"height":64})", R"({"width":-4,"height":64})", R"({"width":96,"height":99999})",
         R"({"width":96,"height":64,"codecType":7})", R"({"width":96,"height":64,"outPutPath":5})",
         R"({"width":96,"height":64,"addMicphoneAudio":"yes"})", R"({"width":96,"height":64,"fps":0})",
+        R"({"width":96,"height":0})", R"({"width":1,"height":64})",
     };
     std::uint64_t handle = 0;
     ASSERT_EQ(HWEncoderCreate(&handle), MEDIA_CODEC_SUCCESS);
@@ -318,6 +319,31 @@ TEST_F(MediaCodecTest, TheAudioOnlyRecorderCallsBackWithTwentyMillisecondBlocksU
     const std::size_t heard = s_Heard.sizes.size();
     HWEncoderDestroy(handle);
     EXPECT_EQ(s_Heard.sizes.size(), heard) << "nothing after the stop";
+}
+
+// The audio encoder configures the recorder without a picture size: the configuration is taken and
+// is what the audio-only recorder records, while a video recording cannot start on it.
+TEST_F(MediaCodecTest, AConfigurationWithoutAPictureSizeSetsTheAudioOnlyRecorderButStartsNoVideo) {
+    std::uint64_t handle = 0;
+    ASSERT_EQ(HWEncoderCreate(&handle), MEDIA_CODEC_SUCCESS);
+    ASSERT_EQ(HWEncoderSetConfigration(handle, R"({"width":0,"height":0,"bitRate":10240000,"fps":30,"codecType":0,"outPutPath":"",)"
+                                                R"("addMicphoneAudio":false,"addInternalAudio":false,"audioSampleRate":16000})"),
+              MEDIA_CODEC_SUCCESS);
+    EXPECT_EQ(HWEncoderStart(handle), MEDIA_CODEC_FAILURE) << "no picture to encode";
+    {
+        std::lock_guard lock(s_Heard.mutex);
+        s_Heard.sizes.clear();
+        s_Heard.loudest = 0;
+    }
+    ASSERT_EQ(HWEncoderStartOnlyAudioRecorder(handle, &OnAudio), MEDIA_CODEC_SUCCESS);
+    {
+        std::unique_lock lock(s_Heard.mutex);
+        ASSERT_TRUE(s_Heard.changed.wait_for(lock, std::chrono::minutes(2), [] { return s_Heard.sizes.size() >= 10; }));
+    }
+    ASSERT_EQ(HWEncoderStopOnlyAudioRecorder(handle), MEDIA_CODEC_SUCCESS);
+    std::lock_guard lock(s_Heard.mutex);
+    EXPECT_EQ(s_Heard.loudest, 0) << "the configuration leaves the microphone out";
+    HWEncoderDestroy(handle);
 }
 
 }  // namespace

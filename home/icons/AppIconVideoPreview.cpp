@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Debug.h"
+#include "engine/app/DeviceStorage.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -19,9 +20,10 @@ namespace dirudu {
 
 namespace {
 
+// A device path (the developer folder lies in the phone's shared storage) is looked for where it is mounted.
 bool IsFile(const std::string& path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return std::filesystem::is_regular_file(engine::DeviceStorage::Resolve(path), error);
 }
 
 // The built-in textured shader unless the platform ships its own screen shader.
@@ -43,8 +45,8 @@ engine::Ref<engine::Shader> PreviewShader() {
 }  // namespace
 
 std::string AppIconVideoPreview::GetAbsoluteVideoPath(const std::string& videoPath) {
-    // Built on first use: the folders stay for the run.
-    static const std::vector<std::string> searchPathList{PathUtility::DeveloperExternalPath(), PathUtility::ResourcesPath()};
+    // Asked each time: the persistent folder is the one in use now.
+    const std::vector<std::string> searchPathList{PathUtility::DeveloperExternalPath(), PathUtility::ResourcesPath()};
     for (const std::string& folder : searchPathList) {
         const std::string candidate = folder + "/" + videoPath;
         if (IsFile(candidate)) return candidate;

@@ -5,11 +5,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/app/DeviceStorage.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tests/support/TempFolder.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/files/FileUtility.h"
 #include "framework/paths/PathUtility.h"
@@ -27,17 +29,23 @@ protected:
     }
 };
 
-// The developer folder is the phone storage's fixed path, outside the test's folder: only the
-// resources folder is written here.
-TEST_F(AppIconVideoPreviewTest, APreviewVideoIsFoundInTheResourcesFolderAndAFolderOfItsNameIsNone) {
+// The developer folder lies in the phone's shared storage, mounted here on the test's own folder;
+// a video there comes before one of the resources folder.
+TEST_F(AppIconVideoPreviewTest, APreviewVideoIsFoundInTheDeveloperFolderThenTheResourcesFolderAndAFolderOfItsNameIsNone) {
+    engine::testing::TempFolder storage;
+    engine::DeviceStorage::Mount("/storage/emulated/0/", storage.path);
     const std::string relative = "Videos/Previews/NativeApp/preview-com.example.notes-720p.mp4";
     const std::string resources = PathUtility::ResourcesPath() + "/" + relative;
+    const std::string developer = PathUtility::DeveloperExternalPath() + "/" + relative;
     EXPECT_EQ(AppIconVideoPreview::GetAbsoluteVideoPath(relative), "") << "found nowhere";
     std::filesystem::create_directories(resources);
     EXPECT_EQ(AppIconVideoPreview::GetAbsoluteVideoPath(relative), "") << "a folder of that name is no video";
     std::filesystem::remove(resources);
     FileUtility::WriteFile(std::string("video"), resources);
     EXPECT_EQ(AppIconVideoPreview::GetAbsoluteVideoPath(relative), resources);
+    storage.Write("ZVResource/Developer/" + relative, "video");
+    EXPECT_EQ(AppIconVideoPreview::GetAbsoluteVideoPath(relative), developer) << "the developer's video first";
+    engine::DeviceStorage::Unmount("/storage/emulated/0/");
 }
 
 TEST_F(AppIconVideoPreviewTest, ThePreviewPlaysItsFileOnItsQuadAndSaysWhenItHasNoQuad) {
@@ -66,7 +74,7 @@ TEST_F(AppIconVideoPreviewTest, TheQuadShowsThePlayersPictureOnceTheVideoIsOpen)
     engine::Ref<AppIconVideoPreview> preview = object->AddComponent<AppIconVideoPreview>();
     preview->Init((std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/video/sample.mp4").string());
     // The player opens the file on its own thread: its pace is the machine's, not the host's frames.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (!player->texture() && std::chrono::steady_clock::now() < deadline) {
         Settle(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

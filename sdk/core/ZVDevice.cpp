@@ -224,6 +224,9 @@ void ZVDevice::OnGlassesDisconnectEvent(GlassesDisconnectReason reason) {
 }
 
 void ZVDevice::HandleDisconnect(GlassesDisconnectReason reason) {
+    // A pool thread: the listeners reach the phone's Java side from it (analytics, messaging, the
+    // activity), as the SDK's threads may on the phone.
+    phone::ScopedJavaThread attached;
     // Each listener on its own: one that throws must not keep the session's event from being raised.
     OnGlassesDisconnect.InvokeGuarded(&ZVDeviceSubsystem::LogDisconnectListenerError, reason);
     ZVSessionManager::OnGlassesDisconnect.InvokeGuarded(&ZVDeviceSubsystem::LogDisconnectListenerError, reason);

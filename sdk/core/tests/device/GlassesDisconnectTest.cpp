@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "phone/JavaClass.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
 #include "sdk/core/tests/support/ManualWaitClock.h"
@@ -183,6 +184,17 @@ TEST_F(GlassesDisconnectTest, AListenerThatThrowsLeavesEveryOtherListenerHeard) 
     for (const char* what : {"device listener", "glasses listener"})
         EXPECT_EQ(Logs.Count(LogType::Log, std::string("[Info][ZVDevice] Operate OnGlassesDisconnect event error:") + what), 1)
             << what;
+}
+
+// The share and the home tell the phone of the quit from their listeners.
+TEST_F(GlassesDisconnectTest, TheListenersMayCallThePhonesJavaSide) {
+    RunningSession();
+    std::atomic<std::int32_t> pid{0};
+    Listen([&](Reason) { pid = phone::JavaClass("android.os.Process").CallStatic<std::int32_t>("myPid"); });
+    Notice(Reason::NOTIFY_GOTO_SLEEP);
+    ASSERT_TRUE(RunUntil([&] { return Killed(); }));
+    EXPECT_NE(pid.load(), 0);
+    EXPECT_EQ(Logs.CountStartingWith(LogType::Log, "[Info][ZVDevice] Operate OnGlassesDisconnect event error:"), 0);
 }
 
 TEST_F(GlassesDisconnectTest, ForceKillReleasesTheSessionOnTheMainThreadThenKills) {

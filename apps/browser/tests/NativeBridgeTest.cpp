@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "apps/browser/native/NativeZVWebViewContainer.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "phone/PhoneLog.h"
+#include "phone/display/DisplayFrame.h"
 #include "phone/os/Looper.h"
 #include "phone/web/WebService.h"
 #include "phone/Jni.h"
@@ -53,6 +55,22 @@ protected:
         for (const phone::WebPageInfo& page : m_Phone->Web().Pages())
             if (page.container) return page.pictures;
         return 0;
+    }
+
+    // Whether the container's page shows the colour half way across, a quarter down (clear of a
+    // centred label). A browser drops the input that comes before a new page's first paint, so a
+    // tap waits for the page's own picture.
+    bool Painted(std::uint8_t r, std::uint8_t g, std::uint8_t b) const {
+        for (const phone::WebPageInfo& page : m_Phone->Web().Pages()) {
+            if (!page.container) continue;
+            const std::shared_ptr<const phone::DisplayFrame> picture = m_Phone->Web().Picture(page.id);
+            if (!picture || picture->width <= 0 || picture->height <= 0) return false;
+            const std::uint8_t* p =
+                picture->rgba.data() + (static_cast<std::size_t>(picture->height / 4) * picture->width + picture->width / 2) * 4;
+            const auto near = [](std::uint8_t a, std::uint8_t want) { return std::abs(int(a) - int(want)) <= 12; };
+            return near(p[0], r) && near(p[1], g) && near(p[2], b);
+        }
+        return false;
     }
 
     void Tap(float u, float v) {
@@ -222,13 +240,9 @@ TEST_F(NativeBridgeTest, AContainerIsMadeOnlyOnThePhonesMainThread) {
 TEST_F(NativeBridgeTest, APagesPaymentButtonReachesTheListenerWithItsAddress) {
     MakeContainer();
     LoadAndWait(Page("payment.html"));
-    // A loaded machine may show the button before it takes taps: a tap that found nothing is repeated.
-    bool paid = false;
-    for (int tap = 0; tap < 6 && !paid; ++tap) {
-        Tap(0.5f, 0.5f);
-        paid = RunUntil([&] { return m_Listener->Count("payment") > 0; }, std::chrono::seconds(15));
-    }
-    ASSERT_TRUE(paid);
+    ASSERT_TRUE(RunUntil([&] { return Painted(0xc0, 0x30, 0x30); })) << "the button is painted";
+    Tap(0.5f, 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return m_Listener->Count("payment") > 0; }));
     EXPECT_EQ(m_Listener->Count("payment", "alipays://platformapi/startapp?appId=20000067"),
               m_Listener->Count("payment"))
         << "every request carries the button's address";
@@ -286,13 +300,9 @@ TEST_F(NativeBridgeTest, AnImmersivePageDrawsEachFrameWithThePulledPoseIntoBothH
                                              m_Listener);
     });
     LoadAndWait(Page("immersive.html"));
-    // As with the payment button, a tap a loaded machine's page did not take yet is repeated.
-    bool started = false;
-    for (int tap = 0; tap < 6 && !started; ++tap) {
-        Tap(0.5f, 0.5f);
-        started = RunUntil([&] { return m_Listener->Count("start") > 0; }, std::chrono::seconds(15));
-    }
-    ASSERT_TRUE(started) << "the page entered its session";
+    ASSERT_TRUE(RunUntil([&] { return Painted(0xc8, 0x1e, 0x78); })) << "the button is painted";
+    Tap(0.5f, 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return m_Listener->Count("start") > 0; })) << "the page entered its session";
     EXPECT_EQ(m_Listener->Count("start"), 1);
     auto surface = m_Phone->Make<phone::SurfaceObject>("android.view.Surface");
     const phone::JniGlobalRef handle = phone::Jni::NewGlobalRef(surface);

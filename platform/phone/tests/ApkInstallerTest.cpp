@@ -3,8 +3,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <thread>
 
 #include "PhoneTestSupport.h"
@@ -40,8 +42,11 @@ class ApkInstallerTest : public PhoneTest {
       const std::string body = Shipped("app2.apk");
       response.set_content_provider(body.size(), "application/octet-stream",
                                     [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                      while (!m_Release && !m_Stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                                      if (m_Stopping) return false;
+                                      {
+                                        std::unique_lock lock(m_GateLock);
+                                        m_Gate.wait(lock, [this] { return m_Release || m_Stopping; });
+                                        if (m_Stopping) return false;
+                                      }
                                       sink.write(body.data() + offset, body.size() - offset);
                                       return true;
                                     });
@@ -54,7 +59,7 @@ class ApkInstallerTest : public PhoneTest {
     m_Manager.Call("init", Activity(), JavaObject(m_Events));
   }
   void TearDown() override {
-    m_Stopping = true;
+    Open(m_Stopping);
     m_Phone->Downloads().Stop();
     m_Server.stop();
     m_Thread.join();
@@ -64,14 +69,24 @@ class ApkInstallerTest : public PhoneTest {
   int State(const std::string& file, const std::string& url, int version) {
     return m_Manager.Call<std::int32_t>("getApkState", file, url, version);
   }
-  // Polls as the detail window does, until the status leaves the running ones.
+  // Polls as the detail window does, until the status leaves the running ones; the limit only
+  // keeps a hang from holding the suite.
   std::string Settle(std::int64_t id) {
-    for (int i = 0; i < 1000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (std::chrono::steady_clock::now() < deadline) {
       const std::string status = m_Manager.Call<std::string>("queryStateById", id);
       if (status != "STATUS_PENDING" && status != "STATUS_RUNNING" && status != "STATUS_PAUSED") return status;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return "timeout";
+  }
+  // Sets the flag the slow answer waits on and wakes it.
+  void Open(bool& flag) {
+    {
+      std::lock_guard lock(m_GateLock);
+      flag = true;
+    }
+    m_Gate.notify_all();
   }
   std::vector<std::string> Methods() const {
     std::vector<std::string> names;
@@ -88,8 +103,10 @@ class ApkInstallerTest : public PhoneTest {
   httplib::Server m_Server;
   std::thread m_Thread;
   int m_Port = 0;
-  std::atomic<bool> m_Release{false};
-  std::atomic<bool> m_Stopping{false};
+  std::mutex m_GateLock;
+  std::condition_variable m_Gate;
+  bool m_Release = false;
+  bool m_Stopping = false;
   std::shared_ptr<RecordingProxy> m_Events;
   JavaObject m_Manager;
 };
@@ -101,7 +118,7 @@ TEST_F(ApkInstallerTest, ADownloadRunsToItsFileWithProgressAndStatesFollowIt) {
   const std::int64_t id = m_Manager.Call<std::int64_t>("createDownloader", url, "planets.apk", "MR Planets");
   EXPECT_EQ(m_Manager.Call<std::int64_t>("isDownloading", url), id);
   EXPECT_EQ(State("planets.apk", url, 4), ApkDownloads::kDownloading);
-  m_Release = true;
+  Open(m_Release);
   EXPECT_EQ(Settle(id), "STATUS_SUCCESSFUL");
   EXPECT_EQ(m_Manager.Call<std::int64_t>("isDownloading", url), -1);
   EXPECT_TRUE(std::filesystem::is_regular_file(phone().Downloads().Folder() / "planets.apk"));

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -73,32 +74,50 @@ class ExoMediaPlayerTest : public PhoneTest {
   }
 
   // setSurface as the home calls it: the raw method of that exact descriptor.
-  void SetSurface(const JavaRef& surface) {
-    const JniClass cls = Jni::GetObjectClass(m_Player.Ref());
+  void SetSurface(const JavaRef& surface) { SetSurfaceOf(m_Player, surface); }
+  static void SetSurfaceOf(const JavaObject& player, const JavaRef& surface) {
+    const JniClass cls = Jni::GetObjectClass(player.Ref());
     const JniMethodId id = Jni::GetMethodID(cls, "setSurface", "(Landroid/view/Surface;)V");
     ASSERT_NE(id, nullptr);
-    const JniGlobalRef self = Jni::NewGlobalRef(m_Player.Ref());
+    const JniGlobalRef self = Jni::NewGlobalRef(player.Ref());
     Jni::CallMethodA(self, id, {JavaValue(surface)}, JavaKind::Void);
     Jni::DeleteGlobalRef(self);
     ASSERT_FALSE(Jni::ExceptionOccurred().has_value());
   }
 
-  std::vector<std::int32_t> Codes() const {
+  std::vector<std::int32_t> Codes() const { return CodesOf(*m_Events); }
+  static std::vector<std::int32_t> CodesOf(const RecordingProxy& events) {
     std::vector<std::int32_t> codes;
-    for (const RecordedCall& call : m_Events->Calls()) {
+    for (const RecordedCall& call : events.Calls()) {
       EXPECT_EQ(call.method, "OnEvent");
       codes.push_back(call.args.at(0).AsInt());
     }
     return codes;
   }
-  bool WaitForCode(std::int32_t code, std::chrono::seconds limit = std::chrono::seconds(20)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+  // The limit only keeps a hang from holding the suite.
+  bool WaitForCode(std::int32_t code) { return WaitForCodeOf(*m_Events, code); }
+  static bool WaitForCodeOf(RecordingProxy& events, std::int32_t code) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     for (;;) {
-      for (std::int32_t seen : Codes())
+      for (std::int32_t seen : CodesOf(events))
         if (seen == code) return true;
       if (std::chrono::steady_clock::now() > deadline) return false;
-      m_Events->WaitFor(m_Events->Calls().size() + 1, std::chrono::seconds(1));
+      events.WaitFor(events.Calls().size() + 1, std::chrono::seconds(1));
     }
+  }
+  // A second player of the clip measures the time a playing player takes: `started` runs once its
+  // first picture is shown, and the call returns once it has played the whole clip.
+  void PlayTheClipBeside(const std::function<void()>& started) {
+    auto events = std::make_shared<RecordingProxy>(kProxy);
+    auto surface = phone().Make<SurfaceObject>("android.view.Surface");
+    JavaObject player = JavaObject::New(kPlayer);
+    player.Call("init", Activity(), JavaObject(events));
+    SetSurfaceOf(player, surface);
+    player.Call("load", m_Clips.Url("/clip.mp4"), false);
+    ASSERT_TRUE(WaitForCodeOf(*events, 10002));
+    started();
+    ASSERT_TRUE(WaitForCodeOf(*events, 10003)) << "the measuring player completed";
+    player.Call("release");
   }
 
   ClipServer m_Clips;
@@ -146,10 +165,9 @@ TEST_F(ExoMediaPlayerTest, PauseHoldsThePictureAndPlayGoesOnToTheEnd) {
   m_Player.Call("load", m_Clips.Url("/clip.mp4"), false);
   ASSERT_TRUE(WaitForCode(10002));
   m_Player.Call("pause");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const std::uint64_t held = m_Surface->Frames();
-  // Longer than the clip's rest: a player that went on would have finished.
-  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  // While another player plays the whole clip: a player that went on would have finished.
+  std::uint64_t held = 0;
+  PlayTheClipBeside([&] { held = m_Surface->Frames(); });
   EXPECT_EQ(m_Surface->Frames(), held);
   EXPECT_EQ(Codes(), (std::vector<std::int32_t>{10001, 10002}));
   m_Player.Call("play");
@@ -176,11 +194,14 @@ TEST_F(ExoMediaPlayerTest, SourcesItCannotPlayAnswerErrorOnly) {
     const std::size_t before = m_Events->Calls().size();
     m_Player.Call("load", source.url, source.drm);
     ASSERT_TRUE(m_Events->WaitFor(before + 1)) << source.url;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::vector<RecordedCall> calls = m_Events->Calls();
-    ASSERT_EQ(calls.size(), before + 1) << source.url;
-    EXPECT_EQ(calls.back().args.at(0).AsInt(), 10004) << source.url;
+    EXPECT_EQ(m_Events->Calls().at(before).args.at(0).AsInt(), 10004) << source.url;
   }
+  // The player's events come in order from its thread: once a playable source is prepared, every
+  // failed load has told all it would, one error each.
+  m_Player.Call("setSurface", JavaObject());
+  m_Player.Call("load", m_Clips.Url("/clip.mp4"), false);
+  ASSERT_TRUE(WaitForCode(10001));
+  EXPECT_EQ(Codes(), (std::vector<std::int32_t>{10004, 10004, 10004, 10004, 10001}));
   EXPECT_EQ(m_Surface->Frames(), 0u);
   EXPECT_TRUE(phone().Log().Contains("cannot play http://127.0.0.1:")) << "the failure is logged";
   for (const char* secret : {"pa55word", "s3cret"}) EXPECT_FALSE(phone().Log().Contains(secret)) << secret;
@@ -196,10 +217,11 @@ TEST_F(ExoMediaPlayerTest, ReleaseStopsPlaybackForGoodAndCallsOutOfOrderAreRefus
   m_Player.Call("load", m_Clips.Url("/clip.mp4"), false);
   ASSERT_TRUE(WaitForCode(10002));
   m_Player.Call("release");
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const std::uint64_t shown = m_Surface->Frames();
-  m_Player.Call("play");
-  std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+  std::uint64_t shown = 0;
+  PlayTheClipBeside([&] {
+    shown = m_Surface->Frames();
+    m_Player.Call("play");
+  });
   EXPECT_EQ(m_Surface->Frames(), shown);
   EXPECT_EQ(Codes(), (std::vector<std::int32_t>{10001, 10002})) << "no completion after release";
   EXPECT_NE(JavaError([&] { m_Player.Call("load", m_Clips.Url("/clip.mp4"), false); }), "");

@@ -53,7 +53,8 @@ class RecordingProxy : public JavaProxy {
   void OnCall(std::function<void(const std::string&, const JavaArgs&)> fn) { m_OnCall = std::move(fn); }
 
   // Waits (generously) until at least count calls arrived.
-  bool WaitFor(std::size_t count, std::chrono::seconds timeout = std::chrono::seconds(10)) {
+  // The default limit only keeps a hang from holding the suite: a loaded machine is slow, not wrong.
+  bool WaitFor(std::size_t count, std::chrono::seconds timeout = std::chrono::minutes(5)) {
     std::unique_lock lock(m_Mutex);
     return m_Changed.wait_for(lock, timeout, [&] { return m_Calls.size() >= count; });
   }

@@ -478,12 +478,14 @@ TEST_F(AgoraEngineRenewalTest, ATokenAboutToExpireIsRenewedAndTheChannelGoesOn) 
     ASSERT_TRUE(ChainReady());
     ASSERT_EQ(Create(), true);
     const auto renewed = [&] { return Log().Count(engine::LogType::Log, "[Info][share] reNewToken result:SUCC") > 0; };
-    ASSERT_TRUE(Until(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return renewed();
-        },
-        1000));
+    // The token's time runs on the services' clock: polled until renewed, the limit only keeps a
+    // hang from holding the suite.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (!renewed() && std::chrono::steady_clock::now() < deadline) {
+        Until([&] { return renewed(); }, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(renewed());
     EXPECT_EQ(Log().Count(engine::LogType::Log, "[Info][share] Token will outdata, will call reNewToken fun!") >= 1, true);
     EXPECT_TRUE(m_Share->InRoom());
 }

@@ -93,6 +93,8 @@ protected:
         AccountManager::Instance().Init();
         m_Share = engine::SceneObject::Create("AgoraEngine")->AddComponent<AgoraEngine>();
         ASSERT_TRUE(Until([&] { return m_Share->InitStep() == ShareInitStep::Finish; }));
+        // The share's pictures go out at the pace of this clock, which PushingFrame moves.
+        m_Share->SetPushClock([this] { return m_Now; });
         m_Window = engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
         auto entry = std::make_shared<AppInfo>("Browser", "ai.zelvo.browser");
         entry->url = kAllowed;
@@ -125,6 +127,12 @@ protected:
         return ran;
     }
     std::uint32_t SentFrames() { return m_Share->RtcEngine()->GetStats().TxVideoFrames; }
+    // A frame with a picture due: the push clock moves past the share's interval first.
+    void PushingFrame() {
+        m_Now += 35;
+        Host().RunFrames(1);
+    }
+    std::int64_t m_Now = 0;
     std::optional<bool> Create() {
         std::optional<bool> result;
         m_Share->JoinChannelShareScreen([&](bool ok) { result = ok; });
@@ -200,24 +208,23 @@ TEST_F(RiskControlTest, ABlackListedAddressMutesTheShareAndAnAllowedOneUnmutesAn
     m_Share->AddChannelUser(4242, profile, false);
     Picture shared;
     m_Share->SetVideoShareProvider(&shared);
-    Host().RunFrames(1);
-    ASSERT_TRUE(Until([&] { return SentFrames() > 0; }));
+    PushingFrame();
+    ASSERT_TRUE(Until([&] {
+        PushingFrame();
+        return SentFrames() > 0;
+    }));
 
     EXPECT_TRUE(Validate(kBlocked, false, &shared)) << "the callback still runs";
     EXPECT_EQ(LinesWith("AgoraEngine::ValidateUrl: MuteLocalVideoStream"), 1);
-    Host().RunFrames(3);
     const std::uint32_t muted = SentFrames();
-    for (int i = 0; i < 10; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(35));
-        Host().RunFrames(1);
-    }
+    for (int i = 0; i < 10; ++i) PushingFrame();
     EXPECT_EQ(SentFrames(), muted) << "no picture leaves while the address is black-listed";
 
     EXPECT_TRUE(Validate(kAllowed, false, &shared));
     ASSERT_TRUE(Until([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        PushingFrame();
         return SentFrames() > muted;
-    }));
+    })) << "pictures leave again";
     std::optional<IMMessageData> message;
     ASSERT_TRUE(Until([&] {
         friendIm->Poll();

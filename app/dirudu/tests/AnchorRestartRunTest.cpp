@@ -43,6 +43,10 @@ TEST(AnchorRestartRunTest, ACubeAnchoredInOneRunStandsAtItsPlaceInTheNext) {
          "--frames", "480"},
         folder.path, "save.log");
     ASSERT_EQ(save.exitCode, 0) << save.log.substr(save.log.size() > 4000 ? save.log.size() - 4000 : 0);
+    // The first run has no saved map yet: the store's load of it fails, as on the glasses.
+    std::vector<std::string> expected = testing::kSessionStates;
+    expected.push_back("[NativeMapping] LoadMap: Failure");
+    EXPECT_EQ(testing::UnexpectedErrorLines(save.log, expected), std::vector<std::string>{}) << "the demonstration is about no error";
     ExpectInOrder(save.log, {"Load map result: true", "Get a anchor from ZVWorldAnchorStore  key: root", "Add anchor True",
                              "Save map result:True"});
     const std::string placed = CubeStands(save.log);
@@ -59,6 +63,7 @@ TEST(AnchorRestartRunTest, ACubeAnchoredInOneRunStandsAtItsPlaceInTheNext) {
          "--frames", "260"},
         folder.path, "load.log");
     ASSERT_EQ(load.exitCode, 0) << load.log.substr(load.log.size() > 4000 ? load.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(load.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ExpectInOrder(load.log, {"Load map result: true", "Get a anchor from ZVWorldAnchorStore  key: root",
                              "Get a anchor from ZVWorldAnchorStore  key: Cube"});
     EXPECT_EQ(CubeStands(load.log), placed);
@@ -74,6 +79,7 @@ TEST(AnchorRestartRunTest, AMappingRunSavesTheMapThatTheAnchorsModeLoads) {
          "--script", "data/demo/mapping.jsonl", "--frames", "800"},
         folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ExpectInOrder(run.log, {"[PointCloudTool] Destroy creator.", "[ImageTrackingAnchorTool] Get world anchor map success."});
     EXPECT_EQ(run.log.find("[NativeMapping] LoadMap: Failure"), std::string::npos);
     const fs::path map = folder.path / "data-home" / "dirudu" / "ZelvoMaps" / "zelvo_map.dat";

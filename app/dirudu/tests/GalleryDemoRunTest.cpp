@@ -56,6 +56,7 @@ TEST(GalleryDemoRunTest, TheWearerShowsAPhotoTurnsToTheNextAlbumAndGathersTheWal
                                            std::to_string(kAlbumFrame) + "," + std::to_string(kPhotoFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("Gallery: no thumbnail"), std::string::npos) << "every thumbnail reached its atlas";
     EXPECT_EQ(run.log.find("Mutilple node added"), std::string::npos);

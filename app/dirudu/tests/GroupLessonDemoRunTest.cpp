@@ -127,6 +127,7 @@ TEST(GroupLessonDemoRunTest, TheWindowLessonEndsByThePadAndTheGroupLessonsIconOp
                       "--capture", captures.string(), "--capture-every", std::to_string(kCaptureEvery)},
                      folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "")
         << "missing, or out of order; the run's log ends:\n" << run.log.substr(run.log.size() > 12000 ? run.log.size() - 12000 : 0);
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos) << "every step came when the script waited for it";

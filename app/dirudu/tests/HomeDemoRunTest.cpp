@@ -151,6 +151,7 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
                                                                std::to_string(kSecondWindowFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
 
     // The milestones, in this order.
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
@@ -232,6 +233,7 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
                       "--capture", captures.string(), "--capture-every", "30", "--look-check", std::to_string(kCatalogueFrame)},
                      folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     const char* const milestones[] = {
         // The status bar's weather asks the services before the catalogue pulls its list.
         "[HomeCenter] GetWeather  url=",
@@ -321,6 +323,7 @@ TEST(HomeDemoRunTest, OnTheMultiScreenPhoneTheHomeDrawsThePhonesScreen) {
     const SimulatorRun run = RunSimulator({"--headless", "--phone", "MultiScreen", "--script", "data/demo/start.jsonl"},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     for (const char* line : {"[LoadingScene] HasLGMultiScreenFeature: True", "[ZVVirtualDisplayer] Bind engine drawn controller",
                              "[CanvasAdaption] OnSwivelStateChanged: state = 1",
                              "[LoadingScene] Load Main Scene Complete..."})
@@ -335,6 +338,7 @@ TEST(HomeDemoRunTest, TheSceneOptionStartsAStandAloneSceneByName) {
     engine::testing::TempFolder folder;
     const SimulatorRun run = RunSimulator({"--scene", "PageViewTestScene", "--headless", "--frames", "60"}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     EXPECT_NE(run.log.find("dirudu: 60 frames"), std::string::npos);
     EXPECT_NE(run.log.find("[ScrolleControllerExample] FillData: 100 blocks"), std::string::npos);
     EXPECT_EQ(run.log.find("[LoadingScene] Init Language"), std::string::npos);

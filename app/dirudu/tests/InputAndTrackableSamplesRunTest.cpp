@@ -25,11 +25,13 @@ TEST(InputAndTrackableSamplesRunTest, TheScriptedImagesGetTheirFramesAndMarkers)
     const SimulatorRun images =
         RunSimulator({"--headless", "--scene", "ImageTracking", "--script", "data/demo/planes.jsonl", "--frames", "400"}, folder.path);
     ASSERT_EQ(images.exitCode, 0) << Tail(images.log);
+    EXPECT_EQ(testing::UnexpectedErrorLines(images.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     EXPECT_EQ(Occurrences(images.log, "Create new TrackingImageVisualizer!"), 2) << Tail(images.log);
 
     const SimulatorRun markers = RunSimulator(
         {"--headless", "--scene", "MarkerDetection", "--script", "data/demo/planes.jsonl", "--frames", "400"}, folder.path, "markers.log");
     ASSERT_EQ(markers.exitCode, 0) << Tail(markers.log);
+    EXPECT_EQ(testing::UnexpectedErrorLines(markers.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     EXPECT_EQ(Occurrences(markers.log, "[MarkerDetecter] Get New TrackableImages!! "), 2) << Tail(markers.log);
 }
 
@@ -39,6 +41,7 @@ TEST(InputAndTrackableSamplesRunTest, TheHandsButtonOfTheDrawingSceneStartsHandT
     const SimulatorRun run = RunSimulator(
         {"--headless", "--scene", "Input-HandDrawing", "--script", "data/demo/hand-drawing.jsonl", "--frames", "460"}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << Tail(run.log);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     EXPECT_NE(run.log.find("HandTrackingExample: StartHandTracking"), std::string::npos) << Tail(run.log);
     EXPECT_NE(run.log.find("Current Input Source = Hands"), std::string::npos);
 }
@@ -53,6 +56,7 @@ TEST(InputAndTrackableSamplesRunTest, TheOtherSampleScenesRunOnTheScriptedWorld)
             {"--headless", "--scene", scene, "--script", "data/demo/planes.jsonl", "--frames", "150"}, folder.path,
             std::string(scene) + ".log");
         ASSERT_EQ(run.exitCode, 0) << Tail(run.log);
+        EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
         EXPECT_EQ(run.log.find("AttachedColliders can not be null"), std::string::npos);
         EXPECT_EQ(run.log.find("[Exception]"), std::string::npos) << Tail(run.log);
     }

@@ -47,7 +47,7 @@ nlohmann::json EventOf(const std::string& events, const std::string& name) {
 // The session names its state in the error log while it does not run: before its tracking starts
 // and after the quit destroyed it.
 void CheckTheRunLogsNoErrorButTheSessionsStates(const SimulatorRun& run) {
-    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, {"[Error] Initialized", "[Error] Destroyed"}), std::vector<std::string>{})
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{})
         << "the demonstration is about no error";
 }
 

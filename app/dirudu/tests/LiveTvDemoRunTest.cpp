@@ -78,6 +78,7 @@ TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut
                                            "data/demo/live-tv.jsonl", "--capture", captures.string(), "--capture-every", "10"},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     ASSERT_EQ(FirstMissingInOrder(run.log, kCardMilestones), "") << "missing, or out of order";
     const std::string events = testing::AnalyticsOf(folder.path);

@@ -116,6 +116,7 @@ TEST(ObserverDemoRunTest, AnObserverPhoneFilmsTheWearerUntilTheStatusPanelsBreak
     const ObserverPeer::Stage reached = peer.CurrentStage();
     const testing::SimulatorRun run = testing::WaitSimulator(simulator, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     EXPECT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     ASSERT_EQ(reached, ObserverPeer::Stage::Stopped) << peer.Failure();
     EXPECT_NE(run.log.find("channelName=" + peer.ChannelName()), std::string::npos) << "the room is named after the channel";

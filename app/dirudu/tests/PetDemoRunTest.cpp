@@ -31,6 +31,7 @@ TEST(PetDemoRunTest, TheAccountGetsAnEggThatTheLaserTapsAndThatTheServicesKeep) 
     };
     const SimulatorRun run = RunSimulator({"--headless", "--script", "data/demo/pet.jsonl"}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, milestones), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("PetInfoQueryRequest faield"), std::string::npos);
 

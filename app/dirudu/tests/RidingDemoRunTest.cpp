@@ -84,6 +84,7 @@ TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoute
                                            "--look-check", std::to_string(kRoutesFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     // A route card clicked, the ride started after the countdown and ended with its video.
     EXPECT_EQ(FirstMissingInOrder(testing::AnalyticsOf(folder.path), kEvents), "") << "missing, or out of order";

@@ -81,10 +81,14 @@ TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChann
         RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string()}, folder.path);
     unsetenv("DIRUDU_ACCOUNT_TOKENS");
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     EXPECT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order\n"
                                                              << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(run.log.find("[share] send message to zv-10002 failed"), std::string::npos);
     EXPECT_NE(testing::AnalyticsOf(folder.path).find("\"vezaruvuzer_share_start\""), std::string::npos);
+    // The quit's listeners run whole: the share leaves its channel.
+    EXPECT_EQ(run.log.find("Operate OnGlassesDisconnect event error"), std::string::npos);
+    EXPECT_NE(run.log.find("[share] the leave signal was sent"), std::string::npos);
 }
 
 // The share demonstration's two phones: the owner (A) runs the services and shares its page; the
@@ -126,7 +130,9 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
     ASSERT_TRUE(up) << "the owner's services never came up";
     const auto tail = [](const std::string& log) { return log.substr(log.size() > 4000 ? log.size() - 4000 : 0); };
     EXPECT_EQ(ownerRun.exitCode, 0) << tail(ownerRun.log);
+    EXPECT_EQ(testing::UnexpectedErrorLines(ownerRun.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     EXPECT_EQ(guestRun.exitCode, 0) << tail(guestRun.log);
+    EXPECT_EQ(testing::UnexpectedErrorLines(guestRun.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
 
     const std::string ownerMilestones[] = {
         "[share] 创建房间成功:True",

@@ -124,7 +124,12 @@ TEST(SharedRideDemoRunTest, TheGuestRidesTheOwnersRouteFromItsPositionFollowingI
     waitpid(services, &status, 0);
     ASSERT_FALSE(address.empty()) << "the services never came up: " << testing::ReadText(folder.path / "services.log");
     EXPECT_EQ(ownerRun.exitCode, 0) << Tail(ownerRun.log);
+    // The owner's first share has no recent contacts to offer, which the riding share logs as an error.
+    std::vector<std::string> ownersExpected = testing::kSessionStates;
+    ownersExpected.push_back("[share] recentContactsList==null!");
+    EXPECT_EQ(testing::UnexpectedErrorLines(ownerRun.log, ownersExpected), std::vector<std::string>{}) << "the demonstration is about no error";
     EXPECT_EQ(guestRun.exitCode, 0) << Tail(guestRun.log);
+    EXPECT_EQ(testing::UnexpectedErrorLines(guestRun.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
 
     // The owner: its ride under way and paused, the share panel from the ride screen, the channel
     // created with the friend invited, the begin data on the friend's join, its play, pause, play

@@ -83,6 +83,7 @@ TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
     const std::string viewerLog = testing::ReadText(folder.path / "viewer.log");
     const std::string tail = run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(run.exitCode, 0) << tail;
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_TRUE(WIFEXITED(status)) << viewerLog;
     EXPECT_EQ(WEXITSTATUS(status), 0) << viewerLog;
     EXPECT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << tail;

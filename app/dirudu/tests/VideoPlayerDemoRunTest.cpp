@@ -31,6 +31,7 @@ TEST(VideoPlayerDemoRunTest, TheWearerPlaysAVideoOfThePhonesCatalogue) {
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/videoplayer.jsonl"}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     // The catalogue, its thumbnails and the video all come from the storage.
     EXPECT_EQ(run.log.find("missing video config file"), std::string::npos);

@@ -87,6 +87,10 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
                                            "--look-check", std::to_string(kPlayingFrame) + "," + std::to_string(kCardFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    // The related films' request writes its address to the error log.
+    std::vector<std::string> expected = testing::kSessionStates;
+    expected.push_back("/api/dirudu/v1/isc/media/demand/related/film?");
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, expected), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     // The related films come over the network while the film's first picture is decoded: either may
     // be first, but both come before the related film plays.

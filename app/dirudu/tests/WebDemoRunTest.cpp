@@ -26,9 +26,6 @@ using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
 constexpr const char* kWelcome = "/pages/welcome.html";
-// The session names its state in the error log while it does not run: before its tracking starts
-// and after the quit destroyed it.
-const std::vector<std::string> kSessionStates = {"[Error] Initialized", "[Error] Destroyed"};
 
 // The web demonstration: the wall's bookmark opens its window with the control line, the laser taps
 // the page's link, the bottom row's switch frees the window from the ring, and its bar closes it; the page analytics tell each step, in order.
@@ -87,7 +84,7 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string()}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
 
     // The log: the bookmark's page loads, its title comes, the tap's page follows, the wearer looks
     // down at the bottom row and switches the browser to its free arrangement, the bar closes.
@@ -158,7 +155,7 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
                                            std::to_string(kPageFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     const auto tail = [&run] { return run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0); };
     EXPECT_EQ(run.log.find("gave up waiting"), std::string::npos) << "every step came in time\n" << tail();
 

@@ -44,6 +44,10 @@ TEST(YoutubeDemoRunTest, TheOnlineVideoTabOpensTheMainViewWhoseCategoriesChipsAn
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/youtube.jsonl"}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    // The online-video requests write their addresses to the error log, and so does the player its page.
+    std::vector<std::string> expected = testing::kSessionStates;
+    expected.insert(expected.end(), {"/youtube/v3/search?", "/youtube/v3/commentThreads?", "[Youtube] ... "});
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, expected), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
     // The typed search is kept for the next opening.

@@ -280,6 +280,10 @@ inline std::vector<std::string> UnexpectedErrorLines(const std::string& log, con
     return found;
 }
 
+// The session names its state in the error log while it does not run: before its tracking starts
+// and after the quit destroyed it. Every run may log these.
+inline const std::vector<std::string> kSessionStates = {"[Error] Initialized", "[Error] Destroyed"};
+
 // The frames that the script's waits held the run before its own frame came (each held wait
 // logs its frames and its own frame).
 inline int WaitedBefore(const std::string& log, int frame) {

@@ -2,13 +2,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,9 +109,10 @@ protected:
             response.set_content_provider(body.size(), "model/gltf-binary",
                                           [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                               if (offset == 0) return sink.write(body.data(), 16);
-                                              const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-                                              while (!m_Release && std::chrono::steady_clock::now() < deadline)
-                                                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                              {
+                                                  std::unique_lock lock(m_GateLock);
+                                                  m_Gate.wait(lock, [this] { return m_Release; });
+                                              }
                                               return sink.write(body.data() + offset, body.size() - offset);
                                           });
         });
@@ -122,7 +126,7 @@ protected:
         m_Loader = std::make_unique<GLTFModelLoader>();
     }
     void TearDown() override {
-        m_Release = true;
+        Release();
         m_Loader.reset();
         m_Server.Stop();
         m_Log.reset();
@@ -138,6 +142,18 @@ protected:
             n += entry.type == type && entry.message.find(fragment) != std::string::npos ? 1 : 0;
         return n;
     }
+    // Lets the slow answer send the rest of its body.
+    void Release() {
+        {
+            std::lock_guard lock(m_GateLock);
+            m_Release = true;
+        }
+        m_Gate.notify_all();
+    }
+    // Frames until done holds; the limit only keeps a hang from holding the suite.
+    bool Until(const std::function<bool()>& done) {
+        return engine::testing::RunFramesUntil(*m_Host, done, std::chrono::minutes(5));
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             m_Host->Step(0.02f);
@@ -149,7 +165,9 @@ protected:
     std::unique_ptr<engine::Host> m_Host;
     std::unique_ptr<engine::testing::LogCapture> m_Log;
     engine::nettest::TestServer m_Server;
-    std::atomic<bool> m_Release{false};
+    std::mutex m_GateLock;
+    std::condition_variable m_Gate;
+    bool m_Release = false;
     std::unique_ptr<GLTFModelLoader> m_Loader;
 };
 
@@ -189,7 +207,7 @@ TEST_F(GLTFModelLoaderTest, ThreeLoadsShareOneDownloadAndOneImportAndGetCopiesTh
         m_Loader->LoadGLTFModel(url, parents.back()->transform(),
                                 [&copies](const Ref<engine::SceneObject>& copy) { copies.push_back(copy); });
     }
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] { return copies.size() == 3; }));
+    ASSERT_TRUE(Until([&] { return copies.size() == 3; }));
     EXPECT_EQ(m_Server.Hits("/m.glb"), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(Cached(url)));
     EXPECT_FALSE(std::filesystem::exists(Cached(url).string() + "downloading"));
@@ -214,7 +232,7 @@ TEST_F(GLTFModelLoaderTest, ThreeLoadsShareOneDownloadAndOneImportAndGetCopiesTh
     }
     // The clip moves each copy's node on its own.
     const Ref<engine::Transform> node = copies[0]->transform()->Find("Tri");
-    EXPECT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] { return node->localPosition().x < -1.5f; }));
+    EXPECT_TRUE(Until([&] { return node->localPosition().x < -1.5f; }));
 
     // Known now: answered within the call, from the master, without the disk or the server.
     std::filesystem::remove(Cached(url));
@@ -239,10 +257,10 @@ TEST_F(GLTFModelLoaderTest, TheFileIsWrittenUnderItsDownloadingNameUntilComplete
             if (entry.path().string().starts_with(downloading)) return true;
         return false;
     };
-    EXPECT_TRUE(engine::testing::RunFramesUntil(*m_Host, streaming));
+    EXPECT_TRUE(Until(streaming));
     EXPECT_FALSE(std::filesystem::exists(Cached(url)));
-    m_Release = true;
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] { return static_cast<bool>(copy); }));
+    Release();
+    ASSERT_TRUE(Until([&] { return static_cast<bool>(copy); }));
     EXPECT_TRUE(std::filesystem::is_regular_file(Cached(url)));
     EXPECT_FALSE(std::filesystem::exists(downloading));
 }
@@ -251,7 +269,7 @@ TEST_F(GLTFModelLoaderTest, ThreeFailedDownloadsEndTheLoadWithoutACallback) {
     const std::string url = m_Server.Url("/missing.glb");
     int calls = 0;
     m_Loader->LoadGLTFModel(url, nullptr, [&calls](const Ref<engine::SceneObject>&) { ++calls; });
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] {
+    ASSERT_TRUE(Until([&] {
         return m_Log->Contains(engine::LogType::Log, "[GLTFModelLoader] LoadGLTFImpl Failed: " + url);
     }));
     Frames(20);
@@ -263,7 +281,7 @@ TEST_F(GLTFModelLoaderTest, ThreeFailedDownloadsEndTheLoadWithoutACallback) {
 
     // An empty URL fails at once, three times, without a request.
     m_Loader->LoadGLTFModel("", nullptr, [&calls](const Ref<engine::SceneObject>&) { ++calls; });
-    EXPECT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] {
+    EXPECT_TRUE(Until([&] {
         return m_Log->Contains(engine::LogType::Log, "[GLTFModelLoader] LoadGLTFImpl Failed: ");
     }));
     EXPECT_EQ(calls, 0);
@@ -275,7 +293,7 @@ TEST_F(GLTFModelLoaderTest, AFileThatCannotBeMovedIntoPlaceFailsTheDownload) {
     std::filesystem::create_directories(Cached(url) / "taken");
     int calls = 0;
     m_Loader->LoadGLTFModel(url, nullptr, [&calls](const Ref<engine::SceneObject>&) { ++calls; });
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] {
+    ASSERT_TRUE(Until([&] {
         return m_Log->Contains(engine::LogType::Log, "[GLTFModelLoader] LoadGLTFImpl Failed: " + url);
     }));
     EXPECT_EQ(calls, 0) << "reported as the failure it is, never imported";
@@ -293,7 +311,7 @@ TEST_F(GLTFModelLoaderTest, ABrokenFileGivesNothingAndIsDroppedSoTheNextLoadFetc
             called = true;
             copy = c;
         });
-        ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] { return called; }));
+        ASSERT_TRUE(Until([&] { return called; }));
         EXPECT_FALSE(copy);
         EXPECT_FALSE(std::filesystem::exists(Cached(url)));
         EXPECT_EQ(m_Server.Hits("/broken.glb"), attempt);
@@ -321,9 +339,9 @@ TEST_F(GLTFModelLoaderTest, ADisposedLoaderEndsItsDownloadAndKeepsNothing) {
     const std::string url = m_Server.Url("/slow.glb");
     int calls = 0;
     m_Loader->LoadGLTFModel(url, nullptr, [&calls](const Ref<engine::SceneObject>&) { ++calls; });
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] { return m_Server.Hits("/slow.glb") == 1; }));
+    ASSERT_TRUE(Until([&] { return m_Server.Hits("/slow.glb") == 1; }));
     m_Loader->Dispose();
-    m_Release = true;
+    Release();
     Frames(30);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(std::filesystem::exists(Cached(url)));
@@ -352,7 +370,7 @@ TEST_F(GLTFModelLoaderTest, TheServicesModelsLoadAsTheirNamesSay) {
             called = true;
             copy = model;
         });
-        ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] { return called; }));
+        ASSERT_TRUE(Until([&] { return called; }));
         ASSERT_EQ(static_cast<bool>(copy), c.loads);
         if (!copy) continue;
         const Ref<engine::Animation> player = copy->GetComponent<engine::Animation>();
@@ -385,7 +403,7 @@ TEST_F(GLTFModelLoaderTest, AModelLoadsThroughTheMediatorsLoaderUnderItsPlacedRo
     EXPECT_EQ(model.root()->transform()->parent(), parent->transform());
     EXPECT_EQ(model.root()->transform()->localPosition(), engine::Vector3(0, 1, 2));
     EXPECT_EQ(model.root()->transform()->localScale(), engine::Vector3(2, 2, 2));
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] { return static_cast<bool>(model.model()); }));
+    ASSERT_TRUE(Until([&] { return static_cast<bool>(model.model()); }));
     EXPECT_EQ(model.model()->transform()->parent(), model.root()->transform());
     EXPECT_TRUE(model.model()->GetComponent<engine::Animation>()->IsPlaying("Walk"));
     const Ref<engine::SceneObject> root = model.root();
@@ -396,10 +414,10 @@ TEST_F(GLTFModelLoaderTest, AModelLoadsThroughTheMediatorsLoaderUnderItsPlacedRo
     // Disposed while its download runs: nothing of it stays once the download ends.
     GLTFModel early;
     early.Load(m_Server.Url("/slow.glb"), parent->transform());
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] { return m_Server.Hits("/slow.glb") == 1; }));
+    ASSERT_TRUE(Until([&] { return m_Server.Hits("/slow.glb") == 1; }));
     early.Dispose();
-    m_Release = true;
-    ASSERT_TRUE(engine::testing::RunFramesUntil(*m_Host, [&] {
+    Release();
+    ASSERT_TRUE(Until([&] {
         return m_Log->Contains(engine::LogType::Log, "[GLTFModelLoader] LoadGLTFModel success: ") &&
                Count(engine::LogType::Log, "[GLTFModelLoader] LoadGLTFModel success: ") == 2;
     }));

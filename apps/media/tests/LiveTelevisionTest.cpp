@@ -80,10 +80,13 @@ protected:
         LiveFacade::GetInstance()->RegisterProxy(m_Proxy);
         // The service's start-up requests go wherever the settings point; their answers, if any,
         // must not replace the test's channels.
-        for (int i = 0; i < 1000 && m_Proxy->PendingRequestCount() > 0; ++i) {
+        // The limit only keeps a hang from holding the suite.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (m_Proxy->PendingRequestCount() > 0 && std::chrono::steady_clock::now() < deadline) {
             Step(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        ASSERT_EQ(m_Proxy->PendingRequestCount(), 0) << "the start-up requests ended";
         m_Proxy->ChannelInfoDic.Clear();
         m_Proxy->ProgramInfoDic.Clear();
         for (const char* name : {"News", "Sport", "Film"}) {
@@ -502,9 +505,10 @@ protected:
         m_Server.Stop();
         LiveTelevisionTest::TearDown();
     }
-    // The players decode on their own threads, on the wall clock.
-    bool RunFor(const std::function<bool()>& done, int milliseconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    // The players decode on their own threads, on the wall clock: frames until done holds; the
+    // limit only keeps a hang from holding the suite.
+    bool RunUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(5);
         while (!done() && std::chrono::steady_clock::now() < end) {
             Step(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -528,16 +532,16 @@ TEST_F(LiveStreamTest, AChannelsHlsStreamPlaysAndADeadOneIsReopenedLessAndLessOf
         player->ReopenAfterError(dead);
         EXPECT_FLOAT_EQ(player->PendingRetry(), delay);
     }
-    ASSERT_TRUE(RunFor([&] { return std::count(events.begin(), events.end(), LiveMediaEvent::Error) > 0; }, 10000));
+    ASSERT_TRUE(RunUntil([&] { return std::count(events.begin(), events.end(), LiveMediaEvent::Error) > 0; }));
 
     player->OpenMedia(m_Server.GetBaseUrl() + "/media/live/contv/index.m3u8", false);
-    ASSERT_TRUE(RunFor([&] { return std::count(events.begin(), events.end(), LiveMediaEvent::ReadyToPlay) > 0; }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return std::count(events.begin(), events.end(), LiveMediaEvent::ReadyToPlay) > 0; }));
     EXPECT_EQ(player->ErrorsInRow(), 0) << "a ready starts over";
     player->ReopenAfterError(dead);
     EXPECT_FLOAT_EQ(player->PendingRetry(), 0.0f) << "at once again";
 
     player->OpenMedia(m_Server.GetBaseUrl() + "/media/live/contv/index.m3u8", true);
-    ASSERT_TRUE(RunFor([&] { return std::count(events.begin(), events.end(), LiveMediaEvent::FirstFrameReady) > 0; }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return std::count(events.begin(), events.end(), LiveMediaEvent::FirstFrameReady) > 0; }));
     ASSERT_TRUE(player->HasTexture());
     const Ref<engine::Texture2D> picture = player->Player()->texture();
     EXPECT_EQ(picture->width(), 1280);

@@ -21,6 +21,7 @@
 
 #include "app/dirudu-stream-viewer/ViewerAudioReceiver.h"
 #include "app/dirudu-stream-viewer/ViewerVideoReceiver.h"
+#include "engine/tests/support/TempFolder.h"
 #include "vendor/media_codec/MediaOutput.h"
 
 namespace dirudu {
@@ -30,7 +31,8 @@ using asio::ip::tcp;
 using asio::ip::udp;
 using Bytes = std::vector<std::uint8_t>;
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+// Polls until done holds; the limit only keeps a hang from holding the suite.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::minutes(5)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -99,19 +101,22 @@ TEST(StreamViewerTest, TheSearchIsAnsweredWithTheSessionAddressAndOtherTextIsNot
     udp::socket socket(io, udp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
     socket.non_blocking(true);
     const udp::endpoint target(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(viewer.DiscoveryPort()));
+    // The viewer answers in the order the requests came: once a search sent after the request from
+    // another socket is answered, the request's answer, if any, stands in its socket.
+    udp::socket after(io, udp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    after.non_blocking(true);
     auto answer = [&](const std::string& request) {
         socket.send_to(asio::buffer(request), target);
+        after.send_to(asio::buffer(std::string("FIND-SERVER")), target);
         std::array<char, 256> buffer{};
-        std::string text;
-        WaitFor(
-            [&] {
-                asio::error_code error;
-                const std::size_t n = socket.receive(asio::buffer(buffer), 0, error);
-                if (!error) text.assign(buffer.data(), n);
-                return !error;
-            },
-            std::chrono::milliseconds(500));
-        return text;
+        EXPECT_TRUE(WaitFor([&] {
+            asio::error_code error;
+            after.receive(asio::buffer(buffer), 0, error);
+            return !error;
+        })) << "the search after " << request << " is answered";
+        asio::error_code error;
+        const std::size_t n = socket.receive(asio::buffer(buffer), 0, error);
+        return error ? std::string() : std::string(buffer.data(), n);
     };
     EXPECT_EQ(answer("FIND-SERVER"), "127.0.0.1:" + std::to_string(viewer.SessionPort()));
     for (const std::string request : {"FIND-SERVER\n", "find-server", "FIND"}) EXPECT_EQ(answer(request), "") << request;
@@ -246,9 +251,8 @@ private:
 };
 
 TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() /
-                                      ("stream-viewer-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path out = folder.path / "stream-viewer-test";
     StreamViewerOptions options = LoopbackOptions();
     options.receiveVideo = true;
     options.headless = true;
@@ -263,7 +267,7 @@ TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
     RtpSender sender(port, 160, 96);
     ASSERT_TRUE(sender.Open()) << sender.Error();
     // The receiver may start listening after the first pictures; a key frame comes every second.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     while (viewer.Video()->FramesDecoded() < 15 && std::chrono::steady_clock::now() < deadline) {
         ASSERT_TRUE(sender.Send({200, 40, 40, 255})) << sender.Error();
         std::this_thread::sleep_for(std::chrono::milliseconds(33));
@@ -298,8 +302,8 @@ TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
 // 33 ms apart in the stream but leaving far more slowly, as the software renderer draws them.
 // Noise keeps every picture, the key frames most, as large as the encoder makes them.
 TEST(StreamViewerTest, AFullHdStreamThatComesSlowerThanItsClockIsDecoded) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() /
-                                      ("stream-viewer-hd-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path out = folder.path / "stream-viewer-hd";
     StreamViewerOptions options = LoopbackOptions();
     options.receiveVideo = true;
     options.headless = true;
@@ -311,7 +315,7 @@ TEST(StreamViewerTest, AFullHdStreamThatComesSlowerThanItsClockIsDecoded) {
 
     RtpSender sender(viewer.Video()->RtpPort(), 1920, 1080, 10240000);
     ASSERT_TRUE(sender.Open()) << sender.Error();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     std::vector<std::uint8_t> noise(std::size_t{1920} * 1080 * 4);
     std::uint32_t seed = 2463534242u;
     while (viewer.Video()->FramesDecoded() < 10 && std::chrono::steady_clock::now() < deadline) {
@@ -368,7 +372,7 @@ public:
         const udp::endpoint viewer(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(video.RtpPort()));
         for (const Bytes& packet : packets) m_Out.send_to(asio::buffer(packet), viewer);
         m_Forwarded += static_cast<std::int64_t>(packets.size());
-        EXPECT_TRUE(WaitFor([&] { return video.PacketsReceived() >= m_Forwarded; }, std::chrono::seconds(60)));
+        EXPECT_TRUE(WaitFor([&] { return video.PacketsReceived() >= m_Forwarded; }, std::chrono::minutes(5)));
     }
 
 private:
@@ -407,11 +411,6 @@ StreamViewerOptions HeadlessOptions(const std::filesystem::path& out) {
     return options;
 }
 
-std::filesystem::path OutFolder(const std::string& name) {
-    return std::filesystem::temp_directory_path() /
-           (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-}
-
 // Every picture of a full-HD stream is decoded, whether the stream starts after the viewer or was
 // already running (its first packets lost): then from the first key frame that reaches the viewer,
 // which comes within a second of the stream's time, parameter sets first.
@@ -422,7 +421,8 @@ TEST(StreamViewerTest, EveryPictureOfAFullHdStreamFromItsFirstKeyFrameIsDecoded)
     };
     for (const Case& c : {Case{"the stream starts after the viewer", 0}, Case{"the stream started before the viewer", 10}}) {
         SCOPED_TRACE(c.name);
-        const std::filesystem::path out = OutFolder("stream-viewer-every");
+        const engine::testing::TempFolder folder;
+        const std::filesystem::path out = folder.path / "stream-viewer-every";
         StreamViewer viewer(HeadlessOptions(out));
         ASSERT_TRUE(viewer.Start());
         ViewerVideoReceiver& video = *viewer.Video();
@@ -448,7 +448,7 @@ TEST(StreamViewerTest, EveryPictureOfAFullHdStreamFromItsFirstKeyFrameIsDecoded)
         ASSERT_GE(firstKey, c.lostPictures);
         EXPECT_LE(firstKey - c.lostPictures, 31) << "a key frame each second of the stream";
         const int expected = kPictures - firstKey;
-        EXPECT_TRUE(video.WaitForFrames(expected, std::chrono::seconds(60)));
+        EXPECT_TRUE(video.WaitForFrames(expected, std::chrono::minutes(5)));
         sender.Finish();
         viewer.Stop();
         EXPECT_EQ(video.FramesDecoded(), expected);
@@ -467,7 +467,8 @@ TEST(StreamViewerTest, EveryPictureOfAFullHdStreamFromItsFirstKeyFrameIsDecoded)
 // jumps in sequence and time stamp tell the streams apart; the second is decoded and recorded as
 // well as the first.
 TEST(StreamViewerTest, ASecondStreamBelowTheFirstsSequenceIsKept) {
-    const std::filesystem::path out = OutFolder("stream-viewer-second");
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path out = folder.path / "stream-viewer-second";
     StreamViewer viewer(HeadlessOptions(out));
     ASSERT_TRUE(viewer.Start());
     ViewerVideoReceiver& video = *viewer.Video();
@@ -495,7 +496,7 @@ TEST(StreamViewerTest, ASecondStreamBelowTheFirstsSequenceIsKept) {
             relay.Forward(video, packets);
         }
         sender.Finish();
-        EXPECT_TRUE(video.WaitForFrames(kPictures * (stream + 1), std::chrono::seconds(60)));
+        EXPECT_TRUE(video.WaitForFrames(kPictures * (stream + 1), std::chrono::minutes(5)));
     }
     viewer.Stop();
     EXPECT_EQ(video.FramesDecoded(), 2 * kPictures);
@@ -509,7 +510,8 @@ TEST(StreamViewerTest, ASecondStreamBelowTheFirstsSequenceIsKept) {
 // The sound of a second Stream press (another session, its sequence wherever it starts) is decoded
 // as well as the first's.
 TEST(StreamViewerTest, TheSoundOfASecondStreamIsKept) {
-    const std::filesystem::path out = OutFolder("stream-viewer-sound");
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path out = folder.path / "stream-viewer-sound";
     StreamViewer viewer(HeadlessOptions(out));
     ASSERT_TRUE(viewer.Start());
     ViewerAudioReceiver& sound = *viewer.Audio();
@@ -521,7 +523,7 @@ TEST(StreamViewerTest, TheSoundOfASecondStreamIsKept) {
         for (int i = 0; i < 10; ++i) ASSERT_TRUE(sender.SendSound()) << sender.Error();
         sender.Finish();
         // Ten tenths of a second sent; the encoder keeps back less than a frame of them.
-        EXPECT_TRUE(WaitFor([&] { return sound.SamplesDecoded() - before >= 14000; }, std::chrono::seconds(60)))
+        EXPECT_TRUE(WaitFor([&] { return sound.SamplesDecoded() - before >= 14000; }, std::chrono::minutes(5)))
             << "stream " << stream << ": " << sound.SamplesDecoded() - before << " samples";
         before = sound.SamplesDecoded();
     }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +26,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/video/VideoPlayer.h"
+#include "foundation/android/natives/NativeActivity.h"
+#include "phone/JavaProxy.h"
 #include "phone/Jni.h"
 #include "phone/Phone.h"
 #include "phone/android/SurfaceObject.h"
@@ -66,6 +72,32 @@ private:
     std::thread m_Thread;
 };
 
+// The player's events as they come, on the player's thread.
+class EventCodes : public phone::JavaProxy {
+public:
+    EventCodes() : phone::JavaProxy(AndroidVideoPlayer::AndroidVideoPlayerEventProxy::Interface) {
+        On("OnEvent", [this](const phone::JavaArgs& args) {
+            if (!args.empty()) {
+                std::lock_guard lock(m_Lock);
+                m_Codes.push_back(args[0].AsInt());
+            }
+            m_Changed.notify_all();
+            return phone::JavaValue();
+        });
+    }
+    // Waits for the code; the limit only keeps a hang from holding the suite.
+    bool WaitFor(int code) {
+        std::unique_lock lock(m_Lock);
+        return m_Changed.wait_for(lock, std::chrono::minutes(5),
+                                  [&] { return std::find(m_Codes.begin(), m_Codes.end(), code) != m_Codes.end(); });
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Changed;
+    std::vector<int> m_Codes;
+};
+
 // A running rig on small glasses with the swapchain manager, the samples' templates, and the
 // sources of the settings on loopback: the clip served above and a protected address beside it.
 class OverlaySamplesTest : public CompositorFixture {
@@ -88,7 +120,8 @@ protected:
     virtual void OnLog(const std::string& message) { m_Lines.push_back(message); }
 
     // Frames (each drawn to the pane) until done holds; false after the time limit.
-    bool Until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(30)) {
+    // Frames until done holds; the limit only keeps a hang from holding the suite.
+    bool Until(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::minutes(5)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -96,6 +129,18 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
+    }
+    // A second player of the clip, drawing nowhere, measures the time a playing player takes:
+    // `started` runs once it is prepared, and the call returns once it has played the whole clip.
+    void PlayTheClipBeside(const std::function<void()>& started) {
+        auto events = std::make_shared<EventCodes>();
+        phone::JavaObject player = phone::JavaObject::New(AndroidVideoPlayer::PlayerClass);
+        player.Call("init", NativeActivity::CurrentActivity(), phone::JavaObject(events));
+        player.Call("load", m_Clips.Url("/clip.mp4"), false);
+        ASSERT_TRUE(events->WaitFor(AndroidVideoPlayer::AndroidVideoPlayerEventProxy::ONPREPARED));
+        started();
+        ASSERT_TRUE(events->WaitFor(AndroidVideoPlayer::AndroidVideoPlayerEventProxy::ONCOMPLETED)) << "the measure played";
+        player.Call("release");
     }
     bool Logged(const std::string& line) const {
         for (const std::string& seen : m_Lines)
@@ -155,10 +200,10 @@ TEST_F(OverlaySamplesTest, ThePlainSourcePlaysIntoTheOverlayAndPausingTheApplica
 
     Host.SetApplicationPause(true);
     EXPECT_TRUE(Logged("AndroidVideoPlayerEventProxy Pause"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const std::uint64_t held = FramesOf(example->current());
+    // While another player plays the whole clip.
+    std::uint64_t held = 0;
+    PlayTheClipBeside([&] { held = FramesOf(example->current()); });
     RunFramesInStep(10);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_EQ(FramesOf(example->current()), held) << "paused";
     Host.SetApplicationPause(false);
     EXPECT_TRUE(Logged("AndroidVideoPlayerEventProxy Play"));
@@ -230,7 +275,7 @@ TEST_F(OverlaySamplesTest, TheWebSampleOpensOneItemAndEachLoadClosesTheOneBefore
         for (const phone::WebPageInfo& page : m_Phone->Web().Pages()) count += page.container ? 1 : 0;
         return count;
     };
-    ASSERT_TRUE(Until([&] { return MiddleIs(40, 200, 90); }, std::chrono::seconds(60))) << "the page in the glasses";
+    ASSERT_TRUE(Until([&] { return MiddleIs(40, 200, 90); }, std::chrono::minutes(5))) << "the page in the glasses";
     const Ref<WebOverlayItem> first = example->currentItem();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->sceneObject()->transform()->parent(), object->transform());
@@ -242,7 +287,7 @@ TEST_F(OverlaySamplesTest, TheWebSampleOpensOneItemAndEachLoadClosesTheOneBefore
     EXPECT_NE(second, first);
     RunFramesInStep(1);
     EXPECT_FALSE(first) << "the first item is closed";
-    ASSERT_TRUE(Until([&] { return second->Player() != nullptr && containers() == 1; }, std::chrono::seconds(60)))
+    ASSERT_TRUE(Until([&] { return second->Player() != nullptr && containers() == 1; }, std::chrono::minutes(5)))
         << "one page at a time";
     EXPECT_FALSE(second->m_WebOverlay->is3DLayer) << "opened flat";
 }

@@ -3,6 +3,7 @@
 #include "PhoneTestSupport.h"
 #include "phone/PhoneProfile.h"
 #include "phone/content/CompanionSettings.h"
+#include "engine/tests/support/TempFolder.h"
 
 namespace phone::test {
 namespace {
@@ -25,7 +26,8 @@ TEST_F(MultiScreenPhoneTest, TheMultiScreenPhoneHasLGsFeatureItsScreenDrawnByThe
 }
 
 TEST(PhoneProfileTest, AProfileThatDoesNotReadOrHoldsAWrongMemberChangesNothing) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "dirudu-phone-profile-test.json";
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path file = folder.path / "profile.json";
   for (const char* text : {"", "[]", "{\"display\":[1080]}", "{\"display\":[0,2400]}", "{\"display\":[1e9,2400]}",
                            "{\"systemFeatures\":\"com.lge.multiscreen\"}", "{\"systemFeatures\":[1]}",
                            "{\"engineDrawnScreen\":1}", "{\"companionSettings\":{\"CarrierName\":5}}",

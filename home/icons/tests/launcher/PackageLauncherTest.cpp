@@ -29,6 +29,7 @@
 #include "phone/PhoneLog.h"
 #include "phone/app/PackageRegistry.h"
 #include "sdk/input/ARInteractiveItem.h"
+#include "engine/tests/support/TempFolder.h"
 
 namespace dirudu {
 namespace {
@@ -195,8 +196,8 @@ TEST_F(PackageLauncherTest, OnlyAResumeAfterAPauseLooksForChangedPackages) {
 
 // A package without an icon, or with bytes that are no picture, keeps an empty picture.
 TEST_F(PackageLauncherTest, AnIconThePhoneCannotGiveLeavesAnEmptyPictureAndAnError) {
-    const std::filesystem::path garbage = std::filesystem::temp_directory_path() / "launcher-garbage-icon.png";
-    std::ofstream(garbage, std::ios::binary) << "not a picture";
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path garbage = folder.Write("garbage-icon.png", "not a picture");
     const std::map<std::string, std::string> cases = {{"com.qiyi.video", ""}, {"com.qiyi.video.pad", garbage.string()}};
     for (const auto& [name, icon] : cases) {
         const int errors = Log().CountStartingWith(LogType::Error, "[IconEntity] SetupPakage: ");
@@ -208,7 +209,6 @@ TEST_F(PackageLauncherTest, AnIconThePhoneCannotGiveLeavesAnEmptyPictureAndAnErr
         EXPECT_EQ(tile->m_IconEntity->Name->text(), "Label of " + name);
         EXPECT_EQ(Log().CountStartingWith(LogType::Error, "[IconEntity] SetupPakage: "), errors + 1) << name;
     }
-    std::filesystem::remove(garbage);
 }
 
 }  // namespace

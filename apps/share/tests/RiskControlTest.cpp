@@ -120,9 +120,13 @@ protected:
         bool ran = false;
         const int replies = LinesWith("RiskControl::ValidateBlacklist: StatusCode") + LinesWith("Device is not available.");
         RiskControl::ValidateBlacklist(url, firstShare, [&ran] { ran = true; }, content);
-        Until([&] {
+        const auto replied = [&] {
             return LinesWith("RiskControl::ValidateBlacklist: StatusCode") + LinesWith("Device is not available.") > replies;
-        }, expectReply ? 600 : 20);
+        };
+        if (expectReply)
+            Until(replied);
+        else
+            Until(replied, 20);
         Host().RunFrames(2);
         return ran;
     }

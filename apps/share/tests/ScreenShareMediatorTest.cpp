@@ -97,10 +97,15 @@ protected:
     engine::Ref<AnswerDialog> Dialog() { return Current().As<AnswerDialog>(); }
     // The signal ids the friend received, waiting a little for them.
     std::vector<int> FriendHeard(std::size_t atLeast) {
-        Until([&] {
+        const auto heard = [&] {
             m_FriendIm->Poll();
             return m_Received.size() >= atLeast;
-        }, atLeast == 0 ? 30 : 600);
+        };
+        // With nothing awaited, a few frames let a stray signal come.
+        if (atLeast == 0)
+            Until(heard, 30);
+        else
+            Until(heard);
         std::vector<int> ids;
         for (const vendor::ImMessage& m : m_Received)
             if (auto record = IMMessageData::FromJson(m.Elems.at(0).Text)) ids.push_back(record->msgId);

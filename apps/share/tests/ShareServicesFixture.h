@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -80,8 +81,20 @@ protected:
     }
     void SetRow(const std::string& name, const std::string& value) { Phone().Control().SetCompanionSetting(name, value); }
 
-    // Frames until the condition holds, the services' threads working meanwhile.
-    bool Until(const std::function<bool()>& condition, int maxFrames = 600) {
+    // Frames until the condition holds, the services' threads working meanwhile; the limit only
+    // keeps a hang from holding the suite, as a loaded machine's services are slow, not wrong.
+    bool Until(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Phone().Sync();
+            Host().Step(1.0f / 60.0f);
+            std::this_thread::yield();
+        }
+        return true;
+    }
+    // At most maxFrames frames: for a wait whose end need not come.
+    bool Until(const std::function<bool()>& condition, int maxFrames) {
         for (int frame = 0; frame < maxFrames; ++frame) {
             if (condition()) return true;
             Phone().Sync();

@@ -29,6 +29,7 @@ TEST(ARScanDemoRunTest, ThePhoneMenusARScanStartsTheScannerThatTheTriggerEnds) {
     EXPECT_EQ(FirstMissingInOrder(run.log, milestones), "") << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
     EXPECT_EQ(run.log.find("No scan manager in the scene"), std::string::npos);
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{});
 }
 
 }  // namespace

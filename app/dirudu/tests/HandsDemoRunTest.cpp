@@ -75,6 +75,7 @@ TEST(HandsDemoRunTest, TheKeySwitchesTheHomeToHandsWhoseSkeletonAndLaserFollowTh
     };
     ASSERT_EQ(FirstMissingInOrder(run.log, milestones), "") << run.log.substr(run.log.size() > 6000 ? run.log.size() - 6000 : 0);
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{});
 
     // The engine frames of the switches: the script's lines, moved on by the wait before them when
     // the tutorial came late.

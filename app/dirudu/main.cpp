@@ -348,6 +348,8 @@ int Run(int argc, char** argv) {
     zvsim::Simulator& glasses = zvsim::Simulator::Instance();
     zvsim::SimulatorOptions glassesOptions;
     glassesOptions.profileFolder = std::filesystem::path(data) / "glasses";
+    // A phone model may come with its own glasses (the multi-screen phone's have the phone as controller).
+    if (!phoneOptions.glasses.empty()) glassesOptions.profile = phoneOptions.glasses;
     glassesOptions.clock = headless ? zvsim::ClockMode::Manual : zvsim::ClockMode::Steady;
     if (!glasses.Reset(glassesOptions)) {
         std::fprintf(stderr, "dirudu: no glasses profile '%s' in %s\n", glassesOptions.profile.c_str(),
@@ -404,6 +406,11 @@ int Run(int argc, char** argv) {
     }
     engine::RendererOptions renderer;
     renderer.type = headless ? engine::RendererType::Headless : engine::RendererType::Window;
+    // The app's screen is the phone's: where the scene draws the phone's screen itself, it is the phone's size.
+    if (phoneOptions.engineDrawnScreen) {
+        renderer.width = phoneOptions.displayWidth;
+        renderer.height = phoneOptions.displayHeight;
+    }
     if (!engine::RenderSystem::Configure(renderer))
         std::fprintf(stderr, "dirudu: OpenGL ES is not available, running without pixels\n");
     engine::RenderSystem& renderSystem = *engine::RenderSystem::Current();

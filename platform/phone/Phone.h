@@ -79,6 +79,8 @@ struct PhoneOptions {
   // The app draws the phone's screen itself (its own on-screen controller and phone panel) instead of
   // the Android side's controller view: the choice of the app's scene for this phone model.
   bool engineDrawnScreen = false;
+  // The glasses model (a name of data/glasses) this phone is paired with; empty: the simulator's default.
+  std::string glasses;
   // Companion rows set at each start, over the stored or seeded ones.
   std::map<std::string, std::string> companionSettings;
   // The signed-in account's access token, for a phone whose services were started apart and told of

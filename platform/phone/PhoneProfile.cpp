@@ -47,6 +47,14 @@ bool ApplyProfile(const std::filesystem::path& file, PhoneOptions& options, std:
     if (!it->is_boolean()) return refuse("engineDrawnScreen", "true or false");
     changed.engineDrawnScreen = it->get<bool>();
   }
+  if (const auto it = profile.find("glasses"); it != profile.end()) {
+    // A plain model name: it becomes a file name of the glasses' folder.
+    const bool plain = it->is_string() && !it->get<std::string>().empty() &&
+                       it->get<std::string>().find_first_of("/\\") == std::string::npos &&
+                       it->get<std::string>() != "." && it->get<std::string>() != "..";
+    if (!plain) return refuse("glasses", "the plain name of a glasses model");
+    changed.glasses = it->get<std::string>();
+  }
   if (const auto it = profile.find("companionSettings"); it != profile.end()) {
     if (!it->is_object()) return refuse("companionSettings", "an object of texts");
     std::map<std::string, std::string> rows;

@@ -5,6 +5,7 @@
 //   "display": [1080, 2460]                         the main display's size in pixels
 //   "engineDrawnScreen": true                        the app draws the phone's screen itself
 //   "companionSettings": {"CarrierName": "VD"}      companion rows set at each start
+//   "glasses": "Plover"                              the glasses model (data/glasses) it is paired with
 #include <filesystem>
 #include <string>
 

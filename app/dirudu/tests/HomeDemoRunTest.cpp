@@ -333,6 +333,36 @@ TEST(HomeDemoRunTest, OnTheMultiScreenPhoneTheHomeDrawsThePhonesScreen) {
         << "a profile is a plain name";
 }
 
+// The multi-screen phone comes with glasses whose controller is the phone (the Plover, which tracks three
+// degrees of freedom), so a finger on the phone's screen reaches the panel the home draws there: on the
+// panel's tracking-mode option it asks for the next mode, 0DoF; beside the option it changes nothing.
+TEST(HomeDemoRunTest, OnTheMultiScreenPhoneAFingerOnThePanelsTrackingOptionChangesTheMode) {
+    const struct {
+        const char* where;
+        double x;
+        bool switches;
+    } cases[] = {{"on the option", 0.0, true}, {"beside it", 0.6, false}};
+    for (const auto& c : cases) {
+        engine::testing::TempFolder folder;
+        // The option lies at the panel's centre line, 690 canvas units below the middle of the
+        // 2460-pixel screen: y = -690 / 1230 in the touch's -1..1.
+        const std::string touch = "{\"frame\":3,\"event\":\"controller\",\"touch\":true,\"x\":" + std::to_string(c.x) +
+                                  ",\"y\":-0.561}\n";
+        const fs::path script = folder.Write("panel.jsonl", "{\"frame\":1,\"video\":\"skip\"}\n"
+                                                            "{\"frame\":2,\"wait\":\"[LoadingScene] Load Main Scene Complete...\",\"after\":90}\n" +
+                                                                touch +
+                                                                "{\"frame\":8,\"event\":\"controller\",\"touch\":false}\n"
+                                                                "{\"frame\":100,\"glasses\":\"quit\",\"reason\":\"NOTIFY_GOTO_SLEEP\"}\n");
+        const SimulatorRun run = RunSimulator({"--headless", "--phone", "MultiScreen", "--script", script.string()}, folder.path);
+        ASSERT_EQ(run.exitCode, 0) << c.where << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+        EXPECT_NE(run.log.find("curDevice=ZelvoPlover"), std::string::npos) << c.where;
+        EXPECT_EQ(run.log.find("Switched to 0DoF tracking") != std::string::npos, c.switches) << c.where;
+        EXPECT_EQ(testing::AnalyticsOf(folder.path).find("vezaruvuzer_controller_tracking_click") != std::string::npos,
+                  c.switches)
+            << c.where;
+    }
+}
+
 // A stand-alone scene starts in place of the loading scene; an unknown name is refused in one line.
 TEST(HomeDemoRunTest, TheSceneOptionStartsAStandAloneSceneByName) {
     engine::testing::TempFolder folder;

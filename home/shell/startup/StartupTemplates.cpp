@@ -31,6 +31,8 @@
 #include "sdk/input/visuals/ControllerAnchorsHelper.h"
 #include "sdk/input/interaction/NativeAppInput.h"
 #include "sdk/input/laser/PointerVisuals.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "sdk/input/pointer/ZVMultScrPointerRaycaster.h"
 #include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "sdk/input/visuals/ControllerTracker.h"
 #include "sdk/input/visuals/GazeTracker.h"
@@ -119,6 +121,9 @@ engine::Ref<engine::SceneObject> BuildInput() {
     return root;
 }
 
+// In front of the phone screen's camera, well within the phone pointer's ray.
+constexpr float PhoneCanvasDistance = 1.0f;
+
 engine::Ref<ZVButton> ScreenButton(const engine::Ref<engine::Transform>& parent, const char* name,
                                    const engine::Vector2& position, const char* label) {
     engine::Ref<engine::Button> button = notices::TextButton(name, parent, position, {300, 90}, label);
@@ -126,18 +131,27 @@ engine::Ref<ZVButton> ScreenButton(const engine::Ref<engine::Transform>& parent,
 }
 
 // The phone's screen drawn by the engine: the phone panel on a canvas of its own camera, whose touch
-// area and app and home buttons are the on-screen controller's. The displayer renders the camera.
+// area and app and home buttons are the on-screen controller's. The displayer renders the camera onto
+// the engine's screen, which is the phone's. The phone pointer beside the camera casts the phone's
+// touches into the panel; the camera is orthographic, so a touch's ray runs straight into the screen
+// at the touched point, and the canvas lies within the pointer's reach.
 void BuildEngineDrawnPhoneScreen(const engine::Ref<ZVVirtualDisplayer>& displayer) {
     const engine::Ref<engine::Transform> root = displayer->transform();
-    engine::Ref<engine::Camera> camera = engine::SceneObject::Create("PhoneScreenCamera", root)->AddComponent<engine::Camera>();
+    engine::Ref<engine::SceneObject> cameraObject = engine::SceneObject::Create("PhoneScreenCamera", root);
+    engine::Ref<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetOrthographic(true);
+    cameraObject->AddComponent<ZVMultScrPointerRaycaster>();
     engine::Ref<engine::SceneObject> panel = engine::Templates::Instantiate(PhonePanelTemplate::Path, root);
     if (!panel) {
         engine::Debug::LogError(std::string("[StartupTemplates] No template ") + PhonePanelTemplate::Path +
                                 ": the phone screen has no controls");
         return;
     }
-    panel->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+    engine::Ref<engine::Canvas> canvasComponent = panel->GetComponent<engine::Canvas>();
+    canvasComponent->SetWorldCamera(camera);
+    canvasComponent->SetPlaneDistance(PhoneCanvasDistance);
+    if (!panel->GetComponent<CanvasRaycastTarget>()) panel->AddComponent<CanvasRaycastTarget>();
     if (!panel->GetComponent<engine::GraphicRaycaster>()) panel->AddComponent<engine::GraphicRaycaster>();
     engine::Ref<MultiScreenController> controller = panel->AddComponent<MultiScreenController>();
     const engine::Ref<engine::Transform> canvas = panel->transform();

@@ -139,6 +139,15 @@ void PhoneScreen::TouchAt(float u, float v, bool down) {
       // The prompt or the page has the finger.
     } else if (m_ScannerShown) {
       scanBack = edge && kScanBack.Contains(u, v);
+    } else if (m_Phone.Options().engineDrawnScreen) {
+      // The app reads the finger wherever it is on its own picture: -1..1 over the whole screen, y up.
+      buttons.touch = down;
+      if (down) {
+        buttons.x = std::clamp(u, 0.0f, 1.0f) * 2 - 1;
+        buttons.y = 1 - std::clamp(v, 0.0f, 1.0f) * 2;
+      }
+      const ControllerButtons last = m_Buttons.value_or(ControllerButtons{});
+      report = !(last.touch == buttons.touch && last.x == buttons.x && last.y == buttons.y);
     } else if (m_Shown == Controller::Extended &&
                (edge ? ControllerMenu::At(u, v) != nullptr : !m_PressedButton.empty())) {
       if (edge) {
@@ -300,8 +309,6 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
   std::map<std::string, bool> switches;
   MenuState menu;
   std::string pressed;
-  std::optional<std::pair<std::string, std::string>> debugPage;
-  std::optional<PermissionPrompt> prompt;
   bool scanner = false;
   std::shared_ptr<const imaging::Image> scanView;
   {
@@ -313,8 +320,6 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
     switches = m_Switches;
     menu = m_Menu;
     pressed = m_PressedButton;
-    debugPage = m_DebugPage;
-    if (!m_Prompts.empty()) prompt = m_Prompts.front();
   }
   if (width < 1 || height < 1) {
     rgba.clear();
@@ -362,7 +367,20 @@ void PhoneScreen::Draw(int width, int height, std::vector<std::uint8_t>& rgba) c
               std::string(button.id) == "Logo" ? 0 : menuScale);
     }
   }
-  // The overlays: the debug page, then the permission prompt above everything.
+  DrawOverlays(width, height, rgba);
+}
+
+void PhoneScreen::DrawOverlays(int width, int height, std::vector<std::uint8_t>& rgba) const {
+  std::optional<std::pair<std::string, std::string>> debugPage;
+  std::optional<PermissionPrompt> prompt;
+  {
+    std::lock_guard lock(m_Mutex);
+    debugPage = m_DebugPage;
+    if (!m_Prompts.empty()) prompt = m_Prompts.front();
+  }
+  if (width < 1 || height < 1 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    return;
+  // The debug page, then the permission prompt above everything.
   const int scale = std::max(1, width / 180);
   if (debugPage) {
     const ControllerLayout::Box panel{0.04f, 0.18f, 0.96f, 0.82f};

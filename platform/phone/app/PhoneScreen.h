@@ -90,11 +90,16 @@ class PhoneScreen {
   // that comes down on the menu clicks the button it is lifted on (an enabled one: its receiver's call), and a
   // long press of the logo opens the debug dialog. Elsewhere it holds the buttons under it (ControllerLayout),
   // reported as a touch when they changed; home held for a long press also calls "OnHomeLongPressed".
+  // On a phone whose screen the app draws itself (PhoneOptions::engineDrawnScreen) the finger, outside the
+  // prompts, pages and scanner, is a touch at (u, v) of the whole screen: x, y in -1..1, y up.
   void TouchAt(float u, float v, bool down);
   // The shown controller view as an RGBA32 picture of that size, rows from the bottom: the touch area with the
   // finger's point, and the app, touch and home buttons, lit while held; on the extended view also the logo and
   // the menu (greyed while disabled, lit while running); over it the debug page or the permission prompt.
   void Draw(int width, int height, std::vector<std::uint8_t>& rgba) const;
+  // What the phone shows over any picture of its screen: the debug page, the permission prompt and the
+  // phone's own dialogs, drawn into rgba (RGBA32 of that size, rows from the bottom).
+  void DrawOverlays(int width, int height, std::vector<std::uint8_t>& rgba) const;
   // The clock of long presses, in milliseconds (the steady clock unless a test sets one).
   void SetClock(std::function<std::int64_t()> clock);
 

@@ -37,7 +37,10 @@ bool PhonePane::Compose(std::vector<std::uint8_t>& rgba, int& width, int& height
     if (viewWidth < 1 || viewHeight < 1) return false;
     const auto [screenWidth, screenHeight] = m_Phone.Screen().DisplaySize();
     const int paneWidth = std::max(1, static_cast<int>(static_cast<long long>(viewHeight) * screenWidth / screenHeight));
-    m_Phone.Screen().Draw(paneWidth, viewHeight, m_Pane);
+    if (m_Phone.Options().engineDrawnScreen && !m_Phone.Screen().ScannerShown())
+        DrawAppScreen(paneWidth, viewHeight);
+    else
+        m_Phone.Screen().Draw(paneWidth, viewHeight, m_Pane);
 
     width = viewWidth + paneWidth;
     height = viewHeight;
@@ -53,6 +56,26 @@ bool PhonePane::Compose(std::vector<std::uint8_t>& rgba, int& width, int& height
     m_PictureHeight = height;
     m_PaneLeft = viewWidth;
     return true;
+}
+
+void PhonePane::DrawAppScreen(int width, int height) {
+    m_Pane.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    int screenWidth = 0, screenHeight = 0;
+    if (m_Renderer.ReadScreen(m_Screen, screenWidth, screenHeight) && screenWidth > 0 && screenHeight > 0 &&
+        m_Screen.size() >= static_cast<std::size_t>(screenWidth) * static_cast<std::size_t>(screenHeight) * 4) {
+        // Both rows from the bottom; the nearest pixel of the screen for each of the pane.
+        for (int y = 0; y < height; ++y) {
+            const int fromY = static_cast<int>(static_cast<long long>(y) * screenHeight / height);
+            const std::uint8_t* from = m_Screen.data() + static_cast<std::size_t>(fromY) * static_cast<std::size_t>(screenWidth) * 4;
+            std::uint8_t* to = m_Pane.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+            for (int x = 0; x < width; ++x) {
+                const int fromX = static_cast<int>(static_cast<long long>(x) * screenWidth / width);
+                std::memcpy(to + static_cast<std::size_t>(x) * 4, from + static_cast<std::size_t>(fromX) * 4, 4);
+                to[static_cast<std::size_t>(x) * 4 + 3] = 255;
+            }
+        }
+    }
+    m_Phone.Screen().DrawOverlays(width, height, m_Pane);
 }
 
 void PhonePane::Update() {

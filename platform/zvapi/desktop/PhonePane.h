@@ -19,8 +19,10 @@ namespace zvsim {
 
 // The simulated phone's screen in the simulator's window: a pane as tall as the glasses' view
 // (the engine's screen until the glasses show frames), right of it, drawn from the phone's
-// controller view. The left mouse button pressed on the pane is a finger on the phone's screen:
-// it holds the button under it and moves over the touch area while held. The wheel turned with
+// controller view, or, on a phone whose screen the app draws itself, from the engine's screen (the
+// phone's) with the phone's prompts and dialogs over it. The left mouse button pressed on the pane
+// is a finger on the phone's screen: it holds the button under it and moves over the touch area
+// while held (on the app-drawn screen it touches where it is). The wheel turned with
 // Ctrl held over the pane is a two-finger pinch there (up spreads the fingers, down closes
 // them) until Ctrl is let go. The K key shakes the
 // phone: its accelerometer reads a hard jolt for a moment, then its earlier reading. Main thread.
@@ -39,6 +41,8 @@ public:
     static void Attach(engine::Host& host, engine::RenderSystem& renderer, RenderSink& sink, phone::Phone& phone);
 
 private:
+    // The engine's screen scaled into the pane, the phone's overlays over it.
+    void DrawAppScreen(int width, int height);
     void Shake();
     void Pinch(bool onPane, float u, float v);
 
@@ -47,6 +51,7 @@ private:
     phone::Phone& m_Phone;
     Picture m_View;
     std::vector<std::uint8_t> m_Pane;
+    std::vector<std::uint8_t> m_Screen;
     // The last composed picture: its size and where the pane starts in it.
     int m_PictureWidth = 0;
     int m_PictureHeight = 0;

@@ -19,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
 #include <DiruduSourceDir.h>
@@ -470,11 +469,13 @@ TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndClo
     EXPECT_NE(log.find("dirudu: "), std::string::npos) << tail();
 }
 
-// On the multi-screen phone the window shows the home in both eyes and the phone's pane beside
-// them; the README's picture of the simulator's window is this run's.
-TEST(WindowRunTest, OnTheMultiScreenPhoneTheWindowShowsTheHomeAndThePhonesPane) {
+// The multi-screen phone's screen is drawn by the home: the pane shows that picture (the phone panel
+// with its touch area; the README's picture of the window), and a press of the mouse on the panel's tracking-mode option is a finger there
+// that the panel takes (its glasses, the Plover, track three degrees of freedom: the next mode is 0DoF).
+TEST(WindowRunTest, OnTheMultiScreenPhoneThePaneShowsTheHomesPanelAndAClickReachesIt) {
     const std::optional<fs::path> xvfb = FindProgram("Xvfb");
     if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the windowed run is not tested";
+    ASSERT_TRUE(FindProgram("xdotool")) << "xdotool is not installed (scripts/setup installs it)";
     engine::testing::TempFolder folder;
     int ready[2];
     ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
@@ -492,8 +493,7 @@ TEST(WindowRunTest, OnTheMultiScreenPhoneTheWindowShowsTheHomeAndThePhonesPane) 
     XClient x(display);
     ASSERT_TRUE(x.connected());
 
-    const fs::path script = folder.Write("window.jsonl", "{\"frame\":1,\"glasses\":\"controller\",\"euler\":[0,0,0],\"buttons\":[]}\n");
-    Child simulator({DIRUDU_EXECUTABLE, "--data", "data", "--phone", "MultiScreen", "--script", script.string()},
+    Child simulator({DIRUDU_EXECUTABLE, "--data", "data", "--phone", "MultiScreen"},
                     {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "XDG_DATA_HOME=" + (folder.path / "data-home").string()},
                     DIRUDU_SOURCE_DIR);
     ASSERT_TRUE(simulator.started());
@@ -503,26 +503,78 @@ TEST(WindowRunTest, OnTheMultiScreenPhoneTheWindowShowsTheHomeAndThePhonesPane) 
     };
     std::optional<std::size_t> at = simulator.WaitForLog("[LoadingScene] Load Main Scene Complete...", 0, kStart);
     ASSERT_TRUE(at) << tail();
-    EXPECT_TRUE(simulator.WaitForLog("[LoadingScene] HasLGMultiScreenFeature: True", 0, kStep)) << tail();
+
+    // The picture: the Plover's two 1920 x 1080 eyes and the phone's 1080 x 2460 screen as tall as them.
+    constexpr int paneWidth = 1080 * 1080 / 2460;
+    constexpr double pictureWidth = 2 * kEye + paneWidth, pictureHeight = kPictureHeight;
+    // A part of the pane (fractions of its width and height from its top left) in the window.
+    const auto inPane = [](const Shot& shot, double fromU, double toU, double fromV, double toV) {
+        const double scale = std::min(shot.width / pictureWidth, shot.height / pictureHeight);
+        const double left = (shot.width - pictureWidth * scale) / 2 + 2 * kEye * scale;
+        const double top = (shot.height - pictureHeight * scale) / 2;
+        const double width = paneWidth * scale, height = pictureHeight * scale;
+        return Region{static_cast<int>(left + fromU * width), static_cast<int>(top + fromV * height),
+                      static_cast<int>(left + toU * width), static_cast<int>(top + toV * height)};
+    };
+    // The panel's touch area (960 x 1100 canvas units, 200 above the middle) and its tracking-mode option
+    // (300 x 110, 690 below the middle), as the phone's 1080 x 2460 screen holds them.
+    const auto touchArea = [&](const Shot& shot) { return inPane(shot, 0.1, 0.9, 0.25, 0.6); };
+    const auto option = [&](const Shot& shot) { return inPane(shot, 0.4, 0.6, 0.765, 0.795); };
+    constexpr std::uint8_t kTouchAreaColour[3] = {48, 54, 66};
+    const auto meanOf = [](const Shot& shot, const Region& region) {
+        long sum = 0, count = 0;
+        for (int y = std::max(0, region.top); y < std::min(shot.height, region.bottom); ++y)
+            for (int x = std::max(0, region.left); x < std::min(shot.width, region.right); ++x, ++count)
+                sum += shot.At(x, y)[0] + shot.At(x, y)[1] + shot.At(x, y)[2];
+        return count ? static_cast<double>(sum) / static_cast<double>(count) : 0.0;
+    };
+
     Window window = 0;
-    Shot home;
-    std::string why = "no picture";
-    for (const auto deadline = Clock::now() + kStep; Clock::now() < deadline && !simulator.ended() && !why.empty();) {
-        if (!window) window = x.FindWindow("Dirudu");
-        if (std::optional<Shot> shot = window ? x.Screenshot(window) : std::nullopt) {
-            home = std::move(*shot);
-            why = HomeShown(home);
+    const auto until = [&](const std::function<std::string(const Shot&)>& check, Shot& last) {
+        const auto deadline = Clock::now() + kStep;
+        std::string why = "no picture";
+        while (Clock::now() < deadline && !simulator.ended()) {
+            if (!window) window = x.FindWindow("Dirudu");
+            if (std::optional<Shot> shot = window ? x.Screenshot(window) : std::nullopt) {
+                last = std::move(*shot);
+                if ((why = check(last)).empty()) return why;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        if (!why.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+        return why;
+    };
+
+    // The pane is the home's picture of the phone's screen: its touch area fills the middle.
+    Shot shown;
+    std::string why = until([&](const Shot& shot) -> std::string {
+        const Region area = touchArea(shot);
+        const int all = std::max(1, (area.right - area.left) * (area.bottom - area.top));
+        return CountColour(shot, area, kTouchAreaColour, 8) * 10 > all * 8 ? "" : "the pane shows no touch area of the panel";
+    }, shown);
     ASSERT_EQ(why, "") << tail();
+    // The README's picture of the simulator's window is this run's.
     const fs::path picture = folder.path / "window-phone.png";
-    SavePng(home, picture);
+    SavePng(shown, picture);
     EXPECT_EQ(testing::KeepReadmePicture(picture, "window-phone", false, false, folder.path / "picture.log"), 0)
         << testing::ReadText(folder.path / "picture.log");
+    const double idle = meanOf(shown, option(shown));
+
+    // Held on the option, the finger presses it (the pane shows it pressed); let go, the option takes the click.
+    const Region target = option(shown);
+    Xdotool(display, {"mousemove", "--window", std::to_string(window), std::to_string((target.left + target.right) / 2),
+                      std::to_string((target.top + target.bottom) / 2), "mousedown", "1"},
+            folder.path);
+    Shot pressed;
+    why = until([&](const Shot& shot) {
+        return std::abs(meanOf(shot, option(shot)) - idle) > 20 ? "" : "the option does not show the press";
+    }, pressed);
+    EXPECT_EQ(why, "") << tail();
+    Xdotool(display, {"mouseup", "1"}, folder.path);
+    EXPECT_TRUE(simulator.WaitForLog("Switched to 0DoF tracking", *at, kStep)) << tail();
 
     x.SendClose(window);
-    ASSERT_EQ(simulator.WaitForExit(kStep), 0) << tail();
+    const std::optional<int> code = simulator.WaitForExit(kStep);
+    ASSERT_EQ(code, 0) << tail();
 }
 
 }  // namespace

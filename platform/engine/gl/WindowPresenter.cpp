@@ -167,6 +167,13 @@ void WindowPresenter::FitToPicture(int width, int height)
     m_AskedHeight = static_cast<int>(std::max(1L, fitHeight));
     if (m_AskedWidth == windowWidth && m_AskedHeight == windowHeight) return;
     SDL_SetWindowSize(m_Window, m_AskedWidth, m_AskedHeight);
+    // A window opened taller than the display (a screen of a phone's shape) would keep its top out of
+    // sight: one that does not lie within the free area is centred in it.
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(m_Window, &x, &y);
+    if (x < usable.x || y < usable.y || x + m_AskedWidth > usable.x + usable.w || y + m_AskedHeight > usable.y + usable.h)
+        SDL_SetWindowPosition(m_Window, usable.x + std::max(0, (usable.w - m_AskedWidth) / 2),
+                              usable.y + std::max(0, (usable.h - m_AskedHeight) / 2));
 }
 
 bool WindowPresenter::PumpEvents()

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -351,26 +352,49 @@ void Xdotool(const std::string& display, const std::vector<std::string>& argumen
 const auto kStart = std::chrono::minutes(20);
 const auto kStep = std::chrono::minutes(10);
 
+// A fresh X server on a free display, which the server picks and writes when it is ready: the
+// display's name, or empty when it did not start.
+std::string StartXvfb(const fs::path& xvfb, const fs::path& folder, std::unique_ptr<Child>& server) {
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) return "";
+    server = std::make_unique<Child>(std::vector<std::string>{xvfb.string(), "-displayfd", std::to_string(ready[1]), "-screen",
+                                                              "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"},
+                                     std::vector<std::string>{}, folder, ready[1]);
+    close(ready[1]);
+    std::string number;
+    pollfd wait{ready[0], POLLIN, 0};
+    if (server->started())
+        for (char c; poll(&wait, 1, 30000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(ready[0]);
+    return number.empty() ? "" : ":" + number;
+}
+
+// Polls the simulator's window (found by its title on the way) until the check of its picture holds
+// or the time is up; empty, or the check's last reason.
+std::string Until(XClient& x, Window& window, Child& simulator, const std::function<std::string(const Shot&)>& check,
+                  Shot& last) {
+    const auto deadline = Clock::now() + kStep;
+    std::string why = "no picture";
+    while (Clock::now() < deadline && !simulator.ended()) {
+        if (!window) window = x.FindWindow("Dirudu");
+        if (std::optional<Shot> shot = window ? x.Screenshot(window) : std::nullopt) {
+            last = std::move(*shot);
+            if ((why = check(last)).empty()) return why;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return why;
+}
+
 TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndCloses) {
     const std::optional<fs::path> xvfb = FindProgram("Xvfb");
     if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the windowed run is not tested";
     ASSERT_TRUE(FindProgram("xdotool")) << "xdotool is not installed (scripts/setup installs it)";
     engine::testing::TempFolder folder;
 
-    // A free display: the server picks it and writes its number when it is ready.
-    int ready[2];
-    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
-    Child server({xvfb->string(), "-displayfd", std::to_string(ready[1]), "-screen", "0", "1920x1080x24", "-nolisten",
-                  "tcp", "-noreset"},
-                 {}, folder.path, ready[1]);
-    close(ready[1]);
-    ASSERT_TRUE(server.started());
-    std::string number;
-    pollfd wait{ready[0], POLLIN, 0};
-    for (char c; poll(&wait, 1, 30000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
-    close(ready[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start: " << server.log();
-    const std::string display = ":" + number;
+    std::unique_ptr<Child> server;
+    const std::string display = StartXvfb(*xvfb, folder.path, server);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start: " << (server ? server->log() : "");
     XClient x(display);
     ASSERT_TRUE(x.connected());
 
@@ -387,19 +411,9 @@ TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndClo
     std::optional<std::size_t> at = simulator.WaitForLog("[LoadingScene] Load Main Scene Complete...", 0, kStart);
     ASSERT_TRUE(at) << tail();
     Window window = 0;
-    // The frames come after the main scene; each check polls the window until it holds or its time is up.
+    // The frames come after the main scene.
     const auto until = [&](const std::function<std::string(const Shot&)>& check, Shot& last) {
-        const auto deadline = Clock::now() + kStep;
-        std::string why = "no picture";
-        while (Clock::now() < deadline && !simulator.ended()) {
-            if (!window) window = x.FindWindow("Dirudu");
-            if (std::optional<Shot> shot = window ? x.Screenshot(window) : std::nullopt) {
-                last = std::move(*shot);
-                if ((why = check(last)).empty()) return why;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return why;
+        return Until(x, window, simulator, check, last);
     };
 
     // The home: both eyes and the phone's pane, in a window of the picture's shape.
@@ -477,19 +491,9 @@ TEST(WindowRunTest, OnTheMultiScreenPhoneThePaneShowsTheHomesPanelAndAClickReach
     if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs it): the windowed run is not tested";
     ASSERT_TRUE(FindProgram("xdotool")) << "xdotool is not installed (scripts/setup installs it)";
     engine::testing::TempFolder folder;
-    int ready[2];
-    ASSERT_EQ(pipe2(ready, O_CLOEXEC), 0);
-    Child server({xvfb->string(), "-displayfd", std::to_string(ready[1]), "-screen", "0", "1920x1080x24", "-nolisten",
-                  "tcp", "-noreset"},
-                 {}, folder.path, ready[1]);
-    close(ready[1]);
-    ASSERT_TRUE(server.started());
-    std::string number;
-    pollfd wait{ready[0], POLLIN, 0};
-    for (char c; poll(&wait, 1, 30000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
-    close(ready[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start: " << server.log();
-    const std::string display = ":" + number;
+    std::unique_ptr<Child> server;
+    const std::string display = StartXvfb(*xvfb, folder.path, server);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start: " << (server ? server->log() : "");
     XClient x(display);
     ASSERT_TRUE(x.connected());
 
@@ -531,17 +535,7 @@ TEST(WindowRunTest, OnTheMultiScreenPhoneThePaneShowsTheHomesPanelAndAClickReach
 
     Window window = 0;
     const auto until = [&](const std::function<std::string(const Shot&)>& check, Shot& last) {
-        const auto deadline = Clock::now() + kStep;
-        std::string why = "no picture";
-        while (Clock::now() < deadline && !simulator.ended()) {
-            if (!window) window = x.FindWindow("Dirudu");
-            if (std::optional<Shot> shot = window ? x.Screenshot(window) : std::nullopt) {
-                last = std::move(*shot);
-                if ((why = check(last)).empty()) return why;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return why;
+        return Until(x, window, simulator, check, last);
     };
 
     // The pane is the home's picture of the phone's screen: its touch area fills the middle.

@@ -600,7 +600,7 @@ void World::Unschedule(Behaviour* b) {
         for (int k = 0; k < kFramePassCount; ++k) {
             int& index = b->m_PassIndex[k];
             if (index < 0) continue;
-            m_Passes[k].list[static_cast<std::size_t>(index)] = nullptr;
+            m_Passes[k].list[static_cast<std::size_t>(index)].behaviour = nullptr;
             ++m_Passes[k].holes;
             index = -1;
         }
@@ -648,51 +648,83 @@ void World::MergePendingInserts() {
         return a->m_Sequence < b->m_Sequence;
     };
     std::sort(added.begin(), added.end(), less);
+    const auto entryLess = [&less](const PassEntry& a, const PassEntry& b) { return less(a.behaviour, b.behaviour); };
     for (int k = 0; k < kFramePassCount; ++k) {
         Pass& pass = m_Passes[k];
         bool reindex = false;
         if (pass.holes > 0) {
-            std::erase(pass.list, nullptr);
+            std::erase_if(pass.list, [](const PassEntry& entry) { return entry.behaviour == nullptr; });
             pass.holes = 0;
             reindex = true;
         }
         const std::size_t mid = pass.list.size();
         for (Behaviour* b : added)
-            if (b->m_FrameCallbacks & (1u << k)) pass.list.push_back(b);
+            if (b->m_FrameCallbacks & (1u << k)) pass.list.push_back({b, ResolveFrameCall(b, static_cast<FramePass>(k))});
         if (pass.list.size() > mid) {
             std::inplace_merge(pass.list.begin(), pass.list.begin() + static_cast<std::ptrdiff_t>(mid),
-                               pass.list.end(), less);
+                               pass.list.end(), entryLess);
             reindex = true;
         }
         if (reindex)
-            for (std::size_t i = 0; i < pass.list.size(); ++i) pass.list[i]->m_PassIndex[k] = static_cast<int>(i);
+            for (std::size_t i = 0; i < pass.list.size(); ++i)
+                pass.list[i].behaviour->m_PassIndex[k] = static_cast<int>(i);
     }
 }
 
 namespace {
-constexpr std::size_t kPrefetchAhead = 8;
+
+// The function a virtual callback of `b` lands in, taken from its class's table once, when the
+// behaviour joins a pass; GCC hands it out for a bound member pointer. Elsewhere a small function
+// makes the virtual call.
+template <void (Behaviour::*Callback)()>
+void CallVirtual(Behaviour* b) {
+    (b->*Callback)();
 }
+
+template <void (Behaviour::*Callback)()>
+World::FrameCall Resolve([[maybe_unused]] Behaviour* b) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+    return (World::FrameCall)(b->*Callback);
+#pragma GCC diagnostic pop
+#else
+    return &CallVirtual<Callback>;
+#endif
+}
+
+}  // namespace
+
+World::FrameCall World::ResolveFrameCall(Behaviour* b, FramePass pass) {
+    switch (pass) {
+    case kFixedUpdatePass: return Resolve<&Behaviour::FixedUpdate>(b);
+    case kUpdatePass: return Resolve<&Behaviour::Update>(b);
+    case kLateUpdatePass: return Resolve<&Behaviour::LateUpdate>(b);
+    case kFramePassCount: break;
+    }
+    return &CallVirtual<&Behaviour::Update>;
+}
+
 
 std::size_t World::PassLength(FramePass pass) const { return m_Passes[pass].list.size() - m_Passes[pass].holes; }
 
-// The behaviours lie apart in memory: each call would first wait for its object's line, so the
-// one a few places ahead is fetched while this one runs.
-#define DIRUDU_RUN_PASS(pass, method, label)                                             \
-    std::vector<Behaviour*>& list = m_Passes[pass].list;                                  \
-    for (std::size_t i = 0, n = list.size(); i < n; ++i) {                                \
-        if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);         \
-        Behaviour* b = list[i];                                                           \
-        if (!b) continue;                                                                 \
-        try {                                                                             \
-            b->method();                                                                  \
-        } catch (...) {                                                                   \
-            ReportException(std::current_exception(), list[i] == b ? b : nullptr, label); \
-        }                                                                                 \
+#define DIRUDU_RUN_PASS(pass, label)                                                                  \
+    std::vector<PassEntry>& list = m_Passes[pass].list;                                                \
+    for (std::size_t i = 0, n = list.size(); i < n; ++i) {                                             \
+        const PassEntry entry = list[i];                                                               \
+        if (!entry.behaviour) continue;                                                                \
+        try {                                                                                          \
+            entry.call(entry.behaviour);                                                               \
+        } catch (...) {                                                                                \
+            ReportException(std::current_exception(), list[i].behaviour == entry.behaviour ? entry.behaviour : nullptr, \
+                            label);                                                                    \
+        }                                                                                              \
     }
 
-void World::RunFixedUpdate() { DIRUDU_RUN_PASS(kFixedUpdatePass, FixedUpdate, "FixedUpdate") }
-void World::RunUpdate() { DIRUDU_RUN_PASS(kUpdatePass, Update, "Update") }
-void World::RunLateUpdate() { DIRUDU_RUN_PASS(kLateUpdatePass, LateUpdate, "LateUpdate") }
+void World::RunFixedUpdate() { DIRUDU_RUN_PASS(kFixedUpdatePass, "FixedUpdate") }
+void World::RunUpdate() { DIRUDU_RUN_PASS(kUpdatePass, "Update") }
+void World::RunLateUpdate() { DIRUDU_RUN_PASS(kLateUpdatePass, "LateUpdate") }
 
 #undef DIRUDU_RUN_PASS
 

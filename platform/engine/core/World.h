@@ -111,6 +111,10 @@ public:
     // Reports an exception thrown by a callback of `where` (may be null) through the log.
     static void ReportException(std::exception_ptr error, const Object* where, const char* callback);
 
+    // A frame pass's callback as one plain call on the behaviour.
+    using FrameCall = void (*)(Behaviour*);
+    static FrameCall ResolveFrameCall(Behaviour* b, FramePass pass);
+
 private:
     struct Slot {
         std::unique_ptr<Object> object;
@@ -122,8 +126,14 @@ private:
     struct InvokeEntry;
     // The behaviours a frame pass calls, in execution order; removed ones leave holes (null)
     // until the next start point, so a pass in progress keeps its indices.
+    // Each entry holds the callback already resolved for its behaviour, so a pass reads one
+    // array and calls: an object's memory is touched only by a callback that uses it.
+    struct PassEntry {
+        Behaviour* behaviour;
+        FrameCall call;
+    };
     struct Pass {
-        std::vector<Behaviour*> list;
+        std::vector<PassEntry> list;
         std::size_t holes = 0;
     };
 

@@ -213,6 +213,18 @@ void BM_FullDecodeAndResizeTo200(benchmark::State& state) {
 }
 BENCHMARK(BM_FullDecodeAndResizeTo200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The floor under a thumbnail: the DCT-scaled decode alone (1/8, 500 x 375) of the photo in memory,
+// whose entropy decoding no scale skips.
+void BM_ScaledDecodeAloneFor200(benchmark::State& state) {
+    const std::vector<std::uint8_t>& jpeg = TheGallery().jpeg;
+    for (auto _ : state) {
+        std::optional<imaging::Image> image = imaging::ImageCodec::DecodeScaled(jpeg, 200, 200, false, 4);
+        if (!image) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_ScaledDecodeAloneFor200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A load that never ends on its own.
 class HeldInstruction : public photo::ImageLoadInstruction {
 public:
@@ -285,7 +297,8 @@ BENCHMARK(BM_GalleryDecode200)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The 3D gallery view's frame with 200 photo entities of one album, their thumbnails loaded and the
 // album change over, against a frame of the same engine without the gallery.
 struct GalleryScene {
-    GalleryScene() {
+    // `settled` runs a second of frames once the thumbnails are in, as a viewer would see it.
+    explicit GalleryScene(bool settled = true) {
         Gallery& gallery = TheGallery();
         std::filesystem::create_directories(gallery.folder / "wall");
         const std::filesystem::path photo = gallery.folder / "gallery" / "Camera" / "IMG_4000x3000.jpg";
@@ -314,7 +327,7 @@ struct GalleryScene {
             gallery.phone->Sync();
             gallery.host->RunFrames(1);
         }
-        gallery.host->RunFrames(60);
+        if (settled) gallery.host->RunFrames(60);
     }
     int Loaded() const {
         if (!list || list->Cells().empty()) return 0;
@@ -340,6 +353,22 @@ GalleryScene& TheGalleryScene() {
     if (!g_GalleryScene) g_GalleryScene = std::make_unique<GalleryScene>();
     return *g_GalleryScene;
 }
+
+// The album's 200 photo entities from their creation until each has its thumbnail packed in the
+// album's atlases, as the gallery loads them (decodes side by side on the phone's pool); reported a
+// thumbnail (goal <= 10 ms) against the in-line decode above.
+void BM_GalleryEntitiesLoad200(benchmark::State& state) {
+    TheGallery();
+    for (auto _ : state) {
+        auto scene = std::make_unique<GalleryScene>(false);
+        const int loaded = scene->Loaded();
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
+        if (loaded < 200) state.SkipWithError("the thumbnails did not load");
+    }
+}
+BENCHMARK(BM_GalleryEntitiesLoad200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 void BM_GalleryFrame200Entities(benchmark::State& state) {
     GalleryScene& scene = TheGalleryScene();
@@ -376,6 +405,10 @@ public:
             std::printf("Thumbnail 4000x3000 -> 200x200 through the gallery: %.2f ms (goal <= 15 ms), %.1fx faster than "
                         "a full decode + resize (%.2f ms); main thread %.3f ms a thumbnail (goal <= 1 ms)\n",
                         thumbnail, full / thumbnail, full, g_MainThreadMs);
+        const double floor = Time("BM_ScaledDecodeAloneFor200/real_time");
+        if (thumbnail > 0.0 && floor > 0.0)
+            std::printf("The 1/8 decode alone: %.2f ms; a thumbnail through the gallery is %.2fx that\n", floor,
+                        thumbnail / floor);
         const double page = Time("BM_PageOf40Thumbnails/iterations:3/real_time");
         if (page > 0.0) std::printf("A page of 40 thumbnails through the gallery: %.0f ms (goal <= 500 ms)\n", page);
         const double original = Time("BM_OriginalThroughTheGallery/real_time");
@@ -386,6 +419,11 @@ public:
             std::printf("Gallery thumbnail at 256 decoded and packed into its album atlas: %.2f ms (goal <= 10 ms), "
                         "decode alone %.2f ms (%.2fx)\n",
                         pack / 200.0, decode / 200.0, pack / decode);
+        const double entities = Time("BM_GalleryEntitiesLoad200/iterations:2/real_time");
+        if (entities > 0.0 && decode > 0.0)
+            std::printf("Gallery thumbnail at 256 loaded by its photo entity and packed into the album atlas: %.2f ms "
+                        "a thumbnail over 200 (goal <= 10 ms), in-line decode alone %.2f ms (%.2fx)\n",
+                        entities / 200.0, decode / 200.0, entities / decode);
         const double view = Time("BM_GalleryFrame200Entities");
         const double bare = Time("BM_FrameWithoutGallery");
         if (view > 0.0 && bare > 0.0)

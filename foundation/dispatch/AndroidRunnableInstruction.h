@@ -18,6 +18,9 @@ public:
     using BackgroundInstruction<T, AndroidRunnableInstruction<T>>::BackgroundInstruction;
 
     void Start() { this->StartOn(&dispatch_detail::ExecuteOnAsyncTask); }
+    // As Start, on AsyncTask's thread pool (THREAD_POOL_EXECUTOR): beside other such work, in no set
+    // order, for independent work that would otherwise queue behind itself.
+    void StartParallel() { this->StartOn(&dispatch_detail::ExecuteOnAsyncTaskPool); }
 };
 
 }  // namespace dirudu

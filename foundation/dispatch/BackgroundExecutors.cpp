@@ -83,6 +83,12 @@ void ExecuteOnAsyncTask(std::function<void()> work) {
     asyncTask.CallStatic("execute", std::make_shared<RunnableProxy>(std::move(work)));
 }
 
+void ExecuteOnAsyncTaskPool(std::function<void()> work) {
+    phone::JavaClass asyncTask("android.os.AsyncTask");
+    asyncTask.GetStatic<phone::JavaObject>("THREAD_POOL_EXECUTOR")
+        .Call<void>("execute", std::make_shared<RunnableProxy>(std::move(work)));
+}
+
 void ExecuteOnThreadPool(std::function<void()> work) {
     static ThreadPool pool;
     pool.Post(std::move(work));

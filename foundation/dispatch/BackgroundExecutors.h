@@ -8,6 +8,8 @@ namespace dirudu::dispatch_detail {
 // "execute" with a java.lang.Runnable proxy. Throws what the bridge throws (no phone running,
 // a refused call).
 void ExecuteOnAsyncTask(std::function<void()> work);
+// The same through AsyncTask.THREAD_POOL_EXECUTOR: runnables run side by side.
+void ExecuteOnAsyncTaskPool(std::function<void()> work);
 
 // Runs the work on a thread of the process-wide pool.
 void ExecuteOnThreadPool(std::function<void()> work);

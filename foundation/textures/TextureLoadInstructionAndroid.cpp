@@ -28,7 +28,8 @@ TextureLoadInstructionAndroid::TextureLoadInstructionAndroid(std::string uri, Te
                                                     static_cast<std::int32_t>(size.height));
     };
     OnPostExecute = [this](AndroidRunnableInstruction<phone::JavaObject>&) { OnPostExecuteCallback(); };
-    Start();
+    // Decodes are independent: many at once (an album's thumbnails) run side by side.
+    StartParallel();
 }
 
 TextureLoadInstructionAndroid::~TextureLoadInstructionAndroid() = default;

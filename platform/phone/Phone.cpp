@@ -44,6 +44,11 @@
 
 namespace phone {
 
+struct Phone::PoolThread {
+  std::unique_ptr<os::Looper> looper;
+  std::atomic<int> queued{0};
+};
+
 std::filesystem::path DefaultAssetsFolder() { return std::filesystem::path(DIRUDU_SOURCE_DIR) / "data" / "phone"; }
 
 namespace {
@@ -418,6 +423,7 @@ Phone::~Phone() {
   // Threads stop first, so nothing they run sees the services go away.
   m_Main->Quit();
   m_AsyncTask->Quit();
+  for (PoolThread* thread : PoolThreads()) thread->looper->Quit();
   m_Binder->Quit();
   m_Query->Quit();
   m_Telephony->Clear();
@@ -455,16 +461,64 @@ Phone& Phone::For(const JavaInstance& object) {
   return phone;
 }
 
+std::vector<Phone::PoolThread*> Phone::PoolThreads() const {
+  std::lock_guard lock(m_PoolMutex);
+  std::vector<PoolThread*> threads;
+  for (const auto& thread : m_Pool) threads.push_back(thread.get());
+  return threads;
+}
+
+bool Phone::IsPoolThread(std::thread::id thread) const {
+  std::lock_guard lock(m_PoolMutex);
+  for (const auto& pooled : m_Pool)
+    if (pooled->looper->ThreadId() == thread) return true;
+  return false;
+}
+
+void Phone::ExecuteOnAsyncTaskPool(std::function<void()> task) {
+  PoolThread* target = nullptr;
+  {
+    std::lock_guard lock(m_PoolMutex);
+    if (m_Pool.empty()) {
+      const unsigned count = std::max(2u, std::thread::hardware_concurrency());
+      auto onError = [this](const std::string& thread, const std::string& what) {
+        m_Log->E("AndroidRuntime", "FATAL EXCEPTION: " + thread + ": " + what);
+      };
+      // AsyncTask #1 is the serial executor's thread.
+      for (unsigned i = 0; i < count; ++i) {
+        auto thread = std::make_unique<PoolThread>();
+        thread->looper = std::make_unique<os::Looper>("AsyncTask #" + std::to_string(i + 2), onError);
+        m_Pool.push_back(std::move(thread));
+      }
+    }
+    target = m_Pool.front().get();
+    for (const auto& thread : m_Pool)
+      if (thread->queued.load() < target->queued.load()) target = thread.get();
+    target->queued.fetch_add(1);
+  }
+  target->looper->Post([target, task = std::move(task)] {
+    struct Done {
+      PoolThread* thread;
+      ~Done() { thread->queued.fetch_sub(1); }
+    } done{target};
+    task();
+  });
+}
+
 bool Phone::IsPhoneThread() const {
   return m_Main->IsCurrentThread() || m_AsyncTask->IsCurrentThread() || m_Binder->IsCurrentThread() ||
-         m_Query->IsCurrentThread();
+         m_Query->IsCurrentThread() || IsPoolThread(std::this_thread::get_id());
 }
 
 bool Phone::Sync(std::chrono::milliseconds timeout) {
   // Work hops between threads (a query worker posts its answer to the main thread), so go round twice.
-  for (int round = 0; round < 3; ++round)
+  for (int round = 0; round < 3; ++round) {
+    // A pool thread with nothing queued has nothing to wait for: its count drops as a task ends.
+    for (PoolThread* thread : PoolThreads())
+      if (thread->queued.load() > 0 && !thread->looper->Sync(timeout)) return false;
     for (os::Looper* looper : {m_Query.get(), m_AsyncTask.get(), m_Binder.get(), m_Main.get()})
       if (!looper->Sync(timeout)) return false;
+  }
   return true;
 }
 
@@ -481,7 +535,7 @@ void Phone::Detach(std::thread::id thread) {
 bool Phone::IsAttached(std::thread::id thread) const {
   if (thread == m_MainThread) return true;
   if (m_Main->ThreadId() == thread || m_AsyncTask->ThreadId() == thread || m_Binder->ThreadId() == thread ||
-      m_Query->ThreadId() == thread)
+      m_Query->ThreadId() == thread || IsPoolThread(thread))
     return true;
   std::lock_guard lock(m_AttachMutex);
   return m_Attached.count(thread) > 0;

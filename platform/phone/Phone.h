@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "phone/ClassRegistry.h"
 #include "phone/JavaObject.h"
@@ -120,6 +122,9 @@ class Phone {
   os::Looper& AsyncTaskLooper() { return *m_AsyncTask; }
   os::Looper& BinderLooper() { return *m_Binder; }
   os::Looper& QueryLooper() { return *m_Query; }
+  // AsyncTask's THREAD_POOL_EXECUTOR: a thread a core, made at first use; each task goes to the
+  // thread with the fewest tasks waiting, so independent work runs side by side.
+  void ExecuteOnAsyncTaskPool(std::function<void()> task);
   bool IsPhoneThread() const;
   // Waits until work queued on the phone's threads (and what it queued in turn) has run.
   bool Sync(std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -205,6 +210,13 @@ class Phone {
   std::unique_ptr<ControlFile> m_ControlFile;
   std::unique_ptr<PhoneDialogs> m_Dialogs;
   std::unique_ptr<ApkDownloads> m_Downloads;
+
+  struct PoolThread;
+  std::vector<PoolThread*> PoolThreads() const;
+  bool IsPoolThread(std::thread::id thread) const;
+
+  mutable std::mutex m_PoolMutex;
+  std::vector<std::unique_ptr<PoolThread>> m_Pool;
 
   // Declared last: the threads stop first, before the services they use go away.
   std::unique_ptr<os::Looper> m_Query;

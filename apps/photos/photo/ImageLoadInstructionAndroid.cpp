@@ -36,7 +36,8 @@ void ImageLoadInstructionAndroid::Start() {
                            : provider->LoadThumbnail(uri, width, height, false);
         });
     m_Request->OnPostExecute = [this](AndroidRunnableInstruction<phone::JavaObject>&) { OnPostExecuteCallback(); };
-    m_Request->Start();
+    // Each load decodes on a pool thread of its own, so a page of thumbnails decodes side by side.
+    m_Request->StartParallel();
 }
 
 bool ImageLoadInstructionAndroid::keepWaiting() {

@@ -10,7 +10,7 @@
 
 namespace dirudu::photo {
 
-// A picture decoded by the phone's gallery on the Android background task (a photo's bitmap, a
+// A picture decoded by the phone's gallery on AsyncTask's thread pool (a photo's bitmap, a
 // video's thumbnail frame), made into an RGBA texture with mipmaps, bilinear and clamped, on the main
 // thread. A picture the phone cannot give ends the load with "NotFound" and no texture.
 class ImageLoadInstructionAndroid : public ImageLoadInstruction {

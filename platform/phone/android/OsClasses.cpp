@@ -81,14 +81,26 @@ void RegisterOsClasses(ClassRegistry& r) {
       });
 
   // AsyncTask.execute(Runnable) hands the runnable to the serial executor: one at a time, in order.
+  // AsyncTask.THREAD_POOL_EXECUTOR runs runnables side by side on the phone's pool.
   r.Define("android.os.AsyncTask")
-      .StaticMethod("execute", "(Ljava/lang/Runnable;)V", [](JavaCall& c) {
-        JavaObject runnable = c.Object(0);
-        if (runnable.IsNull()) throw JavaException::NullPointer("runnable == null");
-        Phone& phone = c.phone();
-        phone.AsyncTaskLooper().Post([&phone, runnable] { phone.CallBack(runnable, "run", {}, "AsyncTask"); });
-        return JavaValue();
+      .StaticMethod("execute", "(Ljava/lang/Runnable;)V",
+                    [](JavaCall& c) {
+                      JavaObject runnable = c.Object(0);
+                      if (runnable.IsNull()) throw JavaException::NullPointer("runnable == null");
+                      Phone& phone = c.phone();
+                      phone.AsyncTaskLooper().Post([&phone, runnable] { phone.CallBack(runnable, "run", {}, "AsyncTask"); });
+                      return JavaValue();
+                    })
+      .StaticField("THREAD_POOL_EXECUTOR", "Ljava/util/concurrent/Executor;", [](JavaCall& c) {
+        return JavaValue(c.phone().Make<PhoneObject>("java.util.concurrent.Executor"));
       });
+  r.Define("java.util.concurrent.Executor").Method("execute", "(Ljava/lang/Runnable;)V", [](JavaCall& c) {
+    JavaObject runnable = c.Object(0);
+    if (runnable.IsNull()) throw JavaException::NullPointer("runnable == null");
+    Phone& phone = c.phone();
+    phone.ExecuteOnAsyncTaskPool([&phone, runnable] { phone.CallBack(runnable, "run", {}, "AsyncTask"); });
+    return JavaValue();
+  });
 
   r.Define("android.os.Process")
       .StaticMethod("myPid", "()I", [](JavaCall& c) { return JavaValue(c.phone().Activity().Pid()); })

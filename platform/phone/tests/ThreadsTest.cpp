@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -60,6 +63,44 @@ TEST_F(ThreadsTest, AsyncTaskRunsOneRunnableAtATimeInOrder) {
   EXPECT_EQ(overlap, 0);
   EXPECT_EQ(threads.size(), 1u);
   EXPECT_EQ(threads.count(std::this_thread::get_id()), 0u);
+}
+
+// The pool's runnables run side by side on phone threads (the first waits for the second to start,
+// which a serial executor never does), may call the phone, and Sync waits for them.
+TEST_F(ThreadsTest, AsyncTaskPoolRunsRunnablesSideBySide) {
+  std::mutex mutex;
+  std::condition_variable started;
+  bool secondStarted = false, firstSawSecond = false, secondMadeBundle = false;
+  auto first = std::make_shared<RecordingProxy>("java.lang.Runnable");
+  first->OnCall([&](const std::string&, const JavaArgs&) {
+    std::unique_lock lock(mutex);
+    // The bound only ends a hang.
+    firstSawSecond = started.wait_for(lock, std::chrono::seconds(20), [&] { return secondStarted; });
+  });
+  auto second = std::make_shared<RecordingProxy>("java.lang.Runnable");
+  second->OnCall([&](const std::string&, const JavaArgs&) {
+    {
+      std::lock_guard lock(mutex);
+      secondStarted = true;
+    }
+    started.notify_all();
+    secondMadeBundle = !JavaObject::New("android.os.Bundle").IsNull();
+  });
+  JavaObject executor = JavaClass("android.os.AsyncTask").GetStatic<JavaObject>("THREAD_POOL_EXECUTOR");
+  ASSERT_FALSE(executor.IsNull());
+  executor.Call("execute", first);
+  executor.Call("execute", second);
+  ASSERT_TRUE(phone().Sync());
+  ASSERT_EQ(first->Calls().size(), 1u);
+  ASSERT_EQ(second->Calls().size(), 1u);
+  EXPECT_TRUE(firstSawSecond);
+  EXPECT_TRUE(secondMadeBundle);
+  for (const auto& call : {first->Calls()[0], second->Calls()[0]}) {
+    EXPECT_TRUE(call.onPhoneThread);
+    EXPECT_NE(call.thread, std::this_thread::get_id());
+  }
+  EXPECT_NE(first->Calls()[0].thread, second->Calls()[0].thread);
+  EXPECT_THROW(executor.Call("execute", JavaObject()), JavaException);
 }
 
 TEST_F(ThreadsTest, AFailingRunnableIsLoggedAndTheQueueGoesOn) {

@@ -706,7 +706,6 @@ World::FrameCall World::ResolveFrameCall(Behaviour* b, FramePass pass) {
     return &CallVirtual<&Behaviour::Update>;
 }
 
-
 std::size_t World::PassLength(FramePass pass) const { return m_Passes[pass].list.size() - m_Passes[pass].holes; }
 
 #define DIRUDU_RUN_PASS(pass, label)                                                                  \

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
 #include "imaging/ImageCodec.h"
 #include <DiruduSourceDir.h>

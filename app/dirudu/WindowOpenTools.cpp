@@ -1,5 +1,7 @@
 #include "app/dirudu/WindowOpenTools.h"
 
+#include "app/dirudu/ControllerAim.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -176,6 +178,7 @@ std::vector<std::shared_ptr<AppInfo>> WindowOpenTools::FirstPhoneApps() {
 
 bool WindowOpenTools::ApplyControlLine(const std::string& line, bool& applied) {
     applied = false;
+    if (ControllerAim::ApplyControlLine(line, applied)) return true;
     const nlohmann::json command = intake::TryParseJson(line);
     if (intake::ValueOr(command, "event", std::string()) != OPEN_WINDOW) return false;
     const auto package = command.find("package");

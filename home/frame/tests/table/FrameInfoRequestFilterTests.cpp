@@ -43,10 +43,10 @@ protected:
 
 TEST_F(FrameRequestTest, TheLayoutAndItsDetailsBecomeFramesAndReplaceTheCache) {
     const FrameInfoList frames = RunRequest();
-    ASSERT_EQ(frames.size(), 16u);
+    ASSERT_EQ(frames.size(), 17u);
     EXPECT_EQ(DetailTarget(), std::string(FrameInfoRequestFilter::DetailPath) +
                                   "?layoutId=home-layout-1&widgetIds=1001,1002,1003,1004,1005,1006,1007,1008,1009,"
-                                  "1010,1011,1012,1013,1014,1015,1016");
+                                  "1010,1011,1012,1013,1014,1015,1016,1017");
     // The service's header and the ten common ones.
     const httplib::Headers headers = Headers();
     EXPECT_EQ(headers.find("Application")->second, "dirudu-space");
@@ -69,6 +69,10 @@ TEST_F(FrameRequestTest, TheLayoutAndItsDetailsBecomeFramesAndReplaceTheCache) {
     EXPECT_EQ(bookmark->appInfo->label, "Welcome");
     EXPECT_EQ(bookmark->name, "") << "a shortcut's title is its entry's label";
     EXPECT_EQ(Find(frames, "RURirWidgetContent")->appInfo->appType(), APPType::MRWidget);
+    // The photo frame's and the photo links' window is a built-in entry of the wall.
+    ASSERT_TRUE(Find(frames, "PhotoWidgetContent"));
+    EXPECT_EQ(Find(frames, "PhotoWidgetContent")->appInfo->label, "Photos");
+    EXPECT_EQ(Find(frames, "PhotoWidgetContent")->appInfo->appType(), APPType::MRWidget);
     const auto notes = Find(frames, "com.example.notes");
     ASSERT_TRUE(notes && notes->appInfo->staticOptions);
     EXPECT_EQ(*notes->appInfo->staticOptions, (nlohmann::json{{"mode", "edit"}}));

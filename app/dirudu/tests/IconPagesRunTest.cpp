@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -73,6 +75,35 @@ TEST(IconPagesRunTest, TheFirstStartFillsThePagesAndARestartShowsTheStoredLayout
     ExpectInOrder(second.log, {"IconPageMediator start.", "[IconPageView] LoadIconGroupsAsync: Finished"});
     EXPECT_EQ(Count(second.log, "[IconPageView] Create Group Successed"), groups);
     EXPECT_EQ(StoredLayout(folder.path), layout);
+}
+
+// A fresh start's app list holds the entries of each of the wall's sources, each with its icon in
+// the stored layout's groups: the configuration's built-in applications (the photo application,
+// the MR lab) and phone applications, the stored web bookmarks (the configuration's two, whose
+// package names are their addresses' digests) and the installed packages that no configuration
+// names (a glasses application and a phone one).
+TEST(IconPagesRunTest, AFreshStartsAppListHoldsTheEntriesOfEachSource) {
+    engine::testing::TempFolder folder;
+    const testing::SimulatorRun run = testing::RunSimulator(
+        {"--headless", "--data", testing::SmallEyedWorld(folder.path).string(), "--frames", "400"}, folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    ExpectInOrder(run.log, {"[FrameInfoInstalledFilter] Execute Finished: Output Count = ",
+                            "[IconPageView] LoadIconGroupsAsync: Finished"});
+    const nlohmann::json layout = StoredLayout(folder.path);
+    ASSERT_TRUE(layout.is_object() && layout["groupsList"].is_array()) << "no icon layout stored";
+    std::vector<std::string> packages;
+    for (const nlohmann::json& group : layout["groupsList"])
+        for (const nlohmann::json& name : group["appPackageNameList"]) packages.push_back(name.get<std::string>());
+    const auto holds = [&packages](const std::string& name) {
+        return std::find(packages.begin(), packages.end(), name) != packages.end();
+    };
+    for (const char* configured : {"PhotoWidgetContent", "RURirWidgetContent", "com.example.notes", "com.example.mrgallery"})
+        EXPECT_TRUE(holds(configured)) << configured;
+    const std::size_t bookmarks = std::count_if(packages.begin(), packages.end(), [](const std::string& name) {
+        return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
+    });
+    EXPECT_EQ(bookmarks, 2u);
+    for (const char* installed : {"com.example.mrplanets", "com.example.puzzle"}) EXPECT_TRUE(holds(installed)) << installed;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ using testing::SmallEyedWorld;
 
 // What the run must log, in this order: the status bar's capture button counts down, takes and
 // saves the snapshot; its record button records until its stop button, and the file is closed
-// before it goes into the gallery; the photo window then lists the albums.
+// before it goes into the gallery; the laser on the wall's photo frame then opens the photo
+// window, which lists the albums.
 const char* const kMilestones[] = {
     "[LoadingScene] Load Main Scene Complete...",
     "[TakePicture] TakePhoto: take photo event triggered",

@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@
 
 #include <time.h>
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "app/dirudu/BundleInstall.h"
 #include "app/dirudu/InProcessServices.h"
@@ -64,6 +67,8 @@
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/shell/startup/LoadingScene.h"
+#include "intake/JsonDepth.h"
+#include "intake/RegularFile.h"
 #include "phone/ControlFile.h"
 #include "home/shell/startup/StartupScenes.h"
 #include "home/shell/startup/StartupTemplates.h"
@@ -130,6 +135,28 @@ std::string PersistentFolder() {
 // them (applied: whether it took effect).
 bool ApplyAppControlLine(const std::string& line, bool& applied) {
     return dirudu::WindowOpenTools::ApplyControlLine(line, applied) || dirudu::InputSourceTools::ApplyControlLine(line, applied);
+}
+
+// The phone's copy of the app's external configuration: the keys given go over what the persistent
+// folder's ZVResource/Config.json holds, the rest of the file stays. False, with the reason, when the
+// file cannot be written.
+bool LayAppConfiguration(const std::filesystem::path& persistentFolder, const std::string& keys, std::string& error) {
+    const std::filesystem::path folder = persistentFolder / "ZVResource", file = folder / "Config.json";
+    nlohmann::json config = nlohmann::json::object();
+    if (const intake::FileText held = intake::ReadRegularFile(file)) {
+        nlohmann::json read = intake::TryParseJson(held.text);
+        if (read.is_object()) config = std::move(read);
+    }
+    config.update(intake::TryParseJson(keys));
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::ofstream out(file, std::ios::trunc);
+    out << config.dump(1) << '\n';
+    if (!out.flush()) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
 }
 
 int Usage() {
@@ -282,9 +309,10 @@ int Run(int argc, char** argv) {
         // A plain name of data/phone/profiles, nothing outside it.
         const bool plain = phoneProfile.find_first_of("/\\") == std::string::npos && phoneProfile != "." &&
                            phoneProfile != "..";
-        std::string error = "'" + phoneProfile + "' is not a profile name";
+        std::string error = "'" + phoneProfile + "' is not a profile name", appConfiguration;
         if (!plain || !phone::ApplyProfile(std::filesystem::path(data) / "phone" / "profiles" / (phoneProfile + ".json"),
-                                           phoneOptions, error)) {
+                                           phoneOptions, error, &appConfiguration) ||
+            (!appConfiguration.empty() && !LayAppConfiguration(options.persistentFolder, appConfiguration, error))) {
             std::fprintf(stderr, "dirudu: --phone: %s\n", error.c_str());
             return 2;
         }

@@ -9,7 +9,8 @@
 
 namespace phone {
 
-bool ApplyProfile(const std::filesystem::path& file, PhoneOptions& options, std::string& error) {
+bool ApplyProfile(const std::filesystem::path& file, PhoneOptions& options, std::string& error,
+                  std::string* appConfiguration) {
   const intake::FileText read = intake::ReadRegularFile(file);
   if (!read) {
     error = "the phone profile " + file.string() + " cannot be read: " + read.error;
@@ -64,7 +65,13 @@ bool ApplyProfile(const std::filesystem::path& file, PhoneOptions& options, std:
     }
     changed.companionSettings = std::move(rows);
   }
+  std::string configuration;
+  if (const auto it = profile.find("appConfiguration"); it != profile.end()) {
+    if (!it->is_object()) return refuse("appConfiguration", "an object of configuration keys");
+    configuration = it->dump();
+  }
   options = std::move(changed);
+  if (appConfiguration) *appConfiguration = std::move(configuration);
   return true;
 }
 

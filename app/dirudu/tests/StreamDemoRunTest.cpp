@@ -56,9 +56,6 @@ pid_t StartViewer(const fs::path& folder) {
 
 TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
     engine::testing::TempFolder folder;
-    const fs::path resources = folder.path / "data-home" / "dirudu" / "ZVResource";
-    fs::create_directories(resources);
-    std::ofstream(resources / "Config.json") << R"({"enableDebugView": true})";
 
     const pid_t viewer = StartViewer(folder.path);
     ASSERT_GT(viewer, 0);
@@ -76,7 +73,7 @@ TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
 
     const std::string ports = std::to_string(search) + "," + std::to_string(session) + "," + std::to_string(rtp);
     const testing::SimulatorRun run = testing::RunSimulator(
-        {"--headless", "--stream-ports", ports, "--script", "data/demo/stream.jsonl"}, folder.path);
+        {"--headless", "--phone", "Developer", "--stream-ports", ports, "--script", "data/demo/stream.jsonl"}, folder.path);
     kill(viewer, SIGTERM);
     int status = 0;
     waitpid(viewer, &status, 0);

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "PhoneTestSupport.h"
 #include "phone/PhoneProfile.h"
 #include "phone/app/PhoneScreen.h"
@@ -52,6 +54,19 @@ TEST_F(MultiScreenPhoneTest, AFingerAnywhereOnTheAppDrawnScreenIsATouchOfTheWhol
   }
 }
 
+// The developer's phone carries the app's configuration key that makes developer mode reachable,
+// and is the default phone otherwise.
+TEST(PhoneProfileTest, TheDeveloperPhoneCarriesTheDebugViewSwitchOfTheAppsConfiguration) {
+  PhoneOptions options;
+  std::string error, appConfiguration;
+  ASSERT_TRUE(ApplyProfile(DefaultAssetsFolder() / "profiles" / "Developer.json", options, error, &appConfiguration))
+      << error;
+  EXPECT_EQ(nlohmann::json::parse(appConfiguration), (nlohmann::json{{"enableDebugView", true}}));
+  EXPECT_FALSE(options.engineDrawnScreen);
+  EXPECT_TRUE(options.companionSettings.empty());
+  EXPECT_TRUE(options.systemFeatures.empty());
+}
+
 TEST(PhoneProfileTest, AProfileThatDoesNotReadOrHoldsAWrongMemberChangesNothing) {
   const engine::testing::TempFolder folder;
   const std::filesystem::path file = folder.path / "profile.json";
@@ -60,16 +75,19 @@ TEST(PhoneProfileTest, AProfileThatDoesNotReadOrHoldsAWrongMemberChangesNothing)
                            "{\"engineDrawnScreen\":1}", "{\"companionSettings\":{\"CarrierName\":5}}",
                            "{\"engineDrawnScreen\":true,\"display\":[-1,5]}", "{\"glasses\":\"\"}",
                            "{\"glasses\":\"../Kestrel\"}", "{\"glasses\":\"a\\\\b\"}", "{\"glasses\":\"..\"}",
-                           "{\"glasses\":2}"}) {
+                           "{\"glasses\":2}",
+                           "{\"appConfiguration\":true}",
+                           "{\"appConfiguration\":[\"enableDebugView\"],\"engineDrawnScreen\":true}"}) {
     std::ofstream(file) << text;
     PhoneOptions options;
-    std::string error;
-    EXPECT_FALSE(ApplyProfile(file, options, error)) << text;
+    std::string error, appConfiguration;
+    EXPECT_FALSE(ApplyProfile(file, options, error, &appConfiguration)) << text;
     EXPECT_FALSE(error.empty()) << text;
     EXPECT_FALSE(options.engineDrawnScreen) << text;
     EXPECT_EQ(options.displayWidth, 1080) << text;
     EXPECT_TRUE(options.systemFeatures.empty()) << text;
     EXPECT_TRUE(options.glasses.empty()) << text;
+    EXPECT_TRUE(appConfiguration.empty()) << text;
   }
   std::filesystem::remove(file);
   PhoneOptions options;

@@ -323,7 +323,11 @@ TEST(HomeDemoRunTest, OnTheMultiScreenPhoneTheHomeDrawsThePhonesScreen) {
     const SimulatorRun run = RunSimulator({"--headless", "--phone", "MultiScreen", "--script", "data/demo/start.jsonl"},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
+    // The phone's glasses, the Plover, have no RGB camera: the renderer's projection read reports
+    // that camera's field of view unsupported, as the glasses' device layer logs it.
+    std::vector<std::string> expected = testing::kSessionStates;
+    expected.push_back("[NativeHMD] GetProjectionMatrix-RGB: UnSupported");
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, expected), std::vector<std::string>{}) << "the demonstration is about no error";
     for (const char* line : {"[LoadingScene] HasLGMultiScreenFeature: True", "[ZVVirtualDisplayer] Bind engine drawn controller",
                              "[CanvasAdaption] OnSwivelStateChanged: state = 1",
                              "[LoadingScene] Load Main Scene Complete..."})

@@ -65,12 +65,6 @@ double Lit(const imaging::Image& image, int fromX, int toX, int fromY, int toY) 
     return all ? static_cast<double>(lit) / all : 0.0;
 }
 
-std::optional<imaging::Image> Capture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return imaging::ImageCodec::Decode(bytes);
-}
-
 TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
@@ -84,14 +78,14 @@ TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut
     const std::string events = testing::AnalyticsOf(folder.path);
     ASSERT_EQ(FirstMissingInOrder(events, kAnalytics), "") << "analytics missing, or out of order";
     // Once laid out, the two playing windows fill the middle of both eyes with their channels' colours.
-    const std::optional<imaging::Image> image = Capture(testing::CaptureAt(captures, run.log, 1801, 10));
+    const std::optional<imaging::Image> image = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1801, 10));
     ASSERT_TRUE(image);
     const int eye = image->width / 2, h = image->height;
     EXPECT_GT(Lit(*image, eye / 4, eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "left half";
     EXPECT_GT(Lit(*image, eye + eye / 4, eye + eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "right half";
     // The exit question stands below the line of sight, in both eyes, where the bars were dark before.
-    const std::optional<imaging::Image> before = Capture(testing::CaptureAt(captures, run.log, 1901, 10));
-    const std::optional<imaging::Image> asked = Capture(testing::CaptureAt(captures, run.log, 2001, 10));
+    const std::optional<imaging::Image> before = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1901, 10));
+    const std::optional<imaging::Image> asked = testing::ReadCapture(testing::CaptureAt(captures, run.log, 2001, 10));
     ASSERT_TRUE(before && asked);
     const int top = h * 65 / 100, bottom = h * 90 / 100;
     EXPECT_LT(Lit(*before, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.3);

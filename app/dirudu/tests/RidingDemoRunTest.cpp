@@ -45,12 +45,6 @@ const char* const kEvents[] = {
     "\"vezaruvuzer_ARCycling_tour_end\",\"params\":{\"reason\":\"TOUR_END\"",
 };
 
-std::optional<imaging::Image> Capture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return imaging::ImageCodec::Decode(bytes);
-}
-
 // The share of bright pixels, sampled, in the upper half of the left eye's middle columns.
 double Bright(const imaging::Image& image) {
     const int eye = image.width / 2;
@@ -91,8 +85,8 @@ TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoute
     // The ridden route is kept, the most recent first.
     EXPECT_EQ(testing::ReadText(folder.path / "data-home" / "dirudu" / "TraceBicycleData.json").rfind("[{\"id\":\"route-alps\"", 0), 0u);
     // First the loading indicator on the empty page, then the route cards fill it.
-    const std::optional<imaging::Image> loading = Capture(captures / "glasses_000321.png");
-    const std::optional<imaging::Image> routes = Capture(captures / "glasses_000551.png");
+    const std::optional<imaging::Image> loading = testing::ReadCapture(captures / "glasses_000321.png");
+    const std::optional<imaging::Image> routes = testing::ReadCapture(captures / "glasses_000551.png");
     ASSERT_TRUE(loading && routes);
     EXPECT_GT(Bright(*routes), Bright(*loading) + 0.1);
 

@@ -21,12 +21,6 @@ using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
-std::optional<imaging::Image> Capture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return imaging::ImageCodec::Decode(bytes);
-}
-
 // Sampled pixels of the left eye in the photo window's album cells' brown.
 int AlbumCellPixels(const imaging::Image& image) {
     int count = 0;
@@ -60,13 +54,13 @@ TEST(TourRunTest, ThePhotoFrameOpensThePhotoWindowWithItsAlbums) {
     ASSERT_EQ(FirstMissingInOrder(run.log, milestones), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("can not find app info"), std::string::npos);
     // Before the click the home shows no album cell; at the end the window's albums are in view.
-    const std::optional<imaging::Image> before = Capture(captures / "glasses_000281.png");
+    const std::optional<imaging::Image> before = testing::ReadCapture(captures / "glasses_000281.png");
     ASSERT_TRUE(before);
     EXPECT_LT(AlbumCellPixels(*before), 50);
     std::optional<imaging::Image> after;
     for (const auto& entry : fs::directory_iterator(captures))
         if (entry.path().filename().string() > "glasses_000400.png" && entry.path().filename().string() < "glasses_000460.png")
-            after = Capture(entry.path());
+            after = testing::ReadCapture(entry.path());
     ASSERT_TRUE(after) << "no capture of the open window";
     EXPECT_GT(AlbumCellPixels(*after), 500);
 }

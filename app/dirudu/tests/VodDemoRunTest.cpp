@@ -44,12 +44,6 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_message_cancel\"",
 };
 
-std::optional<imaging::Image> Capture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return imaging::ImageCodec::Decode(bytes);
-}
-
 // The share of the sampled pixels between the rows and columns that are not dark.
 double Lit(const imaging::Image& image, int fromX, int toX, int fromY, int toY) {
     int lit = 0, all = 0;
@@ -100,7 +94,7 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
     ASSERT_EQ(FirstMissingInOrder(testing::AnalyticsOf(folder.path), kAnalytics), "") << "analytics missing, or out of order";
     // The playing film fills the middle of both eyes.
-    const std::optional<imaging::Image> image = Capture(testing::CaptureAt(captures, run.log, 701, 10));
+    const std::optional<imaging::Image> image = testing::ReadCapture(testing::CaptureAt(captures, run.log, 701, 10));
     ASSERT_TRUE(image);
     const int eye = image->width / 2, h = image->height;
     EXPECT_GT(Lit(*image, eye * 35 / 100, eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "left eye";
@@ -108,8 +102,8 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
 
     // The search panel lists both watched films under "Continue to watch", then only the film the
     // typed query found: the first row keeps a poster, the second is empty.
-    const std::optional<imaging::Image> history = Capture(testing::CaptureAt(captures, run.log, 991, 10));
-    const std::optional<imaging::Image> found = Capture(testing::CaptureAt(captures, run.log, 1091, 10));
+    const std::optional<imaging::Image> history = testing::ReadCapture(testing::CaptureAt(captures, run.log, 991, 10));
+    const std::optional<imaging::Image> found = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1091, 10));
     ASSERT_TRUE(history && found);
     const int left = eye * 63 / 100, right = eye * 67 / 100;
     EXPECT_GT(Lit(*history, left, right, h * 39 / 100, h * 43 / 100), 0.6) << "first watched film";
@@ -118,12 +112,12 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     EXPECT_LT(Lit(*found, left, right, h * 46 / 100, h * 50 / 100), 0.1) << "nothing else found";
     // The laser resting on the featured strip opens the film detail card over the search panel,
     // its poster at the card's top right.
-    const std::optional<imaging::Image> card = Capture(testing::CaptureAt(captures, run.log, 1311, 10));
+    const std::optional<imaging::Image> card = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1311, 10));
     ASSERT_TRUE(card);
     EXPECT_GT(Lit(*card, eye * 72 / 100, eye * 75 / 100, h * 36 / 100, h * 42 / 100), 0.6) << "the card's poster";
     // The watch-now tab, taken again by the laser, stands its posters on the helix before the panel
     // (nearer than the panel, so the front poster sits a little apart in the two eyes).
-    const std::optional<imaging::Image> helix = Capture(testing::CaptureAt(captures, run.log, 1511, 10));
+    const std::optional<imaging::Image> helix = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1511, 10));
     ASSERT_TRUE(helix);
     EXPECT_GT(Lit(*helix, eye * 49 / 100, eye * 54 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "left eye";
     EXPECT_GT(Lit(*helix, eye + eye * 46 / 100, eye + eye * 51 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "right eye";

@@ -43,12 +43,6 @@ fs::path ScriptForServices(const std::string& name, const std::string& domain, c
     return scriptFile;
 }
 
-std::optional<imaging::Image> Capture(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return imaging::ImageCodec::Decode(bytes);
-}
-
 // The share of the sampled pixels between the rows and columns within 40 of the colour in each channel.
 double ShareOf(const imaging::Image& image, int fromX, int toX, int fromY, int toY, const std::uint8_t (&rgb)[3]) {
     int near = 0, all = 0;
@@ -223,7 +217,7 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     EXPECT_EQ(starred, 1) << layout.dump();
 
     // The welcome page in its window, in both eyes: the link's blue box below the middle.
-    const std::optional<imaging::Image> page = Capture(testing::CaptureAt(captures, run.log, 670, 30));
+    const std::optional<imaging::Image> page = testing::ReadCapture(testing::CaptureAt(captures, run.log, 670, 30));
     ASSERT_TRUE(page);
     const int eye = page->width / 2, h = page->height;
     constexpr std::uint8_t kLinkBlue[3] = {0x1e, 0x6e, 0xe6};
@@ -231,7 +225,7 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     EXPECT_GT(ShareOf(*page, eye + eye * 38 / 100, eye + eye * 62 / 100, h * 63 / 100, h * 73 / 100, kLinkBlue), 0.8)
         << "right eye";
     // Before the window the page is nowhere.
-    const std::optional<imaging::Image> before = Capture(testing::CaptureAt(captures, run.log, 250, 30));
+    const std::optional<imaging::Image> before = testing::ReadCapture(testing::CaptureAt(captures, run.log, 250, 30));
     ASSERT_TRUE(before);
     EXPECT_LT(ShareOf(*before, 0, before->width, 0, before->height, kLinkBlue), 0.05);
 

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -27,6 +28,7 @@
 
 #include <DiruduSourceDir.h>
 
+#include "imaging/ImageCodec.h"
 
 extern char** environ;
 
@@ -295,6 +297,13 @@ inline int WaitedBefore(const std::string& log, int frame) {
             waited += frames;
     }
     return waited;
+}
+
+// A capture's picture, decoded; none when the file is missing or is no picture.
+inline std::optional<imaging::Image> ReadCapture(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return imaging::ImageCodec::Decode(bytes);
 }
 
 // The capture of the first frame at or after the script's frame, of a run captured every `every`

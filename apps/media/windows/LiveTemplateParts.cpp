@@ -132,6 +132,24 @@ Ref<MediaPlayerDisplay> Display(const std::string& name, const Ref<Transform>& p
     return display;
 }
 
+VideoSurfaces BuildVideoSurfaces(const Ref<Transform>& surfaces, const Ref<Transform>& canvas, Vector2 video,
+                                 const Ref<LiveMediaPlayer>& player) {
+    Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", surfaces, {0, 0}, video);
+    Ref<engine::RectTransform> plainCanvas = NewRect("NoProtectCanvas", surfaces, {0, 0}, video);
+    protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)
+        ->sceneObject()
+        ->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Display("Video", plainCanvas, {0, 0}, video, player);
+    VideoSurfaces built;
+    built.protectedCanvas = protectedCanvas->sceneObject();
+    built.plainCanvas = plainCanvas->sceneObject();
+    built.cover = Graphic<engine::Image>("BgIcon", canvas, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
+    built.loading = Label("CloudLoading", built.cover->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
+    built.failed = Label("CloudClose", built.cover->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
+    return built;
+}
+
 // A card: the cover over the video, the name and the guide below. The whole card takes the pointer.
 Ref<LivePreview> BuildCard(const Ref<Transform>& parent, Vector2 position) {
     const float w = LiveTemplates::kCardWidth;

@@ -73,6 +73,17 @@ Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size);
 Ref<MediaPlayerDisplay> Display(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                                 const Ref<LiveMediaPlayer>& player);
 
+// A media window's video: the film's picture on a protected surface (out of captures) and a plain
+// one, under the cover that shows while it loads or has failed.
+struct VideoSurfaces {
+    Ref<SceneObject> protectedCanvas, plainCanvas;
+    Ref<engine::Image> cover;
+    Ref<SceneObject> loading, failed;
+};
+// The surfaces under `surfaces`, the cover on `canvas`.
+VideoSurfaces BuildVideoSurfaces(const Ref<Transform>& surfaces, const Ref<Transform>& canvas, Vector2 video,
+                                 const Ref<LiveMediaPlayer>& player);
+
 // The layout buttons of a window: smart layout, theatre and leaving it, add.
 struct LayoutButtons {
     Ref<SceneObject> root;

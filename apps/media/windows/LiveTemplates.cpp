@@ -102,20 +102,14 @@ Ref<SceneObject> BuildLivingWindow() {
     Ref<engine::RectTransform> canvas = Canvas(root->transform(), {kWindowWidth + 1500, kWindowHeight + 400});
     Graphic<engine::Image>("Bg", canvas, {0, 0}, {kWindowWidth, kWindowHeight}, kPanel);
     const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
-    Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", canvas, {0, 0}, video);
-    Ref<engine::RectTransform> plainCanvas = NewRect("NoProtectCanvas", canvas, {0, 0}, video);
-    protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
-    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)
-        ->sceneObject()
-        ->SetLayer(CaptureBehaviourBase::ProtectedLayer);
-    Display("Video", plainCanvas, {0, 0}, video, player);
-    window->m_ProtectCanvasObj = protectedCanvas->sceneObject();
-    window->m_NoProtectCanvasObj = plainCanvas->sceneObject();
-    window->m_BgIcon = Graphic<engine::Image>("BgIcon", canvas, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
+    const VideoSurfaces surfaces = BuildVideoSurfaces(canvas, canvas, video, player);
+    window->m_ProtectCanvasObj = surfaces.protectedCanvas;
+    window->m_NoProtectCanvasObj = surfaces.plainCanvas;
+    window->m_BgIcon = surfaces.cover;
+    window->m_CloudLoadingObj = surfaces.loading;
+    window->m_CloudCloseObj = surfaces.failed;
     window->m_BgBtn = window->m_BgIcon->sceneObject()->AddComponent<MXTweenButton>();
     window->m_BgIcon->SetRaycastTarget(true);
-    window->m_CloudLoadingObj = Label("CloudLoading", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
-    window->m_CloudCloseObj = Label("CloudClose", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
     window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
     // The control board under the video grows on hover.
     Ref<engine::RectTransform> board =

@@ -264,18 +264,12 @@ Ref<SceneObject> BuildVodWindow() {
     const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
     Ref<engine::RectTransform> film = NewRect("FilmRoot", canvas, {0, 0}, video);
     window->m_FilmRoot = film->sceneObject();
-    Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", film, {0, 0}, video);
-    Ref<engine::RectTransform> plainCanvas = NewRect("NoProtectCanvas", film, {0, 0}, video);
-    protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
-    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)
-        ->sceneObject()
-        ->SetLayer(CaptureBehaviourBase::ProtectedLayer);
-    Display("Video", plainCanvas, {0, 0}, video, player);
-    window->m_ProtectCanvasObj = protectedCanvas->sceneObject();
-    window->m_NoProtectCanvasObj = plainCanvas->sceneObject();
-    window->m_BgIcon = Graphic<engine::Image>("BgIcon", canvas, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
-    window->m_CloudLoadingObj = Label("CloudLoading", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
-    window->m_CloudCloseObj = Label("CloudClose", window->m_BgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
+    const VideoSurfaces surfaces = BuildVideoSurfaces(film, canvas, video, player);
+    window->m_ProtectCanvasObj = surfaces.protectedCanvas;
+    window->m_NoProtectCanvasObj = surfaces.plainCanvas;
+    window->m_BgIcon = surfaces.cover;
+    window->m_CloudLoadingObj = surfaces.loading;
+    window->m_CloudCloseObj = surfaces.failed;
     window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
     Ref<engine::RectTransform> board =
         NewRect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});

@@ -1,6 +1,7 @@
 // Frame-loop overhead of the engine host: behaviours, routines and cached world positions.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -77,9 +78,14 @@ void BM_FrameWithEmptyBehaviours(benchmark::State& state) {
     const double ns = TimedLoop(state, [&] { host.Step(options.manualStep); });
     const double perCall = kCallbacks > 0 ? kCallbacks : 1;
     Report(state, kCallbacks > 0 ? "ns_per_callback" : "ns_per_behaviour", ns, count * perCall);
-    const double baseline = BaselineCalls(state.iterations(), count);
-    Report(state, "baseline_ns_per_call", baseline, count);
-    state.counters["ratio_to_baseline"] = benchmark::Counter(baseline > 0 ? ns / perCall / baseline : 0.0);
+    const double engineNsPerCall = ns / (static_cast<double>(state.iterations()) * count * perCall);
+    // A frame that makes no call is so cheap that the timed loop runs millions of rounds; the
+    // baseline's cost per call is steady long before that.
+    const benchmark::IterationCount rounds = std::min<benchmark::IterationCount>(state.iterations(), 2000);
+    const double baselineNsPerCall = BaselineCalls(rounds, count) / (static_cast<double>(rounds) * count);
+    state.counters["baseline_ns_per_call"] = benchmark::Counter(baselineNsPerCall);
+    state.counters["ratio_to_baseline"] =
+        benchmark::Counter(baselineNsPerCall > 0 ? engineNsPerCall / baselineNsPerCall : 0.0);
 }
 BENCHMARK_TEMPLATE(BM_FrameWithEmptyBehaviours, Empty, 1)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_FrameWithEmptyBehaviours, EveryPass, 3)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,8 +36,74 @@ int AlbumCellPixels(const imaging::Image& image) {
     return count;
 }
 
+// A colour the captures show, within a tolerance on each channel.
+struct Shade {
+    int red, green, blue, tolerance;
+};
+
+// The part of the left eye a check looks at, in fractions of its width and height.
+struct Region {
+    double left = 0, top = 0, right = 1, bottom = 1;
+};
+
+// Sampled pixels of the left eye's region in the shade.
+int ShadePixels(const imaging::Image& image, const Shade& shade, const Region& region = {}) {
+    const int eye = image.width / 2;
+    int count = 0;
+    for (int y = static_cast<int>(region.top * image.height); y < static_cast<int>(region.bottom * image.height); y += 2)
+        for (int x = static_cast<int>(region.left * eye); x < static_cast<int>(region.right * eye); x += 2) {
+            const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            count += std::abs(pixel[0] - shade.red) <= shade.tolerance && std::abs(pixel[1] - shade.green) <= shade.tolerance &&
+                             std::abs(pixel[2] - shade.blue) <= shade.tolerance
+                         ? 1
+                         : 0;
+        }
+    return count;
+}
+
+// A run of a tour script on a small-eyed world whose services have a port of their own, captured
+// every kEvery frames.
+constexpr int kEvery = 10;
+struct TourRun {
+    SimulatorRun run;
+    fs::path captures;
+};
+TourRun RunTour(const fs::path& folder, const std::string& script) {
+    const fs::path world = SmallEyedWorld(folder);
+    EXPECT_NE(testing::MoveWorldServicesToFreePort(world), "");
+    TourRun tour{{}, folder / "captures"};
+    tour.run = RunSimulator({"--headless", "--data", world.string(), "--script", script, "--capture", tour.captures.string(),
+                             "--capture-every", std::to_string(kEvery)},
+                            folder);
+    return tour;
+}
+
+// A step of a tour shows its window or dialog: the shade is (nearly) absent from the region at
+// the script's frame before the step and fills it at a frame after.
+struct Shown {
+    const char* step;
+    int before, after;
+    Shade shade;
+    Region region;
+    int atMostBefore, atLeastAfter;
+};
+void ExpectShown(const TourRun& tour, const Shown& shown) {
+    const std::optional<imaging::Image> before =
+        testing::ReadCapture(testing::CaptureAt(tour.captures, tour.run.log, shown.before, kEvery));
+    const std::optional<imaging::Image> after =
+        testing::ReadCapture(testing::CaptureAt(tour.captures, tour.run.log, shown.after, kEvery));
+    ASSERT_TRUE(before && after) << shown.step << ": no capture at frame " << shown.before << " or " << shown.after;
+    EXPECT_LE(ShadePixels(*before, shown.shade, shown.region), shown.atMostBefore) << shown.step << ", before";
+    EXPECT_GE(ShadePixels(*after, shown.shade, shown.region), shown.atLeastAfter) << shown.step << ", after";
+}
+
+// The dialogs stand low before the wearer's eyes, whatever the home's layout.
+constexpr Region kDialogs = {0.28, 0.55, 0.62, 1.0};
+
 // From the home after the tutorial, the laser's click on the wall's photo frame opens the photo
-// window through the wall's photo entry, and the window's albums come into view.
+// window through the wall's photo entry, and the window's albums come into view; put down, the
+// window's album of travels opens its grid of photos, which the laser then carries before the
+// wearer and puts down there.
 TEST(TourRunTest, ThePhotoFrameOpensThePhotoWindowWithItsAlbums) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
@@ -50,9 +117,14 @@ TEST(TourRunTest, ThePhotoFrameOpensThePhotoWindowWithItsAlbums) {
         "[PhotoWidgetContent] OnOpen",
         "[LoadAlbumListCommand] Execute",
         "[PhotoInfoProxy] QueryAlbumList: number of albums 3",
+        "[Save Analysis Data] PhotoWidgetContent",
+        "[ControllerAim] aimed at Travel: ",
+        // The grid bears the album's name: the laser finds it once the grid is put down.
+        "[ControllerAim] aimed at Photos-Travel: ",
     };
     ASSERT_EQ(FirstMissingInOrder(run.log, milestones), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("can not find app info"), std::string::npos);
+    EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{});
     // Before the click the home shows no album cell; at the end the window's albums are in view.
     const std::optional<imaging::Image> before = testing::ReadCapture(captures / "glasses_000281.png");
     ASSERT_TRUE(before);
@@ -63,6 +135,124 @@ TEST(TourRunTest, ThePhotoFrameOpensThePhotoWindowWithItsAlbums) {
             after = testing::ReadCapture(entry.path());
     ASSERT_TRUE(after) << "no capture of the open window";
     EXPECT_GT(AlbumCellPixels(*after), 500);
+    // The grid's panel before the wearer, after the album's click and not before it.
+    ExpectShown({run, captures}, {"the album's grid", 499, 620, {20, 24, 34, 3}, {}, 3000, 20000});
+}
+
+// The laser's click on the MR lab's entry opens the lab's catalogue, whose first application's
+// picture (planets in a purple sky) comes into view.
+TEST(TourRunTest, TheMrLabIconOpensTheLabsCatalogue) {
+    engine::testing::TempFolder folder;
+    const TourRun tour = RunTour(folder.path, "data/demo/tour-lab.jsonl");
+    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
+    const char* const milestones[] = {
+        "[TutorialModule] CloseTutorial",
+        "[ControllerAim] aimed at MR Lab: ",
+        "OnIconClick:MR Lab",
+        "[AppIcon] Click To Open APP: appType=MRWidget, packageName=RURirWidgetContent",
+        "[RURir] RURirAppInfoProxy PullAppLstImpl : ",
+        "[RURir] RURirAppInfoProxy AddApp: Recommend-MR Gallery-1001",
+    };
+    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
+    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
+    ExpectShown(tour, {"the lab's catalogue", 349, 425, {40, 10, 80, 14}, {}, 50, 3000});
+}
+
+// The laser's click on the wall's news bookmark opens its page in a web window.
+TEST(TourRunTest, AWallBookmarkOpensItsPage) {
+    engine::testing::TempFolder folder;
+    const TourRun tour = RunTour(folder.path, "data/demo/tour-web.jsonl");
+    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
+    const char* const milestones[] = {
+        "[TutorialModule] CloseTutorial",
+        "[ControllerAim] aimed at News: ",
+        "OnIconClick:News",
+        "[AppIcon] Click To Open APP: appType=WebView, ",
+        "LoadWebView: url = http://127.0.0.1:",
+        "[WebViewWidget] OnPageStarted",
+        "[WebViewWidget] OnPageFinished: http://127.0.0.1:",
+    };
+    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
+    EXPECT_NE(tour.run.log.find("/pages/news.html", tour.run.log.find("[WebViewWidget] OnPageFinished: ")), std::string::npos);
+    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
+    // The page is white.
+    ExpectShown(tour, {"the news page", 349, 425, {250, 250, 250, 5}, {}, 3000, 20000});
+}
+
+// The status bar's snapshot button takes a picture of the view, its record button records until
+// its stop button: both show the camera's view (the simulated camera's green) while they run. The
+// snapshot comes before the first pushed message, whose dialog would cover the bar's buttons.
+TEST(TourRunTest, TheStatusBarTakesASnapshotAndARecording) {
+    engine::testing::TempFolder folder;
+    const TourRun tour = RunTour(folder.path, "data/demo/tour-capture.jsonl");
+    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
+    const char* const milestones[] = {
+        "[TutorialModule] CloseTutorial",
+        "[ControllerAim] aimed at Snapshot: ",
+        "[TakePicture] TakePhoto: take photo event triggered",
+        "Kb was saved as: Zelvo_Shot_",
+        "The picture is saved to the phone's gallery.",
+        "[ControllerAim] aimed at Record: ",
+        "TakeVideo: take video event triggered",
+        "Started Recording Video!",
+        "[ControllerAim] aimed at StopRecord: ",
+        "TakeVideo: take video finished event triggered",
+        "Stopped Video Capture Mode,Save file to :",
+        "/Record/Zelvo_Shot_Video_",
+        "The video is saved to the phone's gallery.",
+    };
+    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
+    // The camera's capture thread may hand over one more picture while the snapshot's camera stops.
+    std::vector<std::string> expected = testing::kSessionStates;
+    expected.push_back("[Error]camera was not stopped properly, it still sending data.");
+    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, expected), std::vector<std::string>{});
+    constexpr Shade kCamera = {39, 158, 109, 6};
+    ExpectShown(tour, {"the snapshot", 269, 280, kCamera, {}, 50, 20000});
+    ExpectShown(tour, {"the recording", 369, 440, kCamera, {}, 50, 20000});
+}
+
+// The phone raises a call, a message and a low battery; the glasses show each one's notice.
+TEST(TourRunTest, ThePhoneRaisesACallAMessageAndALowBatteryInTheGlasses) {
+    engine::testing::TempFolder folder;
+    const TourRun tour = RunTour(folder.path, "data/demo/tour-phone.jsonl");
+    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
+    const char* const milestones[] = {
+        "[TutorialModule] CloseTutorial",
+        "[PhoneCallMediator] OnIncomingCallStart: number = …0100",
+        "[DialogContainer] Show dialog 2 (IncomingCall): You have an incoming call on your phone.",
+        "[PhoneCallMediator] OnMissCall: number = …0100",
+        "[SmsMessageMediator] OnSmsReceive: number = …0100",
+        "[DialogContainer] Show dialog 3: ",
+        "[LowBatteryMonitor] OnLowBatteryWarning: battery is lower than 20",
+        "[DialogContainer] Show dialog 4: The battery is low. Please charge the phone.",
+    };
+    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
+    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
+    // Each notice's icon: the call's green, the message's blue, the battery's red.
+    ExpectShown(tour, {"the call", 349, 410, {23, 163, 52, 6}, kDialogs, 10, 200});
+    ExpectShown(tour, {"the message", 439, 500, {66, 153, 245, 6}, kDialogs, 10, 200});
+    ExpectShown(tour, {"the low battery", 509, 555, {220, 17, 11, 6}, kDialogs, 10, 200});
+}
+
+// The status bar's exit button asks whether to leave; its exit answer closes the app.
+TEST(TourRunTest, TheShutDownQuestionEndsTheRun) {
+    engine::testing::TempFolder folder;
+    const TourRun tour = RunTour(folder.path, "data/demo/tour-leave.jsonl");
+    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
+    const char* const milestones[] = {
+        "[TutorialModule] CloseTutorial",
+        "[ControllerAim] aimed at Exit: ",
+        "[DialogContainer] Show dialog 2: Leave Dirudu?",
+        "[ControllerAim] aimed at ExitButton: ",
+        "[Main] ShutdownApp: SendBroadcast ai.zelvo.dirudu.space.CLICK_QUIT",
+        "[Main] Close Application",
+    };
+    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
+    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
+    // The script has no quit line: the question's answer ends the run.
+    EXPECT_EQ(tour.run.log.find("NOTIFY_GOTO_SLEEP"), std::string::npos);
+    // The question's blue answer buttons.
+    ExpectShown(tour, {"the shut-down question", 349, 395, {51, 115, 230, 6}, kDialogs, 10, 500});
 }
 
 }  // namespace

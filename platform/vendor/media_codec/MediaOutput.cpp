@@ -10,7 +10,13 @@ extern "C" {
 
 #include <nlohmann/json.hpp>
 
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -35,14 +41,58 @@ bool Fail(std::string& error, std::string what) {
     return false;
 }
 
+// The largest datagram an RTP packet of ours fills, as FFmpeg's own UDP output has it.
+constexpr int kRtpPacketSize = 1472;
+
+// Where one RTP muxer's packets go: the media to the port, RTCP to the port above, both from the
+// output's one socket. FFmpeg's own rtp:// output would bind a second local port, its first plus
+// one, and fail when another program holds that.
+struct RtpTarget {
+    int socket = -1;
+    sockaddr_storage media{}, control{};
+    socklen_t length = 0;
+};
+
+int SendRtp(void* opaque, std::uint8_t* data, int size) {
+    const auto* target = static_cast<const RtpTarget*>(opaque);
+    // RTCP's packet types are where RTP has its marker bit and payload type.
+    const int type = size > 1 ? data[1] : 0;
+    const bool control = (type >= 192 && type <= 195) || (type >= 200 && type <= 210);
+    const sockaddr_storage& to = control ? target->control : target->media;
+    for (;;) {
+        if (sendto(target->socket, data, static_cast<std::size_t>(size), 0, reinterpret_cast<const sockaddr*>(&to),
+                   target->length) >= 0)
+            return size;
+        if (errno != EINTR) return AVERROR(errno);
+    }
+}
+
+struct UdpSocket {
+    int fd = -1;
+    ~UdpSocket() {
+        if (fd >= 0) close(fd);
+    }
+};
+
 // One muxer with its streams' encoders.
 struct Muxer {
     AVFormatContext* format = nullptr;
     bool headerWritten = false;
+    bool ownIo = false;  // the muxer's output is an RtpTarget of ours, not a file or URL
 
+    void CloseIo() {
+        if (!format || !format->pb) return;
+        if (ownIo) {
+            avio_flush(format->pb);
+            av_freep(&format->pb->buffer);
+            avio_context_free(&format->pb);
+        } else if (!(format->oformat->flags & AVFMT_NOFILE)) {
+            avio_closep(&format->pb);
+        }
+    }
     ~Muxer() {
         if (!format) return;
-        if (format->pb && !(format->oformat->flags & AVFMT_NOFILE)) avio_closep(&format->pb);
+        CloseIo();
         avformat_free_context(format);
     }
 };
@@ -99,6 +149,9 @@ bool EncodeSettings::Parse(const std::string& json, EncodeSettings& out, std::st
 struct MediaOutput::State {
     EncodeSettings settings;
     std::filesystem::path file, partial;
+    // Before the muxers, which may still send as they close.
+    UdpSocket rtpSocket;
+    RtpTarget videoTarget, audioTarget;
     Muxer video, audio;  // the audio muxer only for RTP, else the video muxer takes both
     Track videoTrack, audioTrack;
     AVFrame* picture = nullptr;
@@ -154,8 +207,18 @@ bool OpenMuxer(Muxer& muxer, const char* formatName, const std::string& url, std
     return true;
 }
 
-bool StartMuxer(Muxer& muxer, const std::string& url, std::string& error) {
-    if (!(muxer.format->oformat->flags & AVFMT_NOFILE)) {
+// rtp: the packets go to target.
+bool StartMuxer(Muxer& muxer, const std::string& url, RtpTarget* target, std::string& error) {
+    if (target) {
+        auto* buffer = static_cast<std::uint8_t*>(av_malloc(kRtpPacketSize));
+        if (buffer) muxer.format->pb = avio_alloc_context(buffer, kRtpPacketSize, 1, target, nullptr, SendRtp, nullptr);
+        if (!muxer.format->pb) {
+            av_free(buffer);
+            return Fail(error, "no output for " + url);
+        }
+        muxer.ownIo = true;
+        muxer.format->pb->max_packet_size = kRtpPacketSize;
+    } else if (!(muxer.format->oformat->flags & AVFMT_NOFILE)) {
         const int result = avio_open(&muxer.format->pb, url.c_str(), AVIO_FLAG_WRITE);
         if (result < 0) return Fail(error, "open " + url + ": " + AvError(result));
     }
@@ -222,14 +285,49 @@ bool OpenAudio(Track& track, Muxer& muxer, const EncodeSettings& s, std::string&
     return true;
 }
 
-// "rtp://host:port?query" with the port moved by offset.
-bool RtpAddress(const std::string& url, int offset, std::string& out, std::string& error) {
-    char proto[16] = {}, host[256] = {}, path[512] = {};
-    int port = -1;
-    av_url_split(proto, sizeof proto, nullptr, 0, host, sizeof host, &port, path, sizeof path, url.c_str());
-    if (std::string(proto) != "rtp" || host[0] == '\0' || port <= 0 || port + offset > 65535)
+// The host and port of "rtp://host:port"; the port leaves room for the three above it.
+bool RtpAddress(const std::string& url, std::string& host, int& port, std::string& error) {
+    char proto[16] = {}, name[256] = {};
+    port = -1;
+    av_url_split(proto, sizeof proto, nullptr, 0, name, sizeof name, &port, nullptr, 0, url.c_str());
+    if (std::string(proto) != "rtp" || name[0] == '\0' || port <= 0 || port + 3 > 65535)
         return Fail(error, "\"" + url + "\" is not an rtp://host:port address");
-    out = "rtp://" + std::string(host) + ":" + std::to_string(port + offset) + path;
+    host = name;
+    return true;
+}
+
+bool Resolve(const std::string& host, int port, int family, sockaddr_storage& out, socklen_t& length, std::string& error) {
+    addrinfo hints{};
+    hints.ai_family = family;
+    hints.ai_socktype = SOCK_DGRAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    const int result = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+    if (result != 0 || !found) return Fail(error, "can not resolve " + host + ": " + gai_strerror(result));
+    std::memcpy(&out, found->ai_addr, found->ai_addrlen);
+    length = found->ai_addrlen;
+    freeaddrinfo(found);
+    return true;
+}
+
+// The video's packets to port and port + 1, the sound's to port + 2 and port + 3, all from one
+// socket bound to a port the system picks.
+bool OpenRtpTargets(const std::string& host, int port, UdpSocket& udp, RtpTarget& video, RtpTarget& audio, std::string& error) {
+    if (!Resolve(host, port, AF_UNSPEC, video.media, video.length, error)) return false;
+    const int family = video.media.ss_family;
+    udp.fd = socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (udp.fd < 0) return Fail(error, std::string("no UDP socket: ") + std::strerror(errno));
+    sockaddr_storage any{};
+    any.ss_family = static_cast<sa_family_t>(family);
+    if (bind(udp.fd, reinterpret_cast<sockaddr*>(&any), video.length) != 0)
+        return Fail(error, std::string("can not bind a UDP port: ") + std::strerror(errno));
+    for (RtpTarget* target : {&video, &audio}) {
+        const int base = target == &video ? port : port + 2;
+        target->socket = udp.fd;
+        if (!Resolve(host, base, family, target->media, target->length, error) ||
+            !Resolve(host, base + 1, family, target->control, target->length, error))
+            return false;
+    }
     return true;
 }
 
@@ -251,8 +349,12 @@ bool MediaOutput::Open(const EncodeSettings& settings, std::string& error) {
         s.partial += ".part";
         videoUrl = s.partial.string();
     } else if (settings.codecType == 2) {
-        if (!RtpAddress(settings.outPutPath, 0, videoUrl, error)) return false;
-        if (settings.hasAudio() && !RtpAddress(settings.outPutPath, 2, audioUrl, error)) return false;
+        std::string host;
+        int port = 0;
+        if (!RtpAddress(settings.outPutPath, host, port, error) ||
+            !OpenRtpTargets(host, port, s.rtpSocket, s.videoTarget, s.audioTarget, error))
+            return false;
+        audioUrl = "rtp://" + host + ":" + std::to_string(port + 2);
     }
     if (!OpenMuxer(s.video, formatName.c_str(), videoUrl, error)) return false;
     if (!OpenVideo(s.videoTrack, s.video, settings, settings.codecType == 2, error)) return false;
@@ -271,8 +373,9 @@ bool MediaOutput::Open(const EncodeSettings& settings, std::string& error) {
         s.sound->nb_samples = s.audioTrack.codec->frame_size > 0 ? s.audioTrack.codec->frame_size : 1024;
         if (av_frame_get_buffer(s.sound, 0) < 0) return Fail(error, "no audio frame");
     }
-    if (!StartMuxer(s.video, videoUrl, error)) return false;
-    if (s.audio.format && !StartMuxer(s.audio, audioUrl, error)) return false;
+    const bool rtp = settings.codecType == 2;
+    if (!StartMuxer(s.video, videoUrl, rtp ? &s.videoTarget : nullptr, error)) return false;
+    if (s.audio.format && !StartMuxer(s.audio, audioUrl, &s.audioTarget, error)) return false;
     s.picture->format = AV_PIX_FMT_YUV420P;
     s.picture->width = s.videoTrack.codec->width;
     s.picture->height = s.videoTrack.codec->height;
@@ -336,7 +439,7 @@ bool MediaOutput::Finish(std::string& error) {
         if (!muxer->format || !muxer->headerWritten) continue;
         const int result = av_write_trailer(muxer->format);
         if (result < 0 && ok) ok = Fail(error, "trailer: " + AvError(result));
-        if (muxer->format->pb && !(muxer->format->oformat->flags & AVFMT_NOFILE)) avio_closep(&muxer->format->pb);
+        muxer->CloseIo();
     }
     if (ok && !s.partial.empty()) {
         std::error_code failed;

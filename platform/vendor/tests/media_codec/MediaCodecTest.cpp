@@ -16,6 +16,7 @@ extern "C" {
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
@@ -144,16 +145,18 @@ public:
     int Datagrams() {
         std::uint8_t datagram[65536];
         int count = 0;
-        while (recv(m_Socket, datagram, sizeof datagram, MSG_DONTWAIT) > 12) ++count;
+        while (Receive(datagram, sizeof datagram) > 12) ++count;
         return count;
     }
+    // The ports the datagrams read so far came from.
+    const std::set<int>& Senders() const { return m_Senders; }
 
     std::vector<std::uint8_t> AnnexB() {
         std::vector<std::uint8_t> out;
         std::uint8_t datagram[65536];
         static constexpr std::uint8_t kStart[] = {0, 0, 0, 1};
         for (;;) {
-            const ssize_t n = recv(m_Socket, datagram, sizeof datagram, MSG_DONTWAIT);
+            const ssize_t n = Receive(datagram, sizeof datagram);
             if (n <= 12) break;
             const std::uint8_t* p = datagram + 12 + 4 * (datagram[0] & 0x0f);
             const std::uint8_t* end = datagram + n;
@@ -183,9 +186,18 @@ public:
     }
 
 private:
+    ssize_t Receive(std::uint8_t* datagram, std::size_t size) {
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        const ssize_t n = recvfrom(m_Socket, datagram, size, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &length);
+        if (n > 0) m_Senders.insert(ntohs(from.sin_port));
+        return n;
+    }
+
     int m_Socket = -1;
     int m_Port = 0;
     bool m_Bound = false;
+    std::set<int> m_Senders;
 };
 
 // The pictures an H.264 Annex B stream decodes to, with their size.
@@ -224,13 +236,14 @@ int DecodedPictures(const std::vector<std::uint8_t>& stream, int& width, int& he
 }
 
 TEST_F(MediaCodecTest, AnRtpStreamToLoopbackDecodesToThePicturesWithTheSoundTwoPortsAbove) {
-    // A port whose neighbour two above is free too.
-    std::unique_ptr<RtpReceiver> video, audio;
-    for (int attempt = 0; attempt < 20 && !(audio && audio->bound()); ++attempt) {
+    // A port whose neighbours one and two above are free too, held here.
+    std::unique_ptr<RtpReceiver> video, control, audio;
+    for (int attempt = 0; attempt < 20 && !(audio && audio->bound() && control->bound()); ++attempt) {
         video = std::make_unique<RtpReceiver>();
+        control = std::make_unique<RtpReceiver>(video->port() + 1);
         audio = std::make_unique<RtpReceiver>(video->port() + 2);
     }
-    ASSERT_TRUE(audio && audio->bound());
+    ASSERT_TRUE(audio && audio->bound() && control->bound());
     const std::uint64_t handle =
         Encoder(R"({"width":96,"height":64,"bitRate":500000,"fps":30,"codecType":2,"outPutPath":"rtp://127.0.0.1:)" +
                 std::to_string(video->port()) + R"(","addMicphoneAudio":true,"addInternalAudio":false})");
@@ -242,6 +255,12 @@ TEST_F(MediaCodecTest, AnRtpStreamToLoopbackDecodesToThePicturesWithTheSoundTwoP
     EXPECT_EQ(width, 96);
     EXPECT_EQ(height, 64);
     EXPECT_GE(audio->Datagrams(), 3) << "a third of a second of AAC";
+    // All from one port the sender owns: a sender that needs its port's neighbour for RTCP fails
+    // to start whenever another program holds that one.
+    EXPECT_GE(control->Datagrams(), 1) << "the sender's report goes to the port above";
+    ASSERT_EQ(video->Senders().size(), 1u);
+    EXPECT_EQ(control->Senders(), video->Senders());
+    EXPECT_EQ(audio->Senders(), video->Senders());
     HWEncoderDestroy(handle);
 }
 

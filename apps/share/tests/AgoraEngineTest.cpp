@@ -743,10 +743,12 @@ TEST_F(AgoraEngineMediaTest, OneWebOwnerPlaybackThreadAtATimeJoinedWhenStopped) 
     EXPECT_EQ(LinesWith("[share] StopAudioPlayer"), 1);
     EXPECT_EQ(LinesWith("[share] FlushAudioPlayerFrame exception"), 0);
 
-    // Torn down while it plays: the thread ends before the player and the SDK engine go.
+    // Torn down while it plays: the thread ends before the player and the SDK engine go. With the
+    // channel left the sink is off; turned on again, the thread's writes show it in its loop.
+    phone::AudioTrackLog::Instance().Clear();
     m_Share->StartAudioPlayer();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    Host().RunFrames(2);
+    m_Share->RtcEngine()->SetExternalAudioSink(true, AgoraAudioPlayback::kSampleRate, 1);
+    ASSERT_TRUE(Until([] { return !phone::AudioTrackLog::Instance().Writes().empty(); }));
     ASSERT_TRUE(m_Share->AudioPlayerRunning());
     engine::Object::DestroyImmediate(m_Share->sceneObject());
     m_Share = nullptr;

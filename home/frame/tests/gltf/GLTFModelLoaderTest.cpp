@@ -13,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <DiruduSourceDir.h>
@@ -24,6 +23,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/tests/net/NetTestServer.h"
 #include "engine/tests/support/EngineTestSupport.h"
@@ -154,10 +154,12 @@ protected:
     bool Until(const std::function<bool()>& done) {
         return engine::testing::RunFramesUntil(*m_Host, done, std::chrono::minutes(5));
     }
+    // Frames of the manual clock, each once every request sent so far has its outcome, so that
+    // whatever the loader would do next (another try, a callback) has happened by the last one.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
+            ASSERT_TRUE(Until([] { return engine::WebRequest::UnansweredCount() == 0; }));
             m_Host->Step(0.02f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
 

@@ -300,7 +300,9 @@ bool StreamViewer::Start() {
         std::string videoError;
         bool started = impl.Video->Start(videoError);
         if (started) {
-            impl.Audio = std::make_unique<ViewerAudioReceiver>(impl.Options, impl.Video->RtpPort() + 2);
+            int rtp = -1, rtcp = -1;
+            impl.Video->TakeSoundSockets(rtp, rtcp);
+            impl.Audio = std::make_unique<ViewerAudioReceiver>(impl.Options, impl.Video->RtpPort() + 2, rtp, rtcp);
             started = impl.Audio->Start(videoError);
         }
         if (!started) {

@@ -86,7 +86,8 @@ struct Decoding {
 
 }  // namespace
 
-ViewerAudioReceiver::ViewerAudioReceiver(const StreamViewerOptions& options, int port) : m_Options(options), m_Port(port) {}
+ViewerAudioReceiver::ViewerAudioReceiver(const StreamViewerOptions& options, int port, int rtpSocket, int rtcpSocket)
+    : m_Options(options), m_Port(port), m_Socket(rtpSocket), m_RtcpSocket(rtcpSocket) {}
 
 ViewerAudioReceiver::~ViewerAudioReceiver() { Stop(); }
 
@@ -95,8 +96,14 @@ bool ViewerAudioReceiver::Start(std::string& error) {
         error = "no sound port";
         return false;
     }
-    m_Socket = BindUdp(m_Options.host, m_Port, 1 << 20);
-    if (m_Socket >= 0) m_RtcpSocket = BindUdp(m_Options.host, m_Port + 1, 0);
+    if (m_Socket < 0 || m_RtcpSocket < 0) {
+        for (int* fd : {&m_Socket, &m_RtcpSocket}) {
+            if (*fd >= 0) ::close(*fd);
+            *fd = -1;
+        }
+        m_Socket = BindUdp(m_Options.host, m_Port, 1 << 20);
+        if (m_Socket >= 0) m_RtcpSocket = BindUdp(m_Options.host, m_Port + 1, 0);
+    }
     if (m_Socket < 0 || m_RtcpSocket < 0) {
         error = "can not bind the sound's RTP port " + std::to_string(m_Port) + ": " + std::strerror(errno);
         if (m_Socket >= 0) ::close(m_Socket);

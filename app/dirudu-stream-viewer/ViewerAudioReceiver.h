@@ -23,7 +23,8 @@ public:
     // The glasses record 16 kHz mono.
     static constexpr int SampleRate = 16000;
 
-    ViewerAudioReceiver(const StreamViewerOptions& options, int port);
+    // The sockets, when given (both, bound to port and the one above), are its to use and close.
+    ViewerAudioReceiver(const StreamViewerOptions& options, int port, int rtpSocket = -1, int rtcpSocket = -1);
     ~ViewerAudioReceiver();
     ViewerAudioReceiver(const ViewerAudioReceiver&) = delete;
     ViewerAudioReceiver& operator=(const ViewerAudioReceiver&) = delete;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <utility>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <asio.hpp>
@@ -23,35 +25,6 @@ extern "C" {
 namespace dirudu {
 
 namespace {
-
-// Whether a UDP port is free on the host.
-bool UdpPortFree(const asio::ip::address& address, int port) {
-    asio::io_context io;
-    asio::ip::udp::socket socket(io);
-    asio::error_code error;
-    socket.open(address.is_v6() ? asio::ip::udp::v6() : asio::ip::udp::v4(), error);
-    if (!error) socket.bind({address, static_cast<unsigned short>(port)}, error);
-    return !error;
-}
-
-// An even port whose next three (RTCP, the sound and its RTCP) are free too.
-int PickRtpPort(const asio::ip::address& address) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        asio::io_context io;
-        asio::ip::udp::socket socket(io);
-        asio::error_code error;
-        socket.open(asio::ip::udp::v4(), error);
-        if (!error) socket.bind({address, 0}, error);
-        if (error) return 0;
-        int port = socket.local_endpoint().port() & ~1;
-        socket.close(error);
-        if (port > 1024 && port < 65532 &&
-            UdpPortFree(address, port) && UdpPortFree(address, port + 1) && UdpPortFree(address, port + 2) &&
-            UdpPortFree(address, port + 3))
-            return port;
-    }
-    return 0;
-}
 
 constexpr int kReceiveBuffer = 4 << 20;
 // Pictures waiting for a decoder that cannot keep up are dropped, oldest first, past this.
@@ -108,14 +81,13 @@ struct ViewerVideoReceiver::Decoding {
 
 bool ViewerVideoReceiver::Start(std::string& error) {
     asio::error_code parseError;
-    asio::ip::address address = asio::ip::make_address(m_Options.host, parseError);
+    asio::ip::make_address(m_Options.host, parseError);
     if (parseError) {
         error = "\"" + m_Options.host + "\" is not an address";
         return false;
     }
-    m_Port = m_Options.rtpPort > 0 ? m_Options.rtpPort : PickRtpPort(address.is_unspecified() ? asio::ip::address_v4::any() : address);
-    if (m_Port <= 0) {
-        error = "no free RTP port";
+    if (m_Options.rtpPort <= 0 && !BindFourPorts()) {
+        error = "no four free RTP ports in a row";
         return false;
     }
     if (m_Options.headless) {
@@ -126,9 +98,12 @@ bool ViewerVideoReceiver::Start(std::string& error) {
             return false;
         }
     }
-    m_Socket = BindUdp(m_Options.host, m_Port, kReceiveBuffer);
-    // The sender's RTCP goes to the port above; it is held, never read.
-    if (m_Socket >= 0) m_RtcpSocket = BindUdp(m_Options.host, m_Port + 1, 0);
+    if (m_Options.rtpPort > 0) {
+        m_Port = m_Options.rtpPort;
+        m_Socket = BindUdp(m_Options.host, m_Port, kReceiveBuffer);
+        // The sender's RTCP goes to the port above; it is held, never read.
+        if (m_Socket >= 0) m_RtcpSocket = BindUdp(m_Options.host, m_Port + 1, 0);
+    }
     if (m_Socket < 0 || m_RtcpSocket < 0) {
         error = "can not bind the RTP port " + std::to_string(m_Port) + ": " + std::strerror(errno);
         if (m_Socket >= 0) ::close(m_Socket);
@@ -142,6 +117,44 @@ bool ViewerVideoReceiver::Start(std::string& error) {
     return true;
 }
 
+// The system's pick for the video, when even, and the three above it bound straight away: the sound
+// receiver's pair is held here until it takes them, so no other program gets between.
+bool ViewerVideoReceiver::BindFourPorts() {
+    constexpr int kSoundBuffer = 1 << 20;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        int fds[4] = {BindUdp(m_Options.host, 0, kReceiveBuffer), -1, -1, -1};
+        if (fds[0] < 0) return false;
+        sockaddr_storage bound{};
+        socklen_t length = sizeof bound;
+        int port = 0;
+        if (::getsockname(fds[0], reinterpret_cast<sockaddr*>(&bound), &length) == 0)
+            port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                                     : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+        bool all = port > 0 && port % 2 == 0 && port + 3 <= 65535;
+        for (int i = 1; all && i < 4; ++i) {
+            fds[i] = BindUdp(m_Options.host, port + i, i == 2 ? kSoundBuffer : 0);
+            all = fds[i] >= 0;
+        }
+        if (all) {
+            m_Port = port;
+            m_Socket = fds[0];
+            m_RtcpSocket = fds[1];
+            m_SoundSockets[0] = fds[2];
+            m_SoundSockets[1] = fds[3];
+            return true;
+        }
+        for (int fd : fds)
+            if (fd >= 0) ::close(fd);
+    }
+    return false;
+}
+
+bool ViewerVideoReceiver::TakeSoundSockets(int& rtp, int& rtcp) {
+    rtp = std::exchange(m_SoundSockets[0], -1);
+    rtcp = std::exchange(m_SoundSockets[1], -1);
+    return rtp >= 0 && rtcp >= 0;
+}
+
 void ViewerVideoReceiver::Stop() {
     // The receiver hands over what it has before the decoder is told to end.
     m_Stopping = true;
@@ -152,7 +165,7 @@ void ViewerVideoReceiver::Stop() {
     }
     m_QueueReady.notify_all();
     if (m_Decoder.joinable()) m_Decoder.join();
-    for (int* fd : {&m_Socket, &m_RtcpSocket}) {
+    for (int* fd : {&m_Socket, &m_RtcpSocket, &m_SoundSockets[0], &m_SoundSockets[1]}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
     }

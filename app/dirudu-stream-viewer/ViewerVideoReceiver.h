@@ -31,9 +31,12 @@ public:
     ViewerVideoReceiver(const ViewerVideoReceiver&) = delete;
     ViewerVideoReceiver& operator=(const ViewerVideoReceiver&) = delete;
 
-    // Takes the port (a free even one, with the sound's two above it free too, when the options ask
-    // for 0) and starts receiving.
+    // Takes the port (when the options ask for 0, an even one the system picks, bound with the
+    // three above it: its RTCP and the sound's pair) and starts receiving.
     bool Start(std::string& error);
+    // Hands over the sound's pair bound at the start, once; false when there is none (a port the
+    // options named: the sound receiver binds its own).
+    bool TakeSoundSockets(int& rtp, int& rtcp);
     // Ends the receiving and finishes the MP4.
     void Stop();
 
@@ -59,10 +62,12 @@ private:
     void Decoded(Decoding& d, const H264AccessUnit& unit);
     void Record(Decoding& d, const H264AccessUnit& unit);
     void FinishRecording(Decoding& d);
+    bool BindFourPorts();
 
     StreamViewerOptions m_Options;
     int m_Port = 0;
     int m_Socket = -1, m_RtcpSocket = -1;
+    int m_SoundSockets[2] = {-1, -1};  // until the sound receiver takes them
     std::atomic<bool> m_Stopping{false};
     std::atomic<int> m_Frames{0};
     std::atomic<int> m_Streams{0};

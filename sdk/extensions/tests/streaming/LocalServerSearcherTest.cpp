@@ -116,6 +116,10 @@ TEST_F(LocalServerSearcherTest, TwoSearchesBeforeTheReplyGetTheSameEndPointInThe
 }
 
 TEST_F(LocalServerSearcherTest, AReplyThatIsNotOneEndPointOfItsSenderFailsAfterTheTimeOut) {
+    // The process's searcher keeps the last server it took, from whichever test: one taken here
+    // first must stay, whatever the refused replies name.
+    Responder.SetReply("127.0.0.1:6123");
+    ASSERT_TRUE(SearchOnce().first.isSuccess);
     for (const std::string reply : {"127.0.0.1:6000:1", "10.20.30.40:6000", "127.0.0.2:6000", "", "127.0.0.1:port",
                                     "127.0.0.1:70000", "localhost:6000", "127.0.0.1:"}) {
         Responder.SetReply(reply);
@@ -127,7 +131,7 @@ TEST_F(LocalServerSearcherTest, AReplyThatIsNotOneEndPointOfItsSenderFailsAfterT
     EXPECT_EQ(ZVLines(engine::LogType::Warning, "Warning",
                       "[LocalServerSearcher] Refused the server info 10.20.30.40:6000 from 127.0.0.1: it names another host"),
               1);
-    EXPECT_FALSE(LocalServerSearcher::Instance().LocalServer().has_value());
+    EXPECT_EQ(LocalServerSearcher::Instance().LocalServer(), std::optional<IPEndPoint>(IPEndPoint{"127.0.0.1", 6123}));
 }
 
 TEST_F(LocalServerSearcherTest, AnAnswerFromAHostTheSearchDidNotGoToIsRefused) {

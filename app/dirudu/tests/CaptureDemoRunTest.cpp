@@ -86,6 +86,7 @@ int VideoPackets(const fs::path& file) {
 TEST(CaptureDemoRunTest, TheStatusBarTakesASnapshotAndARecordingIntoTheGallery) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
+    ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
     // Each folder of the phone's gallery is an album; the recording adds "Record".
     int albums = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(world / "phone" / "gallery"))

@@ -61,6 +61,7 @@ std::vector<std::string> Endpoints(const std::string& log) {
 TEST(ObserverDemoRunTest, AnObserverPhoneFilmsTheWearerUntilTheStatusPanelsBreak) {
     engine::testing::TempFolder folder;
     const fs::path world = testing::SmallEyedWorld(folder.path);
+    ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
     const pid_t simulator =
         testing::StartSimulator({"--headless", "--data", world.string(), "--script", "data/demo/observer.jsonl"}, folder.path,
                                 "run.log", {std::string("DIRUDU_ACCOUNT_TOKENS=") + kObserverId + "=" + kObserverToken});

@@ -56,6 +56,8 @@ pid_t StartViewer(const fs::path& folder) {
 
 TEST(StreamDemoRunTest, DeveloperModeStreamsTheHomeToTheViewerUntilStopped) {
     engine::testing::TempFolder folder;
+    // The run's small-eyed world, its services on a port of their own.
+    ASSERT_NE(testing::MoveWorldServicesToFreePort(testing::SmallEyedWorld(folder.path)), "");
 
     const pid_t viewer = StartViewer(folder.path);
     ASSERT_GT(viewer, 0);

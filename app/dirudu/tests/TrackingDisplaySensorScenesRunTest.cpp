@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,34 +16,55 @@ using testing::SimulatorRun;
 
 std::string Tail(const std::string& log) { return log.substr(log.size() > 4000 ? log.size() - 4000 : 0); }
 
-// Each tracking, display, enterprise and sensor sample scene starts by name, runs on the simulated
-// glasses without an error of its own and, where it logs, writes its line.
-TEST(TrackingDisplaySensorScenesRunTest, EachSampleSceneStartsByNameAndRuns) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> scenes = {
-        {"Tracking-ChangeMode", {"[Info]deviceType:ZelvoKestrel, tracking_six_dof:True", "[Info][SessionEventsListener] OnHMDPoseReady."}},
-        {"Tracking-HeadFollow", {"[CameraSmoothFollow] Start: SmoothFollowPanel"}},
-        {"Tracking-SlamProvider", {"[Info][ZVHMDPoseTracker] RegisterSlamProvider"}},
-        {"Display-PupilDistance", {}},
-        {"Display-RenderStandalone", {"[Info][ZVRender] StartUp Finish"}},
-        {"Display-SwitchPlaneDetect", {}},
-        {"Display-Focus", {"time cost a frame:"}},
-        {"Display-ColoredPen", {}},
-        {"Display-RecyclableToys", {}},
-        {"Enterprise-GlassesInfo", {}},
-        {"Sensors-GrayCamera", {"[ZVCoord] device=LeftGrayCamera"}},
-        {"Sensors-ImuData", {}},
-        {"Sensors-Magnetic", {"[Info][magnetic] Pose :"}},
-        {"Sensors-IMUCalibration", {}},
-    };
+struct SampleScene {
+    std::string name;
+    std::vector<std::string> lines;  // what it logs
+};
+
+void PrintTo(const SampleScene& scene, std::ostream* out) { *out << scene.name; }
+
+// The tracking, display, enterprise and sensor sample scenes, each a run of its own so that they
+// run side by side.
+class TrackingDisplaySensorScenesRunTest : public ::testing::TestWithParam<SampleScene> {};
+
+// A sample scene starts by name, runs on the simulated glasses without an error of its own and,
+// where it logs, writes its line.
+TEST_P(TrackingDisplaySensorScenesRunTest, EachSampleSceneStartsByNameAndRuns) {
+    const SampleScene& scene = GetParam();
     engine::testing::TempFolder folder;
-    for (const auto& [scene, lines] : scenes) {
-        const SimulatorRun run = RunSimulator({"--scene", scene, "--headless", "--frames", "150"}, folder.path, scene + ".log");
-        ASSERT_EQ(run.exitCode, 0) << scene << "\n" << Tail(run.log);
-        for (const std::string& line : lines) EXPECT_NE(run.log.find(line), std::string::npos) << scene << ": " << line;
-        EXPECT_EQ(run.log.find("[Error] [Error]"), std::string::npos) << scene << "\n" << Tail(run.log);
-        EXPECT_EQ(run.log.find("not found"), std::string::npos) << scene << "\n" << Tail(run.log);
-    }
+    const std::filesystem::path world = testing::SmallEyedWorld(folder.path);
+    ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
+    const SimulatorRun run =
+        RunSimulator({"--scene", scene.name, "--headless", "--frames", "150", "--data", world.string()}, folder.path, scene.name + ".log");
+    ASSERT_EQ(run.exitCode, 0) << scene.name << "\n" << Tail(run.log);
+    for (const std::string& line : scene.lines) EXPECT_NE(run.log.find(line), std::string::npos) << scene.name << ": " << line;
+    EXPECT_EQ(run.log.find("[Error] [Error]"), std::string::npos) << scene.name << "\n" << Tail(run.log);
+    EXPECT_EQ(run.log.find("not found"), std::string::npos) << scene.name << "\n" << Tail(run.log);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, TrackingDisplaySensorScenesRunTest,
+    ::testing::Values(
+        SampleScene{"Tracking-ChangeMode", {"[Info]deviceType:ZelvoKestrel, tracking_six_dof:True", "[Info][SessionEventsListener] OnHMDPoseReady."}},
+        SampleScene{"Tracking-HeadFollow", {"[CameraSmoothFollow] Start: SmoothFollowPanel"}},
+        SampleScene{"Tracking-SlamProvider", {"[Info][ZVHMDPoseTracker] RegisterSlamProvider"}},
+        SampleScene{"Display-PupilDistance", {}},
+        SampleScene{"Display-RenderStandalone", {"[Info][ZVRender] StartUp Finish"}},
+        SampleScene{"Display-SwitchPlaneDetect", {}},
+        SampleScene{"Display-Focus", {"time cost a frame:"}},
+        SampleScene{"Display-ColoredPen", {}},
+        SampleScene{"Display-RecyclableToys", {}},
+        SampleScene{"Enterprise-GlassesInfo", {}},
+        SampleScene{"Sensors-GrayCamera", {"[ZVCoord] device=LeftGrayCamera"}},
+        SampleScene{"Sensors-ImuData", {}},
+        SampleScene{"Sensors-Magnetic", {"[Info][magnetic] Pose :"}},
+        SampleScene{"Sensors-IMUCalibration", {}}),
+    [](const ::testing::TestParamInfo<SampleScene>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (c == '-') c = '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace dirudu

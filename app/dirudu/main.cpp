@@ -78,6 +78,7 @@
 #include "phone/PhoneControl.h"
 #include "phone/PhoneProfile.h"
 #include "sdk/core/config/ZVSdkSettings.h"
+#include "sdk/core/threading/AsyncTaskExecuter.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/EngineKeyboard.h"
@@ -466,6 +467,8 @@ int Run(int argc, char** argv) {
     int windowWidth = 0, windowHeight = 0;
     const bool untilQuit = !framesGiven && (!script.empty() || renderSystem.WindowSize(windowWidth, windowHeight));
     const int run = host.Run(untilQuit ? -1 : frames);
+    // The SDK's release tasks (the glasses' disconnect listeners) use the phone: they end before it goes.
+    dirudu::AsyncTaskExecuter::Instance().FinishRuns();
     if (!record.empty()) {
         // The frames still queued for the render thread go into the file too.
         renderSystem.renderThread().WaitIdle();

@@ -99,6 +99,18 @@ void AsyncTaskExecuter::RunAction(std::function<void()> task, std::function<void
     m_Runs.push_back(std::move(run));
 }
 
+void AsyncTaskExecuter::FinishRuns() {
+    std::list<std::unique_ptr<TimedRun>> runs;
+    {
+        std::lock_guard lock(m_RunsLock);
+        runs.swap(m_Runs);
+    }
+    for (auto& run : runs) {
+        if (run->Task.joinable()) run->Task.join();
+        if (run->Watchdog.joinable()) run->Watchdog.join();
+    }
+}
+
 void AsyncTaskExecuter::ReapFinishedRuns() {
     std::list<std::unique_ptr<TimedRun>> finished;
     {

@@ -35,6 +35,10 @@ public:
     // finished, logs "[AsyncTaskExecuter] Run action timeout..." at Info and runs
     // `timeoutOpration`. A task that throws never cancels the watchdog.
     void RunAction(std::function<void()> task, std::function<void()> timeoutOpration, float delay);
+    // Waits until every task run by the call above has ended, and its watchdog with it (a task that
+    // hangs still ends in its timeout operation). For the end of a program, before what those tasks
+    // touch goes away.
+    void FinishRuns();
 
 private:
     void WorkerLoop(std::stop_token stop);

@@ -150,5 +150,26 @@ TEST_F(AsyncTaskExecuterTest, WithoutDelayOrTimeoutTheTaskSimplyRuns) {
     EXPECT_EQ(timeouts->load(), 0);
 }
 
+// What a finished task wrote is the caller's to read once the runs are finished: the program's end
+// destroys what its tasks touched (the ThreadSanitizer build sees an unjoined task here).
+TEST_F(AsyncTaskExecuterTest, FinishingTheRunsWaitsForTheirTasksAndWatchdogs) {
+    std::promise<void> gate;
+    int written = 0;
+    auto timeouts = std::make_shared<std::atomic<int>>(0);
+    m_Executer.RunAction([&written, opened = gate.get_future().share()] {
+        opened.wait();
+        written = 42;
+    },
+                         [timeouts] { ++*timeouts; }, 1.0f);
+    m_Executer.RunAction([] {}, nullptr, 0.0f);
+    std::thread opener([&gate] { gate.set_value(); });
+    m_Executer.FinishRuns();
+    EXPECT_EQ(written, 42);
+    EXPECT_EQ(timeouts->load(), 0);
+    opener.join();
+    // Nothing is left to wait for.
+    m_Executer.FinishRuns();
+}
+
 }  // namespace
 }  // namespace dirudu

@@ -187,6 +187,20 @@ TEST_F(RtcRelayTest, MembersSeeEachOtherComeAndGoOnlyThroughPoll) {
     EXPECT_FALSE(m_Relay.QueryChannel(kAppId, kChannel).Exists);
 }
 
+// The glasses' disconnect listeners leave the channel from their own thread while the main thread
+// goes on polling the engine (ThreadSanitizer sees the two meet without the engine's lock).
+TEST_F(RtcRelayTest, AMemberLeavesFromAnotherThreadWhileItsMainThreadPolls) {
+    auto a = Joined("A");
+    auto b = Joined("B");
+    ASSERT_TRUE(a->WaitFor("userJoined " + std::to_string(b->Uid)));
+    std::thread listener([&b] { EXPECT_EQ(b->Engine->LeaveChannel(), 0); });
+    b->Engine->Poll();
+    EXPECT_TRUE(Eventually([&] { return m_Relay.QueryChannel(kAppId, kChannel).Accounts.size() == 1; },
+                           [&] { b->Engine->Poll(); }));
+    listener.join();
+    EXPECT_TRUE(a->WaitFor("userOffline " + std::to_string(b->Uid) + " 0"));
+}
+
 TEST_F(RtcRelayTest, PicturesArriveWithinJpegToleranceAndSoundIsMixedOrSilent) {
     auto a = Joined("A");
     auto b = Joined("B");

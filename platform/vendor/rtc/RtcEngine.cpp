@@ -67,7 +67,9 @@ struct RtcEngine::Impl {
 
     const RtcEngineContext Context;
     RtcEventHandler Handler;
-    // Main thread.
+    // The calls' state: the main thread's, and a listener's that leaves from a thread of its own.
+    // Recursive, since Poll's handlers call the engine again.
+    std::recursive_mutex CallMutex;
     RtcClientRole Role = RtcClientRole::Broadcaster;
     RtcVideoEncoderConfiguration Encoder;
     bool Joining = false;    // a join was sent, or the channel was entered, and no leave asked
@@ -225,11 +227,15 @@ const char* RtcEngine::GetErrorDescription(int code) {
 
 RtcEngine::~RtcEngine() = default;
 
-void RtcEngine::SetEventHandler(RtcEventHandler handler) { m_Impl->Handler = std::move(handler); }
+void RtcEngine::SetEventHandler(RtcEventHandler handler) {
+    std::lock_guard call(m_Impl->CallMutex);
+    m_Impl->Handler = std::move(handler);
+}
 
 int RtcEngine::SetChannelProfile(RtcChannelProfile) { return 0; }  // every channel here is live broadcasting
 
 int RtcEngine::SetClientRole(RtcClientRole role) {
+    std::lock_guard call(m_Impl->CallMutex);
     m_Impl->Role = role;
     m_Impl->Sending = m_Impl->Member && role == RtcClientRole::Broadcaster;
     return 0;
@@ -258,6 +264,7 @@ int RtcEngine::DisableVideo() {
 int RtcEngine::SetAudioProfile(RtcAudioProfile, RtcAudioScenario) { return 0; }  // one PCM format only
 
 int RtcEngine::SetVideoEncoderConfiguration(const RtcVideoEncoderConfiguration& configuration) {
+    std::lock_guard call(m_Impl->CallMutex);
     if (configuration.Width <= 0 || configuration.Height <= 0 || configuration.FrameRate <= 0) return kInvalid;
     m_Impl->Encoder = configuration;
     return 0;
@@ -265,6 +272,7 @@ int RtcEngine::SetVideoEncoderConfiguration(const RtcVideoEncoderConfiguration& 
 
 int RtcEngine::JoinChannelWithUserAccount(const std::string& token, const std::string& channel,
                                           const std::string& account) {
+    std::lock_guard call(m_Impl->CallMutex);
     if (token.empty() || channel.empty() || account.empty()) return kInvalid;
     if (m_Impl->Context.AppId.empty()) return kNotReady;
     m_Impl->EndMembership();
@@ -291,6 +299,7 @@ int RtcEngine::JoinChannelWithUserAccount(const std::string& token, const std::s
 }
 
 int RtcEngine::RenewToken(const std::string& token) {
+    std::lock_guard call(m_Impl->CallMutex);
     if (token.empty()) return kInvalid;
     if (!m_Impl->Member) return kNotReady;
     m_Impl->Token = token;
@@ -299,6 +308,7 @@ int RtcEngine::RenewToken(const std::string& token) {
 }
 
 int RtcEngine::LeaveChannel() {
+    std::lock_guard call(m_Impl->CallMutex);
     if (!m_Impl->Joining) return kNotReady;
     if (m_Impl->Member) m_Impl->SendControl({{"op", "leave"}});
     m_Impl->EndMembership();
@@ -313,12 +323,14 @@ int RtcEngine::LeaveChannel() {
 }
 
 int RtcEngine::MuteLocalAudioStream(bool muted) {
+    std::lock_guard call(m_Impl->CallMutex);
     m_Impl->LocalAudioMuted = muted;
     if (m_Impl->Member) m_Impl->SendControl({{"op", "mute"}, {"kind", "audio"}, {"muted", muted}});
     return 0;
 }
 
 int RtcEngine::MuteLocalVideoStream(bool muted) {
+    std::lock_guard call(m_Impl->CallMutex);
     m_Impl->LocalVideoMuted = muted;
     if (m_Impl->Member) m_Impl->SendControl({{"op", "mute"}, {"kind", "video"}, {"muted", muted}});
     return 0;
@@ -402,6 +414,7 @@ int RtcEngine::SetExternalVideoSource(bool enabled) {
 }
 
 int RtcEngine::PushVideoFrame(const std::uint8_t* rgba, int width, int height) {
+    std::lock_guard call(m_Impl->CallMutex);
     if (!rgba || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return kInvalid;
     if (!m_Impl->VideoSource) return kNotReady;
     if (!m_Impl->Sending || !m_Impl->VideoEnabled || m_Impl->LocalVideoMuted) return 0;
@@ -457,6 +470,7 @@ bool RtcEngine::GetRemoteVideoFrame(std::uint32_t uid, std::vector<std::uint8_t>
 }
 
 RtcStats RtcEngine::GetStats() const {
+    std::lock_guard call(m_Impl->CallMutex);
     std::lock_guard lock(m_Impl->StatsMutex);
     RtcStats stats = m_Impl->Stats;
     stats.UserCount = m_Impl->Member ? static_cast<std::uint32_t>(m_Impl->Remote.size() + 1) : 0;
@@ -469,6 +483,7 @@ RtcStats RtcEngine::GetStats() const {
 std::uint32_t RtcEngine::GetLocalUid() const { return m_Impl->Uid; }
 
 void RtcEngine::Poll() {
+    std::lock_guard call(m_Impl->CallMutex);
     auto deferred = std::exchange(m_Impl->Deferred, {});
     for (auto& call : deferred) call();
     for (auto& event : m_Impl->Link.Take()) {

@@ -136,9 +136,9 @@ struct RtcEventHandler {
     std::function<void(std::uint32_t uid, bool muted)> OnUserMuteVideo;
 };
 
-// One engine per application id, created, called and polled on the main thread, except the audio
-// calls (PushAudioFrame, PullAudioFrame), which an audio thread may make, and GetRemoteVideoFrame,
-// safe from any thread. Calls return 0 or a negative error (-2 invalid argument, -7 not
+// One engine per application id, created and polled on the main thread; its calls may come from any
+// thread (a glasses' disconnect listener leaves its channel from its own), the audio calls
+// (PushAudioFrame, PullAudioFrame) from an audio thread. Calls return 0 or a negative error (-2 invalid argument, -7 not
 // initialised or not in a channel); what the relay answers arrives as events, queued by the
 // network thread and delivered only by Poll. Video pushed in is JPEG-compressed at a quality
 // chosen from the encoder configuration's bit rate; audio is sent in 20 ms frames of PCM16 at

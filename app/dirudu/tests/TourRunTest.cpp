@@ -202,9 +202,8 @@ TEST(TourRunTest, TheStatusBarTakesASnapshotAndARecording) {
         "The video is saved to the phone's gallery.",
     };
     ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
-    // The camera's capture thread may hand over one more picture while the snapshot's camera stops.
     std::vector<std::string> expected = testing::kSessionStates;
-    expected.push_back("[Error]camera was not stopped properly, it still sending data.");
+    expected.push_back(testing::kLateCameraPicture);
     EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, expected), std::vector<std::string>{});
     constexpr Shade kCamera = {39, 158, 109, 6};
     ExpectShown(tour, {"the snapshot", 269, 280, kCamera, {}, 50, 20000});

@@ -285,6 +285,9 @@ inline std::vector<std::string> UnexpectedErrorLines(const std::string& log, con
 // The session names its state in the error log while it does not run: before its tracking starts
 // and after the quit destroyed it. Every run may log these.
 inline const std::vector<std::string> kSessionStates = {"[Error] Initialized", "[Error] Destroyed"};
+// The camera's capture thread may hand over one more picture while a snapshot's or recording's
+// camera stops: the camera logs it as an error and drops it.
+inline const std::string kLateCameraPicture = "[Error]camera was not stopped properly, it still sending data.";
 
 // The frames that the script's waits held the run before its own frame came (each held wait
 // logs its frames and its own frame).

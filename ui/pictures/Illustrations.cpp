@@ -297,4 +297,130 @@ Drawing Illustrations::CatalogueBanner(int width, int height, int kind) {
     return d;
 }
 
+
+Drawing Illustrations::FilmPoster(int width, int height, int kind) {
+    Drawing d(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    switch (kind) {
+        case 1: {  // A harbour at dusk: the sea, the pier's lights and a starship coming down.
+            d.Background(Fill::Vertical(Ink::Of(0x241a4f), Ink::Of(0xf28f5c)));
+            for (int i = 0; i < 18; ++i) {
+                const float x = w * static_cast<float>((i * 41 + 7) % 100) / 100.0f, y = h * 0.4f * static_cast<float>((i * 67 + 11) % 100) / 100.0f;
+                d.Ellipse(x, y, w * 0.006f, w * 0.006f, Fill::Solid(Ink::Of(0xffffff, 0.6f + 0.1f * static_cast<float>(i % 4))));
+            }
+            d.Ellipse(w * 0.5f, h * 0.64f, w * 0.3f, w * 0.3f, Fill::Solid(Ink::Of(0xffd39a, 0.55f)));
+            d.RoundedRect(0, h * 0.64f, w, h * 0.36f, 0, Fill::Vertical(Ink::Of(0x2c5d7c), Ink::Of(0x0d1f33)));
+            for (int i = 0; i < 6; ++i)
+                d.RoundedRect(w * (0.1f + 0.13f * static_cast<float>(i)), h * (0.7f + 0.04f * static_cast<float>(i % 3)), w * 0.16f,
+                              h * 0.006f, h * 0.003f, Fill::Solid(Ink::Of(0xffe2b8, 0.45f)));
+            // The pier with its lamps, and a crane at its end.
+            d.RoundedRect(0, h * 0.6f, w * 0.62f, h * 0.05f, 0, Fill::Solid(Ink::Of(0x1b1426)));
+            for (int i = 0; i < 4; ++i) {
+                const float x = w * (0.08f + 0.15f * static_cast<float>(i));
+                d.RoundedRect(x, h * 0.53f, w * 0.012f, h * 0.07f, 0, Fill::Solid(Ink::Of(0x1b1426)));
+                d.Ellipse(x + w * 0.006f, h * 0.53f, w * 0.02f, w * 0.02f, Fill::Solid(Ink::Of(0xffe9a8)));
+            }
+            d.RoundedRect(w * 0.54f, h * 0.34f, w * 0.025f, h * 0.27f, 0, Fill::Solid(Ink::Of(0x1b1426)));
+            d.RoundedRect(w * 0.4f, h * 0.34f, w * 0.3f, h * 0.018f, 0, Fill::Solid(Ink::Of(0x1b1426)));
+            // The starship: a hull with a lit window row and its engine glow.
+            d.Ellipse(w * 0.7f, h * 0.24f, w * 0.22f, h * 0.045f, Fill::Horizontal(Ink::Of(0xd8dde8), Ink::Of(0x7d8799)));
+            d.Ellipse(w * 0.72f, h * 0.215f, w * 0.09f, h * 0.03f, Fill::Solid(Ink::Of(0x9fe3ff, 0.9f)));
+            d.Triangle(w * 0.6f, h * 0.27f, w * 0.8f, h * 0.27f, w * 0.7f, h * 0.42f, Fill::Vertical(Ink::Of(0x8fe1ff, 0.7f), Ink::Of(0x8fe1ff, 0)));
+            break;
+        }
+        case 2: {  // A comet with its tail across a night sky over the roofs of a small town.
+            d.Background(Fill::Vertical(Ink::Of(0x050a2e), Ink::Of(0x2e4a8f)));
+            for (int i = 0; i < 30; ++i) {
+                const float x = w * static_cast<float>((i * 29 + 3) % 100) / 100.0f, y = h * 0.7f * static_cast<float>((i * 53 + 17) % 100) / 100.0f;
+                const float r = w * (0.004f + 0.003f * static_cast<float>(i % 3));
+                d.Ellipse(x, y, r, r, Fill::Solid(Ink::Of(0xffffff, 0.5f + 0.12f * static_cast<float>(i % 4))));
+            }
+            d.Triangle(w * 0.05f, h * 0.05f, w * 0.12f, h * 0.0f, w * 0.7f, h * 0.3f, Fill::Horizontal(Ink::Of(0x9fd8ff, 0), Ink::Of(0xbfe8ff, 0.8f)));
+            d.Ellipse(w * 0.7f, h * 0.3f, w * 0.09f, w * 0.09f, Fill::Solid(Ink::Of(0xbfe8ff, 0.35f)));
+            d.Ellipse(w * 0.7f, h * 0.3f, w * 0.04f, w * 0.04f, Fill::Solid(Ink::Of(0xffffff)));
+            // The roofs: houses of different heights with lit windows, and a yard before them.
+            const float roofs[][3] = {{0.0f, 0.66f, 0.22f}, {0.2f, 0.6f, 0.2f}, {0.38f, 0.7f, 0.18f}, {0.55f, 0.62f, 0.24f}, {0.78f, 0.68f, 0.22f}};
+            for (const auto& r : roofs) {
+                d.RoundedRect(w * r[0], h * r[1], w * r[2], h - h * r[1], 0, Fill::Solid(Ink::Of(0x141a33)));
+                d.Triangle(w * r[0] - w * 0.01f, h * r[1], w * (r[0] + r[2]) + w * 0.01f, h * r[1], w * (r[0] + r[2] / 2), h * (r[1] - 0.07f),
+                           Fill::Solid(Ink::Of(0x1d2547)));
+                d.RoundedRect(w * (r[0] + r[2] * 0.3f), h * (r[1] + 0.05f), w * r[2] * 0.18f, h * 0.04f, 0, Fill::Solid(Ink::Of(0xffd479)));
+            }
+            d.RoundedRect(0, h * 0.88f, w, h * 0.12f, 0, Fill::Vertical(Ink::Of(0x1f3a2b), Ink::Of(0x0c1a12)));
+            break;
+        }
+        default: {  // A cellar: stone walls, barrels and one hanging lamp's warm pool of light.
+            d.Background(Fill::Vertical(Ink::Of(0x2a1a12), Ink::Of(0x0d0806)));
+            for (int row = 0; row < 8; ++row)
+                for (int col = 0; col < 4; ++col) {
+                    const float x = w * (static_cast<float>(col) * 0.26f - (row % 2 == 0 ? 0.0f : 0.13f));
+                    d.RoundedRect(x, h * (0.02f + 0.08f * static_cast<float>(row)), w * 0.24f, h * 0.07f, w * 0.02f,
+                                  Fill::Vertical(Ink::Of(0x4a3326, 0.8f), Ink::Of(0x2b1c14, 0.8f)));
+                }
+            d.Ellipse(w * 0.5f, h * 0.5f, w * 0.55f, h * 0.35f, Fill::Solid(Ink::Of(0xffb25c, 0.22f)));
+            d.RoundedRect(w * 0.495f, 0, w * 0.01f, h * 0.22f, 0, Fill::Solid(Ink::Of(0x111111)));
+            d.Triangle(w * 0.4f, h * 0.28f, w * 0.6f, h * 0.28f, w * 0.5f, h * 0.21f, Fill::Solid(Ink::Of(0x2b2b2b)));
+            d.Ellipse(w * 0.5f, h * 0.29f, w * 0.04f, w * 0.04f, Fill::Solid(Ink::Of(0xfff0b3)));
+            d.RoundedRect(0, h * 0.72f, w, h * 0.28f, 0, Fill::Vertical(Ink::Of(0x3b2a20), Ink::Of(0x140d09)));
+            // Three barrels: staves, hoops and their round ends.
+            const float barrels[][2] = {{0.22f, 0.7f}, {0.5f, 0.74f}, {0.78f, 0.7f}};
+            for (const auto& b : barrels) {
+                const float bx = w * b[0], by = h * b[1], bw = w * 0.22f, bh = h * 0.2f;
+                d.RoundedRect(bx - bw / 2, by - bh / 2, bw, bh, bw * 0.3f, Fill::Horizontal(Ink::Of(0x6b3f22), Ink::Of(0x3a2010)));
+                for (const float at : {0.22f, 0.78f})
+                    d.RoundedRect(bx - bw / 2, by - bh / 2 + bh * at, bw, bh * 0.05f, 0, Fill::Solid(Ink::Of(0x8c8c8c)));
+            }
+            break;
+        }
+    }
+    // A dark band at the foot, where a poster's title would stand.
+    d.RoundedRect(0, h * 0.9f, w, h * 0.1f, 0, Fill::Vertical(Ink::Of(0x000000, 0), Ink::Of(0x000000, 0.55f)));
+    return d;
+}
+
+Drawing Illustrations::VideoCover(int width, int height) {
+    Drawing d(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    d.Background(Fill::Vertical(Ink::Of(0x1a2033), Ink::Of(0x0b0d14)));
+    d.Ellipse(w * 0.5f, h * 0.5f, w * 0.45f, h * 0.38f, Fill::Solid(Ink::Of(0x3d5a99, 0.18f)));
+    // The film strips along the top and the bottom, with their perforations.
+    for (const float y : {0.0f, h * 0.88f}) {
+        d.RoundedRect(0, y, w, h * 0.12f, 0, Fill::Solid(Ink::Of(0x05060a)));
+        for (int i = 0; i < 24; ++i)
+            d.RoundedRect(w * (0.01f + static_cast<float>(i) / 24.0f), y + h * 0.035f, w * 0.022f, h * 0.05f, h * 0.01f,
+                          Fill::Solid(Ink::Of(0x2a2f3d)));
+    }
+    const float r = h * 0.16f;
+    d.Ring(w * 0.5f, h * 0.5f, r, r, std::max(1.0f, h * 0.012f), Ink::Of(0xffffff, 0.35f));
+    d.Triangle(w * 0.5f - r * 0.35f, h * 0.5f - r * 0.5f, w * 0.5f - r * 0.35f, h * 0.5f + r * 0.5f, w * 0.5f + r * 0.55f, h * 0.5f,
+               Fill::Solid(Ink::Of(0xffffff, 0.35f)));
+    return d;
+}
+
+Drawing Illustrations::AdvertCover(int width, int height) {
+    Drawing d(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    d.Background(Fill::Vertical(Ink::Of(0x1b0f1f), Ink::Of(0x07040a)));
+    // The spotlight's cone and its pool on the stage.
+    d.Triangle(w * 0.46f, 0, w * 0.54f, 0, w * 0.5f, h * 0.05f, Fill::Solid(Ink::Of(0xfff3c4, 0.8f)));
+    d.Triangle(w * 0.44f, 0, w * 0.56f, 0, w * 0.78f, h * 0.8f, Fill::Vertical(Ink::Of(0xfff3c4, 0.05f), Ink::Of(0xfff3c4, 0.2f)));
+    d.Triangle(w * 0.44f, 0, w * 0.22f, h * 0.8f, w * 0.78f, h * 0.8f, Fill::Vertical(Ink::Of(0xfff3c4, 0.05f), Ink::Of(0xfff3c4, 0.2f)));
+    d.RoundedRect(0, h * 0.78f, w, h * 0.22f, 0, Fill::Vertical(Ink::Of(0x5a3a22), Ink::Of(0x2a1a10)));
+    d.Ellipse(w * 0.5f, h * 0.82f, w * 0.3f, h * 0.06f, Fill::Solid(Ink::Of(0xfff3c4, 0.45f)));
+    // A star standing in the light.
+    const float cx = w * 0.5f, cy = h * 0.55f, r = h * 0.14f;
+    d.Ellipse(cx, cy, r * 0.45f, r * 0.45f, Fill::Solid(Ink::Of(0xffd166)));
+    d.Triangle(cx - r, cy - r * 0.2f, cx + r, cy - r * 0.2f, cx, cy + r * 0.1f, Fill::Solid(Ink::Of(0xffd166)));
+    d.Triangle(cx, cy - r, cx - r * 0.6f, cy + r * 0.8f, cx + r * 0.15f, cy, Fill::Solid(Ink::Of(0xffd166)));
+    d.Triangle(cx, cy - r, cx + r * 0.6f, cy + r * 0.8f, cx - r * 0.15f, cy, Fill::Solid(Ink::Of(0xffd166)));
+    // The curtains: folds of red on both sides and the valance above.
+    for (int side = 0; side < 2; ++side)
+        for (int fold = 0; fold < 4; ++fold) {
+            const float x = side == 0 ? w * 0.045f * static_cast<float>(fold) : w - w * 0.045f * static_cast<float>(fold + 1);
+            d.RoundedRect(x, 0, w * 0.05f, h, w * 0.02f, Fill::Horizontal(Ink::Of(0xb3122e), Ink::Of(0x5c0715)));
+        }
+    d.RoundedRect(0, 0, w, h * 0.1f, 0, Fill::Vertical(Ink::Of(0xc81d3a), Ink::Of(0x6b0a1a)));
+    return d;
+}
+
 }  // namespace dirudu

@@ -39,6 +39,17 @@ public:
     // board on a table).
     static constexpr int CATALOGUE_BANNERS = 3;
     static Drawing CatalogueBanner(int width, int height, int kind);
+
+    // The video catalogue's film posters (kind 1..3: a harbour under a starship at dusk, a comet
+    // over a town's roofs, a cellar lit by one lamp), each a scene with the film's own light.
+    static constexpr int FILM_POSTERS = 3;
+    static Drawing FilmPoster(int width, int height, int kind);
+    // The cover of a media window's video while it loads or has failed: a dim screen between
+    // two film strips with a faint play mark in a ring.
+    static Drawing VideoCover(int width, int height);
+    // The cover of the film window's advert layer while its advert has no picture: a spotlit
+    // stage between red curtains.
+    static Drawing AdvertCover(int width, int height);
 };
 
 }  // namespace dirudu

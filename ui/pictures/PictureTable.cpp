@@ -37,7 +37,8 @@ struct DrawingKind {
 };
 const DrawingKind kDrawings[] = {{"tutorial_phone", 0.5f},     {"tutorial_phone_vaxo", 0.5f}, {"tutorial_phone_vd", 0.5f},
                                  {"tutorial_highlight", 1.0f}, {"message_picture", 2.0f},
-                                 {"laser_shake_sparks", 1.0f}};
+                                 {"laser_shake_sparks", 1.0f}, {"video_cover", 16.0f / 9.0f},
+                                 {"advert_cover", 16.0f / 9.0f}};
 
 // The phone's screen takes the edition's tint; its back and home buttons carry their glyphs.
 Drawing PhoneDrawing(IconAtlas& atlas, int width, const Ink& tint) {
@@ -70,6 +71,8 @@ std::optional<Drawing> Draw(IconAtlas& atlas, std::string_view name, int width) 
     if (name == "tutorial_highlight") return Illustrations::Glow(width, Ink::Of(0xffd24d));
     if (name == "message_picture") return Illustrations::Welcome(width, width / 2);
     if (name == "laser_shake_sparks") return Illustrations::Sparks(width, Ink::Of(0x4db3ff));
+    if (name == "video_cover") return Illustrations::VideoCover(width, width * 9 / 16);
+    if (name == "advert_cover") return Illustrations::AdvertCover(width, width * 9 / 16);
     return std::nullopt;
 }
 
@@ -180,6 +183,16 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("web_channel", "cast_connected"),
         Icon("web_free", "crop_free"),
         Icon("web_around", "panorama_horizontal"),
+        // The media windows' controls: play, pause and replay, theatre and leaving it, full screen,
+        // the search panel's collapse and the smart layout.
+        Icon("media_play", "play_arrow"),
+        Icon("media_pause", "pause"),
+        Icon("media_replay", "replay"),
+        Icon("media_theatre", "theaters"),
+        Icon("media_exit_theatre", "fullscreen_exit"),
+        Icon("media_fullscreen", "fullscreen"),
+        Icon("media_collapse", "expand_less"),
+        Icon("media_smart_layout", "dashboard"),
         // The package launcher's tile menu and clean tile.
         Icon("launcher_force_stop", "stop"),
         Icon("launcher_uninstall", "delete"),
@@ -207,6 +220,10 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Drawn("tutorial_highlight"),
         Drawn("message_picture"),
         Drawn("laser_shake_sparks"),
+        // A media window's video cover while it loads or has failed, and the film window's advert
+        // cover while its advert has no picture.
+        Drawn("video_cover"),
+        Drawn("advert_cover"),
     };
     return entries;
 }

@@ -3,8 +3,8 @@
 // Usage: dirudu-media-generate <media fixture folder> <stamp file> [<riding fixture folder>]
 // Each channel gets a short 720p HLS stream (live/<name>/index.m3u8 with its MPEG-TS segments) of
 // a moving bar over its own colour, which the players loop, and a small PNG icon (icons/<name>.png).
-// Each catalogue film gets a longer 360p HLS stream (films/<name>/index.m3u8) and a poster
-// (posters/<name>.png).
+// Each catalogue film gets a longer 360p HLS stream (films/<name>/index.m3u8); its poster
+// (posters/<name>.png) is drawn by dirudu-picture-generate.
 // Each route gets a short road ride at 480p and 1080p (videos/<name>_480p.mp4, _1080p.mp4) and a
 // PNG cover (covers/<name>.png). The online-video player page's clip is a short VP9 WebM
 // (youtube/clip.webm), which a headless web engine decodes. Every file is written under a temporary name and renamed.
@@ -359,7 +359,7 @@ int main(int argc, char** argv) {
     for (const Channel& channel : kChannels)
         if (!WriteStream(folder, channel, kLiveShape) || !WriteIcon(folder, channel, "icons")) return 1;
     for (const Channel& film : kFilms)
-        if (!WriteStream(folder, film, kFilmShape) || !WriteIcon(folder, film, "posters")) return 1;
+        if (!WriteStream(folder, film, kFilmShape)) return 1;
     for (const Channel& advert : kAdverts)
         if (!WriteStream(folder, advert, kAdvertShape)) return 1;
     if (!WriteClip(folder)) return 1;

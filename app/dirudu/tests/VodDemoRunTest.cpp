@@ -67,10 +67,6 @@ const std::vector<testing::KnownLook> kKnownLooks = {
      "the edit-mode toggles stay beside the hidden status bar, nearer than the TV window at 5 m"},
     {kPlayingFrame, "MainMenuView/IconPageView/MessageDing | WindowRoot/VodWindowRoot/Canvas",
      "the message bell stays beside the hidden status bar, nearer than the TV window at 5 m"},
-    {kPlayingFrame, "solid picture: AdvertHandle/NoProtectCanvas/Video",
-     "the advert players' surfaces keep the player's blank texture: the demonstration's film has no advert"},
-    {kPlayingFrame, "solid picture: AdvertHandle/ProtectCanvas/ProtectVideo",
-     "the advert players' surfaces keep the player's blank texture: the demonstration's film has no advert"},
 };
 
 TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {

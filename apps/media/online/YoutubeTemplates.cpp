@@ -64,20 +64,28 @@ const Color kWhite(1, 1, 1, 1);
 const Color kTile(0.18f, 0.18f, 0.21f, 1.0f);
 
 using live_templates::Button;
+using live_templates::IconButton;
+using live_templates::KeyedButton;
+using live_templates::KeyedLabel;
 using live_templates::Graphic;
 using live_templates::Label;
 
 struct Category {
     const char* name;
     YoutubeLeftQueryType type;
+    const char* key;
 };
 
 const Category kCategories[] = {
-    {"Science", YoutubeLeftQueryType::Science},   {"Education", YoutubeLeftQueryType::Education},
-    {"Travel", YoutubeLeftQueryType::Travel},     {"Film", YoutubeLeftQueryType::Film},
-    {"Music", YoutubeLeftQueryType::Music},       {"Sports", YoutubeLeftQueryType::Sports},
-    {"Gaming", YoutubeLeftQueryType::Gaming},     {"Entertainment", YoutubeLeftQueryType::Entertainment},
-    {"News", YoutubeLeftQueryType::News},
+    {"Science", YoutubeLeftQueryType::Science, "media_category_science"},
+    {"Education", YoutubeLeftQueryType::Education, "media_category_education"},
+    {"Travel", YoutubeLeftQueryType::Travel, "media_category_travel"},
+    {"Film", YoutubeLeftQueryType::Film, "media_category_film"},
+    {"Music", YoutubeLeftQueryType::Music, "media_category_music"},
+    {"Sports", YoutubeLeftQueryType::Sports, "media_category_sports"},
+    {"Gaming", YoutubeLeftQueryType::Gaming, "media_category_gaming"},
+    {"Entertainment", YoutubeLeftQueryType::Entertainment, "media_category_entertainment"},
+    {"News", YoutubeLeftQueryType::News, "media_category_news"},
 };
 
 Ref<YoutubeLeftQueryItem> BuildCategoryButton(const Category& category, const Ref<Transform>& parent, Vector2 at) {
@@ -90,7 +98,7 @@ Ref<YoutubeLeftQueryItem> BuildCategoryButton(const Category& category, const Re
     item->m_IconObj = Graphic<engine::Image>("Icon", button->transform(), {0, 0}, size, kButton)->sceneObject();
     item->m_SelectedIconObj = Graphic<engine::Image>("SelectedIcon", button->transform(), {0, 0}, size, kAccent)->sceneObject();
     item->m_SelectedIconObj->SetActive(false);
-    Label("Name", button->transform(), {0, 0}, size, 30, category.name);
+    KeyedLabel("Name", button->transform(), {0, 0}, size, 30, category.key);
     item->m_ItemText = Label("Id", button->transform(), {0, 0}, size, 10, "");
     item->m_ItemText->sceneObject()->SetActive(false);
     return item;
@@ -171,8 +179,8 @@ Ref<YoutubeItem> BuildItem(const std::string& name, const Ref<Transform>& row, V
     item->m_Inter = body;
     // The picture leaves the pointer to the item's body.
     item->m_ItemIcon = Graphic<engine::RawImage>("Icon", body->transform(), {0, 0}, {560, 315}, Color(0.3f, 0.3f, 0.34f, 1));
-    item->m_IconClickBtn = Button("IconBtn", body->transform(), {240, 120}, {70, 50}, ">", Color(0, 0, 0, 0.6f));
-    item->m_ClickBtn = Button("PlayBtn", body->transform(), {-240, 120}, {90, 50}, "Play", Color(0, 0, 0, 0.6f));
+    item->m_IconClickBtn = IconButton("IconBtn", body->transform(), {240, 120}, {70, 50}, "forward", Color(0, 0, 0, 0.6f));
+    item->m_ClickBtn = IconButton("PlayBtn", body->transform(), {-240, 120}, {90, 50}, "media_play", Color(0, 0, 0, 0.6f));
     item->m_HoverHandle = BuildHoverPanel(body->transform());
     return item;
 }
@@ -327,18 +335,18 @@ Ref<SceneObject> BuildMainView() {
     Ref<engine::RectTransform> topRoot = NewRect("TopRoot", canvas, {0, top}, {kViewSize.x, 100});
     topRoot->SetLocalScale(Vector3(1, 0, 1));
     view->m_TopRoot = topRoot;
-    view->m_BackBtn = Button("BackBtn", topRoot, {-kViewSize.x / 2 + 70, 0}, {100, 70}, "<");
+    view->m_BackBtn = IconButton("BackBtn", topRoot, {-kViewSize.x / 2 + 70, 0}, {100, 70}, "back");
     Ref<engine::Image> field = Graphic<engine::Image>("InputField", topRoot, {-100, 0}, {820, 70}, Color(1, 1, 1, 0.12f), true);
     Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {790, 60}, 30, "", engine::TextAnchor::MiddleLeft);
     Ref<engine::Text> placeholder =
-        Label("Placeholder", field->transform(), {0, 0}, {790, 60}, 30, "Search videos", engine::TextAnchor::MiddleLeft);
+        KeyedLabel("Placeholder", field->transform(), {0, 0}, {790, 60}, 30, "media_search_videos", engine::TextAnchor::MiddleLeft);
     placeholder->SetColor(Color(1, 1, 1, 0.45f));
     Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
     input->SetTextComponent(text);
     input->SetPlaceholder(placeholder);
     field->sceneObject()->AddComponent<ARInteractiveItem>();
     view->m_InputField = input;
-    view->m_QueryBtn = Button("QueryBtn", topRoot, {400, 0}, {160, 70}, "Search", kAccent);
+    view->m_QueryBtn = KeyedButton("QueryBtn", topRoot, {400, 0}, {160, 70}, "media_search", kAccent);
 
     // The category column at the left.
     for (std::size_t i = 0; i < std::size(kCategories); ++i) {
@@ -403,29 +411,29 @@ Ref<SceneObject> BuildPlayView() {
     Ref<engine::RectTransform> titleRoot = NewRect("TitleRoot", canvas, {0, top}, {kScreenSize.x, 100});
     Graphic<engine::Image>("Bg", titleRoot, {0, 0}, {kScreenSize.x, 100}, kPanel);
     view->m_TitleRoot = titleRoot->sceneObject();
-    view->m_BackBtn = Button("BackBtn", titleRoot, {-kScreenSize.x / 2 + 60, 0}, {90, 70}, "<");
+    view->m_BackBtn = IconButton("BackBtn", titleRoot, {-kScreenSize.x / 2 + 60, 0}, {90, 70}, "back");
     Ref<engine::Image> field = Graphic<engine::Image>("InputField", titleRoot, {-250, 0}, {700, 70}, Color(1, 1, 1, 0.12f), true);
     Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {670, 60}, 30, "", engine::TextAnchor::MiddleLeft);
     Ref<engine::Text> placeholder =
-        Label("Placeholder", field->transform(), {0, 0}, {670, 60}, 30, "Search videos", engine::TextAnchor::MiddleLeft);
+        KeyedLabel("Placeholder", field->transform(), {0, 0}, {670, 60}, 30, "media_search_videos", engine::TextAnchor::MiddleLeft);
     placeholder->SetColor(Color(1, 1, 1, 0.45f));
     Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
     input->SetTextComponent(text);
     input->SetPlaceholder(placeholder);
     field->sceneObject()->AddComponent<ARInteractiveItem>();
     view->m_InputField = input;
-    view->m_QueryBtn = Button("QueryBtn", titleRoot, {190, 0}, {150, 70}, "Search", kAccent);
+    view->m_QueryBtn = KeyedButton("QueryBtn", titleRoot, {190, 0}, {150, 70}, "media_search", kAccent);
     Ref<engine::RectTransform> modes = NewRect("ModeBtnRoot", titleRoot, {560, 0}, {420, 80});
     view->m_ModeBtnRoot = modes->sceneObject();
-    view->m_TheaterModeBtn = Button("TheaterModeBtn", modes, {-110, 0}, {190, 70}, "Theater");
-    view->m_ExitTheaterModeBtn = Button("ExitTheaterModeBtn", modes, {-110, 0}, {190, 70}, "Normal");
+    view->m_TheaterModeBtn = IconButton("TheaterModeBtn", modes, {-110, 0}, {190, 70}, "media_theatre");
+    view->m_ExitTheaterModeBtn = IconButton("ExitTheaterModeBtn", modes, {-110, 0}, {190, 70}, "media_exit_theatre");
     view->m_ExitTheaterModeBtn->sceneObject()->SetActive(false);
-    view->m_FullScreenBtn = Button("FullScreenBtn", modes, {105, 0}, {190, 70}, "Full");
+    view->m_FullScreenBtn = IconButton("FullScreenBtn", modes, {105, 0}, {190, 70}, "media_fullscreen");
     // The way back from full screen, over the screen's top left corner.
     Ref<engine::RectTransform> fullBack = NewRect("FullBackBtnGroup", canvas, {-kScreenSize.x / 2 + 90, kScreenY + kScreenSize.y / 2 - 60}, {140, 80});
     fullBack->SetLocalPosition(fullBack->localPosition() + Vector3(0, 0, -20));
     view->m_FullBackBtnGroup = fullBack->sceneObject()->AddComponent<engine::CanvasGroup>();
-    view->m_FullScreenBackBtn = Button("FullScreenBackBtn", fullBack, {0, 0}, {140, 80}, "<", Color(0, 0, 0, 0.7f));
+    view->m_FullScreenBackBtn = IconButton("FullScreenBackBtn", fullBack, {0, 0}, {140, 80}, "back", Color(0, 0, 0, 0.7f));
     view->m_FullScreenBackBtn->sceneObject()->SetActive(false);
 
     // The detail panel under the screen.
@@ -463,8 +471,9 @@ Ref<SceneObject> BuildPlayView() {
     view->m_HistoryTran = lists;
     Ref<YoutubePlayBtnHandle> tabs = lists->sceneObject()->AddComponent<YoutubePlayBtnHandle>();
     view->m_BtnHandle = tabs;
-    auto tab = [&](const char* name, float x, const std::string& label, Ref<MXTweenButton>& button, Ref<SceneObject>& mark) {
-        button = Button(name, lists, {x, listSize.y / 2 + 30}, {220, 60}, label);
+    auto tab = [&](const char* name, float x, const std::string& key, Ref<MXTweenButton>& button, Ref<SceneObject>& mark) {
+        button = key.empty() ? Button(name, lists, {x, listSize.y / 2 + 30}, {220, 60}, "")
+                             : KeyedButton(name, lists, {x, listSize.y / 2 + 30}, {220, 60}, key);
         mark = Graphic<engine::Image>("Selected", button->transform(), {0, -34}, {220, 8}, kAccent)->sceneObject();
         mark->SetActive(false);
     };
@@ -474,8 +483,8 @@ Ref<SceneObject> BuildPlayView() {
     tabs->m_SearchNoSelectedText->sceneObject()->SetActive(false);
     tabs->m_SearchSelectedBtn->sceneObject()->SetActive(false);
     view->m_SearchSelectedBtnTran = tabs->m_SearchSelectedBtn->transform();
-    tab("RelateBtn", 0, "Related", tabs->m_RelateBtn, tabs->m_RelateSelectedIconObj);
-    tab("HistoryBtn", 235, "History", tabs->m_HistoryBtn, tabs->m_HistorySelectedIconObj);
+    tab("RelateBtn", 0, "media_related", tabs->m_RelateBtn, tabs->m_RelateSelectedIconObj);
+    tab("HistoryBtn", 235, "media_history", tabs->m_HistoryBtn, tabs->m_HistorySelectedIconObj);
     tabs->m_SearchScrollView = YoutubeTemplates::BuildSearchList(lists, {0, -30}, listSize);
     tabs->m_RelateScrollView = YoutubeTemplates::BuildRelateList(lists, {0, -30}, listSize);
     tabs->m_HistoryScrollView = YoutubeTemplates::BuildHistoryList(lists, {0, -30}, listSize);
@@ -528,12 +537,12 @@ Ref<YoutubePlayHistoryScrollView> YoutubeTemplates::BuildHistoryList(const Ref<T
 }
 
 Ref<YoutubeHandle> YoutubeTemplates::BuildTab(const Ref<Transform>& panel) {
-    Ref<MXTweenButton> button = Button("YoutubeBtn", panel, {0, 0}, {520, 150}, "Open YouTube", kAccent);
+    Ref<MXTweenButton> button = KeyedButton("YoutubeBtn", panel, {0, 0}, {520, 150}, "media_open_youtube", kAccent);
     Ref<YoutubeHandle> handle = button->sceneObject()->AddComponent<YoutubeHandle>();
     handle->m_LoginBtn = button;
     Ref<YoutubeBtnTip> tip = button->sceneObject()->AddComponent<YoutubeBtnTip>();
     tip->m_Inter = button;
-    tip->m_TipTextObj = Label("Tip", button->transform(), {0, 120}, {900, 50}, 30, "Browse and search online videos")->sceneObject();
+    tip->m_TipTextObj = KeyedLabel("Tip", button->transform(), {0, 120}, {900, 50}, 30, "media_browse_videos")->sceneObject();
     return handle;
 }
 

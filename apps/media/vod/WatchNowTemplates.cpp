@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "sdk/input/interaction/FocusTrigger.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/localization/TextLocalizationTarget.h"
 
 namespace dirudu {
 
@@ -114,10 +115,10 @@ Ref<WatchNowViewHandle> WatchNowTemplates::BuildTab(const Ref<Transform>& parent
     shakeBox->SetSize(Vector3(0.16f, 0.05f, 0.005f));
     handle->m_ShakeBtn = shake->AddComponent<MXTweenButton>();
     Ref<engine::Text> label = Title(shake->transform(), Vector3(0, 0, -0.005f));
-    label->SetText("Shake");
+    TextLocalizationTarget::Bind(label, "media_shake");
     label->transform()->SetLocalScale(Vector3::one * 0.0006f);
     Ref<engine::Text> tip = Title(root->transform(), Vector3(0, 0.42f, -0.02f));
-    tip->SetText("Shake your phone to switch channels");
+    TextLocalizationTarget::Bind(tip, "media_shake_tip");
     tip->transform()->SetLocalScale(Vector3::one * 0.0008f);
     handle->m_ShakeTips = tip->sceneObject();
     return handle;

@@ -145,6 +145,7 @@ bool MediaPlayerDisplay::HasValidTexture() const { return m_MediaPlayer && m_Med
 
 engine::Ref<engine::Texture> MediaPlayerDisplay::GetTexture() {
     if (HasValidTexture()) return m_MediaPlayer->GetTexture();
+    if (m_Idle) return m_Idle;
     if (!m_Black) {
         m_Black = engine::Object::New<engine::Texture2D>(1, 1, engine::TextureFormat::ARGB32, false);
         m_Black->SetPixel(0, 0, engine::Color(0, 0, 0, 1));

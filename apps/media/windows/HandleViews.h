@@ -92,7 +92,7 @@ private:
 };
 
 // A surface that shows a player's picture: its renderer's first material takes the picture as
-// "_MainTex" every frame, black while the player has none. On a canvas the surface is a raw image,
+// "_MainTex" every frame; while the player has none, the idle picture, or black without one. On a canvas the surface is a raw image,
 // which takes the picture the same way.
 class MediaPlayerDisplay : public engine::Behaviour {
 public:
@@ -100,6 +100,7 @@ public:
     engine::Ref<engine::MeshRenderer> m_Mesh;
     engine::Ref<engine::Material> m_Material;
     engine::Ref<engine::RawImage> m_RawImage;
+    engine::Ref<engine::Texture> m_Idle;
 
     engine::Ref<engine::Texture> GetTexture();
     bool HasValidTexture() const;

@@ -215,7 +215,7 @@ Ref<CategroyFilmItemsHandle> BuildCategoryGrid(const char* name, const Ref<Trans
     tool->itemPrefab = CategoryFilmItemRoot::Template;
     handle->m_Tool = tool;
     handle->m_Content = content;
-    handle->m_TipText = Label("TipText", root, {0, 0}, {kGridWidth, 50}, 28, "No films in this category")->sceneObject();
+    handle->m_TipText = KeyedLabel("TipText", root, {0, 0}, {kGridWidth, 50}, 28, "media_no_films")->sceneObject();
     handle->m_TipText->SetActive(false);
     if (trends) {
         Ref<PublicityView> strip = BuildFeaturedStrip(content);
@@ -255,8 +255,8 @@ Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 posit
     const float top = height / 2;
     Ref<engine::Image> field = Graphic<engine::Image>("QueryInput", root, {-60, top - 40}, {340, 56}, Color(1, 1, 1, 0.12f), true);
     Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {320, 50}, 24, "", engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> placeholder = Label("Placeholder", field->transform(), {0, 0}, {320, 50}, 24, "Search films",
-                                          engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder =
+        KeyedLabel("Placeholder", field->transform(), {0, 0}, {320, 50}, 24, "media_search_films", engine::TextAnchor::MiddleLeft);
     placeholder->SetColor(Color(1, 1, 1, 0.5f));
     Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
     input->SetTextComponent(text);
@@ -265,8 +265,8 @@ Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 posit
     handle->m_InputField = input;
     handle->m_Interactive = field->sceneObject()->AddComponent<ARInteractiveItem>();
     handle->m_QueryHandleView = panel;
-    panel->m_HistoryBtn = Button("HistoryBtn", root, {160, top - 40}, {100, 56}, "History");
-    panel->m_CollapseBtn = Button("CollapseBtn", root, {width / 2 - 30, top - 40}, {50, 56}, "^");
+    panel->m_HistoryBtn = KeyedButton("HistoryBtn", root, {160, top - 40}, {100, 56}, "media_history");
+    panel->m_CollapseBtn = IconButton("CollapseBtn", root, {width / 2 - 30, top - 40}, {50, 56}, "media_collapse");
     panel->m_HistoryTitle = Label("Title", root, {0, top - 100}, {width, 40}, 26, "", engine::TextAnchor::MiddleLeft);
     Ref<engine::RectTransform> list = NewRect("QueryResultView", root, {0, top - 130}, {width, height - 140});
     // The list collapses towards its top.
@@ -365,7 +365,8 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     watchNowBar->SetBtnState(false, false);
     view->m_WatchNowMoveBarUIView = watchNowBar->sceneObject();
     // The tabs along the top.
-    const char* tabs[] = {"Watch now", "Live TV", "TV shows", "Movies", "YouTube"};
+    // The tabs' texts in the current language; the online-video service keeps its own name.
+    const char* tabs[] = {"media_watch_now", "media_live_tv", "media_tv_shows", "media_movies", ""};
     Ref<BtnHandleView>* fields[] = {&view->m_WathchNowBtn, &view->m_TVProgramBtn, &view->m_TVShowBtn, &view->m_MoviesBtn,
                                     &view->m_YoutubeBtn};
     for (int i = 0; i < 5; ++i) {
@@ -374,9 +375,12 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
         Ref<BtnHandleView> handle = button->sceneObject()->AddComponent<BtnHandleView>();
         handle->m_Btn = button;
         handle->m_ARInter = button;
-        handle->m_SeletedText = Label("Selected", button->transform(), {0, 0}, {260, 70}, 32, tabs[i]);
+        const bool keyed = *tabs[i] != '\0';
+        handle->m_SeletedText = keyed ? KeyedLabel("Selected", button->transform(), {0, 0}, {260, 70}, 32, tabs[i])
+                                      : Label("Selected", button->transform(), {0, 0}, {260, 70}, 32, "YouTube");
         handle->m_SeletedText->SetColor(kAccent);
-        handle->m_UnSeletedText = Label("UnSelected", button->transform(), {0, 0}, {260, 70}, 30, tabs[i]);
+        handle->m_UnSeletedText = keyed ? KeyedLabel("UnSelected", button->transform(), {0, 0}, {260, 70}, 30, tabs[i])
+                                        : Label("UnSelected", button->transform(), {0, 0}, {260, 70}, 30, "YouTube");
         *fields[i] = handle;
     }
     view->m_ChannelObj = NewRect("ChannelObj", canvas, {0, 0}, {10, 10})->sceneObject();
@@ -431,7 +435,7 @@ void LiveTemplates::BuildMainViewCanvas(const Ref<LiveProgramMainView>& view) {
     view->m_TrandCategoryItemRoot = categories->m_TrandHandle->sceneObject();
     view->m_ProgramRoot = child("ProgramRoot", tv);
     view->m_CategoryMaskObj = child("CategoryMaskObj", tv);
-    view->m_NoNetObj = Label("NoNetObj", canvas, {0, -60}, {900, 60}, 34, "No network")->sceneObject();
+    view->m_NoNetObj = KeyedLabel("NoNetObj", canvas, {0, -60}, {900, 60}, 34, "media_no_network")->sceneObject();
     BuildChannelButtons(view, tv);
     view->m_QueryHandleView = BuildQueryPanel(tv, {tv->sizeDelta().x / 2 - 250, 0}, tv->sizeDelta().y);
     Ref<PublicityDetailView> card = BuildDetailCard(tv, {tv->sizeDelta().x / 2 - 250, 0}, tv->sizeDelta().y - 20);

@@ -3,6 +3,7 @@
 #include "apps/media/windows/LiveTemplates.h"
 
 
+#include <algorithm>
 #include <string>
 
 #include "apps/media/online/YoutubeTemplates.h"
@@ -58,6 +59,9 @@
 #include "sdk/input/MoveablePhysicsObject.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/localization/TextLocalizationTarget.h"
+#include "ui/pictures/Picture.h"
+#include "ui/pictures/PictureTable.h"
 #include "ui/sliders/CustomSlider.h"
 #include "ui/views/paging/InfiniteScrollPageView.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
@@ -76,6 +80,11 @@ Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent, V
     label->SetAlignment(alignment);
     label->SetText(text);
     return label;
+}
+
+Ref<engine::Text> KeyedLabel(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
+                             const std::string& key, engine::TextAnchor alignment) {
+    return TextLocalizationTarget::Bind(Label(name, parent, position, size, fontSize, "", alignment), key);
 }
 
 // A world-space canvas of the given size in units under parent.
@@ -97,6 +106,29 @@ Ref<MXTweenButton> Button(const std::string& name, const Ref<Transform>& parent,
     return image->sceneObject()->AddComponent<MXTweenButton>();
 }
 
+Ref<MXTweenButton> KeyedButton(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                               const std::string& key, const Color& colour) {
+    Ref<MXTweenButton> button = Button(name, parent, position, size, "", colour);
+    TextLocalizationTarget::Bind(button->GetComponentInChildren<engine::Text>(), key);
+    return button;
+}
+
+Ref<engine::Image> PictureImage(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                                const std::string& picture) {
+    Ref<engine::Image> image = Graphic<engine::Image>(name, parent, position, size, kWhite);
+    Picture::Show(image, picture);
+    return image;
+}
+
+// A button showing a picture of the table: the pointable background with the picture's icon in it.
+Ref<MXTweenButton> IconButton(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                              const std::string& picture, const Color& colour) {
+    Ref<engine::Image> image = Graphic<engine::Image>(name, parent, position, size, colour, true);
+    const float side = std::min(size.x, size.y) * 0.7f;
+    Picture::Show(Graphic<engine::Image>("Icon", image->transform(), {0, 0}, {side, side}, kWhite), picture);
+    return image->sceneObject()->AddComponent<MXTweenButton>();
+}
+
 // The bar of a media window: move, title, back and close.
 Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float width, const Ref<ARInteractiveItem>& body) {
     Ref<engine::RectTransform> object = NewRect("MoveBarUIView", parent, {0, y}, {width, 70});
@@ -104,12 +136,12 @@ Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float wid
     Ref<engine::RectTransform> root = NewRect("Root", object, {0, 0}, {width, 70});
     bar->m_ViewBarUIRoot = root->sceneObject();
     bar->m_InterItem = body;
-    bar->m_BlackBtn = Button("BlackBtn", root, {-width / 2 + 50, 0}, {80, 60}, "<");
+    bar->m_BlackBtn = IconButton("BlackBtn", root, {-width / 2 + 50, 0}, {80, 60}, "back");
     bar->m_MoveBtn = Button("MoveBtn", root, {0, 0}, {220, 20}, "", Color(1, 1, 1, 0.6f));
-    bar->m_CloseBtn = Button("CloseBtn", root, {width / 2 - 50, 0}, {80, 60}, "X");
+    bar->m_CloseBtn = IconButton("CloseBtn", root, {width / 2 - 50, 0}, {80, 60}, "close");
     bar->m_WidgetTitleText = Label("Title", root, {-width / 2 + 120 + 300, 0}, {600, 60}, 30, "", engine::TextAnchor::MiddleLeft);
-    bar->m_BlackBtnTipObj = Label("BlackTip", root, {-width / 2 + 50, 60}, {200, 40}, 22, "Back")->sceneObject();
-    bar->m_CloseBtnTipObj = Label("CloseTip", root, {width / 2 - 50, 60}, {200, 40}, 22, "Close")->sceneObject();
+    bar->m_BlackBtnTipObj = KeyedLabel("BlackTip", root, {-width / 2 + 50, 60}, {200, 40}, 22, "media_back")->sceneObject();
+    bar->m_CloseBtnTipObj = KeyedLabel("CloseTip", root, {width / 2 - 50, 60}, {200, 40}, 22, "media_close")->sceneObject();
     return bar;
 }
 
@@ -144,9 +176,10 @@ VideoSurfaces BuildVideoSurfaces(const Ref<Transform>& surfaces, const Ref<Trans
     VideoSurfaces built;
     built.protectedCanvas = protectedCanvas->sceneObject();
     built.plainCanvas = plainCanvas->sceneObject();
-    built.cover = Graphic<engine::Image>("BgIcon", canvas, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
-    built.loading = Label("CloudLoading", built.cover->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
-    built.failed = Label("CloudClose", built.cover->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
+    built.cover = Graphic<engine::Image>("BgIcon", canvas, {0, 0}, video, kWhite);
+    built.cover->SetSprite(PictureTable::DrawingOf("video_cover", kCoverPixels));
+    built.loading = KeyedLabel("CloudLoading", built.cover->transform(), {0, 0}, {600, 60}, 34, "media_loading")->sceneObject();
+    built.failed = KeyedLabel("CloudClose", built.cover->transform(), {0, 0}, {600, 60}, 34, "media_loading_failed")->sceneObject();
     return built;
 }
 
@@ -185,9 +218,9 @@ Ref<LivePreview> BuildCard(const Ref<Transform>& parent, Vector2 position) {
     card->m_LivingIcon->sceneObject()->SetActive(false);
     Ref<engine::Image> waiting = Graphic<engine::Image>("BgIcon", body->transform(), {0, 0}, {w, h}, Color(0.1f, 0.1f, 0.12f, 1));
     card->m_BgIconObj = waiting->sceneObject();
-    card->m_BgLoadingObj = Label("Loading", waiting->transform(), {0, 0}, {w, 50}, 26, "Loading…")->sceneObject();
-    card->m_BgCloseObj = Label("Failed", waiting->transform(), {0, 0}, {w, 50}, 26, "Loading failed")->sceneObject();
-    card->m_NoNetTextObj = Label("NoNet", waiting->transform(), {0, -60}, {w, 40}, 22, "No network")->sceneObject();
+    card->m_BgLoadingObj = KeyedLabel("Loading", waiting->transform(), {0, 0}, {w, 50}, 26, "media_loading")->sceneObject();
+    card->m_BgCloseObj = KeyedLabel("Failed", waiting->transform(), {0, 0}, {w, 50}, 26, "media_loading_failed")->sceneObject();
+    card->m_NoNetTextObj = KeyedLabel("NoNet", waiting->transform(), {0, -60}, {w, 40}, 22, "media_no_network")->sceneObject();
     card->m_BgIconObj->SetActive(false);
     card->m_BgCloseObj->SetActive(false);
     card->m_NoNetTextObj->SetActive(false);
@@ -200,15 +233,15 @@ LayoutButtons BuildLayoutButtons(const Ref<Transform>& parent, Vector2 at) {
     buttons.root = root->sceneObject();
     buttons.smart = Button("SmartLayOutBtn", root, {0, 130}, {110, 110}, "");
     // The button's picture: white while usable, grey while not.
-    buttons.smartImage = Graphic<engine::Image>("Icon", buttons.smart->transform(), {0, 0}, {60, 60}, kWhite);
+    buttons.smartImage = PictureImage("Icon", buttons.smart->transform(), {0, 0}, {60, 60}, "media_smart_layout");
     buttons.smartHover = buttons.smart->sceneObject()->AddComponent<ViewHover>();
     buttons.smartHover->m_InteractiveItem = buttons.smart;
     buttons.smartHover->m_IconObj = buttons.smart->transform()->GetChild(0)->sceneObject();
-    buttons.smartHover->m_BtnTipObj = Label("SmartTip", root, {-150, 130}, {180, 40}, 22, "Smart layout")->sceneObject();
+    buttons.smartHover->m_BtnTipObj = KeyedLabel("SmartTip", root, {-150, 130}, {180, 40}, 22, "media_smart_layout")->sceneObject();
     buttons.smartHover->IsLayout = true;
-    buttons.theatre = Button("TheatherBtn", root, {0, 0}, {110, 110}, "Theatre");
-    buttons.exitTheatre = Button("ExitTheatherBtn", root, {0, 0}, {110, 110}, "Exit");
-    buttons.add = Button("AddBtn", root, {0, -130}, {110, 110}, "+");
+    buttons.theatre = IconButton("TheatherBtn", root, {0, 0}, {110, 110}, "media_theatre");
+    buttons.exitTheatre = IconButton("ExitTheatherBtn", root, {0, 0}, {110, 110}, "media_exit_theatre");
+    buttons.add = IconButton("AddBtn", root, {0, -130}, {110, 110}, "plus");
     return buttons;
 }
 

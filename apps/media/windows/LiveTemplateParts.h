@@ -60,11 +60,25 @@ Ref<G> Graphic(const std::string& name, const Ref<Transform>& parent, Vector2 po
 
 Ref<engine::Text> Label(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
                         const std::string& text, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// A label in the current language: the table's text of the key.
+Ref<engine::Text> KeyedLabel(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
+                             const std::string& key, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // A world-space canvas of the given size in units under parent.
 Ref<engine::RectTransform> Canvas(const Ref<Transform>& parent, Vector2 size, float unit = kUnit);
 // A button: a pointable background with a label.
 Ref<MXTweenButton> Button(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                           const std::string& text, const Color& colour = kButton);
+// A button showing a picture of the table (ui/pictures) in place of a label.
+Ref<MXTweenButton> IconButton(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                              const std::string& picture, const Color& colour = kButton);
+// A button whose label is the table's text of the key in the current language.
+Ref<MXTweenButton> KeyedButton(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                               const std::string& key, const Color& colour = kButton);
+// An image showing a picture of the table.
+Ref<engine::Image> PictureImage(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                                const std::string& picture);
+// The pixel width the covers' drawings are drawn at.
+constexpr int kCoverPixels = 512;
 // The bar of a media window: move, title, back and close.
 Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float width, const Ref<ARInteractiveItem>& body);
 // A body the laser carries: a collider just behind the canvas, the carrying physics and the item.

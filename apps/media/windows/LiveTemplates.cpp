@@ -117,12 +117,12 @@ Ref<SceneObject> BuildLivingWindow() {
     window->m_OperationBoardObj = board->sceneObject();
     board->SetLocalScale(Vector3(1, 0.001f, 1));
     Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 100}, Color(0, 0, 0, 0.6f));
-    window->m_PlayBtn = Button("PlayBtn", board, {-kWindowWidth / 2 + 80, 0}, {90, 80}, "Play");
-    window->m_PauseBtn = Button("PauseBtn", board, {-kWindowWidth / 2 + 80, 0}, {90, 80}, "II");
-    window->m_RefreshBtn = Button("RefreshBtn", board, {-kWindowWidth / 2 + 190, 0}, {90, 80}, "R");
+    window->m_PlayBtn = IconButton("PlayBtn", board, {-kWindowWidth / 2 + 80, 0}, {90, 80}, "media_play");
+    window->m_PauseBtn = IconButton("PauseBtn", board, {-kWindowWidth / 2 + 80, 0}, {90, 80}, "media_pause");
+    window->m_RefreshBtn = IconButton("RefreshBtn", board, {-kWindowWidth / 2 + 190, 0}, {90, 80}, "refresh");
     window->m_VolumeBtn = Button("VolumeBtn", board, {kWindowWidth / 2 - 330, 0}, {90, 80}, "");
-    window->m_VolumeIconObj = Label("VolumeIcon", window->m_VolumeBtn->transform(), {0, 0}, {90, 80}, 24, "Vol")->sceneObject();
-    window->m_MuteIconObj = Label("MuteIcon", window->m_VolumeBtn->transform(), {0, 0}, {90, 80}, 24, "Off")->sceneObject();
+    window->m_VolumeIconObj = PictureImage("VolumeIcon", window->m_VolumeBtn->transform(), {0, 0}, {56, 56}, "volume")->sceneObject();
+    window->m_MuteIconObj = PictureImage("MuteIcon", window->m_VolumeBtn->transform(), {0, 0}, {56, 56}, "volume_off")->sceneObject();
     window->m_TxtMuteTip = Label("MuteTip", board, {kWindowWidth / 2 - 330, 70}, {160, 40}, 22, LivingWindow::MuteText);
     Ref<engine::Image> track = Graphic<engine::Image>("VolumeSlider", board, {kWindowWidth / 2 - 160, 0}, {220, 16},
                                                       Color(1, 1, 1, 0.25f), true);
@@ -142,7 +142,7 @@ Ref<SceneObject> BuildLivingWindow() {
     window->m_OperateTitleObj = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
     window->m_OperateTitleObj->SetActive(false);
     window->m_MoveGuideTipObj =
-        Label("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "Pull the trigger to drop the window")->sceneObject();
+        KeyedLabel("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "media_drop_window")->sceneObject();
     window->m_MoveGuideTipObj->SetActive(false);
     // The layout buttons beside the window, shown while the move handle or their area is pointed at.
     Ref<engine::Image> layoutArea =
@@ -186,7 +186,7 @@ Ref<SceneObject> BuildProgramWindow() {
     window->m_ExitTheatherBtn = layout.exitTheatre;
     window->m_AddBtn = layout.add;
     window->m_MoveGuideTipObj =
-        Label("MoveGuideTip", canvas, {0, -size.y / 2 - 50}, {900, 50}, 28, "Pull the trigger to drop the window")->sceneObject();
+        KeyedLabel("MoveGuideTip", canvas, {0, -size.y / 2 - 50}, {900, 50}, 28, "media_drop_window")->sceneObject();
     window->m_MoveGuideTipObj->SetActive(false);
     window->m_HangingPointObj = SceneObject::Create("HangingPoint", root->transform());
     window->m_HangingPointObj->transform()->SetLocalPosition(Vector3((size.x / 2 + 450) * kUnit, 0, 0));
@@ -224,9 +224,9 @@ Ref<SceneObject> BuildCollectView() {
     canvas->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     view->m_SmartLayoutObj = Graphic<engine::Image>("SmartFrame", canvas, {0, 0}, {1300, 700}, Color(1, 1, 1, 0.05f))->sceneObject();
     view->m_TheatherModeObj = Graphic<engine::Image>("TheatreFrame", canvas, {0, 0}, {1300, 700}, Color(1, 1, 1, 0.05f))->sceneObject();
-    view->m_GuideTipObj = Label("GuideTip", canvas, {0, -380}, {1000, 50}, 30, "Pull the trigger to place the windows")->sceneObject();
+    view->m_GuideTipObj = KeyedLabel("GuideTip", canvas, {0, -380}, {1000, 50}, 30, "media_place_windows")->sceneObject();
     view->m_TheatherGuideTipObj =
-        Label("TheatreTip", canvas, {0, -380}, {1000, 50}, 30, "Pull the trigger to place the theatre")->sceneObject();
+        KeyedLabel("TheatreTip", canvas, {0, -380}, {1000, 50}, 30, "media_place_theatre")->sceneObject();
     const Ref<Transform> t = root->transform();
     const float w = 0.3f, h = 0.17f;
     Slot(view->TwoTransList, t, {-w / 2 - 0.01f, 0, 0});

@@ -57,7 +57,10 @@
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/pictures/PictureTable.h"
 #include "ui/sliders/CustomSlider.h"
 #include "ui/views/paging/InfiniteScrollPageView.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
@@ -108,7 +111,7 @@ void BuildVodSidePanels(const Ref<VodWindowView>& window, const Ref<engine::Rect
     Graphic<engine::Image>("Bg", related, {0, 0}, {520, panelHeight}, kPanel);
     Ref<engine::Image> relatedTip = Graphic<engine::Image>("RelateTipItem", related, {0, panelHeight / 2 - 40}, {500, 60},
                                                            Color(1, 1, 1, 0.04f), true);
-    Label("Title", relatedTip->transform(), {0, 0}, {480, 60}, 28, "Related");
+    KeyedLabel("Title", relatedTip->transform(), {0, 0}, {480, 60}, 28, "media_related");
     window->m_RelateTipInter = relatedTip->sceneObject()->AddComponent<ARInteractiveItem>();
     Ref<engine::RectTransform> content = NewRect("Content", related, {0, -40}, {500, panelHeight - 100});
     content->sceneObject()->AddComponent<engine::RectMask2D>();
@@ -161,8 +164,8 @@ void BuildVodSidePanels(const Ref<VodWindowView>& window, const Ref<engine::Rect
     Ref<engine::RectTransform> tips = NewRect("RelateTipGroup", canvas, {0, kWindowHeight / 2 + 140}, {900, 60});
     window->m_RelateTipGroup = tips->sceneObject()->AddComponent<engine::CanvasGroup>();
     window->m_RelateTipObj =
-        Label("RelateTip", tips, {0, 0}, {900, 60}, 26, "Films like this one, press one to watch it")->sceneObject();
-    window->m_FilmTipObj = Label("FilmTip", tips, {0, 0}, {900, 60}, 26, "All about the film you are watching")->sceneObject();
+        KeyedLabel("RelateTip", tips, {0, 0}, {900, 60}, 26, "media_related_tip")->sceneObject();
+    window->m_FilmTipObj = KeyedLabel("FilmTip", tips, {0, 0}, {900, 60}, 26, "media_details_tip")->sceneObject();
     tips->sceneObject()->SetActive(false);
 }
 
@@ -179,25 +182,33 @@ void BuildAdvertLayer(const Ref<VodWindowView>& window, const Ref<engine::RectTr
     Ref<engine::RectTransform> protectedCanvas = NewRect("ProtectCanvas", layer, {0, 0}, video);
     Ref<engine::RectTransform> plainCanvas = NewRect("NoProtectCanvas", layer, {0, 0}, video);
     protectedCanvas->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
-    Display("ProtectVideo", protectedCanvas, {0, 0}, video, player)->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
-    Display("Video", plainCanvas, {0, 0}, video, player);
+    // Until the advert's first picture the surfaces show the advert cover.
+    const Ref<engine::Sprite> cover = PictureTable::DrawingOf("advert_cover", kCoverPixels);
+    Ref<MediaPlayerDisplay> protectedVideo = Display("ProtectVideo", protectedCanvas, {0, 0}, video, player);
+    protectedVideo->sceneObject()->SetLayer(CaptureBehaviourBase::ProtectedLayer);
+    Ref<MediaPlayerDisplay> plainVideo = Display("Video", plainCanvas, {0, 0}, video, player);
+    if (cover) {
+        protectedVideo->m_Idle = engine::Ref<engine::Texture>(cover->texture());
+        plainVideo->m_Idle = protectedVideo->m_Idle;
+    }
     advert->m_ProtectCanvasObj = protectedCanvas->sceneObject();
     advert->m_NoProtectCanvasObj = plainCanvas->sceneObject();
-    window->m_AdBgIcon = Graphic<engine::Image>("AdBgIcon", layer, {0, 0}, video, Color(0.12f, 0.12f, 0.15f, 1));
-    window->m_AdCloudLoadingObj = Label("AdCloudLoading", window->m_AdBgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading…")->sceneObject();
+    window->m_AdBgIcon = Graphic<engine::Image>("AdBgIcon", layer, {0, 0}, video, kWhite);
+    window->m_AdBgIcon->SetSprite(cover);
+    window->m_AdCloudLoadingObj = KeyedLabel("AdCloudLoading", window->m_AdBgIcon->transform(), {0, 0}, {600, 60}, 34, "media_loading")->sceneObject();
     window->m_AdCloudCloseObj =
-        Label("AdCloudClose", window->m_AdBgIcon->transform(), {0, 0}, {600, 60}, 34, "Loading failed")->sceneObject();
+        KeyedLabel("AdCloudClose", window->m_AdBgIcon->transform(), {0, 0}, {600, 60}, 34, "media_loading_failed")->sceneObject();
     Ref<engine::Image> box = Graphic<engine::Image>("CountDownBox", layer, {video.x / 2 - 170, -video.y / 2 + 210}, {300, 120},
                                                     Color(0, 0, 0, 0.7f));
     advert->m_FilmRootObj = box->sceneObject();
     advert->m_FilmIcon = Graphic<engine::Image>("FilmIcon", box->transform(), {-80, 0}, {120, 100}, Color(0.2f, 0.2f, 0.24f, 1));
     advert->m_TimeText = Label("TimeText", box->transform(), {70, 0}, {140, 100}, 48, "5");
-    advert->m_SkipBtn = Button("SkipBtn", layer, {video.x / 2 - 170, -video.y / 2 + 210}, {300, 120}, "Skip ad");
+    advert->m_SkipBtn = KeyedButton("SkipBtn", layer, {video.x / 2 - 170, -video.y / 2 + 210}, {300, 120}, "media_skip_ad");
     Ref<engine::RectTransform> board = NewRect("AdOperationBoard", layer, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});
     advert->m_OperationBoardObj = board->sceneObject();
     Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 140}, Color(0, 0, 0, 0.6f));
-    advert->m_PlayBtn = Button("AdPlayBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "Play");
-    advert->m_PauseBtn = Button("AdPauseBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "II");
+    advert->m_PlayBtn = IconButton("AdPlayBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "media_play");
+    advert->m_PauseBtn = IconButton("AdPauseBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "media_pause");
     advert->m_FilmCurrentTime = Label("AdCurrentTime", board, {-kWindowWidth / 2 + 440, -20}, {140, 50}, 26, "00:00");
     advert->m_FilmDurationTime = Label("AdDurationTime", board, {kWindowWidth / 2 - 100, -20}, {140, 50}, 26, "00:00");
     const float track = kWindowWidth - 720;
@@ -209,10 +220,10 @@ void BuildAdvertLayer(const Ref<VodWindowView>& window, const Ref<engine::RectTr
     advert->m_Slider->m_Fill = fill;
     Ref<engine::RectTransform> collect = NewRect("AdCollectRoot", layer, {kWindowWidth / 2 + 80, 0}, {120, 380});
     advert->m_CollectRootObj = collect->sceneObject();
-    advert->m_TheatherBtn = Button("AdTheatherBtn", collect, {0, 0}, {110, 110}, "Theatre");
-    advert->m_ExitTheatherBtn = Button("AdExitTheatherBtn", collect, {0, 0}, {110, 110}, "Exit");
+    advert->m_TheatherBtn = IconButton("AdTheatherBtn", collect, {0, 0}, {110, 110}, "media_theatre");
+    advert->m_ExitTheatherBtn = IconButton("AdExitTheatherBtn", collect, {0, 0}, {110, 110}, "media_exit_theatre");
     collect->sceneObject()->SetActive(false);
-    advert->m_MoveBtn = Button("AdMoveBtn", board, {kWindowWidth / 2 - 220, -20}, {90, 80}, "Move");
+    advert->m_MoveBtn = IconButton("AdMoveBtn", board, {kWindowWidth / 2 - 220, -20}, {90, 80}, "move");
     advert->m_MoveInter = advert->m_MoveBtn;
     advert->m_LayoutInter = window->m_LayoutInter;
     window->m_AdvertHandle = advert;
@@ -226,7 +237,7 @@ void BuildSpeedPanel(const Ref<VodWindowView>& window, const Ref<engine::RectTra
     Ref<DoubleSpeedBtnView> pop = area->sceneObject()->AddComponent<DoubleSpeedBtnView>();
     pop->m_Inter = area->sceneObject()->AddComponent<ARInteractiveItem>();
     pop->m_BgObj = Graphic<engine::Image>("Bg", area->transform(), {0, 0}, {90, 80}, Color(1, 1, 1, 0.15f))->sceneObject();
-    window->m_DoubleSpeedBtn = Button("DoubleSpeedBtn", area->transform(), {0, 0}, {90, 80}, "Speed", Color(0, 0, 0, 0));
+    window->m_DoubleSpeedBtn = KeyedButton("DoubleSpeedBtn", area->transform(), {0, 0}, {90, 80}, "media_speed", Color(0, 0, 0, 0));
     // The word fits the button on one line.
     if (Ref<engine::Text> label = window->m_DoubleSpeedBtn->GetComponentInChildren<engine::Text>()) label->SetFontSize(24);
     Ref<engine::RectTransform> items = NewRect("DoubleSpeedItemRoot", area->transform(), {0, 40}, {90, 0});
@@ -276,8 +287,8 @@ Ref<SceneObject> BuildVodWindow() {
     window->m_OperationBoardObj = board->sceneObject();
     Graphic<engine::Image>("BoardBg", board, {0, 0}, {kWindowWidth - 40, 140}, Color(0, 0, 0, 0.6f));
     window->m_BackOffBtn = Button("BackOffBtn", board, {-kWindowWidth / 2 + 80, -20}, {90, 80}, "-15");
-    window->m_PlayBtn = Button("PlayBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "Play");
-    window->m_PauseBtn = Button("PauseBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "II");
+    window->m_PlayBtn = IconButton("PlayBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "media_play");
+    window->m_PauseBtn = IconButton("PauseBtn", board, {-kWindowWidth / 2 + 190, -20}, {90, 80}, "media_pause");
     window->m_BackForwardBtn = Button("BackForwardBtn", board, {-kWindowWidth / 2 + 300, -20}, {90, 80}, "+15");
     window->m_FilmCurrentTime = Label("FilmCurrentTime", board, {-kWindowWidth / 2 + 440, -20}, {140, 50}, 26, "00:00");
     window->m_FilmDurationTime = Label("FilmDurationTime", board, {kWindowWidth / 2 - 100, -20}, {140, 50}, 26, "00:00");
@@ -290,11 +301,11 @@ Ref<SceneObject> BuildVodWindow() {
     window->m_Slider->m_Fill = fill;
     bar->sceneObject()->AddComponent<ARInteractiveItem>();
     BuildSpeedPanel(window, board, player);
-    window->m_ReplayBtn = Button("ReplayBtn", canvas, {0, 0}, {200, 200}, "Replay");
+    window->m_ReplayBtn = IconButton("ReplayBtn", canvas, {0, 0}, {200, 200}, "media_replay");
     window->m_OperateTitleObj = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
     window->m_OperateTitleObj->SetActive(false);
     window->m_MoveGuideTipObj =
-        Label("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "Pull the trigger to drop the window")->sceneObject();
+        KeyedLabel("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "media_drop_window")->sceneObject();
     window->m_MoveGuideTipObj->SetActive(false);
     Ref<engine::Image> layoutArea =
         Graphic<engine::Image>("LayoutArea", canvas, {kWindowWidth / 2 + 80, 0}, {140, 420}, Color(1, 1, 1, 0.04f), true);
@@ -302,8 +313,8 @@ Ref<SceneObject> BuildVodWindow() {
     window->m_MoveInter = window->m_MoveBarUIView->m_MoveBtn;
     Ref<engine::RectTransform> layout = NewRect("CollectRoot", canvas, {kWindowWidth / 2 + 80, 0}, {120, 380});
     window->m_CollectRootObj = layout->sceneObject();
-    window->m_TheatherBtn = Button("TheatherBtn", layout, {0, 0}, {110, 110}, "Theatre");
-    window->m_ExitTheatherBtn = Button("ExitTheatherBtn", layout, {0, 0}, {110, 110}, "Exit");
+    window->m_TheatherBtn = IconButton("TheatherBtn", layout, {0, 0}, {110, 110}, "media_theatre");
+    window->m_ExitTheatherBtn = IconButton("ExitTheatherBtn", layout, {0, 0}, {110, 110}, "media_exit_theatre");
     layout->sceneObject()->SetActive(false);
     window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
     window->m_MoveBtn = window->m_MoveBarUIView->m_MoveBtn;

@@ -186,13 +186,17 @@ TEST_F(AppInfoTest, AndroidIconIsThePhonesIconScaledTo150WithAlpha) {
     EXPECT_EQ(icon->height(), 150);
     EXPECT_EQ(icon->format(), engine::TextureFormat::RGBA32);
     EXPECT_EQ(icon->mipmapCount(), 1);
-    // The phone draws a 48 px rounded square in the package's colour with a white dot, on clear.
+    // The phone's icon is a 96 px rounded tile in the package's pink, deeper towards its foot (the
+    // texture's first rows), with its white note glyph in the middle, on clear.
     const engine::Color32 centre = icon->GetPixels32()[75 * 150 + 75];
-    EXPECT_EQ(centre, engine::Color32(255, 255, 255, 255));
+    EXPECT_GT(centre.r, 230);
+    EXPECT_GT(centre.g, 230);
+    EXPECT_GT(centre.b, 230);
+    EXPECT_EQ(centre.a, 255);
     const engine::Color32 band = icon->GetPixels32()[20 * 150 + 75];
-    EXPECT_NEAR(band.r, 142, 2);
-    EXPECT_NEAR(band.g, 36, 2);
-    EXPECT_NEAR(band.b, 170, 2);
+    EXPECT_NEAR(band.r, 185, 12);
+    EXPECT_NEAR(band.g, 40, 12);
+    EXPECT_NEAR(band.b, 128, 12);
     EXPECT_EQ(band.a, 255);
     EXPECT_EQ(icon->GetPixels32()[0].a, 0) << "the clear corner keeps its alpha";
     EXPECT_TRUE(music.GetAndroidIconTexture() == icon) << "cached";
@@ -231,10 +235,10 @@ TEST_F(AppInfoTest, ShippedImagesAreOwnedPerEntryAndWidgetsKeepTheirPreset) {
     AppInfo widget(APPType::MRWidget, "Details", "AppDetailWidgetContent", std::string());
     SharedTexture preset = widget.GetAndroidIconTexture();
     ASSERT_TRUE(preset);
-    EXPECT_EQ(preset->width(), 48);
+    EXPECT_EQ(preset->width(), 96);
     EXPECT_TRUE(widget.GetAndroidIconTexture() == preset);
     bool fromGroup = false;
-    EXPECT_EQ(widget.GetIconDefaultTexture2DPart(fromGroup).rect, engine::Rect(0, 0, 48.0f / 2048.0f, 48.0f / 2048.0f));
+    EXPECT_EQ(widget.GetIconDefaultTexture2DPart(fromGroup).rect, engine::Rect(0, 0, 96.0f / 2048.0f, 96.0f / 2048.0f));
     EXPECT_TRUE(fromGroup);
 
     // One entry letting its default picture go leaves another's in place.

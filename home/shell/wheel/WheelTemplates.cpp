@@ -20,6 +20,7 @@
 #include "home/shell/wheel/ItemShakeEffect.h"
 #include "home/shell/wheel/PinWheelButton.h"
 #include "home/shell/wheel/WheelModule.h"
+#include "ui/localization/TextLocalizationTarget.h"
 #include "home/shell/wheel/WheelView.h"
 
 namespace dirudu {
@@ -30,8 +31,9 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Transform;
 
-constexpr std::array<const char*, 8> kLabels = {"Recenter", "Pin", "Collect", "Snapshot",
-                                                "Home",     "Close all", "Back", "Record"};
+// The buttons' tips, by their keys in the language tables.
+constexpr std::array<const char*, 8> kLabels = {"wheel_recenter", "wheel_pin",  "wheel_collect", "controller_snapshot",
+                                                "wheel_home",     "panel_close_all_confirm", "wheel_back", "wheel_record"};
 // The view's own unit is a millimetre of the head-locked space.
 constexpr float kUnit = 0.001f;
 
@@ -75,7 +77,7 @@ void BuildButton(std::size_t index, const Ref<Transform>& parent) {
     button->IconState->transform()->SetLocalScale(engine::Vector3::zero);
     Ref<SceneObject> tips = SceneObject::Create("Tips", parent);
     button->Tips = tips->AddComponent<engine::Text>();
-    button->Tips->SetText(kLabels[index]);
+    TextLocalizationTarget::Bind(button->Tips, kLabels[index]);
     Ref<engine::AnimatorController> controller = engine::Object::New<engine::AnimatorController>();
     const int layer = controller->AddLayer("Base Layer");
     controller->AddState(layer, "Idle");

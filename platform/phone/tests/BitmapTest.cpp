@@ -55,12 +55,12 @@ TEST_F(BitmapTest, DecodedStreamsAreArgb) {
       "openInputStream", Uri("file://" + (phone().Options().assetsFolder / "icons" / "com.example.music.png").string()));
   JavaObject bitmap = Helper().CallStatic<JavaObject>("decodeBitmap", stream);
   ASSERT_FALSE(bitmap.IsNull());
-  EXPECT_EQ(bitmap.Call<std::int32_t>("getWidth"), 48);
+  EXPECT_EQ(bitmap.Call<std::int32_t>("getWidth"), 96);
   JavaBytes raw = bitmap.Call<JavaBytes>("getRawData");
   EXPECT_EQ(raw[0], 0);  // a transparent corner: alpha first
-  std::size_t centre = static_cast<std::size_t>((24 * 48 + 24) * 4);
+  std::size_t centre = static_cast<std::size_t>((48 * 96 + 48) * 4);
   EXPECT_EQ(raw[centre], 255);
-  EXPECT_EQ(raw[centre + 1], 255);  // the white dot
+  EXPECT_EQ(raw[centre + 1], 255);  // the white note glyph
 }
 
 TEST_F(BitmapTest, NothingToDecodeAnswersNull) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "ui/pictures/Illustrations.h"
@@ -101,6 +102,38 @@ TEST(DrawingTest, TheCataloguePicturesAreDistinctPictures) {
     for (std::size_t i = 0; i < Illustrations::CATALOGUE_ICONS; ++i)
         for (std::size_t j = i + 1; j < Illustrations::CATALOGUE_ICONS; ++j)
             EXPECT_GT(differ(pictures[i], pictures[j]), 20.0f) << "icons " << i + 1 << " and " << j + 1;
+}
+
+// The films' posters and the media windows' covers: each a picture of many colours, and no two
+// alike in their middles.
+TEST(DrawingTest, ThePostersAndCoversAreDistinctPictures) {
+    const struct {
+        const char* name;
+        Drawing drawing;
+    } pictures[] = {
+        {"harbour poster", Illustrations::FilmPoster(128, 192, 1)},
+        {"comet poster", Illustrations::FilmPoster(128, 192, 2)},
+        {"cellar poster", Illustrations::FilmPoster(128, 192, 3)},
+        {"video cover", Illustrations::VideoCover(192, 108)},
+        {"advert cover", Illustrations::AdvertCover(192, 108)},
+    };
+    const auto differ = [](const Drawing& a, const Drawing& b) {
+        // Sampled at the same fractions of each, so pictures of other sizes compare too.
+        float sum = 0;
+        for (int j = 1; j < 16; ++j)
+            for (int i = 1; i < 16; ++i) {
+                const Ink p = a.At(a.width() * i / 16, a.height() * j / 16), q = b.At(b.width() * i / 16, b.height() * j / 16);
+                sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            }
+        return sum;
+    };
+    for (const auto& picture : pictures) {
+        EXPECT_GT(picture.drawing.DistinctColours(1000), 150) << picture.name;
+        EXPECT_FLOAT_EQ(picture.drawing.At(0, 0).a, 1.0f) << picture.name << " fills its rectangle";
+    }
+    for (std::size_t i = 0; i < std::size(pictures); ++i)
+        for (std::size_t j = i + 1; j < std::size(pictures); ++j)
+            EXPECT_GT(differ(pictures[i].drawing, pictures[j].drawing), 20.0f) << pictures[i].name << " and " << pictures[j].name;
 }
 
 }  // namespace

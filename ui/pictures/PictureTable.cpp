@@ -193,6 +193,8 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         Icon("media_fullscreen", "fullscreen"),
         Icon("media_collapse", "expand_less"),
         Icon("media_smart_layout", "dashboard"),
+        // A shared screen's microphone button.
+        Icon("share_mic", "mic"),
         // The package launcher's tile menu and clean tile.
         Icon("launcher_force_stop", "stop"),
         Icon("launcher_uninstall", "delete"),

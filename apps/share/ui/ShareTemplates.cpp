@@ -39,6 +39,7 @@
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/components/MXToggle.h"
+#include "ui/pictures/Picture.h"
 
 namespace dirudu {
 
@@ -288,6 +289,14 @@ Ref<ARInteractiveItem> BarItem(const std::string& name, const Ref<Transform>& pa
     return face->sceneObject()->AddComponent<ARInteractiveItem>();
 }
 
+// A bar button showing a picture of the table in place of a caption.
+Ref<ARInteractiveItem> BarPicture(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
+                                  const std::string& picture) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {kBarButton, kBarButton}, kPlainButtonColor);
+    Picture::Show(ImageAt("Icon", face->transform(), {0, 0}, {kBarButton * 0.6f, kBarButton * 0.6f}, Color::white), picture);
+    return face->sceneObject()->AddComponent<ARInteractiveItem>();
+}
+
 // The channel's bar: the owner's head, name and time, the guests' heads, and the buttons; on the
 // shared window's bottom margin, or, for a shared ride, in the ride screen's bottom view with its
 // row under "Canvas/Content".
@@ -331,8 +340,8 @@ Ref<SceneObject> BuildBottomBar(const char* name, bool ride) {
     const float right = width / 2 - 20 - kBarButton / 2;
     bar->m_ReportBtn = BarItem("ReportBtn", row, {right, 0}, "", &bar->m_ReportText);
     bar->m_PackUpBtn = BarItem("PackUpBtn", row, {right - kBarStep, 0}, "-");
-    bar->m_EndShareBtn = BarItem("EndShareBtn", row, {right - 2 * kBarStep, 0}, "x");
-    bar->m_MikeBtn = BarItem("MikeBtn", row, {right - 3 * kBarStep, 0}, "mic");
+    bar->m_EndShareBtn = BarPicture("EndShareBtn", row, {right - 2 * kBarStep, 0}, "close");
+    bar->m_MikeBtn = BarPicture("MikeBtn", row, {right - 3 * kBarStep, 0}, "share_mic");
     return root;
 }
 
@@ -388,6 +397,14 @@ Ref<MXTweenButton> SmallButton(const std::string& name, const Ref<Transform>& pa
     return face->sceneObject()->AddComponent<MXTweenButton>();
 }
 
+// A small button showing a picture of the table.
+Ref<MXTweenButton> SmallPicture(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
+                                const std::string& picture) {
+    Ref<engine::Image> face = ImageAt(name, parent, position, {kBarButton, kBarButton}, kPlainButtonColor);
+    Picture::Show(ImageAt("Icon", face->transform(), {0, 0}, {kBarButton * 0.6f, kBarButton * 0.6f}, Color::white), picture);
+    return face->sceneObject()->AddComponent<MXTweenButton>();
+}
+
 Ref<SceneObject> BuildShareWebViewBar() {
     constexpr float width = 1120.0f;
     constexpr float height = 80.0f;
@@ -399,8 +416,8 @@ Ref<SceneObject> BuildShareWebViewBar() {
     Ref<engine::Image> content = ImageAt("Content", root->transform(), {0, 0}, {width, height}, kPanelColor);
     bar->m_Content = content->transform();
     const float right = width / 2 - 46;
-    bar->m_CloseBtn = SmallButton("CloseBtn", content->transform(), {right, 0}, "x");
-    bar->m_MoveBtn = SmallButton("MoveBtn", content->transform(), {0, 0}, "=");
+    bar->m_CloseBtn = SmallPicture("CloseBtn", content->transform(), {right, 0}, "close");
+    bar->m_MoveBtn = SmallPicture("MoveBtn", content->transform(), {0, 0}, "move");
     Ref<engine::Image> toggleFace = ImageAt("MinMaxToggle", content->transform(), {right - 84, 0}, {kBarButton, kBarButton}, kPlainButtonColor);
     Ref<engine::Image> on = ImageAt("On", toggleFace->transform(), {0, 0}, {kBarButton - 8, kBarButton - 8}, kButtonColor);
     on->SetRaycastTarget(false);
@@ -432,7 +449,7 @@ Ref<SceneObject> BuildShareWebViewBottom() {
     channel->m_ChannelNumText = TextAt("Number", bottom->m_ChannelBtn->transform(), {kBarButton / 2, -kBarButton / 2}, {30, 24}, 16, Color::white);
     Ref<engine::RectTransform> theater = NewRect("TheaterMode", content->transform(), {right - 84, 0}, {kBarButton, kBarButton});
     bottom->m_TheaterModeUI = theater->sceneObject()->AddComponent<ShareTheaterModeUI>();
-    bottom->m_TheaterModeUI->m_EnterTheaterModeBtn = SmallButton("EnterTheaterModeBtn", theater->transform(), {0, 0}, "[]");
+    bottom->m_TheaterModeUI->m_EnterTheaterModeBtn = SmallPicture("EnterTheaterModeBtn", theater->transform(), {0, 0}, "media_theatre");
     return root;
 }
 

@@ -35,7 +35,6 @@ constexpr int kAlbumFrame = 440, kPhotoFrame = 500;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    testing::kBellOverToggles,
     {0, "HomeCenter/Widget_Gallery/Space | Offset/GalleryView/Canvas", "the gallery's albums stand in its own window"},
     {0, "MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common | Offset/GalleryView/Canvas",
      "the gallery's view spans the eye's field past the status bar below it"},

@@ -111,7 +111,6 @@ constexpr int kWindowFrame = 325;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    testing::kBellOverToggles,
     {kHomeFrame, "CircleLayout_Root/HomeFrame_SysBrightness/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
      "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
     {kHomeFrame, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
@@ -205,7 +204,9 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
         EXPECT_EQ(testing::UnknownLookFindings(look, frame, kKnownLooks), std::vector<std::string>{}) << look.panels;
     }
     const testing::LookAt home = testing::LookCheckAt(run.log, kHomeFrame);
-    for (const char* panel : {"HomeFrame_SysTime/Face", "IconGroupEntity_common/Canvas", "HomeStatusBar_common"})
+    // The bell stands beside the edit-mode toggles, not on them: both are seen, and no finding pairs them.
+    for (const char* panel : {"HomeFrame_SysTime/Face", "IconGroupEntity_common/Canvas", "HomeStatusBar_common", "/MessageDing",
+                              "/IconEditorModeToggles"})
         EXPECT_NE(home.panels.find(panel), std::string::npos) << panel << " not among " << home.panels;
     EXPECT_NE(testing::LookCheckAt(run.log, kDialogFrame).panels.find("PushMsgDialog_Common"), std::string::npos);
 
@@ -291,8 +292,7 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
                       web = "WebViewLayout/Widget_Custom Web/Space";
     const std::string overBar = "the window opens nearer than the home, over the status bar and the panels beside it";
     const std::vector<testing::KnownLook> known = {
-        testing::kBellOverToggles,
-        {kCatalogueFrame, labWindow + " | " + lab, "the catalogue stands in its own window"},
+            {kCatalogueFrame, labWindow + " | " + lab, "the catalogue stands in its own window"},
         {kCatalogueFrame, labWindow + " | " + kBar, overBar},
         {kCatalogueFrame, lab + " | " + kBar, overBar},
         {kCatalogueFrame, lab + " | " + kToggles, overBar},

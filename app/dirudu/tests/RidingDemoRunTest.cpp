@@ -63,7 +63,6 @@ constexpr int kRoutesFrame = 551;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    testing::kBellOverToggles,
     {kRoutesFrame, "MainMenuView/IconPageView/IconEditorModeToggles | Widget_BicycleWidgetContent/BicycleParent/HomePage",
      "the edit-mode toggles stay beside the hidden status bar, behind the riding window at 2 m"},
     {kRoutesFrame, "MainMenuView/IconPageView/MessageDing | Widget_BicycleWidgetContent/BicycleParent/HomePage",

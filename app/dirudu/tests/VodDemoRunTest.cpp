@@ -62,7 +62,6 @@ constexpr int kPlayingFrame = 701, kCardFrame = 1311;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    testing::kBellOverToggles,
     {kPlayingFrame, "MainMenuView/IconPageView/IconEditorModeToggles | WindowRoot/VodWindowRoot/Canvas",
      "the edit-mode toggles stay beside the hidden status bar, nearer than the TV window at 5 m"},
     {kPlayingFrame, "MainMenuView/IconPageView/MessageDing | WindowRoot/VodWindowRoot/Canvas",

@@ -125,7 +125,6 @@ constexpr int kPageFrame = 670;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    testing::kBellOverToggles,
     {kPageFrame, "HomeCenter/Widget_Welcome/Space | MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common",
      "the bookmark's window opens nearer than the home, its lower edge over the status bar; the script's clicks aim at its page"},
     {kPageFrame, "HomeCenter/Widget_Welcome/Space | MainMenuView/IconPageView/MessageDing",

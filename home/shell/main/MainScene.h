@@ -23,8 +23,9 @@ public:
     // Under the icon page view: the page cylinder's centre, back at the wearer, its pages above
     // the status bar.
     static constexpr engine::Vector3 IconPagesCylinderPosition{0.0f, 0.6f, -2.5f};
-    // The message bell, under the icon page view at the status bar's right end.
-    static constexpr engine::Vector3 MessageBellPosition{0.76f, 0.0f, 0.0f};
+    // The message bell, under the icon page view beyond the status bar's right end, right of the
+    // edit-mode toggles (0.72 to 0.80 m).
+    static constexpr engine::Vector3 MessageBellPosition{0.87f, 0.0f, 0.0f};
     // The AR scan's frame, millimetres a side at scale 1, and how far behind it the scan camera
     // stands, metres.
     static constexpr float ScanFrameSize = 270.0f;

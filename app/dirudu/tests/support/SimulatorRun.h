@@ -383,11 +383,6 @@ inline std::vector<std::string> UnknownLookFindings(const LookAt& look, int fram
     return unknown;
 }
 
-// The overlap every run of the home shows, and why it stays.
-inline const KnownLook kBellOverToggles = {
-    0, "MainMenuView/IconPageView/IconEditorModeToggles | MainMenuView/IconPageView/MessageDing",
-    "the message bell stands on the edit-mode toggles beside the status bar's right end; the demonstrations aim at the bell there"};
-
 // Keeps a capture as one of the README's pictures (scripts/make-readme-pictures into
 // docs/pictures): its left eye when `eye`, at half size when `small`. The script's exit code.
 inline int KeepReadmePicture(const fs::path& capture, const std::string& name, bool eye, bool small, const fs::path& log) {

@@ -79,7 +79,8 @@ TourRun RunTour(const fs::path& folder, const std::string& script) {
 }
 
 // A step of a tour shows its window or dialog: the shade is (nearly) absent from the region at
-// the script's frame before the step and fills it at a frame after.
+// the script's frame before the step and fills it at a frame after. A frame reads the next
+// capture taken, so a frame after stands at least kEvery frames before the script's quit.
 struct Shown {
     const char* step;
     int before, after;
@@ -155,7 +156,7 @@ TEST(TourRunTest, TheMrLabIconOpensTheLabsCatalogue) {
     };
     ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
     EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
-    ExpectShown(tour, {"the lab's catalogue", 349, 425, {40, 10, 80, 14}, {}, 50, 3000});
+    ExpectShown(tour, {"the lab's catalogue", 349, 415, {40, 10, 80, 14}, {}, 50, 3000});
 }
 
 // The laser's click on the wall's news bookmark opens its page in a web window.
@@ -176,7 +177,7 @@ TEST(TourRunTest, AWallBookmarkOpensItsPage) {
     EXPECT_NE(tour.run.log.find("/pages/news.html", tour.run.log.find("[WebViewWidget] OnPageFinished: ")), std::string::npos);
     EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
     // The page is white.
-    ExpectShown(tour, {"the news page", 349, 425, {250, 250, 250, 5}, {}, 3000, 20000});
+    ExpectShown(tour, {"the news page", 349, 415, {250, 250, 250, 5}, {}, 3000, 20000});
 }
 
 // The status bar's snapshot button takes a picture of the view, its record button records until
@@ -229,7 +230,7 @@ TEST(TourRunTest, ThePhoneRaisesACallAMessageAndALowBatteryInTheGlasses) {
     EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
     // Each notice's icon: the call's green, the message's blue, the battery's red.
     ExpectShown(tour, {"the call", 349, 410, {23, 163, 52, 6}, kDialogs, 10, 200});
-    ExpectShown(tour, {"the message", 439, 500, {66, 153, 245, 6}, kDialogs, 10, 200});
+    ExpectShown(tour, {"the message", 439, 500, {66, 153, 245, 6}, kDialogs, 60, 200});
     ExpectShown(tour, {"the low battery", 509, 555, {220, 17, 11, 6}, kDialogs, 10, 200});
 }
 

@@ -66,7 +66,8 @@ TEST_F(FrameRouteTest, TheShippedLayoutAndDetailsAnswerWithTheServersOwnAddress)
     }
     EXPECT_EQ(kinds, (std::set<std::string>{"SysWeather", "SysTime", "SysMsgBox", "SysWeekDay", "SysBrightness", "SysVolume",
                                             "SysSearch", "SysPhotos", "SysDigitalPet", "Recommend", "WrapAppInfo"}));
-    EXPECT_TRUE(links.contains("miniApp_RURir"));
+    for (const char* widget : {"miniApp_RURir", "miniApp_Photos", "miniApp_TV", "miniApp_Bicycle", "miniApp_Tutorial"})
+        EXPECT_TRUE(links.contains(widget)) << widget;
     const std::string page = m_Server.GetBaseUrl() + "/pages/welcome.html";
     ASSERT_TRUE(links.contains(page));
     EXPECT_EQ(detailAnswer->body.find(FrameRoute::kAddressPlaceholder), std::string::npos);

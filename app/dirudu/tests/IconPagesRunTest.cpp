@@ -79,9 +79,9 @@ TEST(IconPagesRunTest, TheFirstStartFillsThePagesAndARestartShowsTheStoredLayout
 
 // A fresh start's app list holds the entries of each of the wall's sources, each with its icon in
 // the stored layout's groups: the configuration's built-in applications (the photo application,
-// the MR lab) and phone applications, the stored web bookmarks (the configuration's two, whose
-// package names are their addresses' digests) and the installed packages that no configuration
-// names (a glasses application and a phone one).
+// the MR lab, the TV, the riding application, the tutorial) and phone applications, the stored web
+// bookmarks (the configuration's two, whose package names are their addresses' digests) and the
+// installed packages that no configuration names (a glasses application and a phone one).
 TEST(IconPagesRunTest, AFreshStartsAppListHoldsTheEntriesOfEachSource) {
     engine::testing::TempFolder folder;
     const testing::SimulatorRun run = testing::RunSimulator(
@@ -97,7 +97,8 @@ TEST(IconPagesRunTest, AFreshStartsAppListHoldsTheEntriesOfEachSource) {
     const auto holds = [&packages](const std::string& name) {
         return std::find(packages.begin(), packages.end(), name) != packages.end();
     };
-    for (const char* configured : {"PhotoWidgetContent", "RURirWidgetContent", "com.example.notes", "com.example.mrgallery"})
+    for (const char* configured : {"PhotoWidgetContent", "RURirWidgetContent", "LiveWindowWidgetContent", "BicycleWidgetContent",
+                                   "TutorialWidgetContent", "com.example.notes", "com.example.mrgallery"})
         EXPECT_TRUE(holds(configured)) << configured;
     const std::size_t bookmarks = std::count_if(packages.begin(), packages.end(), [](const std::string& name) {
         return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == std::string::npos;

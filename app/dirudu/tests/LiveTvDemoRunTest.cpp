@@ -28,7 +28,7 @@ using testing::SmallEyedWorld;
 // The message and the cards' streams come in either order.
 const char* const kMilestones[] = {
     "[OnResult_LiveProgramJson] channels = 3",
-    "OnIconClick:LiveWindowWidgetContent",
+    "OnIconClick:TV",
     "[DialogContainer] Show dialog 1: ",
     "[LivingWindow] OnFirstFrameReady: Bloody Disgusting",
     "[LivingWindow] OnFirstFrameReady: CONtv",
@@ -36,7 +36,7 @@ const char* const kMilestones[] = {
     "[DialogContainer] Show dialog 2: ",
 };
 const char* const kCardMilestones[] = {
-    "OnIconClick:LiveWindowWidgetContent",
+    "OnIconClick:TV",
     "[LivePreview] OnReadyToPlay: Bloody Disgusting",
     "[LivingWindow] OnFirstFrameReady: Bloody Disgusting",
 };

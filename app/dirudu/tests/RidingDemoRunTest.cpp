@@ -25,7 +25,7 @@ using testing::SmallEyedWorld;
 // and is shown, the laser turns the globe to Asia and the list follows, the first route is readied,
 // ridden and summed up, back on the home page the passport lists it first.
 const char* const kMilestones[] = {
-    "OnIconClick:BicycleWidgetContent",
+    "OnIconClick:Cycling",
     "[bicycle] catalogue routes = 3",
     "[bicycle] DataInitComplete",
     "[bicycle] the list shows the continent Asia",
@@ -63,9 +63,9 @@ constexpr int kRoutesFrame = 551;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    {kRoutesFrame, "MainMenuView/IconPageView/IconEditorModeToggles | Widget_BicycleWidgetContent/BicycleParent/HomePage",
+    {kRoutesFrame, "MainMenuView/IconPageView/IconEditorModeToggles | Widget_Cycling/BicycleParent/HomePage",
      "the edit-mode toggles stay beside the hidden status bar, behind the riding window at 2 m"},
-    {kRoutesFrame, "MainMenuView/IconPageView/MessageDing | Widget_BicycleWidgetContent/BicycleParent/HomePage",
+    {kRoutesFrame, "MainMenuView/IconPageView/MessageDing | Widget_Cycling/BicycleParent/HomePage",
      "the message bell stays beside the hidden status bar, behind the riding window at 2 m"},
 };
 

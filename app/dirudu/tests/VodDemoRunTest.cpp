@@ -21,14 +21,16 @@ using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
-// What the run must log, in this order: the TV entry opens with a film, whose window plays it;
+// What the run must log, in this order: the wall's Discover frame shows a film, whose link opens
+// the TV entry with it, and the film's window plays it;
 // the pushed message comes and is cancelled; a press on the first of the films related to it
 // plays that one in the same window, which starts with its advert. The window's back button
 // leaves for the main view, whose watch-now tab asks for its posters; the laser takes the TV-show
 // tab and the search field, the typed query's film is listed, the laser resting on the featured
 // strip fills the film detail card, and the laser on the watch-now tab asks for the posters again.
 const char* const kMilestones[] = {
-    "OnIconClick:LiveWindowWidgetContent",
+    "[FrameRecommendMediator] HandleJumpMessage: jumpType = MRWidget, jumpUnionLink = miniApp_TV",
+    "OnIconClick:TV",
     "[VodWindowView] OnFirstFrameReady: Star Harbour",
     "[VodWindowView] OnFirstFrameReady: Comet & Co.",
     "AdvertHandle, url = ",
@@ -83,7 +85,7 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     // The related films come over the network while the film's first picture is decoded: either may
     // be first, but both come before the related film plays.
-    const char* const related[] = {kMilestones[0], "[VodWindowView] OnRelatedView: Star Harbour",
+    const char* const related[] = {kMilestones[1], "[VodWindowView] OnRelatedView: Star Harbour",
                                    "[VodWindowView] OnFirstFrameReady: Comet & Co."};
     ASSERT_EQ(FirstMissingInOrder(run.log, related), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);

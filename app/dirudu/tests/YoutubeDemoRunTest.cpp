@@ -23,7 +23,7 @@ using testing::SmallEyedWorld;
 // again and pointing at the first video shows its details; a press on it opens the play view, which
 // loads the video's player page and glides to its place.
 const char* const kMilestones[] = {
-    "OnIconClick:LiveWindowWidgetContent",
+    "OnIconClick:TV",
     "[YoutubeMainView] Start",
     "videoCategoryId=28&regionCode=US",
     "[YoutubeLeftQueryItem] OnQueryBtn: 27",

@@ -75,7 +75,7 @@ constexpr int kHome = 285;
 
 // From the home after the tutorial, each run reaches a media window from the home alone: the
 // laser's click on the TV entry opens the TV's main view, whose online-videos tab the laser takes;
-// the Discover frame's film opens the TV playing it; the riding entry opens the riding window,
+// the "Movie night" frame's film opens the TV playing it; the riding entry opens the riding window,
 // where the laser turns the globe, takes a route and starts it up to the ride's countdown; the
 // tutorial entry opens the tutorial again. Each step is logged in order, and each window stands in
 // view where the home showed none of it.
@@ -90,7 +90,7 @@ TEST(TourMediaRunTest, TheHomesEntriesOpenTheMediaWindows) {
           {755, "the online videos", kMiddle, Panel, 0.35, 1.0},
           {755, "the online videos' buttons", kMiddle, Red, 0.01, 1.0}}},
         {"data/demo/tour-media-film.jsonl",
-         {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Discover: ",
+         {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Movie night: ",
           "[FrameRecommendMediator] HandleJumpMessage: jumpType = MRWidget, jumpUnionLink = miniApp_TV", "OnIconClick:TV",
           "[VodWindowView] OnFirstFrameReady: Star Harbour"},
          {{kHome, "the home", kMiddle, Teal, 0.0, 0.15}, {690, "the playing film", kMiddle, Teal, 0.45, 1.0}}},

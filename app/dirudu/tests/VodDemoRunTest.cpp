@@ -21,7 +21,7 @@ using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
-// What the run must log, in this order: the wall's Discover frame shows a film, whose link opens
+// What the run must log, in this order: the wall's "Movie night" frame shows a film, whose link opens
 // the TV entry with it, and the film's window plays it;
 // the pushed message comes and is cancelled; a press on the first of the films related to it
 // plays that one in the same window, which starts with its advert. The window's back button

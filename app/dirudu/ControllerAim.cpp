@@ -21,6 +21,8 @@
 #include "home/icons/AppIcon.h"
 #include "sdk/input/pointer/ZVInputModule.h"
 #include "sdk/input/pointer/ZVPointerRaycaster.h"
+#include "sdk/input/ZVInput.h"
+#include "sdk/input/visuals/ControllerAnchorsHelper.h"
 #include "intake/JsonDepth.h"
 #include "zvapi/Simulator.h"
 
@@ -31,10 +33,15 @@ namespace {
 constexpr int kSettleFrames = 3;
 constexpr int kSettleRounds = 2;
 
-engine::Ref<ZVPointerRaycaster> ActiveLaser() {
+// Where the laser points from. While an icon is carried the home switches the laser's raycaster
+// off; the laser's anchor on the controller still shows where the carried icon goes.
+engine::Ref<engine::Transform> LaserPointer() {
     for (const engine::Ref<ZVPointerRaycaster>& laser : ZVInputModule::Raycasters())
-        if (laser && laser->isActiveAndEnabled()) return laser;
-    return {};
+        if (laser && laser->isActiveAndEnabled()) return laser->transform();
+    const engine::Ref<ControllerAnchorsHelper> anchors = ZVInput::AnchorsHelper();
+    if (!anchors) return {};
+    return anchors->GetAnchor(ZVInput::DomainHand() == ControllerHandEnum::Left ? ControllerAnchorEnum::LeftLaserAnchor
+                                                                                : ControllerAnchorEnum::RightLaserAnchor);
 }
 
 bool Shown(const engine::Component& component) {
@@ -73,12 +80,11 @@ engine::Routine Settle(std::string name) {
 }  // namespace
 
 bool ControllerAim::AimAt(const std::string& name) {
-    const engine::Ref<ZVPointerRaycaster> laser = ActiveLaser();
-    if (!laser) {
+    const engine::Ref<engine::Transform> pointer = LaserPointer();
+    if (!pointer) {
         ZVLogger::Warning("[ControllerAim] no laser to aim at " + name);
         return false;
     }
-    const engine::Ref<engine::Transform> pointer = laser->transform();
     const engine::Vector3 origin = pointer->position(), forward = pointer->forward();
     std::optional<engine::Vector3> target;
     float best = -2.0f;

@@ -221,9 +221,9 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
 // The icon pages' run, from an empty persistent folder as the first: the tutorial's next button
 // skips its first two lessons and its close button ends it; past the pushed message, an address typed into the status bar's search field opens its page in a web
 // window, which hides the wall; HOME brings the wall back, the MR lab's icon opens the catalogue,
-// which lists the MR applications; HOME again, a long press on the weather app's icon enters edit
-// mode and carries it, it is dropped into the second group, and HOME leaves edit mode, which
-// stores the groups.
+// which lists the MR applications; HOME again, a long press on the chess app's icon enters edit
+// mode and carries it, held on the first group's side it opens a new group there, it is dropped
+// into that group, and HOME leaves edit mode, which stores the groups.
 TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndEditModeMovesAnIcon) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
@@ -260,11 +260,13 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
         "\"vezaruvuzer_tutorial_skip\"",
         "\"vezaruvuzer_tutorial_exit\"",
         "\"vezaruvuzer_edit_mode\",\"params\":{\"trigger\":\"long_press\"}",
-        "\"vezaruvuzer_home_app_drag\",\"params\":{\"package_name\":\"com.example.weather\"}",
+        "\"vezaruvuzer_home_app_drag\",\"params\":{\"package_name\":\"com.example.chess\"}",
     };
     EXPECT_EQ(FirstMissingInOrder(testing::AnalyticsOf(folder.path), analytics), "");
 
-    // The stored layout has the weather app in the second group only.
+    // The first two groups start full (the wall's built-in entries fill the first), so the chess app
+    // is carried out of the second group into a new group inserted beside the first: the stored
+    // layout has it in the second group only.
     const nlohmann::json store = nlohmann::json::parse(
         testing::ReadText(folder.path / "data-home" / "dirudu" / "data_persistence_file.json"), nullptr, false);
     ASSERT_TRUE(store.is_object() && store.contains("ICON_GROUPS_DATA_KEY"));
@@ -274,13 +276,13 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
     const nlohmann::json& kept = store["ICON_GROUPS_DATA_KEY"];
     const nlohmann::json layout = kept.is_string() ? nlohmann::json::parse(kept.get<std::string>(), nullptr, false) : kept;
     ASSERT_TRUE(layout.is_object() && layout["groupsList"].is_array() && layout["groupsList"].size() >= 2) << layout.dump();
-    const auto holdsWeather = [](const nlohmann::json& group) {
+    const auto holdsChess = [](const nlohmann::json& group) {
         for (const nlohmann::json& package : group["appPackageNameList"])
-            if (package == "com.example.weather") return true;
+            if (package == "com.example.chess") return true;
         return false;
     };
-    EXPECT_FALSE(holdsWeather(layout["groupsList"][0])) << layout.dump();
-    EXPECT_TRUE(holdsWeather(layout["groupsList"][1])) << layout.dump();
+    EXPECT_FALSE(holdsChess(layout["groupsList"][0])) << layout.dump();
+    EXPECT_TRUE(holdsChess(layout["groupsList"][1])) << layout.dump();
 
     // The look check saw the catalogue, and nothing amiss it does not know; the README's small
     // picture of the MR lab is this run's catalogue.

@@ -43,10 +43,10 @@ protected:
 
 TEST_F(FrameRequestTest, TheLayoutAndItsDetailsBecomeFramesAndReplaceTheCache) {
     const FrameInfoList frames = RunRequest();
-    ASSERT_EQ(frames.size(), 17u);
+    ASSERT_EQ(frames.size(), 21u);
     EXPECT_EQ(DetailTarget(), std::string(FrameInfoRequestFilter::DetailPath) +
                                   "?layoutId=home-layout-1&widgetIds=1001,1002,1003,1004,1005,1006,1007,1008,1009,"
-                                  "1010,1011,1012,1013,1014,1015,1016,1017");
+                                  "1010,1011,1012,1013,1014,1015,1016,1017,1018,1019,1020,1021");
     // The service's header and the ten common ones.
     const httplib::Headers headers = Headers();
     EXPECT_EQ(headers.find("Application")->second, "dirudu-space");

@@ -79,54 +79,63 @@ constexpr int kHome = 285;
 // where the laser turns the globe, takes a route and starts it up to the ride's countdown; the
 // tutorial entry opens the tutorial again. Each step is logged in order, and each window stands in
 // view where the home showed none of it.
-TEST(TourMediaRunTest, TheHomesEntriesOpenTheMediaWindows) {
-    const std::vector<Step> steps = {
-        {"data/demo/tour-media.jsonl",
-         {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at TV: ", "OnIconClick:TV", "[WatchNowView] InitHandle...",
-          "[YoutubeMainView] Start"},
-         {{kHome, "the home", kMiddle, Panel, 0.0, 0.05},
-          {615, "the TV's main view", kMiddle, Panel, 0.35, 1.0},
-          {615, "the TV's main view", kMiddle, Red, 0.0, 0.005},
-          {755, "the online videos", kMiddle, Panel, 0.35, 1.0},
-          {755, "the online videos' buttons", kMiddle, Red, 0.01, 1.0}}},
-        {"data/demo/tour-media-film.jsonl",
-         {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Movie night: ",
-          "[FrameRecommendMediator] HandleJumpMessage: jumpType = MRWidget, jumpUnionLink = miniApp_TV", "OnIconClick:TV",
-          "[VodWindowView] OnFirstFrameReady: Star Harbour"},
-         {{kHome, "the home", kMiddle, Teal, 0.0, 0.15}, {690, "the playing film", kMiddle, Teal, 0.45, 1.0}}},
-        {"data/demo/tour-media-ride.jsonl",
-         {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Cycling: ", "OnIconClick:Cycling",
-          "[bicycle] catalogue routes = 3", "[bicycle] DataInitComplete", "[bicycle] ride state Ready"},
-         {{kHome, "the home", kMiddle, Panel, 0.0, 0.05}, {680, "the ride's countdown", kMiddle, Panel, 0.45, 1.0}}},
-        {"data/demo/tour-media-tutorial.jsonl",
-         {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Tutorial: ", "OnIconClick:Tutorial",
-          "[TutorialModule] OpenTutorial"},
-         {{kHome, "the home's menu", kTop, Lit, 0.3, 1.0},
-          {370, "the tutorial, the menu put away", kTop, Lit, 0.0, 0.05},
-          {370, "the tutorial's card", kCard, Card, 0.7, 1.0}}},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.script);
-        engine::testing::TempFolder folder;
-        const fs::path captures = folder.path / "captures";
-        const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                               step.script, "--capture", captures.string(), "--capture-every", "10"},
-                                              folder.path);
-        ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
-        EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
-        EXPECT_EQ(run.log.find("[WindowOpenTools]"), std::string::npos) << "the home alone opens the windows";
-        EXPECT_EQ(FirstMissingInOrder(run.log, step.milestones), "") << "missing, or out of order";
-        for (const Look& look : step.looks) {
-            SCOPED_TRACE(std::string(look.what) + " at frame " + std::to_string(look.frame));
-            const std::optional<imaging::Image> image =
-                testing::ReadCapture(testing::CaptureAt(captures, run.log, look.frame, 10));
-            ASSERT_TRUE(image);
-            const double share = Share(*image, look.area, look.colour);
-            EXPECT_GE(share, look.least);
-            EXPECT_LE(share, look.most);
-        }
+const std::vector<Step> kSteps = {
+    {"data/demo/tour-media.jsonl",
+     {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at TV: ", "OnIconClick:TV", "[WatchNowView] InitHandle...",
+      "[YoutubeMainView] Start"},
+     {{kHome, "the home", kMiddle, Panel, 0.0, 0.05},
+      {615, "the TV's main view", kMiddle, Panel, 0.35, 1.0},
+      {615, "the TV's main view", kMiddle, Red, 0.0, 0.005},
+      {755, "the online videos", kMiddle, Panel, 0.35, 1.0},
+      {755, "the online videos' buttons", kMiddle, Red, 0.01, 1.0}}},
+    {"data/demo/tour-media-film.jsonl",
+     {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Movie night: ",
+      "[FrameRecommendMediator] HandleJumpMessage: jumpType = MRWidget, jumpUnionLink = miniApp_TV", "OnIconClick:TV",
+      "[VodWindowView] OnFirstFrameReady: Star Harbour"},
+     {{kHome, "the home", kMiddle, Teal, 0.0, 0.15}, {690, "the playing film", kMiddle, Teal, 0.45, 1.0}}},
+    {"data/demo/tour-media-ride.jsonl",
+     {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Cycling: ", "OnIconClick:Cycling",
+      "[bicycle] catalogue routes = 3", "[bicycle] DataInitComplete", "[bicycle] ride state Ready"},
+     {{kHome, "the home", kMiddle, Panel, 0.0, 0.05}, {680, "the ride's countdown", kMiddle, Panel, 0.45, 1.0}}},
+    {"data/demo/tour-media-tutorial.jsonl",
+     {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Tutorial: ", "OnIconClick:Tutorial",
+      "[TutorialModule] OpenTutorial"},
+     {{kHome, "the home's menu", kTop, Lit, 0.3, 1.0},
+      {370, "the tutorial, the menu put away", kTop, Lit, 0.0, 0.05},
+      {370, "the tutorial's card", kCard, Card, 0.7, 1.0}}},
+};
+
+// One run a case, so that ctest runs them side by side.
+class TourMediaRunTest : public ::testing::TestWithParam<Step> {};
+
+TEST_P(TourMediaRunTest, TheHomesEntriesOpenTheMediaWindows) {
+    const Step& step = GetParam();
+    engine::testing::TempFolder folder;
+    const fs::path captures = folder.path / "captures";
+    const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
+                                           step.script, "--capture", captures.string(), "--capture-every", "10"},
+                                          folder.path);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
+    EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
+    EXPECT_EQ(run.log.find("[WindowOpenTools]"), std::string::npos) << "the home alone opens the windows";
+    EXPECT_EQ(FirstMissingInOrder(run.log, step.milestones), "") << "missing, or out of order";
+    for (const Look& look : step.looks) {
+        SCOPED_TRACE(std::string(look.what) + " at frame " + std::to_string(look.frame));
+        const std::optional<imaging::Image> image =
+            testing::ReadCapture(testing::CaptureAt(captures, run.log, look.frame, 10));
+        ASSERT_TRUE(image);
+        const double share = Share(*image, look.area, look.colour);
+        EXPECT_GE(share, look.least);
+        EXPECT_LE(share, look.most);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, TourMediaRunTest, ::testing::ValuesIn(kSteps), [](const ::testing::TestParamInfo<Step>& info) {
+    std::string name = fs::path(info.param.script).stem().string();
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
+});
 
 }  // namespace
 }  // namespace dirudu

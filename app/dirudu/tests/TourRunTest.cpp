@@ -170,12 +170,10 @@ TEST(TourRunTest, AWallBookmarkOpensItsPage) {
         "OnIconClick:News",
         "[AppIcon] Click To Open APP: appType=WebView, ",
         "LoadWebView: url = http://127.0.0.1:",
+        "[WebViewWidget] OnPageStarted",
         "[WebViewWidget] OnPageFinished: http://127.0.0.1:",
     };
     ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
-    // The page's start is reported too, though on a busy machine its line can come after the
-    // finish's: the two reach the window by different ways.
-    EXPECT_NE(tour.run.log.find("[WebViewWidget] OnPageStarted", tour.run.log.find("LoadWebView: url = ")), std::string::npos);
     EXPECT_NE(tour.run.log.find("/pages/news.html", tour.run.log.find("[WebViewWidget] OnPageFinished: ")), std::string::npos);
     EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
     // The page is white.

@@ -100,13 +100,22 @@ NativeZVWebView::NativeWebEventListener::NativeWebEventListener(std::weak_ptr<IW
         return forward([&](IWebEventListener& l) { l.OnReceivedIcon(url, icon); });
     });
     On("onPageStarted", [this](const phone::JavaArgs& args) {
-        MainThreadDispather::QueueOnMainThread([listener = m_Listener, url = TextArg(args, 0)] {
+        m_StartsOnTheirWay->fetch_add(1);
+        MainThreadDispather::QueueOnMainThread([listener = m_Listener, starts = m_StartsOnTheirWay, url = TextArg(args, 0)] {
             if (std::shared_ptr<IWebEventListener> l = listener.lock()) l->OnPageStarted(url);
+            starts->fetch_sub(1);
         });
         return phone::JavaValue();
     });
-    On("onPageFinished", [forward](const phone::JavaArgs& args) {
-        return forward([url = TextArg(args, 0)](IWebEventListener& l) { l.OnPageFinished(url); });
+    // A finish that comes while its start is still on the way to the main thread follows it
+    // there: heard first, it would leave the page's progress bar shown over the loaded page.
+    On("onPageFinished", [this, forward](const phone::JavaArgs& args) {
+        std::string url = TextArg(args, 0);
+        if (m_StartsOnTheirWay->load() == 0) return forward([&url](IWebEventListener& l) { l.OnPageFinished(url); });
+        MainThreadDispather::QueueOnMainThread([listener = m_Listener, url = std::move(url)] {
+            if (std::shared_ptr<IWebEventListener> l = listener.lock()) l->OnPageFinished(url);
+        });
+        return phone::JavaValue();
     });
     On("onProgressChanged", [forward](const phone::JavaArgs& args) {
         return forward([url = TextArg(args, 0), progress = IntArg(args, 1)](IWebEventListener& l) {

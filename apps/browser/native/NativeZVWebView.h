@@ -1,5 +1,5 @@
 #pragma once
-
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -71,14 +71,17 @@ public:
     };
 
     // "ai.zelvo.webframe.IWebEventListener": page events reach the listener on the calling Android
-    // thread, except the page's start, which reaches it on the engine's main thread. A listener that
-    // is gone hears nothing.
+    // thread, except the page's start, which reaches it on the engine's main thread, and a finish
+    // that comes while its start is still on the way there, which follows it. A listener that is
+    // gone hears nothing.
     class NativeWebEventListener : public phone::JavaProxy {
     public:
         explicit NativeWebEventListener(std::weak_ptr<IWebEventListener> listener);
 
     private:
         std::weak_ptr<IWebEventListener> m_Listener;
+        // Starts handed to the main thread and not yet heard there; shared with the handed steps.
+        std::shared_ptr<std::atomic<int>> m_StartsOnTheirWay = std::make_shared<std::atomic<int>>(0);
     };
 
     explicit NativeZVWebView(phone::JavaObject nativeObject) : m_NativeObject(std::move(nativeObject)) {}

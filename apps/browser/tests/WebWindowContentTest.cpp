@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -291,7 +292,8 @@ TEST_F(WebWindowContentTest, AnIncognitoWindowKeepsNoHistoryAndSendsAndLogsNoAdd
     // A normal window records the same pages.
     Ref<MovableWidget> normal = Open(Entry("https://open.example/a"));
     Content(normal).OnReceivedTitle("https://open.example/b", "Open");
-    EXPECT_EQ(History()->GetRecentlyBrowsedInfoList()->size(), before + 1);
+    // The list keeps the four sites browsed last; earlier tests of the process may have filled it.
+    EXPECT_EQ(History()->GetRecentlyBrowsedInfoList()->size(), std::min<std::size_t>(before + 1, 4));
     EXPECT_EQ(History()->GetRecentlyBrowsedInfoList()->front()->url, "https://open.example/b");
 }
 

@@ -297,6 +297,28 @@ TEST_F(XRWebViewTest, PageEventsUpdateTheStateAtOnceAndReachTheClientsOnTheMainT
     m_Host->Step(1.0f / 60.0f);
 }
 
+// The phone reports a quick page's start and finish one after the other: the window hears them in
+// that order and its progress bar ends hidden. A finish with no start on its way is not held back.
+TEST_F(XRWebViewTest, TheContainersListenerKeepsAQuickPagesFinishAfterItsStart) {
+    Ref<VODodIvor> view = VODodIvor::Create(m_Window->transform(), 320, 240, false);
+    RecordingClients clients;
+    view->SetWebViewClient(&clients);
+    auto listener = std::make_shared<NativeZVWebView::NativeWebEventListener>(view->pageEvents());
+    const phone::JavaArgs page{phone::JavaValue(std::string("https://a.example/"))};
+    std::thread([&] {
+        listener->Invoke("onPageStarted", page);
+        listener->Invoke("onPageFinished", page);
+    }).join();
+    for (int frame = 0; frame < 3; ++frame) m_Host->Step(1.0f / 60.0f);
+    EXPECT_EQ(clients.calls, (std::vector<std::string>{"started", "finished"}));
+    EXPECT_FALSE(view->m_ProgressBarImg->sceneObject()->activeSelf());
+
+    auto recording = std::make_shared<testing::RecordingWebListener>();
+    auto direct = std::make_shared<NativeZVWebView::NativeWebEventListener>(recording);
+    std::thread([&] { direct->Invoke("onPageFinished", page); }).join();
+    EXPECT_EQ(recording->Count("finished", "https://a.example/"), 1) << "heard on the phone's thread";
+}
+
 TEST_F(XRWebViewTest, APaymentRequestAsksTheWearerAndOnlyAConfirmOpensTheAddressOnThePhone) {
     Ref<VODodIvor> view = VODodIvor::Create(m_Window->transform(), 320, 240, false);
     WaitForLayout(view);

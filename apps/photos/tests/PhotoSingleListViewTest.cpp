@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -152,9 +153,12 @@ protected:
     static std::shared_ptr<PhotoInfoProxy> Model() {
         return PhotoFacade::GetInstance()->RetrieveProxy<PhotoInfoProxy>(PhotoInfoProxy::NAME);
     }
+    // Lets the phone's threads finish their work, then runs a frame, until the condition holds. The
+    // player decodes in real time on its own thread, so the limit is a generous minute, not frames.
     template <class Condition>
     bool Until(Condition condition) {
-        for (int frame = 0; frame < 300 && !condition(); ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
             if (!m_Phone->Sync()) return false;
             Step(1);
         }

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +65,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "framework/net/ServicesHostProbe.h"
 #include "framework/settings/SharedSettings.h"
 #include "home/shell/startup/LoadingScene.h"
@@ -78,7 +80,9 @@
 #include "phone/PhoneControl.h"
 #include "phone/PhoneProfile.h"
 #include "sdk/core/config/ZVSdkSettings.h"
+#include "sdk/core/ZVDevice.h"
 #include "sdk/core/threading/AsyncTaskExecuter.h"
+#include "sdk/core/threading/SteppedWaitClock.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
 #include "phone/app/ActivityState.h"
 #include "phone/app/EngineKeyboard.h"
@@ -389,6 +393,21 @@ int Run(int argc, char** argv) {
     dirudu::ZVSdkSettings::Load(glassesOptions.profileFolder / "ZVSdkSettings.json");
     zvsim::FollowPhoneDisplay(simulatedPhone, glasses);
     if (headless) zvsim::FollowHostFrames(host, glasses);
+    // Headless, the SDK's release watchdog counts the run's frames as the run's other clocks do, so
+    // a loaded machine's slow frames do not read as a hung release.
+    const auto sdkWaitClock = std::make_shared<dirudu::SteppedWaitClock>();
+    std::optional<dirudu::AsyncTaskExecuter> headlessSdkTasks;
+    if (headless) {
+        headlessSdkTasks.emplace(sdkWaitClock);
+        dirudu::ZVDevice::UseExecuter(&*headlessSdkTasks);
+        host.AddSystem("sdk-wait-clock", engine::FramePhase::EndOfFrame,
+                       [sdkWaitClock, elapsed = 0.0, counted = std::int64_t{0}]() mutable {
+                           elapsed += engine::Time::unscaledDeltaTime() * 1000.0;
+                           const auto whole = static_cast<std::int64_t>(elapsed);
+                           sdkWaitClock->Advance(std::chrono::milliseconds(whole - counted));
+                           counted = whole;
+                       });
+    }
     zvsim::DesktopHeadControl::Attach(host, glasses);
     // The phone's log joins the console, so a run reads as one story.
     host.AddSystem("phone-log", engine::FramePhase::EndOfFrame, [&simulatedPhone, echoed = std::size_t{0}]() mutable {
@@ -469,6 +488,12 @@ int Run(int argc, char** argv) {
     const int run = host.Run(untilQuit ? -1 : frames);
     // The SDK's release tasks (the glasses' disconnect listeners) use the phone: they end before it goes.
     dirudu::AsyncTaskExecuter::Instance().FinishRuns();
+    if (headlessSdkTasks) {
+        // No frame comes any more: a watchdog still waiting ends, the task itself is waited for.
+        sdkWaitClock->Stop();
+        headlessSdkTasks->FinishRuns();
+        dirudu::ZVDevice::UseExecuter(nullptr);
+    }
     if (!record.empty()) {
         // The frames still queued for the render thread go into the file too.
         renderSystem.renderThread().WaitIdle();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../http/HttpTestServer.h"
@@ -87,6 +89,21 @@ protected:
         return true;
     }
 
+    // As StepUntil, with the engine's clock keeping to real time: a wait the code bounds in the
+    // engine's seconds is then not outrun by quick frames while a download takes its time.
+    bool StepAtRealPaceUntil(const std::function<bool()>& done) {
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        while (!done()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - start > std::chrono::seconds(20)) return false;
+            m_Host.Step(std::chrono::duration<float>(now - last).count());
+            last = now;
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
     // Runs a routine on the callback marshalling's component.
     void Start(engine::Routine routine) { CallbackUtil::Instance()->StartCoroutine(std::move(routine)); }
 
@@ -126,9 +143,10 @@ TEST_F(TextureUtilityTest, TwoLoadsOfOneIconDownloadItOnceIntoTheCache) {
         Into(first)(texture);
     }));
     Start(TextureUtility::LoadIconTextureFromUrlOrCache(url, Into(second)));
-    ASSERT_TRUE(StepUntil([&] { return first.calls == 1; }));
+    // The second gives up after ten seconds in the queue.
+    ASSERT_TRUE(StepAtRealPaceUntil([&] { return first.calls == 1; }));
     EXPECT_EQ(secondCallsAtFirst, 0) << "the second waits for the first's download";
-    ASSERT_TRUE(httptest::RunFramesUntil(m_Host, [&] { return second.calls == 1; }));
+    ASSERT_TRUE(StepAtRealPaceUntil([&] { return second.calls == 1; }));
     m_Host.RunFrames(2);
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 1);

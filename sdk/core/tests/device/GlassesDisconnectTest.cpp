@@ -9,7 +9,7 @@
 #include "phone/JavaClass.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/tests/support/DeviceFixture.h"
-#include "sdk/core/tests/support/ManualWaitClock.h"
+#include "sdk/core/threading/SteppedWaitClock.h"
 #include "sdk/core/threading/AsyncTaskExecuter.h"
 
 namespace dirudu {
@@ -58,7 +58,7 @@ protected:
         return RunUntil([&] { return Logs.Count(type, line) > 0; });
     }
 
-    std::shared_ptr<testing::ManualWaitClock> m_Clock = std::make_shared<testing::ManualWaitClock>();
+    std::shared_ptr<SteppedWaitClock> m_Clock = std::make_shared<SteppedWaitClock>();
     std::optional<AsyncTaskExecuter> m_Executer;
     ZVEvent<Reason>::Handler m_Listener;
 };

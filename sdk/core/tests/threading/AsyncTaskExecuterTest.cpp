@@ -16,7 +16,8 @@
 #include "engine/tests/support/EngineTestSupport.h"
 #include "foundation/tests/support/LogCapture.h"
 #include "sdk/core/ZVDebugger.h"
-#include "sdk/core/tests/support/ManualWaitClock.h"
+#include "sdk/core/tests/support/SelfAdvancingWaitClock.h"
+#include "sdk/core/threading/SteppedWaitClock.h"
 
 namespace dirudu {
 namespace {
@@ -26,7 +27,7 @@ using engine::LogType;
 
 class AsyncTaskExecuterTest : public ::testing::Test {
 protected:
-    AsyncTaskExecuterTest() : m_Clock(std::make_shared<testing::ManualWaitClock>()), m_Executer(m_Clock) {}
+    AsyncTaskExecuterTest() : m_Clock(std::make_shared<SteppedWaitClock>()), m_Executer(m_Clock) {}
     void SetUp() override { ZVDebugger::SetLogLevel(LogLevel::Info); }
     void TearDown() override { ZVDebugger::SetLogLevel(LogLevel::Warning); }
 
@@ -46,7 +47,7 @@ protected:
 
     engine::Host m_Host;
     testing::LogCapture m_Log;
-    std::shared_ptr<testing::ManualWaitClock> m_Clock;
+    std::shared_ptr<SteppedWaitClock> m_Clock;
     std::mutex m_Lock;
     std::vector<Ran> m_Ran;
     AsyncTaskExecuter m_Executer;
@@ -117,6 +118,23 @@ TEST_F(AsyncTaskExecuterTest, AWatchdogRunsTheTimeoutOnlyWhenTheTaskHasNotFinish
     engine::testing::RunFramesUntil(
         m_Host, [&] { return m_Log.Count(LogType::Log, "[Info][AsyncTaskExecuter] Run action timeout...") == 1; });
     EXPECT_EQ(m_Log.Count(LogType::Log, "[Info][AsyncTaskExecuter] Run action timeout..."), 1);
+}
+
+// The headless run stops its clock when its frames end: a watchdog still waiting then ends without
+// its timeout, and the run's end waits for the task itself.
+TEST_F(AsyncTaskExecuterTest, AStoppedClockEndsAWatchdogsWaitWithoutItsTimeout) {
+    auto timeouts = std::make_shared<std::atomic<int>>(0);
+    auto release = std::make_shared<std::promise<void>>();
+    m_Executer.RunAction([released = release->get_future().share()] { released.wait(); }, [timeouts] { ++*timeouts; }, 0.5f);
+    m_Clock->AwaitWaiting(2);  // the worker and the watchdog
+    const std::size_t ended = m_Clock->Ended();
+    m_Clock->Stop();
+    m_Clock->AwaitEnded(ended + 2);
+    EXPECT_EQ(m_Clock->WaitFor(1ms, {}), false) << "no time passes on a stopped clock";
+    release->set_value();
+    m_Executer.FinishRuns();
+    EXPECT_EQ(timeouts->load(), 0);
+    EXPECT_EQ(m_Log.Count(LogType::Log, "[Info][AsyncTaskExecuter] Run action timeout..."), 0);
 }
 
 TEST_F(AsyncTaskExecuterTest, ATaskThatThrowsAlwaysGetsItsTimeout) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The OpenGL ES renderer's own types, shared by its source files (textures and targets,
-// meshes and programs in GlBackend.cpp, formats in GlFormats.cpp, read-backs in GlReadback.cpp,
-// drawing in GlDraw.cpp).
+// The OpenGL ES renderer's own types, shared by its source files (start and frames in
+// GlBackend.cpp, textures and targets in GlTextures.cpp, meshes in GlMeshes.cpp, programs in
+// GlPrograms.cpp, formats in GlFormats.cpp, read-backs in GlReadback.cpp, drawing in GlDraw.cpp).
 #include "engine/gl/EglContext.h"
 #include "engine/gl/WindowPresenter.h"
 #include "engine/render/Material.h"
@@ -90,6 +90,10 @@ struct GpuMesh {
     std::vector<std::pair<uint32_t, uint32_t>> subMeshes; // first index, count
     std::vector<GLenum> modes;                              // by sub-mesh: triangles, lines or points
 };
+
+// The vertex layout of DrawVertex, on the bound vertex array and array buffer.
+void SetupVertexLayout();
+void DeleteMesh(const GpuMesh& mesh);
 
 enum class Builtin { None, MVP, Model, ViewProj, LightDir, LightColor, Ambient };
 

@@ -31,93 +31,58 @@ void ResetUnpackState()
     glPixelStorei(GL_UNPACK_SKIP_IMAGES, 0);
 }
 
+namespace {
+
+// A format GL takes as it is, with the swizzle that gives its channels their meaning.
+struct NativeFormat {
+    TextureFormat format;
+    GLenum internal;
+    GLenum layout;
+    GLenum type;
+    GLint swizzle[4];
+    // A render target of it is drawn as RGBA8 and converted.
+    bool targetConverts;
+    // A render target keeps the swizzle (one-channel alpha reads as alpha there too).
+    bool targetSwizzles;
+};
+
+constexpr GLint R = GL_RED, G = GL_GREEN, B = GL_BLUE, A = GL_ALPHA, ONE = GL_ONE;
+constexpr GLenum kByte = GL_UNSIGNED_BYTE;
+
+constexpr NativeFormat kNativeFormats[] = {
+    {TextureFormat::RGBA32, GL_RGBA8, GL_RGBA, kByte, {R, G, B, A}, false, false},
+    {TextureFormat::RGB24, GL_RGB8, GL_RGB, kByte, {R, G, B, A}, true, false},
+    {TextureFormat::ARGB32, GL_RGBA8, GL_RGBA, kByte, {G, B, A, R}, true, false},
+    {TextureFormat::BGRA32, GL_RGBA8, GL_RGBA, kByte, {B, G, R, A}, true, false},
+    {TextureFormat::R8, GL_R8, GL_RED, kByte, {R, R, R, ONE}, false, false},
+    {TextureFormat::Alpha8, GL_R8, GL_RED, kByte, {ONE, ONE, ONE, R}, false, true},
+    {TextureFormat::RG16, GL_RG8, GL_RG, kByte, {R, G, B, A}, false, false},
+    {TextureFormat::RHalf, GL_R16F, GL_RED, GL_HALF_FLOAT, {R, G, B, A}, false, false},
+    {TextureFormat::RGHalf, GL_RG16F, GL_RG, GL_HALF_FLOAT, {R, G, B, A}, false, false},
+    {TextureFormat::RGBAHalf, GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, {R, G, B, A}, false, false},
+    {TextureFormat::RFloat, GL_R32F, GL_RED, GL_FLOAT, {R, G, B, A}, false, false},
+    {TextureFormat::RGFloat, GL_RG32F, GL_RG, GL_FLOAT, {R, G, B, A}, false, false},
+    {TextureFormat::RGBAFloat, GL_RGBA32F, GL_RGBA, GL_FLOAT, {R, G, B, A}, false, false},
+    {TextureFormat::RGB565, GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, {R, G, B, A}, false, false},
+};
+
+} // namespace
+
 GlFormat FormatOf(TextureFormat format, bool renderTarget)
 {
     GlFormat f;
-    switch (format) {
-    case TextureFormat::RGBA32: break;
-    case TextureFormat::RGB24:
-        if (renderTarget) {
-            f.convert = true;
-        } else {
-            f.internal = GL_RGB8;
-            f.format = GL_RGB;
-        }
-        break;
-    case TextureFormat::ARGB32:
-        if (renderTarget) {
-            f.convert = true;
-        } else {
-            f.swizzle[0] = GL_GREEN;
-            f.swizzle[1] = GL_BLUE;
-            f.swizzle[2] = GL_ALPHA;
-            f.swizzle[3] = GL_RED;
-        }
-        break;
-    case TextureFormat::BGRA32:
-        if (renderTarget) {
-            f.convert = true;
-        } else {
-            f.swizzle[0] = GL_BLUE;
-            f.swizzle[2] = GL_RED;
-        }
-        break;
-    case TextureFormat::R8:
-        f.internal = GL_R8;
-        f.format = GL_RED;
-        if (!renderTarget) f.swizzle[1] = f.swizzle[2] = GL_RED, f.swizzle[3] = GL_ONE;
-        break;
-    case TextureFormat::Alpha8:
-        f.internal = GL_R8;
-        f.format = GL_RED;
-        f.swizzle[0] = f.swizzle[1] = f.swizzle[2] = GL_ONE;
-        f.swizzle[3] = GL_RED;
-        break;
-    case TextureFormat::RG16:
-        f.internal = GL_RG8;
-        f.format = GL_RG;
-        break;
-    case TextureFormat::RHalf:
-        f.internal = GL_R16F;
-        f.format = GL_RED;
-        f.type = GL_HALF_FLOAT;
-        f.floating = true;
-        break;
-    case TextureFormat::RGHalf:
-        f.internal = GL_RG16F;
-        f.format = GL_RG;
-        f.type = GL_HALF_FLOAT;
-        f.floating = true;
-        break;
-    case TextureFormat::RGBAHalf:
-        f.internal = GL_RGBA16F;
-        f.type = GL_HALF_FLOAT;
-        f.floating = true;
-        break;
-    case TextureFormat::RFloat:
-        f.internal = GL_R32F;
-        f.format = GL_RED;
-        f.type = GL_FLOAT;
-        f.floating = true;
-        break;
-    case TextureFormat::RGFloat:
-        f.internal = GL_RG32F;
-        f.format = GL_RG;
-        f.type = GL_FLOAT;
-        f.floating = true;
-        break;
-    case TextureFormat::RGBAFloat:
-        f.internal = GL_RGBA32F;
-        f.type = GL_FLOAT;
-        f.floating = true;
-        break;
-    case TextureFormat::RGB565:
-        f.internal = GL_RGB565;
-        f.format = GL_RGB;
-        f.type = GL_UNSIGNED_SHORT_5_6_5;
-        break;
-    default: f.convert = true; break;
+    const auto native = std::find_if(std::begin(kNativeFormats), std::end(kNativeFormats),
+                                     [&](const NativeFormat& n) { return n.format == format; });
+    if (native == std::end(kNativeFormats) || (renderTarget && native->targetConverts)) {
+        f.convert = true;
+        return f;
     }
+    f.internal = native->internal;
+    f.format = native->layout;
+    f.type = native->type;
+    f.floating = native->type == GL_HALF_FLOAT || native->type == GL_FLOAT;
+    if (!renderTarget || native->targetSwizzles)
+        std::copy(std::begin(native->swizzle), std::end(native->swizzle), f.swizzle);
     return f;
 }
 

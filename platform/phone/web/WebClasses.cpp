@@ -4,11 +4,15 @@
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
 #include "phone/android/BitmapObject.h"
+#include "phone/web/WebJava.h"
 #include "phone/web/WebService.h"
 
 namespace phone {
 
 namespace {
+
+// The service's calls by the id of the object called.
+using namespace web;
 
 constexpr const char* kManager = "ai.zelvo.chromiumdisplay.WebLaunchManager";
 constexpr const char* kCallback = "ai.zelvo.chromiumdisplay.WebLaunchCallback";
@@ -19,26 +23,18 @@ constexpr const char* kVolumeListener = "ai.zelvo.chromiumdisplay.WebVolumeChang
 constexpr const char* kPreferredUrls = "ai.zelvo.zvwebview.WebPreferredUrls";
 constexpr const char* kBitmapHelper = "ai.zelvo.zvwebview.BitmapHelper";
 
-// A display or its page control: the display's id at the service. Once the display is closed the
-// object answers as for an unknown display.
-class WebDisplayObject : public PhoneObject {
- public:
-  WebDisplayObject(const JavaClassInfo& cls, std::uint64_t id, int displayId) : PhoneObject(cls, id), m_Id(displayId) {}
-  int DisplayId() const { return m_Id; }
-
- private:
-  const int m_Id;
-};
-
-WebService& Service(JavaCall& c) { return c.phone().Web(); }
-int IdOf(JavaCall& c) { return c.Self<WebDisplayObject>().DisplayId(); }
-
+// A display or its page control. Once the display is closed the object answers as for an unknown
+// display.
 JavaValue DisplayOf(JavaCall& c, int displayId, const char* className) {
   if (!Service(c).Has(displayId)) return JavaValue();
-  return JavaValue(c.phone().Make<WebDisplayObject>(className, displayId));
+  return JavaValue(c.phone().Make<WebIdObject>(className, displayId));
 }
 
-JavaValue Void() { return JavaValue(); }
+// The display and its page control search alike.
+JavaValue Search(JavaCall& c) {
+  Service(c).Search(IdOf(c), c.RequireString(0, "query"), c.Bool(1));
+  return Void();
+}
 
 }  // namespace
 
@@ -82,35 +78,16 @@ void RegisterWebClasses(ClassRegistry& r) {
 
   r.Define(kDisplay)
       .Method("getDisplayId", "()I", [](JavaCall& c) { return JavaValue(static_cast<std::int32_t>(IdOf(c))); })
-      .Method("getWidth", "()I",
-              [](JavaCall& c) { return JavaValue(static_cast<std::int32_t>(Service(c).Width(IdOf(c)))); })
-      .Method("getHeight", "()I",
-              [](JavaCall& c) { return JavaValue(static_cast<std::int32_t>(Service(c).Height(IdOf(c)))); })
+      .Method("getWidth", "()I", AskId<&WebService::Width>)
+      .Method("getHeight", "()I", AskId<&WebService::Height>)
       .Method("createTexture", "()I",
               [](JavaCall& c) { return JavaValue(static_cast<std::int32_t>(Service(c).CreateTexture(IdOf(c)))); })
-      .Method("getTextureId", "()I",
-              [](JavaCall& c) { return JavaValue(static_cast<std::int32_t>(Service(c).TextureOf(IdOf(c)))); })
-      .Method("getName", "()Ljava/lang/String;", [](JavaCall& c) { return JavaValue(Service(c).Name(IdOf(c))); })
-      .Method("update", "()V",
-              [](JavaCall& c) {
-                Service(c).Update(IdOf(c));
-                return Void();
-              })
-      .Method("pause", "()V",
-              [](JavaCall& c) {
-                Service(c).Pause(IdOf(c));
-                return Void();
-              })
-      .Method("resume", "()V",
-              [](JavaCall& c) {
-                Service(c).Resume(IdOf(c));
-                return Void();
-              })
-      .Method("search", "(Ljava/lang/String;Z)V",
-              [](JavaCall& c) {
-                Service(c).Search(IdOf(c), c.RequireString(0, "query"), c.Bool(1));
-                return Void();
-              })
+      .Method("getTextureId", "()I", AskId<&WebService::TextureOf>)
+      .Method("getName", "()Ljava/lang/String;", AskId<&WebService::Name>)
+      .Method("update", "()V", OnId<&WebService::Update>)
+      .Method("pause", "()V", OnId<&WebService::Pause>)
+      .Method("resume", "()V", OnId<&WebService::Resume>)
+      .Method("search", "(Ljava/lang/String;Z)V", Search)
       .Method("setWebPresentationCallback", "(Lai/zelvo/chromiumdisplay/WebPresentation$Callback;)V",
               [](JavaCall& c) {
                 Service(c).SetPageCallback(IdOf(c), c.Object(0));
@@ -120,28 +97,12 @@ void RegisterWebClasses(ClassRegistry& r) {
               [](JavaCall& c) { return DisplayOf(c, IdOf(c), kPresentation); });
 
   r.Define(kPresentation)
-      .Method("search", "(Ljava/lang/String;Z)V",
-              [](JavaCall& c) {
-                Service(c).Search(IdOf(c), c.RequireString(0, "query"), c.Bool(1));
-                return Void();
-              })
-      .Method("canGoBack", "()Z", [](JavaCall& c) { return JavaValue(Service(c).CanGoBack(IdOf(c))); })
-      .Method("canGoForward", "()Z", [](JavaCall& c) { return JavaValue(Service(c).CanGoForward(IdOf(c))); })
-      .Method("goBack", "()V",
-              [](JavaCall& c) {
-                Service(c).GoBack(IdOf(c));
-                return Void();
-              })
-      .Method("goForward", "()V",
-              [](JavaCall& c) {
-                Service(c).GoForward(IdOf(c));
-                return Void();
-              })
-      .Method("refresh", "()V",
-              [](JavaCall& c) {
-                Service(c).Refresh(IdOf(c));
-                return Void();
-              })
+      .Method("search", "(Ljava/lang/String;Z)V", Search)
+      .Method("canGoBack", "()Z", AskId<&WebService::CanGoBack>)
+      .Method("canGoForward", "()Z", AskId<&WebService::CanGoForward>)
+      .Method("goBack", "()V", OnId<&WebService::GoBack>)
+      .Method("goForward", "()V", OnId<&WebService::GoForward>)
+      .Method("refresh", "()V", OnId<&WebService::Refresh>)
       .Method("setUseMobileUserAgent", "(Z)V",
               [](JavaCall& c) {
                 Service(c).SetUseMobileUserAgent(IdOf(c), c.Bool(0));

@@ -10,11 +10,15 @@
 #include "phone/android/SurfaceObject.h"
 #include "phone/os/Looper.h"
 #include "phone/web/MultiViewApps.h"
+#include "phone/web/WebJava.h"
 #include "phone/web/WebService.h"
 
 namespace phone {
 
 namespace {
+
+// The service's calls by the id of the object called.
+using namespace web;
 
 constexpr const char* kContainer = "ai.zelvo.webframe.ZVWebViewContainer";
 constexpr const char* kOnlineVideoContainer = "ai.zelvo.webframe.YTWebViewContainer";
@@ -26,23 +30,13 @@ constexpr const char* kGlHelper = "ai.zelvo.zvwebview.DisplayProxyHelper";
 constexpr const char* kSurface = "android.view.Surface";
 constexpr const char* kView = "android.view.View";
 
-// A container or its web view: the page's id at the web service.
-class PageObject : public PhoneObject {
- public:
-  PageObject(const JavaClassInfo& cls, std::uint64_t id, int pageId) : PhoneObject(cls, id), m_PageId(pageId) {}
-  int PageId() const { return m_PageId; }
-
- private:
-  const int m_PageId;
-};
-
 // Its page lives as long as the container: the last reference closes it.
-class ContainerObject : public PageObject {
+class ContainerObject : public WebIdObject {
  public:
   ContainerObject(const JavaClassInfo& cls, std::uint64_t id, int pageId, JavaObject webView)
-      : PageObject(cls, id, pageId), m_WebView(std::move(webView)) {}
+      : WebIdObject(cls, id, pageId), m_WebView(std::move(webView)) {}
   ~ContainerObject() override {
-    if (Phone* phone = Phone::Current(); phone != nullptr && phone->Id() == PhoneId()) phone->Web().CloseContainer(PageId());
+    if (Phone* phone = Phone::Current(); phone != nullptr && phone->Id() == PhoneId()) phone->Web().CloseContainer(ServiceId());
   }
   const JavaObject& WebView() const { return m_WebView; }
 
@@ -51,15 +45,13 @@ class ContainerObject : public PageObject {
 };
 
 // An activity's own web view: its page closes with it (or with close()).
-class WebViewObject : public PageObject {
+class WebViewObject : public WebIdObject {
  public:
-  using PageObject::PageObject;
+  using WebIdObject::WebIdObject;
   ~WebViewObject() override {
-    if (Phone* phone = Phone::Current(); phone != nullptr && phone->Id() == PhoneId()) phone->Web().CloseContainer(PageId());
+    if (Phone* phone = Phone::Current(); phone != nullptr && phone->Id() == PhoneId()) phone->Web().CloseContainer(ServiceId());
   }
 };
-
-WebService& Service(JavaCall& c) { return c.phone().Web(); }
 
 // What a page may be loaded from: the web and inline pages, never the phone's files or a script
 // run in the page shown.
@@ -70,8 +62,6 @@ bool Loadable(const std::string& url) {
     if (lower.rfind(scheme, 0) == 0) return true;
   return false;
 }
-int IdOf(JavaCall& c) { return c.Self<PageObject>().PageId(); }
-JavaValue Void() { return JavaValue(); }
 
 JavaValue LoadChecked(JavaCall& c, bool mobile) {
   const std::string& url = c.RequireString(0, "url");
@@ -99,7 +89,7 @@ void DefineContainer(ClassRegistry& r, const char* className) {
                        throw JavaException::IllegalState("a web view container is made on the main thread");
                      const int id = Service(c).CreateContainer();
                      if (id == 0) throw JavaException::IllegalState("the web service has stopped");
-                     JavaObject webView(c.phone().Make<PageObject>(kWebView, id));
+                     JavaObject webView(c.phone().Make<WebIdObject>(kWebView, id));
                      auto container = c.phone().Make<ContainerObject>(className, id, std::move(webView));
                      Service(c).MultiView().AddContainer(id, container);
                      return JavaValue(std::move(container));
@@ -123,11 +113,7 @@ void DefineContainer(ClassRegistry& r, const char* className) {
                 Service(c).SetTextureId(IdOf(c), static_cast<std::uint32_t>(c.Int(0)));
                 return Void();
               })
-      .Method("updateTexture", "()V",
-              [](JavaCall& c) {
-                Service(c).Update(IdOf(c));
-                return Void();
-              })
+      .Method("updateTexture", "()V", OnId<&WebService::Update>)
       .Method("addToLayout", "(Landroid/view/View;)V",
               [](JavaCall& c) {
                 if (c.IsNull(0)) throw JavaException::NullPointer("view == null");
@@ -144,16 +130,8 @@ void DefineContainer(ClassRegistry& r, const char* className) {
                 Service(c).TouchNormalised(IdOf(c), c.Float(0), c.Float(1), c.Int(2));
                 return Void();
               })
-      .Method("onPause", "()V",
-              [](JavaCall& c) {
-                Service(c).Pause(IdOf(c));
-                return Void();
-              })
-      .Method("onResume", "()V",
-              [](JavaCall& c) {
-                Service(c).Resume(IdOf(c));
-                return Void();
-              })
+      .Method("onPause", "()V", OnId<&WebService::Pause>)
+      .Method("onResume", "()V", OnId<&WebService::Resume>)
       .Method("setOverlaySurface", "(Landroid/view/Surface;)V",
               [](JavaCall& c) { return DrawInto(c, "setOverlaySurface", true); })
       // The page's own texture again: no overlay surface.
@@ -191,7 +169,7 @@ void RegisterWebViewContainerClasses(ClassRegistry& r) {
                      if (id == 0) throw JavaException::IllegalState("the web service has stopped");
                      return JavaValue(c.phone().Make<WebViewObject>(kWebView, id));
                    })
-      .Method("show", "()Z", [](JavaCall& c) { return JavaValue(Service(c).ShowWebView(IdOf(c))); })
+      .Method("show", "()Z", AskId<&WebService::ShowWebView>)
       // Its frames go into whichever surface it was handed last.
       .Method("setOverlaySurface", "(Landroid/view/Surface;)V",
               [](JavaCall& c) { return DrawInto(c, "setOverlaySurface", true); })
@@ -203,11 +181,7 @@ void RegisterWebViewContainerClasses(ClassRegistry& r) {
                 Service(c).TouchWebView(IdOf(c), c.Float(0), c.Float(1), c.Int(3) != 0);
                 return Void();
               })
-      .Method("close", "()V",
-              [](JavaCall& c) {
-                Service(c).CloseContainer(IdOf(c));
-                return Void();
-              })
+      .Method("close", "()V", OnId<&WebService::CloseContainer>)
       .Method("setDataSource", "(Lai/zelvo/webframe/IDataSource;)V",
               [](JavaCall& c) {
                 Service(c).SetDataSource(IdOf(c), c.Object(0));
@@ -219,27 +193,23 @@ void RegisterWebViewContainerClasses(ClassRegistry& r) {
                 return Void();
               })
       .Method("loadUrl", "(Ljava/lang/String;Z)V", [](JavaCall& c) { return LoadChecked(c, c.Bool(1)); })
-      .Method("getUrl", "()Ljava/lang/String;", [](JavaCall& c) { return JavaValue(Service(c).Url(IdOf(c))); })
-      .Method("getTitle", "()Ljava/lang/String;", [](JavaCall& c) { return JavaValue(Service(c).Title(IdOf(c))); })
-      .Method("canGoBack", "()Z", [](JavaCall& c) { return JavaValue(Service(c).CanGoBack(IdOf(c))); })
-      .Method("canGoForward", "()Z", [](JavaCall& c) { return JavaValue(Service(c).CanGoForward(IdOf(c))); })
+      .Method("getUrl", "()Ljava/lang/String;", AskId<&WebService::Url>)
+      .Method("getTitle", "()Ljava/lang/String;", AskId<&WebService::Title>)
+      .Method("canGoBack", "()Z", AskId<&WebService::CanGoBack>)
+      .Method("canGoForward", "()Z", AskId<&WebService::CanGoForward>)
       .Method("goBack", "()V",
               [](JavaCall& c) {
                 c.phone().Log().I("ZVWebView", "goBack");
                 Service(c).GoBack(IdOf(c));
                 return Void();
               })
-      .Method("goForward", "()V",
-              [](JavaCall& c) {
-                Service(c).GoForward(IdOf(c));
-                return Void();
-              })
+      .Method("goForward", "()V", OnId<&WebService::GoForward>)
       .Method("setZoom", "(I)V",
               [](JavaCall& c) {
                 Service(c).SetZoom(IdOf(c), c.Int(0));
                 return Void();
               })
-      .Method("getZoom", "()I", [](JavaCall& c) { return JavaValue(static_cast<std::int32_t>(Service(c).Zoom(IdOf(c)))); })
+      .Method("getZoom", "()I", AskId<&WebService::Zoom>)
       .Method("startApp", "(Ljava/lang/String;)V", [](JavaCall& c) {
         Service(c).StartApp(c.RequireString(0, "url"));
         return Void();

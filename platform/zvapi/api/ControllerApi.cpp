@@ -98,44 +98,28 @@ extern "C" {
 
 ZVResult ZVControllerCreate(uint64_t* controller_handle) {
     ZV_ENTER(0);
-    if (!controller_handle) return ZV_INVALID_ARGUMENT;
-    auto lock = sim.Lock();
-    DeviceState& s = sim.state();
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    *controller_handle = s.controllers.Add({});
-    return ZV_SUCCESS;
+    return zvsim::detail::CreateObject(sim, &DeviceState::controllers, controller_handle);
 }
 
 ZVResult ZVControllerStart(uint64_t controller_handle) {
     ZV_ENTER(controller_handle);
-    ZV_FIND_CONTROLLER(controller_handle);
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    controller->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return zvsim::detail::StartModule(sim, &DeviceState::controllers, controller_handle);
 }
 
 ZVResult ZVControllerPause(uint64_t controller_handle) {
     ZV_ENTER(controller_handle);
-    ZV_FIND_CONTROLLER(controller_handle);
-    if (controller->state != ModuleState::Running && controller->state != ModuleState::Paused) return ZV_FAILURE;
-    controller->state = ModuleState::Paused;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetModuleRunning(sim, &DeviceState::controllers, controller_handle, false);
 }
 
 ZVResult ZVControllerResume(uint64_t controller_handle) {
     ZV_ENTER(controller_handle);
-    ZV_FIND_CONTROLLER(controller_handle);
-    if (controller->state != ModuleState::Running && controller->state != ModuleState::Paused) return ZV_FAILURE;
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    controller->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetModuleRunning(sim, &DeviceState::controllers, controller_handle, true);
 }
 
 ZVResult ZVControllerStop(uint64_t controller_handle) {
     ZV_ENTER(controller_handle);
-    ZV_FIND_CONTROLLER(controller_handle);
-    controller->state = ModuleState::Stopped;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetObjectField(sim, &DeviceState::controllers, controller_handle, &ControllerObject::state,
+                                         ModuleState::Stopped);
 }
 
 ZVResult ZVControllerDestroy(uint64_t controller_handle) {

@@ -9,12 +9,12 @@ using zvsim::detail::DeviceState;
 using zvsim::detail::GlassesControlObject;
 using zvsim::detail::ModuleState;
 
-#define ZV_FIND_CONTROL(handle)                                           \
-    auto lock = sim.Lock();                                               \
-    DeviceState& s = sim.state();                                         \
-    (void)s;                                                  \
-    GlassesControlObject* control = s.glassesControls.Find(handle);       \
-    if (!control) return ZV_INVALID_ARGUMENT
+using zvsim::detail::OnObject;
+using zvsim::detail::OnPluggedObject;
+using zvsim::detail::SetObjectCallback;
+using Control = GlassesControlObject;
+
+constexpr auto kControls = &DeviceState::glassesControls;
 
 namespace {
 
@@ -54,12 +54,7 @@ extern "C" {
 
 ZVResult ZVGlassesControlCreate(uint64_t* glasses_control_handle) {
     ZV_ENTER(0);
-    if (!glasses_control_handle) return ZV_INVALID_ARGUMENT;
-    auto lock = sim.Lock();
-    DeviceState& s = sim.state();
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    *glasses_control_handle = s.glassesControls.Add({});
-    return ZV_SUCCESS;
+    return zvsim::detail::CreateObject(sim, kControls, glasses_control_handle);
 }
 
 ZVResult ZVGlassesControlStart(uint64_t glasses_control_handle) {
@@ -70,120 +65,93 @@ ZVResult ZVGlassesControlStart(uint64_t glasses_control_handle) {
         auto unplugged = sim.Lock();
         if (zvsim::detail::Unplugged(sim.state())) return ZV_GLASSES_DISCONNECT;
     }
-    ZV_FIND_CONTROL(glasses_control_handle);
-    control->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetObjectField(sim, kControls, glasses_control_handle, &Control::state,
+                                         ModuleState::Running);
 }
 
 ZVResult ZVGlassesControlPause(uint64_t glasses_control_handle) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    if (control->state != ModuleState::Running && control->state != ModuleState::Paused) return ZV_FAILURE;
-    control->state = ModuleState::Paused;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetModuleRunning(sim, kControls, glasses_control_handle, false);
 }
 
 ZVResult ZVGlassesControlResume(uint64_t glasses_control_handle) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    if (control->state != ModuleState::Running && control->state != ModuleState::Paused) return ZV_FAILURE;
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    control->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetModuleRunning(sim, kControls, glasses_control_handle, true);
 }
 
 ZVResult ZVGlassesControlStop(uint64_t glasses_control_handle) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    control->state = ModuleState::Stopped;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetObjectField(sim, kControls, glasses_control_handle, &Control::state,
+                                         ModuleState::Stopped);
 }
 
 ZVResult ZVGlassesControlDestroy(uint64_t glasses_control_handle) {
     ZV_ENTER(glasses_control_handle);
-    auto lock = sim.Lock();
-    return sim.state().glassesControls.Remove(glasses_control_handle) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
+    return zvsim::detail::DestroyObject(sim, kControls, glasses_control_handle);
 }
 
 ZVResult ZVGlassesControlGetTemperatureLevel(uint64_t glasses_control_handle, int32_t* level) {
     ZV_ENTER(glasses_control_handle);
     if (!level) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_CONTROL(glasses_control_handle);
-    *level = s.temperatureLevel;
-    return ZV_SUCCESS;
+    return OnObject(sim, kControls, glasses_control_handle,
+                    [&](Control&, DeviceState& s) { *level = s.temperatureLevel; });
 }
 
 ZVResult ZVGlassesControlSetGlassesWearingCallback(uint64_t glasses_control_handle,
                                                    ZVGlassesControlWearCallback callback, uint64_t user_data) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    control->wear = callback;
-    control->wearUser = user_data;
-    return ZV_SUCCESS;
+    return SetObjectCallback(sim, kControls, glasses_control_handle, &Control::wear, &Control::wearUser, callback,
+                             user_data);
 }
 
 ZVResult ZVGlassesControlSetGlassesDisconnectedCallback(uint64_t glasses_control_handle,
                                                         ZVGlassesControlPlugOffCallback callback, uint64_t user_data) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    control->plugOff = callback;
-    control->plugOffUser = user_data;
-    return ZV_SUCCESS;
+    return SetObjectCallback(sim, kControls, glasses_control_handle, &Control::plugOff, &Control::plugOffUser, callback,
+                             user_data);
 }
 
 ZVResult ZVGlassesControlSetNotifyQuitAppCallback(uint64_t glasses_control_handle,
                                                   ZVGlassesControlNotifyQuitAppCallback callback, void* user_data) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    control->quit = callback;
-    control->quitUser = user_data;
-    return ZV_SUCCESS;
+    return SetObjectCallback(sim, kControls, glasses_control_handle, &Control::quit, &Control::quitUser, callback,
+                             user_data);
 }
 
 ZVResult ZVGlassesControlSetBrightnessKeyCallback(uint64_t glasses_control_handle,
                                                   ZVGlassesControlBrightnessKeyCallback callback, uint64_t user_data) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    control->brightnessKey = callback;
-    control->brightnessKeyUser = user_data;
-    return ZV_SUCCESS;
+    return SetObjectCallback(sim, kControls, glasses_control_handle, &Control::brightnessKey, &Control::brightnessKeyUser, callback,
+                             user_data);
 }
 
 ZVResult ZVGlassesControlSetBrightnessValueCallback(uint64_t glasses_control_handle,
                                                     ZVGlassesControlBrightnessValueCallback callback,
                                                     uint64_t user_data) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    control->brightnessValue = callback;
-    control->brightnessValueUser = user_data;
-    return ZV_SUCCESS;
+    return SetObjectCallback(sim, kControls, glasses_control_handle, &Control::brightnessValue, &Control::brightnessValueUser, callback,
+                             user_data);
 }
 
 ZVResult ZVGlassesControlSetKeyEventCallback(uint64_t glasses_control_handle, ZVGlassesControlKeyEventCallback callback,
                                              uint64_t user_data) {
     ZV_ENTER(glasses_control_handle);
-    ZV_FIND_CONTROL(glasses_control_handle);
-    control->keyEvent = callback;
-    control->keyEventUser = user_data;
-    return ZV_SUCCESS;
+    return SetObjectCallback(sim, kControls, glasses_control_handle, &Control::keyEvent, &Control::keyEventUser, callback,
+                             user_data);
 }
 
 ZVResult ZVGlassesControlGetBrightness(uint64_t glasses_control_handle, int32_t* brightness) {
     ZV_ENTER(glasses_control_handle);
     if (!brightness) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_CONTROL(glasses_control_handle);
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    *brightness = s.brightness;
-    return ZV_SUCCESS;
+    return OnPluggedObject(sim, kControls, glasses_control_handle,
+                           [&](Control&, DeviceState& s) { *brightness = s.brightness; });
 }
 
 ZVResult ZVGlassesControlSetBrightness(uint64_t glasses_control_handle, int32_t brightness) {
     ZV_ENTER(glasses_control_handle);
     if (brightness < ZV_BRIGHTNESS_MIN || brightness > ZV_BRIGHTNESS_MAX) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_CONTROL(glasses_control_handle);
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    s.brightness = brightness;
-    return ZV_SUCCESS;
+    return OnPluggedObject(sim, kControls, glasses_control_handle,
+                           [&](Control&, DeviceState& s) { s.brightness = brightness; });
 }
 
 ZVResult ZVGlassesControlKeyEventGetType(uint64_t glasses_control_handle, uint64_t key_event_handle, int32_t* type) {
@@ -207,10 +175,9 @@ ZVResult ZVGlassesControlGetTemperatureData(uint64_t glasses_control_handle, int
     if (!temperature) return ZV_INVALID_ARGUMENT;
     if (position != ZV_TEMPERATURE_POSITION_GLASSES_FOREHEAD && position != ZV_TEMPERATURE_POSITION_GLASSES_TEMPLE)
         return ZV_INVALID_ARGUMENT;
-    ZV_FIND_CONTROL(glasses_control_handle);
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    *temperature = s.temperatures[static_cast<std::size_t>(position - 1)];
-    return ZV_SUCCESS;
+    return OnPluggedObject(sim, kControls, glasses_control_handle, [&](Control&, DeviceState& s) {
+        *temperature = s.temperatures[static_cast<std::size_t>(position - 1)];
+    });
 }
 
 ZVResult ZVGlassesControlGetGlassesID(uint64_t glasses_control_handle, char* buffer, int32_t buffer_length) {

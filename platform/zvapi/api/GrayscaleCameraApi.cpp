@@ -3,6 +3,10 @@
 
 using zvsim::detail::GrayImageObject;
 using zvsim::detail::SensorState;
+using zvsim::detail::kGrayCameraTables;
+using zvsim::detail::OnSample;
+using zvsim::detail::ReadSample;
+using zvsim::detail::SensorProfile;
 using zvsim::detail::StreamKind;
 
 namespace {
@@ -10,13 +14,6 @@ namespace {
 bool IsGrayEye(int32_t eye) { return eye == ZV_DEVICE_LEFT_GRAYSCALE_CAMERA || eye == ZV_DEVICE_RIGHT_GRAYSCALE_CAMERA; }
 
 }  // namespace
-
-#define ZV_FIND_IMAGE(cameraHandle, imageHandle)                                                                             \
-    auto lock = sim.Lock();                                                                                      \
-    SensorState& sensors = sim.sensors().state();                                                                \
-    GrayImageObject* found =                                                                                     \
-        zvsim::detail::FindSample(sensors.grayCameras, sensors.grayImages, &GrayImageObject::camera, cameraHandle, imageHandle); \
-    if (!found) return ZV_INVALID_ARGUMENT
 
 extern "C" {
 
@@ -34,75 +31,59 @@ ZVResult ZVGrayscaleCameraCreate(uint64_t* camera_handle) {
 ZVResult ZVGrayscaleCameraSetCaptureCallback(uint64_t camera_handle, ZVGrayscaleCameraCaptureCallback callback,
                                              uint64_t user_data) {
     ZV_ENTER(camera_handle);
-    auto lock = sim.Lock();
-    return zvsim::detail::SetStreamCallback(sim.sensors().state().grayCameras, camera_handle, callback, user_data);
+    return zvsim::detail::SetSensorCallback(sim, kGrayCameraTables, camera_handle, callback, user_data);
 }
 
 ZVResult ZVGrayscaleCameraStartCapture(uint64_t camera_handle) {
     ZV_ENTER(camera_handle);
-    auto lock = sim.Lock();
-    SensorState& sensors = sim.sensors().state();
-    return zvsim::detail::StartStream(sim, lock, sensors.grayCameras, camera_handle, sensors.profile.grayRate);
+    return zvsim::detail::StartSensor(sim, kGrayCameraTables, camera_handle, &SensorProfile::grayRate);
 }
 
 ZVResult ZVGrayscaleCameraStopCapture(uint64_t camera_handle) {
     ZV_ENTER(camera_handle);
-    auto lock = sim.Lock();
-    return zvsim::detail::StopStream(sim, lock, sim.sensors().state().grayCameras, camera_handle);
+    return zvsim::detail::StopSensor(sim, kGrayCameraTables, camera_handle);
 }
 
 ZVResult ZVGrayscaleCameraImageGetData(uint64_t camera_handle, uint64_t image_handle, int32_t eye, const void** data,
                                        uint32_t* width, uint32_t* height) {
     ZV_ENTER(camera_handle);
     if (!data || !width || !height || !IsGrayEye(eye)) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_IMAGE(camera_handle, image_handle);
-    const auto& pixels = eye == ZV_DEVICE_LEFT_GRAYSCALE_CAMERA ? found->left : found->right;
-    *data = pixels->data();
-    *width = found->width;
-    *height = found->height;
-    return ZV_SUCCESS;
+    return OnSample(sim, kGrayCameraTables, camera_handle, image_handle, [&](GrayImageObject& found) {
+        const auto& pixels = eye == ZV_DEVICE_LEFT_GRAYSCALE_CAMERA ? found.left : found.right;
+        *data = pixels->data();
+        *width = found.width;
+        *height = found.height;
+    });
 }
 
 ZVResult ZVGrayscaleCameraImageGetTime(uint64_t camera_handle, uint64_t image_handle, int32_t eye,
                                        uint64_t* time_nanos) {
     ZV_ENTER(camera_handle);
-    if (!time_nanos || !IsGrayEye(eye)) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_IMAGE(camera_handle, image_handle);
-    *time_nanos = found->time;
-    return ZV_SUCCESS;
+    if (!IsGrayEye(eye)) return ZV_INVALID_ARGUMENT;
+    return ReadSample(sim, kGrayCameraTables, camera_handle, image_handle, &GrayImageObject::time, time_nanos);
 }
 
 ZVResult ZVGrayscaleCameraImageGetExposureTime(uint64_t camera_handle, uint64_t image_handle, int32_t eye,
                                                uint32_t* exposure_time) {
     ZV_ENTER(camera_handle);
-    if (!exposure_time || !IsGrayEye(eye)) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_IMAGE(camera_handle, image_handle);
-    *exposure_time = found->exposure;
-    return ZV_SUCCESS;
+    if (!IsGrayEye(eye)) return ZV_INVALID_ARGUMENT;
+    return ReadSample(sim, kGrayCameraTables, camera_handle, image_handle, &GrayImageObject::exposure, exposure_time);
 }
 
 ZVResult ZVGrayscaleCameraImageGetGain(uint64_t camera_handle, uint64_t image_handle, int32_t eye, uint32_t* gain) {
     ZV_ENTER(camera_handle);
-    if (!gain || !IsGrayEye(eye)) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_IMAGE(camera_handle, image_handle);
-    *gain = found->gain;
-    return ZV_SUCCESS;
+    if (!IsGrayEye(eye)) return ZV_INVALID_ARGUMENT;
+    return ReadSample(sim, kGrayCameraTables, camera_handle, image_handle, &GrayImageObject::gain, gain);
 }
 
 ZVResult ZVGrayscaleCameraImageDestroy(uint64_t camera_handle, uint64_t image_handle) {
     ZV_ENTER(camera_handle);
-    ZV_FIND_IMAGE(camera_handle, image_handle);
-    (void)found;
-    sensors.grayImages.Remove(image_handle);
-    return ZV_SUCCESS;
+    return zvsim::detail::RemoveSample(sim, kGrayCameraTables, camera_handle, image_handle);
 }
 
 ZVResult ZVGrayscaleCameraDestroy(uint64_t camera_handle) {
     ZV_ENTER(camera_handle);
-    auto lock = sim.Lock();
-    SensorState& sensors = sim.sensors().state();
-    return zvsim::detail::DestroyStream(sim, lock, sensors.grayCameras, sensors.grayImages, &GrayImageObject::camera,
-                                        camera_handle);
+    return zvsim::detail::DestroySensor(sim, kGrayCameraTables, camera_handle);
 }
 
 }  // extern "C"

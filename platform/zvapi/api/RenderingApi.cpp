@@ -16,28 +16,6 @@ using zvsim::detail::FrameObject;
 using zvsim::detail::ModuleState;
 using zvsim::detail::RenderingObject;
 
-#define ZV_FIND_RENDERING(handle)                                 \
-    auto lock = sim.Lock();                                       \
-    DeviceState& s = sim.state();                                 \
-    (void)s;                                                  \
-    RenderingObject* rendering = s.renderings.Find(handle);       \
-    if (!rendering) return ZV_INVALID_ARGUMENT
-
-// A frame of that rendering module.
-#define ZV_FIND_FRAME(rendering_handle, frame_handle)                                   \
-    auto lock = sim.Lock();                                                             \
-    DeviceState& s = sim.state();                                                       \
-    (void)s;                                                  \
-    FrameObject* frame = s.frames.Find(frame_handle);                                   \
-    if (!frame || frame->rendering != (rendering_handle)) return ZV_INVALID_ARGUMENT
-
-#define ZV_FIND_DISPLAY(handle)                              \
-    auto lock = sim.Lock();                                  \
-    DeviceState& s = sim.state();                            \
-    (void)s;                                                  \
-    DisplayObject* display = s.displays.Find(handle);        \
-    if (!display) return ZV_INVALID_ARGUMENT
-
 namespace {
 
 bool ValidColorSpace(int32_t colorSpace) {
@@ -61,6 +39,26 @@ ZVResult Submit(zvsim::Simulator& sim, std::unique_lock<std::mutex>& lock, zvsim
     return ZV_SUCCESS;
 }
 
+using zvsim::detail::CreateObject;
+using zvsim::detail::DestroyObject;
+using zvsim::detail::OnObject;
+using zvsim::detail::SetObjectField;
+
+// Runs `body(frame[, state])` on a frame of that rendering module.
+template <class Body>
+ZVResult OnFrame(zvsim::Simulator& sim, uint64_t rendering, uint64_t frameHandle, Body&& body) {
+    return OnObject(sim, &DeviceState::frames, frameHandle, [&](FrameObject& frame, DeviceState& s) {
+        if (frame.rendering != rendering) return ZV_INVALID_ARGUMENT;
+        return zvsim::detail::AnswerOn(body, frame, s);
+    });
+}
+
+template <class V>
+ZVResult SetFrameField(zvsim::Simulator& sim, uint64_t rendering, uint64_t frameHandle, V FrameObject::*field,
+                       const V& value) {
+    return OnFrame(sim, rendering, frameHandle, [&](FrameObject& frame) { frame.*field = value; });
+}
+
 }  // namespace
 
 extern "C" {
@@ -82,49 +80,42 @@ ZVResult ZVRenderingCreate(uint64_t* rendering_handle) {
 ZVResult ZVRenderingInitSetTextureColorSpace(uint64_t rendering_handle, int32_t color_space) {
     ZV_ENTER(rendering_handle);
     if (!ValidColorSpace(color_space)) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_RENDERING(rendering_handle);
-    rendering->colorSpace = color_space;
-    return ZV_SUCCESS;
+    return SetObjectField(sim, &DeviceState::renderings, rendering_handle, &RenderingObject::colorSpace, color_space);
 }
 
 ZVResult ZVRenderingInitSetAndroidSurface(uint64_t rendering_handle, void* surface) {
     ZV_ENTER(rendering_handle);
-    ZV_FIND_RENDERING(rendering_handle);
-    rendering->surface = surface;
-    return ZV_SUCCESS;
+    return SetObjectField(sim, &DeviceState::renderings, rendering_handle, &RenderingObject::surface, surface);
 }
 
 ZVResult ZVRenderingInitSetFlags(uint64_t rendering_handle, int32_t flags) {
     ZV_ENTER(rendering_handle);
     if (flags != ZV_RENDERING_FLAGS_NONE && flags != ZV_RENDERING_FLAGS_MULTI_THREAD) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_RENDERING(rendering_handle);
-    rendering->flags = flags;
-    return ZV_SUCCESS;
+    return SetObjectField(sim, &DeviceState::renderings, rendering_handle, &RenderingObject::flags, flags);
 }
 
 ZVResult ZVRenderingStart(uint64_t rendering_handle) {
     ZV_ENTER(rendering_handle);
-    ZV_FIND_RENDERING(rendering_handle);
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    rendering->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return zvsim::detail::StartModule(sim, &DeviceState::renderings, rendering_handle);
 }
 
 ZVResult ZVRenderingPause(uint64_t rendering_handle) {
     ZV_ENTER(rendering_handle);
-    ZV_FIND_RENDERING(rendering_handle);
-    if (rendering->state == ModuleState::Created) return ZV_FAILURE;
-    rendering->state = ModuleState::Paused;
-    return ZV_SUCCESS;
+    return OnObject(sim, &DeviceState::renderings, rendering_handle, [](RenderingObject& rendering) {
+        if (rendering.state == ModuleState::Created) return ZV_FAILURE;
+        rendering.state = ModuleState::Paused;
+        return ZV_SUCCESS;
+    });
 }
 
 ZVResult ZVRenderingResume(uint64_t rendering_handle) {
     ZV_ENTER(rendering_handle);
-    ZV_FIND_RENDERING(rendering_handle);
-    if (rendering->state == ModuleState::Created) return ZV_FAILURE;
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    rendering->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return OnObject(sim, &DeviceState::renderings, rendering_handle, [](RenderingObject& rendering, DeviceState& s) {
+        if (rendering.state == ModuleState::Created) return ZV_FAILURE;
+        if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
+        rendering.state = ModuleState::Running;
+        return ZV_SUCCESS;
+    });
 }
 
 ZVResult ZVRenderingDestroy(uint64_t rendering_handle) {
@@ -145,7 +136,10 @@ ZVResult ZVRenderingDoRender(uint64_t rendering_handle, void* left_texture, void
                              const ZVMat4f* head_pose) {
     ZV_ENTER(rendering_handle);
     if (!left_texture || !right_texture || !head_pose) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_RENDERING(rendering_handle);
+    auto lock = sim.Lock();
+    DeviceState& s = sim.state();
+    const RenderingObject* rendering = s.renderings.Find(rendering_handle);
+    if (!rendering) return ZV_INVALID_ARGUMENT;
     if (rendering->state != ModuleState::Running) return ZV_FAILURE;
     zvsim::SubmittedFrame frame;
     frame.rendering = rendering_handle;
@@ -187,36 +181,34 @@ ZVResult ZVRenderingDoRenderEx(uint64_t rendering_handle, uint64_t frame_handle)
 ZVResult ZVRenderingGetFramePresentTime(uint64_t rendering_handle, uint64_t* present_time_nanos) {
     ZV_ENTER(rendering_handle);
     if (!present_time_nanos) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_RENDERING(rendering_handle);
-    *present_time_nanos = sim.Now() + sim.FramePeriod();
-    return ZV_SUCCESS;
+    return OnObject(sim, &DeviceState::renderings, rendering_handle,
+                    [&](RenderingObject&) { *present_time_nanos = sim.Now() + sim.FramePeriod(); });
 }
 
 ZVResult ZVRenderingGetFramePresentTimeByCount(uint64_t rendering_handle, int32_t extra_frame_count,
                                                uint64_t* present_time_nanos) {
     ZV_ENTER(rendering_handle);
     if (!present_time_nanos || extra_frame_count < 0) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_RENDERING(rendering_handle);
-    *present_time_nanos = sim.Now() + sim.FramePeriod() * (1 + static_cast<uint64_t>(extra_frame_count));
-    return ZV_SUCCESS;
+    return OnObject(sim, &DeviceState::renderings, rendering_handle, [&](RenderingObject&) {
+        *present_time_nanos = sim.Now() + sim.FramePeriod() * (1 + static_cast<uint64_t>(extra_frame_count));
+    });
 }
 
 ZVResult ZVFrameCreate(uint64_t rendering_handle, uint64_t* frame_handle) {
     ZV_ENTER(rendering_handle);
     if (!frame_handle) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_RENDERING(rendering_handle);
-    FrameObject frame;
-    frame.rendering = rendering_handle;
-    frame.pose = zvsim::IdentityMatrix();
-    *frame_handle = s.frames.Add(frame);
-    return ZV_SUCCESS;
+    return OnObject(sim, &DeviceState::renderings, rendering_handle, [&](RenderingObject&, DeviceState& s) {
+        FrameObject frame;
+        frame.rendering = rendering_handle;
+        frame.pose = zvsim::IdentityMatrix();
+        *frame_handle = s.frames.Add(frame);
+    });
 }
 
 ZVResult ZVFrameDestroy(uint64_t rendering_handle, uint64_t frame_handle) {
     ZV_ENTER(rendering_handle);
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    s.frames.Remove(frame_handle);
-    return ZV_SUCCESS;
+    return OnFrame(sim, rendering_handle, frame_handle,
+                   [&](FrameObject&, DeviceState& s) { s.frames.Remove(frame_handle); });
 }
 
 ZVResult ZVFrameSetColorTextures(uint64_t rendering_handle, uint64_t frame_handle, void* const* textures,
@@ -225,139 +217,106 @@ ZVResult ZVFrameSetColorTextures(uint64_t rendering_handle, uint64_t frame_handl
     if (!textures || count < 1 || count > 2) return ZV_INVALID_ARGUMENT;
     for (int32_t i = 0; i < count; ++i)
         if (!textures[i]) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    frame->textures = {textures[0], count > 1 ? textures[1] : nullptr};
-    frame->textureCount = count;
-    return ZV_SUCCESS;
+    return OnFrame(sim, rendering_handle, frame_handle, [&](FrameObject& frame) {
+        frame.textures = {textures[0], count > 1 ? textures[1] : nullptr};
+        frame.textureCount = count;
+    });
 }
 
 ZVResult ZVFrameSetRenderingPose(uint64_t rendering_handle, uint64_t frame_handle, const ZVMat4f* pose) {
     ZV_ENTER(rendering_handle);
     if (!pose) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    frame->pose = *pose;
-    return ZV_SUCCESS;
+    return SetFrameField(sim, rendering_handle, frame_handle, &FrameObject::pose, *pose);
 }
 
 ZVResult ZVFrameSetFocusPlanePoint(uint64_t rendering_handle, uint64_t frame_handle, const ZVVector3f* point) {
     ZV_ENTER(rendering_handle);
     if (!point) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    frame->focusPoint = *point;
-    return ZV_SUCCESS;
+    return SetFrameField(sim, rendering_handle, frame_handle, &FrameObject::focusPoint, *point);
 }
 
 ZVResult ZVFrameSetFocusPlaneNormal(uint64_t rendering_handle, uint64_t frame_handle, const ZVVector3f* normal) {
     ZV_ENTER(rendering_handle);
     if (!normal) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    frame->focusNormal = *normal;
-    return ZV_SUCCESS;
+    return SetFrameField(sim, rendering_handle, frame_handle, &FrameObject::focusNormal, *normal);
 }
 
 ZVResult ZVFrameSetFocusPlane(uint64_t rendering_handle, uint64_t frame_handle, const ZVVector3f* point,
                               const ZVVector3f* normal) {
     ZV_ENTER(rendering_handle);
     if (!point || !normal) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    frame->focusPoint = *point;
-    frame->focusNormal = *normal;
-    return ZV_SUCCESS;
+    return OnFrame(sim, rendering_handle, frame_handle, [&](FrameObject& frame) {
+        frame.focusPoint = *point;
+        frame.focusNormal = *normal;
+    });
 }
 
 ZVResult ZVFrameSetPresentTime(uint64_t rendering_handle, uint64_t frame_handle, uint64_t present_time_nanos) {
     ZV_ENTER(rendering_handle);
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    frame->presentTime = present_time_nanos;
-    return ZV_SUCCESS;
+    return SetFrameField(sim, rendering_handle, frame_handle, &FrameObject::presentTime, present_time_nanos);
 }
 
 ZVResult ZVFrameSetFlag(uint64_t rendering_handle, uint64_t frame_handle, int32_t flag) {
     ZV_ENTER(rendering_handle);
     if (flag != ZV_FRAME_CHANGED_NONE && flag != ZV_FRAME_CHANGED_FOCUS_PLANE) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    frame->flag = flag;
-    return ZV_SUCCESS;
+    return SetFrameField(sim, rendering_handle, frame_handle, &FrameObject::flag, flag);
 }
 
 ZVResult ZVFrameSetColorTextureType(uint64_t rendering_handle, uint64_t frame_handle, int32_t texture_type) {
     ZV_ENTER(rendering_handle);
     if (texture_type != ZV_TEXTURE_2D && texture_type != ZV_TEXTURE_2D_ARRAY) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_FRAME(rendering_handle, frame_handle);
-    // The pane is composited from plain 2D textures.
-    if (texture_type != ZV_TEXTURE_2D) return ZV_UNSUPPORTED;
-    frame->textureType = texture_type;
-    return ZV_SUCCESS;
+    return OnFrame(sim, rendering_handle, frame_handle, [&](FrameObject& frame) {
+        // The pane is composited from plain 2D textures.
+        if (texture_type != ZV_TEXTURE_2D) return ZV_UNSUPPORTED;
+        frame.textureType = texture_type;
+        return ZV_SUCCESS;
+    });
 }
 
 ZVResult ZVDisplayCreate(uint64_t* display_handle) {
     ZV_ENTER(0);
-    if (!display_handle) return ZV_INVALID_ARGUMENT;
-    auto lock = sim.Lock();
-    DeviceState& s = sim.state();
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    *display_handle = s.displays.Add({});
-    return ZV_SUCCESS;
+    return CreateObject(sim, &DeviceState::displays, display_handle);
 }
 
 ZVResult ZVDisplayInitSetTextureColorSpace(uint64_t display_handle, int32_t color_space) {
     ZV_ENTER(display_handle);
     if (!ValidColorSpace(color_space)) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_DISPLAY(display_handle);
-    display->colorSpace = color_space;
-    return ZV_SUCCESS;
+    return SetObjectField(sim, &DeviceState::displays, display_handle, &DisplayObject::colorSpace, color_space);
 }
 
 ZVResult ZVDisplayStart(uint64_t display_handle) {
     ZV_ENTER(display_handle);
-    ZV_FIND_DISPLAY(display_handle);
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    display->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return zvsim::detail::StartModule(sim, &DeviceState::displays, display_handle);
 }
 
 ZVResult ZVDisplaySetMainDisplayResolutionCallback(uint64_t display_handle, ZVDisplayResolutionCallback callback) {
     ZV_ENTER(display_handle);
-    ZV_FIND_DISPLAY(display_handle);
-    display->resolution = callback;
-    return ZV_SUCCESS;
+    return SetObjectField(sim, &DeviceState::displays, display_handle, &DisplayObject::resolution, callback);
 }
 
 ZVResult ZVDisplayStop(uint64_t display_handle) {
     ZV_ENTER(display_handle);
-    ZV_FIND_DISPLAY(display_handle);
-    display->state = ModuleState::Stopped;
-    return ZV_SUCCESS;
+    return SetObjectField(sim, &DeviceState::displays, display_handle, &DisplayObject::state, ModuleState::Stopped);
 }
 
 ZVResult ZVDisplaySetMainDisplayTexture(uint64_t display_handle, void* texture) {
     ZV_ENTER(display_handle);
-    ZV_FIND_DISPLAY(display_handle);
-    display->mainTexture = texture;
-    return ZV_SUCCESS;
+    return SetObjectField(sim, &DeviceState::displays, display_handle, &DisplayObject::mainTexture, texture);
 }
 
 ZVResult ZVDisplayPause(uint64_t display_handle) {
     ZV_ENTER(display_handle);
-    ZV_FIND_DISPLAY(display_handle);
-    if (display->state != ModuleState::Running && display->state != ModuleState::Paused) return ZV_FAILURE;
-    display->state = ModuleState::Paused;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetModuleRunning(sim, &DeviceState::displays, display_handle, false);
 }
 
 ZVResult ZVDisplayResume(uint64_t display_handle) {
     ZV_ENTER(display_handle);
-    ZV_FIND_DISPLAY(display_handle);
-    if (display->state != ModuleState::Running && display->state != ModuleState::Paused) return ZV_FAILURE;
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    display->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return zvsim::detail::SetModuleRunning(sim, &DeviceState::displays, display_handle, true);
 }
 
 ZVResult ZVDisplayDestroy(uint64_t display_handle) {
     ZV_ENTER(display_handle);
-    auto lock = sim.Lock();
-    return sim.state().displays.Remove(display_handle) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
+    return DestroyObject(sim, &DeviceState::displays, display_handle);
 }
 
 }  // extern "C"

@@ -4,16 +4,9 @@
 
 using zvsim::detail::RgbImageObject;
 using zvsim::detail::SensorState;
+using zvsim::detail::kRgbCameraTables;
 using zvsim::detail::StreamKind;
 using zvsim::detail::StreamObject;
-
-#define ZV_FIND_RGB_IMAGE(cameraHandle, imageHandle)                                                                 \
-    auto lock = sim.Lock();                                                                                          \
-    SensorState& sensors = sim.sensors().state();                                                                    \
-    RgbImageObject* found =                                                                                          \
-        zvsim::detail::FindSample(sensors.rgbCameras, sensors.rgbImages, &RgbImageObject::camera, cameraHandle,     \
-                                  imageHandle);                                                                      \
-    if (!found) return ZV_INVALID_ARGUMENT
 
 extern "C" {
 
@@ -32,8 +25,7 @@ ZVResult ZVRGBCameraCreate(uint64_t* camera_handle) {
 ZVResult ZVRGBCameraSetCaptureCallback(uint64_t camera_handle, ZVRGBCameraCaptureCallback callback,
                                        uint64_t user_data) {
     ZV_ENTER(camera_handle);
-    auto lock = sim.Lock();
-    return zvsim::detail::SetStreamCallback(sim.sensors().state().rgbCameras, camera_handle, callback, user_data);
+    return zvsim::detail::SetSensorCallback(sim, kRgbCameraTables, camera_handle, callback, user_data);
 }
 
 ZVResult ZVRGBCameraSetImageFormat(uint64_t camera_handle, int32_t format) {
@@ -57,43 +49,35 @@ ZVResult ZVRGBCameraStartCapture(uint64_t camera_handle) {
 
 ZVResult ZVRGBCameraStopCapture(uint64_t camera_handle) {
     ZV_ENTER(camera_handle);
-    auto lock = sim.Lock();
-    return zvsim::detail::StopStream(sim, lock, sim.sensors().state().rgbCameras, camera_handle);
+    return zvsim::detail::StopSensor(sim, kRgbCameraTables, camera_handle);
 }
 
 ZVResult ZVRGBCameraImageGetRawData(uint64_t camera_handle, uint64_t image_handle, int32_t eye, const void** data,
                                     int32_t* size) {
     ZV_ENTER(camera_handle);
     if (!data || !size || eye != ZV_DEVICE_RGB_CAMERA) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_RGB_IMAGE(camera_handle, image_handle);
-    *data = found->pixels->data();
-    *size = static_cast<int32_t>(found->pixels->size());
-    return ZV_SUCCESS;
+    return zvsim::detail::OnSample(sim, kRgbCameraTables, camera_handle, image_handle, [&](RgbImageObject& found) {
+        *data = found.pixels->data();
+        *size = static_cast<int32_t>(found.pixels->size());
+    });
 }
 
 ZVResult ZVRGBCameraImageGetHMDTimeNanos(uint64_t camera_handle, uint64_t image_handle, int32_t eye,
                                          uint64_t* time_nanos) {
     ZV_ENTER(camera_handle);
-    if (!time_nanos || eye != ZV_DEVICE_RGB_CAMERA) return ZV_INVALID_ARGUMENT;
-    ZV_FIND_RGB_IMAGE(camera_handle, image_handle);
-    *time_nanos = found->time;
-    return ZV_SUCCESS;
+    if (eye != ZV_DEVICE_RGB_CAMERA) return ZV_INVALID_ARGUMENT;
+    return zvsim::detail::ReadSample(sim, kRgbCameraTables, camera_handle, image_handle, &RgbImageObject::time,
+                                     time_nanos);
 }
 
 ZVResult ZVRGBCameraImageDestroy(uint64_t camera_handle, uint64_t image_handle) {
     ZV_ENTER(camera_handle);
-    ZV_FIND_RGB_IMAGE(camera_handle, image_handle);
-    (void)found;
-    sensors.rgbImages.Remove(image_handle);
-    return ZV_SUCCESS;
+    return zvsim::detail::RemoveSample(sim, kRgbCameraTables, camera_handle, image_handle);
 }
 
 ZVResult ZVRGBCameraDestroy(uint64_t camera_handle) {
     ZV_ENTER(camera_handle);
-    auto lock = sim.Lock();
-    SensorState& sensors = sim.sensors().state();
-    return zvsim::detail::DestroyStream(sim, lock, sensors.rgbCameras, sensors.rgbImages, &RgbImageObject::camera,
-                                        camera_handle);
+    return zvsim::detail::DestroySensor(sim, kRgbCameraTables, camera_handle);
 }
 
 }  // extern "C"

@@ -43,15 +43,6 @@ T* FindOwned(HandleTable<T>& table, uint64_t rendering, uint64_t handle) {
     return object && object->rendering == rendering ? object : nullptr;
 }
 
-// A body's answer on an object, given the compositor where it asks for it.
-template <class Body, class T>
-ZVResult Run(Body& body, T& object, SimSwapchain& c) {
-    if constexpr (std::is_invocable_v<Body&, T&, SimSwapchain&>)
-        return zvsim::detail::Answer(body, object, c);
-    else
-        return zvsim::detail::Answer(body, object);
-}
-
 // Runs `body(object[, compositor])` on an object of a compositor table that belongs to that
 // rendering module; a body that returns nothing succeeds.
 template <class T, class Body>
@@ -60,7 +51,7 @@ ZVResult OnOwned(Simulator& sim, uint64_t rendering, HandleTable<T> SimSwapchain
     return OnRendering(sim, rendering, [&](DeviceState&, SimSwapchain& c, auto&) -> ZVResult {
         T* object = FindOwned(c.*table, rendering, handle);
         if (!object) return ZV_INVALID_ARGUMENT;
-        return Run(body, *object, c);
+        return zvsim::detail::AnswerOn(body, *object, c);
     });
 }
 
@@ -152,7 +143,7 @@ ZVResult OnLayer(Simulator& sim, uint64_t rendering, uint64_t swapchain, int32_t
                    [&](SimSwapchain::Swapchain&, SimSwapchain& c) -> ZVResult {
                        SimSwapchain::Layer* layer = c.FindLayerLocked(swapchain, layerId);
                        if (!layer) return ZV_INVALID_ARGUMENT;
-                       return Run(body, *layer, c);
+                       return zvsim::detail::AnswerOn(body, *layer, c);
                    });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationSystem.h"
@@ -164,23 +166,35 @@ bool Animator::GoTo(int layer, int state, float normalizedTime) {
     return true;
 }
 
+namespace {
+
+// The first state that `matches(layer, state)`, in the given layer or (below 0) in any, as
+// layer and state indices.
+template <class Match>
+std::optional<std::pair<int, int>> FindState(const AnimatorController& controller, int layer, Match matches) {
+    const auto& layers = controller.layers();
+    for (std::size_t li = 0; li < layers.size(); ++li) {
+        if (layer >= 0 && static_cast<int>(li) != layer) continue;
+        const auto& states = layers[li].states;
+        for (std::size_t si = 0; si < states.size(); ++si)
+            if (matches(layers[li], states[si])) return std::pair{static_cast<int>(li), static_cast<int>(si)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     if (!m_Controller) {
         Debug::LogWarning("Animator.Play: '" + name() + "' is not playing an AnimatorController");
         return;
     }
-    const auto& layers = m_Controller->layers();
-    for (std::size_t li = 0; li < layers.size(); ++li) {
-        if (layer >= 0 && static_cast<int>(li) != layer) continue;
-        const auto& states = layers[li].states;
-        for (std::size_t si = 0; si < states.size(); ++si) {
-            if (states[si].name == stateName || layers[li].name + "." + states[si].name == stateName) {
-                GoTo(static_cast<int>(li), static_cast<int>(si), normalizedTime);
-                return;
-            }
-        }
-    }
-    Debug::LogWarning("Animator.Play: state could not be found: '" + std::string(stateName) + "'");
+    if (auto found = FindState(*m_Controller, layer, [&](const auto& l, const auto& state) {
+            return state.name == stateName || l.name + "." + state.name == stateName;
+        }))
+        GoTo(found->first, found->second, normalizedTime);
+    else
+        Debug::LogWarning("Animator.Play: state could not be found: '" + std::string(stateName) + "'");
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
@@ -188,19 +202,12 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
         Debug::LogWarning("Animator.Play: '" + name() + "' is not playing an AnimatorController");
         return;
     }
-    const auto& layers = m_Controller->layers();
-    for (std::size_t li = 0; li < layers.size(); ++li) {
-        if (layer >= 0 && static_cast<int>(li) != layer) continue;
-        const auto& states = layers[li].states;
-        for (std::size_t si = 0; si < states.size(); ++si) {
-            if (StringToHash(states[si].name) == stateNameHash ||
-                StringToHash(layers[li].name + "." + states[si].name) == stateNameHash) {
-                GoTo(static_cast<int>(li), static_cast<int>(si), normalizedTime);
-                return;
-            }
-        }
-    }
-    Debug::LogWarning("Animator.Play: state could not be found: " + std::to_string(stateNameHash));
+    if (auto found = FindState(*m_Controller, layer, [&](const auto& l, const auto& state) {
+            return StringToHash(state.name) == stateNameHash || StringToHash(l.name + "." + state.name) == stateNameHash;
+        }))
+        GoTo(found->first, found->second, normalizedTime);
+    else
+        Debug::LogWarning("Animator.Play: state could not be found: " + std::to_string(stateNameHash));
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/AtomicFile.h"
 #include "engine/app/Debug.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -57,22 +58,6 @@ RendererType TypeFromEnvironment()
 bool DownloadFromBackend(RenderTexture& texture, PixelStorage& into, void* user)
 {
     return static_cast<RenderBackend*>(user)->Download(texture, into);
-}
-
-bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "phone/content/SqliteDb.h"
 
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "phone/JavaException.h"
@@ -106,8 +108,7 @@ void Bind(sqlite3_stmt* stmt, const std::vector<SqlValue>& args) {
 }
 }  // namespace
 
-CursorData SqliteDb::Query(const std::string& sql, const std::vector<SqlValue>& args) {
-  std::lock_guard lock(m_Mutex);
+sqlite3_stmt* SqliteDb::PrepareLocked(const std::string& sql, const std::vector<SqlValue>& args) {
   Statement s;
   int rc = sqlite3_prepare_v2(m_Db, sql.c_str(), -1, &s.stmt, nullptr);
   if (rc != SQLITE_OK) Fail(sqlite3_extended_errcode(m_Db), sql);
@@ -116,6 +117,13 @@ CursorData SqliteDb::Query(const std::string& sql, const std::vector<SqlValue>& 
                                          " arguments were provided but the statement needs " +
                                          std::to_string(sqlite3_bind_parameter_count(s.stmt)) + " arguments.");
   Bind(s.stmt, args);
+  return std::exchange(s.stmt, nullptr);
+}
+
+CursorData SqliteDb::Query(const std::string& sql, const std::vector<SqlValue>& args) {
+  std::lock_guard lock(m_Mutex);
+  Statement s{PrepareLocked(sql, args)};
+  int rc = SQLITE_OK;
   CursorData data;
   int columns = sqlite3_column_count(s.stmt);
   for (int c = 0; c < columns; ++c) data.columns.emplace_back(sqlite3_column_name(s.stmt, c));
@@ -146,14 +154,8 @@ CursorData SqliteDb::Query(const std::string& sql, const std::vector<SqlValue>& 
 
 int SqliteDb::Run(const std::string& sql, const std::vector<SqlValue>& args) {
   std::lock_guard lock(m_Mutex);
-  Statement s;
-  int rc = sqlite3_prepare_v2(m_Db, sql.c_str(), -1, &s.stmt, nullptr);
-  if (rc != SQLITE_OK) Fail(sqlite3_extended_errcode(m_Db), sql);
-  if (sqlite3_bind_parameter_count(s.stmt) < static_cast<int>(args.size()))
-    throw JavaException::IllegalArgument("Too many bind arguments.  " + std::to_string(args.size()) +
-                                         " arguments were provided but the statement needs " +
-                                         std::to_string(sqlite3_bind_parameter_count(s.stmt)) + " arguments.");
-  Bind(s.stmt, args);
+  Statement s{PrepareLocked(sql, args)};
+  int rc = SQLITE_OK;
   while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
   }
   if (rc != SQLITE_DONE) Fail(sqlite3_extended_errcode(m_Db), "");

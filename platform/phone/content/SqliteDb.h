@@ -12,6 +12,7 @@
 #include "phone/JavaValue.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace phone {
 
@@ -71,6 +72,8 @@ class SqliteDb {
  private:
   void ExecLocked(const std::string& sql);
   [[noreturn]] void Fail(int code, const std::string& sql);
+  // A statement of `sql` with its arguments bound, for the caller to finalize.
+  sqlite3_stmt* PrepareLocked(const std::string& sql, const std::vector<SqlValue>& args);
 
   std::filesystem::path m_Path;
   std::recursive_mutex m_Mutex;

@@ -10,6 +10,7 @@
 #include "phone/android/BitmapObject.h"
 #include "phone/android/HandlerObject.h"
 #include "phone/android/ListObject.h"
+#include "phone/android/RawBitmapObject.h"
 #include "phone/android/StreamObject.h"
 #include "phone/android/UriObject.h"
 #include "phone/content/ObserverAdapterObject.h"
@@ -35,20 +36,6 @@ class MediaInfoObject : public PhoneObject {
 
  private:
   const MediaRecord m_Record;
-};
-
-class BitmapInfoObject : public PhoneObject {
- public:
-  BitmapInfoObject(const JavaClassInfo& cls, std::uint64_t id, int width, int height, JavaBytes raw)
-      : PhoneObject(cls, id), m_Width(width), m_Height(height), m_Raw(std::move(raw)) {}
-  int Width() const { return m_Width; }
-  int Height() const { return m_Height; }
-  const JavaBytes& Raw() const { return m_Raw; }
-
- private:
-  const int m_Width;
-  const int m_Height;
-  const JavaBytes m_Raw;
 };
 
 class FloatArrayObject : public PhoneObject {
@@ -314,19 +301,16 @@ void RegisterGalleryClasses(ClassRegistry& r) {
       });
 
   // The engine loads raw texture data from the bottom row up, so the raw copy is stored that way.
-  r.Define(Class("BitmapInfo"))
+  RawBitmapObject::DefineReads(r.Define(Class("BitmapInfo")))
       .StaticMethod("createFromBitmap", "(Landroid/graphics/Bitmap;)Lai/zelvo/android/diruduspaceproxy/gallery/BitmapInfo;",
                     [](JavaCall& c) {
                       auto bitmap = c.As<AndroidBitmapObject>(0);
                       if (!bitmap) return JavaValue();
                       imaging::Image image = imaging::ImageCodec::ConvertChannels(bitmap->Image(), 4);
                       imaging::ImageCodec::FlipVertically(image);
-                      return JavaValue(c.phone().Make<BitmapInfoObject>(Class("BitmapInfo"), image.width, image.height,
-                                                                        std::move(image.pixels)));
-                    })
-      .Method("getRawData", "()[B", [](JavaCall& c) { return JavaValue(c.Self<BitmapInfoObject>().Raw()); })
-      .Method("getWidth", "()I", [](JavaCall& c) { return JavaValue(c.Self<BitmapInfoObject>().Width()); })
-      .Method("getHeight", "()I", [](JavaCall& c) { return JavaValue(c.Self<BitmapInfoObject>().Height()); });
+                      return JavaValue(c.phone().Make<RawBitmapObject>(Class("BitmapInfo"), image.width, image.height,
+                                                                       std::move(image.pixels)));
+                    });
 
   r.Define(Class("GalleryDataProvider"))
       .Constructor("(Landroid/app/Activity;)V",

@@ -4,6 +4,7 @@
 #include "imaging/ImageCodec.h"
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
+#include "phone/android/RawBitmapObject.h"
 #include "phone/android/StreamObject.h"
 #include "phone/app/FileUtil.h"
 
@@ -12,20 +13,6 @@ namespace phone {
 namespace {
 
 constexpr const char* kBitmapClass = "ai.zelvo.android.toolkitsproxy.BitmapHelper$Bitmap";
-
-class BitmapObject : public PhoneObject {
- public:
-  BitmapObject(const JavaClassInfo& cls, std::uint64_t id, int width, int height, JavaBytes raw)
-      : PhoneObject(cls, id), m_Width(width), m_Height(height), m_Raw(std::move(raw)) {}
-  int Width() const { return m_Width; }
-  int Height() const { return m_Height; }
-  const JavaBytes& Raw() const { return m_Raw; }
-
- private:
-  const int m_Width;
-  const int m_Height;
-  const JavaBytes m_Raw;
-};
 
 // Android's sample size for a reference size: the largest power of two that keeps both sides at least
 // as large as asked.
@@ -50,7 +37,7 @@ JavaValue MakeBitmap(Phone& phone, imaging::Image image, bool argb) {
       image.pixels[i] = a;
     }
   }
-  return JavaValue(phone.Make<BitmapObject>(kBitmapClass, image.width, image.height, std::move(image.pixels)));
+  return JavaValue(phone.Make<RawBitmapObject>(kBitmapClass, image.width, image.height, std::move(image.pixels)));
 }
 
 JavaValue LoadSampled(JavaCall& c) {
@@ -97,10 +84,7 @@ std::pair<int, int> ImageSize(const std::filesystem::path& file) {
 }
 
 void RegisterBitmapClasses(ClassRegistry& r) {
-  r.Define(kBitmapClass)
-      .Method("getRawData", "()[B", [](JavaCall& c) { return JavaValue(c.Self<BitmapObject>().Raw()); })
-      .Method("getWidth", "()I", [](JavaCall& c) { return JavaValue(c.Self<BitmapObject>().Width()); })
-      .Method("getHeight", "()I", [](JavaCall& c) { return JavaValue(c.Self<BitmapObject>().Height()); });
+  RawBitmapObject::DefineReads(r.Define(kBitmapClass));
 
   // A decode that finds nothing answers null rather than failing.
   r.Define("ai.zelvo.android.toolkitsproxy.BitmapHelper")

@@ -67,4 +67,11 @@ struct WebService::Page {
   std::uint64_t stereoSequence = 0;
 };
 
+template <class V>
+V WebService::PageValue(int displayId, V Page::*field, std::type_identity_t<V> otherwise) const {
+  std::lock_guard lock(m_Mutex);
+  auto page = Find(displayId);
+  return page ? (*page).*field : otherwise;
+}
+
 }  // namespace phone

@@ -446,23 +446,11 @@ bool WebService::Has(int displayId) const {
   return Find(displayId) != nullptr;
 }
 
-int WebService::Width(int displayId) const {
-  std::lock_guard lock(m_Mutex);
-  auto page = Find(displayId);
-  return page ? page->width : 0;
-}
+int WebService::Width(int displayId) const { return PageValue(displayId, &Page::width, 0); }
 
-int WebService::Height(int displayId) const {
-  std::lock_guard lock(m_Mutex);
-  auto page = Find(displayId);
-  return page ? page->height : 0;
-}
+int WebService::Height(int displayId) const { return PageValue(displayId, &Page::height, 0); }
 
-std::string WebService::Name(int displayId) const {
-  std::lock_guard lock(m_Mutex);
-  auto page = Find(displayId);
-  return page ? page->key : std::string();
-}
+std::string WebService::Name(int displayId) const { return PageValue(displayId, &Page::key, std::string()); }
 
 std::uint32_t WebService::CreateTexture(int displayId) {
   std::shared_ptr<Page> page;
@@ -480,11 +468,7 @@ std::uint32_t WebService::CreateTexture(int displayId) {
   return texture;
 }
 
-std::uint32_t WebService::TextureOf(int displayId) const {
-  std::lock_guard lock(m_Mutex);
-  auto page = Find(displayId);
-  return page ? page->texture : 0;
-}
+std::uint32_t WebService::TextureOf(int displayId) const { return PageValue(displayId, &Page::texture, 0); }
 
 void WebService::Update(int displayId) {
   m_Textures.Collect();
@@ -851,9 +835,7 @@ void WebService::AfterLoad(const std::shared_ptr<Page>& page) {
 }
 
 std::shared_ptr<const DisplayFrame> WebService::Picture(int displayId) const {
-  std::lock_guard lock(m_Mutex);
-  auto page = Find(displayId);
-  return page ? page->picture : nullptr;
+  return PageValue(displayId, &Page::picture, nullptr);
 }
 
 std::vector<WebPageInfo> WebService::Pages() const {

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -189,6 +190,9 @@ class WebService {
   struct Page;
 
   std::shared_ptr<Page> Find(int displayId) const;  // the lock is held
+  // A field of a page, read under the lock; `otherwise` for an unknown page.
+  template <class V>
+  V PageValue(int displayId, V Page::*field, std::type_identity_t<V> otherwise) const;
   // Starts the browser when none runs; false when it cannot (logged). The lock is not held.
   bool EnsureBrowser();
   void CreateTarget(const std::shared_ptr<Page>& page, std::uint64_t generation);

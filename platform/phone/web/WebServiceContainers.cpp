@@ -250,23 +250,11 @@ void WebService::SetZoom(int id, int zoom) {
   SendTo(page, "Emulation.setPageScaleFactor", {{"pageScaleFactor", zoom / 100.0}});
 }
 
-int WebService::Zoom(int id) const {
-  std::lock_guard lock(m_Mutex);
-  auto page = Find(id);
-  return page ? page->zoom : 100;
-}
+int WebService::Zoom(int id) const { return PageValue(id, &Page::zoom, 100); }
 
-std::string WebService::Url(int id) const {
-  std::lock_guard lock(m_Mutex);
-  auto page = Find(id);
-  return page ? page->url : std::string();
-}
+std::string WebService::Url(int id) const { return PageValue(id, &Page::url, std::string()); }
 
-std::string WebService::Title(int id) const {
-  std::lock_guard lock(m_Mutex);
-  auto page = Find(id);
-  return page ? page->title : std::string();
-}
+std::string WebService::Title(int id) const { return PageValue(id, &Page::title, std::string()); }
 
 void WebService::SetInLayout(int id, bool inLayout) {
   std::lock_guard lock(m_Mutex);

@@ -7,6 +7,7 @@
 
 #include <EGL/egl.h>
 
+#include "engine/app/AtomicFile.h"
 #include "engine/app/Debug.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderSystem.h"
@@ -26,21 +27,6 @@ struct SinkLink : engine::HostService {
         if (sink) sink->Attach(nullptr);
     }
 };
-
-bool WriteFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
-}
 
 // The eye images in the pane: two side by side (left first), one over the whole pane.
 std::vector<CompositeLayer> EyeLayers(const std::array<std::uint32_t, 2>& names, int count) {
@@ -164,7 +150,7 @@ void RenderSink::Deliver(const Picture& picture, const Outputs& outputs) {
         const std::filesystem::path path = outputs.captureFolder / name;
         if (!png) {
             engine::Debug::LogError("[zv_api] capture: PNG encoding failed: " + error);
-        } else if (!WriteFileAtomically(path, *png)) {
+        } else if (!engine::WriteFileAtomically(path, *png)) {
             engine::Debug::LogError("[zv_api] capture: cannot write " + path.string());
         } else {
             std::lock_guard lock(m_Mutex);

@@ -231,7 +231,8 @@ void Dropdown::OnSelectItem(const Ref<Toggle>& toggle)
     Hide();
 }
 
-void Dropdown::Hide()
+// The shown list's items and blocker go; the template hides again.
+void Dropdown::RemoveList()
 {
     auto items = m_Items;
     m_Items.clear();
@@ -243,22 +244,18 @@ void Dropdown::Hide()
     if (m_Blocker)
         Object::Destroy(m_Blocker);
     m_Blocker = Ref<SceneObject>();
+}
+
+void Dropdown::Hide()
+{
+    RemoveList();
     if (IsActive())
         Select();
 }
 
 void Dropdown::OnDisable()
 {
-    auto items = m_Items;
-    m_Items.clear();
-    for (const auto& item : items)
-        if (item)
-            Object::Destroy(item->sceneObject());
-    if (m_Template)
-        m_Template->sceneObject()->SetActive(false);
-    if (m_Blocker)
-        Object::Destroy(m_Blocker);
-    m_Blocker = Ref<SceneObject>();
+    RemoveList();
     Selectable::OnDisable();
 }
 

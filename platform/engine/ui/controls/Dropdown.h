@@ -62,6 +62,7 @@ public:
     void OnDisable() override;
 
 private:
+    void RemoveList();
     void Set(int value, bool sendCallback);
     void OnSelectItem(const Ref<Toggle>& toggle);
 

@@ -39,6 +39,33 @@ int DefaultGesture(const std::string& set) {
     return ZV_GESTURE_TYPE_OPEN_HAND;
 }
 
+// A value read from an object of a table under the lock: `read(object)` into `out`.
+template <class T, class Out, class Read>
+ZVResult ReadOf(std::mutex& mutex, HandleTable<T>& table, std::uint64_t handle, Out* out, Read read) {
+    std::lock_guard lock(mutex);
+    const T* object = table.Find(handle);
+    if (!object || !out) return ZV_INVALID_ARGUMENT;
+    *out = read(*object);
+    return ZV_SUCCESS;
+}
+
+// A new object made from the index-th of the `parts(object)` of an object of a table.
+template <class T, class Parts, class Make>
+ZVResult AddPartOf(std::mutex& mutex, HandleTable<T>& table, std::uint64_t handle, std::uint32_t index,
+                   std::uint64_t* out, Parts parts, Make make) {
+    std::lock_guard lock(mutex);
+    const T* object = table.Find(handle);
+    if (!object || !out || index >= parts(*object).size()) return ZV_INVALID_ARGUMENT;
+    *out = make(parts(*object)[index]);
+    return ZV_SUCCESS;
+}
+
+template <class T>
+ZVResult RemoveOf(std::mutex& mutex, HandleTable<T>& table, std::uint64_t handle) {
+    std::lock_guard lock(mutex);
+    return table.Remove(handle) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ control
@@ -261,99 +288,54 @@ ZVResult SimHandTracking::CreateData(std::uint64_t handle, std::uint64_t* data) 
     return ZV_SUCCESS;
 }
 
-ZVResult SimHandTracking::DestroyData(std::uint64_t data) {
-    std::lock_guard lock(m_Mutex);
-    return m_Data.Remove(data) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
-}
+ZVResult SimHandTracking::DestroyData(std::uint64_t data) { return RemoveOf(m_Mutex, m_Data, data); }
 
 ZVResult SimHandTracking::DataTime(std::uint64_t data, std::uint64_t* time) {
-    std::lock_guard lock(m_Mutex);
-    const Snapshot* snapshot = m_Data.Find(data);
-    if (!snapshot || !time) return ZV_INVALID_ARGUMENT;
-    *time = snapshot->time;
-    return ZV_SUCCESS;
+    return ReadOf(m_Mutex, m_Data, data, time, [](const Snapshot& snapshot) { return snapshot.time; });
 }
 
 ZVResult SimHandTracking::DataHandCount(std::uint64_t data, std::uint32_t* count) {
-    std::lock_guard lock(m_Mutex);
-    const Snapshot* snapshot = m_Data.Find(data);
-    if (!snapshot || !count) return ZV_INVALID_ARGUMENT;
-    *count = static_cast<std::uint32_t>(snapshot->hands.size());
-    return ZV_SUCCESS;
+    return ReadOf(m_Mutex, m_Data, data, count, [](const Snapshot& snapshot) { return static_cast<std::uint32_t>(snapshot.hands.size()); });
 }
 
 ZVResult SimHandTracking::CreateHandState(std::uint64_t data, std::uint32_t index, std::uint64_t* state) {
-    std::lock_guard lock(m_Mutex);
-    const Snapshot* snapshot = m_Data.Find(data);
-    if (!snapshot || !state || index >= snapshot->hands.size()) return ZV_INVALID_ARGUMENT;
-    *state = m_HandStates.Add(snapshot->hands[index]);
-    return ZV_SUCCESS;
+    return AddPartOf(
+        m_Mutex, m_Data, data, index, state, [](const Snapshot& snapshot) -> const auto& { return snapshot.hands; },
+        [&](const SeenHand& hand) { return m_HandStates.Add(hand); });
 }
 
-ZVResult SimHandTracking::DestroyHandState(std::uint64_t state) {
-    std::lock_guard lock(m_Mutex);
-    return m_HandStates.Remove(state) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
-}
+ZVResult SimHandTracking::DestroyHandState(std::uint64_t state) { return RemoveOf(m_Mutex, m_HandStates, state); }
 
 ZVResult SimHandTracking::HandType(std::uint64_t state, std::int32_t* type) {
-    std::lock_guard lock(m_Mutex);
-    const SeenHand* hand = m_HandStates.Find(state);
-    if (!hand || !type) return ZV_INVALID_ARGUMENT;
-    *type = hand->type;
-    return ZV_SUCCESS;
+    return ReadOf(m_Mutex, m_HandStates, state, type, [](const SeenHand& hand) { return hand.type; });
 }
 
 ZVResult SimHandTracking::HandGesture(std::uint64_t state, std::int32_t* gesture) {
-    std::lock_guard lock(m_Mutex);
-    const SeenHand* hand = m_HandStates.Find(state);
-    if (!hand || !gesture) return ZV_INVALID_ARGUMENT;
-    *gesture = hand->gesture;
-    return ZV_SUCCESS;
+    return ReadOf(m_Mutex, m_HandStates, state, gesture, [](const SeenHand& hand) { return hand.gesture; });
 }
 
 ZVResult SimHandTracking::HandTracked(std::uint64_t state, std::int32_t* tracked) {
-    std::lock_guard lock(m_Mutex);
-    const SeenHand* hand = m_HandStates.Find(state);
-    if (!hand || !tracked) return ZV_INVALID_ARGUMENT;
-    *tracked = hand->tracked ? 1 : 0;
-    return ZV_SUCCESS;
+    return ReadOf(m_Mutex, m_HandStates, state, tracked, [](const SeenHand& hand) { return hand.tracked ? 1 : 0; });
 }
 
 ZVResult SimHandTracking::HandJointCount(std::uint64_t state, std::uint32_t* count) {
-    std::lock_guard lock(m_Mutex);
-    const SeenHand* hand = m_HandStates.Find(state);
-    if (!hand || !count) return ZV_INVALID_ARGUMENT;
-    *count = static_cast<std::uint32_t>(hand->joints.size());
-    return ZV_SUCCESS;
+    return ReadOf(m_Mutex, m_HandStates, state, count, [](const SeenHand& hand) { return static_cast<std::uint32_t>(hand.joints.size()); });
 }
 
 ZVResult SimHandTracking::CreateJointState(std::uint64_t state, std::uint32_t index, std::uint64_t* joint) {
-    std::lock_guard lock(m_Mutex);
-    const SeenHand* hand = m_HandStates.Find(state);
-    if (!hand || !joint || index >= hand->joints.size()) return ZV_INVALID_ARGUMENT;
-    *joint = m_JointStates.Add({hand->joints[index].first, hand->joints[index].second});
-    return ZV_SUCCESS;
+    return AddPartOf(
+        m_Mutex, m_HandStates, state, index, joint, [](const SeenHand& hand) -> const auto& { return hand.joints; },
+        [&](const auto& part) { return m_JointStates.Add({part.first, part.second}); });
 }
 
-ZVResult SimHandTracking::DestroyJointState(std::uint64_t joint) {
-    std::lock_guard lock(m_Mutex);
-    return m_JointStates.Remove(joint) ? ZV_SUCCESS : ZV_INVALID_ARGUMENT;
-}
+ZVResult SimHandTracking::DestroyJointState(std::uint64_t joint) { return RemoveOf(m_Mutex, m_JointStates, joint); }
 
 ZVResult SimHandTracking::JointType(std::uint64_t joint, std::int32_t* type) {
-    std::lock_guard lock(m_Mutex);
-    const Joint* found = m_JointStates.Find(joint);
-    if (!found || !type) return ZV_INVALID_ARGUMENT;
-    *type = found->type;
-    return ZV_SUCCESS;
+    return ReadOf(m_Mutex, m_JointStates, joint, type, [](const Joint& found) { return found.type; });
 }
 
 ZVResult SimHandTracking::JointPose(std::uint64_t joint, ZVMat4f* pose) {
-    std::lock_guard lock(m_Mutex);
-    const Joint* found = m_JointStates.Find(joint);
-    if (!found || !pose) return ZV_INVALID_ARGUMENT;
-    *pose = ToNativeMatrix(found->pose);
-    return ZV_SUCCESS;
+    return ReadOf(m_Mutex, m_JointStates, joint, pose, [](const Joint& found) { return ToNativeMatrix(found.pose); });
 }
 
 }  // namespace zvsim

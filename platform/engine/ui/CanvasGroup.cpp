@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/ChangeProperty.h"
 
 namespace engine {
 
@@ -11,26 +12,20 @@ void CanvasGroup::SetAlpha(float value) { m_Alpha = Mathf::Clamp01(value); }
 
 void CanvasGroup::SetInteractable(bool value)
 {
-    if (m_Interactable == value)
-        return;
-    m_Interactable = value;
-    Notify();
+    if (ChangeProperty(m_Interactable, value))
+        Notify();
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool value)
 {
-    if (m_BlocksRaycasts == value)
-        return;
-    m_BlocksRaycasts = value;
-    Notify();
+    if (ChangeProperty(m_BlocksRaycasts, value))
+        Notify();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool value)
 {
-    if (m_IgnoreParentGroups == value)
-        return;
-    m_IgnoreParentGroups = value;
-    Notify();
+    if (ChangeProperty(m_IgnoreParentGroups, value))
+        Notify();
 }
 
 bool CanvasGroup::IsRaycastLocationValid(const Vector2&, const Ref<Camera>&) { return m_BlocksRaycasts; }

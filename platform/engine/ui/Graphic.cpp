@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/GraphicRegistry.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
@@ -24,10 +25,8 @@ Graphic::~Graphic() = default;
 
 void Graphic::SetColor(const Color& value)
 {
-    if (m_Color == value)
-        return;
-    m_Color = value;
-    SetVerticesDirty();
+    if (ChangeProperty(m_Color, value))
+        SetVerticesDirty();
 }
 
 void Graphic::SetRaycastTarget(bool value)

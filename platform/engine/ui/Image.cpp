@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -42,18 +43,14 @@ void Image::SetType(Type value)
 
 void Image::SetPreserveAspect(bool value)
 {
-    if (m_PreserveAspect == value)
-        return;
-    m_PreserveAspect = value;
-    SetVerticesDirty();
+    if (ChangeProperty(m_PreserveAspect, value))
+        SetVerticesDirty();
 }
 
 void Image::SetFillCenter(bool value)
 {
-    if (m_FillCenter == value)
-        return;
-    m_FillCenter = value;
-    SetVerticesDirty();
+    if (ChangeProperty(m_FillCenter, value))
+        SetVerticesDirty();
 }
 
 void Image::SetFillMethod(FillMethod value)
@@ -76,26 +73,20 @@ void Image::SetFillAmount(float value)
 
 void Image::SetFillClockwise(bool value)
 {
-    if (m_FillClockwise == value)
-        return;
-    m_FillClockwise = value;
-    SetVerticesDirty();
+    if (ChangeProperty(m_FillClockwise, value))
+        SetVerticesDirty();
 }
 
 void Image::SetFillOrigin(int value)
 {
-    if (m_FillOrigin == value)
-        return;
-    m_FillOrigin = value;
-    SetVerticesDirty();
+    if (ChangeProperty(m_FillOrigin, value))
+        SetVerticesDirty();
 }
 
 void Image::SetUseSpriteMesh(bool value)
 {
-    if (m_UseSpriteMesh == value)
-        return;
-    m_UseSpriteMesh = value;
-    SetVerticesDirty();
+    if (ChangeProperty(m_UseSpriteMesh, value))
+        SetVerticesDirty();
 }
 
 void Image::SetPixelsPerUnitMultiplier(float value)

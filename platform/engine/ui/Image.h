@@ -13,7 +13,7 @@ class Sprite;
 // a repeated centre (Tiled) or partly drawn by fillAmount (Filled). Its preferred size is the
 // sprite's size (the border's for sliced and tiled); the alpha hit test refuses raycasts on
 // pixels more transparent than the threshold.
-class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRaycastFilter {
+class Image : public MaskableGraphic, public PreferredSizeLayoutElement, public ICanvasRaycastFilter {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
@@ -59,15 +59,8 @@ public:
     // Sizes the rectangle to the sprite's pixels (anchors brought together).
     void SetNativeSize() override;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0.0f; }
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1.0f; }
-    float minHeight() const override { return 0.0f; }
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1.0f; }
-    int layoutPriority() const override { return 0; }
 
     bool IsRaycastLocationValid(const Vector2& screenPoint, const Ref<Camera>& eventCamera) override;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Texture.h"
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -18,10 +19,8 @@ void RawImage::SetTexture(const Ref<Texture>& value)
 
 void RawImage::SetUVRect(const engine::Rect& value)
 {
-    if (m_UVRect == value)
-        return;
-    m_UVRect = value;
-    SetVerticesDirty();
+    if (ChangeProperty(m_UVRect, value))
+        SetVerticesDirty();
 }
 
 void RawImage::SetNativeSize()

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/text/Font.h"
 
@@ -73,10 +74,8 @@ void Text::SetAlignment(TextAnchor value)
 
 void Text::SetAlignByGeometry(bool value)
 {
-    if (m_AlignByGeometry == value)
-        return;
-    m_AlignByGeometry = value;
-    SetVerticesDirty();
+    if (ChangeProperty(m_AlignByGeometry, value))
+        SetVerticesDirty();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode value)

@@ -15,7 +15,7 @@ class Font;
 // A text on a canvas. Its preferred width is the widest line unwrapped; its preferred height
 // the height of the text wrapped to the rectangle's width. The generator of the last render
 // tells what is shown (lines, characters, how many fit).
-class Text : public MaskableGraphic, public ILayoutElement {
+class Text : public MaskableGraphic, public PreferredSizeLayoutElement {
 public:
     Text();
     ~Text() override;
@@ -56,15 +56,8 @@ public:
     TextGenerator& cachedTextGenerator() { return m_Generator; }
     TextGenerator& cachedTextGeneratorForLayout() { return m_LayoutGenerator; }
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0.0f; }
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1.0f; }
-    float minHeight() const override { return 0.0f; }
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1.0f; }
-    int layoutPriority() const override { return 0; }
 
 protected:
     void UpdateGeometry() override;

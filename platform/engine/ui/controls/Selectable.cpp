@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
@@ -29,10 +30,8 @@ int Selectable::allSelectableCount() { return static_cast<int>(allSelectablesArr
 
 void Selectable::SetTransition(Transition value)
 {
-    if (m_Transition == value)
-        return;
-    m_Transition = value;
-    EvaluateAndTransitionToSelectionState();
+    if (ChangeProperty(m_Transition, value))
+        EvaluateAndTransitionToSelectionState();
 }
 
 void Selectable::SetColors(const ColorBlock& value)

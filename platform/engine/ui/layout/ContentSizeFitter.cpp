@@ -1,5 +1,6 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/LayoutUtility.h"
@@ -8,18 +9,14 @@ namespace engine {
 
 void ContentSizeFitter::SetHorizontalFit(FitMode value)
 {
-    if (m_HorizontalFit == value)
-        return;
-    m_HorizontalFit = value;
-    SetDirty();
+    if (ChangeProperty(m_HorizontalFit, value))
+        SetDirty();
 }
 
 void ContentSizeFitter::SetVerticalFit(FitMode value)
 {
-    if (m_VerticalFit == value)
-        return;
-    m_VerticalFit = value;
-    SetDirty();
+    if (ChangeProperty(m_VerticalFit, value))
+        SetDirty();
 }
 
 void ContentSizeFitter::SetDirty()

@@ -4,48 +4,39 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 void GridLayoutGroup::SetStartCorner(Corner value)
 {
-    if (m_StartCorner == value)
-        return;
-    m_StartCorner = value;
-    SetDirty();
+    if (ChangeProperty(m_StartCorner, value))
+        SetDirty();
 }
 
 void GridLayoutGroup::SetStartAxis(Axis value)
 {
-    if (m_StartAxis == value)
-        return;
-    m_StartAxis = value;
-    SetDirty();
+    if (ChangeProperty(m_StartAxis, value))
+        SetDirty();
 }
 
 void GridLayoutGroup::SetCellSize(const Vector2& value)
 {
-    if (m_CellSize == value)
-        return;
-    m_CellSize = value;
-    SetDirty();
+    if (ChangeProperty(m_CellSize, value))
+        SetDirty();
 }
 
 void GridLayoutGroup::SetSpacing(const Vector2& value)
 {
-    if (m_Spacing == value)
-        return;
-    m_Spacing = value;
-    SetDirty();
+    if (ChangeProperty(m_Spacing, value))
+        SetDirty();
 }
 
 void GridLayoutGroup::SetConstraint(Constraint value)
 {
-    if (m_Constraint == value)
-        return;
-    m_Constraint = value;
-    SetDirty();
+    if (ChangeProperty(m_Constraint, value))
+        SetDirty();
 }
 
 void GridLayoutGroup::SetConstraintCount(int value)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutUtility.h"
 
@@ -11,10 +12,8 @@ namespace engine {
 #define DIRUDU_LAYOUT_SETTER(Name, member, Type)                                                                      \
     void HorizontalOrVerticalLayoutGroup::Set##Name(Type value)                                                       \
     {                                                                                                                 \
-        if (member == value)                                                                                          \
-            return;                                                                                                   \
-        member = value;                                                                                               \
-        SetDirty();                                                                                                   \
+        if (ChangeProperty(member, value))                                                                            \
+            SetDirty();                                                                                               \
     }
 
 DIRUDU_LAYOUT_SETTER(Spacing, m_Spacing, float)

@@ -19,6 +19,19 @@ public:
     virtual int layoutPriority() const = 0;
 };
 
+// An element whose only size is its preferred one: nothing to work out before the sizes are read,
+// no minimum, no flexible share, the lowest priority.
+class PreferredSizeLayoutElement : public ILayoutElement {
+public:
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return 0.0f; }
+    float flexibleWidth() const override { return -1.0f; }
+    float minHeight() const override { return 0.0f; }
+    float flexibleHeight() const override { return -1.0f; }
+    int layoutPriority() const override { return 0; }
+};
+
 // Something that sets rectangles: its own (a self controller) or its children's (a group).
 // Horizontal comes before vertical, parents before children.
 class ILayoutController {

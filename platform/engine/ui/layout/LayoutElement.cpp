@@ -1,5 +1,6 @@
 #include "engine/ui/layout/LayoutElement.h"
 
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
@@ -14,19 +15,15 @@ void LayoutElement::SetDirty()
 
 void LayoutElement::SetIgnoreLayout(bool value)
 {
-    if (m_IgnoreLayout == value)
-        return;
-    m_IgnoreLayout = value;
-    SetDirty();
+    if (ChangeProperty(m_IgnoreLayout, value))
+        SetDirty();
 }
 
 #define DIRUDU_ELEMENT_SETTER(Name, member, Type)                                                                     \
     void LayoutElement::Set##Name(Type value)                                                                         \
     {                                                                                                                 \
-        if (member == value)                                                                                          \
-            return;                                                                                                   \
-        member = value;                                                                                               \
-        SetDirty();                                                                                                   \
+        if (ChangeProperty(member, value))                                                                            \
+            SetDirty();                                                                                               \
     }
 
 DIRUDU_ELEMENT_SETTER(MinWidth, m_MinWidth, float)

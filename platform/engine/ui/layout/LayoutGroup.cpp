@@ -1,6 +1,7 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/ChangeProperty.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICast.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
@@ -20,10 +21,8 @@ void LayoutGroup::SetPadding(const RectOffset& value)
 
 void LayoutGroup::SetChildAlignment(TextAnchor value)
 {
-    if (m_ChildAlignment == value)
-        return;
-    m_ChildAlignment = value;
-    SetDirty();
+    if (ChangeProperty(m_ChildAlignment, value))
+        SetDirty();
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal()

@@ -34,7 +34,21 @@ Ref<Texture2D> FourTexels(TextureFormat format = TextureFormat::RGBA32)
     return texture;
 }
 
-class GlRendererTest : public GlRenderTest {};
+class GlRendererTest : public GlRenderTest {
+protected:
+    // A sprite-material line through the points, of one width and colour along it.
+    static Ref<LineRenderer> MakeLine(std::vector<Vector3> points, float width, const Color& color)
+    {
+        Ref<LineRenderer> line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
+        line->SetSharedMaterial(Object::New<Material>(Shader::Find("Sprites/Default")));
+        line->SetPositions(std::move(points));
+        line->SetStartWidth(width);
+        line->SetEndWidth(width);
+        line->SetStartColor(color);
+        line->SetEndColor(color);
+        return line;
+    }
+};
 
 } // namespace
 
@@ -414,15 +428,7 @@ TEST_F(GlRendererTest, LitCubeIsShadedByTheLight)
 TEST_F(GlRendererTest, LineRendererDrawsAStripOfItsWidth)
 {
     Ref<Camera> camera = MakeCamera(16);
-    Ref<Material> material = Object::New<Material>(Shader::Find("Sprites/Default"));
-    Ref<SceneObject> object = SceneObject::Create("Line");
-    Ref<LineRenderer> line = object->AddComponent<LineRenderer>();
-    line->SetSharedMaterial(material);
-    line->SetPositions(std::vector<Vector3>{Vector3(-1, 0, 1), Vector3(1, 0, 1)});
-    line->SetStartWidth(0.25f);
-    line->SetEndWidth(0.25f);
-    line->SetStartColor(Color(1, 0, 0, 1));
-    line->SetEndColor(Color(1, 0, 0, 1));
+    MakeLine({Vector3(-1, 0, 1), Vector3(1, 0, 1)}, 0.25f, Color(1, 0, 0, 1));
     m_Host.RunFrames(1);
     Ref<RenderTexture> target = camera->targetTexture();
     ExpectNear(PixelOf(target, 2, 8), Color32(255, 0, 0, 255));
@@ -436,14 +442,7 @@ TEST_F(GlRendererTest, LineRendererDrawsAStripOfItsWidth)
 TEST_F(GlRendererTest, LineRendererCapVerticesRoundTheEndsPastTheLastPoint)
 {
     Ref<Camera> camera = MakeCamera(16);
-    Ref<Material> material = Object::New<Material>(Shader::Find("Sprites/Default"));
-    Ref<LineRenderer> line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
-    line->SetSharedMaterial(material);
-    line->SetPositions(std::vector<Vector3>{Vector3(-0.15f, 0, 1), Vector3(0.15f, 0, 1)});
-    line->SetStartWidth(0.2f);
-    line->SetEndWidth(0.2f);
-    line->SetStartColor(Color(1, 0, 0, 1));
-    line->SetEndColor(Color(1, 0, 0, 1));
+    Ref<LineRenderer> line = MakeLine({Vector3(-0.15f, 0, 1), Vector3(0.15f, 0, 1)}, 0.2f, Color(1, 0, 0, 1));
     m_Host.RunFrames(1);
     Ref<RenderTexture> target = camera->targetTexture();
     ExpectNear(PixelOf(target, 8, 8), Color32(255, 0, 0, 255));
@@ -462,14 +461,8 @@ TEST_F(GlRendererTest, LineRendererCapVerticesRoundTheEndsPastTheLastPoint)
 TEST_F(GlRendererTest, LineRendererCornerVerticesFillTheOuterSideOfATurn)
 {
     Ref<Camera> camera = MakeCamera(16);
-    Ref<Material> material = Object::New<Material>(Shader::Find("Sprites/Default"));
-    Ref<LineRenderer> line = SceneObject::Create("Line")->AddComponent<LineRenderer>();
-    line->SetSharedMaterial(material);
-    line->SetPositions(std::vector<Vector3>{Vector3(-1, -0.2f, 1), Vector3(0, -0.2f, 1), Vector3(0, -1, 1)});
-    line->SetStartWidth(0.6f);
-    line->SetEndWidth(0.6f);
-    line->SetStartColor(Color(0, 1, 0, 1));
-    line->SetEndColor(Color(0, 1, 0, 1));
+    Ref<LineRenderer> line =
+        MakeLine({Vector3(-1, -0.2f, 1), Vector3(0, -0.2f, 1), Vector3(0, -1, 1)}, 0.6f, Color(0, 1, 0, 1));
     m_Host.RunFrames(1);
     Ref<RenderTexture> target = camera->targetTexture();
     // Up and to the right of the corner, which the strip's averaged side at the joint cuts off.

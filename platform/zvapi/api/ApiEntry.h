@@ -3,6 +3,7 @@
 // answer an injected failure of that function without doing anything else.
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "zvapi/DeviceState.h"
 #include "zvapi/Simulator.h"
@@ -46,6 +47,26 @@ ZVResult OnObject(Simulator& sim, HandleTable<T> DeviceState::*table, std::uint6
     T* object = (s.*table).Find(handle);
     if (!object) return ZV_INVALID_ARGUMENT;
     return AnswerOn(body, *object, s);
+}
+
+// Removes every object of a table that belongs to `owner`.
+template <class T>
+void RemoveOwnedBy(HandleTable<T>& table, std::uint64_t T::*field, std::uint64_t owner) {
+    std::vector<std::uint64_t> gone;
+    table.ForEach([&](std::uint64_t handle, const T& object) {
+        if (object.*field == owner) gone.push_back(handle);
+    });
+    for (std::uint64_t handle : gone) table.Remove(handle);
+}
+
+// Runs `body(object[, state])` on an object of a table of the state that belongs to `owner`.
+template <class T, class Body>
+ZVResult OnOwnedObject(Simulator& sim, HandleTable<T> DeviceState::*table, std::uint64_t handle,
+                       std::uint64_t T::*field, std::uint64_t owner, Body&& body) {
+    return OnObject(sim, table, handle, [&](T& object, DeviceState& s) {
+        if (object.*field != owner) return ZV_INVALID_ARGUMENT;
+        return AnswerOn(body, object, s);
+    });
 }
 
 // A module's Create: a new object in its table, refused while the glasses are unplugged.

@@ -128,11 +128,7 @@ ZVResult ZVControllerDestroy(uint64_t controller_handle) {
     DeviceState& s = sim.state();
     if (!s.controllers.Remove(controller_handle)) return ZV_INVALID_ARGUMENT;
     // Its states go with it.
-    std::vector<uint64_t> gone;
-    s.controllerStates.ForEach([&](uint64_t handle, const ControllerStateObject& state) {
-        if (state.controller == controller_handle) gone.push_back(handle);
-    });
-    for (uint64_t handle : gone) s.controllerStates.Remove(handle);
+    zvsim::detail::RemoveOwnedBy(s.controllerStates, &ControllerStateObject::controller, controller_handle);
     return ZV_SUCCESS;
 }
 

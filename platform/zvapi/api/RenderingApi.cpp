@@ -123,11 +123,7 @@ ZVResult ZVRenderingDestroy(uint64_t rendering_handle) {
     auto lock = sim.Lock();
     DeviceState& s = sim.state();
     if (!s.renderings.Remove(rendering_handle)) return ZV_INVALID_ARGUMENT;
-    std::vector<uint64_t> gone;
-    s.frames.ForEach([&](uint64_t handle, const FrameObject& frame) {
-        if (frame.rendering == rendering_handle) gone.push_back(handle);
-    });
-    for (uint64_t handle : gone) s.frames.Remove(handle);
+    zvsim::detail::RemoveOwnedBy(s.frames, &FrameObject::rendering, rendering_handle);
     sim.swapchain().ForgetRenderingLocked(rendering_handle);
     return ZV_SUCCESS;
 }

@@ -56,11 +56,7 @@ ZVResult DestroyStream(Simulator& sim, std::unique_lock<std::mutex>& lock, Handl
     if (!stream) return ZV_INVALID_ARGUMENT;
     stream->capturing = false;
     sim.sensors().WaitOutOfCallback(lock, handle);
-    std::vector<uint64_t> left;
-    samples.ForEach([&](uint64_t sample, Sample& value) {
-        if (value.*owner == handle) left.push_back(sample);
-    });
-    for (uint64_t sample : left) samples.Remove(sample);
+    RemoveOwnedBy(samples, owner, handle);
     table.Remove(handle);
     return ZV_SUCCESS;
 }

@@ -5,6 +5,9 @@
 #include "zvapi/api/ApiEntry.h"
 
 using zvsim::detail::DeviceState;
+using zvsim::detail::HeadTrackingObject;
+using zvsim::detail::OnOwnedObject;
+using zvsim::detail::TrackingPoseObject;
 using zvsim::detail::ModuleState;
 using zvsim::detail::TrackingObject;
 
@@ -91,13 +94,7 @@ ZVResult ZVTrackingInitSetTrackingMode(uint64_t tracking_handle, int32_t mode) {
 
 ZVResult ZVTrackingStart(uint64_t tracking_handle) {
     ZV_ENTER(tracking_handle);
-    auto lock = sim.Lock();
-    DeviceState& s = sim.state();
-    TrackingObject* tracking = s.trackings.Find(tracking_handle);
-    if (!tracking) return ZV_INVALID_ARGUMENT;
-    if (zvsim::detail::Unplugged(s)) return ZV_GLASSES_DISCONNECT;
-    tracking->state = ModuleState::Running;
-    return ZV_SUCCESS;
+    return zvsim::detail::StartModule(sim, &DeviceState::trackings, tracking_handle);
 }
 
 ZVResult ZVTrackingSetTrackingMode(uint64_t tracking_handle, int32_t mode) {
@@ -160,16 +157,8 @@ ZVResult ZVTrackingDestroy(uint64_t tracking_handle) {
     DeviceState& s = sim.state();
     if (!s.trackings.Remove(tracking_handle)) return ZV_INVALID_ARGUMENT;
     // Its head tracking and poses go with it.
-    std::vector<uint64_t> gone;
-    s.headTrackings.ForEach([&](uint64_t handle, const zvsim::detail::HeadTrackingObject& head) {
-        if (head.tracking == tracking_handle) gone.push_back(handle);
-    });
-    for (uint64_t handle : gone) s.headTrackings.Remove(handle);
-    gone.clear();
-    s.trackingPoses.ForEach([&](uint64_t handle, const zvsim::detail::TrackingPoseObject& pose) {
-        if (pose.tracking == tracking_handle) gone.push_back(handle);
-    });
-    for (uint64_t handle : gone) s.trackingPoses.Remove(handle);
+    zvsim::detail::RemoveOwnedBy(s.headTrackings, &HeadTrackingObject::tracking, tracking_handle);
+    zvsim::detail::RemoveOwnedBy(s.trackingPoses, &TrackingPoseObject::tracking, tracking_handle);
     return ZV_SUCCESS;
 }
 
@@ -195,12 +184,9 @@ ZVResult ZVHeadTrackingCreate(uint64_t tracking_handle, uint64_t* head_tracking_
 
 ZVResult ZVHeadTrackingDestroy(uint64_t tracking_handle, uint64_t head_tracking_handle) {
     ZV_ENTER(tracking_handle);
-    auto lock = sim.Lock();
-    DeviceState& s = sim.state();
-    const auto* head = s.headTrackings.Find(head_tracking_handle);
-    if (!head || head->tracking != tracking_handle) return ZV_INVALID_ARGUMENT;
-    s.headTrackings.Remove(head_tracking_handle);
-    return ZV_SUCCESS;
+    return OnOwnedObject(sim, &DeviceState::headTrackings, head_tracking_handle, &HeadTrackingObject::tracking,
+                         tracking_handle,
+                         [&](HeadTrackingObject&, DeviceState& s) { s.headTrackings.Remove(head_tracking_handle); });
 }
 
 ZVResult ZVHeadTrackingAcquireTrackingPose(uint64_t tracking_handle, uint64_t head_tracking_handle,
@@ -237,31 +223,22 @@ ZVResult ZVHeadTrackingGetRecommendPredictTime(uint64_t tracking_handle, uint64_
 ZVResult ZVTrackingPoseGetPose(uint64_t tracking_handle, uint64_t tracking_pose_handle, ZVMat4f* pose) {
     ZV_ENTER(tracking_handle);
     if (!pose) return ZV_INVALID_ARGUMENT;
-    auto lock = sim.Lock();
-    const auto* object = sim.state().trackingPoses.Find(tracking_pose_handle);
-    if (!object || object->tracking != tracking_handle) return ZV_INVALID_ARGUMENT;
-    *pose = object->matrix;
-    return ZV_SUCCESS;
+    return OnOwnedObject(sim, &DeviceState::trackingPoses, tracking_pose_handle, &TrackingPoseObject::tracking,
+                         tracking_handle, [&](TrackingPoseObject& object) { *pose = object.matrix; });
 }
 
 ZVResult ZVTrackingPoseGetTrackingReason(uint64_t tracking_handle, uint64_t tracking_pose_handle, int32_t* reason) {
     ZV_ENTER(tracking_handle);
     if (!reason) return ZV_INVALID_ARGUMENT;
-    auto lock = sim.Lock();
-    const auto* object = sim.state().trackingPoses.Find(tracking_pose_handle);
-    if (!object || object->tracking != tracking_handle) return ZV_INVALID_ARGUMENT;
-    *reason = object->reason;
-    return ZV_SUCCESS;
+    return OnOwnedObject(sim, &DeviceState::trackingPoses, tracking_pose_handle, &TrackingPoseObject::tracking,
+                         tracking_handle, [&](TrackingPoseObject& object) { *reason = object.reason; });
 }
 
 ZVResult ZVTrackingPoseDestroy(uint64_t tracking_handle, uint64_t tracking_pose_handle) {
     ZV_ENTER(tracking_handle);
-    auto lock = sim.Lock();
-    DeviceState& s = sim.state();
-    const auto* object = s.trackingPoses.Find(tracking_pose_handle);
-    if (!object || object->tracking != tracking_handle) return ZV_INVALID_ARGUMENT;
-    s.trackingPoses.Remove(tracking_pose_handle);
-    return ZV_SUCCESS;
+    return OnOwnedObject(sim, &DeviceState::trackingPoses, tracking_pose_handle, &TrackingPoseObject::tracking,
+                         tracking_handle,
+                         [&](TrackingPoseObject&, DeviceState& s) { s.trackingPoses.Remove(tracking_pose_handle); });
 }
 
 }  // extern "C"

@@ -95,12 +95,10 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
     return count;
 }
 
-std::vector<Ref<Collider>> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
-                                               const Quaternion& orientation, int layerMask,
-                                               QueryTriggerInteraction triggers) {
-    std::vector<Ref<Collider>> result;
-    PhysicsWorld* world = PhysicsWorld::Current();
-    if (!world) return result;
+namespace {
+
+// The query box: its axes turned by the orientation, its half sizes positive.
+physics_detail::Obb BoxOf(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation) {
     physics_detail::Obb box;
     box.center = center;
     const Quaternion q = orientation.Normalized();
@@ -108,6 +106,18 @@ std::vector<Ref<Collider>> Physics::OverlapBox(const Vector3& center, const Vect
     box.axis[1] = q * Vector3::up;
     box.axis[2] = q * Vector3::forward;
     box.half = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+    return box;
+}
+
+}  // namespace
+
+std::vector<Ref<Collider>> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                                               const Quaternion& orientation, int layerMask,
+                                               QueryTriggerInteraction triggers) {
+    std::vector<Ref<Collider>> result;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return result;
+    const physics_detail::Obb box = BoxOf(center, halfExtents, orientation);
     std::vector<Collider*> found;
     world->OverlapBox(box, layerMask, triggers, SIZE_MAX, found);
     result.reserve(found.size());
@@ -119,13 +129,7 @@ int Physics::OverlapBoxNonAlloc(const Vector3& center, const Vector3& halfExtent
                                 const Quaternion& orientation, int layerMask, QueryTriggerInteraction triggers) {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world || results.empty()) return 0;
-    physics_detail::Obb box;
-    box.center = center;
-    const Quaternion q = orientation.Normalized();
-    box.axis[0] = q * Vector3::right;
-    box.axis[1] = q * Vector3::up;
-    box.axis[2] = q * Vector3::forward;
-    box.half = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+    const physics_detail::Obb box = BoxOf(center, halfExtents, orientation);
     thread_local std::vector<Collider*> scratch;
     world->OverlapBox(box, layerMask, triggers, results.size(), scratch);
     for (std::size_t i = 0; i < scratch.size(); ++i) results[i] = Ref<Collider>(scratch[i]);

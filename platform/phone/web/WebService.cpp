@@ -430,14 +430,19 @@ void WebService::Touch(int displayId, int x, int y, int action) {
   m_Focused = displayId;
   x = std::clamp(x, 0, page->width - 1);
   y = std::clamp(y, 0, page->height - 1);
+  SendTouch(page, x, y, action);
+}
+
+// Android's touch actions: down 0, up 1, move 2.
+bool WebService::SendTouch(const std::shared_ptr<Page>& page, int x, int y, int action) {
   const nlohmann::json point = nlohmann::json::array({{{"x", x}, {"y", y}}});
   switch (action) {
-    case 0: SendTo(page, "Input.dispatchTouchEvent", {{"type", "touchStart"}, {"touchPoints", point}}); break;
-    case 2: SendTo(page, "Input.dispatchTouchEvent", {{"type", "touchMove"}, {"touchPoints", point}}); break;
+    case 0: SendTo(page, "Input.dispatchTouchEvent", {{"type", "touchStart"}, {"touchPoints", point}}); return true;
+    case 2: SendTo(page, "Input.dispatchTouchEvent", {{"type", "touchMove"}, {"touchPoints", point}}); return true;
     case 1:
       SendTo(page, "Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", nlohmann::json::array()}});
-      break;
-    default: break;
+      return true;
+    default: return false;
   }
 }
 

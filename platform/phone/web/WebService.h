@@ -190,6 +190,8 @@ class WebService {
   struct Page;
 
   std::shared_ptr<Page> Find(int displayId) const;  // the lock is held
+  // A touch of the page at a pixel (the lock is held); false for an action that is no touch.
+  bool SendTouch(const std::shared_ptr<Page>& page, int x, int y, int action);
   // A field of a page, read under the lock; `otherwise` for an unknown page.
   template <class V>
   V PageValue(int displayId, V Page::*field, std::type_identity_t<V> otherwise) const;

@@ -225,17 +225,10 @@ void WebService::TouchNormalised(int id, float x, float y, int action) {
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   const int px = std::clamp(static_cast<int>(x * static_cast<float>(page->width)), 0, page->width - 1);
   const int py = std::clamp(static_cast<int>(y * static_cast<float>(page->height)), 0, page->height - 1);
-  const nlohmann::json point = nlohmann::json::array({{{"x", px}, {"y", py}}});
-  switch (action) {
-    case 0: SendTo(page, "Input.dispatchTouchEvent", {{"type", "touchStart"}, {"touchPoints", point}}); break;
-    case 2: SendTo(page, "Input.dispatchTouchEvent", {{"type", "touchMove"}, {"touchPoints", point}}); break;
-    case 1:
-      SendTo(page, "Input.dispatchTouchEvent", {{"type", "touchEnd"}, {"touchPoints", nlohmann::json::array()}});
-      break;
-    case 7:
-    case 9: SendTo(page, "Input.dispatchMouseEvent", {{"type", "mouseMoved"}, {"x", px}, {"y", py}}); break;
-    default: break;
-  }
+  if (SendTouch(page, px, py, action)) return;
+  // Hover enter and move.
+  if (action == 7 || action == 9)
+    SendTo(page, "Input.dispatchMouseEvent", {{"type", "mouseMoved"}, {"x", px}, {"y", py}});
 }
 
 void WebService::SetZoom(int id, int zoom) {

@@ -52,6 +52,17 @@ std::optional<JpegHeader> ReadJpegHeader(tjhandle handle, std::span<const uint8_
     return JpegHeader{width, height};
 }
 
+// A decoder for the bytes and the size their header gives, or nothing (the error said).
+std::optional<JpegHeader> OpenJpeg(TjHandle& handle, std::span<const uint8_t> bytes, std::string* error)
+{
+    handle.reset(tjInitDecompress());
+    if (!handle) {
+        SetError(error, "JPEG: cannot create a decoder");
+        return std::nullopt;
+    }
+    return ReadJpegHeader(handle.get(), bytes, error);
+}
+
 // Smallest downscaling factor whose result still covers the target on both sides.
 tjscalingfactor ChooseScale(int width, int height, int targetWidth, int targetHeight)
 {
@@ -74,12 +85,8 @@ tjscalingfactor ChooseScale(int width, int height, int targetWidth, int targetHe
 std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, int targetWidth, int targetHeight, int channels,
                                 int64_t maxPixels, std::string* error)
 {
-    TjHandle handle(tjInitDecompress());
-    if (!handle) {
-        SetError(error, "JPEG: cannot create a decoder");
-        return std::nullopt;
-    }
-    auto header = ReadJpegHeader(handle.get(), bytes, error);
+    TjHandle handle;
+    auto header = OpenJpeg(handle, bytes, error);
     if (!header) return std::nullopt;
     tjscalingfactor scale = ChooseScale(header->width, header->height, targetWidth, targetHeight);
     Image image;
@@ -176,12 +183,8 @@ std::optional<ImageInfo> ImageCodec::ReadInfo(std::span<const uint8_t> bytes, st
 {
     switch (DetectFormat(bytes)) {
     case ImageFormat::Jpeg: {
-        TjHandle handle(tjInitDecompress());
-        if (!handle) {
-            SetError(error, "JPEG: cannot create a decoder");
-            return std::nullopt;
-        }
-        auto header = ReadJpegHeader(handle.get(), bytes, error);
+        TjHandle handle;
+        auto header = OpenJpeg(handle, bytes, error);
         if (!header) return std::nullopt;
         return ImageInfo{header->width, header->height, ImageFormat::Jpeg};
     }

@@ -10,14 +10,20 @@ using namespace imaging;
 
 namespace {
 
-// Smooth gradient, so lossy JPEG stays close to the source.
-Image Gradient(int width, int height, int channels)
+Image Blank(int width, int height, int channels)
 {
     Image image;
     image.width = width;
     image.height = height;
     image.channels = channels;
     image.pixels.resize(image.Stride() * height);
+    return image;
+}
+
+// Smooth gradient, so lossy JPEG stays close to the source.
+Image Gradient(int width, int height, int channels)
+{
+    Image image = Blank(width, height, channels);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint8_t* p = &image.pixels[y * image.Stride() + x * channels];
@@ -33,11 +39,7 @@ Image Gradient(int width, int height, int channels)
 // Every byte distinct enough that a swapped row or channel shows.
 Image Noise(int width, int height, int channels)
 {
-    Image image;
-    image.width = width;
-    image.height = height;
-    image.channels = channels;
-    image.pixels.resize(image.Stride() * height);
+    Image image = Blank(width, height, channels);
     uint32_t state = 12345;
     for (uint8_t& b : image.pixels) {
         state = state * 1103515245u + 12345u;

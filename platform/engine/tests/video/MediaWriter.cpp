@@ -99,6 +99,15 @@ void FillDetailed(AVFrame* f, int number) {
     }
 }
 
+// Closes an output's file and frees it when the writing ends, however it ends.
+struct OutputCloser {
+    AVFormatContext* c;
+    ~OutputCloser() {
+        if (c && c->pb) avio_closep(&c->pb);
+        avformat_free_context(c);
+    }
+};
+
 }  // namespace
 
 bool WriteVideo(const std::string& path, const ClipSettings& clip, std::string* error) {
@@ -106,13 +115,7 @@ bool WriteVideo(const std::string& path, const ClipSettings& clip, std::string* 
     AVFormatContext* out = nullptr;
     if (avformat_alloc_output_context2(&out, nullptr, "mp4", path.c_str()) < 0 || !out)
         return Fail(error, "no mp4 muxer");
-    struct Closer {
-        AVFormatContext* c;
-        ~Closer() {
-            if (c && c->pb) avio_closep(&c->pb);
-            avformat_free_context(c);
-        }
-    } closer{out};
+    OutputCloser closer{out};
 
     const AVCodec* videoCodec = avcodec_find_encoder_by_name("libx264");
     if (!videoCodec) return Fail(error, "no libx264 encoder");
@@ -255,13 +258,7 @@ bool WriteEncodedAudio(const std::string& path, const char* encoder, double seco
     AVFormatContext* out = nullptr;
     if (avformat_alloc_output_context2(&out, nullptr, nullptr, path.c_str()) < 0 || !out)
         return Fail(error, "no muxer for " + path);
-    struct Closer {
-        AVFormatContext* c;
-        ~Closer() {
-            if (c && c->pb) avio_closep(&c->pb);
-            avformat_free_context(c);
-        }
-    } closer{out};
+    OutputCloser closer{out};
     const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
     if (!codec) return Fail(error, std::string("no encoder ") + encoder);
     CodecPtr ctx(avcodec_alloc_context3(codec));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Pose.h"
+#include "zvapi/FrameSettings.h"
 #include "zvapi/GlassesProfile.h"
 #include "zvapi/HandleTable.h"
 #include "zvapi/HeadMotion.h"
@@ -74,16 +75,10 @@ struct RenderingObject {
     int flags = ZV_RENDERING_FLAGS_NONE;
 };
 
-struct FrameObject {
+struct FrameObject : FrameSettings {
     std::uint64_t rendering = 0;
     std::array<void*, 2> textures{};
     int textureCount = 0;
-    ZVMat4f pose{};
-    ZVVector3f focusPoint{0, 0, 0};
-    ZVVector3f focusNormal{0, 0, 0};
-    std::uint64_t presentTime = 0;
-    int flag = ZV_FRAME_CHANGED_NONE;
-    int textureType = ZV_TEXTURE_2D;
 };
 
 struct DisplayObject {

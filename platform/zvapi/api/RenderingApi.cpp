@@ -53,8 +53,9 @@ ZVResult OnFrame(zvsim::Simulator& sim, uint64_t rendering, uint64_t frameHandle
     });
 }
 
-template <class V>
-ZVResult SetFrameField(zvsim::Simulator& sim, uint64_t rendering, uint64_t frameHandle, V FrameObject::*field,
+// A field of a frame of that rendering module (its own or one of its settings).
+template <class V, class Holder>
+ZVResult SetFrameField(zvsim::Simulator& sim, uint64_t rendering, uint64_t frameHandle, V Holder::*field,
                        const V& value) {
     return OnFrame(sim, rendering, frameHandle, [&](FrameObject& frame) { frame.*field = value; });
 }
@@ -163,12 +164,7 @@ ZVResult ZVRenderingDoRenderEx(uint64_t rendering_handle, uint64_t frame_handle)
     for (int i = 0; i < object->textureCount; ++i)
         frame.textures[static_cast<std::size_t>(i)] = reinterpret_cast<std::uintptr_t>(object->textures[static_cast<std::size_t>(i)]);
     frame.textureCount = object->textureCount;
-    frame.pose = object->pose;
-    frame.focusPoint = object->focusPoint;
-    frame.focusNormal = object->focusNormal;
-    frame.presentTime = object->presentTime;
-    frame.flag = object->flag;
-    frame.textureType = object->textureType;
+    static_cast<zvsim::FrameSettings&>(frame) = *object;
     int width = 0, height = 0;
     PaneSize(s, width, height);
     return Submit(sim, lock, frame, width, height);

@@ -453,11 +453,7 @@ ZVResult ZVFrameSubmit(uint64_t rendering_handle, uint64_t frame_handle) {
                        zvsim::SubmittedFrame frame;
                        frame.rendering = rendering_handle;
                        frame.frame = frame_handle;
-                       frame.pose = object.pose;
-                       frame.focusPoint = object.focusPoint;
-                       frame.focusNormal = object.focusNormal;
-                       frame.presentTime = object.presentTime;
-                       frame.flag = object.flag;
+                       static_cast<zvsim::FrameSettings&>(frame) = object;
                        frame.layered = true;
                        frame.eyeFov = {EyeFov(s, ZV_DEVICE_LEFT_DISPLAY), EyeFov(s, ZV_DEVICE_RIGHT_DISPLAY)};
                        int index = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "phone/display/DisplayFrame.h"
+#include "zvapi/FrameSettings.h"
 #include "zvapi/zv_api.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ struct SubmittedViewport {
 };
 
 // One frame as the rendering module received it.
-struct SubmittedFrame {
+struct SubmittedFrame : FrameSettings {
     // 1 for the first frame after Reset, in submission order.
     std::uint64_t sequence = 0;
     std::uint64_t rendering = 0;
@@ -59,12 +60,6 @@ struct SubmittedFrame {
     // The engine's native texture pointers, left first.
     std::array<std::uintptr_t, 2> textures{};
     int textureCount = 0;
-    ZVMat4f pose{};
-    ZVVector3f focusPoint{0, 0, 0};
-    ZVVector3f focusNormal{0, 0, 0};
-    std::uint64_t presentTime = 0;
-    int flag = ZV_FRAME_CHANGED_NONE;
-    int textureType = ZV_TEXTURE_2D;
     // A frame of a swapchain: its viewport list (in list order) and the eyes' fields of view
     // (tangent magnitudes) replace the two textures.
     bool layered = false;

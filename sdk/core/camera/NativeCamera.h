@@ -1,18 +1,17 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
-#include "sdk/core/camera/ICameraDataProvider.h"
+#include "sdk/core/camera/NativeCameraBase.h"
 
 namespace dirudu {
 
 // The camera data provider over the glasses' native RGB camera. Failures are logged by the native
-// error check and answered as false or 0. Any thread: the handle is atomic, the library locks
-// inside.
-class NativeCamera : public ICameraDataProvider {
+// error check and answered as false or 0.
+class NativeCamera : public NativeCameraBase {
 public:
-    bool Create() override;
+    NativeCamera();
+
     bool GetRawData(std::uint64_t imageHandle, int eye, const void*& ptr, int& size) override;
     // The RGB camera's device resolution.
     NativeResolution GetResolution(std::uint64_t imageHandle, int eye) override;
@@ -20,17 +19,9 @@ public:
     // The native camera tells neither: 0.
     std::uint32_t GetExposureTime(std::uint64_t imageHandle, int eye) override;
     std::uint32_t GetGain(std::uint64_t imageHandle, int eye) override;
-    bool SetCaptureCallback(CameraImageCallback callback, std::uint64_t userdata) override;
     bool SetImageFormat(CameraImageFormat format) override;
-    bool StartCapture() override;
-    bool StopCapture() override;
-    bool DestroyImage(std::uint64_t imageHandle) override;
+    // Also forgets the handle.
     bool Release() override;
-
-    std::uint64_t NativeCameraHandle() const { return m_NativeCameraHandle.load(); }
-
-private:
-    std::atomic<std::uint64_t> m_NativeCameraHandle{0};
 };
 
 }  // namespace dirudu

@@ -3,16 +3,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "sdk/core/errors/NativeErrorListener.h"
 #include "sdk/core/sensors/NativeGrayEye.h"
 #include "sdk/core/sensors/ZVFrameExtension.h"
-#include "zvapi/zv_api.h"
 
 namespace dirudu {
 
 namespace {
 
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
+constexpr NativeCameraCalls kGrayCameraCalls{::ZVGrayscaleCameraCreate,       ::ZVGrayscaleCameraSetCaptureCallback,
+                                         ::ZVGrayscaleCameraStartCapture, ::ZVGrayscaleCameraStopCapture,
+                                         ::ZVGrayscaleCameraImageDestroy, ::ZVGrayscaleCameraDestroy};
 
 bool IsGrayEye(int eye) {
     return eye == static_cast<int>(NativeGrayEye::LEFT) || eye == static_cast<int>(NativeGrayEye::RIGHT);
@@ -20,21 +20,14 @@ bool IsGrayEye(int eye) {
 
 }  // namespace
 
-bool NativeGrayCamera::Create() {
-    std::uint64_t handle = 0;
-    const NativeResult result = Result(::ZVGrayscaleCameraCreate(&handle));
-    m_NativeCameraHandle.store(result == NativeResult::Success ? handle : 0);
-    NativeErrorListener::Check(result, this, "Create", false);
-    return result == NativeResult::Success;
-}
+NativeGrayCamera::NativeGrayCamera() : NativeCameraBase(kGrayCameraCalls) {}
 
 bool NativeGrayCamera::GetRawData(std::uint64_t imageHandle, int eye, const void*& ptr, int& size) {
     const void* pixels = nullptr;
     std::uint32_t width = 0, height = 0;
-    const NativeResult result =
-        Result(::ZVGrayscaleCameraImageGetData(NativeCameraHandle(), imageHandle, eye, &pixels, &width, &height));
-    NativeErrorListener::Check(result, this, "GetRawData", false);
-    if (result != NativeResult::Success) return false;
+    if (!Reported(::ZVGrayscaleCameraImageGetData(NativeCameraHandle(), imageHandle, eye, &pixels, &width, &height),
+                  "GetRawData"))
+        return false;
     ptr = pixels;
     size = static_cast<int>(width * height);
     return true;
@@ -63,36 +56,6 @@ std::uint32_t NativeGrayCamera::GetGain(std::uint64_t imageHandle, int eye) {
     return ::ZVGrayscaleCameraImageGetGain(NativeCameraHandle(), imageHandle, eye, &gain) == ZV_SUCCESS ? gain : 0;
 }
 
-bool NativeGrayCamera::SetCaptureCallback(CameraImageCallback callback, std::uint64_t userdata) {
-    const NativeResult result = Result(::ZVGrayscaleCameraSetCaptureCallback(NativeCameraHandle(), callback, userdata));
-    NativeErrorListener::Check(result, this, "SetCaptureCallback", false);
-    return result == NativeResult::Success;
-}
-
 bool NativeGrayCamera::SetImageFormat(CameraImageFormat) { return true; }
-
-bool NativeGrayCamera::StartCapture() {
-    const NativeResult result = Result(::ZVGrayscaleCameraStartCapture(NativeCameraHandle()));
-    NativeErrorListener::Check(result, this, "StartCapture", false);
-    return result == NativeResult::Success;
-}
-
-bool NativeGrayCamera::StopCapture() {
-    const NativeResult result = Result(::ZVGrayscaleCameraStopCapture(NativeCameraHandle()));
-    NativeErrorListener::Check(result, this, "StopCapture", false);
-    return result == NativeResult::Success;
-}
-
-bool NativeGrayCamera::DestroyImage(std::uint64_t imageHandle) {
-    const NativeResult result = Result(::ZVGrayscaleCameraImageDestroy(NativeCameraHandle(), imageHandle));
-    NativeErrorListener::Check(result, this, "DestroyImage", false);
-    return result == NativeResult::Success;
-}
-
-bool NativeGrayCamera::Release() {
-    const NativeResult result = Result(::ZVGrayscaleCameraDestroy(NativeCameraHandle()));
-    NativeErrorListener::Check(result, this, "Release", false);
-    return result == NativeResult::Success;
-}
 
 }  // namespace dirudu

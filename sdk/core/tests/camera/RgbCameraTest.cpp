@@ -4,21 +4,18 @@
 #include <cstdlib>
 #include <vector>
 
-#include "sdk/core/ZVDevice.h"
 #include "sdk/core/camera/CameraProxyFactory.h"
 #include "sdk/core/camera/ZVRGBCamTexture.h"
 #include "sdk/core/camera/ZVRGBCamTextureYUV.h"
 #include "sdk/core/camera/ZVRgbCamera.h"
-#include "sdk/core/tests/support/DeviceFixture.h"
+#include "sdk/core/tests/support/CameraFixture.h"
 #include "zvapi/SimEnterprise.h"
-#include "zvapi/SimSensors.h"
 
 namespace dirudu {
 namespace {
 
 using engine::LogType;
 
-constexpr std::uint64_t kMs = 1'000'000;
 constexpr int kWidth = 1280, kHeight = 720;
 // The camera video's flat colour (the build's generator) and its full-range BT.601 form.
 constexpr int kRgb[3] = {40, 160, 110};
@@ -26,31 +23,8 @@ constexpr int kYuv[3] = {118, 123, 72};
 // H.264 keeps a flat colour within a few levels.
 constexpr int kTolerance = 5;
 
-std::uint32_t NumberOf(const std::vector<std::uint8_t>& bytes) {
-    return bytes.size() < 4 ? 0xFFFFFFFFu
-                            : std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
-                                  std::uint32_t{bytes[3]} << 24;
-}
-
-class RgbCameraTest : public testing::DeviceFixture {
-protected:
-    void SetUp() override {
-        DeviceFixture::SetUp();
-        ZVDevice::Init();
-    }
-    void TearDown() override {
-        CameraProxyFactory::Clear();
-        DeviceFixture::TearDown();
-    }
-    // Frames with the glasses' clock moved on by each.
-    void Run(int frames, std::uint64_t step = 34 * kMs) {
-        for (int i = 0; i < frames; ++i) {
-            Sim().AdvanceClock(step);
-            Sim().sensors().WaitIdle();
-            Host.RunFrames(1);
-        }
-    }
-};
+using RgbCameraTest = testing::CameraFixture;
+using testing::CaptureNumberOf;
 
 TEST_F(RgbCameraTest, TwoViewsShareOneImageAFrameAndTheLastStopReleasesTheCamera) {
     ZVRGBCamTexture first;
@@ -72,11 +46,11 @@ TEST_F(RgbCameraTest, TwoViewsShareOneImageAFrameAndTheLastStopReleasesTheCamera
     Run(1, 100 * kMs);
     EXPECT_EQ(first.FrameCount(), 1);
     EXPECT_EQ(second.FrameCount(), 1);
-    EXPECT_EQ(NumberOf(first.RawData()), 0u) << "the oldest capture first";
+    EXPECT_EQ(CaptureNumberOf(first.RawData()), 0u) << "the oldest capture first";
     EXPECT_EQ(first.RawData(), second.RawData());
     EXPECT_TRUE(first.DidUpdateThisFrame());
     Run(1);
-    EXPECT_EQ(NumberOf(second.RawData()), 1u);
+    EXPECT_EQ(CaptureNumberOf(second.RawData()), 1u);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(first.CurrentFrame().timeStamp, zvsim::Simulator::kClockStart + 2 * 33'333'333);
     ASSERT_EQ(first.RawData().size(), static_cast<std::size_t>(kWidth) * kHeight * 3);
@@ -84,23 +58,7 @@ TEST_F(RgbCameraTest, TwoViewsShareOneImageAFrameAndTheLastStopReleasesTheCamera
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(first.RawData()[centre + c], kRgb[c], kTolerance) << "channel " << c;
     EXPECT_EQ(first.GetTexture()->GetRawTextureData()[centre + 1], first.RawData()[centre + 1]) << "uploaded";
 
-    first.Stop();
-    Run(1);
-    EXPECT_EQ(second.FrameCount(), 3) << "the other view goes on";
-    EXPECT_EQ(Sim().CountCalls("ZVRGBCameraDestroy"), 0u);
-    second.Stop();
-    EXPECT_EQ(Sim().CountCalls("ZVRGBCameraStopCapture"), 1u);
-    EXPECT_EQ(Sim().CountCalls("ZVRGBCameraDestroy"), 1u);
-    EXPECT_TRUE(second.RawData().empty());
-    Run(1);
-    EXPECT_EQ(second.FrameCount(), 0);
-
-    second.Play();
-    EXPECT_EQ(Sim().CountCalls("ZVRGBCameraCreate"), 2u);
-    Run(1);
-    EXPECT_EQ(second.FrameCount(), 1) << "the new camera delivers";
-    EXPECT_EQ(second.GetTexture()->width(), kWidth) << "the texture is made again";
-    second.Stop();
+    ExpectTheLastStopReleasesAndPlayingAgainRestarts(first, second, "ZVRGBCamera", 3, kWidth);
 }
 
 TEST_F(RgbCameraTest, AYuvImageSplitsIntoTheLumaAndTwoQuarterChromaPlanesAlsoAfterARestart) {
@@ -118,7 +76,7 @@ TEST_F(RgbCameraTest, AYuvImageSplitsIntoTheLumaAndTwoQuarterChromaPlanesAlsoAft
         ASSERT_EQ(frame.YBuf.size(), plane);
         ASSERT_EQ(frame.UBuf.size(), plane / 4);
         ASSERT_EQ(frame.VBuf.size(), plane / 4);
-        EXPECT_EQ(NumberOf(frame.YBuf), 1u) << "the second capture's luma";
+        EXPECT_EQ(CaptureNumberOf(frame.YBuf), 1u) << "the second capture's luma";
         EXPECT_NEAR(frame.YBuf[plane / 2 + kWidth / 2], kYuv[0], kTolerance);
         EXPECT_NEAR(frame.UBuf[plane / 8 + kWidth / 4], kYuv[1], kTolerance);
         EXPECT_NEAR(frame.VBuf[plane / 8 + kWidth / 4], kYuv[2], kTolerance);

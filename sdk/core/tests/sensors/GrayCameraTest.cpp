@@ -15,7 +15,7 @@
 #include "sdk/core/sensors/ZVFrameExtension.h"
 #include "sdk/core/sensors/ZVGrayCamera.h"
 #include "sdk/core/sensors/ZVGrayCameraTexture.h"
-#include "sdk/core/tests/support/DeviceFixture.h"
+#include "sdk/core/tests/support/CameraFixture.h"
 #include "zvapi/SimSensors.h"
 
 namespace dirudu {
@@ -23,13 +23,7 @@ namespace {
 
 using engine::LogType;
 
-constexpr std::uint64_t kMs = 1'000'000;
-
-std::uint32_t NumberOf(const std::vector<std::uint8_t>& pixels) {
-    return pixels.size() < 4 ? 0xFFFFFFFFu
-                             : std::uint32_t{pixels[0]} | std::uint32_t{pixels[1]} << 8 |
-                                   std::uint32_t{pixels[2]} << 16 | std::uint32_t{pixels[3]} << 24;
-}
+using testing::CaptureNumberOf;
 
 // The model's gray frames as the glasses play them: left and right of each, in turn.
 std::vector<std::vector<std::uint8_t>> GrayFrames(const char* eye) {
@@ -43,25 +37,15 @@ std::vector<std::vector<std::uint8_t>> GrayFrames(const char* eye) {
     return frames;
 }
 
-class GrayCameraTest : public testing::DeviceFixture {
+class GrayCameraTest : public testing::CameraFixture {
 protected:
     void SetUp() override {
-        DeviceFixture::SetUp();
-        ZVDevice::Init();
+        CameraFixture::SetUp();
         ZVFrameExtension::Reset();
     }
     void TearDown() override {
-        CameraProxyFactory::Clear();
+        CameraFixture::TearDown();
         ZVFrameExtension::Reset();
-        DeviceFixture::TearDown();
-    }
-    // Frames with the glasses' clock moved on by each.
-    void Run(int frames, std::uint64_t step = 34 * kMs) {
-        for (int i = 0; i < frames; ++i) {
-            Sim().AdvanceClock(step);
-            Sim().sensors().WaitIdle();
-            Host.RunFrames(1);
-        }
     }
 };
 
@@ -87,8 +71,8 @@ TEST_F(GrayCameraTest, BothEyesShareOneCameraAndShowHalvesOfTheSameCapture) {
     ASSERT_EQ(left.FrameCount(), 2);
     EXPECT_EQ(right.FrameCount(), 2);
     EXPECT_EQ(updates, 2);
-    EXPECT_EQ(NumberOf(left.RawData()), 1u) << "the second capture";
-    EXPECT_EQ(NumberOf(right.RawData()), 1u);
+    EXPECT_EQ(CaptureNumberOf(left.RawData()), 1u) << "the second capture";
+    EXPECT_EQ(CaptureNumberOf(right.RawData()), 1u);
     const auto lefts = GrayFrames("left"), rights = GrayFrames("right");
     EXPECT_TRUE(std::equal(left.RawData().begin() + 4, left.RawData().end(), lefts[1].begin() + 4));
     EXPECT_TRUE(std::equal(right.RawData().begin() + 4, right.RawData().end(), rights[1].begin() + 4))
@@ -107,23 +91,7 @@ TEST_F(GrayCameraTest, TheLastViewStoppedDestroysTheCameraAndPlayingAgainMakesIt
     left.Play();
     right.Play();
     Run(1);
-    left.Stop();
-    Run(1);
-    EXPECT_EQ(right.FrameCount(), 2) << "the other eye goes on";
-    EXPECT_EQ(Sim().CountCalls("ZVGrayscaleCameraDestroy"), 0u);
-    right.Stop();
-    EXPECT_EQ(Sim().CountCalls("ZVGrayscaleCameraStopCapture"), 1u);
-    EXPECT_EQ(Sim().CountCalls("ZVGrayscaleCameraDestroy"), 1u);
-    EXPECT_TRUE(right.RawData().empty());
-    Run(1);
-    EXPECT_EQ(right.FrameCount(), 0);
-
-    right.Play();
-    EXPECT_EQ(Sim().CountCalls("ZVGrayscaleCameraCreate"), 2u);
-    Run(1);
-    EXPECT_EQ(right.FrameCount(), 1) << "the new camera delivers";
-    EXPECT_EQ(right.GetTexture()->width(), 640) << "the texture is made again";
-    right.Stop();
+    ExpectTheLastStopReleasesAndPlayingAgainRestarts(left, right, "ZVGrayscaleCamera", 2, 640);
 }
 
 TEST_F(GrayCameraTest, FramesUnderAFastCaptureThreadNeverMixTwoCaptures) {
@@ -142,8 +110,8 @@ TEST_F(GrayCameraTest, FramesUnderAFastCaptureThreadNeverMixTwoCaptures) {
         Host.RunFrames(1);
         if (left.FrameCount() == 0) continue;
         ++shown;
-        const std::uint32_t number = NumberOf(left.RawData());
-        ASSERT_EQ(NumberOf(right.RawData()), number) << "both eyes show one capture";
+        const std::uint32_t number = CaptureNumberOf(left.RawData());
+        ASSERT_EQ(CaptureNumberOf(right.RawData()), number) << "both eyes show one capture";
         ASSERT_TRUE(std::equal(left.RawData().begin() + 4, left.RawData().end(), lefts[number % 3].begin() + 4));
         ASSERT_TRUE(std::equal(right.RawData().begin() + 4, right.RawData().end(), rights[number % 3].begin() + 4));
     }

@@ -11,10 +11,10 @@
 #include "foundation/logging/ZVLogger.h"
 #include "framework/paths/PathUtility.h"
 #include "sdk/core/threading/MainThreadDispather.h"
-#include "sdk/extensions/streaming/LocalServerSearcher.h"
 #include "sdk/extensions/streaming/NetWorkBehaviour.h"
 #include "sdk/extensions/streaming/NetWorkClient.h"
 #include "sdk/extensions/streaming/StreamingCapture.h"
+#include "sdk/extensions/streaming/StreamingServerFinder.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
 
 namespace dirudu {
@@ -94,10 +94,7 @@ CaptureResolution FPSStreamViewer::CheckResolution(const CaptureResolution& reso
 void FPSStreamViewer::Stream(OnButtonResponse callback) {
     if (m_IsStreamLock) return;
     m_IsStreamLock = true;
-    if (!m_NetWorker) {
-        m_NetWorker = std::make_unique<NetWorkBehaviour>();
-        m_NetWorker->Listen();
-    }
+    ListenIfNone(m_NetWorker);
     if (m_IsStreamStarted) {
         StopVideoCapture();
         m_IsStreamLock = false;
@@ -105,41 +102,22 @@ void FPSStreamViewer::Stream(OnButtonResponse callback) {
         return;
     }
     std::weak_ptr<bool> alive = m_Alive;
-    LocalServerSearcher::Instance().Search([this, alive, callback](ServerInfoResult result) {
-        if (alive.expired()) return;
-        ZVLogger::Info("[FPStreammingCast] Get the server result:{0} ip:{1}", result.isSuccess,
-                       result.endPoint ? result.endPoint->address : std::string());
-        if (!result.isSuccess || !result.endPoint) {
+    FindStreamingServer(m_NetWorker, &Write, alive, [this, alive, callback](const std::string* address) {
+        if (!address) {
             m_IsStreamLock = false;
-            ZVLogger::Error("[FPStreammingCast] Can not find the server...");
             return;
         }
-        if (!m_NetWorker) {
-            m_NetWorker = std::make_unique<NetWorkBehaviour>();
-            m_NetWorker->Listen();
-        }
-        const std::string address = result.endPoint->address;
-        m_NetWorker->CheckServerAvailable(address, [this, alive, address, callback](bool available) {
-            if (alive.expired()) return;
-            ZVLogger::Info("[FPStreammingCast] Is the server {0} ok? {1}", address, available);
-            if (!available) {
-                // A behaviour serves one connection: a refused one is not tried again.
-                if (m_NetWorker && m_NetWorker->IsClosed()) m_NetWorker.reset();
-                m_IsStreamLock = false;
-                return;
-            }
-            serverIP = address;
-            if (NetWorkClient* client = m_NetWorker ? m_NetWorker->Client() : nullptr)
-                client->OnDisconnect += [this, alive] {
-                    // Handled after the link's own event is done with it.
-                    MainThreadDispather::QueueOnMainThread([this, alive] {
-                        if (alive.expired() || !m_IsStreamStarted) return;
-                        ZVLogger::Info("[FPStreammingCast] The server link is lost, stop video capture.");
-                        StopVideoCapture();
-                    });
-                };
-            CreateAndStart(callback);
-        });
+        serverIP = *address;
+        if (NetWorkClient* client = m_NetWorker ? m_NetWorker->Client() : nullptr)
+            client->OnDisconnect += [this, alive] {
+                // Handled after the link's own event is done with it.
+                MainThreadDispather::QueueOnMainThread([this, alive] {
+                    if (alive.expired() || !m_IsStreamStarted) return;
+                    ZVLogger::Info("[FPStreammingCast] The server link is lost, stop video capture.");
+                    StopVideoCapture();
+                });
+            };
+        CreateAndStart(callback);
     });
 }
 

@@ -19,37 +19,6 @@
 
 namespace dirudu::debugview {
 
-namespace {
-
-engine::Ref<engine::SceneObject> Placed(const std::string& name, const engine::Ref<engine::Transform>& parent,
-                                        const engine::Vector2& position, const engine::Vector2& size) {
-    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(name, parent);
-    engine::Ref<engine::RectTransform> rect = object->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
-
-}  // namespace
-
-engine::Ref<engine::Image> Panel(const std::string& name, const engine::Ref<engine::Transform>& parent,
-                                 const engine::Vector2& position, const engine::Vector2& size, const engine::Color& colour) {
-    engine::Ref<engine::Image> image = Placed(name, parent, position, size)->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
-engine::Ref<engine::Text> Label(const std::string& name, const engine::Ref<engine::Transform>& parent,
-                                const engine::Vector2& position, const engine::Vector2& size, int fontSize,
-                                const std::string& text) {
-    engine::Ref<engine::Text> label = Placed(name, parent, position, size)->AddComponent<engine::Text>();
-    label->SetFontSize(fontSize);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(engine::Color(0.95f, 0.95f, 0.97f, 1));
-    label->SetText(text);
-    return label;
-}
-
 engine::Ref<engine::Button> TextButton(const std::string& name, const engine::Ref<engine::Transform>& parent,
                                        const engine::Vector2& position, const engine::Vector2& size,
                                        const std::string& text, int fontSize) {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "sdk/core/notices/NoticeViews.h"
 
 namespace engine {
 class Button;
@@ -20,11 +21,9 @@ class Transform;
 // The pieces the developer pages' templates are laid out with, in canvas units.
 namespace dirudu::debugview {
 
-engine::Ref<engine::Image> Panel(const std::string& name, const engine::Ref<engine::Transform>& parent,
-                                 const engine::Vector2& position, const engine::Vector2& size, const engine::Color& colour);
-engine::Ref<engine::Text> Label(const std::string& name, const engine::Ref<engine::Transform>& parent,
-                                const engine::Vector2& position, const engine::Vector2& size, int fontSize,
-                                const std::string& text);
+// The SDK notices' panel (an image of one colour) and label (a centred light text).
+using notices::Label;
+using notices::Panel;
 engine::Ref<engine::Button> TextButton(const std::string& name, const engine::Ref<engine::Transform>& parent,
                                        const engine::Vector2& position, const engine::Vector2& size,
                                        const std::string& text, int fontSize);

@@ -9,28 +9,18 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Primitives.h"
-#include "engine/ui/Text.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/extensions/anchors/NativeMapping.h"
 #include "sdk/extensions/anchors/ZVWorldAnchor.h"
 #include "sdk/extensions/anchors/ZVWorldAnchorStore.h"
-#include "sdk/extensions/anchors/tools/AnchorItem.h"
-#include "sdk/extensions/anchors/tools/AnchorPlacement.h"
 #include "sdk/extensions/anchors/tools/ImageTrackingAnchorTool.h"
-#include "sdk/input/ZVInput.h"
 
 namespace dirudu {
 
 void LocalMapExample::Start() {
     m_ImageTrackingAnchorTool = GetComponent<ImageTrackingAnchorTool>();
+    CollectItems();
     engine::Ref<LocalMapExample> self(this);
-    for (engine::Ref<AnchorItem> item : engine::Object::FindObjectsOfType<AnchorItem>(true)) {
-        item->OnAnchorItemClick.push_back([self](const std::string& key, const engine::Ref<engine::SceneObject>& object) {
-            if (self) self->OnAnchorItemClick(key, object);
-        });
-        m_AnchorPrefabDict[item->key] = item->sceneObject();
-    }
-    if (m_AnchorPanel) m_AnchorPanel->sceneObject()->SetActive(false);
     for (const engine::Ref<ImageTrackingAnchorTool>& tool : {m_ImageTrackingAnchorTool, m_ImageTrackingAnchorTool2}) {
         if (!tool) continue;
         tool->OnAnchorLoaded.push_back([self](const std::string& key, const engine::Ref<ZVWorldAnchor>& anchor) {
@@ -40,14 +30,12 @@ void LocalMapExample::Start() {
 }
 
 void LocalMapExample::Update() {
-    if (ZVInput::GetButtonDown(ControllerButton::TRIGGER)) AddAnchor();
-    if (debugText) debugText->SetText(m_LogStr);
+    AnchorItemPanel::Update();
     ReportPlaced();
 }
 
 void LocalMapExample::Append(const std::string& line) {
-    m_LogStr += line + "\n";
-    // The console hears the steps too, whatever the SDK's log level.
+    AnchorItemPanel::Append(line);
     engine::Debug::Log("[LocalMapExample] " + line);
 }
 
@@ -78,21 +66,6 @@ void LocalMapExample::OnImageTrackingAnchorLoaded(const std::string& key, const 
     cube->SetName(key);
 }
 
-void LocalMapExample::OnAnchorItemClick(const std::string&, const engine::Ref<engine::SceneObject>& item) {
-    AnchorPlacement::PickUp(item, target);
-    SwitchAnchorPanel();
-}
-
-void LocalMapExample::AddAnchor() {
-    if (!m_ZVWorldAnchorStore) return;
-    const std::optional<bool> added = AnchorPlacement::Drop(*m_ZVWorldAnchorStore, target, m_LoadedAnchorDict);
-    if (added) Append(std::string("Add anchor ") + (*added ? "True" : "False"));
-}
-
-void LocalMapExample::SwitchAnchorPanel() {
-    if (m_AnchorPanel) m_AnchorPanel->sceneObject()->SetActive(!m_AnchorPanel->sceneObject()->activeSelf());
-}
-
 void LocalMapExample::Load() {
     engine::Ref<LocalMapExample> self(this);
     ZVWorldAnchorStore::GetAsync([self](std::shared_ptr<ZVWorldAnchorStore> store) {
@@ -105,13 +78,7 @@ void LocalMapExample::GetAnchorStoreCallBack(std::shared_ptr<ZVWorldAnchorStore>
         ZVDebugger::Info("store is null");
         return;
     }
-    m_ZVWorldAnchorStore = std::move(store);
-    Append("Load map result: true");
-    for (const std::string& key : m_ZVWorldAnchorStore->GetAllIds().value_or(std::vector<std::string>{})) {
-        Append("Get a anchor from ZVWorldAnchorStore  key: " + key);
-        if (engine::Ref<engine::SceneObject> clone = AnchorPlacement::LoadItem(*m_ZVWorldAnchorStore, key, m_AnchorPrefabDict))
-            m_LoadedAnchorDict[key] = clone;
-    }
+    TakeStore(std::move(store));
 }
 
 void LocalMapExample::Save() {

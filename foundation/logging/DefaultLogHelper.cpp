@@ -15,6 +15,10 @@ void DefaultLogHelper::Log(LogLevel level, const FormatArg& message) {
     } else {
         CompositeFormatter::AppendValue(text, message, "");
     }
+    WriteToEngineLog(level, text);
+}
+
+void WriteToEngineLog(LogLevel level, const std::string& text) {
     switch (level) {
         case LogLevel::Debug:
         case LogLevel::Info:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/logging/ILogHelper.h"
 
 namespace dirudu {
@@ -11,5 +13,10 @@ class DefaultLogHelper : public ILogHelper {
 public:
     void Log(LogLevel level, const FormatArg& message) override;
 };
+
+// Writes a finished line to the engine's log by its level as DefaultLogHelper does: Debug and
+// Info as information, Warning as a warning, Error as an error; any other level raises the text
+// as a std::runtime_error.
+void WriteToEngineLog(LogLevel level, const std::string& text);
 
 }  // namespace dirudu

@@ -1,10 +1,9 @@
 #include "sdk/core/ZVDebugger.h"
 
 #include <atomic>
-#include <stdexcept>
 #include <string>
 
-#include "engine/app/Debug.h"
+#include "foundation/logging/DefaultLogHelper.h"
 #include "foundation/text/CompositeFormatter.h"
 #include "foundation/text/StringUtility.h"
 
@@ -50,20 +49,7 @@ void ZVDebugger::DefaultLogHelper::Log(LogLevel level, const FormatArg& message)
     text += "]";
     // A missing message has no text of its own: the line is the level alone.
     if (message.GetKind() != FormatArg::Kind::Null) CompositeFormatter::AppendValue(text, message, "");
-    switch (level) {
-        case LogLevel::Debug:
-        case LogLevel::Info:
-            engine::Debug::Log(text);
-            break;
-        case LogLevel::Warning:
-            engine::Debug::LogWarning(text);
-            break;
-        case LogLevel::Error:
-            engine::Debug::LogError(text);
-            break;
-        default:
-            throw std::runtime_error(text);
-    }
+    WriteToEngineLog(level, text);
 }
 
 LogLevel ZVDebugger::logLevel() { return State().Level.load(std::memory_order_relaxed); }

@@ -8,29 +8,13 @@
 #include "foundation/logging/ZVLogger.h"
 #include "engine/host/Host.h"
 #include "foundation/tests/support/LogCapture.h"
-#include "foundation/text/CompositeFormatter.h"
+#include "foundation/tests/support/RecordingLogHelper.h"
 
 namespace dirudu {
 namespace {
 
-class RecordingLogHelper : public ILogHelper {
-public:
-    void Log(LogLevel level, const FormatArg& message) override {
-        std::string text;
-        CompositeFormatter::AppendValue(text, message, "");
-        Lines.emplace_back(level, text);
-    }
-    std::vector<std::pair<LogLevel, std::string>> Lines;
-};
-
-// Counts how often its text form is asked for.
-struct Expensive {
-    int* Calls;
-    std::string ToString() const {
-        ++*Calls;
-        return "expensive";
-    }
-};
+using testing::Expensive;
+using testing::RecordingLogHelper;
 
 class ZVLoggerTest : public ::testing::Test {
 protected:

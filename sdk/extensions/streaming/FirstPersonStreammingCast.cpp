@@ -12,10 +12,10 @@
 #include "sdk/capture/FrameCaptureContext.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/extensions/streaming/FPSConfigView.h"
-#include "sdk/extensions/streaming/LocalServerSearcher.h"
 #include "sdk/extensions/streaming/NetWorkBehaviour.h"
 #include "sdk/extensions/streaming/NetWorkClient.h"
 #include "sdk/extensions/streaming/StreamingCapture.h"
+#include "sdk/extensions/streaming/StreamingServerFinder.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
 
 namespace dirudu {
@@ -89,10 +89,7 @@ CaptureResolution FirstPersonStreammingCast::GetResolutionByLevel(ResolutionLeve
 void FirstPersonStreammingCast::OnStream(OnResponse response) {
     if (m_IsStreamLock) return;
     m_IsStreamLock = true;
-    if (!m_NetWorker) {
-        m_NetWorker = std::make_unique<NetWorkBehaviour>();
-        m_NetWorker->Listen();
-    }
+    ListenIfNone(m_NetWorker);
     if (m_IsStreamStarted) {
         StopVideoCapture();
         m_IsStreamLock = false;
@@ -101,46 +98,26 @@ void FirstPersonStreammingCast::OnStream(OnResponse response) {
         return;
     }
     std::weak_ptr<bool> alive = m_Alive;
-    LocalServerSearcher::Instance().Search([this, alive, response](ServerInfoResult result) {
-        if (alive.expired()) return;
-        ZVDebugger::Info("[FPStreammingCast] Get the server result:{0} ip:{1}", result.isSuccess,
-                         result.endPoint ? result.endPoint->address : std::string());
-        if (!result.isSuccess || !result.endPoint) {
+    FindStreamingServer(m_NetWorker, &Write, alive, [this, alive, response](const std::string* address) {
+        if (!address) {
             m_IsStreamLock = false;
             if (response) response(false);
-            ZVDebugger::Error("[FPStreammingCast] Can not find the server...");
             return;
         }
-        if (!m_NetWorker) {
-            m_NetWorker = std::make_unique<NetWorkBehaviour>();
-            m_NetWorker->Listen();
-        }
-        const std::string address = result.endPoint->address;
-        m_NetWorker->CheckServerAvailable(address, [this, alive, address, response](bool available) {
+        m_ServerIP = *address;
+        if (NetWorkClient* client = m_NetWorker ? m_NetWorker->Client() : nullptr)
+            client->OnDisconnect += [this, alive] {
+                if (!alive.expired()) m_LinkLost = true;
+            };
+        CreateAndStart(RTPPath(), [this, alive, response](bool started) {
             if (alive.expired()) return;
-            ZVDebugger::Info("[FPStreammingCast] Is the server {0} ok? {1}", address, available);
-            if (!available) {
-                // A behaviour serves one connection: a refused one is not tried again.
-                if (m_NetWorker && m_NetWorker->IsClosed()) m_NetWorker.reset();
-                m_IsStreamLock = false;
-                if (response) response(false);
-                return;
+            m_IsStreamStarted = started;
+            m_IsStreamLock = false;
+            if (!started && m_NetWorker) {
+                m_NetWorker->Close();
+                m_NetWorker.reset();
             }
-            m_ServerIP = address;
-            if (NetWorkClient* client = m_NetWorker ? m_NetWorker->Client() : nullptr)
-                client->OnDisconnect += [this, alive] {
-                    if (!alive.expired()) m_LinkLost = true;
-                };
-            CreateAndStart(RTPPath(), [this, alive, response](bool started) {
-                if (alive.expired()) return;
-                m_IsStreamStarted = started;
-                m_IsStreamLock = false;
-                if (!started && m_NetWorker) {
-                    m_NetWorker->Close();
-                    m_NetWorker.reset();
-                }
-                if (response) response(started);
-            });
+            if (response) response(started);
         });
     });
 }

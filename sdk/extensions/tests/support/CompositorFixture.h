@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -18,8 +17,7 @@
 #include "sdk/core/ZVFrame.h"
 #include "sdk/core/ZVVirtualDisplayer.h"
 #include "sdk/core/rendering/ZVRenderer.h"
-#include "sdk/core/tests/support/DeviceFixture.h"
-#include "sdk/core/tests/support/DisplayDoubles.h"
+#include "sdk/core/tests/support/RenderThreadFixture.h"
 #include "sdk/extensions/compositor/ZVOverlay.h"
 #include "sdk/extensions/compositor/ZVSwapChainManager.h"
 #include "zvapi/SimSwapchain.h"
@@ -38,10 +36,10 @@ inline const char* const kSmallGlasses = R"({"name":"Small","deviceType":1,"feat
 // A running session on small glasses with the headless GL renderer, its eye cameras under the
 // head's anchor (clearing to transparent black, the glasses' see-through) and the swapchain manager as the renderer's frame
 // processor, with or without the display overlays.
-class CompositorFixture : public DeviceFixture {
+class CompositorFixture : public RenderThreadFixture {
 protected:
     void SetUp() override {
-        DeviceFixture::SetUp();
+        RenderThreadFixture::SetUp();
         m_Profiles.Write("Small.json", ProfileJson());
         zvsim::SimulatorOptions options;
         options.profile = "Small";
@@ -52,14 +50,8 @@ protected:
         Swap().Reset();
     }
     void TearDown() override {
-        ReleaseRenderThread();
-        for (engine::Ref<engine::SceneObject>& object : m_Objects)
-            if (object) engine::Object::DestroyImmediate(object);
-        DrainRenderThread();
-        StopDisplays();
-        DeviceFixture::TearDown();
+        RenderThreadFixture::TearDown();
         Swap().Reset();
-        ZVFrame::ResetHeadPose();
     }
 
     // The glasses' model.
@@ -71,11 +63,12 @@ protected:
     // The session and its rig; the manager takes over its renderer (and puts the display overlays
     // on the eye cameras when asked). Not run yet.
     void MakeRig(bool displayOverlays = true) {
-        m_Objects.push_back(engine::SceneObject::Create("VirtualDisplayer"));
-        m_Objects.back()->AddComponent<ZVVirtualDisplayer>();
+        engine::Ref<engine::SceneObject> displayer = engine::SceneObject::Create("VirtualDisplayer");
+        Keep(displayer);
+        displayer->AddComponent<ZVVirtualDisplayer>();
         engine::Ref<ZVSessionBehaviour> session = MakeSession();
         Rig = session->sceneObject();
-        m_Objects.push_back(Rig);
+        Keep(Rig);
         Tracker = Rig->GetComponent<ZVHMDPoseTracker>();
         Tracker->centerAnchor = engine::SceneObject::Create("CenterAnchor", Rig->transform())->transform();
         for (float x : {-0.032f, 0.032f}) {
@@ -109,7 +102,7 @@ protected:
     engine::Ref<ZVOverlay> AddOverlay(const char* name, const engine::Vector3& position, const engine::Vector3& scale,
                                       SetUp&& setUp) {
         engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(name);
-        m_Objects.push_back(object);
+        Keep(object);
         object->transform()->SetPosition(position);
         object->transform()->SetLocalScale(scale);
         engine::Ref<ZVOverlay> overlay = object->AddComponent<ZVOverlay>();
@@ -134,26 +127,6 @@ protected:
             engine::MainThread::Drain();
         }
     }
-    static engine::RenderThread& RenderThread() { return engine::RenderSystem::Current()->renderThread(); }
-    static void DrainRenderThread() {
-        RenderThread().SubmitFrame();
-        RenderThread().WaitIdle();
-    }
-    static std::vector<zvsim::SubmittedFrame> Frames() {
-        DrainRenderThread();
-        return Sim().sink().Frames();
-    }
-    void HoldRenderThread() {
-        m_Release = std::make_shared<std::promise<void>>();
-        RenderThread().Queue([released = m_Release->get_future().share()](int) { released.wait(); }, 0);
-        RenderThread().SubmitFrame();
-    }
-    void ReleaseRenderThread() {
-        if (!m_Release) return;
-        m_Release->set_value();
-        m_Release.reset();
-    }
-    void Keep(const engine::Ref<engine::SceneObject>& object) { m_Objects.push_back(object); }
 
     engine::Ref<engine::SceneObject> Rig;
     engine::Ref<ZVHMDPoseTracker> Tracker;
@@ -161,9 +134,7 @@ protected:
     engine::testing::TempFolder m_Profiles;
 
 private:
-    std::vector<engine::Ref<engine::SceneObject>> m_Objects;
     std::vector<engine::Ref<engine::Texture2D>> m_Textures;
-    std::shared_ptr<std::promise<void>> m_Release;
 };
 
 }  // namespace dirudu::testing

@@ -1,4 +1,5 @@
 #include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/tests/support/ShippedRoutesFixture.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -28,14 +29,8 @@ const std::string k_CurrentOverseas = "/api/management-user/v1/rest/user-proxy/c
 const std::string k_LookupOverseas = "/api/management-user/v1/rest/user-proxy/user/query";
 
 // The shipped fixtures and routes, served on 127.0.0.1.
-class AccountRoutesTest : public ::testing::Test {
+class AccountRoutesTest : public testing::ShippedRoutesFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(m_Server.LoadRoutes(&error)) << error;
-        ASSERT_TRUE(m_Server.Start());
-    }
-
     httplib::Result Get(const std::string& target, const httplib::Headers& headers) {
         httplib::Client client(m_Server.GetBaseUrl());
         return client.Get(target.c_str(), headers);
@@ -46,7 +41,6 @@ protected:
     }
     static httplib::Headers Bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
 
-    ServicesServer m_Server;
 };
 
 TEST_F(AccountRoutesTest, OnlyTheGivenBearerTokenIsServedAndRefusalsAnswerTheEnvelope) {

@@ -1,5 +1,6 @@
 #include "app/dirudu-services/CatalogueRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/tests/support/ShippedRoutesFixture.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -11,20 +12,8 @@
 namespace dirudu {
 namespace {
 
-class CatalogueRouteTest : public ::testing::Test {
+class CatalogueRouteTest : public testing::ShippedRoutesFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(m_Server.LoadRoutes(&error)) << error;
-        ASSERT_TRUE(m_Server.Start());
-    }
-    httplib::Result Get(const std::string& target, bool withHeader = true) {
-        httplib::Client client(m_Server.GetBaseUrl());
-        client.set_read_timeout(10);
-        httplib::Headers headers;
-        if (withHeader) headers.emplace("Application", "dirudu-space");
-        return client.Get(target, headers);
-    }
     nlohmann::json List(const std::string& query) {
         const auto answer = Get(std::string(CatalogueRoute::kListPath) +
                                 "?hardwareCode=1&versionCode=1&pageSize=100&pageNum=1" + query + "&rand=7");
@@ -33,8 +22,6 @@ protected:
         EXPECT_EQ(answer->status, 200);
         return nlohmann::json::parse(answer->body);
     }
-
-    ServicesServer m_Server;
 };
 
 TEST_F(CatalogueRouteTest, TheShippedCatalogueAnswersEachListWithPicturesOfThisServer) {

@@ -2,6 +2,7 @@
 #include "app/dirudu-services/CatalogueRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
 #include "app/dirudu-services/YoutubeRoute.h"
+#include "app/dirudu-services/tests/support/ShippedRoutesFixture.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -20,23 +21,7 @@
 namespace dirudu {
 namespace {
 
-class FrameRouteTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(m_Server.LoadRoutes(&error)) << error;
-        ASSERT_TRUE(m_Server.Start());
-    }
-    httplib::Result Get(const std::string& target, bool withHeader = true) {
-        httplib::Client client(m_Server.GetBaseUrl());
-        client.set_read_timeout(10);
-        httplib::Headers headers;
-        if (withHeader) headers.emplace("Application", "dirudu-space");
-        return client.Get(target, headers);
-    }
-
-    ServicesServer m_Server;
-};
+using FrameRouteTest = testing::ShippedRoutesFixture;
 
 // The shipped layout holds every kind of frame the service names, and its details answer in the
 // order asked with the server's own address in place of the placeholder.

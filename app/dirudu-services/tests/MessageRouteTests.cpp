@@ -1,4 +1,5 @@
 #include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/tests/support/ShippedRoutesFixture.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -12,13 +13,8 @@ namespace {
 const std::string k_Obtain = "/api/message-center/v1/isc/inner-message/obtain";
 
 // The shipped message-centre route, served on 127.0.0.1.
-class MessageRouteTest : public ::testing::Test {
+class MessageRouteTest : public testing::ShippedRoutesFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(m_Server.LoadRoutes(&error)) << error;
-        ASSERT_TRUE(m_Server.Start());
-    }
     nlohmann::json Obtain(const std::string& body) {
         httplib::Client client(m_Server.GetBaseUrl());
         auto answer = client.Post(k_Obtain.c_str(), {{ServicesServer::kHeaderName, ServicesServer::kHeaderValue}}, body,
@@ -28,8 +24,6 @@ protected:
         EXPECT_EQ(answer->status, 200);
         return nlohmann::json::parse(answer->body, nullptr, false);
     }
-
-    ServicesServer m_Server;
 };
 
 TEST_F(MessageRouteTest, AnOffsetSelectsTheLaterBatchAndNoneTheFirst) {

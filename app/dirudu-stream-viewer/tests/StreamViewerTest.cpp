@@ -60,12 +60,14 @@ public:
         m_Socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
     }
 
-    void Send(std::uint16_t type, const Bytes& payload = {}) {
+    // A frame: its length (header included) and type, little-endian, then the payload.
+    static Bytes Frame(std::uint16_t type, const Bytes& payload) {
         const std::size_t length = payload.size() + 4;
         Bytes frame{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(type), 0};
         frame.insert(frame.end(), payload.begin(), payload.end());
-        asio::write(m_Socket, asio::buffer(frame));
+        return frame;
     }
+    void Send(std::uint16_t type, const Bytes& payload = {}) { asio::write(m_Socket, asio::buffer(Frame(type, payload))); }
     // The next frame's type and payload.
     std::pair<std::uint16_t, Bytes> Read() {
         std::array<std::uint8_t, 4> header{};
@@ -80,11 +82,8 @@ public:
     void SendRaw(const Bytes& bytes) { asio::write(m_Socket, asio::buffer(bytes)); }
     // As Send; false once the viewer has let the connection go.
     bool TrySend(std::uint16_t type, const Bytes& payload = {}) {
-        const std::size_t length = payload.size() + 4;
-        Bytes frame{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(type), 0};
-        frame.insert(frame.end(), payload.begin(), payload.end());
         asio::error_code error;
-        asio::write(m_Socket, asio::buffer(frame), error);
+        asio::write(m_Socket, asio::buffer(Frame(type, payload)), error);
         return !error;
     }
     void Close() { m_Socket.close(); }
@@ -250,15 +249,30 @@ private:
     bool m_Open = false;
 };
 
-TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
-    const engine::testing::TempFolder folder;
-    const std::filesystem::path out = folder.path / "stream-viewer-test";
+// A headless viewer on loopback recording into out, a picture every pngEvery frames.
+StreamViewerOptions HeadlessOptions(const std::filesystem::path& out, int pngEvery = 1000) {
     StreamViewerOptions options = LoopbackOptions();
     options.receiveVideo = true;
     options.headless = true;
     options.outFolder = out.string();
-    options.pngEvery = 5;
-    StreamViewer viewer(options);
+    options.pngEvery = pngEvery;
+    return options;
+}
+
+// The latest decoded frame has the size; its pixels, RGBA.
+void ExpectLatestFrameOfSize(ViewerVideoReceiver& video, int width, int height, Bytes* pixels = nullptr) {
+    Bytes rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(video.LatestFrame(rgba, w, h));
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    if (pixels) *pixels = std::move(rgba);
+}
+
+TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
+    const engine::testing::TempFolder folder;
+    const std::filesystem::path out = folder.path / "stream-viewer-test";
+    StreamViewer viewer(HeadlessOptions(out, 5));
     ASSERT_TRUE(viewer.Start());
     ASSERT_NE(viewer.Video(), nullptr);
     const int port = viewer.Video()->RtpPort();
@@ -274,11 +288,9 @@ TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
     }
     sender.Finish();
     ASSERT_GE(viewer.Video()->FramesDecoded(), 15);
-    std::vector<std::uint8_t> rgba;
-    int width = 0, height = 0;
-    ASSERT_TRUE(viewer.Video()->LatestFrame(rgba, width, height));
-    EXPECT_EQ(width, 160);
-    EXPECT_EQ(height, 96);
+    Bytes rgba;
+    ASSERT_NO_FATAL_FAILURE(ExpectLatestFrameOfSize(*viewer.Video(), 160, 96, &rgba));
+    const int width = 160, height = 96;
     const std::size_t centre = (static_cast<std::size_t>(height / 2) * width + width / 2) * 4;
     EXPECT_NEAR(rgba[centre], 200, 12);
     EXPECT_NEAR(rgba[centre + 1], 40, 12);
@@ -304,12 +316,7 @@ TEST(StreamViewerTest, HeadlessTheVideoIsDecodedAndWrittenAsPicturesAndAnMp4) {
 TEST(StreamViewerTest, AFullHdStreamThatComesSlowerThanItsClockIsDecoded) {
     const engine::testing::TempFolder folder;
     const std::filesystem::path out = folder.path / "stream-viewer-hd";
-    StreamViewerOptions options = LoopbackOptions();
-    options.receiveVideo = true;
-    options.headless = true;
-    options.outFolder = out.string();
-    options.pngEvery = 5;
-    StreamViewer viewer(options);
+    StreamViewer viewer(HeadlessOptions(out, 5));
     ASSERT_TRUE(viewer.Start());
     ASSERT_NE(viewer.Video(), nullptr);
 
@@ -330,11 +337,7 @@ TEST(StreamViewerTest, AFullHdStreamThatComesSlowerThanItsClockIsDecoded) {
     }
     sender.Finish();
     ASSERT_GE(viewer.Video()->FramesDecoded(), 10);
-    std::vector<std::uint8_t> rgba;
-    int width = 0, height = 0;
-    ASSERT_TRUE(viewer.Video()->LatestFrame(rgba, width, height));
-    EXPECT_EQ(width, 1920);
-    EXPECT_EQ(height, 1080);
+    ASSERT_NO_FATAL_FAILURE(ExpectLatestFrameOfSize(*viewer.Video(), 1920, 1080));
     viewer.Stop();
     EXPECT_GE(viewer.Video()->PngFiles().size(), 2u);
     std::filesystem::remove_all(out);
@@ -402,15 +405,6 @@ std::vector<std::uint8_t> Gradient(int width, int height, int frame) {
     return rgba;
 }
 
-StreamViewerOptions HeadlessOptions(const std::filesystem::path& out) {
-    StreamViewerOptions options = LoopbackOptions();
-    options.receiveVideo = true;
-    options.headless = true;
-    options.outFolder = out.string();
-    options.pngEvery = 1000;
-    return options;
-}
-
 // Every picture of a full-HD stream is decoded, whether the stream starts after the viewer or was
 // already running (its first packets lost): then from the first key frame that reaches the viewer,
 // which comes within a second of the stream's time, parameter sets first.
@@ -453,11 +447,7 @@ TEST(StreamViewerTest, EveryPictureOfAFullHdStreamFromItsFirstKeyFrameIsDecoded)
         viewer.Stop();
         EXPECT_EQ(video.FramesDecoded(), expected);
         EXPECT_EQ(video.Streams(), 1);
-        std::vector<std::uint8_t> rgba;
-        int width = 0, height = 0;
-        ASSERT_TRUE(video.LatestFrame(rgba, width, height));
-        EXPECT_EQ(width, 1920);
-        EXPECT_EQ(height, 1080);
+        ASSERT_NO_FATAL_FAILURE(ExpectLatestFrameOfSize(video, 1920, 1080));
         std::filesystem::remove_all(out);
     }
 }

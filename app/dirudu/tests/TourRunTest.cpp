@@ -140,120 +140,129 @@ TEST(TourRunTest, ThePhotoFrameOpensThePhotoWindowWithItsAlbums) {
     ExpectShown({run, captures}, {"the album's grid", 499, 620, {20, 24, 34, 3}, {}, 3000, 20000});
 }
 
-// The laser's click on the MR lab's entry opens the lab's catalogue, whose first application's
-// picture (planets in a purple sky) comes into view.
-TEST(TourRunTest, TheMrLabIconOpensTheLabsCatalogue) {
-    engine::testing::TempFolder folder;
-    const TourRun tour = RunTour(folder.path, "data/demo/tour-lab.jsonl");
-    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
-    const char* const milestones[] = {
-        "[TutorialModule] CloseTutorial",
-        "[ControllerAim] aimed at MR Lab: ",
-        "OnIconClick:MR Lab",
-        "[AppIcon] Click To Open APP: appType=MRWidget, packageName=RURirWidgetContent",
-        "[RURir] RURirAppInfoProxy PullAppLstImpl : ",
-        "[RURir] RURirAppInfoProxy AddApp: Recommend-MR Gallery-1001",
-    };
-    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
-    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
-    ExpectShown(tour, {"the lab's catalogue", 349, 415, {40, 10, 80, 14}, {}, 50, 3000});
-}
+// A tour run to a step of the home: its script, what it must log in order, the error lines it
+// may log besides the session's states, what its captures show, and what else its log holds.
+struct Tour {
+    const char* name;
+    const char* script;
+    std::vector<const char*> milestones;
+    std::vector<Shown> shown;
+    std::vector<std::string> alsoExpectedErrors = {};
+    void (*alsoLogged)(const std::string& log) = nullptr;
+};
 
-// The laser's click on the wall's news bookmark opens its page in a web window.
-TEST(TourRunTest, AWallBookmarkOpensItsPage) {
-    engine::testing::TempFolder folder;
-    const TourRun tour = RunTour(folder.path, "data/demo/tour-web.jsonl");
-    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
-    const char* const milestones[] = {
-        "[TutorialModule] CloseTutorial",
-        "[ControllerAim] aimed at News: ",
-        "OnIconClick:News",
-        "[AppIcon] Click To Open APP: appType=WebView, ",
-        "LoadWebView: url = http://127.0.0.1:",
-        "[WebViewWidget] OnPageStarted",
-        "[WebViewWidget] OnPageFinished: http://127.0.0.1:",
-    };
-    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
-    EXPECT_NE(tour.run.log.find("/pages/news.html", tour.run.log.find("[WebViewWidget] OnPageFinished: ")), std::string::npos);
-    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
-    // The page is white.
-    ExpectShown(tour, {"the news page", 349, 415, {250, 250, 250, 5}, {}, 3000, 20000});
-}
+constexpr Shade kCamera = {39, 158, 109, 6};
 
-// The status bar's snapshot button takes a picture of the view, its record button records until
-// its stop button: both show the camera's view (the simulated camera's green) while they run. The
-// snapshot comes before the first pushed message, whose dialog would cover the bar's buttons.
-TEST(TourRunTest, TheStatusBarTakesASnapshotAndARecording) {
+const std::vector<Tour> kTours = {
+    // The laser's click on the MR lab's entry opens the lab's catalogue, whose first application's
+    // picture (planets in a purple sky) comes into view.
+    {"TheMrLabIconOpensTheLabsCatalogue",
+     "data/demo/tour-lab.jsonl",
+     {
+         "[TutorialModule] CloseTutorial",
+         "[ControllerAim] aimed at MR Lab: ",
+         "OnIconClick:MR Lab",
+         "[AppIcon] Click To Open APP: appType=MRWidget, packageName=RURirWidgetContent",
+         "[RURir] RURirAppInfoProxy PullAppLstImpl : ",
+         "[RURir] RURirAppInfoProxy AddApp: Recommend-MR Gallery-1001",
+     },
+     {{"the lab's catalogue", 349, 415, {40, 10, 80, 14}, {}, 50, 3000}}},
+    // The laser's click on the wall's news bookmark opens its page in a web window; the page is
+    // white.
+    {"AWallBookmarkOpensItsPage",
+     "data/demo/tour-web.jsonl",
+     {
+         "[TutorialModule] CloseTutorial",
+         "[ControllerAim] aimed at News: ",
+         "OnIconClick:News",
+         "[AppIcon] Click To Open APP: appType=WebView, ",
+         "LoadWebView: url = http://127.0.0.1:",
+         "[WebViewWidget] OnPageStarted",
+         "[WebViewWidget] OnPageFinished: http://127.0.0.1:",
+     },
+     {{"the news page", 349, 415, {250, 250, 250, 5}, {}, 3000, 20000}},
+     {},
+     [](const std::string& log) {
+         EXPECT_NE(log.find("/pages/news.html", log.find("[WebViewWidget] OnPageFinished: ")), std::string::npos);
+     }},
+    // The status bar's snapshot button takes a picture of the view, its record button records until
+    // its stop button: both show the camera's view (the simulated camera's green) while they run.
+    // The snapshot comes before the first pushed message, whose dialog would cover the bar's
+    // buttons.
+    {"TheStatusBarTakesASnapshotAndARecording",
+     "data/demo/tour-capture.jsonl",
+     {
+         "[TutorialModule] CloseTutorial",
+         "[ControllerAim] aimed at Snapshot: ",
+         "[TakePicture] TakePhoto: take photo event triggered",
+         "Kb was saved as: Zelvo_Shot_",
+         "The picture is saved to the phone's gallery.",
+         "[ControllerAim] aimed at Record: ",
+         "TakeVideo: take video event triggered",
+         "Started Recording Video!",
+         "[ControllerAim] aimed at StopRecord: ",
+         "TakeVideo: take video finished event triggered",
+         "Stopped Video Capture Mode,Save file to :",
+         "/Record/Zelvo_Shot_Video_",
+         "The video is saved to the phone's gallery.",
+     },
+     {{"the snapshot", 269, 280, kCamera, {}, 50, 20000}, {"the recording", 369, 440, kCamera, {}, 50, 20000}},
+     {testing::kLateCameraPicture}},
+    // The phone raises a call, a message and a low battery; the glasses show each one's notice:
+    // the call's green icon, the message's blue, the battery's red.
+    {"ThePhoneRaisesACallAMessageAndALowBatteryInTheGlasses",
+     "data/demo/tour-phone.jsonl",
+     {
+         "[TutorialModule] CloseTutorial",
+         "[PhoneCallMediator] OnIncomingCallStart: number = …0100",
+         "[DialogContainer] Show dialog 2 (IncomingCall): You have an incoming call on your phone.",
+         "[PhoneCallMediator] OnMissCall: number = …0100",
+         "[SmsMessageMediator] OnSmsReceive: number = …0100",
+         "[DialogContainer] Show dialog 3: ",
+         "[LowBatteryMonitor] OnLowBatteryWarning: battery is lower than 20",
+         "[DialogContainer] Show dialog 4: The battery is low. Please charge the phone.",
+     },
+     {{"the call", 349, 410, {23, 163, 52, 6}, kDialogs, 10, 200},
+      {"the message", 439, 500, {66, 153, 245, 6}, kDialogs, 60, 200},
+      {"the low battery", 509, 555, {220, 17, 11, 6}, kDialogs, 10, 200}}},
+    // The status bar's exit button asks whether to leave (its blue answer buttons); its exit answer
+    // closes the app.
+    {"TheShutDownQuestionEndsTheRun",
+     "data/demo/tour-leave.jsonl",
+     {
+         "[TutorialModule] CloseTutorial",
+         "[ControllerAim] aimed at Exit: ",
+         "[DialogContainer] Show dialog 2: Leave Dirudu?",
+         "[ControllerAim] aimed at ExitButton: ",
+         "[Main] ShutdownApp: SendBroadcast ai.zelvo.dirudu.space.CLICK_QUIT",
+         "[Main] Close Application",
+     },
+     {{"the shut-down question", 349, 395, {51, 115, 230, 6}, kDialogs, 10, 500}},
+     {},
+     [](const std::string& log) {
+         // The script has no quit line: the question's answer ends the run.
+         EXPECT_EQ(log.find("NOTIFY_GOTO_SLEEP"), std::string::npos);
+     }},
+};
+
+// One run a case, so that ctest runs them side by side.
+class TourRunTest : public ::testing::TestWithParam<Tour> {};
+
+TEST_P(TourRunTest, ReachesItsStep) {
+    const Tour& step = GetParam();
     engine::testing::TempFolder folder;
-    const TourRun tour = RunTour(folder.path, "data/demo/tour-capture.jsonl");
+    const TourRun tour = RunTour(folder.path, step.script);
     ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
-    const char* const milestones[] = {
-        "[TutorialModule] CloseTutorial",
-        "[ControllerAim] aimed at Snapshot: ",
-        "[TakePicture] TakePhoto: take photo event triggered",
-        "Kb was saved as: Zelvo_Shot_",
-        "The picture is saved to the phone's gallery.",
-        "[ControllerAim] aimed at Record: ",
-        "TakeVideo: take video event triggered",
-        "Started Recording Video!",
-        "[ControllerAim] aimed at StopRecord: ",
-        "TakeVideo: take video finished event triggered",
-        "Stopped Video Capture Mode,Save file to :",
-        "/Record/Zelvo_Shot_Video_",
-        "The video is saved to the phone's gallery.",
-    };
-    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
+    ASSERT_EQ(FirstMissingInOrder(tour.run.log, step.milestones), "") << "missing, or out of order";
+    if (step.alsoLogged) step.alsoLogged(tour.run.log);
     std::vector<std::string> expected = testing::kSessionStates;
-    expected.push_back(testing::kLateCameraPicture);
+    expected.insert(expected.end(), step.alsoExpectedErrors.begin(), step.alsoExpectedErrors.end());
     EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, expected), std::vector<std::string>{});
-    constexpr Shade kCamera = {39, 158, 109, 6};
-    ExpectShown(tour, {"the snapshot", 269, 280, kCamera, {}, 50, 20000});
-    ExpectShown(tour, {"the recording", 369, 440, kCamera, {}, 50, 20000});
+    for (const Shown& shown : step.shown) ExpectShown(tour, shown);
 }
 
-// The phone raises a call, a message and a low battery; the glasses show each one's notice.
-TEST(TourRunTest, ThePhoneRaisesACallAMessageAndALowBatteryInTheGlasses) {
-    engine::testing::TempFolder folder;
-    const TourRun tour = RunTour(folder.path, "data/demo/tour-phone.jsonl");
-    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
-    const char* const milestones[] = {
-        "[TutorialModule] CloseTutorial",
-        "[PhoneCallMediator] OnIncomingCallStart: number = …0100",
-        "[DialogContainer] Show dialog 2 (IncomingCall): You have an incoming call on your phone.",
-        "[PhoneCallMediator] OnMissCall: number = …0100",
-        "[SmsMessageMediator] OnSmsReceive: number = …0100",
-        "[DialogContainer] Show dialog 3: ",
-        "[LowBatteryMonitor] OnLowBatteryWarning: battery is lower than 20",
-        "[DialogContainer] Show dialog 4: The battery is low. Please charge the phone.",
-    };
-    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
-    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
-    // Each notice's icon: the call's green, the message's blue, the battery's red.
-    ExpectShown(tour, {"the call", 349, 410, {23, 163, 52, 6}, kDialogs, 10, 200});
-    ExpectShown(tour, {"the message", 439, 500, {66, 153, 245, 6}, kDialogs, 60, 200});
-    ExpectShown(tour, {"the low battery", 509, 555, {220, 17, 11, 6}, kDialogs, 10, 200});
-}
-
-// The status bar's exit button asks whether to leave; its exit answer closes the app.
-TEST(TourRunTest, TheShutDownQuestionEndsTheRun) {
-    engine::testing::TempFolder folder;
-    const TourRun tour = RunTour(folder.path, "data/demo/tour-leave.jsonl");
-    ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
-    const char* const milestones[] = {
-        "[TutorialModule] CloseTutorial",
-        "[ControllerAim] aimed at Exit: ",
-        "[DialogContainer] Show dialog 2: Leave Dirudu?",
-        "[ControllerAim] aimed at ExitButton: ",
-        "[Main] ShutdownApp: SendBroadcast ai.zelvo.dirudu.space.CLICK_QUIT",
-        "[Main] Close Application",
-    };
-    ASSERT_EQ(FirstMissingInOrder(tour.run.log, milestones), "") << "missing, or out of order";
-    EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, testing::kSessionStates), std::vector<std::string>{});
-    // The script has no quit line: the question's answer ends the run.
-    EXPECT_EQ(tour.run.log.find("NOTIFY_GOTO_SLEEP"), std::string::npos);
-    // The question's blue answer buttons.
-    ExpectShown(tour, {"the shut-down question", 349, 395, {51, 115, 230, 6}, kDialogs, 10, 500});
-}
+INSTANTIATE_TEST_SUITE_P(Tours, TourRunTest, ::testing::ValuesIn(kTours),
+                         [](const ::testing::TestParamInfo<Tour>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dirudu

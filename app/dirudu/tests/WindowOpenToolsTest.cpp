@@ -41,6 +41,26 @@ protected:
         FacadeRefer::FrameFacade()->RemoveProxy(AppInfoProxy::NAME);
     }
 
+    // The package's entry opens by its type through the event: the control line opens it, the
+    // event hands over the package's entry and the home makes no window of its own for it.
+    static void ExpectOpensThroughEvent(const std::string& event, const std::string& package, const char* why) {
+        engine::Ref<EventCenter> bus = EventCenter::Instance();
+        ASSERT_TRUE(bus);
+        std::vector<std::string> packages;
+        const EventCenter::Handler handler([&packages](const std::any&, const EventCenter::Args& args) {
+            const auto* entry = std::any_cast<std::shared_ptr<AppInfo>>(&args.param);
+            packages.push_back(entry && *entry ? (*entry)->packageName : std::string("none"));
+        });
+        bus->AddEventListener(event, handler);
+        const int before = WidgetManager::Instance().CurrentOpenedWidgetCount();
+        bool opened = false;
+        EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":")" + package + R"("})", opened));
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(packages, (std::vector<std::string>{package}));
+        EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before) << why;
+        bus->RemoveEventListener(event, handler);
+    }
+
     engine::Host m_Host;
     std::shared_ptr<AppInfoProxy> m_List;
 };
@@ -81,20 +101,10 @@ TEST_F(WindowOpenToolsTest, ABuiltInWindowOpensByItsContentClassOnce) {
 }
 
 TEST_F(WindowOpenToolsTest, TheTvEntryOpensByItsTypeWithTheEntryAsParameter) {
+    ExpectOpensThroughEvent(Constant::Event_MediaPlayer_Open, "LiveWindowWidgetContent", "no window of its own");
     engine::Ref<EventCenter> bus = EventCenter::Instance();
     ASSERT_TRUE(bus);
-    std::vector<std::string> packages;
-    const EventCenter::Handler handler([&packages](const std::any&, const EventCenter::Args& args) {
-        const auto* entry = std::any_cast<std::shared_ptr<AppInfo>>(&args.param);
-        packages.push_back(entry && *entry ? (*entry)->packageName : std::string("none"));
-    });
-    bus->AddEventListener(Constant::Event_MediaPlayer_Open, handler);
-    const int before = WidgetManager::Instance().CurrentOpenedWidgetCount();
     bool opened = false;
-    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"LiveWindowWidgetContent"})", opened));
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(packages, (std::vector<std::string>{"LiveWindowWidgetContent"}));
-    EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before) << "no window of its own";
     // A film handed over as the phone's launch does, its address filled with the services'.
     std::string dataItem;
     const EventCenter::Handler options([&dataItem](const std::any&, const EventCenter::Args& args) {
@@ -109,25 +119,11 @@ TEST_F(WindowOpenToolsTest, TheTvEntryOpensByItsTypeWithTheEntryAsParameter) {
     EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"LiveWindowWidgetContent","options":[1]})", opened));
     EXPECT_FALSE(opened) << "options are an object";
     bus->RemoveEventListener(Constant::Event_MediaPlayer_Open, options);
-    bus->RemoveEventListener(Constant::Event_MediaPlayer_Open, handler);
 }
 
 TEST_F(WindowOpenToolsTest, TheRidingEntryOpensByItsTypeThroughTheRidingEvent) {
-    engine::Ref<EventCenter> bus = EventCenter::Instance();
-    ASSERT_TRUE(bus);
-    std::vector<std::string> packages;
-    const EventCenter::Handler handler([&packages](const std::any&, const EventCenter::Args& args) {
-        const auto* entry = std::any_cast<std::shared_ptr<AppInfo>>(&args.param);
-        packages.push_back(entry && *entry ? (*entry)->packageName : std::string("none"));
-    });
-    bus->AddEventListener(Constant::Event_Bicycle_Open, handler);
-    const int before = WidgetManager::Instance().CurrentOpenedWidgetCount();
-    bool opened = false;
-    EXPECT_TRUE(WindowOpenTools::ApplyControlLine(R"({"event":"open-window","package":"BicycleWidgetContent"})", opened));
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(packages, (std::vector<std::string>{"BicycleWidgetContent"}));
-    EXPECT_EQ(WidgetManager::Instance().CurrentOpenedWidgetCount(), before) << "the riding application opens its own window";
-    bus->RemoveEventListener(Constant::Event_Bicycle_Open, handler);
+    ExpectOpensThroughEvent(Constant::Event_Bicycle_Open, "BicycleWidgetContent",
+                            "the riding application opens its own window");
 }
 
 TEST_F(WindowOpenToolsTest, TheKeysReachTheFirstNinePhoneAppsInListOrder) {

@@ -31,6 +31,7 @@
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/tests/support/InputFixture.h"
 #include "zvapi/zv_api.h"
+#include "foundation/tests/support/VectorExpectations.h"
 
 namespace dirudu {
 namespace {
@@ -40,11 +41,7 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // The grid is centred on its object, rows top to bottom and columns left to right; children
 // beyond its cells, and every child of an empty grid, stay where they are.

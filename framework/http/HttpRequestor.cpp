@@ -5,7 +5,7 @@
 
 namespace dirudu {
 
-HttpRequestor::HttpRequestor(std::string url) : mURL(std::move(url)) {}
+HttpRequestor::HttpRequestor(std::string url) : HttpHelperBase(std::move(url), OnDispose::DropCallbacks) {}
 
 void HttpRequestor::DoRequest(CallBack callBack, const HttpHeaders& headers) {
     if (callBack) mCallBack.Add(std::move(callBack));
@@ -18,16 +18,10 @@ void HttpRequestor::DoRequest(CallBack callBack, const HttpHeaders& headers) {
 }
 
 void HttpRequestor::OnRequestFinished(engine::WebRequest& request, bool ok) {
-    const std::string text = ok && request.downloadHandler() ? request.downloadHandler()->text() : std::string();
+    const std::string text = AnswerText(request, ok);
     // The list is taken before the calls, so a callback that asks again waits for the next answer.
     for (auto& callBack : mCallBack.TakeAll())
         if (callBack) callBack(ok, text);
-}
-
-void HttpRequestor::DisposeManagedObjects() {
-    mCallBack.Clear();
-    mRequest.Abort();
-    mURL.clear();
 }
 
 }  // namespace dirudu

@@ -5,7 +5,7 @@
 
 namespace dirudu {
 
-HttpRequestorCategoryFilm::HttpRequestorCategoryFilm(std::string url) : mURL(std::move(url)) {}
+HttpRequestorCategoryFilm::HttpRequestorCategoryFilm(std::string url) : HttpHelperBase(std::move(url), OnDispose::DropCallbacks) {}
 
 void HttpRequestorCategoryFilm::DoRequest(CallBack callBack) {
     if (callBack) mCallBack.Add(std::move(callBack));
@@ -15,16 +15,10 @@ void HttpRequestorCategoryFilm::DoRequest(CallBack callBack) {
 }
 
 void HttpRequestorCategoryFilm::ImageDownloaded(engine::WebRequest& request, bool ok) {
-    const std::string text = ok && request.downloadHandler() ? request.downloadHandler()->text() : std::string();
+    const std::string text = AnswerText(request, ok);
     const std::string url = request.url();
     for (auto& callBack : mCallBack.TakeAll())
         if (callBack) callBack(ok, text, url);
-}
-
-void HttpRequestorCategoryFilm::DisposeManagedObjects() {
-    mCallBack.Clear();
-    mRequest.Abort();
-    mURL.clear();
 }
 
 }  // namespace dirudu

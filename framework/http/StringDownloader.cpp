@@ -5,7 +5,7 @@
 
 namespace dirudu {
 
-StringDownloader::StringDownloader(std::string url) : mURL(std::move(url)) {}
+StringDownloader::StringDownloader(std::string url) : HttpHelperBase(std::move(url), OnDispose::KeepCallbacks) {}
 
 void StringDownloader::DownLoadString(CallBack callBack) {
     if (mRequest.busy()) {
@@ -21,15 +21,9 @@ void StringDownloader::DownLoadString(CallBack callBack) {
 }
 
 void StringDownloader::StringDownloaded(engine::WebRequest& request, bool ok) {
-    const std::string text = ok && request.downloadHandler() ? request.downloadHandler()->text() : std::string();
+    const std::string text = AnswerText(request, ok);
     for (auto& callBack : mCallBack.TakeAll())
         if (callBack) callBack(ok, text);
-}
-
-void StringDownloader::DisposeManagedObjects() {
-    // The pending callbacks stay: they hear of the abort.
-    mRequest.Abort();
-    mURL.clear();
 }
 
 }  // namespace dirudu

@@ -8,7 +8,7 @@
 
 namespace dirudu {
 
-TextureDownloader::TextureDownloader(std::string url) : mURL(std::move(url)) {}
+TextureDownloader::TextureDownloader(std::string url) : HttpHelperBase(std::move(url), OnDispose::KeepCallbacks) {}
 
 void TextureDownloader::DownloadImages(CallBack callBack, float connectTimeOutSceonds) {
     if (mRequest.busy()) {
@@ -37,11 +37,6 @@ void TextureDownloader::ImageDownloaded(engine::WebRequest& request, bool ok) {
     }
     for (auto& callBack : mCallBack.TakeAll())
         if (callBack) callBack(ok, texture);
-}
-
-void TextureDownloader::DisposeManagedObjects() {
-    mRequest.Abort();
-    mURL.clear();
 }
 
 }  // namespace dirudu

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "ui/layout/AdjustRectTransformSize.h"
 
 namespace engine {
 class RectTransform;
@@ -11,22 +11,11 @@ namespace dirudu {
 
 // Keeps its rectangle as wide and/or high as a target rectangle, plus offsets, optionally divided
 // by its own scale. Without a rectangle of its own it logs and switches off.
-class AdjustToTargetRectTransform : public engine::Behaviour {
+class AdjustToTargetRectTransform : public AdjustRectTransformSize {
 public:
     engine::Ref<engine::RectTransform> targetTF;
-    bool caculateSelfScale = false;
-    bool adjustWidth = false;
-    float widthOffset = 0.0f;
-    bool adjustHeight = false;
-    float heightOffset = 0.0f;
 
-    void Awake() override;
     void Update() override;
-
-private:
-    engine::Ref<engine::RectTransform> m_SelfTF;
-    float m_ScaleFactorHorizontal = 1.0f;
-    float m_ScaleFactorVertical = 1.0f;
 };
 
 }  // namespace dirudu

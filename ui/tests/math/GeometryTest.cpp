@@ -15,6 +15,7 @@
 #include "ui/math/MathUtility.h"
 #include "ui/math/MeshUtility.h"
 #include "ui/math/TransformUtil.h"
+#include "foundation/tests/support/VectorExpectations.h"
 
 namespace dirudu {
 namespace {
@@ -25,11 +26,7 @@ using engine::Vector2;
 using engine::Vector3;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 TEST(TransformUtilTest, PosesStayLevelWithTheHorizon) {
     const Vector3 head(0, 1.6f, 0);

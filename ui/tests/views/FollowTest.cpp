@@ -16,6 +16,7 @@
 #include "ui/views/follow/LookAtCameraUpdate.h"
 #include "ui/views/follow/OrientationHandle.h"
 #include "ui/views/follow/ReverseFollowMoveHandle.h"
+#include "foundation/tests/support/VectorExpectations.h"
 
 namespace dirudu {
 namespace {
@@ -26,11 +27,7 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // A head-pose tracker whose centre anchor is the head the tests move, and a scripted laser whose
 // hit the tests aim.

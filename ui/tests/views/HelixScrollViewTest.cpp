@@ -25,6 +25,7 @@
 #include "sdk/input/tests/support/ScriptedPointer.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/views/helix/HelixScrollItem.h"
+#include "foundation/tests/support/VectorExpectations.h"
 
 namespace dirudu {
 namespace {
@@ -37,11 +38,7 @@ using engine::Vector3;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // A helix view whose item template is the full rig (offset and content anchors, a coloured
 // renderer, a tweened button). Its focus trigger is a box 2 m ahead of the laser while Focus(true)

@@ -10,6 +10,7 @@
 #include "sdk/input/laser/PointerVisuals.h"
 #include "sdk/input/laser/ZVLaserReticle.h"
 #include "sdk/input/tests/pointer/PointerFixture.h"
+#include "foundation/tests/support/VectorExpectations.h"
 
 namespace dirudu {
 namespace {
@@ -18,11 +19,7 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 // The right laser with the three visuals from their templates.
 class PointerVisualsTest : public testing::PointerFixture {

@@ -4,6 +4,8 @@
 // GCC takes the standard library's inlined deletes for mismatched ones.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -22,3 +24,14 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+// The allocations counted, as the state's "allocations_per_frame": their average over its
+// iterations.
+inline void ReportAllocationsPerFrame(benchmark::State& state) {
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+}
+
+}  // namespace

@@ -90,8 +90,7 @@ void BM_LateUpdatePass(benchmark::State& state) {
     g_Counting = false;
     state.counters["frames"] = wall.frames;
     state.counters["entries"] = static_cast<double>(wall.layout->Children().size());
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+    ReportAllocationsPerFrame(state);
 }
 // Arg 0: turned within the borders; arg 1: dragged far past them.
 BENCHMARK(BM_LateUpdatePass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -193,8 +192,7 @@ void IdleFrames(benchmark::State& state, bool withViews) {
     for (auto _ : state) host.Step(1.0f / 60.0f);
     g_Counting = false;
     state.counters["views"] = withViews ? static_cast<double>(wall.manager->allFrameViews().size()) : 0.0;
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+    ReportAllocationsPerFrame(state);
 }
 
 void BM_IdleFrameViews(benchmark::State& state) { IdleFrames(state, true); }
@@ -281,8 +279,7 @@ void IconEffects(benchmark::State& state, bool withEffects) {
         state.counters["hovered_scale"] = grown;
     }
     state.counters["effects"] = withEffects ? effects : 0;
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+    ReportAllocationsPerFrame(state);
     manager.Dispose();
 }
 

@@ -249,8 +249,7 @@ void IconFrames(benchmark::State& state, bool withEffectsAndAnchors) {
         state.counters["hovered_scale"] = grown;
     }
     state.counters["icons"] = static_cast<double>(scene.icons.size());
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+    ReportAllocationsPerFrame(state);
 }
 
 void BM_IconsFrameOneHovered(benchmark::State& state) { IconFrames(state, true); }
@@ -331,8 +330,7 @@ void BM_GroupPanelsWidthAndSideAreaStep(benchmark::State& state) {
         }
     g_Counting = false;
     state.counters["panels"] = static_cast<double>(scene.panels.size());
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load()), benchmark::Counter::kAvgIterations);
+    ReportAllocationsPerFrame(state);
 }
 BENCHMARK(BM_GroupPanelsWidthAndSideAreaStep)->Unit(benchmark::kMicrosecond);
 

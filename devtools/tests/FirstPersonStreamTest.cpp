@@ -31,6 +31,7 @@
 #include "sdk/extensions/streaming/FirstPersonStreammingCast.h"
 #include "sdk/extensions/streaming/NetworkSession.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
+#include "sdk/extensions/tests/support/StreamViewerFixture.h"
 
 namespace dirudu::testing {
 namespace {
@@ -40,21 +41,11 @@ using engine::LogType;
 // The simulated glasses with the capture pipeline, a red wall before the capture camera, and the
 // stream viewer on 127.0.0.1 with ports of its own, found by the glasses' search. Frames are 1/60 s
 // of the host's clock and a few real milliseconds, so the viewer's thread keeps pace.
-class FirstPersonStreamTest : public CaptureFixture {
+class FirstPersonStreamTest : public StreamViewerFixture {
 protected:
     void SetUp() override {
-        CaptureFixture::SetUp();
-        MainThreadDispather::Initialize();
-        StreamViewerOptions options;
-        options.host = "127.0.0.1";
-        options.discoveryPort = 0;
-        options.sessionPort = 0;
-        options.rtpPort = 0;
-        m_Viewer = std::make_unique<StreamViewer>(options);
-        ASSERT_TRUE(m_Viewer->Start());
-        StreamingSettings::SetBroadcastTarget("127.0.0.1", m_Viewer->DiscoveryPort());
-        StreamingSettings::SetSessionPort(m_Viewer->SessionPort());
-        StreamingSettings::SetRtpPort(m_Viewer->Video()->RtpPort());
+        StreamViewerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartViewer(true));
 
         engine::Ref<engine::SceneObject> wall = engine::SceneObject::Create("Wall");
         wall->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Cube));
@@ -72,24 +63,9 @@ protected:
     void TearDown() override {
         if (m_Cast) engine::Object::DestroyImmediate(m_Cast->sceneObject());
         m_StreamViewer.reset();
-        NetworkSession::Close();
-        m_Viewer.reset();
-        StreamingSettings::Reset();
-        CaptureFixture::TearDown();
+        StreamViewerFixture::TearDown();
     }
 
-    void Frame() {
-        Host.RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    bool Until(const std::function<bool()>& done, float seconds = 20.0f) {
-        const float until = engine::Time::time() + seconds;
-        while (!done()) {
-            if (engine::Time::time() > until) return false;
-            Frame();
-        }
-        return true;
-    }
     // A press of the cast's stream (or record) button and its answer, once it came.
     std::optional<bool> Press(bool record = false) {
         std::optional<bool> answer;
@@ -105,7 +81,6 @@ protected:
     }
     int ErrorLines(const std::string& text) const { return Logs.Count(LogType::Error, "[Error]" + text); }
 
-    std::unique_ptr<StreamViewer> m_Viewer;
     engine::Ref<FirstPersonStreammingCast> m_Cast;
     std::unique_ptr<FPSStreamViewer> m_StreamViewer;
 };

@@ -24,6 +24,7 @@
 #include "sdk/core/threading/MainThreadDispather.h"
 #include "sdk/extensions/streaming/NetworkSession.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
+#include "sdk/extensions/tests/support/StreamViewerFixture.h"
 
 namespace dirudu::testing {
 namespace {
@@ -34,30 +35,18 @@ using engine::SceneObject;
 
 // The capture pipeline on the simulated glasses and the stream viewer on 127.0.0.1 with ports of
 // its own, which the samples' settings name.
-class StreamingSamplesTest : public CaptureFixture {
+class StreamingSamplesTest : public StreamViewerFixture {
 protected:
     void SetUp() override {
-        CaptureFixture::SetUp();
-        MainThreadDispather::Initialize();
-        StreamViewerOptions options;
-        options.host = "127.0.0.1";
-        options.discoveryPort = 0;
-        options.sessionPort = 0;
-        options.rtpPort = 0;
-        m_Viewer = std::make_unique<StreamViewer>(options);
-        ASSERT_TRUE(m_Viewer->Start());
+        StreamViewerFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartViewer(false));
         StreamingSampleSettings::SetServerAddress("127.0.0.1");
-        StreamingSettings::SetSessionPort(m_Viewer->SessionPort());
-        StreamingSettings::SetRtpPort(m_Viewer->Video()->RtpPort());
     }
     void TearDown() override {
         for (Ref<SceneObject>& object : m_Objects)
             if (object) engine::Object::DestroyImmediate(object);
-        NetworkSession::Close();
-        m_Viewer.reset();
-        StreamingSettings::Reset();
         StreamingSampleSettings::Reset();
-        CaptureFixture::TearDown();
+        StreamViewerFixture::TearDown();
     }
 
     template <class T>
@@ -111,7 +100,6 @@ protected:
         return count;
     }
 
-    std::unique_ptr<StreamViewer> m_Viewer;
     // The encoder's last configuration, as JSON text.
     std::string m_Config;
 

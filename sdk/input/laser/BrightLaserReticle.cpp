@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/laser/EndOfFrameStep.h"
+#include "sdk/input/laser/ReticlePlacement.h"
 #include "sdk/input/laser/LaserRaycastTarget.h"
 #include "sdk/input/pointer/ZVPointerRaycaster.h"
 #include "tween/TransformTweens.h"
@@ -125,15 +126,10 @@ void BrightLaserReticle::OnEndOfFrame() {
         m_HitTarget = first.gameObject;
     } else {
         SetState(ReticleState::Hide);
-        if (!m_Raycaster->BreakPoints().empty()) {
-            self->SetLocalPosition(engine::Vector3::forward * defaultDistance);
-            self->SetLocalRotation(engine::Quaternion::identity);
-        }
+        RestReticleOnBeam(self, *m_Raycaster, defaultDistance);
         m_HitTarget = engine::Ref<engine::SceneObject>();
     }
-    if (engine::Ref<engine::Transform> head = ZVInput::CameraCenter())
-        self->SetLocalScale(engine::Vector3::one * reticleSizeRatio *
-                            engine::Vector3::Distance(self->position(), head->position()));
+    KeepReticleApparentSize(self, reticleSizeRatio);
 }
 
 }  // namespace dirudu

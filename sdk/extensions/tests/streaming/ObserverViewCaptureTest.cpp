@@ -21,6 +21,7 @@
 #include "sdk/extensions/streaming/observer/ObserverViewFrameCaptureContext.h"
 #include "sdk/extensions/streaming/observer/ObserverViewFrameProvider.h"
 #include "sdk/extensions/streaming/observer/ZVObserverViewBehaviour.h"
+#include "sdk/extensions/tests/support/StreamViewerFixture.h"
 
 namespace dirudu::testing {
 namespace {
@@ -29,38 +30,17 @@ using Result = ObserverViewCaptureResultType;
 
 // The observer view on the simulated glasses against the stream viewer on 127.0.0.1, in frames of
 // 1/60 s of the host's clock and a few real milliseconds each.
-class ObserverViewCaptureTest : public CaptureFixture {
+class ObserverViewCaptureTest : public StreamViewerFixture {
 protected:
     void SetUp() override {
-        CaptureFixture::SetUp();
-        MainThreadDispather::Initialize();
+        StreamViewerFixture::SetUp();
         ZVObserverViewBehaviour::RegisterTemplates();
-        StreamViewerOptions options;
-        options.host = "127.0.0.1";
-        options.discoveryPort = 0;
-        options.sessionPort = 0;
-        options.rtpPort = 0;
-        m_Viewer = std::make_unique<StreamViewer>(options);
-        ASSERT_TRUE(m_Viewer->Start());
-        StreamingSettings::SetSessionPort(m_Viewer->SessionPort());
-        StreamingSettings::SetRtpPort(m_Viewer->Video()->RtpPort());
+        ASSERT_NO_FATAL_FAILURE(StartViewer(false));
     }
     void TearDown() override {
         if (m_Capture) m_Capture->Dispose();
         m_Capture.reset();
-        NetworkSession::Close();
-        m_Viewer.reset();
-        StreamingSettings::Reset();
-        CaptureFixture::TearDown();
-    }
-    bool Until(const std::function<bool()>& done, float seconds = 20.0f) {
-        const float until = engine::Time::time() + seconds;
-        while (!done()) {
-            if (engine::Time::time() > until) return false;
-            Host.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        StreamViewerFixture::TearDown();
     }
     // A capture in observer view mode at 160 x 96.
     void InMode(BlendMode blend = BlendMode::VirtualOnly) {
@@ -81,7 +61,6 @@ protected:
     }
     engine::Matrix4x4 Projection() const { return m_Capture->GetContext()->GetBehaviour()->CaptureCamera->projectionMatrix(); }
 
-    std::unique_ptr<StreamViewer> m_Viewer;
     std::shared_ptr<ZVObserverViewCapture> m_Capture;
 };
 

@@ -22,6 +22,7 @@
 #include "sdk/extensions/streaming/observer/ObserverViewFrameCaptureContext.h"
 #include "sdk/extensions/streaming/observer/ZVObserverViewBehaviour.h"
 #include "sdk/extensions/streaming/observer/ZVObserverViewCapture.h"
+#include "sdk/extensions/tests/support/StreamViewerFixture.h"
 
 namespace dirudu::testing {
 namespace {
@@ -29,29 +30,16 @@ namespace {
 using engine::Ref;
 using engine::SceneObject;
 
-class ObserverViewerTest : public CaptureFixture {
+class ObserverViewerTest : public StreamViewerFixture {
 protected:
     void SetUp() override {
-        CaptureFixture::SetUp();
-        MainThreadDispather::Initialize();
+        StreamViewerFixture::SetUp();
         ZVObserverViewBehaviour::RegisterTemplates();
     }
     void TearDown() override {
         for (Ref<ObserverViewer> viewer : engine::Object::FindObjectsOfType<ObserverViewer>(true))
             engine::Object::DestroyImmediate(viewer->sceneObject());
-        NetworkSession::Close();
-        m_Viewer.reset();
-        StreamingSettings::Reset();
-        CaptureFixture::TearDown();
-    }
-    bool Until(const std::function<bool()>& done, float seconds = 20.0f) {
-        const float until = engine::Time::time() + seconds;
-        while (!done()) {
-            if (engine::Time::time() > until) return false;
-            Host.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        StreamViewerFixture::TearDown();
     }
     // The settings page with its address field and debug switch.
     Ref<ObserverConfigView> ConfigPage() {
@@ -68,8 +56,6 @@ protected:
         if (!in) return "(none)";
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-
-    std::unique_ptr<StreamViewer> m_Viewer;
 };
 
 TEST_F(ObserverViewerTest, ThreeQuickHomePressesToggleThePageAndThreeMoreRightAfterDoNothing) {
@@ -128,16 +114,7 @@ TEST_F(ObserverViewerTest, OnlyANewAddressOrSwitchValueIsStoredAndHandedOn) {
 }
 
 TEST_F(ObserverViewerTest, TheFirstConfigurationFindsTheViewerAndStreamsWithoutTheExcludedLayer) {
-    StreamViewerOptions options;
-    options.host = "127.0.0.1";
-    options.discoveryPort = 0;
-    options.sessionPort = 0;
-    options.rtpPort = 0;
-    m_Viewer = std::make_unique<StreamViewer>(options);
-    ASSERT_TRUE(m_Viewer->Start());
-    StreamingSettings::SetBroadcastTarget("127.0.0.1", m_Viewer->DiscoveryPort());
-    StreamingSettings::SetSessionPort(m_Viewer->SessionPort());
-    StreamingSettings::SetRtpPort(m_Viewer->Video()->RtpPort());
+    ASSERT_NO_FATAL_FAILURE(StartViewer(true));
     {
         std::ofstream(ObserverConfigView::ConfigPath()) << R"({"serverIP":"10.9.9.9","useDebugUI":true,"offset":{"x":0.5,"y":0,"z":-1}})";
     }

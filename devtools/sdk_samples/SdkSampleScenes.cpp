@@ -4,6 +4,7 @@
 
 #include "devtools/sdk_samples/AnchorLoader.h"
 #include "devtools/sdk_samples/LocalMapExample.h"
+#include "devtools/sdk_samples/tracking/SamplePanels.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -110,32 +111,10 @@ Ref<SceneObject> BuildItemPanel(const Vector3& position) {
     return panel;
 }
 
-// A world canvas 2 m ahead that the laser reaches.
-Ref<SceneObject> PanelCanvas(const char* name, const Ref<engine::Transform>& parent, const Vector2& size) {
-    Ref<SceneObject> canvas = notices::WorldCanvas(name, parent, size);
-    canvas->AddComponent<CanvasRaycastTarget>();
-    canvas->transform()->SetPosition(Vector3(0.0f, 0.0f, 2.0f));
-    notices::Panel("Background", canvas->transform(), Vector2(0, 0), size, engine::Color(0.08f, 0.08f, 0.1f, 0.6f));
-    return canvas;
-}
-
 Ref<engine::Button> Button(const Ref<SceneObject>& canvas, const char* label, const Vector2& at, std::function<void()> click) {
     Ref<engine::Button> button = notices::TextButton(label, canvas->transform(), at, Vector2(200, 90), label);
     if (click) button->onClick().AddListener(std::move(click));
     return button;
-}
-
-Ref<engine::Slider> Slider(const Ref<SceneObject>& canvas, const char* name, const Vector2& at, float max) {
-    Ref<engine::Image> track = notices::Panel(name, canvas->transform(), at, Vector2(600, 40), engine::Color(0.25f, 0.27f, 0.32f, 1));
-    Ref<engine::Image> fill = notices::Panel("Fill", track->transform(), Vector2(0, 0), Vector2(600, 40), engine::Color(0.3f, 0.7f, 1.0f, 1));
-    Ref<engine::RectTransform> fillRect = fill->sceneObject()->GetComponent<engine::RectTransform>();
-    fillRect->SetAnchorMin(Vector2(0, 0));
-    fillRect->SetAnchorMax(Vector2(1, 1));
-    fillRect->SetSizeDelta(Vector2(0, 0));
-    Ref<engine::Slider> slider = track->sceneObject()->AddComponent<engine::Slider>();
-    slider->SetFillRect(fillRect);
-    slider->SetMaxValue(max);
-    return slider;
 }
 
 // Buttons and the log on a panel 2 m ahead, the item panel above its right half.
@@ -148,7 +127,7 @@ void BuildLocalMapExample() {
     Ref<SceneObject> second = SceneObject::Create("ImageTrackingAnchorTool2");
     example->m_ImageTrackingAnchorTool2 = ImageTool(second, 1, "ImageAnchor1");
 
-    Ref<SceneObject> canvas = PanelCanvas("LocalMapPanel", {}, Vector2(1400, 900));
+    Ref<SceneObject> canvas = SamplePanels::Canvas("LocalMapPanel", Vector3(0.0f, 0.0f, 2.0f), Vector2(1400, 900));
     Ref<engine::Text> log = notices::Label("Log", canvas->transform(), Vector2(-330, 120), Vector2(680, 560), 22, "");
     log->SetAlignment(engine::TextAnchor::UpperLeft);
     example->debugText = log;
@@ -178,7 +157,7 @@ void BuildOffLineMappingExample() {
     object->SetActive(false);
     Ref<OffLineMappingTool> tool = object->AddComponent<OffLineMappingTool>();
 
-    Ref<SceneObject> menu = PanelCanvas("Menu", {}, Vector2(600, 300));
+    Ref<SceneObject> menu = SamplePanels::Canvas("Menu", Vector3(0.0f, 0.0f, 2.0f), Vector2(600, 300));
     Button(menu, "Map", Vector2(-120, 0), [tool] {
         if (tool) tool->SwitchToMapMode();
     });
@@ -187,13 +166,13 @@ void BuildOffLineMappingExample() {
     });
     tool->m_Menu = menu;
 
-    Ref<SceneObject> map = PanelCanvas("MapCreator", {}, Vector2(900, 500));
+    Ref<SceneObject> map = SamplePanels::Canvas("MapCreator", Vector3(0.0f, 0.0f, 2.0f), Vector2(900, 500));
     notices::Label("ConfidenceLabel", map->transform(), Vector2(-330, 180), Vector2(200, 50), 22, "Confidence");
     tool->m_ConfidenceTips = notices::Label("ConfidenceTips", map->transform(), Vector2(-180, 180), Vector2(100, 50), 22, "");
-    tool->m_ConfidenceSlider = Slider(map, "ConfidenceSlider", Vector2(120, 180), 5.0f);
+    tool->m_ConfidenceSlider = SamplePanels::Slider(map, "ConfidenceSlider", Vector2(120, 180), 0.0f, 5.0f);
     tool->m_ConfidenceSlider->SetInteractable(false);
     notices::Label("PointSizeLabel", map->transform(), Vector2(-330, 90), Vector2(200, 50), 22, "Point size");
-    tool->m_PointSizeSlider = Slider(map, "PointSizeSlider", Vector2(120, 90), 1.0f);
+    tool->m_PointSizeSlider = SamplePanels::Slider(map, "PointSizeSlider", Vector2(120, 90), 0.0f, 1.0f);
     tool->m_StartMapBtn = Button(map, "Start", Vector2(-120, -100), nullptr);
     tool->m_SaveMapBtn = Button(map, "Save", Vector2(-120, -100), nullptr);
     Button(map, "Anchors", Vector2(120, -100), [tool] {
@@ -201,7 +180,7 @@ void BuildOffLineMappingExample() {
     });
     tool->m_MapCreator = map;
 
-    Ref<SceneObject> anchors = PanelCanvas("AnchorsCreator", {}, Vector2(1000, 700));
+    Ref<SceneObject> anchors = SamplePanels::Canvas("AnchorsCreator", Vector3(0.0f, 0.0f, 2.0f), Vector2(1000, 700));
     anchors->SetActive(false);
     Ref<AnchorLoadTool> placing = anchors->AddComponent<AnchorLoadTool>();
     Ref<engine::Text> log = notices::Label("Log", anchors->transform(), Vector2(0, 80), Vector2(900, 460), 22, "");

@@ -1,5 +1,6 @@
 #include "app/dirudu-services/VodRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
+#include "app/dirudu-services/tests/support/ShippedRoutesFixture.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -22,12 +23,10 @@ std::vector<std::string> Ids(const json& films) {
 }
 
 // The shipped catalogue, asked as the media centre asks it.
-class VodRouteTest : public ::testing::Test {
+class VodRouteTest : public testing::ShippedRoutesFixture {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(m_Server.LoadRoutes(&error)) << error;
-        ASSERT_TRUE(m_Server.Start());
+        ASSERT_NO_FATAL_FAILURE(ShippedRoutesFixture::SetUp());
         m_Client = std::make_unique<httplib::Client>(m_Server.GetBaseUrl());
     }
     void TearDown() override { m_Server.Stop(); }
@@ -39,7 +38,6 @@ protected:
         return json::parse(answer->body, nullptr, false);
     }
 
-    ServicesServer m_Server;
     std::unique_ptr<httplib::Client> m_Client;
 };
 

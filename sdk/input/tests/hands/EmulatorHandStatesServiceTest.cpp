@@ -17,9 +17,7 @@ class EmulatorHandStatesServiceTest : public testing::InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        engine::Ref<engine::Camera> camera = engine::SceneObject::Create("Head")->AddComponent<engine::Camera>();
-        camera->sceneObject()->SetTag("MainCamera");
-        Head = camera->transform();
+        Head = MakeHead();
         auto service = std::make_unique<ZVEmulatorHandStatesService>();
         Emulator = service.get();
         ZVInput::Hands().Init(std::move(service));

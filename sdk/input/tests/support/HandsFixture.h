@@ -51,9 +51,7 @@ class HandsFixture : public InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        engine::Ref<engine::Camera> camera = engine::SceneObject::Create("Head")->AddComponent<engine::Camera>();
-        camera->sceneObject()->SetTag("MainCamera");
-        Head = camera->transform();
+        Head = MakeHead();
         auto service = std::make_unique<ScriptedHandStatesService>();
         Service = service.get();
         ZVInput::Hands().Init(std::move(service));

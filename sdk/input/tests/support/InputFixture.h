@@ -8,6 +8,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
+#include "engine/render/Camera.h"
 #include "foundation/tests/support/LogCapture.h"
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/ZVDebugger.h"
@@ -69,6 +70,13 @@ protected:
         if (configure) configure(*input);
         object->SetActive(true);
         return input;
+    }
+
+    // The head: a main camera of its own at the origin, looking along +z.
+    static engine::Ref<engine::Transform> MakeHead() {
+        engine::Ref<engine::Camera> camera = engine::SceneObject::Create("Head")->AddComponent<engine::Camera>();
+        camera->sceneObject()->SetTag("MainCamera");
+        return camera->transform();
     }
 
     // Frames of the given length on the manual clock.

@@ -16,9 +16,7 @@ class TrackersTest : public testing::InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        engine::Ref<engine::Camera> camera = engine::SceneObject::Create("Head")->AddComponent<engine::Camera>();
-        camera->sceneObject()->SetTag("MainCamera");
-        Head = camera->transform();
+        Head = MakeHead();
         MakeInput();
         engine::Ref<engine::SceneObject> gaze = engine::SceneObject::Create("Gaze");
         gaze->SetActive(false);

@@ -10,14 +10,7 @@
 
 namespace dirudu {
 
-CustomiseDebugDialogView::CustomiseDebugInfoProxy::CustomiseDebugInfoProxy() : phone::JavaProxy(Interface) {
-    On("getVersion", [](const phone::JavaArgs&) { return phone::JavaValue(getVersion()); });
-    On("getExtraInfo", [](const phone::JavaArgs&) { return phone::JavaValue(getExtraInfo()); });
-    On("open", [](const phone::JavaArgs&) {
-        open();
-        return phone::JavaValue();
-    });
-}
+CustomiseDebugDialogView::CustomiseDebugInfoProxy::CustomiseDebugInfoProxy() : DebugInfoProxyBase(Interface) {}
 
 std::string CustomiseDebugDialogView::CustomiseDebugInfoProxy::getVersion() {
     return std::string("ZVSDK version:") + SdkVersion + "\nAPP version:" + engine::Application::version() +

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Routine.h"
-#include "phone/JavaProxy.h"
+#include "sdk/input/phone/DebugInfoProxyBase.h"
 
 namespace dirudu {
 
@@ -17,7 +17,7 @@ public:
 
     // What the view's debug dialog asks, on the Android side's thread: the versions, the glasses'
     // status text, and open (every log level on, the glasses write out their log).
-    class CustomiseDebugInfoProxy : public phone::JavaProxy {
+    class CustomiseDebugInfoProxy : public DebugInfoProxyBase<CustomiseDebugInfoProxy> {
     public:
         static constexpr const char* Interface = "ai.zelvo.extension.virtualcontroller.debug.IDebugInfoProvider";
 

@@ -8,14 +8,7 @@
 
 namespace dirudu {
 
-ZVDebugDialog::DebugInfoProxy::DebugInfoProxy() : phone::JavaProxy(Interface) {
-    On("getVersion", [](const phone::JavaArgs&) { return phone::JavaValue(getVersion()); });
-    On("getExtraInfo", [](const phone::JavaArgs&) { return phone::JavaValue(getExtraInfo()); });
-    On("open", [](const phone::JavaArgs&) {
-        open();
-        return phone::JavaValue();
-    });
-}
+ZVDebugDialog::DebugInfoProxy::DebugInfoProxy() : DebugInfoProxyBase(Interface) {}
 
 std::string ZVDebugDialog::DebugInfoProxy::getExtraInfo() {
     return ZVDeviceSubsystemExtension::GetGlassesStatus(ZVDevice::Subsystem().get());

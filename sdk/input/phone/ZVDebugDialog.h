@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Routine.h"
-#include "phone/JavaProxy.h"
+#include "sdk/input/phone/DebugInfoProxyBase.h"
 
 namespace dirudu {
 
@@ -15,7 +15,7 @@ public:
     static constexpr const char* SdkVersion = "1.5.12";
 
     // What the view's debug dialog asks, on the Android side's thread.
-    class DebugInfoProxy : public phone::JavaProxy {
+    class DebugInfoProxy : public DebugInfoProxyBase<DebugInfoProxy> {
     public:
         static constexpr const char* Interface = "ai.zelvo.virtualcontroller.debug.IDebugInfoProvider";
 

@@ -53,17 +53,7 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_tv_exit\"",
 };
 
-// The share of the pixels, sampled, between the rows and columns that are not dark.
-double Lit(const imaging::Image& image, int fromX, int toX, int fromY, int toY) {
-    int lit = 0, all = 0;
-    for (int y = fromY; y < toY; y += 4)
-        for (int x = fromX; x < toX; x += 4) {
-            const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
-            ++all;
-            lit += pixel[0] > 60 || pixel[1] > 60 || pixel[2] > 60 ? 1 : 0;
-        }
-    return all ? static_cast<double>(lit) / all : 0.0;
-}
+using testing::LitShare;
 
 TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut) {
     engine::testing::TempFolder folder;
@@ -81,16 +71,16 @@ TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut
     const std::optional<imaging::Image> image = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1801, 10));
     ASSERT_TRUE(image);
     const int eye = image->width / 2, h = image->height;
-    EXPECT_GT(Lit(*image, eye / 4, eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "left half";
-    EXPECT_GT(Lit(*image, eye + eye / 4, eye + eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "right half";
+    EXPECT_GT(LitShare(*image, eye / 4, eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "left half";
+    EXPECT_GT(LitShare(*image, eye + eye / 4, eye + eye * 3 / 4, h / 4, h * 3 / 4), 0.4) << "right half";
     // The exit question stands below the line of sight, in both eyes, where the bars were dark before.
     const std::optional<imaging::Image> before = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1901, 10));
     const std::optional<imaging::Image> asked = testing::ReadCapture(testing::CaptureAt(captures, run.log, 2001, 10));
     ASSERT_TRUE(before && asked);
     const int top = h * 65 / 100, bottom = h * 90 / 100;
-    EXPECT_LT(Lit(*before, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.3);
-    EXPECT_GT(Lit(*asked, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.6) << "left eye";
-    EXPECT_GT(Lit(*asked, eye + eye * 35 / 100, eye + eye * 65 / 100, top, bottom), 0.6) << "right eye";
+    EXPECT_LT(LitShare(*before, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.3);
+    EXPECT_GT(LitShare(*asked, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.6) << "left eye";
+    EXPECT_GT(LitShare(*asked, eye + eye * 35 / 100, eye + eye * 65 / 100, top, bottom), 0.6) << "right eye";
 }
 
 }  // namespace

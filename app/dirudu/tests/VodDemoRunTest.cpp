@@ -46,17 +46,7 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_message_cancel\"",
 };
 
-// The share of the sampled pixels between the rows and columns that are not dark.
-double Lit(const imaging::Image& image, int fromX, int toX, int fromY, int toY) {
-    int lit = 0, all = 0;
-    for (int y = fromY; y < toY; y += 4)
-        for (int x = fromX; x < toX; x += 4) {
-            const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
-            ++all;
-            lit += pixel[0] > 60 || pixel[1] > 60 || pixel[2] > 60 ? 1 : 0;
-        }
-    return all ? static_cast<double>(lit) / all : 0.0;
-}
+using testing::LitShare;
 
 // The frames the look check sees: the film playing in the TV window, and the detail card over
 // the search panel.
@@ -94,8 +84,8 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     const std::optional<imaging::Image> image = testing::ReadCapture(testing::CaptureAt(captures, run.log, 701, 10));
     ASSERT_TRUE(image);
     const int eye = image->width / 2, h = image->height;
-    EXPECT_GT(Lit(*image, eye * 35 / 100, eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "left eye";
-    EXPECT_GT(Lit(*image, eye + eye * 35 / 100, eye + eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "right eye";
+    EXPECT_GT(LitShare(*image, eye * 35 / 100, eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "left eye";
+    EXPECT_GT(LitShare(*image, eye + eye * 35 / 100, eye + eye * 65 / 100, h * 30 / 100, h * 55 / 100), 0.6) << "right eye";
 
     // The search panel lists both watched films under "Continue to watch", then only the film the
     // typed query found: the first row keeps a poster, the second is empty.
@@ -103,22 +93,22 @@ TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     const std::optional<imaging::Image> found = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1091, 10));
     ASSERT_TRUE(history && found);
     const int left = eye * 63 / 100, right = eye * 67 / 100;
-    EXPECT_GT(Lit(*history, left, right, h * 39 / 100, h * 43 / 100), 0.6) << "first watched film";
-    EXPECT_GT(Lit(*history, left, right, h * 46 / 100, h * 50 / 100), 0.6) << "second watched film";
-    EXPECT_GT(Lit(*found, left, right, h * 39 / 100, h * 43 / 100), 0.6) << "the film found";
-    EXPECT_LT(Lit(*found, left, right, h * 46 / 100, h * 50 / 100), 0.1) << "nothing else found";
+    EXPECT_GT(LitShare(*history, left, right, h * 39 / 100, h * 43 / 100), 0.6) << "first watched film";
+    EXPECT_GT(LitShare(*history, left, right, h * 46 / 100, h * 50 / 100), 0.6) << "second watched film";
+    EXPECT_GT(LitShare(*found, left, right, h * 39 / 100, h * 43 / 100), 0.6) << "the film found";
+    EXPECT_LT(LitShare(*found, left, right, h * 46 / 100, h * 50 / 100), 0.1) << "nothing else found";
     // The laser resting on the featured strip opens the film detail card over the search panel,
     // its poster at the card's top right.
     const std::optional<imaging::Image> card = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1311, 10));
     ASSERT_TRUE(card);
-    EXPECT_GT(Lit(*card, eye * 72 / 100, eye * 75 / 100, h * 36 / 100, h * 42 / 100), 0.6) << "the card's poster";
+    EXPECT_GT(LitShare(*card, eye * 72 / 100, eye * 75 / 100, h * 36 / 100, h * 42 / 100), 0.6) << "the card's poster";
     // The watch-now tab, taken again by the laser, stands its posters on the helix before the panel
     // (nearer than the panel, so the front poster sits a little apart in the two eyes).
     const std::optional<imaging::Image> helix = testing::ReadCapture(testing::CaptureAt(captures, run.log, 1511, 10));
     ASSERT_TRUE(helix);
-    EXPECT_GT(Lit(*helix, eye * 49 / 100, eye * 54 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "left eye";
-    EXPECT_GT(Lit(*helix, eye + eye * 46 / 100, eye + eye * 51 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "right eye";
-    EXPECT_LT(Lit(*helix, eye * 72 / 100, eye * 75 / 100, h * 36 / 100, h * 42 / 100), 0.3) << "the card went with its tab";
+    EXPECT_GT(LitShare(*helix, eye * 49 / 100, eye * 54 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "left eye";
+    EXPECT_GT(LitShare(*helix, eye + eye * 46 / 100, eye + eye * 51 / 100, h * 58 / 100, h * 71 / 100), 0.6) << "right eye";
+    EXPECT_LT(LitShare(*helix, eye * 72 / 100, eye * 75 / 100, h * 36 / 100, h * 42 / 100), 0.3) << "the card went with its tab";
 
     // The look check saw the TV's panels, and nothing amiss it does not know.
     for (const int frame : {kPlayingFrame, kCardFrame}) {

@@ -302,6 +302,19 @@ inline int WaitedBefore(const std::string& log, int frame) {
     return waited;
 }
 
+// The share of the image's pixels, sampled every fourth row and column between the rows and
+// columns given, that are not dark (a channel above 60).
+inline double LitShare(const imaging::Image& image, int fromX, int toX, int fromY, int toY) {
+    int lit = 0, all = 0;
+    for (int y = fromY; y < toY; y += 4)
+        for (int x = fromX; x < toX; x += 4) {
+            const std::uint8_t* pixel = image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+            ++all;
+            lit += pixel[0] > 60 || pixel[1] > 60 || pixel[2] > 60 ? 1 : 0;
+        }
+    return all ? static_cast<double>(lit) / all : 0.0;
+}
+
 // A capture's picture, decoded; none when the file is missing or is no picture.
 inline std::optional<imaging::Image> ReadCapture(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -9,6 +9,7 @@
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/tests/ui/UIEventTestSupport.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "ui/tests/support/PageScrollView.h"
 #include "ui/views/paging/MXPageViewBar.h"
 
 namespace dirudu {
@@ -25,17 +26,7 @@ protected:
     void SetUp() override {
         engine::Templates::Register("Views/Test/Page", [] { return engine::uitest::MakeRect("Page")->sceneObject(); });
         engine::Templates::Register("Views/Test/Mark", [] { return SceneObject::Create("Mark"); });
-        Ref<engine::Image> view = m_Ui.AddImage("PageView", nullptr, {0, 0, 400, 300});
-        view->sceneObject()->SetActive(false);
-        Ref<engine::ScrollRect> scroll = view->sceneObject()->AddComponent<engine::ScrollRect>();
-        m_Content = engine::uitest::MakeRect("Content", view->transform());
-        m_Content->SetAnchorMin({0, 0});
-        m_Content->SetAnchorMax({0, 1});
-        m_Content->SetPivot({0, 0.5f});
-        m_Content->SetSizeDelta({0, 0});
-        scroll->SetContent(m_Content);
-        scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
-        scroll->SetInertia(false);
+        Ref<engine::Image> view = testing::AddPageScrollView(m_Ui, m_Content);
         Ref<SceneObject> bar = SceneObject::Create("Bar");
         m_Bar = bar->AddComponent<MXPageViewBar>();
         m_Bar->pageMarkContainer = SceneObject::Create("Marks", bar->transform())->transform();

@@ -21,6 +21,7 @@
 #include "ui/views/paging/InfiniteScrollPageView.h"
 #include "ui/views/paging/InfiniteScrollPageViewFocusReceiver.h"
 #include "ui/views/paging/MXPageView.h"
+#include "ui/tests/support/PageScrollView.h"
 
 namespace dirudu {
 namespace {
@@ -50,18 +51,8 @@ protected:
     void SetUp() override {
         m_Pointer = std::make_unique<testing::ScriptedPointer>();
         engine::Templates::Register("Views/Test/Page", [] { return engine::uitest::MakeRect("Page")->sceneObject(); });
-        Ref<engine::Image> view = m_Ui.AddImage("PageView", nullptr, {0, 0, 400, 300});
-        view->sceneObject()->SetActive(false);
-        Ref<engine::ScrollRect> scroll = view->sceneObject()->AddComponent<engine::ScrollRect>();
-        m_Content = engine::uitest::MakeRect("Content", view->transform());
-        m_Content->SetAnchorMin({0, 0});
-        m_Content->SetAnchorMax({0, 1});
-        m_Content->SetPivot({0, 0.5f});
-        m_Content->SetSizeDelta({0, 0});
-        scroll->SetContent(m_Content);
-        scroll->SetVertical(false);
-        scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
-        scroll->SetInertia(false);
+        Ref<engine::Image> view = testing::AddPageScrollView(m_Ui, m_Content);
+        view->sceneObject()->GetComponent<engine::ScrollRect>()->SetVertical(false);
         Ref<SceneObject> focus = SceneObject::Create("Focus");
         focus->transform()->SetPosition({0, 0, 2});
         focus->AddComponent<engine::BoxCollider>();

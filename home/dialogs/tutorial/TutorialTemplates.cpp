@@ -161,6 +161,14 @@ engine::Ref<engine::SceneObject> Mark(const char* name, const engine::Ref<engine
     return notices::Panel(name, parent, engine::Vector2(0, 0), size, colour)->sceneObject();
 }
 
+// A guide's root, inactive until its parts are in place so that none wakes half made.
+engine::Ref<engine::SceneObject> GuideRoot(const char* name) {
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::Create(name);
+    root->AddComponent<TutorialPrefabBase>();
+    root->SetActive(false);
+    return root;
+}
+
 void RegisterDots() {
     engine::Templates::Register(TutorialDotView::DotTemplatePath, [] {
         const engine::Vector2 size(14, 14);
@@ -305,9 +313,7 @@ void RegisterControllerGuides(const std::string& folder) {
         return root;
     });
     engine::Templates::Register(folder + "ControllerResetGuide", [] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("ControllerResetGuide");
-        root->AddComponent<TutorialPrefabBase>();
-        root->SetActive(false);
+        engine::Ref<engine::SceneObject> root = GuideRoot("ControllerResetGuide");
         engine::Ref<ControllerResetGuide> guide = root->AddComponent<ControllerResetGuide>();
         TakePictures(guide, Phone(root->transform()));
         guide->m_LaserObj = Beam("Laser", root->transform(), engine::Color(0.3f, 0.7f, 1.0f, 1));
@@ -337,9 +343,7 @@ void RegisterControllerGuides(const std::string& folder) {
         return root;
     });
     engine::Templates::Register(folder + "ClickHomeOperateGuide", [] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("ClickHomeOperateGuide");
-        root->AddComponent<TutorialPrefabBase>();
-        root->SetActive(false);
+        engine::Ref<engine::SceneObject> root = GuideRoot("ClickHomeOperateGuide");
         engine::Ref<ClickHomeOperateGuide> guide = root->AddComponent<ClickHomeOperateGuide>();
         engine::Ref<engine::SceneObject> canvas = notices::WorldCanvas("Canvas", root->transform(), engine::Vector2(200, 120));
         guide->m_FrameObj = Mark("Frame", canvas->transform(), engine::Vector2(200, 120), engine::Color(1, 0.85f, 0.3f, 0.35f));
@@ -376,9 +380,7 @@ engine::Ref<ARInteractiveItem> LessonWindow(const char* name, const engine::Ref<
 // window that the icon opens, and its move hint.
 void RegisterOpenOtherWindowGuide(const std::string& folder) {
     engine::Templates::Register(folder + "OpenOtherWindowGuide", [] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("OpenOtherWindowGuide");
-        root->AddComponent<TutorialPrefabBase>();
-        root->SetActive(false);
+        engine::Ref<engine::SceneObject> root = GuideRoot("OpenOtherWindowGuide");
         engine::Ref<OpenOtherWindowGuide> guide = root->AddComponent<OpenOtherWindowGuide>();
         guide->m_ObjInter = LessonWindow("Window", root->transform(), engine::Vector3(-0.35f, 0, 0), guide->m_SpriteRender);
         guide->m_NewObjInter = LessonWindow("NewWindow", root->transform(), engine::Vector3(0.35f, 0, 0), guide->m_SpriteRenderNew);
@@ -402,9 +404,7 @@ void RegisterOpenOtherWindowGuide(const std::string& folder) {
 // background, and the far and the last target frames.
 void RegisterAdjustOperateGuide(const std::string& folder) {
     engine::Templates::Register(folder + "AdjustOperateGuide", [] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("AdjustOperateGuide");
-        root->AddComponent<TutorialPrefabBase>();
-        root->SetActive(false);
+        engine::Ref<engine::SceneObject> root = GuideRoot("AdjustOperateGuide");
         engine::Ref<engine::SpriteRenderer> sprite;
         engine::Ref<ARInteractiveItem> item = LessonWindow("Window", root->transform(), engine::Vector3(0, 0, 0), sprite);
         sprite->SetColor(engine::Color(235 / 255.0f, 183 / 255.0f, 255 / 255.0f, 1));
@@ -514,15 +514,36 @@ void DirectionLabels(const engine::Ref<Guide>& guide, const engine::Ref<engine::
     guide->m_SmallTextObj = Hint("SmallerText", parent, -0.22f, "tutorial_hint_swipe_left");
 }
 
+// A lesson of the touch pad: its guide on an inactive root with the icon panel.
+template <class Guide>
+engine::Ref<Guide> IconLesson(const char* name) {
+    engine::Ref<engine::SceneObject> root = GuideRoot(name);
+    engine::Ref<Guide> guide = root->AddComponent<Guide>();
+    guide->m_IconGroupPanel = IconPanel(root->transform());
+    return guide;
+}
+
+// The window the lesson's icon opens, with its hold hint, and the tips text under the parent.
+template <class Guide>
+void HeldWindow(const engine::Ref<Guide>& guide, const engine::Ref<engine::Transform>& tipsParent) {
+    guide->m_MovablePhy = guide->m_Interactive->sceneObject()->template GetComponent<MoveablePhysicsObject>();
+    guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "tutorial_hint_hold_and_swipe");
+    guide->m_TipsText = Hint("TipsText", tipsParent, -0.3f, "tutorial_hint_drop_window");
+}
+
+// The frame that follows the held window, and its swipe hint.
+template <class Guide>
+void GuideFrame(const engine::Ref<Guide>& guide, const engine::Ref<engine::Transform>& parent) {
+    guide->m_FrameGuideRect = Hint("FrameGuideRect", parent, 0.3f, "tutorial_hint_swipe_left_right");
+    guide->m_FrameMove = LessonFrame(parent);
+}
+
 void RegisterTouchPadGuides(const std::string& folder) {
     const engine::Color first(0.55f, 0.35f, 0.9f, 1), second(0.9f, 0.85f, 0.35f, 1);
     engine::Templates::Register(folder + "TouchePadOperateGuide", [first, second] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("TouchePadOperateGuide");
-        root->AddComponent<TutorialPrefabBase>();
-        root->SetActive(false);
-        engine::Ref<TouchePadOperateGuide> guide = root->AddComponent<TouchePadOperateGuide>();
-        engine::Ref<engine::SceneObject> panel = IconPanel(root->transform());
-        guide->m_IconGroupPanel = panel;
+        engine::Ref<TouchePadOperateGuide> guide = IconLesson<TouchePadOperateGuide>("TouchePadOperateGuide");
+        engine::Ref<engine::SceneObject> root = guide->sceneObject();
+        engine::Ref<engine::SceneObject> panel = guide->m_IconGroupPanel;
         LessonIcon one = Icon("FirstIcon", panel->transform(), -70, first);
         LessonIcon two = Icon("SecondIcon", panel->transform(), 70, second);
         guide->m_FirstIconBtn = one.button;
@@ -535,12 +556,9 @@ void RegisterTouchPadGuides(const std::string& folder) {
         guide->m_MoveRoot = move;
         // In front of the panel: the home lesson pushes the window behind it.
         guide->m_Interactive = LessonWindow("Window", move->transform(), engine::Vector3(0, 0, -0.3f), guide->m_SpriteRender);
-        guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
-        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "tutorial_hint_hold_and_swipe");
-        guide->m_TipsText = Hint("TipsText", move->transform(), -0.3f, "tutorial_hint_drop_window");
+        HeldWindow(guide, move->transform());
         DirectionLabels(guide, move->transform());
-        guide->m_FrameGuideRect = Hint("FrameGuideRect", move->transform(), 0.3f, "tutorial_hint_swipe_left_right");
-        guide->m_FrameMove = LessonFrame(move->transform());
+        GuideFrame(guide, move->transform());
         guide->m_NewObjInter = LessonWindow("NewWindow", root->transform(), engine::Vector3(0.5f, 0, -0.3f), guide->m_SpriteRenderNew);
         guide->m_MovablePhyNew = guide->m_NewObjInter->sceneObject()->GetComponent<MoveablePhysicsObject>();
         guide->m_MoveTipObjNew = Hint("MoveTipNew", guide->m_NewObjInter->transform(), -0.19f, "tutorial_hint_tap_to_place");
@@ -549,31 +567,22 @@ void RegisterTouchPadGuides(const std::string& folder) {
         return root;
     });
     engine::Templates::Register(folder + "MoveTouchPadGuide", [first] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("MoveTouchPadGuide");
-        root->AddComponent<TutorialPrefabBase>();
-        root->SetActive(false);
-        engine::Ref<MoveTouchPadGuide> guide = root->AddComponent<MoveTouchPadGuide>();
-        engine::Ref<engine::SceneObject> panel = IconPanel(root->transform());
-        guide->m_IconGroupPanel = panel;
+        engine::Ref<MoveTouchPadGuide> guide = IconLesson<MoveTouchPadGuide>("MoveTouchPadGuide");
+        engine::Ref<engine::SceneObject> root = guide->sceneObject();
+        engine::Ref<engine::SceneObject> panel = guide->m_IconGroupPanel;
         guide->m_IconBtn = Icon("Icon", panel->transform(), 0, first).button;
         engine::Ref<engine::SceneObject> move = engine::SceneObject::Create("MoveRoot", root->transform());
         guide->m_MoveRoot = move;
         guide->m_Interactive = LessonWindow("Window", move->transform(), engine::Vector3(0, 0, -0.3f), guide->m_SpriteRender);
-        guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
-        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "tutorial_hint_hold_and_swipe");
-        guide->m_TipsText = Hint("TipsText", move->transform(), -0.3f, "tutorial_hint_drop_window");
-        guide->m_FrameGuideRect = Hint("FrameGuideRect", move->transform(), 0.3f, "tutorial_hint_swipe_left_right");
-        guide->m_FrameMove = LessonFrame(move->transform());
+        HeldWindow(guide, move->transform());
+        GuideFrame(guide, move->transform());
         root->SetActive(true);
         return root;
     });
     engine::Templates::Register(folder + "PickUpAndDropGuide", [first] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("PickUpAndDropGuide");
-        root->AddComponent<TutorialPrefabBase>();
-        root->SetActive(false);
-        engine::Ref<PickUpAndDropGuide> guide = root->AddComponent<PickUpAndDropGuide>();
-        engine::Ref<engine::SceneObject> panel = IconPanel(root->transform());
-        guide->m_IconGroupPanel = panel;
+        engine::Ref<PickUpAndDropGuide> guide = IconLesson<PickUpAndDropGuide>("PickUpAndDropGuide");
+        engine::Ref<engine::SceneObject> root = guide->sceneObject();
+        engine::Ref<engine::SceneObject> panel = guide->m_IconGroupPanel;
         guide->m_IconBtn = Icon("Icon", panel->transform(), 0, first).button;
         // In millimetres, the units of the lesson's move and its area.
         engine::Ref<engine::SceneObject> move = engine::SceneObject::Create("MoveRoot", root->transform());
@@ -583,17 +592,13 @@ void RegisterTouchPadGuides(const std::string& folder) {
         guide->m_Interactive = LessonWindow("Window", move->transform(), engine::Vector3(0, 0, -300), sprite);
         guide->m_Interactive->transform()->SetLocalScale(engine::Vector3(1000, 1000, 1000));
         sprite->SetColor(first);
-        guide->m_MovablePhy = guide->m_Interactive->sceneObject()->GetComponent<MoveablePhysicsObject>();
-        guide->m_MoveTipObj = Hint("MoveTip", guide->m_Interactive->transform(), -0.19f, "tutorial_hint_hold_and_swipe");
-        guide->m_TipsText = Hint("TipsText", root->transform(), -0.3f, "tutorial_hint_drop_window");
+        HeldWindow(guide, root->transform());
         DirectionLabels(guide, root->transform());
         root->SetActive(true);
         return root;
     });
     engine::Templates::Register(folder + "TouchePadOperateHandle", [first] {
-        engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("TouchePadOperateHandle");
-        root->AddComponent<TutorialPrefabBase>();
-        root->SetActive(false);
+        engine::Ref<engine::SceneObject> root = GuideRoot("TouchePadOperateHandle");
         engine::Ref<engine::SpriteRenderer> sprite;
         engine::Ref<ARInteractiveItem> item = LessonWindow("Window", root->transform(), engine::Vector3(0, 0, -0.3f), sprite);
         sprite->SetColor(first);

@@ -75,6 +75,48 @@ void BindClick(const engine::Ref<engine::Button>& button, std::function<void()> 
     button->onClick().AddListener(std::move(action));
 }
 
+// A listener can outlast the guide it serves: the action reaches the guide only while it lives.
+template <class Owner, class Action>
+std::function<void()> WhileAlive(Owner* owner, Action action) {
+    return [self = engine::Ref<Owner>(owner), action] {
+        if (Owner* live = self.Get()) std::invoke(action, *live);
+    };
+}
+
+// The lesson's icon opens the window to move: the icons go, the window is picked up at once.
+template <class Lesson>
+void OpenLessonWindow(Lesson& lesson, const std::function<void()>& tip) {
+    Show(lesson.m_IconGroupPanel, false);
+    Show(lesson.m_MoveRoot, true);
+    tip();
+    lesson.m_IsFirst = true;
+    if (lesson.m_Interactive) lesson.m_Interactive->TriggerAutoSelect();
+    Show(lesson.m_TipsText, true);
+}
+
+// The swipe stages start again from the first, the window neither pushed nor pulled.
+template <class Lesson>
+void RestartPadStages(Lesson& lesson) {
+    lesson.m_Tips.clear();
+    SetDistanceMode(lesson.m_MovablePhy, nullptr, false);
+    lesson.m_IsUp = lesson.m_IsDrop = false;
+    lesson.m_IsLarger = lesson.m_IsSmaller = lesson.m_IsFather = lesson.m_IsCloser = false;
+    lesson.m_IsFirst = true;
+    lesson.m_MovableZ = 1.5f;
+}
+
+// A lesson starts with its icons shown, its window and frame at rest.
+template <class Lesson>
+void ResetLessonWindow(Lesson& lesson) {
+    Paint(lesson.m_SpriteRender, lesson.m_OutColor);
+    Show(lesson.m_FrameGuideRect, false);
+    if (lesson.m_FrameMove) {
+        lesson.m_FrameMove->SetScaleState(false);
+        lesson.m_FrameMove->SetFarAndCloserState(false);
+        lesson.m_FrameMove->SetIsForceState(false);
+    }
+}
+
 }  // namespace
 
 bool TouchPadBeyond(float value, float reference, float threshold) { return value - reference > threshold + StageMargin; }
@@ -229,16 +271,9 @@ void IconMove::Awake() {
     m_CachedLocalPosition = transform()->localPosition();
     if (m_MaskTrans) m_MaskOriginPos = m_MaskTrans->localPosition();
     if (!m_Interactive || !m_Subscriptions.Empty()) return;
-    engine::Ref<IconMove> self(this);
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnHover, [self] {
-        if (self) self->OnHover();
-    });
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnOut, [self] {
-        if (self) self->OnOut();
-    });
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnDown, [self] {
-        if (self) self->OnDown();
-    });
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnHover, WhileAlive(this, &IconMove::OnHover));
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnOut, WhileAlive(this, &IconMove::OnOut));
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnDown, WhileAlive(this, &IconMove::OnDown));
 }
 
 void IconMove::OnDestroy() {
@@ -290,11 +325,8 @@ void IconMove::Update() {
 
 void TouchePadOperateGuide::Awake() {
     if (!m_Subscriptions.Empty()) return;
-    engine::Ref<TouchePadOperateGuide> self(this);
     const auto on = [&](const engine::Ref<ARInteractiveItem>& item, engine::Event<>& event, auto action) {
-        m_Subscriptions.On(item, event, [self, action] {
-            if (self) action(*self.Get());
-        });
+        m_Subscriptions.On(item, event, WhileAlive(this, action));
     };
     if (m_Interactive) {
         on(m_Interactive, m_Interactive->OnHover, [](TouchePadOperateGuide& g) { Paint(g.m_SpriteRender, g.m_HoverColor); });
@@ -311,33 +343,17 @@ void TouchePadOperateGuide::Awake() {
 }
 
 void TouchePadOperateGuide::OnEnable() {
-    m_Tips.clear();
-    SetDistanceMode(m_MovablePhy, nullptr, false);
-    m_IsUp = m_IsOpenNewMove = false;
-    m_IsLarger = m_IsSmaller = m_IsFather = m_IsCloser = false;
-    m_IsDrop = m_IsClickHome = false;
-    m_IsFirst = true;
-    m_MovableZ = 1.5f;
+    RestartPadStages(*this);
+    m_IsOpenNewMove = m_IsClickHome = false;
     if (m_MovablePhy) m_DistanceDel = m_MovablePhy->ControlZDistance();
     Tip("pickupicon");
     Show(m_MoveTipObj, false);
     Show(m_MoveTipObjNew, false);
     Show(m_IconGroupPanel, true);
     Show(m_MoveRoot, false);
-    engine::Ref<TouchePadOperateGuide> self(this);
-    BindClick(m_FirstIconBtn, [self] {
-        if (self) self->OnFirstIconClick();
-    });
-    BindClick(m_SecondIconBtn, [self] {
-        if (self) self->OnSecondIconClick();
-    });
-    Paint(m_SpriteRender, m_OutColor);
-    Show(m_FrameGuideRect, false);
-    if (m_FrameMove) {
-        m_FrameMove->SetScaleState(false);
-        m_FrameMove->SetFarAndCloserState(false);
-        m_FrameMove->SetIsForceState(false);
-    }
+    BindClick(m_FirstIconBtn, WhileAlive(this, &TouchePadOperateGuide::OnFirstIconClick));
+    BindClick(m_SecondIconBtn, WhileAlive(this, &TouchePadOperateGuide::OnSecondIconClick));
+    ResetLessonWindow(*this);
     SetIconState(true);
 }
 
@@ -372,12 +388,7 @@ void TouchePadOperateGuide::SetIconState(bool first) {
 }
 
 void TouchePadOperateGuide::OnFirstIconClick() {
-    Show(m_IconGroupPanel, false);
-    Show(m_MoveRoot, true);
-    Tip("clickdrop");
-    m_IsFirst = true;
-    if (m_Interactive) m_Interactive->TriggerAutoSelect();
-    Show(m_TipsText, true);
+    OpenLessonWindow(*this, [this] { Tip("clickdrop"); });
     LogEvent("vezaruvuzer_tutorial_open_window");
 }
 
@@ -499,44 +510,24 @@ void TouchePadOperateGuide::OnSecondDeselected() {
 
 void MoveTouchPadGuide::Awake() {
     if (!m_Interactive || !m_Subscriptions.Empty()) return;
-    engine::Ref<MoveTouchPadGuide> self(this);
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnHover, [self] {
-        if (self) Paint(self->m_SpriteRender, self->m_HoverColor);
-    });
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnOut, [self] {
-        if (self) Paint(self->m_SpriteRender, self->m_OutColor);
-    });
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnSelected, [self] {
-        if (self) self->OnSelected();
-    });
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnDeselected, [self] {
-        if (self) self->OnDeselected();
-    });
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnHover,
+                       WhileAlive(this, [](MoveTouchPadGuide& g) { Paint(g.m_SpriteRender, g.m_HoverColor); }));
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnOut,
+                       WhileAlive(this, [](MoveTouchPadGuide& g) { Paint(g.m_SpriteRender, g.m_OutColor); }));
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnSelected, WhileAlive(this, &MoveTouchPadGuide::OnSelected));
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnDeselected, WhileAlive(this, &MoveTouchPadGuide::OnDeselected));
 }
 
 void MoveTouchPadGuide::OnEnable() {
-    m_Tips.clear();
-    SetDistanceMode(m_MovablePhy, nullptr, false);
-    m_IsUp = m_IsDrop = m_IsOriginSet = false;
-    m_IsLarger = m_IsSmaller = m_IsFather = m_IsCloser = false;
-    m_IsFirst = true;
-    m_MovableZ = 1.5f;
+    RestartPadStages(*this);
+    m_IsOriginSet = false;
     if (m_Interactive) m_OriginalPos = m_Interactive->transform()->localPosition();
     TipOnce("pickupicon");
     Show(m_MoveTipObj, false);
     Show(m_IconGroupPanel, true);
     Show(m_MoveRoot, false);
-    engine::Ref<MoveTouchPadGuide> self(this);
-    BindClick(m_IconBtn, [self] {
-        if (self) self->OnIconClick();
-    });
-    Paint(m_SpriteRender, m_OutColor);
-    Show(m_FrameGuideRect, false);
-    if (m_FrameMove) {
-        m_FrameMove->SetScaleState(false);
-        m_FrameMove->SetFarAndCloserState(false);
-        m_FrameMove->SetIsForceState(false);
-    }
+    BindClick(m_IconBtn, WhileAlive(this, &MoveTouchPadGuide::OnIconClick));
+    ResetLessonWindow(*this);
 }
 
 void MoveTouchPadGuide::OnDestroy() {
@@ -549,12 +540,7 @@ void MoveTouchPadGuide::TipOnce(const char* id) {
 }
 
 void MoveTouchPadGuide::OnIconClick() {
-    Show(m_IconGroupPanel, false);
-    Show(m_MoveRoot, true);
-    TutorialTriggerManager::Instance().ShowTips("clickdrop", TipsDuration);
-    m_IsFirst = true;
-    if (m_Interactive) m_Interactive->TriggerAutoSelect();
-    Show(m_TipsText, true);
+    OpenLessonWindow(*this, [] { TutorialTriggerManager::Instance().ShowTips("clickdrop", TipsDuration); });
 }
 
 void MoveTouchPadGuide::OnSelected() {
@@ -609,13 +595,8 @@ void MoveTouchPadGuide::Update() {
 
 void PickUpAndDropGuide::Awake() {
     if (!m_Interactive || !m_Subscriptions.Empty()) return;
-    engine::Ref<PickUpAndDropGuide> self(this);
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnSelected, [self] {
-        if (self) self->OnSelected();
-    });
-    m_Subscriptions.On(m_Interactive, m_Interactive->OnDeselected, [self] {
-        if (self) self->OnDeselected();
-    });
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnSelected, WhileAlive(this, &PickUpAndDropGuide::OnSelected));
+    m_Subscriptions.On(m_Interactive, m_Interactive->OnDeselected, WhileAlive(this, &PickUpAndDropGuide::OnDeselected));
 }
 
 void PickUpAndDropGuide::OnEnable() {
@@ -631,10 +612,7 @@ void PickUpAndDropGuide::OnEnable() {
     Show(m_MoveTipObj, false);
     Show(m_IconGroupPanel, true);
     Show(m_MoveRoot, false);
-    engine::Ref<PickUpAndDropGuide> self(this);
-    BindClick(m_IconBtn, [self] {
-        if (self) self->OnIconClick();
-    });
+    BindClick(m_IconBtn, WhileAlive(this, &PickUpAndDropGuide::OnIconClick));
 }
 
 void PickUpAndDropGuide::OnDestroy() { m_Subscriptions.Clear(); }
@@ -644,12 +622,7 @@ void PickUpAndDropGuide::TipOnce(const char* id) {
 }
 
 void PickUpAndDropGuide::OnIconClick() {
-    Show(m_IconGroupPanel, false);
-    Show(m_MoveRoot, true);
-    TutorialTriggerManager::Instance().ShowTips("clickdrop", TipsDuration);
-    m_IsFirst = true;
-    if (m_Interactive) m_Interactive->TriggerAutoSelect();
-    Show(m_TipsText, true);
+    OpenLessonWindow(*this, [] { TutorialTriggerManager::Instance().ShowTips("clickdrop", TipsDuration); });
 }
 
 void PickUpAndDropGuide::OnSelected() {

@@ -68,31 +68,15 @@ protected:
 // The builder of the common alerts: fills the alert, then adds it. TAlert is the alert's class,
 // TBuilder the builder's own, so that its setters chain with these.
 template <class TAlert, class TBuilder>
-class AlertDialogBuilder : public BaseDialogBuilder<TAlert> {
+class AlertDialogBuilder : public BaseDialogBuilder<TAlert>, public DialogBuilderSettings<TBuilder> {
 public:
     // An icon template under "Views/Dialogs/Icons/"; the alert needs one.
     TBuilder& SetIcon(std::string path) {
         m_IconPath = std::move(path);
         return Self();
     }
-    TBuilder& SetAliveTimeout(float seconds) {
-        m_AliveTimeout = seconds;
-        return Self();
-    }
     TBuilder& SetTitle(std::string title) {
         m_Title = std::move(title);
-        return Self();
-    }
-    TBuilder& SetMessage(std::string message) {
-        m_Message = std::move(message);
-        return Self();
-    }
-    TBuilder& SetPriority(DialogPriority priority) {
-        m_Priority = priority;
-        return Self();
-    }
-    TBuilder& SetLabel(std::string label) {
-        m_Label = std::move(label);
         return Self();
     }
 
@@ -100,11 +84,11 @@ public:
         engine::Ref<TAlert> dialog = BaseDialogBuilder<TAlert>::Create(container, false);
         if (!dialog) return nullptr;
         dialog->SetIcon(m_IconPath);
-        dialog->m_AliveTimeout = m_AliveTimeout;
+        dialog->m_AliveTimeout = this->m_AliveTimeout;
         dialog->SetTitleText(m_Title);
-        dialog->SetMessage(m_Message);
-        dialog->SetPriority(m_Priority);
-        dialog->SetLabel(m_Label);
+        dialog->SetMessage(this->m_Message);
+        dialog->SetPriority(this->m_Priority);
+        dialog->SetLabel(this->m_Label);
         SetActions(*dialog);
         this->m_Container->Add(dialog);
         return dialog;
@@ -116,9 +100,7 @@ protected:
     TBuilder& Self() { return static_cast<TBuilder&>(*this); }
 
 private:
-    std::string m_IconPath, m_Title, m_Message, m_Label;
-    float m_AliveTimeout = 0.0f;
-    DialogPriority m_Priority = DialogPriority::PRIORITY_0;
+    std::string m_IconPath, m_Title;
 };
 
 class AlertDialog_Common::Builder : public AlertDialogBuilder<AlertDialog_Common, AlertDialog_Common::Builder> {};

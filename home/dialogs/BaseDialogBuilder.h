@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -50,6 +51,39 @@ protected:
     std::string m_PrefabName;
     // The container the last Create found, for the builders that add after filling.
     engine::Ref<DialogContainer> m_Container;
+};
+
+// The settings most builders take: the message, how long the dialog stays, its priority and label.
+// TBuilder is the builder's own class, so that these setters chain with its own.
+template <class TBuilder>
+class DialogBuilderSettings {
+public:
+    TBuilder& SetMessage(std::string message) {
+        m_Message = std::move(message);
+        return static_cast<TBuilder&>(*this);
+    }
+    // 0 or less: it never closes itself.
+    TBuilder& SetAliveTimeout(float seconds) {
+        m_AliveTimeout = seconds;
+        return static_cast<TBuilder&>(*this);
+    }
+    TBuilder& SetPriority(DialogPriority priority) {
+        m_Priority = priority;
+        return static_cast<TBuilder&>(*this);
+    }
+    TBuilder& SetLabel(std::string label) {
+        m_Label = std::move(label);
+        return static_cast<TBuilder&>(*this);
+    }
+
+protected:
+    explicit DialogBuilderSettings(float aliveTimeout = 0.0f) : m_AliveTimeout(aliveTimeout) {}
+    ~DialogBuilderSettings() = default;
+
+    std::string m_Message;
+    float m_AliveTimeout;
+    DialogPriority m_Priority = DialogPriority::PRIORITY_0;
+    std::string m_Label;
 };
 
 }  // namespace dirudu

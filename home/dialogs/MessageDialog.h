@@ -46,25 +46,10 @@ protected:
 
 // The builder of both messages: fills the dialog, then adds it.
 template <class TDialog, class TBuilder>
-class TimedMessageBuilder : public BaseDialogBuilder<TDialog> {
+class TimedMessageBuilder : public BaseDialogBuilder<TDialog>, public DialogBuilderSettings<TBuilder> {
 public:
-    TBuilder& SetMessage(std::string text) {
-        m_Message = std::move(text);
-        return Self();
-    }
-    // 0 or less: it never closes itself.
-    TBuilder& SetAliveTimeout(float seconds) {
-        m_AliveTimeout = seconds;
-        return Self();
-    }
-    TBuilder& SetPriority(DialogPriority priority) {
-        m_Priority = priority;
-        return Self();
-    }
-    TBuilder& SetLabel(std::string label) {
-        m_Label = std::move(label);
-        return Self();
-    }
+    TimedMessageBuilder() : DialogBuilderSettings<TBuilder>(TimedMessageDialog::DEFAULT_ALIVE_TIMEOUT) {}
+
     TBuilder& SetLeftAlignment(bool left) {
         m_LeftAlignment = left;
         return Self();
@@ -77,10 +62,10 @@ public:
     engine::Ref<TDialog> Create(engine::Ref<DialogContainer> container = nullptr) override {
         engine::Ref<TDialog> dialog = BaseDialogBuilder<TDialog>::Create(container, false);
         if (!dialog) return nullptr;
-        dialog->SetMessage(m_Message);
-        dialog->SetPriority(m_Priority);
-        dialog->m_AliveTimeout = m_AliveTimeout;
-        dialog->SetLabel(m_Label);
+        dialog->SetMessage(this->m_Message);
+        dialog->SetPriority(this->m_Priority);
+        dialog->m_AliveTimeout = this->m_AliveTimeout;
+        dialog->SetLabel(this->m_Label);
         dialog->SetLeftAlignment(m_LeftAlignment);
         if (m_Landscape) dialog->SetLandscape();
         this->m_Container->Add(dialog);
@@ -94,10 +79,6 @@ protected:
     TBuilder& Self() { return static_cast<TBuilder&>(*this); }
 
 private:
-    std::string m_Message;
-    float m_AliveTimeout = TimedMessageDialog::DEFAULT_ALIVE_TIMEOUT;
-    DialogPriority m_Priority = DialogPriority::PRIORITY_0;
-    std::string m_Label;
     bool m_LeftAlignment = false;
     bool m_Landscape = false;
 };

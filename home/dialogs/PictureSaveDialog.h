@@ -24,14 +24,11 @@ public:
 };
 
 // Fills the alert, then adds it; no icon template: the preview takes the icon's place.
-class PictureSaveDialog::Builder : public BaseDialogBuilder<PictureSaveDialog> {
+class PictureSaveDialog::Builder : public BaseDialogBuilder<PictureSaveDialog>,
+                                   public DialogBuilderSettings<PictureSaveDialog::Builder> {
 public:
     Builder& SetTitle(std::string title) {
         m_Title = std::move(title);
-        return *this;
-    }
-    Builder& SetMessage(std::string message) {
-        m_Message = std::move(message);
         return *this;
     }
     // Both texts are localisation keys.
@@ -39,20 +36,8 @@ public:
         m_IsKey = isKey;
         return *this;
     }
-    Builder& SetAliveTimeout(float seconds) {
-        m_AliveTimeout = seconds;
-        return *this;
-    }
     Builder& SetPreview(engine::Ref<engine::SceneObject> preview) {
         m_Preview = std::move(preview);
-        return *this;
-    }
-    Builder& SetPriority(DialogPriority priority) {
-        m_Priority = priority;
-        return *this;
-    }
-    Builder& SetLabel(std::string label) {
-        m_Label = std::move(label);
         return *this;
     }
 
@@ -60,11 +45,9 @@ public:
     using BaseDialogBuilder<PictureSaveDialog>::Create;
 
 private:
-    std::string m_Title, m_Message, m_Label;
+    std::string m_Title;
     bool m_IsKey = false;
-    float m_AliveTimeout = 0.0f;
     engine::Ref<engine::SceneObject> m_Preview;
-    DialogPriority m_Priority = DialogPriority::PRIORITY_0;
 };
 
 }  // namespace dirudu

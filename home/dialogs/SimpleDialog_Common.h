@@ -61,7 +61,8 @@ protected:
 
 // Fills the dialog, then adds it. The icon path wins over an icon object, which wins over a
 // texture.
-class SimpleDialog_Common::Builder : public BaseDialogBuilder<SimpleDialog_Common> {
+class SimpleDialog_Common::Builder : public BaseDialogBuilder<SimpleDialog_Common>,
+                                     public DialogBuilderSettings<SimpleDialog_Common::Builder> {
 public:
     Builder& SetIcon(std::string path) {
         m_IconPath = std::move(path);
@@ -76,22 +77,6 @@ public:
         m_Texture = std::move(texture);
         return *this;
     }
-    Builder& SetAliveTimeout(float seconds) {
-        m_AliveTimeout = seconds;
-        return *this;
-    }
-    Builder& SetMessage(std::string message) {
-        m_Message = std::move(message);
-        return *this;
-    }
-    Builder& SetPriority(DialogPriority priority) {
-        m_Priority = priority;
-        return *this;
-    }
-    Builder& SetLabel(std::string label) {
-        m_Label = std::move(label);
-        return *this;
-    }
 
     engine::Ref<SimpleDialog_Common> Create(engine::Ref<DialogContainer> container = nullptr) override;
     using BaseDialogBuilder<SimpleDialog_Common>::Create;
@@ -100,10 +85,6 @@ private:
     std::string m_IconPath;
     engine::Ref<engine::SceneObject> m_IconObject;
     engine::Ref<engine::Texture> m_Texture;
-    float m_AliveTimeout = 0.0f;
-    std::string m_Message;
-    DialogPriority m_Priority = DialogPriority::PRIORITY_0;
-    std::string m_Label;
 };
 
 }  // namespace dirudu

@@ -15,25 +15,47 @@ void Read(const Json& json, const char* name, T& value) {
     it->get_to(value);
 }
 
+// A kept-as-is member: present, even as null, replaces the default.
+void Read(const Json& json, const char* name, Json& value) {
+    if (const auto it = json.find(name); it != json.end()) value = *it;
+}
+
+void Read(const Json& json, const char* name, std::optional<std::string>& value) {
+    if (const auto it = json.find(name); it != json.end() && !it->is_null()) value = it->get<std::string>();
+}
+
+template <class T>
+Json Written(const T& value) {
+    return Json(value);
+}
+
+Json Written(const std::optional<std::string>& value) { return value ? Json(*value) : Json(nullptr); }
+
+// The stored message's members in the order the file has them; reading and writing both walk it.
+template <class Message, class Visit>
+void EachMember(Message& message, Visit visit) {
+    visit("id", message.id);
+    visit("title", message.title);
+    visit("messageStr", message.messageStr);
+    visit("iconUrl", message.iconUrl);
+    visit("createdTime", message.createdTime);
+    visit("publishedTime", message.publishedTime);
+    visit("expiredTime", message.expiredTime);
+    visit("requestOffset", message.requestOffset);
+    visit("type", message.type);
+    visit("jumpLink", message.jumpLink);
+    visit("unionLink", message.unionLink);
+    visit("options", message.options);
+    visit("isRead", message.isRead);
+}
+
 void RequireObject(const Json& json, const char* what) {
     if (!json.is_object()) throw Json::type_error::create(302, std::string(what) + " must be an object, not " + json.type_name(), &json);
 }
 
 void from_json(const Json& json, PushMessage& message) {
     RequireObject(json, "a stored message");
-    Read(json, "id", message.id);
-    Read(json, "title", message.title);
-    Read(json, "messageStr", message.messageStr);
-    Read(json, "iconUrl", message.iconUrl);
-    Read(json, "createdTime", message.createdTime);
-    Read(json, "publishedTime", message.publishedTime);
-    Read(json, "expiredTime", message.expiredTime);
-    Read(json, "requestOffset", message.requestOffset);
-    Read(json, "type", message.type);
-    if (const auto it = json.find("jumpLink"); it != json.end() && !it->is_null()) message.jumpLink = it->get<std::string>();
-    Read(json, "unionLink", message.unionLink);
-    if (const auto it = json.find("options"); it != json.end()) message.options = *it;
-    Read(json, "isRead", message.isRead);
+    EachMember(message, [&json](const char* name, auto& value) { Read(json, name, value); });
 }
 
 }  // namespace
@@ -41,7 +63,7 @@ void from_json(const Json& json, PushMessage& message) {
 void from_json(const Json& json, AttributesItem& item) {
     RequireObject(json, "an attribute");
     Read(json, "label", item.label);
-    if (const auto it = json.find("options"); it != json.end()) item.options = *it;
+    Read(json, "options", item.options);
     Read(json, "type", item.type);
     Read(json, "unionLink", item.unionLink);
 }
@@ -83,19 +105,7 @@ void from_json(const Json& json, PushMessageRoot& root) {
 
 void to_json(Json& json, const PushMessage& message) {
     json = Json::object();
-    json["id"] = message.id;
-    json["title"] = message.title;
-    json["messageStr"] = message.messageStr;
-    json["iconUrl"] = message.iconUrl;
-    json["createdTime"] = message.createdTime;
-    json["publishedTime"] = message.publishedTime;
-    json["expiredTime"] = message.expiredTime;
-    json["requestOffset"] = message.requestOffset;
-    json["type"] = message.type;
-    json["jumpLink"] = message.jumpLink ? Json(*message.jumpLink) : Json(nullptr);
-    json["unionLink"] = message.unionLink;
-    json["options"] = message.options;
-    json["isRead"] = message.isRead;
+    EachMember(message, [&json](const char* name, const auto& value) { json[name] = Written(value); });
 }
 
 void to_json(Json& json, const PushMessageHistory& history) {

@@ -18,6 +18,17 @@ constexpr const char* kForehead = "forehead_glasses_temperature";
 constexpr const char* kTemple = "temple_glasses_temperature";
 constexpr const char* kSinceStartup = "realtime_since_startup";
 
+// The record goes out with the time since start-up as the caller has it (0 when added).
+template <class Since>
+void Record(DataAnalysisSystem& analytics, const GlassesTemperatureLogEventMonitor::GlassesTemperatures& temperatures,
+            Since sinceStartup) {
+    Bundle bundle;
+    bundle.SetValue(kForehead, static_cast<std::int32_t>(temperatures.forehead));
+    bundle.SetValue(kTemple, static_cast<std::int32_t>(temperatures.temple));
+    bundle.SetValue(kSinceStartup, sinceStartup);
+    analytics.LogEvent(GlassesTemperatureLogEventMonitor::TEMPERATURE_RECORD, &bundle);
+}
+
 }  // namespace
 
 GlassesTemperatureLogEventMonitor::GlassesTemperatures GlassesTemperatureLogEventMonitor::Read() {
@@ -32,13 +43,7 @@ GlassesTemperatureLogEventMonitor::GlassesTemperatures GlassesTemperatureLogEven
 
 void GlassesTemperatureLogEventMonitor::OnAdd() {
     DataAnalysisSystem* analytics = DataAnalysisManager::System();
-    if (!analytics) return;
-    const GlassesTemperatures temperatures = Read();
-    Bundle bundle;
-    bundle.SetValue(kForehead, static_cast<std::int32_t>(temperatures.forehead));
-    bundle.SetValue(kTemple, static_cast<std::int32_t>(temperatures.temple));
-    bundle.SetValue(kSinceStartup, static_cast<std::int32_t>(0));
-    analytics->LogEvent(TEMPERATURE_RECORD, &bundle);
+    if (analytics) Record(*analytics, Read(), static_cast<std::int32_t>(0));
 }
 
 void GlassesTemperatureLogEventMonitor::Update(float deltaTime) {
@@ -46,13 +51,7 @@ void GlassesTemperatureLogEventMonitor::Update(float deltaTime) {
     if (m_Time < m_Period) return;
     m_Time = 0.0f;
     DataAnalysisSystem* analytics = DataAnalysisManager::System();
-    if (!analytics) return;
-    const GlassesTemperatures temperatures = Read();
-    Bundle bundle;
-    bundle.SetValue(kForehead, static_cast<std::int32_t>(temperatures.forehead));
-    bundle.SetValue(kTemple, static_cast<std::int32_t>(temperatures.temple));
-    bundle.SetValue(kSinceStartup, engine::Time::realtimeSinceStartup());
-    analytics->LogEvent(TEMPERATURE_RECORD, &bundle);
+    if (analytics) Record(*analytics, Read(), engine::Time::realtimeSinceStartup());
 }
 
 }  // namespace dirudu

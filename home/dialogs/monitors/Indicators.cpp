@@ -2,40 +2,43 @@
 
 namespace dirudu {
 
-void AscendIndicator::OnUpdate() {
-    if (!onGetCurrentValue) return;
-    const float value = onGetCurrentValue();
-    const bool inBand = m_Lower <= value && value < m_Upper;
+namespace {
+
+// One update of a band: a value that enters it fires at once, one that stays fires every period
+// updates, any other starts the count again. Nothing happens without a value function.
+template <class InBand, class Entered>
+void Track(const std::function<float()>& read, const std::function<void()>& indicate, float& last,
+           std::int32_t& duration, std::int32_t period, InBand inBand, Entered entered) {
+    if (!read) return;
+    const float value = read();
     bool fire = false;
-    if (inBand && m_LastValue < m_Lower) {
-        ++m_Duration;
+    if (inBand(value) && entered(last)) {
+        ++duration;
         fire = true;
-    } else if (inBand && m_Lower <= m_LastValue && m_LastValue < m_Upper) {
-        ++m_Duration;
-        fire = m_Duration % PERIOD == 0;
+    } else if (inBand(value) && inBand(last)) {
+        ++duration;
+        fire = duration % period == 0;
     } else {
-        m_Duration = 0;
+        duration = 0;
     }
-    m_LastValue = value;
-    if (fire && onIndicate) onIndicate();
+    last = value;
+    if (fire && indicate) indicate();
+}
+
+}  // namespace
+
+void AscendIndicator::OnUpdate() {
+    Track(
+        onGetCurrentValue, onIndicate, m_LastValue, m_Duration, PERIOD,
+        [this](float value) { return m_Lower <= value && value < m_Upper; },
+        [this](float last) { return last < m_Lower; });
 }
 
 void DescendIndicator::OnUpdate() {
-    if (!onGetCurrentValue) return;
-    const float value = onGetCurrentValue();
-    const bool inBand = m_Lower < value && value <= m_Upper;
-    bool fire = false;
-    if (inBand && m_LastValue > m_Upper) {
-        ++m_Duration;
-        fire = true;
-    } else if (inBand && m_Lower < m_LastValue && m_LastValue <= m_Upper) {
-        ++m_Duration;
-        fire = m_Duration % PERIOD == 0;
-    } else {
-        m_Duration = 0;
-    }
-    m_LastValue = value;
-    if (fire && onIndicate) onIndicate();
+    Track(
+        onGetCurrentValue, onIndicate, m_LastValue, m_Duration, PERIOD,
+        [this](float value) { return m_Lower < value && value <= m_Upper; },
+        [this](float last) { return last > m_Upper; });
 }
 
 }  // namespace dirudu

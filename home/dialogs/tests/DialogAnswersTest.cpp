@@ -28,28 +28,19 @@
 #include "home/dialogs/PushMsgDialog_Common.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/RenameDialogs.h"
+#include "home/dialogs/tests/support/EventNameAnalytics.h"
 
 namespace dirudu {
 namespace {
 
 using engine::Ref;
 
-// The analytics events, by name.
-class RecordingAnalytics : public DataAnalysisSystem {
-public:
-    explicit RecordingAnalytics(std::vector<std::string>& events) : m_Events(events) {}
-    void LogEvent(const std::string& name) override { m_Events.push_back(name); }
-
-private:
-    std::vector<std::string>& m_Events;
-};
-
 // Frames of 0.05 s on the manual clock, with the analytics recorded.
 class DialogAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DialogTemplates::Register();
-        DataAnalysisManager::Install(std::make_unique<RecordingAnalytics>(m_Events));
+        DataAnalysisManager::Install(std::make_unique<testing::EventNameAnalytics>(m_Events));
     }
     void TearDown() override { DataAnalysisManager::Reset(); }
     void Seconds(float seconds) {

@@ -29,20 +29,12 @@
 #include "home/dialogs/messages/RefuseAndAcceptMessageBox.h"
 #include "home/dialogs/messages/ShareInvitation.h"
 #include "home/dialogs/tests/messages/MessagesTestSupport.h"
+#include "home/dialogs/tests/support/EventNameAnalytics.h"
 
 namespace dirudu {
 namespace {
 
 using engine::Ref;
-
-class RecordingAnalytics : public DataAnalysisSystem {
-public:
-    explicit RecordingAnalytics(std::vector<std::string>& events) : m_Events(events) {}
-    void LogEvent(const std::string& name) override { m_Events.push_back(name); }
-
-private:
-    std::vector<std::string>& m_Events;
-};
 
 // A pushed message's builder that writes down when it makes its entry.
 class RecordingBuilder : public PushMessageBuilder {
@@ -95,7 +87,7 @@ protected:
     void SetUp() override {
         MessagesFixture::SetUp();
         StartRun();
-        DataAnalysisManager::Install(std::make_unique<RecordingAnalytics>(m_Events));
+        DataAnalysisManager::Install(std::make_unique<testing::EventNameAnalytics>(m_Events));
     }
     void TearDown() override {
         DataAnalysisManager::Reset();

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/templates/Templates.h"
 #include "framework/settings/SharedSettings.h"
+#include "home/dialogs/tests/support/EmulatedControllerFixture.h"
 #include "home/dialogs/tests/tutorial/TutorialFixture.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
 #include "sdk/input/ZVInput.h"
@@ -23,13 +24,10 @@ namespace {
 using engine::Ref;
 
 // The guides that read the emulated controller, with the tutorial's pending step as their report.
-class ControllerGuidesInputTest : public testing::InputFixture {
+class ControllerGuidesInputTest : public testing::EmulatedControllerFixture {
 protected:
     void SetUp() override {
-        InputFixture::SetUp();
-        MakeInput();
-        Frames(1);
-        ZVInput::SwitchControllerProvider(ControllerProviderType::Of<EditorControllerProvider>());
+        EmulatedControllerFixture::SetUp();
         EditorControllerProvider::SetControllerRotation(engine::Quaternion::identity);
         Frames(2);
     }

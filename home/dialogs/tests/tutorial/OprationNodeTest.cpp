@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/time/Time.h"
+#include "home/dialogs/tests/support/EmulatedControllerFixture.h"
 #include "sdk/input/providers/EditorControllerProvider.h"
 #include "sdk/input/tests/support/InputFixture.h"
 
@@ -14,13 +15,10 @@ namespace {
 
 // Operation nodes on the emulated controller, their per-frame check run after each frame as the
 // tutorial's updater would.
-class OprationNodeTest : public testing::InputFixture {
+class OprationNodeTest : public testing::EmulatedControllerFixture {
 protected:
     void SetUp() override {
-        InputFixture::SetUp();
-        MakeInput();
-        Frames(1);
-        ZVInput::SwitchControllerProvider(ControllerProviderType::Of<EditorControllerProvider>());
+        EmulatedControllerFixture::SetUp();
         Frames(1);
     }
     void TearDown() override {

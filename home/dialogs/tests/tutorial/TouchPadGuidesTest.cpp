@@ -10,6 +10,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/tests/support/LogCapture.h"
+#include "home/dialogs/tests/support/EmulatedControllerFixture.h"
 #include "home/dialogs/tests/tutorial/TutorialFixture.h"
 #include "home/dialogs/tutorial/CreatePrefabNode.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
@@ -27,13 +28,10 @@ using engine::Ref;
 
 // The touch-pad guides from their templates, on the emulated controller; the tutorial's pending
 // step is their report.
-class TouchPadGuidesTest : public testing::InputFixture {
+class TouchPadGuidesTest : public testing::EmulatedControllerFixture {
 protected:
     void SetUp() override {
-        InputFixture::SetUp();
-        MakeInput();
-        Frames(1);
-        ZVInput::SwitchControllerProvider(ControllerProviderType::Of<EditorControllerProvider>());
+        EmulatedControllerFixture::SetUp();
         Frames(2);
         TutorialTemplates::Register();
     }

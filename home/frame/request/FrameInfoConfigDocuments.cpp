@@ -18,14 +18,33 @@ namespace dirudu {
 using serverjson::Read;
 using serverjson::ReadOptional;
 
-void from_json(const nlohmann::json& j, JsonData_FrameInfoLayout& value) {
-    Read(j, "id", value.id);
+namespace {
+
+// The frame's title, size, place and check value, as the layout and the detail both carry them.
+template <class Widget>
+void ReadWidgetPlacement(const nlohmann::json& j, Widget& value) {
     Read(j, "widgetTitle", value.widgetTitle);
     Read(j, "widgetHeight", value.widgetHeight);
     Read(j, "widgetWidth", value.widgetWidth);
     Read(j, "widgetX", value.widgetX);
     Read(j, "widgetY", value.widgetY);
     Read(j, "checkValue", value.checkValue);
+}
+
+// The server's answer around its data.
+template <class Answer>
+void ReadAnswer(const nlohmann::json& j, Answer& value) {
+    Read(j, "code", value.code);
+    Read(j, "success", value.success);
+    Read(j, "msg", value.msg);
+    ReadOptional(j, "data", value.data);
+}
+
+}  // namespace
+
+void from_json(const nlohmann::json& j, JsonData_FrameInfoLayout& value) {
+    Read(j, "id", value.id);
+    ReadWidgetPlacement(j, value);
 }
 
 void from_json(const nlohmann::json& j, JsonData_AllFrameInfoLayout& value) {
@@ -37,10 +56,7 @@ void from_json(const nlohmann::json& j, JsonData_AllFrameInfoLayout& value) {
 }
 
 void from_json(const nlohmann::json& j, JsonData_AllFrameInfoLayoutResult& value) {
-    Read(j, "code", value.code);
-    Read(j, "success", value.success);
-    Read(j, "msg", value.msg);
-    ReadOptional(j, "data", value.data);
+    ReadAnswer(j, value);
 }
 
 void from_json(const nlohmann::json& j, JsonData_FrameInfoDetailResourceMeta& value) {
@@ -72,12 +88,7 @@ void from_json(const nlohmann::json& j, JsonData_FrameInfoDetail& value) {
     Read(j, "id", value.id);
     Read(j, "layoutId", value.layoutId);
     Read(j, "frameType", value.frameType);
-    Read(j, "widgetTitle", value.widgetTitle);
-    Read(j, "widgetHeight", value.widgetHeight);
-    Read(j, "widgetWidth", value.widgetWidth);
-    Read(j, "widgetX", value.widgetX);
-    Read(j, "widgetY", value.widgetY);
-    Read(j, "checkValue", value.checkValue);
+    ReadWidgetPlacement(j, value);
     auto it = j.find("resourceMetadata");
     if (it == j.end() || it->is_null()) return;
     if (!it->is_array()) throw std::invalid_argument("resourceMetadata is not an array");
@@ -92,10 +103,7 @@ void from_json(const nlohmann::json& j, JsonData_FrameInfoDetail& value) {
 }
 
 void from_json(const nlohmann::json& j, JsonData_AllFrameInfoDetailResult& value) {
-    Read(j, "code", value.code);
-    Read(j, "success", value.success);
-    Read(j, "msg", value.msg);
-    ReadOptional(j, "data", value.data);
+    ReadAnswer(j, value);
 }
 
 std::shared_ptr<nlohmann::json> JsonData_FrameInfoDetailResourceMeta::TranslateJumpOption() const {

@@ -5,10 +5,7 @@
 
 namespace dirudu {
 
-class ARInteractiveItem;
-class MovableWidget;
 class PointableItem;
-class WidgetComponentAdapter;
 
 // Shown while the photo is hovered and the element's own item is not.
 class PhotoWidgetFadeCanvasElement : public WidgetFadeElement {

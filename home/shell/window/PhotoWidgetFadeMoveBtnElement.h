@@ -6,9 +6,7 @@
 namespace dirudu {
 
 class ARInteractiveItem;
-class MovableWidget;
 class PointableItem;
-class WidgetComponentAdapter;
 
 // The move button over a photo: shown while both it and the photo are hovered; it fades out at
 // once when the photo is picked up.

@@ -5,10 +5,7 @@
 
 namespace dirudu {
 
-class ARInteractiveItem;
-class MovableWidget;
 class PointableItem;
-class WidgetComponentAdapter;
 
 // The video window's parts: the main bar shows while its item is not hovered, the others while
 // it is. The slow fade is always the one toward the main bar's resting look.

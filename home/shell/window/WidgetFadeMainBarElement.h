@@ -5,7 +5,6 @@
 
 namespace dirudu {
 
-class ARInteractiveItem;
 class MovableWidget;
 class PointableItem;
 class WidgetComponentAdapter;

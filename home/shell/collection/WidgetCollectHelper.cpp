@@ -17,6 +17,7 @@
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/MessageDialog.h"
 #include "home/shell/OpenedWidgetList.h"
+#include "home/shell/RegisteredSlot.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/features/photo/PhotoWidgetContent.h"
 #include "home/shell/window/MovableWidget.h"
@@ -35,10 +36,7 @@ namespace {
 
 constexpr float kRadToDeg = 180.0f / 3.1415927f;
 
-WidgetCollectHelper::WebLayoutHook& WebHook() {
-    static WidgetCollectHelper::WebLayoutHook s_Hook;
-    return s_Hook;
-}
+WidgetCollectHelper::WebLayoutHook& WebHook() { return RegisteredSlot<WidgetCollectHelper, WidgetCollectHelper::WebLayoutHook>::Held(); }
 
 float ContentWidth(const engine::Ref<MovableWidget>& widget) {
     return widget && widget->widgetContent ? widget->widgetContent->Size.x : 0.0f;

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "foundation/logging/ZVLogger.h"
 #include "home/icons/IconPageView.h"
+#include "home/shell/RegisteredSlot.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainMenuView.h"
 
@@ -41,10 +42,7 @@ private:
     }
 };
 
-std::shared_ptr<HomeShellCalls>& Registered() {
-    static std::shared_ptr<HomeShellCalls> s_Calls;
-    return s_Calls;
-}
+std::shared_ptr<HomeShellCalls>& Registered() { return RegisteredSlot<HomeShellCalls>::Held(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "home/shell/main/HomeTracker.h"
 
+#include "home/shell/RegisteredSlot.h"
 #include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/core/ZVSessionManager.h"
 
@@ -34,10 +35,7 @@ private:
     engine::Ref<ZVHMDPoseTracker> m_Tracker;
 };
 
-std::shared_ptr<HomeTracker>& Replaced() {
-    static std::shared_ptr<HomeTracker> s_Tracker;
-    return s_Tracker;
-}
+std::shared_ptr<HomeTracker>& Replaced() { return RegisteredSlot<HomeTracker>::Held(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "home/shell/startup/OverlayEyeLayer.h"
 
+#include "home/shell/RegisteredSlot.h"
 #include "home/shell/startup/ZVOverlayEyeLayer.h"
 
 #include <utility>
@@ -7,10 +8,7 @@
 namespace dirudu {
 namespace {
 
-OverlayEyeLayer::Maker& Registered() {
-    static OverlayEyeLayer::Maker s_Maker;
-    return s_Maker;
-}
+OverlayEyeLayer::Maker& Registered() { return RegisteredSlot<OverlayEyeLayer, OverlayEyeLayer::Maker>::Held(); }
 
 }  // namespace
 

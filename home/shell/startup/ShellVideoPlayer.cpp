@@ -3,14 +3,12 @@
 #include <utility>
 
 #include "engine/app/Debug.h"
+#include "home/shell/RegisteredSlot.h"
 
 namespace dirudu {
 namespace {
 
-ShellVideoPlayer::Factory& Registered() {
-    static ShellVideoPlayer::Factory s_Factory;
-    return s_Factory;
-}
+ShellVideoPlayer::Factory& Registered() { return RegisteredSlot<ShellVideoPlayer, ShellVideoPlayer::Factory>::Held(); }
 
 }  // namespace
 

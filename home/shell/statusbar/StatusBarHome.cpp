@@ -1,15 +1,13 @@
 #include "home/shell/statusbar/StatusBarHome.h"
 
 #include "foundation/logging/ZVLogger.h"
+#include "home/shell/RegisteredSlot.h"
 
 namespace dirudu {
 
 namespace {
 
-std::shared_ptr<IStatusBarHome>& Home() {
-    static std::shared_ptr<IStatusBarHome> home;
-    return home;
-}
+std::shared_ptr<IStatusBarHome>& Home() { return RegisteredSlot<IStatusBarHome>::Held(); }
 
 // The registered home, or nothing after a warning naming the call.
 IStatusBarHome* Get(const char* call) {

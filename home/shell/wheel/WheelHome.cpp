@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "foundation/logging/ZVLogger.h"
+#include "home/shell/RegisteredSlot.h"
 
 namespace dirudu {
 
 namespace {
 
-std::shared_ptr<IWheelHome>& Current() {
-    static std::shared_ptr<IWheelHome> s_Home;
-    return s_Home;
-}
+std::shared_ptr<IWheelHome>& Current() { return RegisteredSlot<IWheelHome>::Held(); }
 
 IWheelHome* Require(const char* call) {
     IWheelHome* home = Current().get();

@@ -1,23 +1,13 @@
 #include "home/shell/features/live/LiveMediaCentre.h"
 
-#include "foundation/logging/ZVLogger.h"
+#include "home/shell/RegisteredSlot.h"
 
 namespace dirudu {
 
-namespace {
+using Registered = RegisteredSlot<LiveMediaCentre>;
 
-std::shared_ptr<LiveMediaCentre>& Registered() {
-    static std::shared_ptr<LiveMediaCentre> s_Centre;
-    return s_Centre;
-}
+void LiveMediaCentre::Register(std::shared_ptr<LiveMediaCentre> centre) { Registered::Held() = std::move(centre); }
 
-}  // namespace
-
-void LiveMediaCentre::Register(std::shared_ptr<LiveMediaCentre> centre) { Registered() = std::move(centre); }
-
-LiveMediaCentre* LiveMediaCentre::Current() {
-    if (!Registered()) ZVLogger::Warning("[LiveMediaCentre] no media centre registered");
-    return Registered().get();
-}
+LiveMediaCentre* LiveMediaCentre::Current() { return Registered::OrWarn("[LiveMediaCentre] no media centre registered"); }
 
 }  // namespace dirudu

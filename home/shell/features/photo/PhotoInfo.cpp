@@ -1,15 +1,13 @@
 #include "home/shell/features/photo/PhotoInfo.h"
 
 #include "foundation/text/StringUtility.h"
+#include "home/shell/RegisteredSlot.h"
 
 namespace dirudu::photo {
 
 namespace {
 
-PhotoInfo::CollectionUriSource& Source() {
-    static PhotoInfo::CollectionUriSource s_Source;
-    return s_Source;
-}
+PhotoInfo::CollectionUriSource& Source() { return RegisteredSlot<PhotoInfo, PhotoInfo::CollectionUriSource>::Held(); }
 
 }  // namespace
 

@@ -1,23 +1,13 @@
 #include "home/shell/features/photo/PhotoViews.h"
 
-#include "foundation/logging/ZVLogger.h"
+#include "home/shell/RegisteredSlot.h"
 
 namespace dirudu {
 
-namespace {
+using Registered = RegisteredSlot<PhotoViews>;
 
-std::shared_ptr<PhotoViews>& Registered() {
-    static std::shared_ptr<PhotoViews> s_Views;
-    return s_Views;
-}
+void PhotoViews::Register(std::shared_ptr<PhotoViews> views) { Registered::Held() = std::move(views); }
 
-}  // namespace
-
-void PhotoViews::Register(std::shared_ptr<PhotoViews> views) { Registered() = std::move(views); }
-
-PhotoViews* PhotoViews::Current() {
-    if (!Registered()) ZVLogger::Warning("[PhotoViews] no photo application registered");
-    return Registered().get();
-}
+PhotoViews* PhotoViews::Current() { return Registered::OrWarn("[PhotoViews] no photo application registered"); }
 
 }  // namespace dirudu

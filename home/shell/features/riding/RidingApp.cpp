@@ -1,32 +1,18 @@
 #include "home/shell/features/riding/RidingApp.h"
 
-#include "foundation/logging/ZVLogger.h"
+#include "home/shell/RegisteredSlot.h"
 
 namespace dirudu {
 
-namespace {
+using RegisteredApp = RegisteredSlot<RidingApp>;
+using RegisteredChannel = RegisteredSlot<RidingShareChannel>;
 
-std::shared_ptr<RidingApp>& RegisteredApp() {
-    static std::shared_ptr<RidingApp> s_App;
-    return s_App;
-}
+void RidingApp::Register(std::shared_ptr<RidingApp> app) { RegisteredApp::Held() = std::move(app); }
 
-std::shared_ptr<RidingShareChannel>& RegisteredChannel() {
-    static std::shared_ptr<RidingShareChannel> s_Channel;
-    return s_Channel;
-}
+RidingApp* RidingApp::Current() { return RegisteredApp::OrWarn("[RidingApp] no riding application registered"); }
 
-}  // namespace
+void RidingShareChannel::Register(std::shared_ptr<RidingShareChannel> channel) { RegisteredChannel::Held() = std::move(channel); }
 
-void RidingApp::Register(std::shared_ptr<RidingApp> app) { RegisteredApp() = std::move(app); }
-
-RidingApp* RidingApp::Current() {
-    if (!RegisteredApp()) ZVLogger::Warning("[RidingApp] no riding application registered");
-    return RegisteredApp().get();
-}
-
-void RidingShareChannel::Register(std::shared_ptr<RidingShareChannel> channel) { RegisteredChannel() = std::move(channel); }
-
-RidingShareChannel* RidingShareChannel::Current() { return RegisteredChannel().get(); }
+RidingShareChannel* RidingShareChannel::Current() { return RegisteredChannel::Held().get(); }
 
 }  // namespace dirudu

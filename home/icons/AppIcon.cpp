@@ -7,7 +7,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/math/Random.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -33,12 +32,10 @@
 #include "home/icons/AppIconVideoPreview.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconMotionAnchor.h"
+#include "home/icons/IconShake.h"
 #include "home/icons/bundles/IconBundleView.h"
 #include "mvc/Facade.h"
 #include "sdk/input/ZVInput.h"
-#include "tween/Ease.h"
-#include "tween/Sequence.h"
-#include "tween/TransformTweens.h"
 #include "ui/audio/SEManager.h"
 #include "ui/localization/Localization.h"
 #include "ui/pictures/PictureTable.h"
@@ -72,11 +69,6 @@ void PlaceUnder(const engine::Ref<engine::SceneObject>& object, const engine::Re
     object->transform()->SetParent(parent, false);
     object->transform()->SetLocalPositionAndRotation(engine::Vector3::zero, engine::Quaternion::identity);
     object->transform()->SetLocalScale(engine::Vector3::one);
-}
-
-// Each icon's shake starts at its own offset so that a page does not shake in step.
-float RandomShakeDelay() {
-    return engine::Random::Range(0.0f, AppIcon::SHAKE_STEP_SECONDS);
 }
 
 bool IsUnrunnableMRStandalone(const AppInfo& info) {
@@ -467,21 +459,7 @@ void AppIcon::OnExitEditorMode() { SetIconShakingEnabled(false); }
 
 void AppIcon::CheckShakeTween() {
     if (m_ShakeTween) return;
-    engine::Ref<engine::Transform> self = transform();
-    const engine::Vector3 left(0.0f, SHAKE_ANGLE, 0.0f);
-    const engine::Vector3 right(0.0f, -SHAKE_ANGLE, 0.0f);
-    tween::Sequence shake = tween::Sequence::Create();
-    shake.Append(tween::LocalRotate(self, left, SHAKE_STEP_SECONDS).SetEase(tween::Ease::OutSine))
-        .Append(tween::LocalRotate(self, engine::Vector3::zero, SHAKE_STEP_SECONDS).SetEase(tween::Ease::InSine))
-        .Append(tween::LocalRotate(self, right, SHAKE_STEP_SECONDS).SetEase(tween::Ease::OutSine))
-        .Append(tween::LocalRotate(self, engine::Vector3::zero, SHAKE_STEP_SECONDS).SetEase(tween::Ease::InSine));
-    shake.SetLoops(-1, tween::LoopType::Restart)
-        .SetEase(tween::Ease::Linear)
-        .SetAutoKill(false)
-        .SetDelay(RandomShakeDelay())
-        .SetLink(sceneObject())
-        .Pause();
-    m_ShakeTween = shake;
+    m_ShakeTween = MakeIconShake(transform(), engine::Vector3(0.0f, SHAKE_ANGLE, 0.0f), SHAKE_STEP_SECONDS, sceneObject());
 }
 
 void AppIcon::SetIconShakingEnabled(bool enabled) {

@@ -11,6 +11,7 @@
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/IconPageView.h"
+#include "home/icons/IntentListening.h"
 #include "home/icons/model/AppGroupProxy.h"
 #include "mvc/Notification.h"
 
@@ -18,17 +19,10 @@ namespace dirudu {
 
 IconPageMediator::IconPageMediator() : mvc::Mediator(NAME) {
     ZVLogger::Info("IconPageMediator start.");
-    m_IntentProxy = std::make_shared<AndroidIntentCallbackProxy>();
-    // The proxy stays with the phone side; a call after the mediator has gone is dropped.
-    std::weak_ptr<int> life = m_Life;
-    m_IntentToken = m_IntentProxy->AddOnIntentCallback([this, life](const std::string& name, const std::string& data) {
-        if (!life.expired()) OnIntent(name, data);
-    });
-    try {
-        AndroidNativeInterface::SetIntentCallback(m_IntentProxy);
-    } catch (const std::exception& error) {
-        ZVLogger::Error(std::string("[IconPageMediator] SetIntentCallback: ") + error.what());
-    }
+    // The proxy stays with the phone side, past the mediator.
+    m_IntentProxy = ListenToIntents(
+        m_Life, [this](const std::string& name, const std::string& data) { OnIntent(name, data); }, m_IntentToken,
+        "IconPageMediator");
 }
 
 IconPageMediator::~IconPageMediator() {

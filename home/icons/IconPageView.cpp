@@ -20,6 +20,7 @@
 #include "home/frame/FrameModule.h"
 #include "home/frame/FrameViewMenu.h"
 #include "home/icons/AppIcon.h"
+#include "home/icons/BusListeners.h"
 #include "home/icons/GroupEntityRequest.h"
 #include "home/icons/IconEditorModeToggle.h"
 #include "home/icons/IconGroupMediator.h"
@@ -145,22 +146,16 @@ void IconPageView::OnDestroy() {
 
 void IconPageView::ListenBus(bool on) {
     if (on == m_Listening) return;
-    engine::Ref<EventCenter> bus = EventCenter::Instance();
-    if (!bus) return;
-    const std::pair<const char*, EventCenter::Handler> handlers[] = {
-        {AppIcon::EVENT_PICKUP_ICON, EventCenter::Handler(this, &IconPageView::OnPickUpIcon)},
-        {AppIcon::EVENT_DROP_ICON, EventCenter::Handler(this, &IconPageView::OnDropIcon)},
-        {AppInfoProxy::EVENT_DELETE_APP_ICON, EventCenter::Handler(this, &IconPageView::OnDeleteAppIconEvent)},
-        {AppIcon::EVENT_LONG_PRESS_ICON, EventCenter::Handler(this, &IconPageView::OnLongPressIcon)},
-        {Constant::Event_IconModule_CreateGroupEntity_Req, EventCenter::Handler(this, &IconPageView::OnCreateGroupEntityReq)},
-    };
-    for (const auto& [name, handler] : handlers) {
-        if (on)
-            bus->AddEventListener(name, handler);
-        else
-            bus->RemoveEventListener(name, handler);
-    }
-    m_Listening = on;
+    const bool listened = SetBusListeners(
+        {
+            {AppIcon::EVENT_PICKUP_ICON, EventCenter::Handler(this, &IconPageView::OnPickUpIcon)},
+            {AppIcon::EVENT_DROP_ICON, EventCenter::Handler(this, &IconPageView::OnDropIcon)},
+            {AppInfoProxy::EVENT_DELETE_APP_ICON, EventCenter::Handler(this, &IconPageView::OnDeleteAppIconEvent)},
+            {AppIcon::EVENT_LONG_PRESS_ICON, EventCenter::Handler(this, &IconPageView::OnLongPressIcon)},
+            {Constant::Event_IconModule_CreateGroupEntity_Req, EventCenter::Handler(this, &IconPageView::OnCreateGroupEntityReq)},
+        },
+        on);
+    if (listened) m_Listening = on;
 }
 
 void IconPageView::OnPickUpIcon(const std::any&, const EventCenter::Args&) { SetAllIconsInteractable(false); }

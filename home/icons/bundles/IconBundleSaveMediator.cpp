@@ -15,6 +15,7 @@
 #include "home/dialogs/RenameDialogs.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/AppIconFactory.h"
+#include "home/icons/BusListeners.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconMotionAnchor.h"
 #include "home/icons/bundles/BundleInfoProxy.h"
@@ -74,19 +75,14 @@ void IconBundleSaveMediator::OnDisable() {
 void IconBundleSaveMediator::ListenWhileEnabled(bool on) {
     if (on == m_ListeningWhileEnabled) return;
     m_ListeningWhileEnabled = on;
-    const std::pair<const char*, EventCenter::Handler> handlers[] = {
-        {AppIcon::EVENT_PICKUP_ICON, EventCenter::Handler(this, &IconBundleSaveMediator::OnPickUpEvent)},
-        {AppIcon::EVENT_DROP_ICON, EventCenter::Handler(this, &IconBundleSaveMediator::OnDropEvent)},
-        {Constant::Event_MainMenu_OnActiveStateChanged, EventCenter::Handler(this, &IconBundleSaveMediator::OnMainMenuActiveChanged)},
-        {IconGroupMediator::RENAME_BUNDLE_EVENT, EventCenter::Handler(this, &IconBundleSaveMediator::OnRenameBundleEvent)},
-    };
-    if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-        for (const auto& [name, handler] : handlers) {
-            if (on)
-                bus->AddEventListener(name, handler);
-            else
-                bus->RemoveEventListener(name, handler);
-        }
+    SetBusListeners(
+        {
+            {AppIcon::EVENT_PICKUP_ICON, EventCenter::Handler(this, &IconBundleSaveMediator::OnPickUpEvent)},
+            {AppIcon::EVENT_DROP_ICON, EventCenter::Handler(this, &IconBundleSaveMediator::OnDropEvent)},
+            {Constant::Event_MainMenu_OnActiveStateChanged, EventCenter::Handler(this, &IconBundleSaveMediator::OnMainMenuActiveChanged)},
+            {IconGroupMediator::RENAME_BUNDLE_EVENT, EventCenter::Handler(this, &IconBundleSaveMediator::OnRenameBundleEvent)},
+        },
+        on);
     const OpenedWidgetList::ChangedHandler changed(this, &IconBundleSaveMediator::OnOpenedWidgetsChanged);
     if (on)
         WidgetManager::Instance().AddOpenedWidgetListChangedListener(changed);

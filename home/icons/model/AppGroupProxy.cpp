@@ -9,6 +9,7 @@
 #include "framework/applist/AppIconGroupsData.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/persistence/PersistenceDataProxy.h"
+#include "home/icons/BusListeners.h"
 #include "home/icons/bundles/BundleInfoProxy.h"
 #include "home/icons/groups/IconGroupEntity.h"
 #include "home/icons/groups/IconGroupPanel.h"
@@ -37,22 +38,16 @@ void AppGroupProxy::OnRemove() { Listen(false); }
 
 void AppGroupProxy::Listen(bool on) {
     if (on == m_Listening) return;
-    engine::Ref<EventCenter> bus = EventCenter::Instance();
-    if (!bus) return;
-    const std::pair<const char*, EventCenter::Handler> handlers[] = {
-        {EVENT_FILL_GROUP, EventCenter::Handler(this, &AppGroupProxy::OnFillGroup)},
-        {EVENT_INSERT, EventCenter::Handler(this, &AppGroupProxy::OnInsert)},
-        {EVENT_INSERT_TO_TAIL, EventCenter::Handler(this, &AppGroupProxy::OnInsertToTail)},
-        {EVENT_DELETE, EventCenter::Handler(this, &AppGroupProxy::OnDelete)},
-        {EVENT_SAVE_GROUPS_DATA, EventCenter::Handler(this, &AppGroupProxy::OnSave)},
-    };
-    for (const auto& [name, handler] : handlers) {
-        if (on)
-            bus->AddEventListener(name, handler);
-        else
-            bus->RemoveEventListener(name, handler);
-    }
-    m_Listening = on;
+    const bool listened = SetBusListeners(
+        {
+            {EVENT_FILL_GROUP, EventCenter::Handler(this, &AppGroupProxy::OnFillGroup)},
+            {EVENT_INSERT, EventCenter::Handler(this, &AppGroupProxy::OnInsert)},
+            {EVENT_INSERT_TO_TAIL, EventCenter::Handler(this, &AppGroupProxy::OnInsertToTail)},
+            {EVENT_DELETE, EventCenter::Handler(this, &AppGroupProxy::OnDelete)},
+            {EVENT_SAVE_GROUPS_DATA, EventCenter::Handler(this, &AppGroupProxy::OnSave)},
+        },
+        on);
+    if (listened) m_Listening = on;
 }
 
 void AppGroupProxy::OnFillGroup(const std::any&, const EventCenter::Args& args) {

@@ -12,6 +12,7 @@
 #include "framework/serverconfig/ServerConfigRequest.h"
 #include "framework/settings/Constant.h"
 #include "framework/settings/SharedSettings.h"
+#include "home/icons/IntentListening.h"
 #include "home/icons/rurir/RURirAppInfoProxy.h"
 #include "home/icons/rurir/RURirIconTextureProxy.h"
 #include "home/icons/rurir/RURirListCommands.h"
@@ -41,17 +42,10 @@ void RURirModule::OnLoad() {
     m_Facade->RegisterCommand<RURirAppsSeachCommand>(Constant::Command_RURir_SearchApps);
     m_Facade->RegisterCommand<RURirClearCommand>(Constant::Command_RURir_Clear);
     if (m_IntentProxy) return;
-    m_IntentProxy = std::make_shared<AndroidIntentCallbackProxy>();
-    // The proxy stays with the Android side; a call after the module has gone is dropped.
-    std::weak_ptr<int> life = m_Life;
-    m_IntentToken = m_IntentProxy->AddOnIntentCallback([this, life](const std::string& name, const std::string& data) {
-        if (!life.expired()) OnIntent(name, data);
-    });
-    try {
-        AndroidNativeInterface::SetIntentCallback(m_IntentProxy);
-    } catch (const std::exception& error) {
-        ZVLogger::Error(std::string("[RURirModule] SetIntentCallback: ") + error.what());
-    }
+    // The proxy stays with the Android side, past the module.
+    m_IntentProxy = ListenToIntents(
+        m_Life, [this](const std::string& name, const std::string& data) { OnIntent(name, data); }, m_IntentToken,
+        "RURirModule");
 }
 
 RURirModule::~RURirModule() {

@@ -5,7 +5,6 @@
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
-#include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,21 +13,11 @@
 #include "framework/applist/AppInfo.h"
 #include "framework/settings/AppSettings.h"
 #include "home/icons/IconGroupMediator.h"
+#include "home/icons/IconShake.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/ZVEventCenter.h"
-#include "tween/Ease.h"
-#include "tween/Sequence.h"
-#include "tween/TransformTweens.h"
 
 namespace dirudu {
-
-namespace {
-
-float RandomShakeDelay() {
-    return engine::Random::Range(0.0f, RawAppIcon::SHAKE_STEP_SECONDS);
-}
-
-}  // namespace
 
 void RawAppIcon::Awake() {
     engine::Ref<engine::SceneObject> root = engine::SceneObject::Create("root", transform());
@@ -49,20 +38,8 @@ void RawAppIcon::OnDestroy() {
 
 void RawAppIcon::SetShaking(bool enabled) {
     if (!m_IconRoot) return;
-    if (!m_ShakeTween) {
-        tween::Sequence shake = tween::Sequence::Create();
-        shake.Append(tween::LocalRotate(m_IconRoot, {0, 0, SHAKE_ANGLE}, SHAKE_STEP_SECONDS).SetEase(tween::Ease::OutSine))
-            .Append(tween::LocalRotate(m_IconRoot, engine::Vector3::zero, SHAKE_STEP_SECONDS).SetEase(tween::Ease::InSine))
-            .Append(tween::LocalRotate(m_IconRoot, {0, 0, -SHAKE_ANGLE}, SHAKE_STEP_SECONDS).SetEase(tween::Ease::OutSine))
-            .Append(tween::LocalRotate(m_IconRoot, engine::Vector3::zero, SHAKE_STEP_SECONDS).SetEase(tween::Ease::InSine));
-        shake.SetLoops(-1, tween::LoopType::Restart)
-            .SetEase(tween::Ease::Linear)
-            .SetAutoKill(false)
-            .SetDelay(RandomShakeDelay())
-            .SetLink(sceneObject())
-            .Pause();
-        m_ShakeTween = shake;
-    }
+    if (!m_ShakeTween)
+        m_ShakeTween = MakeIconShake(m_IconRoot, engine::Vector3(0.0f, 0.0f, SHAKE_ANGLE), SHAKE_STEP_SECONDS, sceneObject());
     if (enabled) {
         m_ShakeTween.Play();
         m_ShakeTween.Restart(true);

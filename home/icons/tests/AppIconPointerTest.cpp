@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,11 +20,10 @@
 #include "home/icons/AppIconInteractionEffect.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconMotionAnchor.h"
+#include "home/icons/tests/support/IconsPointerFixture.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
-#include "phone/Phone.h"
-#include "sdk/input/tests/pointer/PointerFixture.h"
 
 namespace dirudu {
 namespace {
@@ -48,21 +45,10 @@ public:
 
 // An icon 2 m ahead of the pointer rig's right laser, which rests on it; the icon's long presses
 // and pick-ups as the event bus carries them.
-class AppIconPointerTest : public testing::PointerFixture {
+class AppIconPointerTest : public testing::IconsPointerFixture {
 protected:
-    static constexpr float k_Frame = 1.0f / 60.0f;
-
     void SetUp() override {
-        std::random_device random;
-        m_Folder = std::filesystem::temp_directory_path() / ("app-icon-pointer-" + std::to_string(random()));
-        phone::PhoneOptions options;
-        options.dataFolder = m_Folder / "phone";
-        m_Phone = std::make_unique<phone::Phone>(options);
-        PointerFixture::SetUp();
-        Scripted->Count = 2;
-        Rig.gaze->SetEnabled(false);
-        Rig.left->SetEnabled(false);
-        AppIconFactory::RegisterTemplates();
+        IconsPointerFixture::SetUp();
         m_Common = AppSettings::UseCommonDesign();
         auto listen = [this](const char* name, std::vector<Ref<AppIcon>>& into) {
             EventCenter::Instance()->AddEventListener(name, [&into](const std::any&, const EventCenter::Args& args) {
@@ -86,13 +72,9 @@ protected:
         IconGroupMediator::SetIconEditorMode(false);
         AppSettings::UseCommonDesign() = m_Common;
         if (mvc::Facade::HasCore("FrameModule")) mvc::Facade::RemoveCore("FrameModule");
-        PointerFixture::TearDown();
-        m_Phone.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Folder, ignored);
+        IconsPointerFixture::TearDown();
     }
 
-    void Step(int frames) { Frames(frames, k_Frame); }
     void Press(Vector2 touch) {
         Scripted->Held[0] = ControllerButton::TRIGGER;
         Scripted->Touching[0] = true;
@@ -121,8 +103,6 @@ protected:
         return requests;
     }
 
-    std::filesystem::path m_Folder;
-    std::unique_ptr<phone::Phone> m_Phone;
     bool m_Common = false;
     std::shared_ptr<AppInfo> Entry;
     Ref<AppIcon> Icon;

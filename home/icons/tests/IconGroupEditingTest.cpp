@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -29,9 +27,8 @@
 #include "home/icons/groups/IconGroupVerticalLayout.h"
 #include "home/icons/storage/AppIconRecycleButton.h"
 #include "home/icons/storage/RawAppIcon.h"
+#include "home/icons/tests/support/IconsPointerFixture.h"
 #include "mvc/Facade.h"
-#include "phone/Phone.h"
-#include "sdk/input/tests/pointer/PointerFixture.h"
 
 namespace dirudu {
 namespace {
@@ -51,21 +48,10 @@ public:
 // Two groups 2 m ahead of the right laser, at its origin: A ("Apps") with p0 and p1 on the left,
 // B ("Tools") with p2 on the right, made by the editing from the app list's records. The list
 // also holds a bundle and a web page, which no group shows.
-class IconGroupEditingTest : public testing::PointerFixture {
+class IconGroupEditingTest : public testing::IconsPointerFixture {
 protected:
-    static constexpr float k_Frame = 1.0f / 60.0f;
-
     void SetUp() override {
-        std::random_device random;
-        m_Folder = std::filesystem::temp_directory_path() / ("icon-group-editing-" + std::to_string(random()));
-        phone::PhoneOptions options;
-        options.dataFolder = m_Folder / "phone";
-        m_Phone = std::make_unique<phone::Phone>(options);
-        PointerFixture::SetUp();
-        Scripted->Count = 2;
-        Rig.gaze->SetEnabled(false);
-        Rig.left->SetEnabled(false);
-        AppIconFactory::RegisterTemplates();
+        IconsPointerFixture::SetUp();
         AppIcons::Register(std::make_shared<AppIconService>());
         IconGroupTemplates::Register();
         m_Apps = std::make_shared<AppInfoProxy>();
@@ -99,10 +85,7 @@ protected:
         IconGroupMediator::SetInstance(nullptr);
         mvc::Facade::RemoveCore("FrameModule");
         AppIcons::Register(nullptr);
-        PointerFixture::TearDown();
-        m_Phone.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Folder, ignored);
+        IconsPointerFixture::TearDown();
     }
 
     Ref<IconGroupEntity> Make(const std::vector<std::string>& packages, const Vector3& position, const std::string& name) {
@@ -140,7 +123,6 @@ protected:
     Vector3 Cell(const Ref<IconGroupEntity>& entity, int index) const {
         return entity->iconGroupPanel->m_IconGroupVerticalLayout->IconGrids()[static_cast<std::size_t>(index)]->transform()->position();
     }
-    void Step(int frames) { Frames(frames, k_Frame); }
     // The trigger down for a frame, then up.
     void Click() {
         Trigger(true);
@@ -156,8 +138,6 @@ protected:
 
 private:
     bool m_Common = AppSettings::UseCommonDesign();
-    std::filesystem::path m_Folder;
-    std::unique_ptr<phone::Phone> m_Phone;
     std::shared_ptr<AppInfoProxy> m_Apps;
 };
 

@@ -590,7 +590,7 @@ TEST_F(AppIconTest, InEditModeTheIconShakesAboutItsUpAxisAndComesToRestWhenItEnd
     icon->OnEnterEditorMode();
     ASSERT_TRUE(icon->ShakeTween());
     EXPECT_LE(icon->ShakeTween().Delay(), AppIcon::SHAKE_STEP_SECONDS);
-    float largest = 0.0f;
+    float largest = 0.0f, leftmost = 0.0f, rightmost = 0.0f;
     for (int frame = 0; frame < 60; ++frame) {
         Host().Step(1.0f / 120.0f);
         const engine::Vector3 euler = icon->transform()->localEulerAngles();
@@ -599,8 +599,12 @@ TEST_F(AppIconTest, InEditModeTheIconShakesAboutItsUpAxisAndComesToRestWhenItEnd
         EXPECT_NEAR(std::fmod(euler.z + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-3f);
         EXPECT_LE(std::abs(yaw), AppIcon::SHAKE_ANGLE + 1e-3f);
         largest = std::max(largest, std::abs(yaw));
+        leftmost = std::max(leftmost, yaw);
+        rightmost = std::min(rightmost, yaw);
     }
     EXPECT_GT(largest, 2.5f) << "it swings out to about 3 degrees";
+    EXPECT_GT(leftmost, 2.5f) << "to one side";
+    EXPECT_LT(rightmost, -2.5f) << "and to the other";
     const tween::Tween shake = icon->ShakeTween();
     icon->OnExitEditorMode();
     EXPECT_EQ(icon->transform()->localRotation(), engine::Quaternion::identity);

@@ -304,6 +304,28 @@ TEST_F(TouchPadGuidesTest, AnIconComesForwardUnderTheLaserAndGoesBack) {
     EXPECT_TRUE(icon.HoverTween() == built);
 }
 
+// Each lesson's icon opens its window: the icons go, the window and its tips come.
+TEST_F(TouchPadGuidesTest, EveryLessonsIconSwapsItsPanelForTheWindowAndItsTips) {
+    const auto open = [this](const auto& guide, const Ref<engine::Button>& icon, const char* name) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(guide->m_TipsText->activeSelf());
+        icon->onClick().Invoke();
+        EXPECT_FALSE(guide->m_IconGroupPanel->activeSelf());
+        EXPECT_TRUE(guide->m_MoveRoot->activeSelf());
+        EXPECT_TRUE(guide->m_TipsText->activeSelf());
+        EXPECT_TRUE(guide->m_IsFirst) << "the first hold is the icon's";
+    };
+    const Ref<TouchePadOperateGuide> full = Make<TouchePadOperateGuide>("TouchePadOperateGuide");
+    ASSERT_TRUE(full);
+    open(full, full->m_FirstIconBtn, "TouchePadOperateGuide");
+    const Ref<MoveTouchPadGuide> move = Make<MoveTouchPadGuide>("MoveTouchPadGuide");
+    ASSERT_TRUE(move);
+    open(move, move->m_IconBtn, "MoveTouchPadGuide");
+    const Ref<PickUpAndDropGuide> pickUp = Make<PickUpAndDropGuide>("PickUpAndDropGuide");
+    ASSERT_TRUE(pickUp);
+    open(pickUp, pickUp->m_IconBtn, "PickUpAndDropGuide");
+}
+
 TEST_F(TouchPadGuidesTest, ThePickUpLessonWantsAMoveThenShrinkingThenGrowing) {
     Ref<PickUpAndDropGuide> guide = Make<PickUpAndDropGuide>("PickUpAndDropGuide");
     ASSERT_TRUE(guide);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "home/frame/layout/SlotBlocks.h"
 
 namespace dirudu {
 
@@ -18,11 +19,8 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kCylinderReach = 50.0f;
 
-std::string Describe(const engine::Vector2Int& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
-}
-
-bool ValidSize(const engine::Vector2Int& size) { return size.x > 0 && size.y > 0; }
+using slot_blocks::Describe;
+using slot_blocks::ValidSize;
 
 }  // namespace
 
@@ -101,14 +99,11 @@ bool FrameCircleLayout::SetSlotIdle(const engine::Vector2Int& pos, bool idle) {
 }
 
 bool FrameCircleLayout::SetSlotIdle(const engine::Vector2Int& pos, const engine::Vector2Int& size, bool idle) {
-    if (!ValidSize(size)) return false;
-    for (long long dx = 0; dx < size.x; ++dx)
-        for (long long dy = 0; dy < size.y; ++dy) {
-            CircleLayoutItem* item = Find(pos.x + dx, pos.y + dy);
-            if (!item) return false;
-            item->SetIdle(idle);
-        }
-    return true;
+    return ValidSize(size) && slot_blocks::EachSlot(pos, size, [this](long long x, long long y) { return Find(x, y); },
+                                                    [idle](CircleLayoutItem& item) {
+                                                        item.SetIdle(idle);
+                                                        return true;
+                                                    });
 }
 
 bool FrameCircleLayout::GetSlotIdle(const engine::Vector2Int& pos) const {
@@ -117,13 +112,8 @@ bool FrameCircleLayout::GetSlotIdle(const engine::Vector2Int& pos) const {
 }
 
 bool FrameCircleLayout::GetSlotIdle(const engine::Vector2Int& pos, const engine::Vector2Int& size) const {
-    if (!ValidSize(size)) return false;
-    for (long long dx = 0; dx < size.x; ++dx)
-        for (long long dy = 0; dy < size.y; ++dy) {
-            const CircleLayoutItem* item = Find(pos.x + dx, pos.y + dy);
-            if (!item || !item->Idle()) return false;
-        }
-    return true;
+    return ValidSize(size) && slot_blocks::EachSlot(pos, size, [this](long long x, long long y) { return Find(x, y); },
+                                                    [](const CircleLayoutItem& item) { return item.Idle(); });
 }
 
 bool FrameCircleLayout::FindIdleSlot(const engine::Vector2Int& size, engine::Vector2Int& pos) const {
@@ -161,13 +151,12 @@ bool FrameCircleLayout::GetSlotPose(const engine::Vector2Int& pos, engine::Pose&
 bool FrameCircleLayout::GetCompositSlotPose(const engine::Vector2Int& pos, const engine::Vector2Int& size,
                                             engine::Pose& pose) const {
     engine::Vector3 sum;
-    bool complete = ValidSize(size) && mLayoutRoot;
-    for (long long dx = 0; complete && dx < size.x; ++dx)
-        for (long long dy = 0; complete && dy < size.y; ++dy) {
-            const CircleLayoutItem* item = Find(pos.x + dx, pos.y + dy);
-            if (item) sum += item->Position();
-            complete = item != nullptr;
-        }
+    const bool complete = ValidSize(size) && mLayoutRoot &&
+                          slot_blocks::EachSlot(pos, size, [this](long long x, long long y) { return Find(x, y); },
+                                                [&sum](const CircleLayoutItem& item) {
+                                                    sum += item.Position();
+                                                    return true;
+                                                });
     if (!complete) {
         engine::Debug::LogError("[GetCompositSlotPose] out of range.");
         return false;

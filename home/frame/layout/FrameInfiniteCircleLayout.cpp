@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
+#include "home/frame/layout/SlotBlocks.h"
 #include "tween/Ease.h"
 #include "tween/ValueTweens.h"
 
@@ -27,11 +28,8 @@ float Remap(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }
 
-std::string Describe(const engine::Vector2Int& v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
-}
-
-bool ValidSize(const engine::Vector2Int& size) { return size.x > 0 && size.y > 0; }
+using slot_blocks::Describe;
+using slot_blocks::ValidSize;
 
 }  // namespace
 
@@ -84,14 +82,11 @@ bool FrameInfiniteCircleLayout::SetSlotIdle(const engine::Vector2Int& pos, bool 
 }
 
 bool FrameInfiniteCircleLayout::SetSlotIdle(const engine::Vector2Int& pos, const engine::Vector2Int& size, bool idle) {
-    if (!ValidSize(size)) return false;
-    for (long long dx = 0; dx < size.x; ++dx)
-        for (long long dy = 0; dy < size.y; ++dy) {
-            LayoutItem* item = Find(pos.x + dx, pos.y + dy);
-            if (!item) return false;
-            item->mIdle = idle;
-        }
-    return true;
+    return ValidSize(size) && slot_blocks::EachSlot(pos, size, [this](long long x, long long y) { return Find(x, y); },
+                                                    [idle](LayoutItem& item) {
+                                                        item.mIdle = idle;
+                                                        return true;
+                                                    });
 }
 
 bool FrameInfiniteCircleLayout::GetSlotIdle(const engine::Vector2Int& pos) const {
@@ -100,13 +95,8 @@ bool FrameInfiniteCircleLayout::GetSlotIdle(const engine::Vector2Int& pos) const
 }
 
 bool FrameInfiniteCircleLayout::GetSlotIdle(const engine::Vector2Int& pos, const engine::Vector2Int& size) const {
-    if (!ValidSize(size)) return false;
-    for (long long dx = 0; dx < size.x; ++dx)
-        for (long long dy = 0; dy < size.y; ++dy) {
-            const LayoutItem* item = Find(pos.x + dx, pos.y + dy);
-            if (!item || !item->mIdle) return false;
-        }
-    return true;
+    return ValidSize(size) && slot_blocks::EachSlot(pos, size, [this](long long x, long long y) { return Find(x, y); },
+                                                    [](const LayoutItem& item) { return item.mIdle; });
 }
 
 bool FrameInfiniteCircleLayout::FindIdleSlot(const engine::Vector2Int& size, engine::Vector2Int& pos) const {
@@ -159,12 +149,11 @@ std::optional<engine::Vector2> FrameInfiniteCircleLayout::BlockCentre(const engi
                                                                       const engine::Vector2Int& size) const {
     if (!ValidSize(size)) return std::nullopt;
     engine::Vector2 sum;
-    for (long long dx = 0; dx < size.x; ++dx)
-        for (long long dy = 0; dy < size.y; ++dy) {
-            const LayoutItem* item = Find(pos.x + dx, pos.y + dy);
-            if (!item) return std::nullopt;
-            sum += item->mPosition2D;
-        }
+    const auto add = [&sum](const LayoutItem& item) {
+        sum += item.mPosition2D;
+        return true;
+    };
+    if (!slot_blocks::EachSlot(pos, size, [this](long long x, long long y) { return Find(x, y); }, add)) return std::nullopt;
     return sum / static_cast<float>(static_cast<long long>(size.x) * size.y);
 }
 

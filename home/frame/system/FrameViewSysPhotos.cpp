@@ -11,8 +11,6 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/dispatch/AndroidRunnableInstruction.h"
-#include "framework/analytics/Bundle.h"
-#include "framework/analytics/DataAnalysisManager.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/modules/FacadeRefer.h"
 #include "home/frame/photos/PhotosFrameGallery.h"
@@ -253,16 +251,6 @@ void FrameViewSysPhotos::OpenPhotoMRWidget() {
 void FrameViewSysPhotos::DoHoverAnimation() { DoScaleAnimation(hoverScale); }
 void FrameViewSysPhotos::DoNormalAnimation() { DoScaleAnimation(1.0f); }
 
-void FrameViewSysPhotos::AnalysisEvent() {
-    DataAnalysisSystem* analytics = DataAnalysisManager::System();
-    if (!analytics || !m_FrameInfo) return;
-    Bundle bundle;
-    bundle.SetValue("widget_id", m_FrameInfo->idFrame)
-        .SetValue("widget_type", std::string("System"))
-        .SetValue("widget_name", m_FrameInfo->name)
-        .SetValue("jumpType", std::string("miniAPP"))
-        .SetValue("jumpUnionLink", std::string("miniApp_Photos"));
-    analytics->LogEvent(CLICK_EVENT, &bundle);
-}
+void FrameViewSysPhotos::AnalysisEvent() { LogClick("miniAPP", "miniApp_Photos"); }
 
 }  // namespace dirudu

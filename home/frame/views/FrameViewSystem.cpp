@@ -76,15 +76,17 @@ bool FrameViewSystem::Click() {
 void FrameViewSystem::DoNormalAnimation() { SetTitleViewEffect(false); }
 void FrameViewSystem::DoHoverAnimation() { SetTitleViewEffect(true); }
 
-void FrameViewSystem::AnalysisEvent() {
+void FrameViewSystem::AnalysisEvent() { LogClick(std::string(), std::string()); }
+
+void FrameViewSystem::LogClick(const std::string& jumpType, const std::string& jumpUnionLink) const {
     DataAnalysisSystem* analytics = DataAnalysisManager::System();
     if (!analytics || !m_FrameInfo) return;
     Bundle bundle;
     bundle.SetValue("widget_id", m_FrameInfo->idFrame)
         .SetValue("widget_type", std::string("System"))
         .SetValue("widget_name", m_FrameInfo->name)
-        .SetValue("jumpType", std::string())
-        .SetValue("jumpUnionLink", std::string());
+        .SetValue("jumpType", jumpType)
+        .SetValue("jumpUnionLink", jumpUnionLink);
     analytics->LogEvent(CLICK_EVENT, &bundle);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -49,6 +50,9 @@ public:
     virtual void AnalysisEvent();
 
 protected:
+    // CLICK_EVENT for the frame as a system one, with the jump it makes.
+    void LogClick(const std::string& jumpType, const std::string& jumpUnionLink) const;
+
     tween::Tween m_ScaleTween;
     bool m_IsPressAnimStatus = false;
     bool m_IsHoverAnimStatus = false;

@@ -506,6 +506,16 @@ void TouchePadOperateGuide::OnSecondDeselected() {
     m_LogTime = 0.0f;
 }
 
+// --- IconLessonGuide ---
+
+void IconLessonGuide::OnIconClick() {
+    OpenLessonWindow(*this, [] { TutorialTriggerManager::Instance().ShowTips("clickdrop", TipsDuration); });
+}
+
+void IconLessonGuide::TipOnce(const char* id) {
+    if (FirstTime(m_Tips, id)) TutorialTriggerManager::Instance().ShowTips(id, TipsDuration);
+}
+
 // --- MoveTouchPadGuide ---
 
 void MoveTouchPadGuide::Awake() {
@@ -533,14 +543,6 @@ void MoveTouchPadGuide::OnEnable() {
 void MoveTouchPadGuide::OnDestroy() {
     m_Subscriptions.Clear();
     if (m_NextCall.IsActive()) m_NextCall.Kill();
-}
-
-void MoveTouchPadGuide::TipOnce(const char* id) {
-    if (FirstTime(m_Tips, id)) TutorialTriggerManager::Instance().ShowTips(id, TipsDuration);
-}
-
-void MoveTouchPadGuide::OnIconClick() {
-    OpenLessonWindow(*this, [] { TutorialTriggerManager::Instance().ShowTips("clickdrop", TipsDuration); });
 }
 
 void MoveTouchPadGuide::OnSelected() {
@@ -616,14 +618,6 @@ void PickUpAndDropGuide::OnEnable() {
 }
 
 void PickUpAndDropGuide::OnDestroy() { m_Subscriptions.Clear(); }
-
-void PickUpAndDropGuide::TipOnce(const char* id) {
-    if (FirstTime(m_Tips, id)) TutorialTriggerManager::Instance().ShowTips(id, TipsDuration);
-}
-
-void PickUpAndDropGuide::OnIconClick() {
-    OpenLessonWindow(*this, [] { TutorialTriggerManager::Instance().ShowTips("clickdrop", TipsDuration); });
-}
 
 void PickUpAndDropGuide::OnSelected() {
     if (m_IsFirst) {

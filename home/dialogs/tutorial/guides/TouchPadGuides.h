@@ -177,87 +177,85 @@ private:
     tween::Tween m_ScheduledStep;
 };
 
-// The short touch-pad lesson: one icon and one window, no home lesson; the drop after the four
-// swipe directions moves the tutorial on a second later.
-class MoveTouchPadGuide : public engine::Behaviour {
+// What the one-icon lessons share: the panel whose icon opens the window to move, the window with
+// its hold hint and tips text, and the tips shown once each.
+class IconLessonGuide : public engine::Behaviour {
 public:
     static constexpr float TipsDuration = 2.0f;
-    static constexpr float NextItemDelay = 1.0f;
 
     engine::Ref<engine::SceneObject> m_IconGroupPanel;
     engine::Ref<engine::Button> m_IconBtn;
     engine::Ref<engine::SceneObject> m_TipsText;
     engine::Ref<engine::SceneObject> m_MoveRoot;
     engine::Ref<engine::SceneObject> m_MoveTipObj;
-    engine::Ref<engine::SceneObject> m_FrameGuideRect;
-    engine::Ref<FrameMove> m_FrameMove;
     engine::Ref<ARInteractiveItem> m_Interactive;
     engine::Ref<MoveablePhysicsObject> m_MovablePhy;
-    engine::Ref<engine::SpriteRenderer> m_SpriteRender;
-    engine::Color m_HoverColor{235 / 255.0f, 183 / 255.0f, 255 / 255.0f, 1};
-    engine::Color m_OutColor{89 / 255.0f, 43 / 255.0f, 162 / 255.0f, 1};
     std::vector<std::string> m_Tips;
 
     bool m_IsFirst = false;
     bool m_IsSelected = false;
     bool m_IsUp = false;
-    bool m_IsLarger = false, m_IsSmaller = false, m_IsFather = false, m_IsCloser = false;
+    bool m_IsLarger = false, m_IsSmaller = false;
+    float m_OriginalScale = 1.0f;
+    engine::Vector3 m_OriginalPos;
+
+    // The icons go and the window comes, picked up at once.
+    void OnIconClick();
+
+protected:
+    void TipOnce(const char* id);
+
+    ItemSubscriptions m_Subscriptions;
+};
+
+// The short touch-pad lesson: one icon and one window, no home lesson; the drop after the four
+// swipe directions moves the tutorial on a second later.
+class MoveTouchPadGuide : public IconLessonGuide {
+public:
+    static constexpr float NextItemDelay = 1.0f;
+
+    engine::Ref<engine::SceneObject> m_FrameGuideRect;
+    engine::Ref<FrameMove> m_FrameMove;
+    engine::Ref<engine::SpriteRenderer> m_SpriteRender;
+    engine::Color m_HoverColor{235 / 255.0f, 183 / 255.0f, 255 / 255.0f, 1};
+    engine::Color m_OutColor{89 / 255.0f, 43 / 255.0f, 162 / 255.0f, 1};
+
+    bool m_IsFather = false, m_IsCloser = false;
     bool m_IsDrop = false;
     bool m_IsOriginSet = false;
-    float m_OriginalScale = 1.0f;
     float m_MovableZ = 1.5f;
-    engine::Vector3 m_OriginalPos;
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
-    void OnIconClick();
     // The delayed move to the next item, or an inactive handle.
     const tween::Tween& NextCall() const { return m_NextCall; }
 
 private:
     void OnSelected();
     void OnDeselected();
-    void TipOnce(const char* id);
 
-    ItemSubscriptions m_Subscriptions;
     tween::Tween m_NextCall;
 };
 
 // The earlier pick-up lesson: move the window away from where it started, then shrink it and grow
 // it; it never moves the tutorial on itself, its node does.
-class PickUpAndDropGuide : public engine::Behaviour {
+class PickUpAndDropGuide : public IconLessonGuide {
 public:
-    static constexpr float TipsDuration = 2.0f;
     static constexpr float MoveDistance = 80.0f;
     static constexpr float ShrinkStep = 0.5f;
     static constexpr float GrowStep = 0.7f;
 
-    engine::Ref<engine::SceneObject> m_IconGroupPanel;
-    engine::Ref<engine::Button> m_IconBtn;
-    engine::Ref<engine::SceneObject> m_TipsText;
-    engine::Ref<engine::SceneObject> m_MoveRoot;
-    engine::Ref<engine::SceneObject> m_MoveTipObj;
     engine::Ref<engine::SceneObject> m_FarTextObj, m_CloserTextObj, m_LagerTextObj, m_SmallTextObj;
-    engine::Ref<ARInteractiveItem> m_Interactive;
-    engine::Ref<MoveablePhysicsObject> m_MovablePhy;
-    std::vector<std::string> m_Tips;
 
-    bool m_IsFirst = false;
-    bool m_IsSelected = false;
-    bool m_IsUp = false;
     bool m_IsMoved = false;
-    bool m_IsSmaller = false, m_IsLarger = false;
     bool m_IsDropped = false;
-    float m_OriginalScale = 1.0f;
-    engine::Vector3 m_OriginalPos;
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
-    void OnIconClick();
     // Keeps the window inside the lesson's area at its depth, unless it is being pushed or pulled.
     void SetPos();
     // The move hint once a direction is done, else the tips text; each direction's picture by its flag.
@@ -266,9 +264,6 @@ public:
 private:
     void OnSelected();
     void OnDeselected();
-    void TipOnce(const char* id);
-
-    ItemSubscriptions m_Subscriptions;
 };
 
 // The touch-pad stages on a window without tutorial calls: grow, shrink, push, pull, each logged.

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/BaseDialogBuilder.h"
+#include "home/dialogs/IconMessageDialogBase.h"
 
 namespace engine {
 class SceneObject;
@@ -28,39 +29,19 @@ struct AlertDialogInfo {
 
 // The common design's alert: icon, title and message; it grows with its message and may close
 // itself after a while.
-class AlertDialog_Common : public BaseDialog {
+class AlertDialog_Common : public IconMessageDialogBase {
 public:
     static constexpr const char* ClassName = "AlertDialog_Common";
-    // The message's height in the template, which the dialog's height is made for.
-    static constexpr float TEMPLATE_MESSAGE_HEIGHT = 26.0f;
 
-    engine::Ref<engine::Transform> m_IconAnchor;
     engine::Ref<engine::Text> m_Title;
-    engine::Ref<engine::Text> m_Message;
-    engine::Ref<RectTransformChangeDetector> m_MessageComponent;
-    // Seconds the alert stays once visible; 0 or less keeps it until it is closed.
-    float m_AliveTimeout = 0.0f;
-    float m_InitialSizeY = 0.0f;
-    engine::Ref<engine::SceneObject> m_IconObject;
-    std::string m_IconPath;
 
-    // The icon template of the path, in place of one of another path.
-    void SetIcon(const std::string& path);
     void SetTitleText(const std::string& title);
     // Sets the text and lays it out at once, so that its new size is reported in this call.
     void SetMessage(const std::string& message);
-    // Height = the template's + (the message's height − 26).
-    virtual void Message_OnSizeChanged();
-
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
-    std::string MessageText() const override;
 
     class Builder;
 
 protected:
-    void Awake() override;
-    void AfterEnter() override { CloseAfter(m_AliveTimeout); }
     // The acknowledgement buttons: the action, the close, then the confirm sound.
     void Acknowledge(const std::function<void()>& action);
 };

@@ -7,14 +7,11 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "home/dialogs/DialogIcon.h"
-#include "home/dialogs/RectTransformChangeDetector.h"
 
 namespace dirudu {
 
 void SimpleDialog_Common::Awake() {
-    if (m_MessageComponent) m_MessageComponent->onRectTransformDimensionsChange = [this] { Message_OnSizeChanged(); };
-    if (engine::Ref<engine::RectTransform> view = rect()) m_InitialSizeY = view->sizeDelta().y;
+    IconMessageDialogBase::Awake();
     if (m_IconRawImage) m_IconRawImage->sceneObject()->SetActive(false);
 }
 
@@ -31,20 +28,9 @@ void SimpleDialog_Common::SetIcon(const engine::Ref<engine::SceneObject>& icon) 
     if (icon) icon->transform()->SetParent(m_IconAnchor, false);
 }
 
-void SimpleDialog_Common::SetIcon(const std::string& path) { DialogIcon::Load(m_IconAnchor, m_IconObject, m_IconPath, path); }
-
 void SimpleDialog_Common::SetMessage(const std::string& message) {
     if (m_Message) m_Message->SetText(message);
 }
-
-void SimpleDialog_Common::Message_OnSizeChanged() {
-    engine::Ref<engine::RectTransform> view = rect();
-    engine::Ref<engine::RectTransform> text = m_Message ? m_Message->rectTransform() : nullptr;
-    if (!view || !text) return;
-    view->SetSizeDelta(engine::Vector2(view->sizeDelta().x, m_InitialSizeY + (text->sizeDelta().y - TEMPLATE_MESSAGE_HEIGHT)));
-}
-
-std::string SimpleDialog_Common::MessageText() const { return m_Message ? m_Message->text() : std::string(); }
 
 engine::Ref<SimpleDialog_Common> SimpleDialog_Common::Builder::Create(engine::Ref<DialogContainer> container) {
     engine::Ref<SimpleDialog_Common> dialog = BaseDialogBuilder<SimpleDialog_Common>::Create(container, false);

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/BaseDialogBuilder.h"
+#include "home/dialogs/IconMessageDialogBase.h"
 
 namespace engine {
 class RawImage;
@@ -20,43 +21,25 @@ namespace dirudu {
 class RectTransformChangeDetector;
 
 // The common design's message with an icon over it; its height follows the message's.
-class SimpleDialog_Common : public BaseDialog {
+class SimpleDialog_Common : public IconMessageDialogBase {
 public:
     static constexpr const char* ClassName = "SimpleDialog_Common";
-    // The message's height in the template, which the dialog's height is made for.
-    static constexpr float TEMPLATE_MESSAGE_HEIGHT = 26.0f;
 
-    engine::Ref<engine::Transform> m_IconAnchor;
     engine::Ref<engine::RawImage> m_IconRawImage;
-    engine::Ref<engine::Text> m_Message;
-    engine::Ref<RectTransformChangeDetector> m_MessageComponent;
-    // Seconds the dialog stays once visible; 0 or less keeps it until it is closed.
-    float m_AliveTimeout = 0.0f;
-    float m_InitialSizeY = 0.0f;
-    engine::Ref<engine::SceneObject> m_IconObject;
-    std::string m_IconPath;
 
     // The texture in the raw image, shown.
     void SetIcon(const engine::Ref<engine::Texture>& texture);
     // The object under the icon anchor, in place of the one held.
     void SetIcon(const engine::Ref<engine::SceneObject>& icon);
-    // The icon template of the path under the icon anchor, in place of one of another path; a
-    // missing template is logged with its path and the dialog goes on without an icon.
-    void SetIcon(const std::string& path);
+    using IconMessageDialogBase::SetIcon;
     // Sets the text; its size change resizes the dialog.
     void SetMessage(const std::string& message);
-    // Height = the template's + (the message's height − 26).
-    virtual void Message_OnSizeChanged();
-
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
-    std::string MessageText() const override;
 
     class Builder;
 
 protected:
+    // The raw image stays hidden until it has a texture.
     void Awake() override;
-    void AfterEnter() override { CloseAfter(m_AliveTimeout); }
 };
 
 // Fills the dialog, then adds it. The icon path wins over an icon object, which wins over a

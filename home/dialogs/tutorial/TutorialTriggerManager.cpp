@@ -42,10 +42,27 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 // The text of an asset, none (logged) when it is missing.
-std::optional<std::string> LoadedText(const std::shared_ptr<engine::ResourceRequest>& request, const std::string& path) {
-    if (engine::Ref<engine::TextAsset> asset = request->asset<engine::TextAsset>()) return asset->text();
-    engine::Debug::LogError(std::string(k_Tag) + "load config error: missing " + path);
-    return std::nullopt;
+// The configuration in the loaded file; none when the file is missing (logged) or does not parse.
+template <class Config>
+std::optional<Config> LoadedConfig(const std::shared_ptr<engine::ResourceRequest>& request, const std::string& path) {
+    const engine::Ref<engine::TextAsset> asset = request->asset<engine::TextAsset>();
+    if (!asset) {
+        engine::Debug::LogError(std::string(k_Tag) + "load config error: missing " + path);
+        return std::nullopt;
+    }
+    return XmlSerializeHelper::DeSerialize<Config>(asset->text());
+}
+
+// Each entry under its id; a repeated id is logged with what the entries are, and ends the indexing.
+template <class Entry>
+bool IndexById(const std::vector<Entry>& entries, std::unordered_map<std::string, Entry>& index, const char* what) {
+    for (const Entry& entry : entries) {
+        if (!index.emplace(entry.id, entry).second) {
+            engine::Debug::LogError(std::string(k_Tag) + "load config error: the " + what + " id " + entry.id + " is repeated");
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -103,9 +120,7 @@ engine::Routine TutorialTriggerManager::LoadConfig() {
 
     auto itemRequest = engine::Resources::LoadAsync<engine::TextAsset>(itemPath);
     co_await itemRequest;
-    const std::optional<std::string> itemText = LoadedText(itemRequest, itemPath);
-    if (!itemText) co_return;
-    std::optional<dirudu::TutorialConfig> items = XmlSerializeHelper::DeSerialize<dirudu::TutorialConfig>(*itemText);
+    std::optional<dirudu::TutorialConfig> items = LoadedConfig<dirudu::TutorialConfig>(itemRequest, itemPath);
     if (!items) co_return;
     TutorialConfig = std::move(*items);
     for (const TutorialItem& item : TutorialConfig.itemList) TutorialItemList.push_back(item);
@@ -114,33 +129,19 @@ engine::Routine TutorialTriggerManager::LoadConfig() {
     const std::string nodePath = k_BaseFolder + AppSettings::TutorialItemInfoPath();
     auto nodeRequest = engine::Resources::LoadAsync<engine::TextAsset>(nodePath);
     co_await nodeRequest;
-    const std::optional<std::string> nodeText = LoadedText(nodeRequest, nodePath);
-    if (!nodeText) co_return;
-    std::optional<dirudu::TutorialNodeConfig> nodes = XmlSerializeHelper::DeSerialize<dirudu::TutorialNodeConfig>(*nodeText);
+    std::optional<dirudu::TutorialNodeConfig> nodes = LoadedConfig<dirudu::TutorialNodeConfig>(nodeRequest, nodePath);
     if (!nodes) co_return;
     TutorialNodeConfig = std::move(*nodes);
-    for (const TutorialNodeInfo& info : TutorialNodeConfig.infoList) {
-        if (!TutorialNodeDict.emplace(info.id, info).second) {
-            engine::Debug::LogError(std::string(k_Tag) + "load config error: the node id " + info.id + " is repeated");
-            co_return;
-        }
-    }
+    if (!IndexById(TutorialNodeConfig.infoList, TutorialNodeDict, "node")) co_return;
     co_await engine::EndOfFrame{};
 
     const std::string tipsPath = k_BaseFolder + AppSettings::TutorialTipsPath();
     auto tipsRequest = engine::Resources::LoadAsync<engine::TextAsset>(tipsPath);
     co_await tipsRequest;
-    const std::optional<std::string> tipsText = LoadedText(tipsRequest, tipsPath);
-    if (!tipsText) co_return;
-    std::optional<dirudu::TutorialTipsConfig> tips = XmlSerializeHelper::DeSerialize<dirudu::TutorialTipsConfig>(*tipsText);
+    std::optional<dirudu::TutorialTipsConfig> tips = LoadedConfig<dirudu::TutorialTipsConfig>(tipsRequest, tipsPath);
     if (!tips) co_return;
     TutorialTipsConfig = std::move(*tips);
-    for (const TutorialTips& tip : TutorialTipsConfig.tipsList) {
-        if (!TutorialTipsDict.emplace(tip.id, tip).second) {
-            engine::Debug::LogError(std::string(k_Tag) + "load config error: the tip id " + tip.id + " is repeated");
-            co_return;
-        }
-    }
+    if (!IndexById(TutorialTipsConfig.tipsList, TutorialTipsDict, "tip")) co_return;
     m_CurrentState = TutorialState::Initialized;
 }
 

@@ -57,6 +57,14 @@ void RegisterIcon(const std::string& name, const engine::Color& colour) {
     });
 }
 
+// A button's action that reaches the dialog only while it lives.
+template <class T, class Method>
+std::function<void()> Calling(const Ref<T>& dialog, Method method) {
+    return [dialog, method] {
+        if (T* live = dialog.Get()) (live->*method)();
+    };
+}
+
 void RegisterView(const char* className, engine::Templates::Builder builder) {
     engine::Templates::Register(std::string(DialogTemplates::DialogsFolder) + className, std::move(builder));
 }
@@ -124,13 +132,11 @@ Ref<SceneObject> QuestionView() {
     Outlines(root, dialog->m_BgOutLineObj, dialog->m_BgOutLineMediaObj);
     dialog->m_Message = views::Text(root->transform(), "Message", Vector2(0, 45), Vector2(560, 120), 28, "");
     dialog->m_ConfirmBtnTxt = views::TextOf(views::Button(root->transform(), QuestionDialog_Common::CONFIRM_BUTTON,
-                                                          Vector2(-120, -75), "", [dialog] {
-                                                              if (dialog) dialog->OnClickConfirmButton();
-                                                          }));
+                                                          Vector2(-120, -75), "",
+                                                          Calling(dialog, &QuestionDialog_Common::OnClickConfirmButton)));
     dialog->m_CancelBtnTxt = views::TextOf(views::Button(root->transform(), QuestionDialog_Common::CANCEL_BUTTON,
-                                                         Vector2(120, -75), "", [dialog] {
-                                                             if (dialog) dialog->OnClickCancelButton();
-                                                         }));
+                                                         Vector2(120, -75), "",
+                                                         Calling(dialog, &QuestionDialog_Common::OnClickCancelButton)));
     return root;
 }
 
@@ -140,13 +146,9 @@ Ref<SceneObject> ShutdownView() {
     dialog->m_Message = views::Text(root->transform(), "Message", Vector2(0, 45), Vector2(560, 120), 28,
                                     DialogTexts::Resolve(ShutdownDialog::MESSAGE_KEY, true));
     views::Button(root->transform(), ShutdownDialog::EXIT_BUTTON, Vector2(-120, -75), DialogTexts::Resolve("common_exit", true),
-                  [dialog] {
-                      if (dialog) dialog->OnClickExitButton();
-                  });
+                  Calling(dialog, &ShutdownDialog::OnClickExitButton));
     views::Button(root->transform(), ShutdownDialog::CANCEL_BUTTON, Vector2(120, -75),
-                  DialogTexts::Resolve("common_cancel", true), [dialog] {
-                      if (dialog) dialog->OnClickCancelButton();
-                  });
+                  DialogTexts::Resolve("common_cancel", true), Calling(dialog, &ShutdownDialog::OnClickCancelButton));
     return root;
 }
 
@@ -157,9 +159,8 @@ Ref<SceneObject> RGBCameraErrorView() {
     dialog->m_Title = views::Text(root->transform(), "Title", Vector2(0, 50), Vector2(560, 40), 28, "");
     dialog->m_Message = views::Text(root->transform(), "Message", Vector2(0, -15), Vector2(560, 90), 24, "");
     dialog->m_ConfirmBtnTxt = views::TextOf(views::Button(root->transform(), RGBCameraErrorAlertDialog::CONFIRM_BUTTON,
-                                                          Vector2(0, -120), "", [dialog] {
-                                                              if (dialog) dialog->OnClickConfirmButton();
-                                                          }));
+                                                          Vector2(0, -120), "",
+                                                          Calling(dialog, &RGBCameraErrorAlertDialog::OnClickConfirmButton)));
     return root;
 }
 
@@ -204,13 +205,11 @@ Ref<SceneObject> LaserLostView() {
     Ref<SceneObject> root = CommonAlertView<LaserLostDialog_Common>(LaserLostDialog_Common::ClassName, 290, 110);
     Ref<LaserLostDialog_Common> dialog = root->GetComponent<LaserLostDialog_Common>();
     views::Button(root->transform(), LaserLostDialog_Common::DONT_SHOW_AGAIN_BUTTON, Vector2(-120, -100),
-                  DialogTexts::Resolve("dialog_laser_lost_tip_checkbox", true), [dialog] {
-                      if (dialog) dialog->OnClickDontShowAgainButton();
-                  });
+                  DialogTexts::Resolve("dialog_laser_lost_tip_checkbox", true),
+                  Calling(dialog, &LaserLostDialog_Common::OnClickDontShowAgainButton));
     views::Button(root->transform(), LaserLostDialog_Common::GOT_IT_BUTTON, Vector2(120, -100),
-                  DialogTexts::Resolve("dialog_laser_lost_tip_confirm", true), [dialog] {
-                      if (dialog) dialog->OnClickGotItButton();
-                  });
+                  DialogTexts::Resolve("dialog_laser_lost_tip_confirm", true),
+                  Calling(dialog, &LaserLostDialog_Common::OnClickGotItButton));
     return root;
 }
 
@@ -218,9 +217,8 @@ Ref<SceneObject> LowBatteryCommonView() {
     Ref<SceneObject> root = CommonAlertView<LowBatteryDialog_Common>(LowBatteryDialog_Common::ClassName, 290, 110);
     Ref<LowBatteryDialog_Common> dialog = root->GetComponent<LowBatteryDialog_Common>();
     views::Button(root->transform(), LowBatteryDialog_Common::GOT_IT_BUTTON, Vector2(0, -100),
-                  DialogTexts::Resolve("dialog_laser_lost_tip_confirm", true), [dialog] {
-                      if (dialog) dialog->OnClickGotItButton();
-                  });
+                  DialogTexts::Resolve("dialog_laser_lost_tip_confirm", true),
+                  Calling(dialog, &LowBatteryDialog_Common::OnClickGotItButton));
     return root;
 }
 
@@ -230,9 +228,7 @@ Ref<SceneObject> ClassicAlertView() {
     dialog->m_Title = views::Text(root->transform(), "Title", Vector2(0, 80), Vector2(560, 80), 28, "");
     dialog->m_Toggle = views::CheckBox(root->transform(), "Toggle", Vector2(-150, 0), dialog->m_ToggleTxt);
     dialog->m_ConfirmBtnTxt = views::TextOf(views::Button(root->transform(), AlertDialog::CONFIRM_BUTTON, Vector2(0, -90), "",
-                                                          [dialog] {
-                                                              if (dialog) dialog->OnClickConfirmButton();
-                                                          }));
+                                                          Calling(dialog, &AlertDialog::OnClickConfirmButton)));
     return root;
 }
 
@@ -306,9 +302,8 @@ Ref<SceneObject> RenameView(const char* className, float height, Ref<engine::Tex
         *message = views::Text(root->transform(), "Message", Vector2(0, top - 45), Vector2(560, 40), 24, "");
     dialog->m_InputField = views::Input(root->transform(), RenameDialog::INPUT, Vector2(0, -top + 140), Vector2(520, 56));
     dialog->m_ConfirmButton = views::Button(root->transform(), RenameDialog::CONFIRM_BUTTON, Vector2(0, -top + 55),
-                                            DialogTexts::Resolve("common_confirm", true), [dialog] {
-                                                if (dialog) dialog->OnClickConfirmButton();
-                                            });
+                                            DialogTexts::Resolve("common_confirm", true),
+                                            Calling(dialog, &T::OnClickConfirmButton));
     return root;
 }
 
@@ -335,13 +330,9 @@ Ref<SceneObject> PhoneCallView() {
     icon->SetSprite(notices::RoundIcon(engine::Color(0.3f, 0.8f, 0.45f, 1)));
     dialog->m_NumberText = views::Text(root->transform(), "Number", Vector2(0, 0), Vector2(560, 44), 30, "");
     views::Button(root->transform(), PhoneCallDialog::ACCEPT_BUTTON, Vector2(-120, -80), DialogTexts::Resolve("common_accept", true),
-                  [dialog] {
-                      if (dialog) dialog->Accept();
-                  });
+                  Calling(dialog, &PhoneCallDialog::Accept));
     views::Button(root->transform(), PhoneCallDialog::DECLINE_BUTTON, Vector2(120, -80),
-                  DialogTexts::Resolve("common_decline", true), [dialog] {
-                      if (dialog) dialog->Decline();
-                  });
+                  DialogTexts::Resolve("common_decline", true), Calling(dialog, &PhoneCallDialog::Decline));
     return root;
 }
 

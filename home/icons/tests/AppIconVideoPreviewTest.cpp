@@ -27,6 +27,23 @@ protected:
         SettingsFixture::SetUp();
         Start(true);
     }
+
+    // A quad with the default material and a player that waits to be told, both under the preview.
+    struct Parts {
+        engine::Ref<engine::MeshRenderer> quad;
+        engine::Ref<engine::VideoPlayer> player;
+        engine::Ref<AppIconVideoPreview> preview;
+    };
+    static Parts MakePreview() {
+        engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("Preview");
+        Parts parts;
+        parts.quad = object->AddComponent<engine::MeshRenderer>();
+        parts.quad->SetSharedMaterial(engine::Primitives::DefaultMaterial());
+        parts.player = object->AddComponent<engine::VideoPlayer>();
+        parts.player->SetPlayOnAwake(false);
+        parts.preview = object->AddComponent<AppIconVideoPreview>();
+        return parts;
+    }
 };
 
 // The developer folder lies in the phone's shared storage, mounted here on the test's own folder;
@@ -49,12 +66,7 @@ TEST_F(AppIconVideoPreviewTest, APreviewVideoIsFoundInTheDeveloperFolderThenTheR
 }
 
 TEST_F(AppIconVideoPreviewTest, ThePreviewPlaysItsFileOnItsQuadAndSaysWhenItHasNoQuad) {
-    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("Preview");
-    engine::Ref<engine::MeshRenderer> quad = object->AddComponent<engine::MeshRenderer>();
-    quad->SetSharedMaterial(engine::Primitives::DefaultMaterial());
-    engine::Ref<engine::VideoPlayer> player = object->AddComponent<engine::VideoPlayer>();
-    player->SetPlayOnAwake(false);
-    engine::Ref<AppIconVideoPreview> preview = object->AddComponent<AppIconVideoPreview>();
+    const auto [quad, player, preview] = MakePreview();
     ASSERT_TRUE(quad->material());
     EXPECT_TRUE(quad->material()->shader()) << "a screen shader on the quad";
     preview->Init("/videos/preview.mp4");
@@ -66,12 +78,7 @@ TEST_F(AppIconVideoPreviewTest, ThePreviewPlaysItsFileOnItsQuadAndSaysWhenItHasN
 }
 
 TEST_F(AppIconVideoPreviewTest, TheQuadShowsThePlayersPictureOnceTheVideoIsOpen) {
-    engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("Preview");
-    engine::Ref<engine::MeshRenderer> quad = object->AddComponent<engine::MeshRenderer>();
-    quad->SetSharedMaterial(engine::Primitives::DefaultMaterial());
-    engine::Ref<engine::VideoPlayer> player = object->AddComponent<engine::VideoPlayer>();
-    player->SetPlayOnAwake(false);
-    engine::Ref<AppIconVideoPreview> preview = object->AddComponent<AppIconVideoPreview>();
+    const auto [quad, player, preview] = MakePreview();
     preview->Init((std::filesystem::path(DIRUDU_SOURCE_DIR) / "data/video/sample.mp4").string());
     // The player opens the file on its own thread: its pace is the machine's, not the host's frames.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);

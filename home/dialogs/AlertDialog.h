@@ -17,7 +17,7 @@ namespace dirudu {
 
 // The classic design's alert: a title, a check box and one confirm button; it stays until it is
 // confirmed or closed.
-class AlertDialog : public BaseDialog {
+class AlertDialog : public FadingDialog {
 public:
     static constexpr const char* ClassName = "AlertDialog";
     static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
@@ -32,8 +32,6 @@ public:
     // The action, the close, then the confirm sound; nothing once no longer on show.
     void OnClickConfirmButton();
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
     class Builder;
@@ -59,7 +57,7 @@ private:
 
 // The classic design's countdown before a forced action on critically low battery: the numbers 5
 // to 1 one a second, then the action once; it stays until it is closed.
-class LowBatteryDialog : public BaseDialog {
+class LowBatteryDialog : public FadingDialog {
 public:
     static constexpr const char* ClassName = "LowBatteryDialog";
     static constexpr int COUNT_FROM = 5;
@@ -72,8 +70,6 @@ public:
     // Runs while the view lives, on scaled time.
     engine::Routine CountDown();
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
     class Builder;

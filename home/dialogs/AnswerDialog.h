@@ -18,7 +18,7 @@ namespace dirudu {
 
 // What the questions and the pushed message share: a message with a confirm and an optional
 // cancel button on a normal or a media background; they never close themselves.
-class AnswerDialog : public BaseDialog {
+class AnswerDialog : public FadingDialog {
 public:
     engine::Ref<engine::Text> m_Message;
     engine::Ref<engine::Text> m_ConfirmBtnTxt;
@@ -37,8 +37,6 @@ public:
     // The media outline exactly when isMedia, the normal one otherwise.
     virtual void SetBgState(bool isMedia);
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
     // What the builders fill in once the dialog is added: the texts (keys when isKey), the actions

@@ -98,4 +98,11 @@ private:
     bool m_Visible = false;
 };
 
+// The dialog classes' pattern: a fade in before the enter step, a fade out before the exit step.
+class FadingDialog : public BaseDialog {
+public:
+    void OnEnter() override { FadeInThenEnter(); }
+    void OnExit() override { FadeOutThenExit(); }
+};
+
 }  // namespace dirudu

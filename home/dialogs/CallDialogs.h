@@ -15,7 +15,7 @@ class Text;
 namespace dirudu {
 
 // The call panel: the caller's number with accept and decline; the builder's caller closes it.
-class PhoneCallDialog : public BaseDialog {
+class PhoneCallDialog : public FadingDialog {
 public:
     static constexpr const char* ClassName = "PhoneCallDialog";
     static constexpr const char* UNKNOWN_NUMBER = "Incoming Call";
@@ -32,8 +32,6 @@ public:
     void Accept();
     void Decline();
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
     class Builder;
@@ -65,7 +63,7 @@ private:
 
 // What the call tip and the message notice share: who it is from, for five seconds once visible.
 // The message line keeps its template's text.
-class NumberNoticeDialog : public BaseDialog {
+class NumberNoticeDialog : public FadingDialog {
 public:
     static constexpr float ALIVE_SECONDS = 5.0f;
 
@@ -76,8 +74,6 @@ public:
     void SetPriority(DialogPriority value) override { m_OwnPriority = value; }
     void SetNumberText(const std::string& number);
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
 protected:

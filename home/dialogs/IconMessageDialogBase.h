@@ -17,7 +17,7 @@ class RectTransformChangeDetector;
 
 // What the common design's icon dialogs share: an icon under its anchor, a message the dialog's
 // height follows, the fades, and an optional close after a while once visible.
-class IconMessageDialogBase : public BaseDialog {
+class IconMessageDialogBase : public FadingDialog {
 public:
     // The message's height in the template, which the dialog's height is made for.
     static constexpr float TEMPLATE_MESSAGE_HEIGHT = 26.0f;
@@ -37,8 +37,6 @@ public:
     // Height = the template's + (the message's height − 26).
     virtual void Message_OnSizeChanged();
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
 protected:

@@ -15,7 +15,7 @@ namespace dirudu {
 // What the two designs' timed messages share: a view whose height follows the message's lines,
 // optionally left-aligned or turned sideways for a phone held in landscape, closing itself a while
 // after it became visible.
-class TimedMessageDialog : public BaseDialog {
+class TimedMessageDialog : public FadingDialog {
 public:
     static constexpr float DEFAULT_ALIVE_TIMEOUT = 5.0f;
 
@@ -36,8 +36,6 @@ public:
     // Turned a quarter about the view axis.
     void SetLandscape();
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
 protected:

@@ -17,7 +17,7 @@ namespace dirudu {
 
 // The alert that the glasses' RGB camera cannot be used: title, message, icon and one confirm
 // button; its close action runs after it faded out, however it was closed.
-class RGBCameraErrorAlertDialog : public BaseDialog {
+class RGBCameraErrorAlertDialog : public FadingDialog {
 public:
     static constexpr const char* ClassName = "RGBCameraErrorAlertDialog";
     static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
@@ -38,8 +38,6 @@ public:
     // Tells the action true, then closes, without a sound; nothing once no longer on show.
     void OnClickConfirmButton();
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
     class Builder;

@@ -21,7 +21,7 @@ class InputTextFilter;
 
 // What the rename prompts share: one input with a length limit and a confirm button that hands
 // the shown name to the caller once the prompt was told to close.
-class RenameDialog : public BaseDialog {
+class RenameDialog : public FadingDialog {
 public:
     static constexpr const char* CONFIRM_BUTTON = "ConfirmButton";
     static constexpr const char* INPUT = "Input";
@@ -39,8 +39,6 @@ public:
     // What the input shows.
     void SetInputText(const std::string& text);
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
 protected:

@@ -14,7 +14,7 @@ class Text;
 namespace dirudu {
 
 // The question whether to shut the home down; it stays until it is cancelled or closed.
-class ShutdownDialog : public BaseDialog {
+class ShutdownDialog : public FadingDialog {
 public:
     static constexpr const char* ClassName = "ShutdownDialog";
     static constexpr const char* MESSAGE_KEY = "dialog_shutdown_message";
@@ -35,8 +35,6 @@ public:
     // The cancel action, the close and the cancel sound; nothing once the dialog is no longer on show.
     void OnClickCancelButton();
 
-    void OnEnter() override { FadeInThenEnter(); }
-    void OnExit() override { FadeOutThenExit(); }
     std::string MessageText() const override;
 
     class Builder;

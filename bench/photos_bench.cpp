@@ -40,7 +40,7 @@
 #include "engine/host/Host.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 #include "imaging/ImageCodec.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"

@@ -1,9 +1,10 @@
 # The layers of Dirudu. Every code folder has a rank, lowest first; a library and its test
 # program link, and the files of a folder (its tests included) include, only what ranks at or
-# below their own folder. Equal ranks may use each other (the platform stand-ins, the home
-# folders, the apps). The configure step checks the links (dirudu_check_layer_links, below) and
-# the test "layers.IncludesRunDownward" checks the #include lines (cmake/CheckIncludes.cmake);
-# both read the lists of this file. Read with include() from a project or a script.
+# below their own folder. Equal ranks may use each other (the platform stand-ins, the apps) as
+# long as their links make no circle. The configure step checks the links and their circles
+# (dirudu_check_layer_links, below) and the test "layers.IncludesRunDownward" checks the
+# #include lines (cmake/CheckIncludes.cmake); both read the lists of this file. Read with
+# include() from a project or a script.
 
 # folder:rank. "x/*" stands for every folder under x. The longest matching folder decides.
 set(DIRUDU_LAYER_RANKS
@@ -17,10 +18,23 @@ set(DIRUDU_LAYER_RANKS
   sdk/capture:6
   ui:7
   android:8
-  home/*:9
-  apps/*:10
-  devtools:11
-  app/*:12
+  # The home's libraries, one chain (docs/architecture.md): the dialogs (9), the shell's windows
+  # (10), the icons (11), the status bar, the wheel, the frame (14), the inbox, the tutorial, the
+  # main scene, the start-up and the feature windows; the four folders' own libraries rank in
+  # DIRUDU_LAYER_LIBRARY_RANKS below. What calls upward goes through an interface of the lower
+  # library that the higher one registers.
+  home/shell/statusbar:12
+  home/shell/wheel:13
+  home/dialogs/messages:15
+  home/dialogs/tutorial:16
+  home/shell/main:17
+  home/shell/startup:18
+  home/shell/features:19
+  # The tests of home/dialogs, home/shell, home/icons and home/frame, which drive the whole home.
+  home/*:20
+  apps/*:21
+  devtools:22
+  app/*:23
 )
 
 # folder:rank for the library of a folder whose tests rank with the folder but whose library
@@ -29,10 +43,16 @@ set(DIRUDU_LAYER_RANKS
 # own tests drive them with the framework's clients. The observer phone's stand-in plays the far
 # end of an observer session over the vendor clients alone, so the share's tests may run it. The
 # stream viewer serves the glasses' streaming session on its own code, so the SDK's tests may too.
+# The libraries of the four home folders rank low in the home's chain, while their tests run the
+# whole home.
 set(DIRUDU_LAYER_LIBRARY_RANKS
   app/dirudu-services:0
   app/dirudu-observer:0
   app/dirudu-stream-viewer:0
+  home/dialogs:9
+  home/shell:10
+  home/icons:11
+  home/frame:14
 )
 
 # dirudu_layer_folder_rank(<out> <folder>): the rank of a code folder, or -1 when it ranks nowhere.
@@ -136,8 +156,30 @@ function(dirudu_layer_link_names out item)
   set(${out} "${names}" PARENT_SCOPE)
 endfunction()
 
+# Follows the links among targets of one rank from <target> depth first; stops the configure step
+# at the first link back to a target on the way (<path>), naming the circle.
+function(dirudu_layer_follow_circle target path)
+  set_property(GLOBAL PROPERTY DIRUDU_LAYER_VISIT_${target} on-the-way)
+  list(APPEND path ${target})
+  get_property(next GLOBAL PROPERTY DIRUDU_LAYER_SAME_RANK_${target})
+  foreach(dependency IN LISTS next)
+    get_property(state GLOBAL PROPERTY DIRUDU_LAYER_VISIT_${dependency})
+    if("${state}" STREQUAL "on-the-way")
+      list(FIND path ${dependency} start)
+      list(SUBLIST path ${start} -1 circle)
+      list(APPEND circle ${dependency})
+      list(JOIN circle " -> " text)
+      get_property(rank GLOBAL PROPERTY DIRUDU_LAYER_RANK_${target})
+      message(FATAL_ERROR " Layers: the links of rank ${rank} make a circle: ${text}")
+    elseif("${state}" STREQUAL "")
+      dirudu_layer_follow_circle(${dependency} "${path}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY DIRUDU_LAYER_VISIT_${target} done)
+endfunction()
+
 # Stops the configure step at the first recorded target that links a target of a higher rank,
-# with one line naming both.
+# with one line naming both, and then at the first circle of links among targets of one rank.
 function(dirudu_check_layer_links)
   get_property(targets GLOBAL PROPERTY DIRUDU_LAYER_TARGETS)
   foreach(target IN LISTS targets)
@@ -155,7 +197,16 @@ function(dirudu_check_layer_links)
       dirudu_layer_link_names(names "${item}")
       foreach(dependency IN LISTS names)
         get_property(dependency_rank GLOBAL PROPERTY DIRUDU_LAYER_RANK_${dependency})
-        if(dependency_rank STREQUAL "" OR NOT dependency_rank GREATER rank)
+        if(dependency_rank STREQUAL "")
+          continue()
+        endif()
+        if(dependency_rank EQUAL rank)
+          if(NOT dependency STREQUAL target)
+            set_property(GLOBAL APPEND PROPERTY DIRUDU_LAYER_SAME_RANK_${target} ${dependency})
+          endif()
+          continue()
+        endif()
+        if(NOT dependency_rank GREATER rank)
           continue()
         endif()
         get_property(dependency_folder GLOBAL PROPERTY DIRUDU_LAYER_FOLDER_${dependency})
@@ -164,6 +215,12 @@ function(dirudu_check_layer_links)
                             "(${dependency_folder}, rank ${dependency_rank}), which ranks higher")
       endforeach()
     endforeach()
+  endforeach()
+  foreach(target IN LISTS targets)
+    get_property(state GLOBAL PROPERTY DIRUDU_LAYER_VISIT_${target})
+    if("${state}" STREQUAL "")
+      dirudu_layer_follow_circle(${target} "")
+    endif()
   endforeach()
 endfunction()
 

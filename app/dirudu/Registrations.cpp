@@ -36,6 +36,7 @@
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/ImuCalibrationModule.h"
 #include "home/dialogs/NotificationModule.h"
+#include "home/dialogs/messages/MessageBoxInbox.h"
 #include "home/dialogs/messages/MessageBoxTemplates.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
 #include "home/dialogs/tutorial/TutorialTemplates.h"
@@ -85,6 +86,7 @@
 #include "apps/riding/RidingRegistrations.h"
 #include "home/frame/layout/FrameLayoutTemplates.h"
 #include "home/frame/photos/PhotosFrameGallery.h"
+#include "home/frame/system/FrameInbox.h"
 #include "home/frame/views/FrameViewTemplates.h"
 #include "home/shell/features/FeatureWindows.h"
 #include "devtools/debug/DebugToolTemplates.h"
@@ -221,6 +223,8 @@ void Registrations::RegisterHome() {
     WheelHome::Register(std::make_shared<ShellWheelHome>());
     // The tracking alerts' switch to 3DoF in VR mode.
     TrackingHome::Register(&StatusBarHome::ChangeSlamMode);
+    // The wall's message-box frame and the inbox above it.
+    FrameInbox::Register(std::make_shared<MessageBoxInbox>());
 }
 
 void Registrations::Unregister() {
@@ -239,6 +243,7 @@ void Registrations::Unregister() {
     PhotosFrameGallery::Register(nullptr);
     TrackingHome::Register(nullptr);
     ShareMessageSide::Register(nullptr);
+    FrameInbox::Register(nullptr);
     SharedRide::Register(nullptr);
     TextureFactory::RegisterDownload(nullptr);
 }

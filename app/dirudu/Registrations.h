@@ -21,7 +21,7 @@ public:
     // The view templates and the two scenes of the start-up. Needs the running host.
     static void RegisterStartup();
     // What the framework asks of the home (its windows, icons and message dialogs, the close
-    // step) and the modules of apps/ the home loads by name.
+    // step), the inbox the home frame reaches, and the modules of apps/ the home loads by name.
     static void RegisterHome();
 
     // Takes back what a stopped host's services must not leave to the next host of the process:

@@ -31,7 +31,7 @@
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "ui/localization/Localization.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/shell/features/live/LiveMediaCentre.h"
+#include "home/shell/LiveMediaCentre.h"
 
 namespace dirudu {
 

@@ -32,7 +32,7 @@
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
 #include "home/shell/features/photo/PhotoSingleViewWidgetBarUI.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 #include "home/shell/features/photo/PhotoViewWidgetBarUI.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"

@@ -8,7 +8,7 @@
 #include "foundation/text/StringUtility.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "sdk/input/ZVInput.h"
 #include "ui/localization/Localization.h"
 

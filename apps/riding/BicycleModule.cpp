@@ -39,7 +39,7 @@
 #include "framework/applist/AppInfo.h"
 #include "framework/settings/Constant.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/features/riding/RidingApp.h"
 #include "intake/JsonDepth.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"

@@ -16,7 +16,7 @@
 #include "framework/modules/FacadeRefer.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/features/riding/RidingApp.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"

@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "framework/events/EventCenter.h"
 #include "home/frame/model/FrameInfo.h"
+#include "home/icons/OpenAppInfoBody.h"
 #include "mvc/Mediator.h"
 #include "sdk/input/state/ControllerState.h"
 
@@ -48,9 +49,6 @@ public:
     static constexpr const char* BICYCLE_WIDGET = "BicycleWidgetContent";
     static constexpr const char* CLOUDXR_ACTIVITY = "ai.zelvo.cloudxrclient.CloudXRActivity";
     static constexpr const char* INTENT_CLASS = "android.content.Intent";
-
-    // The body of "Event_FrameModule_OpenAppInfo": the entry and the object that asks.
-    using OpenAppInfoBody = std::pair<std::shared_ptr<AppInfo>, engine::Ref<engine::Transform>>;
 
     // The root is an optional view object; a home-frame menu on it hosts the wall when the frame
     // module has none.

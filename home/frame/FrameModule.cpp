@@ -8,6 +8,7 @@
 #include "foundation/routines/CoroutineOnce.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/modules/FacadeRefer.h"
+#include "framework/modules/ModuleManager.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/Constant.h"
 #include "home/frame/FrameMediator.h"
@@ -16,16 +17,35 @@
 #include "home/frame/commands/FrameCommands.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/frame/proxy/FrameNativeAppProxy.h"
-#include "home/frame/proxy/IWebViewIconResourceProxy.h"
 #include "home/frame/recommend/FrameRecommendMediator.h"
+#include "home/icons/FrameModuleLink.h"
+#include "home/icons/IWebViewIconResourceProxy.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
+
+namespace {
+
+// The registered frame module of the module manager, found at each call.
+class ManagedFrameModule : public FrameModuleLink {
+public:
+    bool AppListGathered() override { return FacadeRefer::FrameFacade()->HasMediator(FrameMediator::NAME); }
+    engine::Ref<engine::Transform> HomePanelAnchor() override {
+        engine::Ref<ModuleManager> modules = ModuleManager::Instance();
+        auto frame = modules ? std::dynamic_pointer_cast<FrameModule>(modules->GetModule("FrameModule")) : nullptr;
+        engine::Ref<FrameViewMenu> panel = frame ? frame->View() : nullptr;
+        return panel ? panel->GetAnchor() : engine::Ref<engine::Transform>();
+    }
+};
+
+}  // namespace
 
 engine::Routine FrameModule::LoadRoutine(const ModuleParameters&) { return Load(this); }
 
 engine::Routine FrameModule::Load(FrameModule* self) {
     engine::Debug::Log("FrameModule: Load");
+    // The icons, below the frame, reach the module through this.
+    FrameModuleLink::Register(std::make_shared<ManagedFrameModule>());
     // The home centre finds the menu from the start of the load on.
     engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(ViewName);
     engine::Object::DontDestroyOnLoad(object);

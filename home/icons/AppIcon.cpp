@@ -26,7 +26,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "framework/utilities/TextureUtility.h"
-#include "home/frame/FrameMediator.h"
+#include "home/icons/OpenAppInfoBody.h"
 #include "home/icons/AppIconLabelLocalizationTarget.h"
 #include "home/icons/AppIconUtility.h"
 #include "home/icons/AppIconVideoPreview.h"
@@ -526,7 +526,7 @@ bool AppIcon::Click() {
         // The home frame opens the entry by its type, near the icon.
         if (mvc::Facade::HasCore("FrameModule"))
             FacadeRefer::FrameFacade()->SendNotification(Constant::Event_FrameModule_OpenAppInfo,
-                                                         FrameMediator::OpenAppInfoBody(m_AppInfo, transform()));
+                                                         OpenAppInfoBody(m_AppInfo, transform()));
     } else if (!AppSettings::UseCommonDesign()) {
         // In the common design the delayed press already picked it up.
         PickUpByMediator();

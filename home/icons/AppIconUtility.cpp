@@ -10,7 +10,7 @@
 #include "framework/events/CallbackUtil.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/utilities/TextureUtility.h"
-#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "home/icons/IWebViewIconResourceProxy.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {

@@ -7,7 +7,7 @@
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/utilities/CacheTransform.h"
-#include "home/frame/FrameMediator.h"
+#include "home/icons/FrameModuleLink.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconPageMediator.h"
 #include "home/icons/IconPageView.h"
@@ -33,7 +33,7 @@ engine::Routine IconModule::Load(IconModule* self) {
     const float start = engine::Time::unscaledTime();
     while (engine::Time::unscaledTime() - start < APP_LIST_WAIT_SECONDS) {
         // The frame module registers its mediator once its app list is gathered.
-        if (FacadeRefer::FrameFacade()->HasMediator(FrameMediator::NAME)) break;
+        if (FrameModuleLink::Get().AppListGathered()) break;
         co_await engine::NextFrame{};
     }
     self->Register();

@@ -12,15 +12,13 @@
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/groups/AppInfoGroup.h"
 #include "framework/modules/FacadeRefer.h"
-#include "framework/modules/ModuleManager.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "framework/utilities/CacheTransform.h"
-#include "home/frame/FrameModule.h"
-#include "home/frame/FrameViewMenu.h"
 #include "home/icons/AppIcon.h"
 #include "home/icons/BusListeners.h"
+#include "home/icons/FrameModuleLink.h"
 #include "home/icons/GroupEntityRequest.h"
 #include "home/icons/IconEditorModeToggle.h"
 #include "home/icons/IconGroupMediator.h"
@@ -66,11 +64,9 @@ void IconPageView::Update() {
 
 void IconPageView::HangPagesOnHomePanel() {
     if (!m_Pages) return;
-    engine::Ref<ModuleManager> modules = ModuleManager::Instance();
-    auto frame = modules ? std::dynamic_pointer_cast<FrameModule>(modules->GetModule("FrameModule")) : nullptr;
-    engine::Ref<FrameViewMenu> panel = frame ? frame->View() : nullptr;
-    if (!panel) return;
-    m_Pages->transform()->SetParent(panel->GetAnchor(), false);
+    const engine::Ref<engine::Transform> anchor = FrameModuleLink::Get().HomePanelAnchor();
+    if (!anchor) return;
+    m_Pages->transform()->SetParent(anchor, false);
     m_Pages->transform()->SetLocalPositionAndRotation(PAGES_ON_HOME_PANEL, engine::Quaternion::identity);
     m_Pages->transform()->SetLocalScale(engine::Vector3::one);
     m_PagesOnHomePanel = true;

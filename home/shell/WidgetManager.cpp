@@ -26,10 +26,10 @@
 #include "home/dialogs/MessageDialog.h"
 #include "home/dialogs/SimpleDialog_Common.h"
 #include "home/shell/NativeAppWidgetContent.h"
+#include "home/shell/HomeCentreLink.h"
 #include "home/shell/WidgetContentRegistry.h"
 #include "framework/settings/DebugSettings.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
-#include "home/shell/main/HomeCenter.h"
 #include "home/shell/window/WidgetContent.h"
 #include "sdk/core/SingleTon.h"
 #include "sdk/input/ZVEventCenter.h"
@@ -133,8 +133,7 @@ WidgetManager& WidgetManager::Instance() {
 
 engine::Ref<engine::Transform> WidgetManager::WindowsParent() {
     // Looked up, not created: without a main scene there is no home centre to make.
-    if (engine::Ref<HomeCenter> centre = engine::Object::FindObjectOfType<HomeCenter>()) return centre->transform();
-    return {};
+    return HomeCentreLink::Get().Transform();
 }
 
 void WidgetManager::FollowRun() {

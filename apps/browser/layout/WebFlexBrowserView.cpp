@@ -21,7 +21,7 @@
 #include "framework/settings/Constant.h"
 #include "framework/utilities/CacheTransform.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
 #include "sdk/input/ARInteractiveItem.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "apps/browser/proxy/ResourceManifest.h"
-#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "home/icons/IWebViewIconResourceProxy.h"
 
 namespace dirudu {
 

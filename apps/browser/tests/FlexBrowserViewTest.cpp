@@ -20,7 +20,7 @@
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/Constant.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/tests/window/WindowFixture.h"
 #include "mvc/Facade.h"
 #include "sdk/input/interaction/scan/WebSearchFromHome.h"

@@ -13,7 +13,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/time/TimeUtility.h"
 #include "framework/utilities/TextureUtility.h"
-#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "home/icons/IWebViewIconResourceProxy.h"
 #include "home/shell/WidgetManager.h"
 #include "mvc/Facade.h"
 

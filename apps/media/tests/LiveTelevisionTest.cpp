@@ -40,7 +40,7 @@
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/MessageDialog_Common.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/statusbar/VolumeView.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"

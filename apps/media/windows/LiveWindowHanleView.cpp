@@ -10,7 +10,7 @@
 #include "framework/analytics/DataAnalysisSystem.h"
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/MediaPlayDialog_Common.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "sdk/input/ZVInput.h"
 
 namespace dirudu {

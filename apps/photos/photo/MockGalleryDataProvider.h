@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "apps/photos/photo/NativeAddress.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 
 namespace dirudu::photo {
 

@@ -27,7 +27,7 @@
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/text/StringUtility.h"
 #include "framework/views/ReferenceCollector.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 #include "home/shell/features/photo/PhotoSingleViewWidgetBarUI.h"
 #include "phone/JavaException.h"
 #include "sdk/input/ARInteractiveItem.h"

@@ -10,7 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 #include "tween/Tween.h"
 
 namespace engine {

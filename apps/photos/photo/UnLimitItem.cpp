@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 
 namespace dirudu::photo {
 

@@ -19,7 +19,7 @@
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "engine/host/Host.h"
 #include "foundation/text/ArgumentException.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 #include "phone/Phone.h"
 
 namespace dirudu::photo {

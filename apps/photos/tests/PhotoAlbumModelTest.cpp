@@ -16,7 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "foundation/tests/support/LogCapture.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
 

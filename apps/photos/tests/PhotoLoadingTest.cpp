@@ -24,7 +24,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "engine/render/Texture2D.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
 

@@ -23,7 +23,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/timing/Ftimer.h"
-#include "home/shell/main/HomeSlamMode.h"
+#include "home/shell/HomeSlamMode.h"
 #include "home/shell/wheel/WheelHome.h"
 #include "mvc/Facade.h"
 #include "sdk/core/controller/ControllerButton.h"

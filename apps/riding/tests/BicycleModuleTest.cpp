@@ -78,7 +78,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/Constant.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/features/live/LiveModule.h"
 #include "home/shell/features/riding/RidingApp.h"
 #include "home/shell/tests/features/FeatureFixture.h"

@@ -23,7 +23,7 @@
 #include "home/dialogs/DialogContainer.h"
 #include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/QuestionDialog_Common.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/features/riding/RidingApp.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"

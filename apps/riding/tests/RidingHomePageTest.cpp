@@ -46,7 +46,7 @@
 #include "framework/modules/FacadeRefer.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "framework/settings/Constant.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/features/riding/RidingApp.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
 #include "home/shell/tests/features/FeatureFixture.h"

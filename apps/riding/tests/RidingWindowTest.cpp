@@ -15,7 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/modules/FacadeRefer.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/features/riding/BicycleWidgetContent.h"
 #include "home/shell/features/riding/RidingApp.h"
 #include "home/shell/tests/features/FeatureFixture.h"

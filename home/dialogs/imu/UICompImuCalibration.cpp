@@ -15,7 +15,7 @@
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/analytics/DataAnalysisSystem.h"
 #include "framework/settings/AppSettings.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "sdk/input/interaction/hud/HomeHUDToast.h"
 #include "ui/audio/SEManager.h"

@@ -11,7 +11,7 @@
 #include "home/dialogs/messages/BaseMessageBox.h"
 #include "home/dialogs/messages/BaseMsgBoxBuilder.h"
 #include "home/dialogs/messages/MessageBoxManager.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 
 namespace dirudu {
 

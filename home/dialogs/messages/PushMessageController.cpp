@@ -21,17 +21,16 @@
 #include "framework/settings/SharedSettings.h"
 #include "framework/uikit/LocalizedText.h"
 #include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/dialogs/PushMsgDialog_Common.h"
 #include "home/dialogs/messages/MessageBoxCanvas.h"
 #include "home/dialogs/messages/MessageBoxManager.h"
 #include "home/dialogs/messages/PushMessageBuilder.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
-#include "home/frame/FrameViewMenu.h"
 #include "home/frame/model/FrameRecommendJumpMessage.h"
+#include "home/shell/HomeCentreLink.h"
+#include "home/shell/LiveMediaCentre.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/features/HomeShellCalls.h"
-#include "home/shell/features/live/LiveMediaCentre.h"
-#include "home/shell/main/HomeCenter.h"
 #include "mvc/Facade.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "intake/JsonDepth.h"
@@ -162,9 +161,7 @@ void PushMessageController::ExcuteJumpMessage(const PushMessage& pushMessage) {
     jump->jumpUnionLink = pushMessage.unionLink;
     if (!pushMessage.options.is_null())
         jump->options = std::make_shared<nlohmann::json>(intake::ParseJson(pushMessage.options.dump()));
-    engine::Ref<engine::Transform> menu;
-    if (const engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>())
-        if (const engine::Ref<FrameViewMenu> frameMenu = home->FrameMenu()) menu = frameMenu->transform();
+    const engine::Ref<engine::Transform> menu = HomeCentreLink::Get().FrameMenuTransform();
     if (const std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade())
         facade->SendNotification(JUMP_NOTIFICATION, std::make_pair(jump, menu));
 }

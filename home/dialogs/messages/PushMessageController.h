@@ -8,9 +8,16 @@
 #include "engine/host/Host.h"
 #include "engine/routine/Routine.h"
 #include "home/dialogs/messages/PushMessage.h"
-#include "home/dialogs/tutorial/TutorialViews.h"
 
 namespace dirudu {
+
+// The pushed messages' history, loaded when the tutorial closes unless it already was.
+class IPushMessageHistory {
+public:
+    virtual ~IPushMessageHistory() = default;
+    virtual bool IsLoaded() = 0;
+    virtual void LoadHistoryMessage() = 0;
+};
 
 // The pushed messages: fetched from the maker's message centre whenever the history is loaded
 // (once a run), kept in "/PushMessage" in the persistent data folder, aged out 91 days after

@@ -19,7 +19,7 @@
 #include "framework/settings/Constant.h"
 #include "home/dialogs/ImuCalibrationModule.h"
 #include "home/dialogs/imu/ImuCalibrationMediator.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/tests/RecordingAnalytics.h"
 #include "mvc/Facade.h"
 #include "sdk/core/DIRoraveUpdater.h"

@@ -23,8 +23,8 @@
 #include "home/dialogs/tutorial/TutorialTipsViewer.h"
 #include "home/dialogs/tutorial/TutorialTriggerManager.h"
 #include "home/dialogs/tutorial/TutorialView.h"
+#include "home/shell/HomeCentreLink.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/main/HomeCenter.h"
 #include "mvc/Facade.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
@@ -84,14 +84,10 @@ void LogStamped(const std::string& name) {
     }
 }
 
-// The main scene's home centre; none (nothing to do) before it is there.
-engine::Ref<HomeCenter> Home() { return engine::Object::FindObjectOfType<HomeCenter>(); }
-
+// Nothing happens before the main scene's home centre is there.
 void SetMainMenuShown(bool shown) {
-    if (engine::Ref<HomeCenter> home = Home()) {
-        if (shown) home->ShowMainMenu();
-        else home->HideMainMenu();
-    }
+    if (shown) HomeCentreLink::Get().ShowMainMenu();
+    else HomeCentreLink::Get().HideMainMenu();
 }
 
 const char* Bool(bool value) { return value ? "True" : "False"; }
@@ -223,7 +219,7 @@ void TutorialModule::ShareOpen(const std::any&, const EventCenter::Args&) {
     // A share after the tutorial ended must not cost the next tutorial its menu's return.
     if (manager.CurrentState() == TutorialState::Playing) m_ForceQuit = true;
     manager.Close();
-    if (engine::Ref<HomeCenter> home = Home()) home->SetIgnoreMenuCommand(false);
+    HomeCentreLink::Get().SetIgnoreMenuCommand(false);
 }
 
 void TutorialModule::OnControllerRecentered() {

@@ -34,12 +34,4 @@ public:
     virtual engine::Ref<engine::Transform> TutorialRoot() = 0;
 };
 
-// The pushed messages' history, loaded when the tutorial closes unless it already was.
-class IPushMessageHistory {
-public:
-    virtual ~IPushMessageHistory() = default;
-    virtual bool IsLoaded() = 0;
-    virtual void LoadHistoryMessage() = 0;
-};
-
 }  // namespace dirudu

@@ -7,7 +7,7 @@
 
 #include "engine/routine/Routine.h"
 #include "foundation/textures/SharedTexture.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 
 namespace dirudu {
 

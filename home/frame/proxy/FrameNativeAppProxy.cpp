@@ -11,7 +11,7 @@
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/modules/FacadeRefer.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
-#include "home/shell/main/HomeCenter.h"
+#include "home/shell/NativeAppWidgetContent.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
@@ -47,8 +47,9 @@ FrameNativeAppProxy::FrameNativeAppProxy() : mvc::Proxy(NAME), intentProxy(std::
 FrameNativeAppProxy::~FrameNativeAppProxy() { intentProxy->RemoveOnIntentCallback(m_IntentToken); }
 
 void FrameNativeAppProxy::OnRegister() {
+    // The home centre's pause, as the phone applications' windows hear it.
     if (engine::Ref<EventCenter> bus = EventCenter::Instance()) {
-        bus->AddEventListener(HomeCenter::Event_Orvik_OnApplicationPause,
+        bus->AddEventListener(NativeAppWidgetContent::APPLICATION_PAUSE,
                               EventCenter::Handler(this, &FrameNativeAppProxy::OnAppPaused));
         m_Listening = true;
     }
@@ -58,7 +59,7 @@ void FrameNativeAppProxy::OnRemove() {
     if (!m_Listening) return;
     m_Listening = false;
     if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-        bus->RemoveEventListener(HomeCenter::Event_Orvik_OnApplicationPause,
+        bus->RemoveEventListener(NativeAppWidgetContent::APPLICATION_PAUSE,
                                  EventCenter::Handler(this, &FrameNativeAppProxy::OnAppPaused));
 }
 

@@ -109,7 +109,7 @@ void FrameRecommendMediator::HandleLink_MRStandalone(const FrameRecommendJumpMes
         return;
     }
     entry->SetJumpOptions(message.options.get());
-    SendNotification(Constant::Event_FrameModule_OpenAppInfo, FrameMediator::OpenAppInfoBody{entry, sender});
+    SendNotification(Constant::Event_FrameModule_OpenAppInfo, OpenAppInfoBody{entry, sender});
 }
 
 void FrameRecommendMediator::HandleLink_MRWidget(const FrameRecommendJumpMessage& message,
@@ -130,7 +130,7 @@ void FrameRecommendMediator::HandleLink_MRWidget(const FrameRecommendJumpMessage
     }
     if (message.options && message.options->is_object() && !message.options->empty())
         entry->SetJumpOptions(message.options.get());
-    SendNotification(Constant::Event_FrameModule_OpenAppInfo, FrameMediator::OpenAppInfoBody{entry, sender});
+    SendNotification(Constant::Event_FrameModule_OpenAppInfo, OpenAppInfoBody{entry, sender});
 }
 
 void FrameRecommendMediator::HandleLink_WebView(const FrameRecommendJumpMessage& message) {

@@ -3,9 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/persistence/DataPersistence.h"
 #include "framework/settings/Constant.h"
-#include "home/dialogs/messages/MessageBoxManager.h"
-#include "home/dialogs/messages/PushMessageController.h"
-#include "home/dialogs/messages/ShareMessageSide.h"
+#include "home/frame/system/FrameInbox.h"
 
 namespace dirudu {
 
@@ -15,30 +13,29 @@ void FrameViewSysMsgBox::Start() {
     OnViewClick = [self] {
         if (self) self->OnMsgBoxClick();
     };
-    if (engine::Ref<MessageBoxManager> manager = MessageBoxManager::Instance())
-        m_RefreshToken = manager->OnMessageCacheRefresh.Subscribe([self](const MessageBoxManager::BuilderList& list) {
-            if (self) self->OnMessageCacheRefreshHandle(list);
-        });
-    if (!DataPersistence::Get<bool>(Constant::IsFirstStartUpKey, true)) PushMessageController::Instance().LoadHistoryMessage();
+    FrameInbox* inbox = FrameInbox::Current();
+    if (!inbox) return;
+    m_RefreshToken = inbox->SubscribeRefresh([self] {
+        if (self) self->OnMessageCacheRefreshHandle();
+    });
+    if (!DataPersistence::Get<bool>(Constant::IsFirstStartUpKey, true)) inbox->LoadHistoryMessage();
 }
 
 void FrameViewSysMsgBox::OnDestroy() {
-    // The manager outlives the wall: a view that goes stops listening.
-    if (m_RefreshToken != 0 && !MessageBoxManager::applicationIsQuitting())
-        if (engine::Ref<MessageBoxManager> manager = MessageBoxManager::Instance())
-            manager->OnMessageCacheRefresh.Unsubscribe(m_RefreshToken);
+    // The inbox outlives the wall: a view that goes stops listening.
+    if (m_RefreshToken != 0)
+        if (FrameInbox* inbox = FrameInbox::Current()) inbox->UnsubscribeRefresh(m_RefreshToken);
     m_RefreshToken = 0;
     FrameViewSystem::OnDestroy();
 }
 
-void FrameViewSysMsgBox::OnMessageCacheRefreshHandle(const std::vector<std::shared_ptr<BaseMsgBoxBuilder>>&) {
-    const bool unread = !ShareMessageSide::ShareMessagesRead() || PushMessageController::Instance().GetPushMsgReadState();
-    if (m_DingImage) m_DingImage->SetActive(unread);
+void FrameViewSysMsgBox::OnMessageCacheRefreshHandle() {
+    FrameInbox* inbox = FrameInbox::Current();
+    if (m_DingImage) m_DingImage->SetActive(inbox && inbox->HasUnread());
 }
 
 void FrameViewSysMsgBox::OnMsgBoxClick() {
-    ShareMessageSide::MarkShareMessagesRead();
-    if (engine::Ref<MessageBoxManager> manager = MessageBoxManager::Instance()) manager->ShowUnShownMessage();
+    if (FrameInbox* inbox = FrameInbox::Current()) inbox->OpenUnread();
 }
 
 }  // namespace dirudu

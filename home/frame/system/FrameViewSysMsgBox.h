@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "home/frame/views/FrameViewSystem.h"
@@ -13,15 +10,13 @@ class SceneObject;
 
 namespace dirudu {
 
-class BaseMsgBoxBuilder;
-
 // The wall's message-box frame: a badge while share invitations or pushed messages are unread;
-// a click marks the invitations read and opens the inbox.
+// a click marks the invitations read and opens the inbox (FrameInbox).
 class FrameViewSysMsgBox : public FrameViewSystem {
 public:
     engine::Ref<engine::SceneObject> m_DingImage;
 
-    void OnMessageCacheRefreshHandle(const std::vector<std::shared_ptr<BaseMsgBoxBuilder>>& list);
+    void OnMessageCacheRefreshHandle();
     void OnMsgBoxClick();
 
     void Start() override;

@@ -7,7 +7,7 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/routine/Routine.h"
 #include "home/frame/views/FrameViewSystem.h"
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 
 namespace engine {
 class Material;

@@ -21,7 +21,7 @@
 #include "home/frame/analytics/AppVisitAnalyticsMediator.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/frame/proxy/FrameNativeAppProxy.h"
-#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "home/icons/IWebViewIconResourceProxy.h"
 #include "home/shell/AppStartProxy.h"
 #include "mvc/Facade.h"
 

@@ -451,7 +451,7 @@ bool FrameViewAppIcon::Click() {
     }
     if (mvc::Facade::HasCore("FrameModule"))
         FacadeRefer::FrameFacade()->SendNotification(Constant::Event_FrameModule_OpenAppInfo,
-                                                     FrameMediator::OpenAppInfoBody(m_AppInfo, transform()));
+                                                     OpenAppInfoBody(m_AppInfo, transform()));
     return true;
 }
 

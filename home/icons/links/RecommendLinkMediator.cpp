@@ -10,12 +10,12 @@
 #include "framework/events/CallbackUtil.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/settings/Constant.h"
-#include "home/frame/FrameMediator.h"
+#include "home/icons/OpenAppInfoBody.h"
 #include "home/icons/links/RecommendLinkInfoProxy.h"
 #include "home/icons/links/RecommendLinksDisplayView.h"
 #include "home/icons/rurir/AppDetailModule.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/statusbar/HomeSearchBar.h"
+#include "sdk/input/interaction/scan/WebSearchFromHome.h"
 #include "mvc/Facade.h"
 #include "mvc/Notification.h"
 
@@ -88,7 +88,10 @@ void RecommendLinkMediator::HandleJumpMessage(const std::shared_ptr<RecommendJum
         case APPType::MRWidget: HandleLink_MRWidget(message); break;
         case APPType::WebView:
             if (RecommendUrlUsage::IsWebLink(message.unionLink))
-                HomeSearchBar::SearchUrl(message.unionLink, WebViewWidgetOpenAnimationEnum::PickUp);
+                // The web browser's facade opens it, as it opens the home's searches.
+                FacadeRefer::WebViewFacade()->SendNotification(
+                    Constant::Event_WebViewModule_SearchFromHome,
+                    WebSearchFromHome{message.unionLink, WebSearchFromHome::OpenAnimation::PickUp});
             else
                 engine::Debug::LogError("[RecommendLinkMediator] HandleJumpMessage refused: not a web link, unionLink = " +
                                         message.unionLink);
@@ -111,7 +114,7 @@ void RecommendLinkMediator::HandleLink_MRStandalone(const RecommendJumpMessage& 
     entry->SetJumpOptions(message.options ? &*message.options : nullptr);
     if (mvc::Facade::HasCore("FrameModule"))
         FacadeRefer::FrameFacade()->SendNotification(Constant::Event_FrameModule_OpenAppInfo,
-                                                     FrameMediator::OpenAppInfoBody(entry, nullptr));
+                                                     OpenAppInfoBody(entry, nullptr));
 }
 
 void RecommendLinkMediator::HandleLink_MRWidget(const RecommendJumpMessage& message) {
@@ -131,7 +134,7 @@ void RecommendLinkMediator::HandleLink_MRWidget(const RecommendJumpMessage& mess
     if (message.options && message.options->is_object() && !message.options->empty()) entry->SetJumpOptions(&*message.options);
     if (mvc::Facade::HasCore("FrameModule"))
         FacadeRefer::FrameFacade()->SendNotification(Constant::Event_FrameModule_OpenAppInfo,
-                                                     FrameMediator::OpenAppInfoBody(entry, viewTransform));
+                                                     OpenAppInfoBody(entry, viewTransform));
 }
 
 std::shared_ptr<AppInfo> RecommendLinkMediator::InstalledEntry(const std::string& packageName) {

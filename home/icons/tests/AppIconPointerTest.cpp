@@ -38,9 +38,9 @@ public:
     OpenRequests() : mvc::Mediator("OpenRequestsOfIcons") {}
     std::vector<std::string> ListNotificationInterests() const override { return {Constant::Event_FrameModule_OpenAppInfo}; }
     void HandleNotification(const mvc::Notification& notification) override {
-        Bodies.push_back(std::any_cast<FrameMediator::OpenAppInfoBody>(notification.Body()));
+        Bodies.push_back(std::any_cast<OpenAppInfoBody>(notification.Body()));
     }
-    std::vector<FrameMediator::OpenAppInfoBody> Bodies;
+    std::vector<OpenAppInfoBody> Bodies;
 };
 
 // An icon 2 m ahead of the pointer rig's right laser, which rests on it; the icon's long presses

@@ -26,7 +26,7 @@
 #include "home/icons/AppIconUtility.h"
 #include "home/icons/IconGroupMediator.h"
 #include "framework/modules/FacadeRefer.h"
-#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "home/icons/IWebViewIconResourceProxy.h"
 #include "mvc/Facade.h"
 #include "engine/tests/support/NoiseImage.h"
 #include "engine/anim/Animator.h"

@@ -19,7 +19,6 @@
 #include "home/shell/OpenedWidgetList.h"
 #include "home/shell/RegisteredSlot.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/features/photo/PhotoWidgetContent.h"
 #include "home/shell/window/MovableWidget.h"
 #include "home/shell/window/WidgetContent.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -413,7 +412,7 @@ void WidgetCollectHelper::RemoveOtherWidgetsFromTheaterWidget() {
         if (!widget || widget.Get() == m_CurrentMainWidget.Get()) continue;
         // Back under the home centre, where the window stands now.
         widget->transform()->SetParent(home, true);
-        if (auto* photo = dynamic_cast<PhotoWidgetContent*>(widget->widgetContent.get())) photo->DisAttachAll();
+        if (widget->widgetContent) widget->widgetContent->OnLeftTheater();
         if (!IsPhotoWidgetContent(widget) || IsInSlam0Dof()) counted = true;
     }
     RestoreRemovedBodies();

@@ -22,6 +22,7 @@
 #include "home/frame/FrameViewMenu.h"
 #include "home/icons/IconPageView.h"
 #include "home/shell/WidgetManager.h"
+#include "home/shell/main/HomeCentreCalls.h"
 #include "home/shell/main/HomePauseRelay.h"
 #include "home/shell/main/HomeTracker.h"
 #include "home/shell/main/MainMenuView.h"
@@ -228,6 +229,8 @@ void HomeCenter::Update() {
 }
 
 void HomeCenter::Awake() {
+    // The libraries below the main scene reach the home centre through these.
+    RegisterHomeCentreCalls();
     engine::Ref<engine::SceneObject> relay = engine::SceneObject::Create("HomeCenterPauseRelay");
     m_PauseRelay = relay->AddComponent<HomePauseRelay>();
     m_PauseRelay->home = engine::Ref<HomeCenter>(this);

@@ -9,7 +9,7 @@
 #include "foundation/singleton/Singleton.h"
 #include "framework/events/EventCenter.h"
 #include "framework/settings/SettingChangedEventArgs.h"
-#include "home/shell/main/HomeSlamMode.h"
+#include "home/shell/HomeSlamMode.h"
 
 namespace dirudu {
 

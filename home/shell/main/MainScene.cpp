@@ -19,7 +19,6 @@
 #include "home/shell/main/HomeModule.h"
 #include "home/shell/main/Main.h"
 #include "home/shell/main/MainMenuView.h"
-#include "home/shell/startup/StartupScenes.h"
 #include "sdk/core/notices/NoticeViews.h"
 #include "sdk/input/hands/ZVHandCapsuleVisual.h"
 #include "sdk/input/hands/ZVHandPointer.h"
@@ -127,7 +126,7 @@ void MainScene::Build() {
             bell->transform()->SetLocalPosition(MessageBellPosition);
     // The home panel is the frame module's, made by the loading scene and kept across scenes; the
     // home centre takes it up when it starts.
-    engine::SceneObject::Create(StartupScenes::MainObjectName)->AddComponent<Main>();
+    engine::SceneObject::Create(MainObjectName)->AddComponent<Main>();
     engine::Ref<engine::SceneObject> hands = engine::SceneObject::Create(HandsObjectName);
     BuildHand(hands->transform(), HandEnum::RightHand, "RightHandPointer", "RightHandRaycaster", "RightHandVisual");
     BuildHand(hands->transform(), HandEnum::LeftHand, "LeftHandPointer", "LeftHandRaycaster", "LeftHandVisual");

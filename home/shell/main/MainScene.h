@@ -13,6 +13,7 @@ namespace dirudu {
 class MainScene {
 public:
     static constexpr const char* HomeCenterObjectName = "HomeCenter";
+    static constexpr const char* MainObjectName = "Main";
     static constexpr const char* IconPageViewName = "IconPageView";
     // Each hand's laser and skeleton for hand input.
     static constexpr const char* HandsObjectName = "Hands";

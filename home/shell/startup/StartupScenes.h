@@ -10,7 +10,6 @@ class StartupScenes {
 public:
     static constexpr const char* LoadingSceneName = "LoadingScene";
     static constexpr const char* MainSceneName = "MainScene";
-    static constexpr const char* MainObjectName = "Main";
 
     // False (logged) when the scenes cannot take build indices 0 and 1.
     static bool Register();

@@ -5,7 +5,7 @@
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/RGBCameraErrorAlertDialog.h"
 #include "home/dialogs/ShutdownDialog.h"
-#include "home/shell/main/HomeCenter.h"
+#include "home/shell/HomeCentreLink.h"
 
 namespace dirudu {
 
@@ -43,8 +43,7 @@ bool ShellStatusBarHome::OpenRGBCameraErrorDialog(const std::string& messageKey,
 bool ShellStatusBarHome::ChangeSlamMode(int mode, bool showTip) {
     if (mode < static_cast<int>(HomeSlamMode::TRACKING_6DOF) || mode > static_cast<int>(HomeSlamMode::TRACKING_0DOF))
         return false;
-    const engine::Ref<HomeCenter> home = engine::Object::FindObjectOfType<HomeCenter>();
-    return home && home->ChangeSlamMode(static_cast<HomeSlamMode>(mode), showTip);
+    return HomeCentreLink::Get().ChangeSlamMode(static_cast<HomeSlamMode>(mode), showTip);
 }
 
 }  // namespace dirudu

@@ -41,6 +41,8 @@ public:
     virtual void OnPickUp() {}
     virtual void OnDrop() {}
     virtual void OnCollect() {}
+    // The window is back under the home centre after standing beside the theatre window.
+    virtual void OnLeftTheater() {}
     // Whether the content shows its page in this Android web-view container.
     virtual bool ShowsWebViewContainer(const phone::JavaObject&) const { return false; }
 

@@ -13,9 +13,11 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/Constant.h"
 #include "framework/settings/SharedSettings.h"
+#include "home/dialogs/messages/MessageBoxInbox.h"
 #include "home/dialogs/messages/MessageBoxManager.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
 #include "home/frame/model/FrameType.h"
+#include "home/frame/system/FrameInbox.h"
 #include "home/frame/system/BatteryElement.h"
 #include "home/frame/system/FrameViewSysMsgBox.h"
 #include "home/frame/system/FrameViewSysTime.h"
@@ -74,10 +76,13 @@ class SystemFramesTest : public testing::StatusBarFixture {
 protected:
     void SetUp() override {
         StatusBarFixture::SetUp();
+        // The inbox the start-up registers.
+        FrameInbox::Register(std::make_shared<MessageBoxInbox>());
         HomeStatusBarV2::Clock() = [this] { return m_Now; };
     }
     void TearDown() override {
         ShareMessageSide::Register(nullptr);
+        FrameInbox::Register(nullptr);
         HomeStatusBarV2::Clock() = [] {
             const std::time_t now = std::time(nullptr);
             std::tm local{};

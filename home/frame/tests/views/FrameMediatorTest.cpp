@@ -210,7 +210,7 @@ TEST_F(FrameMediatorTest, EntriesOpenByTheirType) {
     auto web = Entry(APPType::WebView, "webview.1");
     Mediator->OpenAppInfo(web, sender);
     ASSERT_EQ(WebNotes->Received.size(), 1u);
-    const auto body = std::any_cast<FrameMediator::OpenAppInfoBody>(WebNotes->Received[0].second);
+    const auto body = std::any_cast<OpenAppInfoBody>(WebNotes->Received[0].second);
     EXPECT_EQ(body.first, web);
     EXPECT_EQ(body.second.Get(), sender.Get());
 

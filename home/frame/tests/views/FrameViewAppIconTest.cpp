@@ -295,7 +295,7 @@ TEST_F(FrameViewAppIconTest, AClickReportsTheWidgetAndAsksTheMediatorToOpenTheEn
         EXPECT_EQ(sent.GetValue<std::string>("jumpType"), c.jumpType);
         EXPECT_EQ(sent.GetValue<std::string>("jumpUnionLink"), c.link);
         ASSERT_EQ(Notes->Received.size(), 1u);
-        const auto body = std::any_cast<FrameMediator::OpenAppInfoBody>(Notes->Received[0].second);
+        const auto body = std::any_cast<OpenAppInfoBody>(Notes->Received[0].second);
         EXPECT_EQ(body.first, c.entry);
         EXPECT_EQ(body.second, view->transform());
         EXPECT_EQ(view->LongPressInterval, FrameViewAppIcon::LONG_PRESS_INTERVAL);

@@ -166,7 +166,7 @@ TEST_F(RecommendLinkMediatorTest, EachJumpOpensItsTargetOrIsRefusedAndLinkViewJu
         }
         if (c.opened) {
             ASSERT_EQ(Opened->Bodies.size(), 1u);
-            const auto* body = std::any_cast<FrameMediator::OpenAppInfoBody>(&Opened->Bodies[0]);
+            const auto* body = std::any_cast<OpenAppInfoBody>(&Opened->Bodies[0]);
             ASSERT_TRUE(body);
             EXPECT_EQ(body->first, c.opened);
             EXPECT_FALSE(body->second) << "opened without an anchor";

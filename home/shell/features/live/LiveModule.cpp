@@ -9,8 +9,8 @@
 #include "framework/net/CountryService.h"
 #include "framework/settings/Constant.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/features/HomeShellCalls.h"
-#include "home/shell/features/live/LiveMediaCentre.h"
+#include "home/dialogs/HomeShellCalls.h"
+#include "home/shell/LiveMediaCentre.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "sdk/input/interaction/panel/HomeVirtualController.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "home/shell/features/live/LiveMediaCentre.h"
+#include "home/shell/LiveMediaCentre.h"
 #include "home/shell/window/MovableWidget.h"
 
 namespace dirudu {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 
 namespace dirudu {
 

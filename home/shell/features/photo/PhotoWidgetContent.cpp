@@ -144,6 +144,8 @@ void PhotoWidgetContent::DisAttachAll() {
     if (PhotoViews* views = PhotoViews::Current()) views->DisAttachAll(m_PhotoThumbnailListViewAnchor);
 }
 
+void PhotoWidgetContent::OnLeftTheater() { DisAttachAll(); }
+
 void PhotoWidgetContent::OnClose() {
     PhotoViews* views = PhotoViews::Current();
     if (views != nullptr) views->DestroyPhotoTextureLoader();

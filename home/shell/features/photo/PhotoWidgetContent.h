@@ -43,6 +43,7 @@ public:
     void OnPickUp() override;
     void OnDrop() override;
     void OnCollect() override;
+    void OnLeftTheater() override;
     void HandleMessage(MessageHandler::Message& msg) override;
     void DisAttachAll();
     void CollectAndAttachAll();

@@ -12,7 +12,7 @@
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/utilities/CacheTransform.h"
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/shell/features/riding/RidingApp.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"

@@ -11,12 +11,15 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/HomeShellCalls.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/monitors/TrackingModeMediator.h"
 #include "home/frame/FrameViewMenu.h"
 #include "home/frame/layout/FrameInfiniteCircleLayout.h"
 #include "home/frame/layout/FrameLayoutTemplates.h"
 #include "home/frame/views/FrameViewManager.h"
+#include "home/shell/HomeCentreLink.h"
+#include "home/shell/WidgetManager.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainMenuView.h"
 #include "home/shell/main/SettingsChangeListenMediator.h"
@@ -58,6 +61,25 @@ protected:
 
     engine::Ref<HomeCenter> home;
 };
+
+// The libraries below the main scene reach the home centre through the calls it registers as it
+// wakes: the windows' parent, the home panel, the follow mode and the menus.
+TEST_F(HomeCenterTest, TheLibrariesBelowReachTheHomeCentreThroughTheCallsItRegistersAsItWakes) {
+    StartCentre();
+    HomeCentreLink& link = HomeCentreLink::Get();
+    EXPECT_EQ(link.Transform().Get(), home->transform().Get());
+    EXPECT_EQ(WidgetManager::WindowsParent().Get(), home->transform().Get());
+    EXPECT_EQ(link.FrameMenuTransform().Get(), home->m_FrameMenu->transform().Get());
+    link.HideMainMenu();
+    EXPECT_TRUE(home->GetIgnoreMenuCommand());
+    link.SetIgnoreMenuCommand(false);
+    EXPECT_FALSE(home->GetIgnoreMenuCommand());
+    HomeShellCalls::Get().HideMainMenu();
+    EXPECT_TRUE(home->GetIgnoreMenuCommand()) << "the feature windows' calls default to the home centre";
+    HomeShellCalls::Get().ShowMainMenu();
+    EXPECT_FALSE(home->GetIgnoreMenuCommand());
+    EXPECT_TRUE(link.ChangeSlamMode(HomeSlamMode::TRACKING_6DOF, false)) << "the mode in force";
+}
 
 TEST_F(HomeCenterTest, AChangeIsRefusedWhileTrackingIsUnsureUnlessTheTrackerIsInPlainZeroDof) {
     StartCentre();

@@ -1,4 +1,4 @@
-#include "home/shell/main/HomeSlamMode.h"
+#include "home/shell/HomeSlamMode.h"
 
 namespace dirudu {
 

@@ -1,4 +1,4 @@
-#include "home/shell/features/photo/PhotoInfo.h"
+#include "home/frame/photos/PhotoInfo.h"
 
 #include "foundation/text/StringUtility.h"
 #include "home/shell/RegisteredSlot.h"

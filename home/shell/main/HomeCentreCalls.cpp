@@ -1,17 +1,51 @@
-#include "home/shell/features/HomeShellCalls.h"
+#include "home/shell/main/HomeCentreCalls.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "foundation/logging/ZVLogger.h"
+#include "home/dialogs/HomeShellCalls.h"
+#include "home/frame/FrameViewMenu.h"
 #include "home/icons/IconPageView.h"
-#include "home/shell/RegisteredSlot.h"
+#include "home/shell/HomeCentreLink.h"
 #include "home/shell/main/HomeCenter.h"
 #include "home/shell/main/MainMenuView.h"
 
 namespace dirudu {
 
 namespace {
+
+// The home centre of the loaded scenes, found at each call.
+class SceneHomeCentre : public HomeCentreLink {
+public:
+    engine::Ref<engine::Transform> Transform() override {
+        if (engine::Ref<HomeCenter> home = Home()) return home->transform();
+        return {};
+    }
+    engine::Ref<engine::Transform> FrameMenuTransform() override {
+        if (engine::Ref<HomeCenter> home = Home())
+            if (const engine::Ref<FrameViewMenu> menu = home->FrameMenu()) return menu->transform();
+        return {};
+    }
+    bool ChangeSlamMode(HomeSlamMode mode, bool showTip) override {
+        engine::Ref<HomeCenter> home = Home();
+        return home && home->ChangeSlamMode(mode, showTip);
+    }
+    void ShowMainMenu() override {
+        if (engine::Ref<HomeCenter> home = Home()) home->ShowMainMenu();
+    }
+    void HideMainMenu() override {
+        if (engine::Ref<HomeCenter> home = Home()) home->HideMainMenu();
+    }
+    void SetIgnoreMenuCommand(bool ignore) override {
+        if (engine::Ref<HomeCenter> home = Home()) home->SetIgnoreMenuCommand(ignore);
+    }
+
+private:
+    static engine::Ref<HomeCenter> Home() { return engine::Object::FindObjectOfType<HomeCenter>(); }
+};
 
 // The home centre of the main scene; a feature window never makes one of its own.
 class HomeCenterCalls : public HomeShellCalls {
@@ -42,15 +76,11 @@ private:
     }
 };
 
-std::shared_ptr<HomeShellCalls>& Registered() { return RegisteredSlot<HomeShellCalls>::Held(); }
-
 }  // namespace
 
-void HomeShellCalls::Register(std::shared_ptr<HomeShellCalls> calls) { Registered() = std::move(calls); }
-
-HomeShellCalls& HomeShellCalls::Get() {
-    static HomeCenterCalls s_HomeCenter;
-    return Registered() ? *Registered() : s_HomeCenter;
+void RegisterHomeCentreCalls() {
+    HomeCentreLink::Register(std::make_shared<SceneHomeCentre>());
+    HomeShellCalls::RegisterDefault(std::make_shared<HomeCenterCalls>());
 }
 
 }  // namespace dirudu

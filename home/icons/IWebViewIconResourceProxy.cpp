@@ -1,4 +1,4 @@
-#include "home/frame/proxy/IWebViewIconResourceProxy.h"
+#include "home/icons/IWebViewIconResourceProxy.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "home/shell/features/live/LiveMediaCentre.h"
+#include "home/shell/LiveMediaCentre.h"
 
 #include "home/shell/RegisteredSlot.h"
 

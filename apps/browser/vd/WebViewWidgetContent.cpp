@@ -49,32 +49,12 @@
 
 namespace dirudu {
 
-WebViewWidgetContent::WebViewWidgetContent(std::shared_ptr<AppInfo> appInfo) : WidgetContent(std::move(appInfo)) {
-    if (RelatedAppInfo) {
-        m_ScreenModelHeight = RelatedAppInfo->screenHeight;
-        m_ScreenModelWidth = RelatedAppInfo->appHeight != 0
-                                 ? RelatedAppInfo->screenHeight / static_cast<float>(RelatedAppInfo->appHeight) *
-                                       static_cast<float>(RelatedAppInfo->appWidth)
-                                 : 0.0f;
-    }
-    m_Handler = std::make_shared<MessageHandler>(*this);
-}
+WebViewWidgetContent::WebViewWidgetContent(std::shared_ptr<AppInfo> appInfo)
+    : WebPageWindowContent(std::move(appInfo), "[WebViewWidgetContent] ") {}
 
 WebViewWidgetContent::~WebViewWidgetContent() {
     ListenToEvents(false);
     if (m_MainApplication2D) m_MainApplication2D->OnDetach();
-}
-
-engine::Ref<WebViewWidgetBarUI> WebViewWidgetContent::Bar() const {
-    if (!RelatedWidget) return {};
-    return engine::Ref<WebViewWidgetBarUI>(
-        dynamic_cast<WebViewWidgetBarUI*>(RelatedWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI).Get()));
-}
-
-engine::Ref<WebViewWidgetBottomUI> WebViewWidgetContent::Bottom() const {
-    if (!RelatedWidget) return {};
-    return engine::Ref<WebViewWidgetBottomUI>(dynamic_cast<WebViewWidgetBottomUI*>(
-        RelatedWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI).Get()));
 }
 
 void WebViewWidgetContent::Init(const engine::Ref<MovableWidget>& widget) {
@@ -82,59 +62,22 @@ void WebViewWidgetContent::Init(const engine::Ref<MovableWidget>& widget) {
     if (!widget) return;
     widget->SetScaleEnabled(true);
     CaculateWidgetSize(0);
-    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BarUI,
-                                             std::make_shared<WebViewWidgetBarAdapterFactory>(m_Handler));
-    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BottomUI,
-                                             std::make_shared<WebViewWidgetBottomAdapterFactory>(m_Handler));
+    SetBarAndBottomFactories(widget);
 }
 
-void WebViewWidgetContent::CaculateWidgetSize(int appRotation) {
-    const bool odd = appRotation % 2 != 0;
-    const float w = odd ? m_ScreenModelHeight : m_ScreenModelWidth;
-    const float h = odd ? m_ScreenModelWidth : m_ScreenModelHeight;
-    const engine::Vector3 margin = AppSettings::AppOutsideSize();
-    SetSize(engine::Vector3(w + margin.x, h + margin.y, margin.z));
-    if (RelatedWidget) RelatedWidget->SetWidgetBarWidth(w);
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetBarWidth(w);
-}
+void WebViewWidgetContent::CaculateWidgetSize(int appRotation) { SizeWindow(appRotation, AppSettings::AppOutsideSize()); }
 
 void WebViewWidgetContent::ListenToEvents(bool listen) {
-    if (listen == m_Listening) return;
-    engine::Ref<EventCenter> bus = EventCenter::Instance();
-    if (!bus) return;
-    m_Listening = listen;
-    const EventCenter::Handler added(this, &WebViewWidgetContent::OnWebViewDisplayAdded);
-    const EventCenter::Handler removed(this, &WebViewWidgetContent::OnWebViewDisplayRemoved);
-    const EventCenter::Handler frames(this, &WebViewWidgetContent::AppInfoProxy_OnAppInfoChanged);
-    const EventCenter::Handler pause(this, &WebViewWidgetContent::OnAppPause);
-    const EventCenter::Handler quit(this, &WebViewWidgetContent::Application_ReadyToQuit);
-    const std::pair<const char*, const EventCenter::Handler*> listeners[] = {
-        {WebLaunchCallback::WEBVIEW_DISPLAY_ADDED, &added},
-        {WebLaunchCallback::WEBVIEW_DISPLAY_REMOVED, &removed},
-        {Constant::Event_FrameInfoProxy_OnFrameInfoRemoved, &frames},
-        {Constant::Event_FrameInfoProxy_OnFrameInfoAdded, &frames},
-        {HomeCenter::Event_Orvik_OnApplicationPause, &pause},
-        {Constant::Event_Application_ReadyToQuit, &quit},
-    };
-    for (const auto& [name, handler] : listeners) {
-        if (listen)
-            bus->AddEventListener(name, *handler);
-        else
-            bus->RemoveEventListener(name, *handler);
-    }
+    ListenToWindowEvents(listen, {
+        {WebLaunchCallback::WEBVIEW_DISPLAY_ADDED, EventCenter::Handler(this, &WebViewWidgetContent::OnWebViewDisplayAdded)},
+        {WebLaunchCallback::WEBVIEW_DISPLAY_REMOVED, EventCenter::Handler(this, &WebViewWidgetContent::OnWebViewDisplayRemoved)},
+        {HomeCenter::Event_Orvik_OnApplicationPause, EventCenter::Handler(this, &WebViewWidgetContent::OnAppPause)},
+    });
 }
 
 void WebViewWidgetContent::OnOpen() {
     WidgetContent::OnOpen();
-    // The window builds its bar (the object the bar factory puts under the FrontTopCenter anchor)
-    // after Init has registered that factory: the bar's anchor is looked for in it once it opens.
-    if (RelatedWidget) {
-        engine::Ref<WebViewWidgetBarUI> bar = Bar();
-        if (!bar || !bar->transform()->Find(BAR_RIGHT_ANCHOR)) ZVLogger::Error("{0} missing", BAR_RIGHT_ANCHOR);
-    }
-    ZVLogger::Info("[WebViewWidgetContent] OnOpen");
-    ListenToEvents(true);
-    m_WidgetOpenEventTime = TimeUtility::UnscaledTimeL();
+    BeginOpen();
     OpenWebView();
 }
 
@@ -151,43 +94,9 @@ void WebViewWidgetContent::OpenWebView() {
 }
 
 void WebViewWidgetContent::CheckDisplayAgent() {
-    std::shared_ptr<WebViewConfigProxy> config =
-        FacadeRefer::WebViewFacade()->RetrieveProxy<WebViewConfigProxy>(WebViewConfigProxy::NAME);
-    IsDisplayUseMobileAgent = !(config && RelatedAppInfo && config->IsSuggestUsingPCAgent(RelatedAppInfo->url));
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) {
-        bar->OnWebHomePageClose();
-        bar->SetUseMobileAgent(IsDisplayUseMobileAgent);
-    }
-}
-
-void WebViewWidgetContent::OpenHomePage() {
-    if (!m_WebViewHomePageUI) {
-        if (RelatedAppInfo && RelatedAppInfo->GetExtraMessage().has_value()) {
-            if (const auto* extra = std::any_cast<WebViewExtraInfo>(&RelatedAppInfo->GetExtraMessage()))
-                CurrentBrowseMode = extra->browseMode;
-            RelatedAppInfo->SetExtraMessage({});
-        }
-        CreateWebViewHomePageUI();
-    }
-    if (m_WebViewHomePageUI) m_WebViewHomePageUI->Show();
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->OnWebHomePageOpen();
-    IsDisplayUseMobileAgent = true;
-}
-
-void WebViewWidgetContent::CreateWebViewHomePageUI() {
-    engine::Ref<WebViewHomePageUI> page =
-        WebViewHomePageUIPool::SpawnOnWindow(RelatedWidget, engine::Vector2(m_ScreenModelWidth, m_ScreenModelHeight));
-    if (!page) return;
-    m_WebViewHomePageUI = page;
-    page->m_WidgetContentHandler = m_Handler;
-    OnUpdateBrowseMode();
-    if (!page->IsDataFiled() && mvc::Facade::HasCore(WebViewModule::NAME))
-        FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_HomePageFillData, page);
-}
-
-void WebViewWidgetContent::OnUpdateBrowseMode() {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetBrowseMode(CurrentBrowseMode);
-    if (m_WebViewHomePageUI) m_WebViewHomePageUI->SetBrowseMode(CurrentBrowseMode);
+    IsDisplayUseMobileAgent = SuggestsMobileAgent();
+    UIOnWebHomePageClose();
+    UISetUseMobileAgent();
 }
 
 bool WebViewWidgetContent::CheckAppInfoValid() const { return RelatedAppInfo && !RelatedAppInfo->packageName.empty(); }
@@ -261,18 +170,12 @@ void WebViewWidgetContent::OnClose() {
             windows->CloseDisplay(m_MainApplication2D->DisplayId());
         m_MainApplication2D = nullptr;
     }
-    if (m_IconSprite) engine::Object::Destroy(m_IconSprite);
-    m_IconSprite = {};
-    m_ResourceIcon = {};
     CloseWebView();
-    LogPageLeaveEvent(RelatedAppInfo ? RelatedAppInfo->url : std::string());
-    LogCloseEvent();
-    WidgetContent::OnClose();
+    EndClose();
 }
 
 void WebViewWidgetContent::CloseWebView() {
-    WebViewHomePageUIPool::UnSpawnHomePageUI(m_WebViewHomePageUI);
-    m_WebViewHomePageUI = {};
+    ReleaseIconAndHomePage();
     if (RelatedAppInfo) WebLaunchManager::Instance().CloseWebView(RelatedAppInfo->packageName);
 }
 
@@ -292,28 +195,13 @@ void WebViewWidgetContent::HandleMessage(MessageHandler::Message& message) {
     using M = WebWindowMessages;
     const std::string& name = message.Name();
     const std::any& body = message.Body();
-    if (name.empty()) return;
+    if (name.empty() || HandleWindowMessage(name, body)) return;
     if (name == M::EVENT_ON_BACK) {
         if (m_MainApplication2D) m_MainApplication2D->GoBack();
     } else if (name == M::EVENT_ON_FORWARD) {
         if (m_MainApplication2D) m_MainApplication2D->GoForward();
     } else if (name == M::EVENT_ON_REFRESH) {
         if (m_MainApplication2D) m_MainApplication2D->Refresh();
-    } else if (name == M::EVENT_ON_SEARCH) {
-        if (const auto* url = std::any_cast<std::string>(&body)) OnSearch(*url);
-    } else if (name == M::EVENT_ON_STAR) {
-        OnStar();
-    } else if (name == M::EVENT_ON_UNSTAR) {
-        if (RelatedAppInfo)
-            FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_RemoveBookmark, RelatedAppInfo->url);
-    } else if (name == M::EVENT_ON_USE_MOBILE_AGENT_CHANGE) {
-        if (const auto* flag = std::any_cast<bool>(&body)) OnWebViewDisplayAgentChange(*flag);
-    } else if (name == M::EVENT_ON_NEWTAB) {
-        OnNewTab(body);
-    } else if (name == M::EVENT_ON_SCREEN_SHARE) {
-        OnShareRequest();
-    } else if (name == M::EVENT_START_SHARE) {
-        if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) share->SetVideoShareProvider(this);
     } else if (name == WebApplication2D::WEBVIEW_ON_PAGE_FINISHED) {
         if (const auto* url = std::any_cast<std::string>(&body)) OnWebViewRecevieUrl(*url);
     } else if (name == WebApplication2D::WEBVIEW_ON_RECEIVE_TITLE) {
@@ -321,17 +209,11 @@ void WebViewWidgetContent::HandleMessage(MessageHandler::Message& message) {
         if (!pair) return;
         const auto& [url, title] = *pair;
         ZVDebugger::Info("[WebViewWidgetContent] HandleMessage: title = {0}", title);
-        const std::string lastUrl = RelatedAppInfo ? RelatedAppInfo->url : std::string();
-        OnWebViewRecevieUrl(url);
-        OnWebViewReceiveTitle(url, title);
-        if (lastUrl != url) {
-            LogPageLeaveEvent(lastUrl);
-            LogPageLoadEvent(url, lastUrl);
-        }
+        OnPageTitle(url, title);
     } else if (name == WebApplication2D::WEBVIEW_ON_RECEIVE_ICON) {
         using IconPair = std::pair<std::string, std::shared_ptr<WebApplication2D::Favicon>>;
         if (const auto* icon = std::any_cast<IconPair>(&body)) {
-            OnReceivedIcon(icon->first, icon->second);
+            ShowPageIcon(icon->first, icon->second.get());
             OnWebViewPageLoaded();
         } else {
             ZVLogger::Error("[WebViewWidgetContent] HandleMessage: invalid param type {0}", body.type().name());
@@ -349,84 +231,24 @@ void WebViewWidgetContent::OnSearch(const std::string& url) {
         RelatedAppInfo->url = url;
         if (m_MainApplication2D) m_MainApplication2D->Search(url, IsDisplayUseMobileAgent);
     }
-    std::string resolved = url;
-    try {
-        resolved = NativeWebPresentation::GetPreferedUrl(url);
-    } catch (const std::exception& e) {
-        ZVLogger::Warning(std::string("[WebViewWidgetContent] GetPreferedUrl failed: ") + e.what());
-    }
-    ScreenShareModule::DataAnalysis(resolved);
-    WebPageEvents::LogPageRefresh(RelatedAppInfo.get(), IsIncognito(), resolved);
+    ReportSearch(url);
 }
 
-void WebViewWidgetContent::OnStar() {
-    if (!m_MainApplication2D || !RelatedAppInfo) return;
-    engine::Ref<engine::Sprite> icon;
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) icon = bar->GetWidgetIcon();
-    FacadeRefer::WebViewFacade()->SendNotification(
-        Constant::Event_WebViewModule_AddBookmark,
-        WebViewMediator::AddBookmarkBody(RelatedAppInfo, m_MainApplication2D->GetTitle(), icon));
+std::optional<std::string> WebViewWidgetContent::PageTitle() const {
+    if (!m_MainApplication2D) return std::nullopt;
+    return m_MainApplication2D->GetTitle();
 }
-
-void WebViewWidgetContent::OnNewTab(const std::any& body) {
-    const auto* request = std::any_cast<WebWindowMessages::NewTabRequest>(&body);
-    if (!request || !RelatedWidget) return;
-    FacadeRefer::WebViewFacade()->SendNotification(
-        Constant::Event_WebViewModule_AddNewTab,
-        WebViewMediator::NewTabBody(request->first, request->second, RelatedWidget->transform()->localScale()));
-}
-
-void WebViewWidgetContent::OnShareRequest() { RequestWebShare(RelatedWidget, m_Handler.get()); }
 
 // --- Page ------------------------------------------------------------------------------------
 
 void WebViewWidgetContent::OnWebViewRecevieUrl(const std::string& url) {
     if (url.empty() || !RelatedAppInfo) return;
     RelatedAppInfo->url = url;
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->RefreshStar();
-}
-
-void WebViewWidgetContent::OnWebViewReceiveTitle(const std::string& url, const std::string& title) {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetWidgetTitle(title);
-    if (IsIncognito()) return;
-    if (std::shared_ptr<WebViewHistoryProxy> history = GetWebViewHistoryProxy())
-        history->OnWebViewLoad(url, title, RelatedAppInfo ? RelatedAppInfo->iconTexturePath : std::string(), {}, {});
-}
-
-void WebViewWidgetContent::OnReceivedIcon(const std::string& url,
-                                          const std::shared_ptr<WebApplication2D::Favicon>& favicon) {
-    engine::Ref<engine::Sprite> sprite;
-    if (AppInfo::IconSprite builtIn = WebPageEvents::FaviconFromResources(url)) {
-        m_ResourceIcon = builtIn;
-        sprite = m_ResourceIcon.Get();
-    } else if (favicon) {
-        favicon->Update(m_IconSprite);
-        sprite = m_IconSprite;
-    }
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetWidgetIcon(sprite);
-}
-
-void WebViewWidgetContent::OnWebViewPageLoaded() {
-    if (IsIncognito() || !RelatedAppInfo) return;
-    const std::string title = m_MainApplication2D ? m_MainApplication2D->GetTitle() : std::string();
-    engine::Ref<engine::Sprite> icon;
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) icon = bar->GetWidgetIcon();
-    if (std::shared_ptr<WebViewHistoryProxy> history = GetWebViewHistoryProxy())
-        history->OnWebViewLoad(RelatedAppInfo->url, title, RelatedAppInfo->iconTexturePath,
-                               WebPageEvents::CopyOfIcon(icon), TakeSnapshot());
-}
-
-std::shared_ptr<WebViewHistoryProxy> WebViewWidgetContent::GetWebViewHistoryProxy() {
-    if (!m_WebViewHistoryProxy)
-        m_WebViewHistoryProxy = FacadeRefer::WebViewFacade()->RetrieveProxy<WebViewHistoryProxy>(WebViewHistoryProxy::NAME);
-    return m_WebViewHistoryProxy;
+    UIRefreshStar();
 }
 
 engine::Ref<engine::Texture2D> WebViewWidgetContent::TakeSnapshot() {
-    const float now = TimeUtility::UnscaledTime();
-    if (now - m_LastSnapshotTime < TakeSnapshotMinInterval) return {};
-    m_LastSnapshotTime = now;
-    if (!m_MainApplication2D) return {};
+    if (!SnapshotDue(TakeSnapshotMinInterval) || !m_MainApplication2D) return {};
     engine::Ref<engine::Texture> texture = m_MainApplication2D->GetMainTexture();
     if (!texture || !dynamic_cast<engine::Texture2D*>(texture.Get())) return {};
     return WebViewHistoryProxy::TakeSnapShot(texture);
@@ -435,40 +257,6 @@ engine::Ref<engine::Texture2D> WebViewWidgetContent::TakeSnapshot() {
 engine::Ref<engine::Texture> WebViewWidgetContent::GetShareTexture() {
     if (!m_MainApplication2D) return {};
     return m_MainApplication2D->Screen();
-}
-
-bool WebViewWidgetContent::CopyShareVideo(const engine::Ref<engine::RenderTexture>& renderTexture) {
-    return CopyPageToShare(GetShareTexture(), renderTexture, m_VODodIvorMat, SHARE_SHADER);
-}
-
-// --- Events ----------------------------------------------------------------------------------
-
-void WebViewWidgetContent::AppInfoProxy_OnAppInfoChanged(const std::any&, const EventCenter::Args& args) {
-    const auto* frame = std::any_cast<std::shared_ptr<FrameInfo>>(&args.param);
-    if (!frame || !*frame || !(*frame)->appInfo || !RelatedAppInfo) return;
-    const AppInfo& entry = *(*frame)->appInfo;
-    if (entry.appType() == APPType::WebView && entry.url == RelatedAppInfo->url)
-        if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->RefreshStar();
-}
-
-void WebViewWidgetContent::Application_ReadyToQuit(const std::any&, const EventCenter::Args&) { LogCloseEvent(); }
-
-void WebViewWidgetContent::LogPageLoadEvent(const std::string& url, const std::string& lastUrl) {
-    m_PageLoadEventTime = TimeUtility::UnscaledTimeL();
-    ScreenShareModule::DataAnalysis(url);
-    WebPageEvents::LogPageLoad(RelatedAppInfo.get(), IsIncognito(), url, lastUrl);
-}
-
-void WebViewWidgetContent::LogPageLeaveEvent(const std::string& lastUrl) {
-    if (!m_PageLoadEventTime) return;
-    WebPageEvents::LogPageLeave(RelatedAppInfo.get(), IsIncognito(), lastUrl, *m_PageLoadEventTime);
-}
-
-void WebViewWidgetContent::LogCloseEvent() {
-    ZVLogger::Info("[WebViewWidgetContent] LogCloseEvent");
-    if (m_IsCloseEventLogged) return;
-    m_IsCloseEventLogged = true;
-    WebPageEvents::LogClose(RelatedAppInfo.get(), IsIncognito(), m_WidgetOpenEventTime);
 }
 
 }  // namespace dirudu

@@ -59,8 +59,6 @@ namespace dirudu {
 
 namespace {
 
-constexpr const char* TAG = "[VODodIvorWidgetContent] ";
-
 std::string Bool(bool value) { return value ? "True" : "False"; }
 
 const char* StateName(WebBrowserState state) {
@@ -74,10 +72,8 @@ const char* StateName(WebBrowserState state) {
 
 }  // namespace
 
-VODodIvorWidgetContent::VODodIvorWidgetContent(std::shared_ptr<AppInfo> appInfo) : WidgetContent(std::move(appInfo)) {
-    ComputeScreenModelSize();
-    m_Handler = std::make_shared<MessageHandler>(*this);
-}
+VODodIvorWidgetContent::VODodIvorWidgetContent(std::shared_ptr<AppInfo> appInfo)
+    : WebPageWindowContent(std::move(appInfo), "[VODodIvorWidgetContent] ") {}
 
 VODodIvorWidgetContent::~VODodIvorWidgetContent() {
     ListenToEvents(false);
@@ -87,77 +83,23 @@ VODodIvorWidgetContent::~VODodIvorWidgetContent() {
     }
 }
 
-void VODodIvorWidgetContent::ComputeScreenModelSize() {
-    if (!RelatedAppInfo) return;
-    m_ScreenModelHeight = RelatedAppInfo->screenHeight;
-    m_ScreenModelWidth = RelatedAppInfo->appHeight != 0
-                             ? RelatedAppInfo->screenHeight / static_cast<float>(RelatedAppInfo->appHeight) *
-                                   static_cast<float>(RelatedAppInfo->appWidth)
-                             : 0.0f;
-}
-
-engine::Ref<WebViewWidgetBarUI> VODodIvorWidgetContent::Bar() const {
-    if (!RelatedWidget) return {};
-    return engine::Ref<WebViewWidgetBarUI>(
-        dynamic_cast<WebViewWidgetBarUI*>(RelatedWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BarUI).Get()));
-}
-
-engine::Ref<WebViewWidgetBottomUI> VODodIvorWidgetContent::Bottom() const {
-    if (!RelatedWidget) return {};
-    return engine::Ref<WebViewWidgetBottomUI>(dynamic_cast<WebViewWidgetBottomUI*>(
-        RelatedWidget->GetWidgetComponent(MovableWidget::ComponentEnum::BottomUI).Get()));
-}
-
-engine::Ref<WebViewWidgetRightSideUI> VODodIvorWidgetContent::RightSide() const {
-    if (!RelatedWidget) return {};
-    return engine::Ref<WebViewWidgetRightSideUI>(dynamic_cast<WebViewWidgetRightSideUI*>(
-        RelatedWidget->GetWidgetComponent(MovableWidget::ComponentEnum::RightSideUI).Get()));
-}
-
 void VODodIvorWidgetContent::Init(const engine::Ref<MovableWidget>& widget) {
     WidgetContent::Init(widget);
     if (!widget) return;
     widget->SetScaleEnabled(true);
-    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BarUI,
-                                             std::make_shared<WebViewWidgetBarAdapterFactory>(m_Handler));
-    widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::BottomUI,
-                                             std::make_shared<WebViewWidgetBottomAdapterFactory>(m_Handler));
+    SetBarAndBottomFactories(widget);
     widget->SetWidgetComponentAdapterFactory(MovableWidget::ComponentEnum::RightSideUI,
                                              std::make_shared<WebViewWidgetRightSideAdapterFactory>(m_Handler));
 }
 
 void VODodIvorWidgetContent::ListenToEvents(bool listen) {
-    if (listen == m_Listening) return;
-    engine::Ref<EventCenter> bus = EventCenter::Instance();
-    if (!bus) return;
-    m_Listening = listen;
-    const EventCenter::Handler frames(this, &VODodIvorWidgetContent::OnFrameInfoChanged);
-    const EventCenter::Handler quit(this, &VODodIvorWidgetContent::OnReadyToQuit);
-    const EventCenter::Handler mesh(this, &VODodIvorWidgetContent::OnMeshShapeUpdate);
-    if (listen) {
-        bus->AddEventListener(Constant::Event_FrameInfoProxy_OnFrameInfoRemoved, frames);
-        bus->AddEventListener(Constant::Event_FrameInfoProxy_OnFrameInfoAdded, frames);
-        bus->AddEventListener(Constant::Event_Application_ReadyToQuit, quit);
-        bus->AddEventListener(Constant::Event_WebViewModule_UpdateMeshShape, mesh);
-    } else {
-        bus->RemoveEventListener(Constant::Event_FrameInfoProxy_OnFrameInfoRemoved, frames);
-        bus->RemoveEventListener(Constant::Event_FrameInfoProxy_OnFrameInfoAdded, frames);
-        bus->RemoveEventListener(Constant::Event_Application_ReadyToQuit, quit);
-        bus->RemoveEventListener(Constant::Event_WebViewModule_UpdateMeshShape, mesh);
-    }
+    ListenToWindowEvents(listen, {{Constant::Event_WebViewModule_UpdateMeshShape,
+                                   EventCenter::Handler(this, &VODodIvorWidgetContent::OnMeshShapeUpdate)}});
 }
 
 void VODodIvorWidgetContent::OnOpen() {
     WidgetContent::OnOpen();
-    // The window builds its bar (the object the bar factory puts under the FrontTopCenter anchor)
-    // after Init has registered that factory: the bar's anchor is looked for in it once it opens.
-    if (RelatedWidget) {
-        engine::Ref<WebViewWidgetBarUI> bar = Bar();
-        if (!bar || !bar->transform()->Find(BAR_RIGHT_ANCHOR)) ZVLogger::Error("{0} missing", BAR_RIGHT_ANCHOR);
-    }
-    ZVLogger::Info("[VODodIvorWidgetContent] OnOpen");
-    ListenToEvents(true);
-    m_WidgetOpenEventTime = TimeUtility::UnscaledTimeL();
+    BeginOpen();
     // The side panel stands in for the bar and the bottom row in the waterfall state only.
     const bool waterfall = WebViewMediator::CurrentWebBrowserState == WebBrowserState::Waterfall;
     if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->ShowContent(waterfall);
@@ -170,9 +112,7 @@ void VODodIvorWidgetContent::OnClose() {
     if (WebViewMediator::layout5) WebViewMediator::layout5->CloseWeb(RelatedWidget);
     ListenToEvents(false);
     CloseWebView();
-    LogPageLeaveEvent(RelatedAppInfo ? RelatedAppInfo->url : std::string());
-    LogCloseEvent();
-    WidgetContent::OnClose();
+    EndClose();
     if (WebViewMediator::isOneWebMax) {
         if (engine::Ref<EventCenter> bus = EventCenter::Instance())
             bus->DispatchEvent(Constant::Event_WebViewModule_BackFromMax);
@@ -229,41 +169,8 @@ void VODodIvorWidgetContent::OpenWebViewByUrl(const std::string& url) {
     LoadWebView(url);
 }
 
-void VODodIvorWidgetContent::OpenHomePage() {
-    if (!m_WebViewHomePageUI) {
-        if (RelatedAppInfo && RelatedAppInfo->GetExtraMessage().has_value()) {
-            if (const auto* extra = std::any_cast<WebViewExtraInfo>(&RelatedAppInfo->GetExtraMessage()))
-                CurrentBrowseMode = extra->browseMode;
-            RelatedAppInfo->SetExtraMessage({});
-        }
-        CreateWebViewHomePageUI();
-    }
-    if (m_WebViewHomePageUI) m_WebViewHomePageUI->Show();
-    UIOnWebHomePageOpen();
-    IsDisplayUseMobileAgent = true;
-}
-
-void VODodIvorWidgetContent::CreateWebViewHomePageUI() {
-    engine::Ref<WebViewHomePageUI> page =
-        WebViewHomePageUIPool::SpawnOnWindow(RelatedWidget, engine::Vector2(m_ScreenModelWidth, m_ScreenModelHeight));
-    if (!page) return;
-    m_WebViewHomePageUI = page;
-    page->m_WidgetContentHandler = m_Handler;
-    OnUpdateBrowseMode();
-    if (!page->IsDataFiled() && mvc::Facade::HasCore(WebViewModule::NAME))
-        FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_HomePageFillData, page);
-}
-
-void VODodIvorWidgetContent::OnUpdateBrowseMode() {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetBrowseMode(CurrentBrowseMode);
-    // The side panel's private mark follows the window as the bar's does.
-    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetBrowseMode(CurrentBrowseMode);
-    if (m_WebViewHomePageUI) m_WebViewHomePageUI->SetBrowseMode(CurrentBrowseMode);
-}
-
 void VODodIvorWidgetContent::OnUpdateDisplayAgent() {
-    std::shared_ptr<WebViewConfigProxy> config = FacadeRefer::WebViewFacade()->RetrieveProxy<WebViewConfigProxy>(WebViewConfigProxy::NAME);
-    IsDisplayUseMobileAgent = !(config && RelatedAppInfo && config->IsSuggestUsingPCAgent(RelatedAppInfo->url));
+    IsDisplayUseMobileAgent = SuggestsMobileAgent();
     UISetUseMobileAgent();
 }
 
@@ -321,14 +228,7 @@ void VODodIvorWidgetContent::SetWebViewRootSize(float width, float height) {
     m_WebView->transform()->SetLocalScale(engine::Vector3(width, height, AppSettings::UseCommonDesign() ? 0.5f : 1.0f));
 }
 
-void VODodIvorWidgetContent::CaculateWidgetSize(int appRotation) {
-    const bool odd = appRotation % 2 == 1 || appRotation % 2 == -1;
-    const float w = odd ? m_ScreenModelHeight : m_ScreenModelWidth;
-    const float h = odd ? m_ScreenModelWidth : m_ScreenModelHeight;
-    SetSize(engine::Vector3(w + m_AppOutsideSize.x, h + m_AppOutsideSize.y, m_AppOutsideSize.z));
-    if (RelatedWidget) RelatedWidget->SetWidgetBarWidth(w);
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetBarWidth(w);
-}
+void VODodIvorWidgetContent::CaculateWidgetSize(int appRotation) { SizeWindow(appRotation, m_AppOutsideSize); }
 
 void VODodIvorWidgetContent::CloseWebView() {
     if (m_WebView) {
@@ -339,11 +239,7 @@ void VODodIvorWidgetContent::CloseWebView() {
         engine::Object::Destroy(m_WebView->sceneObject());
         m_WebView = {};
     }
-    if (m_IconSprite) engine::Object::Destroy(m_IconSprite);
-    m_IconSprite = {};
-    m_ResourceIcon = {};
-    WebViewHomePageUIPool::UnSpawnHomePageUI(m_WebViewHomePageUI);
-    m_WebViewHomePageUI = {};
+    ReleaseIconAndHomePage();
 }
 
 // --- Messages --------------------------------------------------------------------------------
@@ -352,7 +248,7 @@ void VODodIvorWidgetContent::HandleMessage(MessageHandler::Message& message) {
     using M = WebWindowMessages;
     const std::string& name = message.Name();
     const std::any& body = message.Body();
-    if (name.empty()) return;
+    if (name.empty() || HandleWindowMessage(name, body)) return;
     if (name == M::EVENT_ON_BACK) {
         if (m_WebView) m_WebView->GoBack();
     } else if (name == M::EVENT_ON_FORWARD) {
@@ -361,25 +257,10 @@ void VODodIvorWidgetContent::HandleMessage(MessageHandler::Message& message) {
         if (m_WebView) m_WebView->Refresh();
     } else if (name == M::EVENT_ZOOM_CHANGED) {
         if (const auto* zoom = std::any_cast<std::int32_t>(&body); zoom && m_WebView) m_WebView->SetZoom(*zoom);
-    } else if (name == M::EVENT_ON_SEARCH) {
-        if (const auto* url = std::any_cast<std::string>(&body)) OnSearch(*url);
-    } else if (name == M::EVENT_ON_STAR) {
-        OnStar();
-    } else if (name == M::EVENT_ON_UNSTAR) {
-        if (RelatedAppInfo)
-            FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_RemoveBookmark, RelatedAppInfo->url);
-    } else if (name == M::EVENT_ON_USE_MOBILE_AGENT_CHANGE) {
-        if (const auto* flag = std::any_cast<bool>(&body)) OnWebViewDisplayAgentChange(*flag);
-    } else if (name == M::EVENT_ON_NEWTAB) {
-        OnNewTab(body);
     } else if (name == M::EVENT_ENTER_WATERFALL_STATE) {
         FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_EnterWaterfallBrowserState, RelatedWidget);
     } else if (name == M::EVENT_EXIT_WATERFALL_STATE) {
         OnExitWaterfall();
-    } else if (name == M::EVENT_ON_SCREEN_SHARE) {
-        OnShareRequest();
-    } else if (name == M::EVENT_START_SHARE) {
-        if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) share->SetVideoShareProvider(this);
     }
 }
 
@@ -393,30 +274,12 @@ void VODodIvorWidgetContent::OnSearch(const std::string& url) {
         RiskControl::ValidateBlacklist(url, false, nullptr, this);
         LoadWebView(url);
     }
-    std::string resolved = url;
-    try {
-        resolved = NativeWebPresentation::GetPreferedUrl(url);
-    } catch (const std::exception& e) {
-        ZVLogger::Warning(std::string(TAG) + "GetPreferedUrl failed: " + e.what());
-    }
-    ScreenShareModule::DataAnalysis(resolved);
-    LogPageRefreshEvent(resolved);
+    ReportSearch(url);
 }
 
-void VODodIvorWidgetContent::OnStar() {
-    if (!m_WebView || !RelatedAppInfo) return;
-    engine::Ref<engine::Sprite> icon;
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) icon = bar->GetWidgetIcon();
-    FacadeRefer::WebViewFacade()->SendNotification(Constant::Event_WebViewModule_AddBookmark,
-                                                   WebViewMediator::AddBookmarkBody(RelatedAppInfo, m_WebView->GetTitle(), icon));
-}
-
-void VODodIvorWidgetContent::OnNewTab(const std::any& body) {
-    const auto* request = std::any_cast<WebWindowMessages::NewTabRequest>(&body);
-    if (!request || !RelatedWidget) return;
-    FacadeRefer::WebViewFacade()->SendNotification(
-        Constant::Event_WebViewModule_AddNewTab,
-        WebViewMediator::NewTabBody(request->first, request->second, RelatedWidget->transform()->localScale()));
+std::optional<std::string> VODodIvorWidgetContent::PageTitle() const {
+    if (!m_WebView) return std::nullopt;
+    return m_WebView->GetTitle();
 }
 
 void VODodIvorWidgetContent::OnExitWaterfall() {
@@ -428,8 +291,6 @@ void VODodIvorWidgetContent::OnExitWaterfall() {
                                    : Constant::Event_WebViewModule_EnterFreeBrowserState;
     FacadeRefer::WebViewFacade()->SendNotification(notification, RelatedWidget);
 }
-
-void VODodIvorWidgetContent::OnShareRequest() { RequestWebShare(RelatedWidget, m_Handler.get()); }
 
 // --- Page events -----------------------------------------------------------------------------
 
@@ -444,13 +305,7 @@ void VODodIvorWidgetContent::OnPageFinished() {
 
 void VODodIvorWidgetContent::OnReceivedTitle(const std::string& url, const std::string& title) {
     ZVLogger::Info("[VODodIvorWidgetContent] OnReceivedTitle: title = " + title);
-    const std::string lastUrl = RelatedAppInfo ? RelatedAppInfo->url : std::string();
-    OnWebViewRecevieUrl(url);
-    OnWebViewReceiveTitle(url, title);
-    if (lastUrl != url) {
-        LogPageLeaveEvent(lastUrl);
-        LogPageLoadEvent(url, lastUrl);
-    }
+    OnPageTitle(url, title);
 }
 
 void VODodIvorWidgetContent::OnWebViewRecevieUrl(const std::string& url) {
@@ -468,52 +323,19 @@ void VODodIvorWidgetContent::OnWebViewRecevieUrl(const std::string& url) {
     UIRefreshStar();
 }
 
-void VODodIvorWidgetContent::OnWebViewReceiveTitle(const std::string& url, const std::string& title) {
-    UISetTitle(title);
-    if (IsIncognito()) return;
-    if (std::shared_ptr<WebViewHistoryProxy> history = GetWebViewHistoryProxy())
-        history->OnWebViewLoad(url, title, RelatedAppInfo ? RelatedAppInfo->iconTexturePath : std::string(), {}, {});
-}
-
 void VODodIvorWidgetContent::OnReceivedIcon(const std::string& url, const WebViewFavicon& favicon) {
     ZVLogger::Info("[WebViewWidget] OnReceivedIcon: {0}", LoggedUrl(url));
-    engine::Ref<engine::Sprite> sprite = GetFaviconFromResources(url);
-    if (!sprite) {
-        favicon.Update(m_IconSprite);
-        sprite = m_IconSprite;
-    }
-    UISetIcon(sprite);
+    ShowPageIcon(url, &favicon);
     OnWebViewPageLoaded();
 }
 
-void VODodIvorWidgetContent::OnWebViewPageLoaded() {
-    if (IsIncognito() || !RelatedAppInfo) return;
-    const std::string title = m_WebView ? m_WebView->GetTitle() : std::string();
-    engine::Ref<engine::Sprite> icon;
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) icon = bar->GetWidgetIcon();
-    LastSnapshotTexture = TakeSnapshot();
-    if (std::shared_ptr<WebViewHistoryProxy> history = GetWebViewHistoryProxy())
-        history->OnWebViewLoad(RelatedAppInfo->url, title, RelatedAppInfo->iconTexturePath, WebPageEvents::CopyOfIcon(icon), LastSnapshotTexture);
+void VODodIvorWidgetContent::OnPageSnapshot(const engine::Ref<engine::Texture2D>& snapshot) {
+    LastSnapshotTexture = snapshot;
     OnUIEvent_SnapshotChange.Invoke(LastSnapshotTexture);
 }
 
-engine::Ref<engine::Sprite> VODodIvorWidgetContent::GetFaviconFromResources(const std::string& url) {
-    AppInfo::IconSprite sprite = WebPageEvents::FaviconFromResources(url);
-    if (!sprite) return {};
-    m_ResourceIcon = sprite;
-    return m_ResourceIcon.Get();
-}
-
-std::shared_ptr<WebViewHistoryProxy> VODodIvorWidgetContent::GetWebViewHistoryProxy() {
-    if (!m_WebViewHistoryProxy)
-        m_WebViewHistoryProxy = FacadeRefer::WebViewFacade()->RetrieveProxy<WebViewHistoryProxy>(WebViewHistoryProxy::NAME);
-    return m_WebViewHistoryProxy;
-}
-
 engine::Ref<engine::Texture2D> VODodIvorWidgetContent::TakeSnapshot() {
-    const float now = TimeUtility::UnscaledTime();
-    if (now - m_LastSnapshotTime < k_TakeSnapshotMinInterval) return LastSnapshotTexture;
-    m_LastSnapshotTime = now;
+    if (!SnapshotDue(k_TakeSnapshotMinInterval)) return LastSnapshotTexture;
     engine::Ref<engine::Texture> source = GetShareTexture();
     if (!source) return {};
     return WebViewHistoryProxy::TakeSnapShot(source);
@@ -538,10 +360,6 @@ bool VODodIvorWidgetContent::ShowsWebView(const std::any& closedWebView) const {
     else if (const auto* ref = std::any_cast<engine::Ref<VODodIvor>>(&closedWebView))
         closed = ref->Get();
     return closed != nullptr && closed == m_WebView.Get();
-}
-
-bool VODodIvorWidgetContent::CopyShareVideo(const engine::Ref<engine::RenderTexture>& renderTexture) {
-    return CopyPageToShare(GetShareTexture(), renderTexture, m_VODodIvorMat, SHARE_SHADER);
 }
 
 // --- Browser states ---------------------------------------------------------------------------
@@ -597,46 +415,15 @@ void VODodIvorWidgetContent::OnAdaptToWebBrowser(const BrowserMainInfo& browserM
 
 // --- Relays to the controls -------------------------------------------------------------------
 
-void VODodIvorWidgetContent::UIRefreshStar() {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->RefreshStar();
-    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->RefreshStar();
-}
-
 void VODodIvorWidgetContent::UISetTitle(const std::string& title) {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetWidgetTitle(title);
-    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetWidgetTitle(title);
+    WebPageWindowContent::UISetTitle(title);
     OnUIEvent_TitleChange.Invoke(title);
 }
 
 void VODodIvorWidgetContent::UISetIcon(const engine::Ref<engine::Sprite>& sprite) {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetWidgetIcon(sprite);
-    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetWidgetIcon(sprite);
+    WebPageWindowContent::UISetIcon(sprite);
     OnUIEvent_IconChange.Invoke(sprite);
 }
-
-void VODodIvorWidgetContent::UISetUseMobileAgent() {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->SetUseMobileAgent(IsDisplayUseMobileAgent);
-    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->SetUseMobileAgent(IsDisplayUseMobileAgent);
-}
-
-void VODodIvorWidgetContent::UIOnWebHomePageOpen() {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->OnWebHomePageOpen();
-    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->OnWebHomePageOpen();
-}
-
-void VODodIvorWidgetContent::UIOnWebHomePageClose() {
-    if (engine::Ref<WebViewWidgetBarUI> bar = Bar()) bar->OnWebHomePageClose();
-    if (engine::Ref<WebViewWidgetRightSideUI> right = RightSide()) right->OnWebHomePageClose();
-}
-
-void VODodIvorWidgetContent::OnFrameInfoChanged(const std::any&, const EventCenter::Args& args) {
-    const auto* frame = std::any_cast<std::shared_ptr<FrameInfo>>(&args.param);
-    if (!frame || !*frame || !(*frame)->appInfo || !RelatedAppInfo) return;
-    const AppInfo& entry = *(*frame)->appInfo;
-    if (entry.appType() == APPType::WebView && entry.url == RelatedAppInfo->url) UIRefreshStar();
-}
-
-void VODodIvorWidgetContent::OnReadyToQuit(const std::any&, const EventCenter::Args&) { LogCloseEvent(); }
 
 void VODodIvorWidgetContent::OnMeshShapeUpdate(const std::any&, const EventCenter::Args&) {
     if (m_WebView) m_WebView->UpdateMeshShape();
@@ -647,28 +434,6 @@ void VODodIvorWidgetContent::OnMeshShapeUpdate(const std::any&, const EventCente
 std::string VODodIvorWidgetContent::LoggedUrl(const std::string& url) const {
     // An Incognito window keeps its addresses out of the log, which the phone keeps on file.
     return IsIncognito() ? std::string("(private)") : url;
-}
-
-void VODodIvorWidgetContent::LogPageLoadEvent(const std::string& url, const std::string& lastUrl) {
-    m_PageLoadEventTime = TimeUtility::UnscaledTimeL();
-    ScreenShareModule::DataAnalysis(url);
-    WebPageEvents::LogPageLoad(RelatedAppInfo.get(), IsIncognito(), url, lastUrl);
-}
-
-void VODodIvorWidgetContent::LogPageLeaveEvent(const std::string& lastUrl) {
-    if (!m_PageLoadEventTime) return;
-    WebPageEvents::LogPageLeave(RelatedAppInfo.get(), IsIncognito(), lastUrl, *m_PageLoadEventTime);
-}
-
-void VODodIvorWidgetContent::LogCloseEvent() {
-    ZVLogger::Info("[WebViewWidgetContent] LogCloseEvent");
-    if (m_IsCloseEventLogged) return;
-    m_IsCloseEventLogged = true;
-    WebPageEvents::LogClose(RelatedAppInfo.get(), IsIncognito(), m_WidgetOpenEventTime);
-}
-
-void VODodIvorWidgetContent::LogPageRefreshEvent(const std::string& resolvedUrl) {
-    WebPageEvents::LogPageRefresh(RelatedAppInfo.get(), IsIncognito(), resolvedUrl);
 }
 
 }  // namespace dirudu

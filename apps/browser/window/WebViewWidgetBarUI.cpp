@@ -40,15 +40,6 @@
 
 namespace dirudu {
 
-std::shared_ptr<AppInfo> WebViewWidgetBarUI::RelatedAppInfo() const {
-    if (!m_RelatedWidget || !m_RelatedWidget->widgetContent) return nullptr;
-    return m_RelatedWidget->widgetContent->RelatedAppInfo;
-}
-
-void WebViewWidgetBarUI::SendMessage(const char* name, std::any body) {
-    if (m_WidgetContentHandler) m_WidgetContentHandler->SendMessage(name, std::move(body));
-}
-
 void WebViewWidgetBarUI::Init(const engine::Ref<MovableWidget>& widget) {
     WidgetComponentAdapter::Init(widget);
     ShowContent(true);
@@ -56,7 +47,6 @@ void WebViewWidgetBarUI::Init(const engine::Ref<MovableWidget>& widget) {
     if (m_Inited) return;
     m_Inited = true;
 
-    if (m_StarBtn) m_StarBtn->OnClick.Subscribe([this] { StarButton_OnClick(); });
     if (m_CloseBtn) {
         m_CloseBtn->OnClick.Subscribe([this] { OnCloseButtonClick(); });
         m_CloseBtn->OnHover.Subscribe([this] { OnCloseButtonHover(); });
@@ -75,22 +65,8 @@ void WebViewWidgetBarUI::Init(const engine::Ref<MovableWidget>& widget) {
         else
             m_MoveBtn->OnClick.Subscribe([this] { OnMoveButtonClick(); });
     }
-    if (m_SearchPanelFadeElement) {
-        m_SearchPanelFadeElement->OnHover.Subscribe([this] { SearchPanel_OnHover(); });
-        m_SearchPanelFadeElement->OnOut.Subscribe([this] { SearchPanel_OnOut(); });
-    }
-    if (m_SearchBar) {
-        m_SearchBar->OnSubmit.Subscribe([this](const std::string& text) { SearchBar_OnSubmit(text); });
-        m_SearchBar->OnFocus.Subscribe([this] { SearchBar_OnFocus(); });
-        m_SearchBar->OnLostFocus.Subscribe([this] { SearchBar_OnLostFocus(); });
-    }
-    if (m_MainBarFadeElement) m_MainBarFadeElement->widgetComponentAdapter = engine::Ref<WidgetComponentAdapter>(this);
-    if (std::shared_ptr<AppInfo> entry = RelatedAppInfo()) {
-        engine::Ref<WebViewWidgetBarUI> self(this);
-        entry->LoadWebViewSprite([self](const AppInfo::IconSprite& sprite) {
-            if (self && sprite) self->SetWidgetIcon(sprite.Get());
-        });
-    }
+    SubscribeAddressParts();
+    LoadEntryIcon();
     OnWebModeChange({}, {});
 }
 
@@ -121,49 +97,6 @@ void WebViewWidgetBarUI::OnDestroy() {
 
 // --- Setters ----------------------------------------------------------------------------------
 
-void WebViewWidgetBarUI::SetWidgetTitle(const std::string& title) { WebWindowParts::FitTitle(m_WidgetTitleTxt, title); }
-
-void WebViewWidgetBarUI::SetWidgetIcon(const engine::Ref<engine::Sprite>& sprite) { WebWindowParts::ShowIcon(m_IconImg, sprite); }
-
-engine::Ref<engine::Sprite> WebViewWidgetBarUI::GetWidgetIcon() const { return m_IconImg ? m_IconImg->sprite() : nullptr; }
-
-bool WebViewWidgetBarUI::HasStar() const { return WebWindowParts::HasStar(RelatedAppInfo()); }
-
-void WebViewWidgetBarUI::RefreshStar() {
-    if (!m_StarBtn) return;
-    if (HasStar())
-        m_StarBtn->Star();
-    else
-        m_StarBtn->UnStar();
-}
-
-void WebViewWidgetBarUI::SetBrowseMode(WebViewBrowseMode mode) {
-    if (m_IncognitoIconImg) m_IncognitoIconImg->sceneObject()->SetActive(mode == WebViewBrowseMode::Incognito);
-}
-
-void WebViewWidgetBarUI::SetUseMobileAgent(bool useMobileAgent) {
-    if (!m_UseMobileAgentTgl) return;
-    m_UseMobileAgentTgl->RemoveAllListeners();
-    m_UseMobileAgentTgl->SetIsOn(useMobileAgent);
-    m_UseMobileAgentTgl->AddListener([this](bool isOn) { OnUseMobileAgentToggleChange(isOn); });
-}
-
-void WebViewWidgetBarUI::OnWebHomePageOpen() {
-    if (m_StarBtn) m_StarBtn->sceneObject()->SetActive(false);
-    if (m_UseMobileAgentTgl) m_UseMobileAgentTgl->sceneObject()->SetActive(false);
-    m_IsHomePageOpen = true;
-}
-
-void WebViewWidgetBarUI::OnWebHomePageClose() {
-    if (m_StarBtn) m_StarBtn->sceneObject()->SetActive(true);
-    if (m_UseMobileAgentTgl) m_UseMobileAgentTgl->sceneObject()->SetActive(true);
-    m_IsHomePageOpen = false;
-}
-
-void WebViewWidgetBarUI::ShowContent(bool visible) {
-    if (m_Content) m_Content->sceneObject()->SetActive(visible);
-}
-
 void WebViewWidgetBarUI::ShareTipState(bool state) {
     if (shareTipDotUI) shareTipDotUI->sceneObject()->SetActive(state);
 }
@@ -177,42 +110,8 @@ void WebViewWidgetBarUI::SetBarWidth(float width) {
 
 // --- The wearer's input -----------------------------------------------------------------------
 
-void WebViewWidgetBarUI::StarButton_OnClick() {
-    if (!m_StarBtn) return;
-    if (HasStar()) {
-        SendMessage(WebWindowMessages::EVENT_ON_UNSTAR);
-        m_StarBtn->UnStar();
-    } else {
-        SendMessage(WebWindowMessages::EVENT_ON_STAR);
-        m_StarBtn->Star();
-    }
-}
-
-void WebViewWidgetBarUI::SearchPanel_OnHover() {
-    if (m_WidgetTitleTxt) m_WidgetTitleTxt->sceneObject()->SetActive(false);
-    if (m_IconImg && !m_IsHomePageOpen) m_IconImg->sceneObject()->SetActive(false);
-    std::shared_ptr<AppInfo> entry = RelatedAppInfo();
-    if (m_SearchBar) m_SearchBar->SetSearchText(entry ? entry->url : std::string());
-}
-
-void WebViewWidgetBarUI::SearchPanel_OnOut() {
-    if (m_WidgetTitleTxt) m_WidgetTitleTxt->sceneObject()->SetActive(true);
-    if (m_IconImg) m_IconImg->sceneObject()->SetActive(true);
-    if (m_SearchBar) m_SearchBar->SetSearchText(m_WidgetTitleTxt ? m_WidgetTitleTxt->text() : std::string());
-}
-
-void WebViewWidgetBarUI::SearchBar_OnFocus() {
-    if (m_MainBarFadeElement) m_MainBarFadeElement->SetInputFocused(true);
-}
-
-void WebViewWidgetBarUI::SearchBar_OnLostFocus() {
-    if (m_MainBarFadeElement) m_MainBarFadeElement->SetInputFocused(false);
-}
-
-void WebViewWidgetBarUI::SearchBar_OnSubmit(const std::string& text) { SendMessage(WebWindowMessages::EVENT_ON_SEARCH, text); }
-
 void WebViewWidgetBarUI::OnUseMobileAgentToggleChange(bool isOn) {
-    SendMessage(WebWindowMessages::EVENT_ON_USE_MOBILE_AGENT_CHANGE, isOn);
+    WebWindowPanel::OnUseMobileAgentToggleChange(isOn);
     if (downMenu) downMenu->SetActive(false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "apps/browser/native/NativeZVWebViewContainerYoutube.h"
 #include "engine/app/Debug.h"
-#include "engine/core/SceneObject.h"
 
 namespace dirudu {
 
@@ -10,10 +9,7 @@ VODodIvorYoutube::VODodIvorYoutube() { SetTag(TAG); }
 
 engine::Ref<VODodIvorYoutube> VODodIvorYoutube::Create(const engine::Ref<engine::Transform>& parent, int surfaceWidth,
                                                        int surfaceHeight, bool useMobileAgent) {
-    engine::Ref<engine::SceneObject> object = Instantiate(TEMPLATE, parent);
-    engine::Ref<VODodIvorYoutube> view = object ? object->GetComponent<VODodIvorYoutube>() : nullptr;
-    if (view) view->Init(surfaceWidth, surfaceHeight, useMobileAgent);
-    return view;
+    return CreateView<VODodIvorYoutube>(TEMPLATE, parent, surfaceWidth, surfaceHeight, useMobileAgent);
 }
 
 std::function<std::shared_ptr<NativeZVWebViewContainer>()> VODodIvorYoutube::ContainerFactory() const {
@@ -27,22 +23,6 @@ std::function<std::shared_ptr<NativeZVWebViewContainer>()> VODodIvorYoutube::Con
 
 std::shared_ptr<NativeZVWebViewContainerYoutube> VODodIvorYoutube::webViewContainer() const {
     return std::static_pointer_cast<NativeZVWebViewContainerYoutube>(container());
-}
-
-void VODodIvorYoutube::NotifyPageStarted() {
-    if (m_WebViewClient) m_WebViewClient->OnPageStarted();
-}
-
-void VODodIvorYoutube::NotifyPageFinished() {
-    if (m_WebViewClient) m_WebViewClient->OnPageFinished();
-}
-
-void VODodIvorYoutube::NotifyReceivedTitle(const std::string& url, const std::string& title) {
-    if (m_WebChromeClient) m_WebChromeClient->OnReceivedTitle(url, title);
-}
-
-void VODodIvorYoutube::NotifyReceivedIcon(const std::string& url, const WebViewFavicon& favicon) {
-    if (m_WebChromeClient) m_WebChromeClient->OnReceivedIcon(url, favicon);
 }
 
 }  // namespace dirudu

@@ -17,19 +17,6 @@ public:
     static constexpr const char* TEMPLATE = "WebView/VODodIvor_ScreenYoutube";
     static constexpr const char* TAG = "[VODodIvorYoutube]";
 
-    class IWebViewClient {
-    public:
-        virtual ~IWebViewClient() = default;
-        virtual void OnPageStarted() = 0;
-        virtual void OnPageFinished() = 0;
-    };
-    class IWebChromeClient {
-    public:
-        virtual ~IWebChromeClient() = default;
-        virtual void OnReceivedIcon(const std::string& url, const WebViewFavicon& favicon) = 0;
-        virtual void OnReceivedTitle(const std::string& url, const std::string& title) = 0;
-    };
-
     VODodIvorYoutube();
 
     // The view made from its template, named "Screen" under parent and initialised; none without the template.
@@ -42,20 +29,8 @@ public:
     void Pause() { PostContainerPause(); }
     void Resume() { PostContainerResume(); }
 
-    // Not owned: a client clears itself (none) before it goes.
-    void SetWebViewClient(IWebViewClient* client) { m_WebViewClient = client; }
-    void SetWebChromeClient(IWebChromeClient* client) { m_WebChromeClient = client; }
-
 protected:
     std::function<std::shared_ptr<NativeZVWebViewContainer>()> ContainerFactory() const override;
-    void NotifyPageStarted() override;
-    void NotifyPageFinished() override;
-    void NotifyReceivedTitle(const std::string& url, const std::string& title) override;
-    void NotifyReceivedIcon(const std::string& url, const WebViewFavicon& favicon) override;
-
-private:
-    IWebViewClient* m_WebViewClient = nullptr;
-    IWebChromeClient* m_WebChromeClient = nullptr;
 };
 
 }  // namespace dirudu

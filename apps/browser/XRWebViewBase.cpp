@@ -547,4 +547,20 @@ void XRWebViewBase::OnDestroy() {
     }
 }
 
+void XRWebViewBase::NotifyPageStarted() {
+    if (m_WebViewClient) m_WebViewClient->OnPageStarted();
+}
+
+void XRWebViewBase::NotifyPageFinished() {
+    if (m_WebViewClient) m_WebViewClient->OnPageFinished();
+}
+
+void XRWebViewBase::NotifyReceivedTitle(const std::string& url, const std::string& title) {
+    if (m_WebChromeClient) m_WebChromeClient->OnReceivedTitle(url, title);
+}
+
+void XRWebViewBase::NotifyReceivedIcon(const std::string& url, const WebViewFavicon& favicon) {
+    if (m_WebChromeClient) m_WebChromeClient->OnReceivedIcon(url, favicon);
+}
+
 }  // namespace dirudu

@@ -11,6 +11,7 @@
 #include "apps/browser/native/XRWebScreenTouch.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 #include "sdk/core/ZVEvent.h"
 
@@ -41,6 +42,23 @@ class ZVDataSourceProvider;
 // on the container's drawing thread. What those threads share with the main thread lives in Shared.
 class XRWebViewBase : public engine::Behaviour, public XRWebScreenTouch::IOnTouchListener {
 public:
+    class IWebViewClient {
+    public:
+        virtual ~IWebViewClient() = default;
+        virtual void OnPageStarted() = 0;
+        virtual void OnPageFinished() = 0;
+    };
+    class IWebChromeClient {
+    public:
+        virtual ~IWebChromeClient() = default;
+        virtual void OnReceivedIcon(const std::string& url, const WebViewFavicon& favicon) = 0;
+        virtual void OnReceivedTitle(const std::string& url, const std::string& title) = 0;
+    };
+
+    // Not owned: a client clears itself (none) before it goes.
+    void SetWebViewClient(IWebViewClient* client) { m_WebViewClient = client; }
+    void SetWebChromeClient(IWebChromeClient* client) { m_WebChromeClient = client; }
+
     // The container, published whole once made. A mutex guards it: libstdc++'s atomic shared
     // pointer releases nothing when a load unlocks, so a later store races with that load.
     class ContainerSlot {
@@ -145,10 +163,11 @@ public:
 protected:
     // Makes the view's container; called on the Android main thread, so it holds nothing of the view.
     virtual std::function<std::shared_ptr<NativeZVWebViewContainer>()> ContainerFactory() const = 0;
-    virtual void NotifyPageStarted() = 0;
-    virtual void NotifyPageFinished() = 0;
-    virtual void NotifyReceivedTitle(const std::string& url, const std::string& title) = 0;
-    virtual void NotifyReceivedIcon(const std::string& url, const WebViewFavicon& favicon) = 0;
+    // The page's events for the clients, on the main thread.
+    void NotifyPageStarted();
+    void NotifyPageFinished();
+    void NotifyReceivedTitle(const std::string& url, const std::string& title);
+    void NotifyReceivedIcon(const std::string& url, const WebViewFavicon& favicon);
     // Logs "<tag> " + text.
     void Log(const std::string& text) const;
     void SetTag(std::string tag) { m_Shared->Tag = std::move(tag); }
@@ -166,9 +185,21 @@ protected:
 
     // The template's object named "Screen" under parent, keeping the template's local pose.
     static engine::Ref<engine::SceneObject> Instantiate(const char* templatePath, const engine::Ref<engine::Transform>& parent);
+    // The view of the template's "Screen" under parent, initialised; none without the template.
+    template <class View>
+    static engine::Ref<View> CreateView(const char* templatePath, const engine::Ref<engine::Transform>& parent,
+                                        int surfaceWidth, int surfaceHeight, bool useMobileAgent) {
+        engine::Ref<engine::SceneObject> object = Instantiate(templatePath, parent);
+        engine::Ref<View> view = object ? object->GetComponent<View>() : nullptr;
+        if (view) view->Init(surfaceWidth, surfaceHeight, useMobileAgent);
+        return view;
+    }
 
 private:
     class PageEvents;
+
+    IWebViewClient* m_WebViewClient = nullptr;
+    IWebChromeClient* m_WebChromeClient = nullptr;
 
     static void DrawEnd(Shared& shared, std::int64_t nanos, std::int32_t frame);
     engine::Routine InitRoutine();

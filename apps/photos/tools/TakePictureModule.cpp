@@ -1,14 +1,11 @@
 #include "apps/photos/tools/TakePictureModule.h"
 
-#include <string>
-
+#include "apps/photos/tools/CaptureViewParts.h"
 #include "apps/photos/tools/TakePictureMediator.h"
 #include "apps/photos/tools/TakePictureView.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/Templates.h"
-#include "foundation/logging/ZVLogger.h"
 #include "framework/views/RootView.h"
 #include "mvc/Facade.h"
 
@@ -24,14 +21,8 @@ engine::Routine TakePictureModule::LoadRoutine(const ModuleParameters&) {
 
 void TakePictureModule::OnLoad() {
     Facade = mvc::Facade::GetInstance(NAME);
-    takePictureViewObject = engine::Templates::Instantiate(
-        TakePictureView::TEMPLATE, rootCanvas ? rootCanvas->transform() : engine::Ref<engine::Transform>());
-    if (!takePictureViewObject) {
-        ZVLogger::Error(std::string("[TakePictureModule] no template ") + TakePictureView::TEMPLATE);
-        return;
-    }
-    takePictureViewObject->SetName(TakePictureView::TEMPLATE);
-    takePictureViewObject->transform()->SetLocalPosition(engine::Vector3::zero);
+    takePictureViewObject = CaptureViewParts::PlaceView(TakePictureView::TEMPLATE, rootCanvas, NAME);
+    if (!takePictureViewObject) return;
     Facade->RegisterMediator(std::make_shared<TakePictureMediator>(takePictureViewObject));
 }
 

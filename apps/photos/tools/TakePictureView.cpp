@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/photos/tools/CaptureViewParts.h"
 #include "apps/photos/tools/PhotoItem.h"
 #include "apps/photos/tools/TakePictureTool.h"
 #include "engine/audio/AudioSource.h"
@@ -44,27 +45,6 @@ namespace {
 
 constexpr const char* kFinishInvoke = "FinishSnapShot";
 
-void SetLayerRecursively(const engine::Ref<engine::SceneObject>& object, int layer) {
-    object->SetLayer(layer);
-    const engine::Ref<engine::Transform> transform = object->transform();
-    for (int i = 0; i < transform->childCount(); ++i) SetLayerRecursively(transform->GetChild(i)->sceneObject(), layer);
-}
-
-// A flat-coloured picture for a watermark.
-engine::Ref<engine::Sprite> LogoSprite(const engine::Color& colour) {
-    auto texture = engine::Object::New<engine::Texture2D>(64, 16);
-    texture->SetPixels(std::vector<engine::Color>(64 * 16, colour));
-    texture->Apply();
-    return engine::Sprite::Create(texture, engine::Rect(0, 0, 64, 16));
-}
-
-// One corner mark of the viewfinder, in canvas millimetres.
-void Corner(const engine::Ref<engine::Transform>& parent, const char* name, float x, float y) {
-    engine::Ref<engine::SceneObject> corner = engine::SceneObject::Create(name, parent);
-    corner->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 40});
-    corner->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
-}
-
 }  // namespace
 
 void TakePictureView::RegisterTemplate() {
@@ -83,20 +63,13 @@ void TakePictureView::RegisterTemplate() {
         text->SetRaycastTarget(false);
         view->number = number;
         // The viewfinder corners around the view.
-        engine::Ref<engine::SceneObject> corners = engine::SceneObject::Create("Corners", root->transform());
-        corners->transform()->SetLocalPosition(engine::Vector3(0, 0, 1500));
-        Corner(corners->transform(), "TopLeft", -700, 400);
-        Corner(corners->transform(), "TopRight", 700, 400);
-        Corner(corners->transform(), "BottomLeft", -700, -400);
-        Corner(corners->transform(), "BottomRight", 700, -400);
-        view->photoRenderer = PhotoItem::Build(root->transform());
-        view->photoRenderer->transform()->SetLocalPosition(engine::Vector3(0, 0, 1500));
-        view->photoRenderer->transform()->SetLocalScale(engine::Vector3(5, 5, 5));
-        view->m_WaterMarkLightLogo = LogoSprite(engine::Color(1, 1, 1, 0.8f));
-        view->m_WaterMarkLightLogo_X = LogoSprite(engine::Color(0.9f, 0.9f, 1, 0.8f));
-        view->m_WaterMarkAirLogo = LogoSprite(engine::Color(0.8f, 1, 1, 0.8f));
+        CaptureViewParts::BuildCorners(root->transform(), nullptr);
+        view->photoRenderer = CaptureViewParts::BuildPhotoRenderer(root->transform());
+        view->m_WaterMarkLightLogo = CaptureViewParts::LogoSprite(engine::Color(1, 1, 1, 0.8f));
+        view->m_WaterMarkLightLogo_X = CaptureViewParts::LogoSprite(engine::Color(0.9f, 0.9f, 1, 0.8f));
+        view->m_WaterMarkAirLogo = CaptureViewParts::LogoSprite(engine::Color(0.8f, 1, 1, 0.8f));
         view->m_IgnoreLayer = 1 << VIEW_LAYER;
-        SetLayerRecursively(root, VIEW_LAYER);
+        CaptureViewParts::SetLayerRecursively(root, VIEW_LAYER);
         return root;
     });
 }
@@ -111,13 +84,7 @@ void TakePictureView::Start() {
         photoRenderer->sceneObject()->SetActive(false);
         m_CachedPhotoScale = photoRenderer->transform()->localScale();
     }
-    if (engine::Ref<engine::Transform> corners = transform()->Find("Corners")) {
-        m_Corners = corners->sceneObject();
-        std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem();
-        const bool plover = device && device->GetDeviceType() == ZVDeviceType::ZelvoPlover;
-        m_Corners->transform()->SetLocalScale(plover ? engine::Vector3(0.9f, 0.9f, 0.9f) : engine::Vector3::one);
-        m_Corners->SetActive(false);
-    }
+    m_Corners = CaptureViewParts::SetUpCorners(transform());
     if (number) m_TextGui = number->GetComponent<engine::Text>();
 }
 
@@ -125,8 +92,7 @@ void TakePictureView::BuildTool() {
     engine::Ref<engine::Sprite> logo = SharedSettings::IsZelvoWren() ? m_WaterMarkLightLogo_X : m_WaterMarkLightLogo;
     BlendMode mode = BlendMode::Blend;
     engine::Vector3 offset(0.12f, -0.083f, 0.1f);
-    std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem();
-    if (device && device->GetDeviceType() == ZVDeviceType::ZelvoPlover) {
+    if (CaptureViewParts::IsPlover()) {
         logo = m_WaterMarkAirLogo;
         mode = BlendMode::VirtualOnly;
         offset = engine::Vector3(0.11f, -0.078f, 0.1f);
@@ -301,26 +267,9 @@ bool TakePictureView::SaveTextureAsPNG(const engine::Ref<engine::Texture2D>& tex
 }
 
 void TakePictureView::PhotoDrop() {
-    if (!photoRenderer) return;
-    engine::Ref<PhotoItem> copy = PhotoItem::Build(photoRenderer->transform()->parent());
-    copy->transform()->SetLocalScale(m_CachedPhotoScale);
-    copy->SetTexture(photoRenderer->m_RawImage ? photoRenderer->m_RawImage->texture() : engine::Ref<engine::Texture>());
-    copy->sceneObject()->SetActive(true);
-    SetLayerRecursively(copy->sceneObject(), VIEW_LAYER);
-    if (engine::Ref<engine::Camera> head = engine::Camera::main()) {
-        const engine::Ref<engine::Transform> pose = head->transform();
-        copy->transform()->SetPosition(pose->position() + pose->forward() * DROP_DISTANCE);
-        copy->transform()->SetRotation(pose->rotation());
-    }
-    m_DroppedPreview = copy->sceneObject();
-    PictureSaveDialog::Builder()
-        .SetLanguageKey(true)
-        .SetTitle("save_picture_tips_title")
-        .SetMessage("save_picture_tips_message")
-        .SetAliveTimeout(ALERT_SECONDS)
-        .SetPriority(DialogPriority::PRIORITY_7)
-        .SetPreview(m_DroppedPreview)
-        .Create();
+    m_DroppedPreview = CaptureViewParts::DropPicture(photoRenderer, m_CachedPhotoScale, VIEW_LAYER, DROP_DISTANCE,
+                                                     "save_picture_tips_title", "save_picture_tips_message", ALERT_SECONDS);
+    if (!m_DroppedPreview) return;
     engine::Ref<TakePictureView> self(this);
     Invoke(kFinishInvoke, [self] {
         if (!self) return;

@@ -1,14 +1,11 @@
 #include "apps/photos/tools/VideoRecordModule.h"
 
-#include <string>
-
+#include "apps/photos/tools/CaptureViewParts.h"
 #include "apps/photos/tools/VideoRecordMediator.h"
 #include "apps/photos/tools/VideoRecordView.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/templates/Templates.h"
-#include "foundation/logging/ZVLogger.h"
 #include "framework/views/RootView.h"
 #include "mvc/Facade.h"
 
@@ -24,14 +21,8 @@ engine::Routine VideoRecordModule::LoadRoutine(const ModuleParameters&) {
 
 void VideoRecordModule::OnLoad() {
     Facade = mvc::Facade::GetInstance(NAME);
-    videoRecordViewObject = engine::Templates::Instantiate(
-        VideoRecordView::TEMPLATE, rootCanvas ? rootCanvas->transform() : engine::Ref<engine::Transform>());
-    if (!videoRecordViewObject) {
-        ZVLogger::Error(std::string("[VideoRecordModule] no template ") + VideoRecordView::TEMPLATE);
-        return;
-    }
-    videoRecordViewObject->SetName(VideoRecordView::TEMPLATE);
-    videoRecordViewObject->transform()->SetLocalPosition(engine::Vector3::zero);
+    videoRecordViewObject = CaptureViewParts::PlaceView(VideoRecordView::TEMPLATE, rootCanvas, NAME);
+    if (!videoRecordViewObject) return;
     Facade->RegisterMediator(std::make_shared<VideoRecordMediator>(videoRecordViewObject));
 }
 

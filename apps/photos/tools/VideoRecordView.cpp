@@ -6,6 +6,7 @@
 
 #include "android/bridges/NativeMediaActionSound.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
+#include "apps/photos/tools/CaptureViewParts.h"
 #include "apps/photos/tools/PhotoItem.h"
 #include "apps/photos/tools/RecordStatusBar.h"
 #include "apps/photos/tools/VideoRecordTool.h"
@@ -44,28 +45,6 @@ namespace {
 constexpr const char* kFinishInvoke = "FinishRecordVideo";
 constexpr float kShowDelay = 0.1f;
 
-void SetLayerRecursively(const engine::Ref<engine::SceneObject>& object, int layer) {
-    object->SetLayer(layer);
-    const engine::Ref<engine::Transform> transform = object->transform();
-    for (int i = 0; i < transform->childCount(); ++i) SetLayerRecursively(transform->GetChild(i)->sceneObject(), layer);
-}
-
-// A flat-coloured picture for a watermark.
-engine::Ref<engine::Sprite> LogoSprite(const engine::Color& colour) {
-    auto texture = engine::Object::New<engine::Texture2D>(64, 16);
-    texture->SetPixels(std::vector<engine::Color>(64 * 16, colour));
-    texture->Apply();
-    return engine::Sprite::Create(texture, engine::Rect(0, 0, 64, 16));
-}
-
-// One corner mark of the recording frame, in canvas millimetres.
-void Corner(const engine::Ref<engine::Transform>& parent, const char* name, float x, float y) {
-    engine::Ref<engine::SceneObject> corner = engine::SceneObject::Create(name, parent);
-    corner->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 40});
-    corner->AddComponent<engine::Image>()->SetColor(engine::Color(1, 0.2f, 0.2f, 0.9f));
-    corner->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
-}
-
 engine::Ref<engine::Text> Label(const engine::Ref<engine::Transform>& parent, const char* name, int size) {
     engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(name, parent);
     object->AddComponent<engine::RectTransform>()->SetSizeDelta({220, 60});
@@ -99,11 +78,6 @@ engine::Ref<RecordStatusBar> BuildStatusBar(const engine::Ref<engine::Transform>
     return status;
 }
 
-bool IsPlover() {
-    std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem();
-    return device && device->GetDeviceType() == ZVDeviceType::ZelvoPlover;
-}
-
 }  // namespace
 
 void VideoRecordView::RegisterTemplate() {
@@ -117,21 +91,16 @@ void VideoRecordView::RegisterTemplate() {
         text->rectTransform()->SetSizeDelta({200, 200});
         text->transform()->SetLocalPosition(engine::Vector3(0, 0, 1500));
         view->number = text->sceneObject();
-        engine::Ref<engine::SceneObject> corners = engine::SceneObject::Create("Corners", root->transform());
-        corners->transform()->SetLocalPosition(engine::Vector3(0, 0, 1500));
-        Corner(corners->transform(), "TopLeft", -700, 400);
-        Corner(corners->transform(), "TopRight", 700, 400);
-        Corner(corners->transform(), "BottomLeft", -700, -400);
-        Corner(corners->transform(), "BottomRight", 700, -400);
-        view->photoRenderer = PhotoItem::Build(root->transform());
-        view->photoRenderer->transform()->SetLocalPosition(engine::Vector3(0, 0, 1500));
-        view->photoRenderer->transform()->SetLocalScale(engine::Vector3(5, 5, 5));
+        // The recording frame's corners, in red.
+        const engine::Color red(1, 0.2f, 0.2f, 0.9f);
+        CaptureViewParts::BuildCorners(root->transform(), &red);
+        view->photoRenderer = CaptureViewParts::BuildPhotoRenderer(root->transform());
         view->recordStatusBar = BuildStatusBar(root->transform());
-        view->m_WaterMarkLightLogo = LogoSprite(engine::Color(1, 1, 1, 0.8f));
-        view->m_WaterMarkLightLogo_X = LogoSprite(engine::Color(0.9f, 0.9f, 1, 0.8f));
-        view->m_WaterMarkAirLogo = LogoSprite(engine::Color(0.8f, 1, 1, 0.8f));
+        view->m_WaterMarkLightLogo = CaptureViewParts::LogoSprite(engine::Color(1, 1, 1, 0.8f));
+        view->m_WaterMarkLightLogo_X = CaptureViewParts::LogoSprite(engine::Color(0.9f, 0.9f, 1, 0.8f));
+        view->m_WaterMarkAirLogo = CaptureViewParts::LogoSprite(engine::Color(0.8f, 1, 1, 0.8f));
         view->m_IgnoreLayer = 1 << VIEW_LAYER;
-        SetLayerRecursively(root, VIEW_LAYER);
+        CaptureViewParts::SetLayerRecursively(root, VIEW_LAYER);
         return root;
     });
 }
@@ -149,11 +118,7 @@ void VideoRecordView::Start() {
         m_CachedPhotoScale = photoRenderer->transform()->localScale();
         photoRenderer->sceneObject()->SetActive(false);
     }
-    if (engine::Ref<engine::Transform> corners = transform()->Find("Corners")) {
-        m_Corners = corners->sceneObject();
-        m_Corners->transform()->SetLocalScale(IsPlover() ? engine::Vector3(0.9f, 0.9f, 0.9f) : engine::Vector3::one);
-        m_Corners->SetActive(false);
-    }
+    m_Corners = CaptureViewParts::SetUpCorners(transform());
     if (recordStatusBar) {
         recordStatusBar->sceneObject()->SetActive(false);
         engine::Ref<VideoRecordView> self(this);
@@ -172,7 +137,7 @@ void VideoRecordView::BuildTool() {
     BlendMode mode = BlendMode::Blend;
     float scale = 0.02f;
     engine::Vector3 offset(0.146f, -0.11f, 0.1f);
-    if (IsPlover()) {
+    if (CaptureViewParts::IsPlover()) {
         logo = m_WaterMarkAirLogo;
         mode = BlendMode::VirtualOnly;
         scale = 0.013f;
@@ -363,29 +328,12 @@ void VideoRecordView::InsertVideo(const std::string& originFilePath, const std::
 }
 
 void VideoRecordView::PhotoDrop() {
-    if (!photoRenderer) {
+    m_DroppedPreview = CaptureViewParts::DropPicture(photoRenderer, m_CachedPhotoScale, VIEW_LAYER, DROP_DISTANCE,
+                                                     "save_video_tips_title", "save_video_tips_message", ALERT_SECONDS);
+    if (!m_DroppedPreview) {
         SendFinish();
         return;
     }
-    engine::Ref<PhotoItem> copy = PhotoItem::Build(photoRenderer->transform()->parent());
-    copy->transform()->SetLocalScale(m_CachedPhotoScale);
-    copy->SetTexture(photoRenderer->m_RawImage ? photoRenderer->m_RawImage->texture() : engine::Ref<engine::Texture>());
-    copy->sceneObject()->SetActive(true);
-    SetLayerRecursively(copy->sceneObject(), VIEW_LAYER);
-    if (engine::Ref<engine::Camera> head = engine::Camera::main()) {
-        const engine::Ref<engine::Transform> pose = head->transform();
-        copy->transform()->SetPosition(pose->position() + pose->forward() * DROP_DISTANCE);
-        copy->transform()->SetRotation(pose->rotation());
-    }
-    m_DroppedPreview = copy->sceneObject();
-    PictureSaveDialog::Builder()
-        .SetLanguageKey(true)
-        .SetTitle("save_video_tips_title")
-        .SetMessage("save_video_tips_message")
-        .SetAliveTimeout(ALERT_SECONDS)
-        .SetPriority(DialogPriority::PRIORITY_7)
-        .SetPreview(m_DroppedPreview)
-        .Create();
     engine::Ref<VideoRecordView> self(this);
     Invoke(kFinishInvoke, [self] {
         if (self) self->SendFinish();

@@ -1,7 +1,6 @@
 #include "apps/photos/tools/CaptureViewParts.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "apps/photos/tools/PhotoItem.h"
@@ -12,11 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/templates/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/logging/ZVLogger.h"
 #include "home/dialogs/PictureSaveDialog.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVDeviceSubsystem.h"
@@ -96,20 +93,6 @@ engine::Ref<engine::SceneObject> CaptureViewParts::DropPicture(const engine::Ref
         .SetPreview(copy->sceneObject())
         .Create();
     return copy->sceneObject();
-}
-
-engine::Ref<engine::SceneObject> CaptureViewParts::PlaceView(const char* templatePath,
-                                                             const engine::Ref<engine::SceneObject>& canvas,
-                                                             const char* moduleName) {
-    engine::Ref<engine::SceneObject> view =
-        engine::Templates::Instantiate(templatePath, canvas ? canvas->transform() : engine::Ref<engine::Transform>());
-    if (!view) {
-        ZVLogger::Error(std::string("[") + moduleName + "] no template " + templatePath);
-        return {};
-    }
-    view->SetName(templatePath);
-    view->transform()->SetLocalPosition(engine::Vector3::zero);
-    return view;
 }
 
 }  // namespace dirudu

@@ -32,10 +32,16 @@ struct CaptureViewParts {
     static engine::Ref<engine::SceneObject> DropPicture(const engine::Ref<PhotoItem>& picture, const engine::Vector3& scale,
                                                         int layer, float distance, const char* titleKey,
                                                         const char* messageKey, float alertSeconds);
-    // The tool's view made from its template under the camera-following canvas, at its origin;
-    // none, logged under moduleName, without the template.
-    static engine::Ref<engine::SceneObject> PlaceView(const char* templatePath, const engine::Ref<engine::SceneObject>& canvas,
-                                                      const char* moduleName);
+    // The watermarks of the light, the light X and the air glasses, and the view's layer on all of
+    // its objects, which the capture leaves out.
+    template <class View>
+    static void FinishTemplate(View& view, const engine::Ref<engine::SceneObject>& root, int layer) {
+        view.m_WaterMarkLightLogo = LogoSprite(engine::Color(1, 1, 1, 0.8f));
+        view.m_WaterMarkLightLogo_X = LogoSprite(engine::Color(0.9f, 0.9f, 1, 0.8f));
+        view.m_WaterMarkAirLogo = LogoSprite(engine::Color(0.8f, 1, 1, 0.8f));
+        view.m_IgnoreLayer = 1 << layer;
+        SetLayerRecursively(root, layer);
+    }
 };
 
 }  // namespace dirudu

@@ -1,31 +1,23 @@
 #pragma once
 
-#include <memory>
-
+#include "apps/photos/tools/CaptureViewModule.h"
 #include "engine/core/Ref.h"
-#include "framework/modules/Module.h"
 
 namespace engine {
 class SceneObject;
-}
-namespace mvc {
-class Facade;
 }
 
 namespace dirudu {
 
 // Places the snapshot view under the canvas of the camera-following root view and registers its
 // mediator; the home module loads it at start-up.
-class TakePictureModule : public Module {
+class TakePictureModule : public CaptureViewModule {
 public:
     static constexpr const char* NAME = "TakePictureModule";
 
-    std::shared_ptr<mvc::Facade> Facade;
-    engine::Ref<engine::SceneObject> rootCanvas;
     engine::Ref<engine::SceneObject> takePictureViewObject;
 
 protected:
-    engine::Routine LoadRoutine(const ModuleParameters& parameters) override;
     void OnLoad() override;
     void OnUnload() override;
 };

@@ -65,11 +65,7 @@ void TakePictureView::RegisterTemplate() {
         // The viewfinder corners around the view.
         CaptureViewParts::BuildCorners(root->transform(), nullptr);
         view->photoRenderer = CaptureViewParts::BuildPhotoRenderer(root->transform());
-        view->m_WaterMarkLightLogo = CaptureViewParts::LogoSprite(engine::Color(1, 1, 1, 0.8f));
-        view->m_WaterMarkLightLogo_X = CaptureViewParts::LogoSprite(engine::Color(0.9f, 0.9f, 1, 0.8f));
-        view->m_WaterMarkAirLogo = CaptureViewParts::LogoSprite(engine::Color(0.8f, 1, 1, 0.8f));
-        view->m_IgnoreLayer = 1 << VIEW_LAYER;
-        CaptureViewParts::SetLayerRecursively(root, VIEW_LAYER);
+        CaptureViewParts::FinishTemplate(*view, root, VIEW_LAYER);
         return root;
     });
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <condition_variable>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "apps/media/windows/LiveWindowViewManager.h"
 #include "apps/media/windows/TVCategoryItem.h"
+#include "apps/media/tests/support/HeldPictureServer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -134,6 +134,26 @@ protected:
         return nullptr;
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 100.0f + 0.5f), 0.01f); }
+    // Shows a film whose picture the server holds back, then one whose picture comes at once: the
+    // held picture, let go last, must not replace the later film's on icon.
+    void ExpectLatePictureDropped(const std::function<void(const VodInfoItem&)>& show, const Ref<engine::Image>& icon) {
+        testing::HeldPictureServer server("/fast.png");
+        VodInfoItem slow = Film("slow", "Slow"), fast = Film("fast", "Fast");
+        slow.image = server.Url("/slow.png");
+        fast.image = server.Url("/fast.png");
+        show(slow);
+        Step(2);
+        show(fast);
+        auto shownSide = [&] {
+            const Ref<engine::Sprite>& sprite = icon->sprite();
+            return sprite && sprite->texture() ? sprite->texture()->width() : 0;
+        };
+        ASSERT_TRUE(engine::nettest::RunFramesUntil(*Host, [&] { return shownSide() == 8; }));
+        server.Release();
+        Step(30);
+        EXPECT_EQ(shownSide(), 8) << "the earlier film's picture came too late to be shown";
+        server.Stop();
+    }
 
     std::shared_ptr<LiveInfoProxy> m_Proxy;
     Ref<LiveProgramMainView> m_View;
@@ -267,24 +287,6 @@ TEST_F(VodCategoryTest, APosterOpensItsFilmUnlessItIsAPlaceholderOrTheTouchPadMo
 }
 
 TEST_F(VodCategoryTest, ALatePictureForAFilmThePosterNoLongerShowsIsDropped) {
-    engine::nettest::TestServer server;
-    auto png = [](int side) {
-        const auto bytes = engine::Object::New<engine::Texture2D>(side, side)->EncodeToPNG();
-        return std::string(bytes.begin(), bytes.end());
-    };
-    const std::string small = png(4), large = png(8);
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool released = false;
-    server.server().Get("/slow.png", [&](const httplib::Request&, httplib::Response& response) {
-        std::unique_lock lock(mutex);
-        changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
-        response.set_content(small, "image/png");
-    });
-    server.server().Get("/fast.png", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(large, "image/png");
-    });
-    server.Start();
     const Ref<CategroyFilmItemsHandle> grid = m_Bar->m_Handle;
     grid->sceneObject()->SetActive(true);
     Answer(VodChannelType::CONtv, "Action", 4, 4);
@@ -293,25 +295,7 @@ TEST_F(VodCategoryTest, ALatePictureForAFilmThePosterNoLongerShowsIsDropped) {
     const Ref<CategoryFilmItemRoot> row = FirstRow(grid);
     ASSERT_TRUE(row);
     const Ref<CategoryFilmItemView> poster = row->m_ItemList[0];
-    VodInfoItem slow = Film("slow", "Slow"), fast = Film("fast", "Fast");
-    slow.image = server.Url("/slow.png");
-    fast.image = server.Url("/fast.png");
-    poster->SetItem(slow);
-    Step(2);
-    poster->SetItem(fast);
-    auto shownSide = [&] {
-        const Ref<engine::Sprite>& sprite = poster->m_Icon->sprite();
-        return sprite && sprite->texture() ? sprite->texture()->width() : 0;
-    };
-    ASSERT_TRUE(engine::nettest::RunFramesUntil(*Host, [&] { return shownSide() == 8; }));
-    {
-        std::lock_guard lock(mutex);
-        released = true;
-    }
-    changed.notify_all();
-    Step(30);
-    EXPECT_EQ(shownSide(), 8) << "the earlier film's picture came too late to be shown";
-    server.Stop();
+    ExpectLatePictureDropped([&](const VodInfoItem& film) { poster->SetItem(film); }, poster->m_Icon);
 }
 
 // The strip takes the channel's featured films in order, as many as it has items; a shorter list
@@ -486,47 +470,11 @@ TEST_F(VodCategoryTest, APostersDwellOpensTheCardAndAPlaceholderOpensNothing) {
 
 // A featured item drops the picture of a film it no longer shows.
 TEST_F(VodCategoryTest, AFeaturedItemDropsTheLatePictureOfAFilmItNoLongerShows) {
-    engine::nettest::TestServer server;
-    auto png = [](int side) {
-        const auto bytes = engine::Object::New<engine::Texture2D>(side, side)->EncodeToPNG();
-        return std::string(bytes.begin(), bytes.end());
-    };
-    const std::string small = png(4), large = png(8);
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool released = false;
-    server.server().Get("/slow.png", [&](const httplib::Request&, httplib::Response& response) {
-        std::unique_lock lock(mutex);
-        changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
-        response.set_content(small, "image/png");
-    });
-    server.server().Get("/fast.png", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(large, "image/png");
-    });
-    server.Start();
     const Ref<PublicityView> strip = m_View->m_PublicityView;
     m_Bar->m_TrandHandle->sceneObject()->SetActive(true);
     Step(2);
     const Ref<PublicityItem> item = strip->Items()[0];
-    VodInfoItem slow = Film("slow", "Slow"), fast = Film("fast", "Fast");
-    slow.image = server.Url("/slow.png");
-    fast.image = server.Url("/fast.png");
-    item->Refresh(slow, {});
-    Step(2);
-    item->Refresh(fast, {});
-    auto shownSide = [&] {
-        const Ref<engine::Sprite>& sprite = item->m_Icon->sprite();
-        return sprite && sprite->texture() ? sprite->texture()->width() : 0;
-    };
-    ASSERT_TRUE(engine::nettest::RunFramesUntil(*Host, [&] { return shownSide() == 8; }));
-    {
-        std::lock_guard lock(mutex);
-        released = true;
-    }
-    changed.notify_all();
-    Step(30);
-    EXPECT_EQ(shownSide(), 8) << "the earlier film's picture came too late to be shown";
-    server.Stop();
+    ExpectLatePictureDropped([&](const VodInfoItem& film) { item->Refresh(film, {}); }, item->m_Icon);
 }
 
 // The trends list's bar is one row's share long, never below 0.1; it and the list move each

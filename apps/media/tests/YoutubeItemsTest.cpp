@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <optional>
 #include <string>
 
 #include "apps/media/online/YoutubeHoverHandleRoot.h"
@@ -10,6 +8,7 @@
 #include "apps/media/online/YoutubeItemTweenHandle.h"
 #include "apps/media/online/YoutubeSearchedItemsHandle.h"
 #include "apps/media/tests/YoutubeViewFixture.h"
+#include "apps/media/tests/support/HeldPictureServer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tests/net/NetTestServer.h"
 #include "engine/ui/RawImage.h"
@@ -63,38 +62,15 @@ class YoutubeItemsTest : public testing::YoutubeViewFixture {
 protected:
     void SetUp() override {
         YoutubeViewFixture::SetUp();
-        // Made here: the server's threads may make no engine objects.
-        m_Large = Png(8);
-        m_Small = Png(4);
-        m_Pictures.server().Get("/picture.png", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(m_Large, "image/png");
-        });
-        m_Pictures.server().Get("/slow.png", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(m_Mutex);
-            m_Changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_Released; });
-            response.set_content(m_Small, "image/png");
-        });
-        m_Pictures.Start();
+        m_Pictures.emplace("/picture.png");
         // Every video's details cached, their pictures on the loopback server.
         for (const char* id : {"dirVid0001", "dirVid0002", "dirVid0003", "dirVid0004"}) m_Proxy->GetYoutubeVideoInfo(id, {});
         Quiet();
-        for (auto& [id, root] : m_Proxy->YoutubeVideoInfoDic) root.items.front().snippet.thumbnails.maxres.url = m_Pictures.Url("/picture.png");
+        for (auto& [id, root] : m_Proxy->YoutubeVideoInfoDic) root.items.front().snippet.thumbnails.maxres.url = m_Pictures->Url("/picture.png");
     }
     void TearDown() override {
-        Release();
-        m_Pictures.Stop();
+        m_Pictures.reset();
         YoutubeViewFixture::TearDown();
-    }
-    void Release() {
-        {
-            std::lock_guard lock(m_Mutex);
-            m_Released = true;
-        }
-        m_Changed.notify_all();
-    }
-    static std::string Png(int side) {
-        const auto bytes = engine::Object::New<engine::Texture2D>(side, side)->EncodeToPNG();
-        return std::string(bytes.begin(), bytes.end());
     }
     static Ref<YoutubeSearchedItemRoot> Row(const Ref<YoutubeMainView>& view, int index) {
         for (const Ref<IScrollViewItem>& row : view->m_SearchedItemHandle->m_Tool->DataLink())
@@ -109,7 +85,7 @@ protected:
         YoutubeVideoRoot root;
         root.items.emplace_back();
         root.items.front().id = id;
-        root.items.front().snippet.thumbnails.maxres.url = m_Pictures.Url(picture);
+        root.items.front().snippet.thumbnails.maxres.url = m_Pictures->Url(picture);
         m_Proxy->YoutubeVideoInfoDic[id] = root;
     }
     static YoutubeSearchItems Result(const std::string& videoId, const std::string& channelId = "UCdirudu01") {
@@ -119,11 +95,7 @@ protected:
         return item;
     }
 
-    engine::nettest::TestServer m_Pictures;
-    std::string m_Large, m_Small;
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    bool m_Released = false;
+    std::optional<testing::HeldPictureServer> m_Pictures;
 };
 
 TEST_F(YoutubeItemsTest, RowsShowTwoResultsTheLastRightItemStaysHiddenAndAChannelKeepsTheTemplatePicture) {
@@ -169,7 +141,7 @@ TEST_F(YoutubeItemsTest, ALatePictureForAVideoTheItemNoLongerShowsIsDropped) {
     item->SetYoutubeSearchItem(Result("fast"));
     const Ref<engine::Texture2D> before = item->DownloadedTexture();
     ASSERT_TRUE(RunUntil([&] { return item->DownloadedTexture() != before && Shown(item) == 8; }, 600));
-    Release();
+    m_Pictures->Release();
     Settle(30);
     EXPECT_EQ(Shown(item), 8) << "the earlier video's picture came too late to be shown";
     EXPECT_EQ(item->DownloadedTexture()->width(), 8);

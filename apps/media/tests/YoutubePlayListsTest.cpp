@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
+#include <optional>
 #include <string>
 
 #include "apps/media/online/YoutubeItem.h"
@@ -11,6 +9,7 @@
 #include "apps/media/online/YoutubeTemplates.h"
 #include "apps/media/online/YoutubeVideoDetailInfo.h"
 #include "apps/media/tests/YoutubeViewFixture.h"
+#include "apps/media/tests/support/HeldPictureServer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tests/net/NetTestServer.h"
 #include "engine/ui/Canvas.h"
@@ -184,17 +183,7 @@ class YoutubeVideoDetailInfoTest : public testing::YoutubeViewFixture {
 protected:
     void SetUp() override {
         YoutubeViewFixture::SetUp();
-        m_Small = Png(4);
-        m_Large = Png(8);
-        m_Pictures.server().Get("/fast.png", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(m_Large, "image/png");
-        });
-        m_Pictures.server().Get("/slow.png", [this](const httplib::Request&, httplib::Response& response) {
-            std::unique_lock lock(m_Mutex);
-            m_Changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_Released; });
-            response.set_content(m_Small, "image/png");
-        });
-        m_Pictures.Start();
+        m_Pictures.emplace("/fast.png");
         Ref<engine::RectTransform> panel = engine::NewRect("Detail", nullptr, {0, 0}, {800, 300});
         panel->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
         m_Panel = panel->sceneObject()->AddComponent<YoutubeVideoDetailInfo>();
@@ -204,20 +193,8 @@ protected:
         m_Panel->m_HeadIcon = engine::NewRect("Head", panel, {0, 0}, {80, 80})->sceneObject()->AddComponent<engine::RawImage>();
     }
     void TearDown() override {
-        Release();
-        m_Pictures.Stop();
+        m_Pictures.reset();
         YoutubeViewFixture::TearDown();
-    }
-    void Release() {
-        {
-            std::lock_guard lock(m_Mutex);
-            m_Released = true;
-        }
-        m_Changed.notify_all();
-    }
-    static std::string Png(int side) {
-        const auto bytes = engine::Object::New<engine::Texture2D>(side, side)->EncodeToPNG();
-        return std::string(bytes.begin(), bytes.end());
     }
     static YoutubeSearchItems Video(const std::string& id, const std::string& channel) {
         YoutubeSearchItems item;
@@ -231,11 +208,7 @@ protected:
     }
 
     Ref<YoutubeVideoDetailInfo> m_Panel;
-    engine::nettest::TestServer m_Pictures;
-    std::string m_Small, m_Large;
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    bool m_Released = false;
+    std::optional<testing::HeldPictureServer> m_Pictures;
 };
 
 TEST_F(YoutubeVideoDetailInfoTest, TheVideosAndTheChannelsTextsAndWhatAFailureKeeps) {
@@ -269,16 +242,16 @@ TEST_F(YoutubeVideoDetailInfoTest, TheVideosAndTheChannelsTextsAndWhatAFailureKe
 TEST_F(YoutubeVideoDetailInfoTest, ALateChannelPictureForAnEarlierVideoIsDropped) {
     for (const char* id : {"UCdirudu01", "UCdirudu02"}) m_Proxy->GetBloggerInfo(id, {});
     Quiet();
-    m_Proxy->BloggerInfoDic.at("UCdirudu01").items.front().snippet.thumbnails.medium.url = m_Pictures.Url("/slow.png");
-    m_Proxy->BloggerInfoDic.at("UCdirudu02").items.front().snippet.thumbnails.medium.url = m_Pictures.Url("/fast.png");
+    m_Proxy->BloggerInfoDic.at("UCdirudu01").items.front().snippet.thumbnails.medium.url = m_Pictures->Url("/slow.png");
+    m_Proxy->BloggerInfoDic.at("UCdirudu02").items.front().snippet.thumbnails.medium.url = m_Pictures->Url("/fast.png");
     m_Panel->SetYoutubeSearchItem(Video("dirVid0001", "UCdirudu01"));
     Settle(2);
     m_Panel->SetYoutubeSearchItem(Video("dirVid0003", "UCdirudu02"));
     ASSERT_TRUE(RunUntil([&] { return Shown() == 8; }, 600));
-    Release();
+    m_Pictures->Release();
     Settle(30);
     EXPECT_EQ(Shown(), 8) << "the earlier channel's picture came too late to be shown";
-    EXPECT_EQ(m_Panel->CurrentHeadUrl(), m_Pictures.Url("/fast.png"));
+    EXPECT_EQ(m_Panel->CurrentHeadUrl(), m_Pictures->Url("/fast.png"));
 }
 
 }  // namespace

@@ -3,33 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "app/dirudu-services/ServicesServer.h"
-#include "app/dirudu-services/YoutubeRoute.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeManager.h"
+#include "apps/media/tests/support/YoutubeServiceFixture.h"
 #include "framework/settings/SharedSettings.h"
-#include "framework/tests/settings/SettingsTestSupport.h"
 #include "phone/PhoneControl.h"
 
 namespace dirudu {
 namespace {
 
 // The data service's online-video requests against the loopback stand-in of the service.
-class YoutubeRequestsTest : public testing::SettingsFixture {
+class YoutubeRequestsTest : public testing::YoutubeServiceFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        ASSERT_TRUE(m_Server.LoadRoutes());
-        std::string error;
-        ASSERT_TRUE(YoutubeRoute::Add(m_Server, ServicesServer::DefaultFixtureFolder() + "/" + YoutubeRoute::kDataFile,
-                                      {"video-key", "channel-key"}, error))
-            << error;
-        ASSERT_TRUE(m_Server.Start());
-        Start(true);
-        Phone().Control().SetCompanionSetting("Domain", m_Server.GetBaseUrl());
-        Phone().Control().SetCompanionSetting("YoutubeKey", "video-key");
-        Phone().Control().SetCompanionSetting("YoutubeChannelKey", "channel-key");
-        ASSERT_TRUE(SharedSettings::Instance());
+        ASSERT_NO_FATAL_FAILURE(StartService());
         m_Proxy = std::make_unique<LiveInfoProxy>();
         Quiet();
         YoutubeManager::Region = "US";
@@ -43,7 +31,6 @@ protected:
     void Quiet() { ASSERT_TRUE(RunUntil([&] { return m_Proxy->PendingRequestCount() == 0; }, 2000)); }
     int Errors(const std::string& start) { return Log().CountStartingWith(engine::LogType::Error, "[Error]" + start); }
 
-    ServicesServer m_Server;
     std::unique_ptr<LiveInfoProxy> m_Proxy;
 };
 

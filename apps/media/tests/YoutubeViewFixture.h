@@ -7,39 +7,25 @@
 #include <string>
 #include <thread>
 
-#include "app/dirudu-services/ServicesServer.h"
-#include "app/dirudu-services/YoutubeRoute.h"
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
 #include "apps/media/online/YoutubeMainView.h"
 #include "apps/media/online/YoutubeManager.h"
 #include "apps/media/windows/LiveWindowViewManager.h"
+#include "apps/media/tests/support/YoutubeServiceFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "framework/settings/SharedSettings.h"
-#include "framework/tests/settings/SettingsTestSupport.h"
 #include "mvc/Facade.h"
-#include "phone/PhoneControl.h"
 
 namespace dirudu::testing {
 
 // The online-video views against the loopback stand-in of the video-data service, the data
 // service registered in the live facade.
-class YoutubeViewFixture : public SettingsFixture {
+class YoutubeViewFixture : public YoutubeServiceFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        ASSERT_TRUE(m_Server.LoadRoutes());
-        std::string error;
-        ASSERT_TRUE(YoutubeRoute::Add(m_Server, ServicesServer::DefaultFixtureFolder() + "/" + YoutubeRoute::kDataFile,
-                                      {"video-key", "channel-key"}, error))
-            << error;
-        ASSERT_TRUE(m_Server.Start());
-        Start(true);
-        Phone().Control().SetCompanionSetting("Domain", m_Server.GetBaseUrl());
-        Phone().Control().SetCompanionSetting("YoutubeKey", "video-key");
-        Phone().Control().SetCompanionSetting("YoutubeChannelKey", "channel-key");
-        ASSERT_TRUE(SharedSettings::Instance());
+        ASSERT_NO_FATAL_FAILURE(StartService());
         m_Proxy = std::make_shared<LiveInfoProxy>();
         LiveFacade::GetInstance()->RegisterProxy(m_Proxy);
         Quiet();
@@ -87,7 +73,6 @@ protected:
     }
     int Logged(const std::string& part) { return Log().CountContaining(engine::LogType::Error, part); }
 
-    ServicesServer m_Server;
     std::shared_ptr<LiveInfoProxy> m_Proxy;
     engine::Ref<engine::Transform> m_Anchor;
 };

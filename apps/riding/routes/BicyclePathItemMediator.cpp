@@ -50,6 +50,11 @@ void BicyclePathItemMediator::ReadyToRide(int itemIndex) {
 
 void BicyclePathItemMediator::GetPreviewIcon(const std::shared_ptr<BicycleItemData>& itemData,
                                              std::function<void(const CustomTexturePtr&, const std::string&)> callback) {
+    LoadPreviewIcon(itemData, std::move(callback));
+}
+
+void BicyclePathItemMediator::LoadPreviewIcon(const std::shared_ptr<BicycleItemData>& itemData,
+                                              std::function<void(const CustomTexturePtr&, const std::string&)> callback) {
     if (!itemData || !callback) return;
     const std::string id = itemData->id;
     TextureFactory& textures = TextureFactory::Instance();

@@ -33,6 +33,9 @@ public:
     void ReadyToRide(int itemIndex);
     // The route's cached cover at once, else once downloaded and cached; with the route's id.
     void GetPreviewIcon(const std::shared_ptr<BicycleItemData>& itemData, std::function<void(const CustomTexturePtr&, const std::string&)> callback);
+    // What either route list's GetPreviewIcon does.
+    static void LoadPreviewIcon(const std::shared_ptr<BicycleItemData>& itemData,
+                                std::function<void(const CustomTexturePtr&, const std::string&)> callback);
     // The route's 480p address, empty without one.
     std::string GetBicycleItemDataLowViewUrl(int itemIndex) const;
 

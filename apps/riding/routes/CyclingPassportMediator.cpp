@@ -1,10 +1,12 @@
 #include "apps/riding/routes/CyclingPassportMediator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "apps/riding/BicycleCommon.h"
 #include "apps/riding/BicycleDataProxy.h"
 #include "apps/riding/BicycleFacade.h"
+#include "apps/riding/routes/BicyclePathItemMediator.h"
 #include "apps/riding/routes/CyclingPassportItem.h"
 #include "foundation/timing/DelayActionManager.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
@@ -65,18 +67,7 @@ void CyclingPassportMediator::ShowInfoCallBack(IScrollViewItem& itemUI, int inde
 
 void CyclingPassportMediator::GetPreviewIcon(const std::shared_ptr<BicycleItemData>& itemData,
                                              std::function<void(const CustomTexturePtr&, const std::string&)> callback) {
-    if (!itemData || !callback) return;
-    const std::string id = itemData->id;
-    TextureFactory& textures = TextureFactory::Instance();
-    if (CustomTexturePtr cached = textures.GetTexture(itemData->GetCoverImage())) {
-        callback(cached, id);
-        return;
-    }
-    textures.LoadTexture(itemData->GetCoverImage(),
-                         [id, callback = std::move(callback)](const std::string& url, const engine::Ref<engine::Texture2D>& texture) {
-                             if (!texture) return;
-                             if (CustomTexturePtr entry = TextureFactory::Instance().RegisterTexture(url, texture)) callback(entry, id);
-                         });
+    BicyclePathItemMediator::LoadPreviewIcon(itemData, std::move(callback));
 }
 
 void CyclingPassportMediator::ReleaseTexture(const engine::Ref<engine::Texture2D>& texture) {

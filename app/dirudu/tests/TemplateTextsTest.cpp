@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,15 +94,6 @@ const std::map<std::string, const char*> kLiterals = {
     {"Mute", "the living window's volume hint, which the window writes itself (\"Unmute\" while muted)"},
 };
 
-// Texts of other owners' templates still shown without a key, by template: the list only shrinks
-// (a text mended, or gone, must leave it), so no new text without a key comes in.
-const std::set<std::pair<std::string, std::string>> kStillToKey = {
-    {"HomeFrame/HomeFrame_SysDigitalPet", "Call back"},
-    {"HomeFrame/HomeFrame_SysDigitalPet", "Walk"},
-    {"HomeFrame/HomeFrame_SysDigitalPet", "Name your dragon"},
-    {"HomeFrame/HomeFrame_SysDigitalPet", "Name"},
-};
-
 // A text shown as it stands that is no word of a language: numbers, times, counts.
 bool IsNumber(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789:.,%+-/ ") == std::string::npos;
@@ -172,7 +162,6 @@ TEST(TemplateTextsTest, EveryTextElementHasATextKeyOrAKnownLiteral) {
     const Table& english = tables.at("en");
     int templates = 0, texts = 0, keyed = 0;
     std::set<std::string> literalsSeen;
-    std::set<std::pair<std::string, std::string>> stillToKeySeen;
     for (const std::string& path : walked) {
         const engine::Ref<engine::SceneObject> root = engine::Templates::Instantiate(path);
         if (!root) continue;
@@ -189,10 +178,6 @@ TEST(TemplateTextsTest, EveryTextElementHasATextKeyOrAKnownLiteral) {
                 return;
             }
             if (kLiterals.count(text)) literalsSeen.insert(text);
-            if (kStillToKey.count({path, text})) {
-                stillToKeySeen.insert({path, text});
-                return;
-            }
             EXPECT_TRUE(text.empty() || IsNumber(text) || english.texts.count(text) || kLiterals.count(text))
                 << path << ": " << object->name() << " shows \"" << text << "\" without a key";
         };
@@ -205,8 +190,6 @@ TEST(TemplateTextsTest, EveryTextElementHasATextKeyOrAKnownLiteral) {
     // Every literal of the list is one a template shows: the list holds no leftovers.
     for (const auto& [literal, reason] : kLiterals)
         EXPECT_TRUE(literalsSeen.count(literal)) << "no template shows the literal \"" << literal << "\" (" << reason << ")";
-    for (const auto& [path, text] : kStillToKey)
-        EXPECT_TRUE(stillToKeySeen.count({path, text})) << path << " no longer shows \"" << text << "\" without a key: take it off the list";
     LocalizedText::Register(nullptr);
     Localization::Reset();
     EXPECT_GT(templates, 150) << "the walk reached the home's, the windows' and the applications' templates";

@@ -49,6 +49,9 @@
 #include "home/frame/views/FrameViewTemplates.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/localization/Localization.h"
+#include "ui/localization/TextLocalizationTarget.h"
+#include "ui/localization/TextMeshLocalizationTarget.h"
 
 namespace dirudu {
 
@@ -272,8 +275,9 @@ Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, 
 }
 
 // A name field on its panel: the panel is what shows and hides.
+// An input field whose hint is the text of the key, in the current language.
 Ref<engine::InputField> NameField(const std::string& name, const Ref<Transform>& parent, Vector2 position,
-                                  const std::string& hint) {
+                                  const std::string& hintKey) {
     Ref<engine::RectTransform> panel = engine::NewRect(name, parent, position, {300, 50});
     Ref<engine::Image> back = panel->sceneObject()->AddComponent<engine::Image>();
     back->SetColor(Color(1, 1, 1, 0.15f));
@@ -281,7 +285,7 @@ Ref<engine::InputField> NameField(const std::string& name, const Ref<Transform>&
     field->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.01f));
     Ref<engine::Text> text = TextAt("Text", field, {0, 0}, {280, 44}, 28);
     Ref<engine::Text> placeholder = TextAt("Placeholder", field, {0, 0}, {280, 44}, 28);
-    placeholder->SetText(hint);
+    TextLocalizationTarget::Bind(placeholder, hintKey);
     placeholder->SetColor(Color(kText.r, kText.g, kText.b, 0.5f));
     Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
     input->SetTextComponent(text);
@@ -290,9 +294,9 @@ Ref<engine::InputField> NameField(const std::string& name, const Ref<Transform>&
     return input;
 }
 
-// A small 3D button in front of the frame, reachable by the laser.
+// A small 3D button in front of the frame, reachable by the laser, labelled with the key's text.
 Ref<ARInteractiveItem> Button3D(const std::string& name, const Ref<Transform>& parent, const Vector3& position,
-                                const std::string& label) {
+                                const std::string& labelKey) {
     Ref<SceneObject> button = SceneObject::Create(name, parent);
     button->transform()->SetLocalPosition(position);
     Ref<SceneObject> face = SceneObject::Create("Face", button->transform());
@@ -304,7 +308,9 @@ Ref<ARInteractiveItem> Button3D(const std::string& name, const Ref<Transform>& p
     Ref<SceneObject> text = SceneObject::Create("Label", button->transform());
     text->transform()->SetLocalPosition(Vector3(0, 0, -0.001f));
     Ref<engine::TextMesh> mesh = text->AddComponent<engine::TextMesh>();
-    mesh->SetText(label);
+    Ref<TextMeshLocalizationTarget> localised = text->AddComponent<TextMeshLocalizationTarget>();
+    localised->languageKey = labelKey;
+    mesh->SetText(Localization::GetText(labelKey));
     mesh->SetAnchor(engine::TextAnchor::MiddleCenter);
     mesh->SetCharacterSize(0.016f);
     return button->AddComponent<ARInteractiveItem>();
@@ -391,9 +397,9 @@ Ref<SceneObject> BuildPetFrame() {
         dragon->m_Area = dragonSpawn->transform();
         dragon->boxCollider = LaserBox("DragonBox", dragonObject->transform(), Vector3(0, 0, -0.06f),
                                        Vector3(width - 0.06f, height - 0.1f, 0.1f));
-        dragon->walkTheDragonBtn = Button3D("WalkButton", dragonObject->transform(), Vector3(width * 0.5f - 0.09f, -height * 0.5f + 0.08f, -0.02f), "Walk");
-        dragon->callbackDragonBtn = Button3D("CallBackButton", dragonObject->transform(), Vector3(width * 0.5f - 0.09f, -height * 0.5f + 0.08f, -0.02f), "Call back");
-        dragon->nameInputField = NameField("NamePanel", dragonTexts, {-110, 210}, "Name");
+        dragon->walkTheDragonBtn = Button3D("WalkButton", dragonObject->transform(), Vector3(width * 0.5f - 0.09f, -height * 0.5f + 0.08f, -0.02f), "widget_pet_walk");
+        dragon->callbackDragonBtn = Button3D("CallBackButton", dragonObject->transform(), Vector3(width * 0.5f - 0.09f, -height * 0.5f + 0.08f, -0.02f), "widget_pet_call_back");
+        dragon->nameInputField = NameField("NamePanel", dragonTexts, {-110, 210}, "widget_pet_name_hint");
         dragon->growUpTimeTxt = TextAt("GrowUpTime", dragonTexts, {150, 210}, {200, 50}, 30);
         dragon->bodyStencilShader = engine::Shader::Find("Zelvo/Stencil-Masked");
         dragon->faceStencilShader = engine::Shader::Find("Zelvo/Stencil-Masked");
@@ -409,7 +415,7 @@ Ref<SceneObject> BuildPetFrame() {
         Ref<FrameViewSysDigitalPet> view = root->AddComponent<FrameViewSysDigitalPet>();
         view->m_Egg = egg;
         view->m_Dragon = dragon;
-        view->namedInput = NameField("NamingPanel", canvas, {0, 0}, "Name your dragon");
+        view->namedInput = NameField("NamingPanel", canvas, {0, 0}, "widget_pet_naming_hint");
         return Ref<FrameViewSystem>(view);
     });
 }

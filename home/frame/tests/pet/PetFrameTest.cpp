@@ -25,6 +25,7 @@
 #include "engine/render/PixelStorage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextMesh.h"
 #include "engine/templates/Templates.h"
 #include "engine/tests/support/EngineTestSupport.h"
 #include "engine/ui/Image.h"
@@ -45,6 +46,7 @@
 #include "phone/Phone.h"
 #include "phone/PhoneControl.h"
 #include "sdk/core/ZVDebugger.h"
+#include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/tests/support/ScriptedControllerProvider.h"
 #include "ui/audio/SEManager.h"
@@ -557,6 +559,47 @@ TEST_F(PetFrameTest, TheDragonCountsItsDaysPlaysItsSoundsAndWalksOutAndBack) {
     EXPECT_EQ(bodyMaterial()->GetFloat("_StencilRef"), 10.0f);
     EXPECT_TRUE(dragon->boxCollider->enabled());
     EXPECT_TRUE(dragon->walkTheDragonBtn->sceneObject()->activeSelf());
+}
+
+// The dragon's buttons and the two name fields' hints are the texts of their keys in the wearer's
+// language, and a shown one follows a change of language.
+TEST_F(PetFrameTest, TheDragonsButtonsAndNameHintsSpeakTheWearersLanguage) {
+    SignIn("tok-words");
+    Detail(Record("1", "20", "Rex", FileTime(Local(2027, 3, 9, 22)), FileTime(Local(2027, 3, 10, 7))));
+    const auto label = [](const Ref<ARInteractiveItem>& button) {
+        const auto meshes = button->sceneObject()->GetComponentsInChildren<engine::TextMesh>(true);
+        return meshes.empty() ? std::string("(no label)") : meshes.front()->text();
+    };
+    const auto hint = [](const Ref<engine::InputField>& field) {
+        const Ref<engine::Text> text = field->placeholder().As<engine::Text>();
+        return text ? text->text() : std::string("(no hint)");
+    };
+    const struct {
+        const char* language;
+        const char *walk, *callBack, *name, *naming;
+    } cases[] = {
+        {"en", "Walk", "Call back", "Name", "Name your dragon"},
+        {"de", "Ausführen", "Zurückrufen", "Name", "Gib deinem Drachen einen Namen"},
+        {"ja", "散歩", "呼び戻す", "名前", "ドラゴンに名前をつけよう"},
+    };
+    Ref<FrameViewSysDigitalPet> view;
+    for (const auto& c : cases) {
+        if (view) engine::Object::DestroyImmediate(view->sceneObject());
+        Begin();
+        Localization::SetLanguage(c.language);
+        view = Show();
+        ASSERT_TRUE(view && view->m_Dragon);
+        ASSERT_TRUE(Served(1)) << c.language;
+        const Ref<DragonElement>& dragon = view->m_Dragon;
+        EXPECT_EQ(label(dragon->walkTheDragonBtn), c.walk) << c.language;
+        EXPECT_EQ(label(dragon->callbackDragonBtn), c.callBack) << c.language;
+        EXPECT_EQ(hint(dragon->nameInputField), c.name) << c.language;
+        EXPECT_EQ(hint(view->namedInput), c.naming) << c.language;
+    }
+    ASSERT_TRUE(view->m_Dragon->walkTheDragonBtn->sceneObject()->activeInHierarchy());
+    Localization::SetLanguage("de");
+    Frames(1);
+    EXPECT_EQ(label(view->m_Dragon->walkTheDragonBtn), "Ausführen");
 }
 
 // Drawn by the headless renderer: the egg shows in front of the sky, and the sky's colour fills the

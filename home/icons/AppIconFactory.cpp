@@ -189,13 +189,20 @@ Ref<SceneObject> BuildSquareIcon() {
     return root;
 }
 
-// The catalogue widget's front model: a small cube that spins while the icon is hovered.
+// The catalogue widget's front model: a small cube bearing the catalogue's tile on its faces, which
+// spins while the icon is hovered. It stands in for the icon's pictures, so it carries the picture.
 Ref<SceneObject> BuildCatalogueFrontModel() {
     Ref<SceneObject> root = SceneObject::Create("icon_front_model_rurirwidgetcontent");
     Ref<SceneObject> cube = SceneObject::Create("Cube", root->transform());
-    cube->transform()->SetLocalScale(Vector3(0.05f, 0.05f, 0.05f));
+    // Turning, its corners stay within the icon's square.
+    cube->transform()->SetLocalScale(Vector3(0.07f, 0.07f, 0.07f));
     cube->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::GetMesh(engine::PrimitiveType::Cube));
-    cube->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Primitives::DefaultMaterial());
+    Ref<engine::MeshRenderer> faces = cube->AddComponent<engine::MeshRenderer>();
+    faces->SetSharedMaterial(engine::Primitives::DefaultMaterial());
+    // The renderer's own copy, destroyed with it.
+    faces->material()->SetShader(engine::Shader::Find("Unlit/Texture"));
+    if (Ref<engine::Texture2D> tile = PictureTable::TileOf("app_catalogue", kPicturePixels))
+        faces->material()->SetMainTexture(tile);
 
     Ref<engine::AnimationClip> spin = engine::Object::New<engine::AnimationClip>();
     spin->SetCurve("Cube", "localEulerAngles.y", engine::AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 360.0f));

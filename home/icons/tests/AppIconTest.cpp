@@ -32,6 +32,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "ui/pictures/PictureTable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
@@ -526,6 +527,11 @@ TEST_F(AppIconTest, AWidgetsFrontModelReplacesBothPicturesAndFollowsTheHover) {
     EXPECT_EQ(icon->m_FrontModelRoot->childCount(), 1);
     EXPECT_FALSE(icon->m_CommonIconRenderer->enabled());
     EXPECT_FALSE(icon->m_FrontIconRenderer->enabled());
+    // Standing in for the pictures, the model bears the catalogue's tile.
+    const auto faces = icon->m_FrontModelRoot->sceneObject()->GetComponentsInChildren<engine::MeshRenderer>();
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(faces[0]->sharedMaterial()->mainTexture(), engine::Ref<engine::Texture>(PictureTable::TileOf("app_catalogue", 256)));
+    EXPECT_TRUE(faces[0]->sharedMaterial()->mainTexture());
     engine::Ref<engine::Animator> animator = icon->FrontModelAnimator();
     ASSERT_TRUE(animator);
     icon->Hover();

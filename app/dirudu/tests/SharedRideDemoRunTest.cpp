@@ -131,10 +131,14 @@ TEST(SharedRideDemoRunTest, TheGuestRidesTheOwnersRouteFromItsPositionFollowingI
     EXPECT_EQ(guestRun.exitCode, 0) << Tail(guestRun.log);
     EXPECT_EQ(testing::UnexpectedErrorLines(guestRun.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
 
-    // The owner: its ride under way and paused, the share panel from the ride screen, the channel
-    // created with the friend invited, the begin data on the friend's join, its play, pause, play
-    // and stop sent to the friend, the ride ended by the stop.
+    // The owner: the riding window opened by the laser's click on its icon, its ride under way and
+    // paused, the share panel from the ride screen, the channel created with the friend invited, the
+    // begin data on the friend's join, its play, pause, play and stop sent to the friend, the ride
+    // ended by the stop.
     const char* const ownerMilestones[] = {
+        "[ControllerAim] aimed at Cycling: ",
+        "OnIconClick:Cycling",
+        "[AppIcon] Click To Open APP: appType=MRWidget, packageName=BicycleWidgetContent",
         "[bicycle] ride state Cycling",
         "[share] share button click!",
         "[share]input email:friend@dirudu.example",

@@ -27,8 +27,9 @@ using testing::SmallEyedWorld;
 
 constexpr const char* kWelcome = "/pages/welcome.html";
 
-// The web demonstration: the wall's bookmark opens its window with the control line, the laser taps
-// the page's link, the bottom row's switch frees the window from the ring, and its bar closes it; the page analytics tell each step, in order.
+// The web demonstration: the laser's click on the home's welcome bookmark opens its window on the
+// surround ring, a tap on the page's link follows it, the bottom row's switch frees the window from
+// the ring, and its bar closes it; the page analytics tell each step, in order.
 // The demonstration script of data/demo/ with the welcome bookmark's package of this run's
 // services (the package is made of the address), written into the folder; empty when the script
 // names no welcome bookmark.
@@ -71,18 +72,21 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     settings.replace(consent, off.size(), R"({"name": "WebBuriedPoint", "value": "true"})");
     std::ofstream(companion) << settings;
 
-    // The bookmark's package is made of its address: the script names the one of this run.
-    const fs::path scriptFile = ScriptForServices("web.jsonl", domain, folder.path);
-    ASSERT_FALSE(scriptFile.empty()) << "the script opens the welcome bookmark";
+    // The wearer opens the bookmark from the home, as the laser finds it whatever the home's layout.
+    const std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "web.jsonl");
+    ASSERT_NE(script.find(R"("event":"aim","at":"Welcome"})"), std::string::npos) << "the script opens the welcome bookmark";
+    EXPECT_EQ(script.find("open-window"), std::string::npos) << "a wearer opens no window by a control line";
 
     const SimulatorRun run =
-        RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string()}, folder.path);
+        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/web.jsonl"}, folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
 
-    // The log: the bookmark's page loads, its title comes, the tap's page follows, the wearer looks
-    // down at the bottom row and switches the browser to its free arrangement, the bar closes.
+    // The log: the laser's click on the bookmark, its page loads, its title comes, the tap's page
+    // follows, the wearer switches the browser to its free arrangement, the bar closes.
     const std::string milestones[] = {
+        "[ControllerAim] aimed at Welcome: ",
+        "OnIconClick:Welcome",
         "LoadWebView: url = " + domain + kWelcome,
         "[VODodIvorWidgetContent] OnReceivedTitle: title = Welcome",
         "[VODodIvorWidgetContent] OnReceivedTitle: title = News",

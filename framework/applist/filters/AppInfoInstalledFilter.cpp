@@ -57,78 +57,88 @@ void AppInfoInstalledFilter::CopyAppInfoFromListToDictionary(const AppInfoList& 
     }
 }
 
+std::shared_ptr<AppInfoInstalledFilter::InstalledQuery> AppInfoInstalledFilter::AskInstalledPackages() {
+    auto query = std::make_shared<InstalledQuery>([android = AndroidServices::NativeInterface()] { return android->GetInstalledApps(); });
+    query->Start();
+    return query;
+}
+
+std::vector<PackageInfo> AppInfoInstalledFilter::AnsweredPackages(const InstalledQuery& query, const std::string& tag) {
+    if (query.Exception()) {
+        ZVLogger::Error("[" + tag + "] GetInstalledApps failed! Error = " + ExceptionText(query.Exception()));
+        return {};
+    }
+    return query.Result() ? *query.Result() : std::vector<PackageInfo>{};
+}
+
+AppInfoInstalledFilter::InstalledIndex AppInfoInstalledFilter::IndexByPackageName(const std::vector<PackageInfo>& packages) {
+    InstalledIndex installed;
+    for (const PackageInfo& package : packages)
+        if (!package.packageName.empty()) installed.emplace(package.packageName, &package);
+    return installed;
+}
+
+bool AppInfoInstalledFilter::KeepInstalled(AppInfo* entry, const InstalledIndex& installed, bool keepRecommended) {
+    if (!AppInfoProxy::IsValidAppInfo(entry)) return false;
+    switch (entry->appType()) {
+        case APPType::Bundle: {
+            // A bundle stays as it is while every member is installed.
+            if (!AppSettings::SupportBundle() || entry->bundle.empty()) return false;
+            for (const std::string& member : entry->bundle)
+                if (!AppInfoProxy::IsValidPackageName(member) || !installed.contains(member)) return false;
+            return true;
+        }
+        case APPType::MRWidget: entry->isInstalled = true; break;
+        case APPType::WebView: break;
+        default: {
+            auto found = installed.find(entry->packageName);
+            if (found != installed.end()) {
+                const PackageInfo& package = *found->second;
+                if (entry->label.empty()) entry->label = package.applicationName;
+                entry->SetAppType(package.useZvSDK ? APPType::MRStandalone : APPType::Native);
+                entry->isInstalled = true;
+                entry->packageInfo = package;
+            } else if (keepRecommended && entry->isRecommend && AppSettings::SupportNativeApp()) {
+                entry->isInstalled = false;
+            } else {
+                return false;
+            }
+            break;
+        }
+    }
+    CompleteAppInfo(entry);
+    return true;
+}
+
+std::shared_ptr<AppInfo> AppInfoInstalledFilter::EntryOfInstalledPackage(const PackageInfo& package) {
+    if (!AppInfoProxy::IsValidPackageName(package.packageName)) return nullptr;
+    if (!package.useZvSDK && !(AppSettings::SupportNativeApp() && package.IsNormal3rdNativeApp())) return nullptr;
+    auto entry = std::make_shared<AppInfo>(package.useZvSDK ? APPType::MRStandalone : APPType::Native, package.applicationName,
+                                           package.packageName, std::vector<std::uint8_t>{}, std::string(), 0, 0, std::string());
+    entry->isInstalled = true;
+    entry->packageInfo = package;
+    CompleteAppInfo(entry.get());
+    return entry;
+}
+
 engine::Routine AppInfoInstalledFilter::Execute(AppInfoList input, Callback callback) {
     ZVLogger::Info("[AppInfoInstalledFilter] Execute: input count {0}", static_cast<int>(input.size()));
 
-    std::vector<PackageInfo> packages;
-    auto query = std::make_shared<AndroidRunnableInstruction<std::optional<std::vector<PackageInfo>>>>(
-        [android = AndroidServices::NativeInterface()] { return android->GetInstalledApps(); });
-    query->Start();
+    const std::shared_ptr<InstalledQuery> query = AskInstalledPackages();
     co_await query;
-    if (query->Exception()) {
-        ZVLogger::Error("[AppInfoInstalledFilter] GetInstalledApps failed! Error = " + ExceptionText(query->Exception()));
-    } else if (query->Result()) {
-        packages = *query->Result();
-    }
+    const std::vector<PackageInfo> packages = AnsweredPackages(*query, "AppInfoInstalledFilter");
+    const InstalledIndex installed = IndexByPackageName(packages);
 
-    std::unordered_map<std::string, const PackageInfo*> installed;
-    for (const PackageInfo& package : packages) {
-        if (!package.packageName.empty()) installed.emplace(package.packageName, &package);
-    }
-    const auto isInstalled = [&](const std::string& name) { return installed.find(name) != installed.end(); };
-
-    for (std::size_t i = input.size(); i-- > 0;) {
-        const std::shared_ptr<AppInfo> entry = input[i];
-        const auto remove = [&] { input.erase(input.begin() + static_cast<std::ptrdiff_t>(i)); };
-        if (!AppInfoProxy::IsValidAppInfo(entry.get())) {
-            remove();
-            continue;
-        }
-        switch (entry->appType()) {
-            case APPType::Bundle: {
-                bool keep = AppSettings::SupportBundle() && !entry->bundle.empty();
-                for (const std::string& member : entry->bundle) {
-                    if (!keep) break;
-                    keep = AppInfoProxy::IsValidPackageName(member) && isInstalled(member);
-                }
-                if (!keep) remove();
-                continue;
-            }
-            case APPType::MRWidget: entry->isInstalled = true; break;
-            case APPType::WebView: break;
-            default: {
-                auto found = installed.find(entry->packageName);
-                if (found != installed.end()) {
-                    const PackageInfo& package = *found->second;
-                    if (entry->label.empty()) entry->label = package.applicationName;
-                    entry->SetAppType(package.useZvSDK ? APPType::MRStandalone : APPType::Native);
-                    entry->isInstalled = true;
-                    entry->packageInfo = package;
-                } else if (entry->isRecommend && AppSettings::SupportNativeApp()) {
-                    entry->isInstalled = false;
-                } else {
-                    remove();
-                    continue;
-                }
-                break;
-            }
-        }
-        CompleteAppInfo(entry.get());
-    }
+    for (std::size_t i = input.size(); i-- > 0;)
+        if (!KeepInstalled(input[i].get(), installed, true)) input.erase(input.begin() + static_cast<std::ptrdiff_t>(i));
 
     for (const PackageInfo& package : packages) {
-        if (!AppInfoProxy::IsValidPackageName(package.packageName)) continue;
-        if (!package.useZvSDK && !(AppSettings::SupportNativeApp() && package.IsNormal3rdNativeApp())) continue;
         const bool listed = std::any_of(input.begin(), input.end(), [&](const std::shared_ptr<AppInfo>& entry) {
             return entry && entry->packageName == package.packageName;
         });
         if (listed) continue;
-        auto entry = std::make_shared<AppInfo>(package.useZvSDK ? APPType::MRStandalone : APPType::Native,
-                                               package.applicationName, package.packageName, std::vector<std::uint8_t>{},
-                                               std::string(), 0, 0, std::string());
-        entry->isInstalled = true;
-        entry->packageInfo = package;
-        CompleteAppInfo(entry.get());
+        std::shared_ptr<AppInfo> entry = EntryOfInstalledPackage(package);
+        if (!entry) continue;
         ZVLogger::Info("[AppInfoInstalledFilter] Add Info: PackageName = {0}, label = {1}", package.packageName,
                        package.applicationName);
         input.push_back(std::move(entry));

@@ -23,6 +23,7 @@
 #include "home/frame/views/FrameViewTemplates.h"
 #include "sdk/input/interaction/FocusTrigger.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
+#include "ui/layout/TemplateRects.h"
 #include "ui/localization/TMPUGUILocalizationTarget.h"
 #include "ui/pictures/Picture.h"
 #include "ui/views/paging/InfiniteScrollPageView.h"
@@ -48,47 +49,21 @@ const Color kTag(0.35f, 0.85f, 0.55f, 1.0f);
 constexpr float kTitleRoom = 44.0f;
 constexpr float kMargin = 6.0f;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent) {
-    return SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-}
-
-// Spread over the whole parent.
-Ref<engine::RectTransform> Stretched(const std::string& name, const Ref<Transform>& parent) {
-    Ref<engine::RectTransform> rect = Rect(name, parent);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetOffsetMin({0.0f, 0.0f});
-    rect->SetOffsetMax({0.0f, 0.0f});
-    return rect;
-}
-
-// A box of the size whose pivot sits on the parent's point (0 to 1 from the lower left).
-Ref<engine::RectTransform> Pinned(const std::string& name, const Ref<Transform>& parent, Vector2 point, Vector2 position,
-                                  Vector2 size) {
-    Ref<engine::RectTransform> rect = Rect(name, parent);
-    rect->SetAnchorMin(point);
-    rect->SetAnchorMax(point);
-    rect->SetPivot(point);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-Ref<SceneObject> BuildPage() { return Stretched("RecommendPage", nullptr)->sceneObject(); }
+Ref<SceneObject> BuildPage() { return NewStretchedRect("RecommendPage", nullptr)->sceneObject(); }
 
 // One link: its picture, which takes the click, a dark strip with the title along the bottom, the
 // source icon in the upper left corner and the open-application tag in the upper right.
 Ref<SceneObject> BuildLinkPage() {
-    Ref<engine::RectTransform> root = Stretched("RecommendLinkItem", nullptr);
+    Ref<engine::RectTransform> root = NewStretchedRect("RecommendLinkItem", nullptr);
     Ref<FrameRecommendLinkItem> item = root->sceneObject()->AddComponent<FrameRecommendLinkItem>();
 
-    Ref<engine::RectTransform> link = Stretched("Link", root);
+    Ref<engine::RectTransform> link = NewStretchedRect("Link", root);
     item->linkImg = link->sceneObject()->AddComponent<engine::Image>();
     item->linkImg->SetColor(Color::white);
     item->linkImg->SetPreserveAspect(false);
     item->linkBtn = link->sceneObject()->AddComponent<engine::Button>();
 
-    Ref<engine::RectTransform> strip = Rect("TitleStrip", root);
+    Ref<engine::RectTransform> strip = NewRect("TitleStrip", root);
     strip->SetAnchorMin({0.0f, 0.0f});
     strip->SetAnchorMax({1.0f, 0.0f});
     strip->SetPivot({0.5f, 0.0f});
@@ -97,7 +72,7 @@ Ref<SceneObject> BuildLinkPage() {
     Ref<engine::Image> shade = strip->sceneObject()->AddComponent<engine::Image>();
     shade->SetColor(kStrip);
     shade->SetRaycastTarget(false);
-    Ref<engine::RectTransform> title = Stretched("Title", strip);
+    Ref<engine::RectTransform> title = NewStretchedRect("Title", strip);
     title->SetOffsetMin({kMargin, 0.0f});
     title->SetOffsetMax({-kMargin, 0.0f});
     item->titleTxt = title->sceneObject()->AddComponent<engine::Text>();
@@ -107,12 +82,12 @@ Ref<SceneObject> BuildLinkPage() {
     item->titleTxt->SetRaycastTarget(false);
     item->titleLocalization = title->sceneObject()->AddComponent<TMPUGUILocalizationTarget>();
 
-    Ref<engine::RectTransform> icon = Pinned("SourceIcon", root, {0.0f, 1.0f}, {kMargin, -kMargin}, {22.0f, 22.0f});
+    Ref<engine::RectTransform> icon = NewPinnedRect("SourceIcon", root, {0.0f, 1.0f}, {kMargin, -kMargin}, {22.0f, 22.0f});
     item->sourceIconImg = icon->sceneObject()->AddComponent<engine::Image>();
     item->sourceIconImg->SetRaycastTarget(false);
     icon->sceneObject()->SetActive(false);
 
-    Ref<engine::RectTransform> tag = Pinned("OpenMRAppTag", root, {1.0f, 1.0f}, {-kMargin, -kMargin}, {22.0f, 22.0f});
+    Ref<engine::RectTransform> tag = NewPinnedRect("OpenMRAppTag", root, {1.0f, 1.0f}, {-kMargin, -kMargin}, {22.0f, 22.0f});
     Ref<engine::Image> mark = tag->sceneObject()->AddComponent<engine::Image>();
     mark->SetColor(kTag);
     mark->SetRaycastTarget(false);
@@ -145,14 +120,14 @@ Ref<SceneObject> BuildFrame(const Vector2Int& size) {
 
         // The display above the title: the pages slide vertically through its mask.
         const Vector2 area(pixels.x - 2.0f * kMargin, pixels.y - kTitleRoom - kMargin);
-        Ref<engine::RectTransform> display = Pinned("Display", faceRect, {0.5f, 1.0f}, {0.0f, -kMargin}, area);
+        Ref<engine::RectTransform> display = NewPinnedRect("Display", faceRect, {0.5f, 1.0f}, {0.0f, -kMargin}, area);
         display->sceneObject()->AddComponent<engine::RectMask2D>();
         Ref<engine::BoxCollider> focusBox = display->sceneObject()->AddComponent<engine::BoxCollider>();
         focusBox->SetSize(Vector3(area.x, area.y, 10.0f));
         focusBox->SetCenter(Vector3(0.0f, -area.y * 0.5f, 0.0f));
         Ref<FocusTrigger> focus = display->sceneObject()->AddComponent<FocusTrigger>();
 
-        Ref<engine::RectTransform> pages = Stretched("Pages", display);
+        Ref<engine::RectTransform> pages = NewStretchedRect("Pages", display);
         Ref<InfiniteScrollPageView> pageView = display->sceneObject()->AddComponent<InfiniteScrollPageView>();
         pageView->scrollDirection = InfiniteScrollPageView::ScrollDirection::Vertical;
         pageView->pagesContainter = pages;

@@ -26,6 +26,7 @@
 #include "sdk/input/interaction/FocusTrigger.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/layout/TemplateRects.h"
 #include "ui/pictures/Picture.h"
 #include "ui/views/paging/InfiniteScrollPageView.h"
 #include "ui/views/paging/InfiniteScrollPageViewFocusReceiver.h"
@@ -47,31 +48,6 @@ const Color kTag(0.35f, 0.85f, 0.55f, 1.0f);
 constexpr float kMargin = 8.0f;
 constexpr float kMarkSize = 40.0f;
 
-Ref<engine::RectTransform> Rect(const std::string& name, const Ref<Transform>& parent) {
-    return SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
-}
-
-Ref<engine::RectTransform> Stretched(const std::string& name, const Ref<Transform>& parent) {
-    Ref<engine::RectTransform> rect = Rect(name, parent);
-    rect->SetAnchorMin({0.0f, 0.0f});
-    rect->SetAnchorMax({1.0f, 1.0f});
-    rect->SetOffsetMin({0.0f, 0.0f});
-    rect->SetOffsetMax({0.0f, 0.0f});
-    return rect;
-}
-
-// A box of the size whose pivot sits on the parent's point (0 to 1 from the lower left).
-Ref<engine::RectTransform> Pinned(const std::string& name, const Ref<Transform>& parent, Vector2 point, Vector2 position,
-                                  Vector2 size) {
-    Ref<engine::RectTransform> rect = Rect(name, parent);
-    rect->SetAnchorMin(point);
-    rect->SetAnchorMax(point);
-    rect->SetPivot(point);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
 // A focus area over a rectangle whose pivot is its middle.
 Ref<FocusTrigger> FocusArea(const Ref<engine::RectTransform>& rect, Vector2 size, Vector2 centre) {
     Ref<engine::BoxCollider> box = rect->sceneObject()->AddComponent<engine::BoxCollider>();
@@ -80,21 +56,21 @@ Ref<FocusTrigger> FocusArea(const Ref<engine::RectTransform>& rect, Vector2 size
     return rect->sceneObject()->AddComponent<FocusTrigger>();
 }
 
-Ref<SceneObject> BuildPage() { return Stretched("RecommendLinksPage", nullptr)->sceneObject(); }
+Ref<SceneObject> BuildPage() { return NewStretchedRect("RecommendLinksPage", nullptr)->sceneObject(); }
 
 // One link: its picture, which takes the click, a dark strip with the title along the bottom, the
 // source icon in the upper left corner and the open-application tag in the upper right.
 Ref<SceneObject> BuildLinkPage() {
-    Ref<engine::RectTransform> root = Stretched("RecommendLinkItem", nullptr);
+    Ref<engine::RectTransform> root = NewStretchedRect("RecommendLinkItem", nullptr);
     Ref<RecommendLinkItem> item = root->sceneObject()->AddComponent<RecommendLinkItem>();
 
-    Ref<engine::RectTransform> link = Stretched("Link", root);
+    Ref<engine::RectTransform> link = NewStretchedRect("Link", root);
     item->linkImg = link->sceneObject()->AddComponent<engine::Image>();
     item->linkImg->SetColor(Color::white);
     item->linkImg->SetPreserveAspect(false);
     item->linkBtn = link->sceneObject()->AddComponent<engine::Button>();
 
-    Ref<engine::RectTransform> strip = Rect("TitleStrip", root);
+    Ref<engine::RectTransform> strip = NewRect("TitleStrip", root);
     strip->SetAnchorMin({0.0f, 0.0f});
     strip->SetAnchorMax({1.0f, 0.0f});
     strip->SetPivot({0.5f, 0.0f});
@@ -103,7 +79,7 @@ Ref<SceneObject> BuildLinkPage() {
     Ref<engine::Image> shade = strip->sceneObject()->AddComponent<engine::Image>();
     shade->SetColor(kStrip);
     shade->SetRaycastTarget(false);
-    Ref<engine::RectTransform> title = Stretched("Title", strip);
+    Ref<engine::RectTransform> title = NewStretchedRect("Title", strip);
     title->SetOffsetMin({kMargin, 0.0f});
     title->SetOffsetMax({-kMargin, 0.0f});
     item->titleTxt = title->sceneObject()->AddComponent<engine::Text>();
@@ -112,12 +88,12 @@ Ref<SceneObject> BuildLinkPage() {
     item->titleTxt->SetAlignment(engine::TextAnchor::MiddleLeft);
     item->titleTxt->SetRaycastTarget(false);
 
-    Ref<engine::RectTransform> icon = Pinned("SourceIcon", root, {0.0f, 1.0f}, {kMargin, -kMargin}, {36.0f, 36.0f});
+    Ref<engine::RectTransform> icon = NewPinnedRect("SourceIcon", root, {0.0f, 1.0f}, {kMargin, -kMargin}, {36.0f, 36.0f});
     item->sourceIconImg = icon->sceneObject()->AddComponent<engine::Image>();
     item->sourceIconImg->SetRaycastTarget(false);
     icon->sceneObject()->SetActive(false);
 
-    Ref<engine::RectTransform> tag = Pinned("OpenMRAppTag", root, {1.0f, 1.0f}, {-kMargin, -kMargin}, {36.0f, 36.0f});
+    Ref<engine::RectTransform> tag = NewPinnedRect("OpenMRAppTag", root, {1.0f, 1.0f}, {-kMargin, -kMargin}, {36.0f, 36.0f});
     Ref<engine::Image> mark = tag->sceneObject()->AddComponent<engine::Image>();
     mark->SetColor(kTag);
     mark->SetRaycastTarget(false);
@@ -129,7 +105,7 @@ Ref<SceneObject> BuildLinkPage() {
 
 // A secondary link: a plate with its title that grows a little while pointed at.
 Ref<SceneObject> BuildChildLinkItem() {
-    Ref<engine::RectTransform> root = Rect("RecommendChildLinkItem", nullptr);
+    Ref<engine::RectTransform> root = NewRect("RecommendChildLinkItem", nullptr);
     root->SetSizeDelta({T::DISPLAY_WIDTH, T::CHILD_ITEM_HEIGHT - 4.0f});
     Ref<RecommendChildLinkItem> item = root->sceneObject()->AddComponent<RecommendChildLinkItem>();
     Ref<engine::Image> plate = root->sceneObject()->AddComponent<engine::Image>();
@@ -138,7 +114,7 @@ Ref<SceneObject> BuildChildLinkItem() {
     box->SetSize(Vector3(T::DISPLAY_WIDTH, T::CHILD_ITEM_HEIGHT - 4.0f, 10.0f));
     box->SetCenter(Vector3(0.0f, 0.0f, -2.0f));
     item->linkBtn = root->sceneObject()->AddComponent<MXTweenButton>();
-    Ref<engine::RectTransform> title = Stretched("Title", root);
+    Ref<engine::RectTransform> title = NewStretchedRect("Title", root);
     title->SetOffsetMin({kMargin, 0.0f});
     title->SetOffsetMax({-kMargin, 0.0f});
     item->titleTMPTxt = title->sceneObject()->AddComponent<engine::Text>();
@@ -150,11 +126,11 @@ Ref<SceneObject> BuildChildLinkItem() {
 }
 
 Ref<RecommendLinkNetworkStateTip> NetworkTip(const Ref<engine::RectTransform>& display) {
-    Ref<engine::RectTransform> tipRect = Pinned("NetworkStateTip", display, {0.5f, 0.5f}, {0.0f, 0.0f}, {kMarkSize, kMarkSize});
+    Ref<engine::RectTransform> tipRect = NewPinnedRect("NetworkStateTip", display, {0.5f, 0.5f}, {0.0f, 0.0f}, {kMarkSize, kMarkSize});
     Ref<RecommendLinkNetworkStateTip> tip = tipRect->sceneObject()->AddComponent<RecommendLinkNetworkStateTip>();
-    Ref<engine::RectTransform> off = Stretched("NotConnected", tipRect);
+    Ref<engine::RectTransform> off = NewStretchedRect("NotConnected", tipRect);
     Picture::Show(off->sceneObject()->AddComponent<engine::Image>(), "wifi_0");
-    Ref<engine::RectTransform> connecting = Stretched("Connecting", tipRect);
+    Ref<engine::RectTransform> connecting = NewStretchedRect("Connecting", tipRect);
     Picture::Show(connecting->sceneObject()->AddComponent<engine::Image>(), "refresh");
     tip->notConnectedMark = off->sceneObject();
     tip->connectingMark = connecting->sceneObject();
@@ -167,12 +143,12 @@ Ref<RecommendLinkNetworkStateTip> NetworkTip(const Ref<engine::RectTransform>& d
 Ref<RecommendChildLinksView> ChildLinks(const Ref<engine::RectTransform>& canvas) {
     const float height = T::CHILD_ITEM_HEIGHT * static_cast<float>(RecommendLinksDisplayView::CHILD_LINK_COUNT);
     Ref<engine::RectTransform> viewRect =
-        Pinned("ChildLinksView", canvas, {0.5f, 0.5f}, {0.0f, -T::DISPLAY_HEIGHT * 0.5f - kMargin}, {T::DISPLAY_WIDTH, height});
+        NewPinnedRect("ChildLinksView", canvas, {0.5f, 0.5f}, {0.0f, -T::DISPLAY_HEIGHT * 0.5f - kMargin}, {T::DISPLAY_WIDTH, height});
     viewRect->SetPivot({0.5f, 1.0f});
     Ref<RecommendChildLinksView> view = viewRect->sceneObject()->AddComponent<RecommendChildLinksView>();
     view->viewCanvasGroup = viewRect->sceneObject()->AddComponent<engine::CanvasGroup>();
     view->focusTrigger = FocusArea(viewRect, {T::DISPLAY_WIDTH, height}, {0.0f, -height * 0.5f});
-    Ref<engine::RectTransform> root = Stretched("Root", viewRect);
+    Ref<engine::RectTransform> root = NewStretchedRect("Root", viewRect);
     view->root = root->sceneObject();
     view->rootCanvasGroup = root->sceneObject()->AddComponent<engine::CanvasGroup>();
     Ref<engine::VerticalLayoutGroup> column = root->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -200,12 +176,12 @@ Ref<SceneObject> BuildGroupEntity() {
 
     // The display: the pages slide sideways through its mask.
     Ref<engine::RectTransform> display =
-        Pinned("RecommendLinksDisplayView", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {T::DISPLAY_WIDTH, T::DISPLAY_HEIGHT});
+        NewPinnedRect("RecommendLinksDisplayView", canvas, {0.5f, 0.5f}, {0.0f, 0.0f}, {T::DISPLAY_WIDTH, T::DISPLAY_HEIGHT});
     Picture::Show(display->sceneObject()->AddComponent<engine::Image>(), "icon_group_panel");
     display->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<FocusTrigger> focus = FocusArea(display, {T::DISPLAY_WIDTH, T::DISPLAY_HEIGHT}, {0.0f, 0.0f});
 
-    Ref<engine::RectTransform> pages = Stretched("Pages", display);
+    Ref<engine::RectTransform> pages = NewStretchedRect("Pages", display);
     Ref<InfiniteScrollPageView> pageView = display->sceneObject()->AddComponent<InfiniteScrollPageView>();
     pageView->scrollDirection = InfiniteScrollPageView::ScrollDirection::Horizontal;
     pageView->pagesContainter = pages;

@@ -1,0 +1,32 @@
+#include "ui/layout/TemplateRects.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace dirudu {
+
+engine::Ref<engine::RectTransform> NewRect(const std::string& name, const engine::Ref<engine::Transform>& parent) {
+    return engine::SceneObject::Create(name, parent)->AddComponent<engine::RectTransform>();
+}
+
+engine::Ref<engine::RectTransform> NewStretchedRect(const std::string& name, const engine::Ref<engine::Transform>& parent) {
+    engine::Ref<engine::RectTransform> rect = NewRect(name, parent);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetOffsetMin({0.0f, 0.0f});
+    rect->SetOffsetMax({0.0f, 0.0f});
+    return rect;
+}
+
+engine::Ref<engine::RectTransform> NewPinnedRect(const std::string& name, const engine::Ref<engine::Transform>& parent,
+                                                 engine::Vector2 point, engine::Vector2 position, engine::Vector2 size) {
+    engine::Ref<engine::RectTransform> rect = NewRect(name, parent);
+    rect->SetAnchorMin(point);
+    rect->SetAnchorMax(point);
+    rect->SetPivot(point);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+}  // namespace dirudu

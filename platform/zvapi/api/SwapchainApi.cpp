@@ -22,7 +22,7 @@ namespace {
 
 using zvsim::HandleTable;
 using zvsim::Simulator;
-using Spec = SimSwapchain::BufferSpec;
+using BufferLayout = SimSwapchain::BufferSpec;
 using Viewport = SimSwapchain::Viewport;
 using List = SimSwapchain::ViewportList;
 
@@ -210,48 +210,48 @@ ZVResult ZVBufferSpecDestroy(uint64_t rendering_handle, uint64_t spec_handle) {
 
 ZVResult ZVBufferSpecGetSize(uint64_t rendering_handle, uint64_t spec_handle, ZVResolution* size) {
     ZV_ENTER(rendering_handle);
-    return GetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::size, size);
+    return GetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::size, size);
 }
 
 ZVResult ZVBufferSpecSetSize(uint64_t rendering_handle, uint64_t spec_handle, ZVResolution size) {
     ZV_ENTER(rendering_handle);
     if (size.width < 1 || size.height < 1) return ZV_INVALID_ARGUMENT;
-    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::size, size);
+    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::size, size);
 }
 
 ZVResult ZVBufferSpecGetSamples(uint64_t rendering_handle, uint64_t spec_handle, int32_t* samples) {
     ZV_ENTER(rendering_handle);
-    return GetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::samples, samples);
+    return GetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::samples, samples);
 }
 
 ZVResult ZVBufferSpecSetSamples(uint64_t rendering_handle, uint64_t spec_handle, int32_t samples) {
     ZV_ENTER(rendering_handle);
     if (samples < 1) return ZV_INVALID_ARGUMENT;
-    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::samples, samples);
+    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::samples, samples);
 }
 
 ZVResult ZVBufferSpecSetColorFormat(uint64_t rendering_handle, uint64_t spec_handle, int32_t color_format) {
     ZV_ENTER(rendering_handle);
     if (!ValidColorFormat(color_format)) return ZV_INVALID_ARGUMENT;
-    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::colorFormat, color_format);
+    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::colorFormat, color_format);
 }
 
 ZVResult ZVBufferSpecSetDepthStencilFormat(uint64_t rendering_handle, uint64_t spec_handle, int32_t depth_format) {
     ZV_ENTER(rendering_handle);
     if (!ValidDepthFormat(depth_format)) return ZV_INVALID_ARGUMENT;
-    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::depthFormat, depth_format);
+    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::depthFormat, depth_format);
 }
 
 ZVResult ZVBufferSpecSetMultiviewLayers(uint64_t rendering_handle, uint64_t spec_handle, int32_t layer_count) {
     ZV_ENTER(rendering_handle);
     if (layer_count < 1) return ZV_INVALID_ARGUMENT;
-    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::multiviewLayers, layer_count);
+    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::multiviewLayers, layer_count);
 }
 
 ZVResult ZVBufferSpecSetExternalSurface(uint64_t rendering_handle, uint64_t spec_handle, int32_t use_external_surface) {
     ZV_ENTER(rendering_handle);
     if (use_external_surface != 0 && use_external_surface != 1) return ZV_INVALID_ARGUMENT;
-    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::externalSurface,
+    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::externalSurface,
                     use_external_surface == 1);
 }
 
@@ -260,7 +260,7 @@ ZVResult ZVBufferSpecSetExternalSurfaceFlag(uint64_t rendering_handle, uint64_t 
     constexpr int32_t kAll = ZV_EXTERNAL_SURFACE_FLAG_PROTECTED | ZV_EXTERNAL_SURFACE_FLAG_SYNCHRONOUS |
                              ZV_EXTERNAL_SURFACE_FLAG_USE_TIMESTAMPS;
     if (flags & ~kAll) return ZV_INVALID_ARGUMENT;
-    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &Spec::surfaceFlags, flags);
+    return SetOwned(sim, rendering_handle, &SimSwapchain::specs, spec_handle, &BufferLayout::surfaceFlags, flags);
 }
 
 // ------------------------------------------------------------------ swapchains and layers
@@ -299,7 +299,7 @@ ZVResult ZVSwapchainCreateLayer(uint64_t rendering_handle, uint64_t swapchain_ha
     if (!layer_id || buffer_count < 1) return ZV_INVALID_ARGUMENT;
     return OnOwned(sim, rendering_handle, &SimSwapchain::swapchains, swapchain_handle,
                    [&](SimSwapchain::Swapchain& chain, SimSwapchain& c) -> ZVResult {
-                       const Spec* bufferSpec = FindOwned(c.specs, rendering_handle, spec_handle);
+                       const BufferLayout* bufferSpec = FindOwned(c.specs, rendering_handle, spec_handle);
                        if (!bufferSpec) return ZV_INVALID_ARGUMENT;
                        SimSwapchain::Layer layer;
                        layer.id = c.nextLayerId++;

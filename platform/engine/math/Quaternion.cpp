@@ -1,6 +1,7 @@
 #include "engine/math/Quaternion.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/math/RotationOfBasis.h"
 
 #include <cmath>
 
@@ -9,43 +10,6 @@ namespace engine {
 const Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
 
 namespace {
-
-// Quaternion of the rotation matrix with these orthonormal columns.
-Quaternion FromBasis(const Vector3& c0, const Vector3& c1, const Vector3& c2)
-{
-    double m00 = c0.x, m10 = c0.y, m20 = c0.z;
-    double m01 = c1.x, m11 = c1.y, m21 = c1.z;
-    double m02 = c2.x, m12 = c2.y, m22 = c2.z;
-    double trace = m00 + m11 + m22;
-    double qx, qy, qz, qw;
-    if (trace > 0.0) {
-        double s = 0.5 / std::sqrt(trace + 1.0);
-        qw = 0.25 / s;
-        qx = (m21 - m12) * s;
-        qy = (m02 - m20) * s;
-        qz = (m10 - m01) * s;
-    } else if (m00 > m11 && m00 > m22) {
-        double s = 2.0 * std::sqrt(1.0 + m00 - m11 - m22);
-        qw = (m21 - m12) / s;
-        qx = 0.25 * s;
-        qy = (m01 + m10) / s;
-        qz = (m02 + m20) / s;
-    } else if (m11 > m22) {
-        double s = 2.0 * std::sqrt(1.0 + m11 - m00 - m22);
-        qw = (m02 - m20) / s;
-        qx = (m01 + m10) / s;
-        qy = 0.25 * s;
-        qz = (m12 + m21) / s;
-    } else {
-        double s = 2.0 * std::sqrt(1.0 + m22 - m00 - m11);
-        qw = (m10 - m01) / s;
-        qx = (m02 + m20) / s;
-        qy = (m12 + m21) / s;
-        qz = 0.25 * s;
-    }
-    return Quaternion::Normalize(
-        {static_cast<float>(qx), static_cast<float>(qy), static_cast<float>(qz), static_cast<float>(qw)});
-}
 
 float NormalizeAngle(double degrees)
 {
@@ -145,7 +109,7 @@ Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up)
     if (r.SqrMagnitude() < 1e-12f) return identity;
     r.Normalize();
     Vector3 u = Vector3::Cross(f, r);
-    return FromBasis(r, u, f);
+    return RotationOfBasis(r, u, f);
 }
 
 Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to)
@@ -211,6 +175,42 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
     float s = 1.0f - t;
     return Normalize({a.x * s + b.x * sign * t, a.y * s + b.y * sign * t, a.z * s + b.z * sign * t,
                       a.w * s + b.w * sign * t});
+}
+
+Quaternion RotationOfBasis(const Vector3& c0, const Vector3& c1, const Vector3& c2)
+{
+    double m00 = c0.x, m10 = c0.y, m20 = c0.z;
+    double m01 = c1.x, m11 = c1.y, m21 = c1.z;
+    double m02 = c2.x, m12 = c2.y, m22 = c2.z;
+    double trace = m00 + m11 + m22;
+    double qx, qy, qz, qw;
+    if (trace > 0.0) {
+        double s = 0.5 / std::sqrt(trace + 1.0);
+        qw = 0.25 / s;
+        qx = (m21 - m12) * s;
+        qy = (m02 - m20) * s;
+        qz = (m10 - m01) * s;
+    } else if (m00 > m11 && m00 > m22) {
+        double s = 2.0 * std::sqrt(1.0 + m00 - m11 - m22);
+        qw = (m21 - m12) / s;
+        qx = 0.25 * s;
+        qy = (m01 + m10) / s;
+        qz = (m02 + m20) / s;
+    } else if (m11 > m22) {
+        double s = 2.0 * std::sqrt(1.0 + m11 - m00 - m22);
+        qw = (m02 - m20) / s;
+        qx = (m01 + m10) / s;
+        qy = 0.25 * s;
+        qz = (m12 + m21) / s;
+    } else {
+        double s = 2.0 * std::sqrt(1.0 + m22 - m00 - m11);
+        qw = (m10 - m01) / s;
+        qx = (m02 + m20) / s;
+        qy = (m12 + m21) / s;
+        qz = 0.25 * s;
+    }
+    return Quaternion::Normalize(
+        {static_cast<float>(qx), static_cast<float>(qy), static_cast<float>(qz), static_cast<float>(qw)});
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& q)

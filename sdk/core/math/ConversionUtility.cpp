@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/math/RotationOfBasis.h"
 #include "sdk/core/ZVFrame.h"
 
 namespace dirudu::sdk {
@@ -25,39 +26,10 @@ engine::Vector3 Column3(const engine::Matrix4x4& m, int column) {
 
 // The rotation of an orthonormal 3x3 block.
 engine::Quaternion RotationOfBlock(const engine::Matrix4x4& m) {
-    const float m00 = m(0, 0), m01 = m(0, 1), m02 = m(0, 2);
-    const float m10 = m(1, 0), m11 = m(1, 1), m12 = m(1, 2);
-    const float m20 = m(2, 0), m21 = m(2, 1), m22 = m(2, 2);
-    float x, y, z, w;
-    const float trace = m00 + m11 + m22;
-    if (trace > 0) {
-        const float s = std::sqrt(trace + 1.0f) * 2;
-        w = 0.25f * s;
-        x = (m21 - m12) / s;
-        y = (m02 - m20) / s;
-        z = (m10 - m01) / s;
-    } else if (m00 > m11 && m00 > m22) {
-        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2;
-        w = (m21 - m12) / s;
-        x = 0.25f * s;
-        y = (m01 + m10) / s;
-        z = (m02 + m20) / s;
-    } else if (m11 > m22) {
-        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2;
-        w = (m02 - m20) / s;
-        x = (m01 + m10) / s;
-        y = 0.25f * s;
-        z = (m12 + m21) / s;
-    } else {
-        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2;
-        w = (m10 - m01) / s;
-        x = (m02 + m20) / s;
-        y = (m12 + m21) / s;
-        z = 0.25f * s;
-    }
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(w))
+    const engine::Quaternion q = engine::RotationOfBasis(Column3(m, 0), Column3(m, 1), Column3(m, 2));
+    if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z) || !std::isfinite(q.w))
         return engine::Quaternion::identity;
-    return engine::Quaternion::Normalize({x, y, z, w});
+    return q;
 }
 
 }  // namespace

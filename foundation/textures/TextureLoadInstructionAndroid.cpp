@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Texture2D.h"
+#include "foundation/text/ExceptionText.h"
 #include "phone/JavaClass.h"
 
 namespace dirudu {
@@ -59,15 +60,7 @@ void TextureLoadInstructionAndroid::OnPostExecuteCallback() {
 }
 
 std::optional<std::string> TextureLoadInstructionAndroid::Error() {
-    if (std::exception_ptr failure = Exception()) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        } catch (...) {
-            return std::string("unknown failure");
-        }
-    }
+    if (std::exception_ptr failure = Exception()) return ExceptionText(failure, "unknown failure");
     if (m_Error.empty()) return std::nullopt;
     return m_Error;
 }

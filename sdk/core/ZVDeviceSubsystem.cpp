@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/text/ExceptionText.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/device/ZVDeviceSubsystemDescriptor.h"
 #include "sdk/core/errors/ZVInternalError.h"
@@ -242,13 +243,7 @@ void ZVDeviceSubsystem::OnGlassesDisconnectEvent(std::uint64_t, void*, std::int3
 }
 
 void ZVDeviceSubsystem::LogDisconnectListenerError(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& thrown) {
-        ZVDebugger::Info(std::string("[ZVDevice] Operate OnGlassesDisconnect event error:") + thrown.what());
-    } catch (...) {
-        ZVDebugger::Info("[ZVDevice] Operate OnGlassesDisconnect event error:unknown exception");
-    }
+    ZVDebugger::Info("[ZVDevice] Operate OnGlassesDisconnect event error:" + ExceptionText(error));
 }
 
 void ZVDeviceSubsystem::OnBrightnessKeyCallbackInternal(std::uint64_t, std::int32_t key_event, std::uint64_t) {

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
-#include "sdk/core/threading/ExceptionText.h"
+#include "foundation/text/ExceptionText.h"
 #include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/NativeConstants.h"
 #include "sdk/core/TrackingMode.h"

@@ -10,6 +10,7 @@
 #include "apps/photos/photo/PhotoFacade.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color32.h"
+#include "foundation/text/ExceptionText.h"
 #include "engine/render/Texture2D.h"
 
 namespace dirudu::photo {
@@ -73,15 +74,7 @@ void ImageLoadInstructionAndroid::OnPostExecuteCallback() {
 }
 
 std::optional<std::string> ImageLoadInstructionAndroid::Error() const {
-    if (std::exception_ptr failure = m_Request->Exception()) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        } catch (...) {
-            return std::string("unknown failure");
-        }
-    }
+    if (std::exception_ptr failure = m_Request->Exception()) return ExceptionText(failure, "unknown failure");
     if (m_Error.empty()) return std::nullopt;
     return m_Error;
 }

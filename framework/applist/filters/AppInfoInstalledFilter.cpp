@@ -7,26 +7,13 @@
 
 #include "foundation/dispatch/AndroidRunnableInstruction.h"
 #include "foundation/logging/ZVLogger.h"
+#include "foundation/text/ExceptionText.h"
 #include "framework/android/AndroidServices.h"
 #include "framework/android/IAndroidNativeInterface.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/settings/AppSettings.h"
 
 namespace dirudu {
-
-namespace {
-
-std::string ExceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
 
 void AppInfoInstalledFilter::CompleteAppInfo(AppInfo* appInfo) {
     if (!appInfo) return;
@@ -65,7 +52,7 @@ std::shared_ptr<AppInfoInstalledFilter::InstalledQuery> AppInfoInstalledFilter::
 
 std::vector<PackageInfo> AppInfoInstalledFilter::AnsweredPackages(const InstalledQuery& query, const std::string& tag) {
     if (query.Exception()) {
-        ZVLogger::Error("[" + tag + "] GetInstalledApps failed! Error = " + ExceptionText(query.Exception()));
+        ZVLogger::Error("[" + tag + "] GetInstalledApps failed! Error = " + ExceptionText(query.Exception(), "unknown error"));
         return {};
     }
     return query.Result() ? *query.Result() : std::vector<PackageInfo>{};

@@ -5,7 +5,7 @@
 #include <pthread.h>
 #include <string>
 
-#include "sdk/core/threading/ExceptionText.h"
+#include "foundation/text/ExceptionText.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {

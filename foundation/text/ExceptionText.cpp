@@ -1,14 +1,14 @@
-#include "sdk/core/threading/ExceptionText.h"
+#include "foundation/text/ExceptionText.h"
 
 namespace dirudu {
 
-std::string ExceptionText(std::exception_ptr error) {
+std::string ExceptionText(std::exception_ptr error, const char* unknown) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "unknown exception";
+        return unknown;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "framework/account/AccountServer.h"
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "foundation/logging/ZVLogger.h"
+#include "foundation/text/PercentEncode.h"
 #include "framework/account/AgoraHttpsPostData.h"
 #include "framework/account/Auth0UserData.h"
 #include "framework/account/AuthingUserData.h"
@@ -97,18 +97,7 @@ std::string AccountServer::getUserDataUrl() const {
 }
 
 std::string AccountServer::EscapeQueryValue(const std::string& value) {
-    std::string out;
-    for (unsigned char c : value) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char buffer[4];
-            std::snprintf(buffer, sizeof buffer, "%%%02X", c);
-            out += buffer;
-        }
-    }
-    return out;
+    return PercentEncode(value);
 }
 
 engine::Ref<engine::Behaviour> AccountServer::RoutineHost() {

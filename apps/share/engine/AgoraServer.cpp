@@ -1,6 +1,5 @@
 #include "apps/share/engine/AgoraServer.h"
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "foundation/singleton/SingletonSupport.h"
+#include "foundation/text/PercentEncode.h"
 #include "framework/account/AccountManager.h"
 #include "framework/account/AgoraHttpsPostData.h"
 #include "framework/settings/SharedSettings.h"
@@ -40,21 +40,6 @@ std::string Base64(const std::string& text) {
         out.push_back(kAlphabet[(value >> 12) & 63]);
         out.push_back(i + 1 < text.size() ? kAlphabet[(value >> 6) & 63] : '=');
         out.push_back('=');
-    }
-    return out;
-}
-
-std::string PercentEncode(const std::string& value) {
-    std::string out;
-    for (unsigned char c : value) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char buffer[4];
-            std::snprintf(buffer, sizeof buffer, "%%%02X", c);
-            out += buffer;
-        }
     }
     return out;
 }

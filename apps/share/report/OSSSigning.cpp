@@ -1,10 +1,11 @@
 #include "apps/share/report/OSSSigning.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+
+#include "foundation/text/PercentEncode.h"
 
 namespace dirudu::oss {
 
@@ -48,17 +49,7 @@ std::string Base64(const std::string& bytes) {
 }
 
 std::string UriEscape(const std::string& path) {
-    std::string out;
-    for (const unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            out += escaped;
-        }
-    }
-    return out;
+    return dirudu::PercentEncode(path, "/");
 }
 
 std::string UtcFormat(std::time_t utc, const char* format) {

@@ -126,13 +126,8 @@ void FPSStreamViewer::CreateAndStart(OnButtonResponse callback) {
     ZVLogger::Info("[FPStreammingCast]  cameraResolution:" + Text(config.resolution));
     ZVLogger::Info("[FPStreammingCast]  cameraFramerate:{0}", config.resolution.refreshRate);
     StreamingCapture::Request request;
-    request.parameters = CameraParameters(CamMode::VideoMode, config.blendMode);
-    request.parameters.hologramOpacity = 1.0f;
-    request.parameters.frameRate = config.resolution.refreshRate;
-    request.parameters.cameraResolutionWidth = config.resolution.width;
-    request.parameters.cameraResolutionHeight = config.resolution.height;
-    request.parameters.pixelFormat = CapturePixelFormat::BGRA32;
-    request.parameters.audioState = config.useAudio ? AudioState::MicAudio : AudioState::None;
+    request.parameters = StreamingCapture::VideoParameters(config.blendMode, config.resolution,
+                                                           config.useAudio ? AudioState::MicAudio : AudioState::None);
     request.outputPath = RTPPath();
     request.autoAdaptBlendMode = false;
     if (m_NetWorker && config.useAudio) {

@@ -9,16 +9,6 @@ namespace dirudu {
 
 namespace {
 
-const char* BlendName(BlendMode mode) {
-    switch (mode) {
-    case BlendMode::Blend: return "Blend";
-    case BlendMode::RGBOnly: return "RGBOnly";
-    case BlendMode::VirtualOnly: return "VirtualOnly";
-    case BlendMode::WidescreenBlend: return "WidescreenBlend";
-    }
-    return "Unknown";
-}
-
 int IntAt(const nlohmann::json& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end()) return 0;
@@ -29,7 +19,7 @@ int IntAt(const nlohmann::json& object, const char* key) {
 }  // namespace
 
 std::string StreamingConfig::ToString() const {
-    return std::string("blendMode:") + BlendName(blendMode) + " resolution:" + std::to_string(resolution.width) + " x " +
+    return std::string("blendMode:") + dirudu::ToString(blendMode) + " resolution:" + std::to_string(resolution.width) + " x " +
            std::to_string(resolution.height) + " @ " + std::to_string(resolution.refreshRate) +
            "Hz useAudio:" + (useAudio ? "True" : "False");
 }

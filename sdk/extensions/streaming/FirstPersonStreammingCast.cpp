@@ -141,13 +141,7 @@ void FirstPersonStreammingCast::CreateAndStart(const std::string& outputPath, st
     const CaptureResolution resolution = GetResolutionByLevel(m_ResolutionLevel);
     ZVDebugger::Info("[FPStreammingCast] cameraResolution:" + Text(resolution));
     StreamingCapture::Request request;
-    request.parameters = CameraParameters(CamMode::VideoMode, m_BlendMode);
-    request.parameters.hologramOpacity = 1.0f;
-    request.parameters.frameRate = resolution.refreshRate;
-    request.parameters.cameraResolutionWidth = resolution.width;
-    request.parameters.cameraResolutionHeight = resolution.height;
-    request.parameters.pixelFormat = CapturePixelFormat::BGRA32;
-    request.parameters.audioState = m_AudioState;
+    request.parameters = StreamingCapture::VideoParameters(m_BlendMode, resolution, m_AudioState);
     request.outputPath = outputPath;
     request.autoAdaptBlendMode = true;
     // Only a joined server can confirm the sound; a link left from a failed attempt cannot.

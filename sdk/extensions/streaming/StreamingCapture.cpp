@@ -17,6 +17,18 @@ StreamingCapture::~StreamingCapture() {
     if (m_VideoCapture) m_VideoCapture->Dispose();
 }
 
+CameraParameters StreamingCapture::VideoParameters(BlendMode blendMode, const CaptureResolution& resolution,
+                                                   AudioState audioState) {
+    CameraParameters parameters(CamMode::VideoMode, blendMode);
+    parameters.hologramOpacity = 1.0f;
+    parameters.frameRate = resolution.refreshRate;
+    parameters.cameraResolutionWidth = resolution.width;
+    parameters.cameraResolutionHeight = resolution.height;
+    parameters.pixelFormat = CapturePixelFormat::BGRA32;
+    parameters.audioState = audioState;
+    return parameters;
+}
+
 void StreamingCapture::Start(Request request, std::function<void(bool)> done) {
     m_Log(LogLevel::Info, "[FPStreammingCast] Created VideoCapture Instance!");
     if (!m_VideoCapture)

@@ -34,6 +34,10 @@ public:
         std::function<void(ZVVideoCapture& capture)> onVideoMode;
     };
 
+    // The parameters of a streamed or recorded video: full hologram opacity, BGRA32 frames at the
+    // resolution and its rate.
+    static CameraParameters VideoParameters(BlendMode blendMode, const CaptureResolution& resolution, AudioState audioState);
+
     explicit StreamingCapture(Log log);
     ~StreamingCapture();
     StreamingCapture(const StreamingCapture&) = delete;

@@ -2,21 +2,13 @@
 
 #include <exception>
 
+#include "sdk/capture/CaptureTypes.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/extensions/streaming/observer/ObserverViewFrameCaptureContext.h"
 
 namespace dirudu {
 
 namespace {
-const char* BlendName(BlendMode mode) {
-    switch (mode) {
-    case BlendMode::Blend: return "Blend";
-    case BlendMode::RGBOnly: return "RGBOnly";
-    case BlendMode::VirtualOnly: return "VirtualOnly";
-    case BlendMode::WidescreenBlend: return "WidescreenBlend";
-    }
-    return "Unknown";
-}
 ObserverViewCaptureResult Result(ObserverViewCaptureResultType type) { return ObserverViewCaptureResult{type, 0}; }
 }  // namespace
 
@@ -39,7 +31,7 @@ void ZVObserverViewCapture::StartObserverViewModeAsync(CameraParameters setupPar
     if (autoAdaptBlendMode) {
         const BlendMode adapted = ObserverViewFrameCaptureContext::AutoAdaptBlendMode(setupParams.blendMode);
         if (adapted != setupParams.blendMode)
-            ZVDebugger::Warning("[VideoCapture] AutoAdaptBlendMode : {0} => {1}", BlendName(setupParams.blendMode), BlendName(adapted));
+            ZVDebugger::Warning("[VideoCapture] AutoAdaptBlendMode : {0} => {1}", dirudu::ToString(setupParams.blendMode), dirudu::ToString(adapted));
         setupParams.blendMode = adapted;
     }
     if (!m_CaptureContext) m_CaptureContext = std::make_unique<ObserverViewFrameCaptureContext>();

@@ -16,11 +16,7 @@ void MXButtonTweenAnimation::Awake() {
         engine::Debug::LogError("[MXButtonTweenAnimation] No interactive item on " + name());
         return;
     }
-    m_HoverToken = m_InteractiveItem->OnHover.Subscribe([this] { Hover(); });
-    m_OutToken = m_InteractiveItem->OnOut.Subscribe([this] { Out(); });
-    m_DownToken = m_InteractiveItem->OnDown.Subscribe([this] { Down(); });
-    m_UpToken = m_InteractiveItem->OnUp.Subscribe([this] { Up(); });
-    m_Subscribed = true;
+    m_Subscription.Subscribe(*m_InteractiveItem, [this] { Hover(); }, [this] { Out(); }, [this] { Down(); }, [this] { Up(); });
 
     m_CachedLocalScale = m_InteractiveItem->transform()->localScale();
     if (m_IconGo) {
@@ -116,12 +112,7 @@ void MXButtonTweenAnimation::OnEnable() {
 }
 
 void MXButtonTweenAnimation::OnDestroy() {
-    if (!m_Subscribed || !m_InteractiveItem) return;
-    m_InteractiveItem->OnHover.Unsubscribe(m_HoverToken);
-    m_InteractiveItem->OnOut.Unsubscribe(m_OutToken);
-    m_InteractiveItem->OnDown.Unsubscribe(m_DownToken);
-    m_InteractiveItem->OnUp.Unsubscribe(m_UpToken);
-    m_Subscribed = false;
+    if (m_InteractiveItem) m_Subscription.Unsubscribe(*m_InteractiveItem);
 }
 
 }  // namespace dirudu

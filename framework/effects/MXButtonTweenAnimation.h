@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "framework/effects/MXButtonIconBgAnimation.h"
+#include "framework/input/PointableItemSubscription.h"
 #include "tween/Tween.h"
 
 namespace dirudu {
@@ -64,11 +64,7 @@ private:
     tween::Tween Motion(float iconZ, const engine::Vector3* iconScale, const engine::Vector3* itemScale, tween::Ease ease,
                         bool setEase);
 
-    bool m_Subscribed = false;
-    engine::EventToken m_HoverToken = 0;
-    engine::EventToken m_OutToken = 0;
-    engine::EventToken m_DownToken = 0;
-    engine::EventToken m_UpToken = 0;
+    PointableItemSubscription m_Subscription;
 };
 
 }  // namespace dirudu

@@ -16,11 +16,7 @@ void InteractiveAnim_MoveForward::Awake() {
         engine::Debug::LogError("[InteractiveAnim_MoveForward] No interactive item on " + name());
         return;
     }
-    m_HoverToken = m_Interactive->OnHover.Subscribe([this] { Hover(); });
-    m_OutToken = m_Interactive->OnOut.Subscribe([this] { Out(); });
-    m_DownToken = m_Interactive->OnDown.Subscribe([this] { Down(); });
-    m_UpToken = m_Interactive->OnUp.Subscribe([this] { Up(); });
-    m_Subscribed = true;
+    m_Subscription.Subscribe(*m_Interactive, [this] { Hover(); }, [this] { Out(); }, [this] { Down(); }, [this] { Up(); });
     m_CachedLocalScale = m_Interactive->transform()->localScale();
     if (m_Target) {
         m_CachedIconLocalPosition = m_Target->transform()->localPosition();
@@ -105,12 +101,7 @@ void InteractiveAnim_MoveForward::OnEnable() {
 }
 
 void InteractiveAnim_MoveForward::OnDestroy() {
-    if (!m_Subscribed || !m_Interactive) return;
-    m_Interactive->OnHover.Unsubscribe(m_HoverToken);
-    m_Interactive->OnOut.Unsubscribe(m_OutToken);
-    m_Interactive->OnDown.Unsubscribe(m_DownToken);
-    m_Interactive->OnUp.Unsubscribe(m_UpToken);
-    m_Subscribed = false;
+    if (m_Interactive) m_Subscription.Unsubscribe(*m_Interactive);
 }
 
 }  // namespace dirudu

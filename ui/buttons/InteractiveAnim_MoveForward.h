@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
+#include "framework/input/PointableItemSubscription.h"
 #include "tween/Tween.h"
 
 namespace dirudu {
@@ -50,11 +50,7 @@ private:
     bool m_IsDowning = false;
     bool m_IsHovering = false;
 
-    bool m_Subscribed = false;
-    engine::EventToken m_HoverToken = 0;
-    engine::EventToken m_OutToken = 0;
-    engine::EventToken m_DownToken = 0;
-    engine::EventToken m_UpToken = 0;
+    PointableItemSubscription m_Subscription;
 };
 
 }  // namespace dirudu

@@ -9,11 +9,6 @@ namespace dirudu {
 class DebuggerWindow : public engine::Behaviour, public IDebuggerWindow {
 public:
     void Initialize(const std::vector<std::any>& args) override;
-    // Windows do their work in their own frame callbacks; these hooks stay unused.
-    void OnDraw() override {}
-    void OnEnter() override {}
-    void OnLeave() override {}
-    void OnUpdate(float, float) override {}
     void Shutdown() override;
     void Open() override;
 };

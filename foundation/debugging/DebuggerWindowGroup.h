@@ -15,10 +15,6 @@ namespace dirudu {
 class DebuggerWindowGroup : public engine::Behaviour, public IDebuggerWindowGroup {
 public:
     void Initialize(const std::vector<std::any>& args) override;
-    void OnDraw() override {}
-    void OnEnter() override {}
-    void OnLeave() override {}
-    void OnUpdate(float, float) override {}
     void Shutdown() override;
     void Open() override;
 

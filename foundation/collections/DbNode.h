@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "foundation/collections/IndexOutOfRangeError.h"
 
@@ -136,6 +137,58 @@ void Release(NodePtr<T>& head) {
         node = std::move(next);
     }
 }
+
+// What the linked collections share: the chain's head and length, positions walked from the
+// head, and the links made and dropped. Not copyable; the chain is released link by link.
+template <class T>
+class Chain {
+public:
+    using Node = DbNode<T>;
+    using NodePtr = std::shared_ptr<Node>;
+
+    Chain() = default;
+    Chain(const Chain&) = delete;
+    Chain& operator=(const Chain&) = delete;
+    ~Chain() { dbchain::Release(m_Head); }
+
+    int Count() const { return m_Count; }
+    const NodePtr& Head() const { return m_Head; }
+
+    NodePtr GetNodeByIndex(int index) const { return dbchain::NodeAt(m_Head, m_Count, index); }
+    const T& operator[](int index) const { return GetNodeByIndex(index)->Item(); }
+
+    std::vector<T> ToArray() const {
+        std::vector<T> items;
+        items.reserve(static_cast<std::size_t>(m_Count));
+        for (NodePtr node = m_Head; node; node = node->Next())
+            items.push_back(node->Item());
+        return items;
+    }
+
+protected:
+    NodePtr LastNode() const { return m_Count == 0 ? nullptr : GetNodeByIndex(m_Count - 1); }
+    // Two positions a swap acts on: both inside the chain and not the same.
+    bool SwappablePositions(int left, int right) const {
+        return left >= 0 && right >= 0 && left <= m_Count - 1 && right <= m_Count - 1 && left != right;
+    }
+    void LinkNode(const NodePtr& prev, const NodePtr& node) {
+        dbchain::LinkAfter(m_Head, prev, node);
+        ++m_Count;
+    }
+    void UnlinkNode(const NodePtr& node) {
+        dbchain::Unlink(m_Head, node);
+        --m_Count;
+    }
+    void SwapNodes(const NodePtr& a, const NodePtr& b) { dbchain::Swap(m_Head, a, b); }
+    void ReleaseAll() {
+        dbchain::Release(m_Head);
+        m_Count = 0;
+    }
+
+private:
+    NodePtr m_Head;
+    int m_Count = 0;
+};
 
 } // namespace dbchain
 } // namespace dirudu

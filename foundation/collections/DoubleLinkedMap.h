@@ -15,21 +15,13 @@ namespace dirudu {
 // is missing or not of this map do nothing. A value the map already holds is refused, so
 // every value has exactly one node.
 template <class T, class Hash = std::hash<T>, class KeyEqual = std::equal_to<T>>
-class DoubleLinkedMap {
+class DoubleLinkedMap : public dbchain::Chain<T> {
+    using Base = dbchain::Chain<T>;
+
 public:
-    using Node = DbNode<T>;
-    using NodePtr = std::shared_ptr<Node>;
-
-    DoubleLinkedMap() = default;
-    DoubleLinkedMap(const DoubleLinkedMap&) = delete;
-    DoubleLinkedMap& operator=(const DoubleLinkedMap&) = delete;
-    ~DoubleLinkedMap() { dbchain::Release(m_Head); }
-
-    int Count() const { return m_Count; }
-    const NodePtr& Head() const { return m_Head; }
-
-    NodePtr GetNodeByIndex(int index) const { return dbchain::NodeAt(m_Head, m_Count, index); }
-    const T& operator[](int index) const { return GetNodeByIndex(index)->Item(); }
+    using typename Base::Node;
+    using typename Base::NodePtr;
+    using Base::GetNodeByIndex;
 
     // The node holding the value, or null.
     NodePtr TryGetNodeByValue(const T& value) const {
@@ -57,8 +49,7 @@ public:
     bool AddAfter(T value) {
         if (Contains(value))
             return false;
-        NodePtr last = m_Count == 0 ? nullptr : GetNodeByIndex(m_Count - 1);
-        Link(last, std::move(value));
+        Link(this->LastNode(), std::move(value));
         return true;
     }
 
@@ -72,7 +63,7 @@ public:
 
     // In an empty map or with index -1 the value goes in front, else after the node there.
     bool InsertAfter(int index, T value) {
-        if (index != -1 && m_Count > 0)
+        if (index != -1 && this->Count() > 0)
             return InsertAfter(GetNodeByIndex(index), std::move(value));
         return AddBefore(std::move(value));
     }
@@ -86,7 +77,7 @@ public:
 
     // In an empty map or with index -1 the value goes in front, else before the node there.
     bool InsertBefore(int index, T value) {
-        if (index != -1 && m_Count > 0)
+        if (index != -1 && this->Count() > 0)
             return InsertBefore(GetNodeByIndex(index), std::move(value));
         return AddBefore(std::move(value));
     }
@@ -99,15 +90,14 @@ public:
     }
 
     void Swap(int left, int right) {
-        if (left < 0 || right < 0 || left > m_Count - 1 || right > m_Count - 1 || left == right)
-            return;
-        Swap(GetNodeByIndex(left), GetNodeByIndex(right));
+        if (this->SwappablePositions(left, right))
+            Swap(GetNodeByIndex(left), GetNodeByIndex(right));
     }
 
     void Swap(const NodePtr& leftNode, const NodePtr& rightNode) {
         if (!Owns(leftNode) || !Owns(rightNode) || leftNode == rightNode)
             return;
-        dbchain::Swap(m_Head, leftNode, rightNode);
+        this->SwapNodes(leftNode, rightNode);
     }
 
     void RemoveAt(int index) { Remove(GetNodeByIndex(index)); }
@@ -116,24 +106,14 @@ public:
     bool Remove(const NodePtr& node) {
         if (!Owns(node))
             return false;
-        dbchain::Unlink(m_Head, node);
+        this->UnlinkNode(node);
         m_NodeDict.erase(node->Item());
-        --m_Count;
         return true;
-    }
-
-    std::vector<T> ToArray() const {
-        std::vector<T> items;
-        items.reserve(static_cast<std::size_t>(m_Count));
-        for (NodePtr node = m_Head; node; node = node->Next())
-            items.push_back(node->Item());
-        return items;
     }
 
     void Clear() {
         m_NodeDict.clear();
-        dbchain::Release(m_Head);
-        m_Count = 0;
+        this->ReleaseAll();
     }
 
 private:
@@ -143,12 +123,9 @@ private:
     void Link(const NodePtr& prev, T value) {
         auto node = std::make_shared<Node>(std::move(value));
         m_NodeDict.emplace(node->Item(), node);
-        dbchain::LinkAfter(m_Head, prev, node);
-        ++m_Count;
+        this->LinkNode(prev, node);
     }
 
-    NodePtr m_Head;
-    int m_Count = 0;
     std::unordered_map<T, NodePtr, Hash, KeyEqual> m_NodeDict;
 };
 

@@ -30,6 +30,7 @@
 #include "sdk/core/ZVDeviceSubsystem.h"
 #include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/core/ZVSessionManager.h"
+#include "sdk/core/device/RGBCameraSwitchedOff.h"
 #include "sdk/core/device/ZVDeviceSubsystemExtension.h"
 #include "tween/DelayedCall.h"
 #include "tween/TransformTweens.h"
@@ -277,16 +278,7 @@ void HomeStatusBarV2::OnClickHelpButton() {
 
 void HomeStatusBarV2::OnClickPlusButton() { IconGroupMediator::SetIconEditorMode(true); }
 
-bool HomeStatusBarV2::RGBCameraUnavailable() const {
-    const std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem();
-    if (!device || !device->IsAvailable()) return false;
-    try {
-        return device->GetDeviceType() == ZVDeviceType::ZelvoKestrel &&
-               !ZVDeviceSubsystemExtension::IsRGBCameraEnable(device.get());
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+bool HomeStatusBarV2::RGBCameraUnavailable() const { return RGBCameraSwitchedOff(); }
 
 void HomeStatusBarV2::OnClickSnapShotButton() {
     if (RGBCameraUnavailable()) {

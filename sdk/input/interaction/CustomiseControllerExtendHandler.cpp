@@ -20,6 +20,7 @@
 #include "sdk/core/ZVHMDPoseTracker.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "sdk/core/ZVVirtualDisplayer.h"
+#include "sdk/core/device/RGBCameraSwitchedOff.h"
 #include "sdk/core/device/ZVDeviceSubsystemExtension.h"
 #include "sdk/input/ZVInput.h"
 #include "sdk/input/interaction/PhoneMenuHome.h"
@@ -343,16 +344,7 @@ int CustomiseControllerExtendHandler::GetGlassesType() const {
 
 // ------------------------------------------------------------------ snapshot and recording
 
-bool CustomiseControllerExtendHandler::CameraUnavailable() const {
-    const std::shared_ptr<ZVDeviceSubsystem> device = ZVDevice::Subsystem();
-    if (!device || !device->IsAvailable()) return false;
-    try {
-        return device->GetDeviceType() == ZVDeviceType::ZelvoKestrel &&
-               !ZVDeviceSubsystemExtension::IsRGBCameraEnable(device.get());
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+bool CustomiseControllerExtendHandler::CameraUnavailable() const { return RGBCameraSwitchedOff(); }
 
 void CustomiseControllerExtendHandler::OpenCameraDialog() {
     m_RGBCameraReady = false;

@@ -59,25 +59,11 @@ const char* BuiltInPicture(const std::string& packageName) {
     return nullptr;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-void PlaceUnder(const engine::Ref<engine::SceneObject>& object, const engine::Ref<engine::Transform>& parent) {
-    object->transform()->SetParent(parent, false);
-    object->transform()->SetLocalPositionAndRotation(engine::Vector3::zero, engine::Quaternion::identity);
-    object->transform()->SetLocalScale(engine::Vector3::one);
-}
-
-bool IsUnrunnableMRStandalone(const AppInfo& info) {
-    return info.appType() == APPType::MRStandalone && !AppInfoProxy::SupportToRunThisMRStandalone(info);
-}
-
 }  // namespace
 
 // Set-up.
+
+AppIcon::AppIcon() : AppIconLook("AppIcon", true) {}
 
 void AppIcon::Init(std::shared_ptr<AppInfo> info) {
     if (!info) {
@@ -104,49 +90,26 @@ void AppIcon::Load() {
     UpdateLabel();
     UpdateMRMark();
     LongPressInterval = LONG_PRESS_INTERVAL;
-    switch (m_AppInfo->appType()) {
-        case APPType::Native:
-        case APPType::MRStandalone:
-        case APPType::MRWidget:
-        case APPType::SimulateNative:
-        case APPType::WebView: UpdateAPPIconTexture(); break;
-        case APPType::Bundle:
-        case APPType::SaveBundle:
-            // Bundles show their members, not a picture of their own.
-            if (engine::Ref<IconBundleView> face = GetComponentInChildren<IconBundleView>(true)) {
-                face->SetAppType(m_AppInfo->appType());
-                face->UpdateUI(m_AppInfo->bundle, textureSource);
-            }
-            break;
-        default: break;
+    const APPType type = m_AppInfo->appType();
+    if (HasOwnPicture(type)) {
+        UpdateAPPIconTexture();
+    } else if (type == APPType::Bundle || type == APPType::SaveBundle) {
+        // Bundles show their members, not a picture of their own.
+        if (engine::Ref<IconBundleView> face = GetComponentInChildren<IconBundleView>(true)) {
+            face->SetAppType(type);
+            face->UpdateUI(m_AppInfo->bundle, textureSource);
+        }
     }
 }
 
-void AppIcon::OnEnable() {
-    if (m_Listening) return;
-    if (engine::Ref<EventCenter> bus = EventCenter::Instance()) {
-        bus->AddEventListener(Constant::Event_Refresh_Permission_State,
-                              EventCenter::Handler(this, &AppIcon::OnRefreshPremissionState));
-        m_Listening = true;
-    }
-}
+void AppIcon::OnEnable() { ListenForPermissionChanges(); }
 
 void AppIcon::OnDestroy() {
-    if (m_Listening)
-        if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-            bus->RemoveEventListener(Constant::Event_Refresh_Permission_State,
-                                     EventCenter::Handler(this, &AppIcon::OnRefreshPremissionState));
-    m_Listening = false;
+    StopListeningForPermissionChanges();
     if (m_ShakeTween) m_ShakeTween.Kill(false);
     // The icon may hang under its anchor: the anchor's object goes with the icon, after it.
     if (motionAnchor) engine::Object::Destroy(motionAnchor->sceneObject());
-    // Without an anchor or a model root they were left outside the icon; they go with it.
-    if (m_PreviewEffect) engine::Object::Destroy(m_PreviewEffect);
-    if (m_FrontModel) engine::Object::Destroy(m_FrontModel);
-    if (m_CommonMaterial) engine::Object::Destroy(m_CommonMaterial);
-    m_CommonIconHold = {};
-    m_FrontIconHold = {};
-    m_BackIconHold = {};
+    ReleaseLook();
 }
 
 engine::Ref<IconMotionAnchor> AppIcon::GetOrCreateMotionAnchor() {
@@ -171,28 +134,6 @@ engine::Rect AppIcon::CommonIconRect() const {
     const engine::Vector2 scale = m_CommonMaterial->mainTextureScale();
     const engine::Vector2 offset = m_CommonMaterial->mainTextureOffset();
     return engine::Rect(offset.x, offset.y, scale.x, scale.y);
-}
-
-std::string AppIcon::PathPackageName() {
-    if (!m_AppInfo) return {};
-    if (AppIconUtility::IsPathSafePackageName(m_AppInfo->packageName)) return m_AppInfo->packageName;
-    if (!m_RefusedNameSaid) {
-        m_RefusedNameSaid = true;
-        engine::Debug::LogWarning("[AppIcon] no local picture, model or preview for the package name \"" +
-                                  m_AppInfo->packageName + "\": it is not an Android package name");
-    }
-    return {};
-}
-
-engine::Ref<engine::SceneObject> AppIcon::LoadObjectByPath(const std::string& path) {
-    if (path.empty() || !engine::Templates::Exists(path)) return nullptr;
-    return engine::Templates::Instantiate(path);
-}
-
-void AppIcon::LoadIconTextureFromUrl(const std::string& url, std::function<void(const SharedTexture&)> onComplete) {
-    engine::Ref<CallbackUtil> host = CallbackUtil::Instance();
-    if (!host) return;
-    host->StartCoroutine(TextureUtility::LoadIconTextureFromUrlOrCache(url, std::move(onComplete)));
 }
 
 // Label and mark.
@@ -253,19 +194,15 @@ void AppIcon::ShowCommonTexture(const engine::Ref<engine::Texture>& texture, con
 }
 
 void AppIcon::UpdateAPPIconTexture() {
-    if (m_CommonIconRoot) m_CommonIconRoot->sceneObject()->SetActive(true);
-    if (m_FrontIconRoot) m_FrontIconRoot->sceneObject()->SetActive(false);
-    if (m_FrontModelRoot) m_FrontModelRoot->sceneObject()->SetActive(false);
-    if (m_AppInfo->appType() != APPType::WebView) {
+    ShowCommonIconRoot();
+    if (m_AppInfo->appType() == APPType::WebView)
+        LoadWebViewIconTexture();
+    else
         SetLocalIconTexture();
-        return;
-    }
-    // The callback holds the entry, so it outlives the load it started.
-    m_AppInfo->LoadWebViewTexture([self = engine::Ref<AppIcon>(this), serial = m_LoadSerial,
-                                   entry = m_AppInfo](const SharedTexture& texture) {
-        if (!self || self->m_LoadSerial != serial || !texture) return;
-        self->ShowCommonTexture(texture.Get(), engine::Rect(0, 0, 1, 1), texture);
-    });
+}
+
+void AppIcon::ShowLoadedCommonTexture(const SharedTexture& texture) {
+    ShowCommonTexture(texture.Get(), engine::Rect(0, 0, 1, 1), texture);
 }
 
 void AppIcon::SetLocalIconTexture() {
@@ -285,116 +222,6 @@ void AppIcon::SetLocalIconTexture() {
     UpdateIconColor();
 }
 
-void AppIcon::LoadCommonIconTexture() {
-    AppIconUtility::LoadIconTexture(*m_AppInfo, [self = engine::Ref<AppIcon>(this), serial = m_LoadSerial,
-                                                 entry = m_AppInfo](const SharedTexture& texture) {
-        if (!self || self->m_LoadSerial != serial || !texture) return;
-        self->ShowCommonTexture(texture.Get(), engine::Rect(0, 0, 1, 1), texture);
-    });
-}
-
-void AppIcon::LoadMultiLayerIconTexture() {
-    if (!m_AppInfo || m_AppInfo->appType() == APPType::WebView) return;
-    m_FrontIconTexture = nullptr;
-    m_BackIconTexture = nullptr;
-    if (m_AppInfo->iconFrontTexturePath.empty() || m_AppInfo->iconBackTexturePath.empty()) {
-        TryUseLocalMultiLayerIconTexture();
-        return;
-    }
-    // Whichever layer arrives second completes the pair.
-    engine::Ref<AppIcon> self(this);
-    const int serial = m_LoadSerial;
-    LoadIconTextureFromUrl(m_AppInfo->iconFrontTexturePath, [self, serial](const SharedTexture& texture) {
-        if (!self || self->m_LoadSerial != serial || !texture) return;
-        self->m_FrontIconHold = texture;
-        self->m_FrontIconTexture = texture.Get();
-        self->ApplyMultiLayerIconTextures(self->m_FrontIconTexture, self->m_BackIconTexture);
-    });
-    LoadIconTextureFromUrl(m_AppInfo->iconBackTexturePath, [self, serial](const SharedTexture& texture) {
-        if (!self || self->m_LoadSerial != serial || !texture) return;
-        self->m_BackIconHold = texture;
-        self->m_BackIconTexture = texture.Get();
-        self->ApplyMultiLayerIconTextures(self->m_FrontIconTexture, self->m_BackIconTexture);
-    });
-}
-
-bool AppIcon::TryUseLocalMultiLayerIconTexture() {
-    if (!m_AppInfo) return false;
-    const APPType type = m_AppInfo->appType();
-    if (type != APPType::Native && type != APPType::MRStandalone && type != APPType::MRWidget) return false;
-    const std::string name = PathPackageName();
-    if (name.empty()) return false;
-    const std::string suffix = "_" + Lower(name);
-    engine::Ref<engine::Texture2D> front =
-        engine::Resources::Load<engine::Texture2D>(std::string(Configs::FRONT_ICON_TEXTURE_PATH) + suffix);
-    engine::Ref<engine::Texture2D> back =
-        engine::Resources::Load<engine::Texture2D>(std::string(Configs::BACK_ICON_TEXTURE_PATH) + suffix);
-    if (!front || !back) return false;
-    ApplyMultiLayerIconTextures(front, back);
-    return true;
-}
-
-void AppIcon::ApplyMultiLayerIconTextures(const engine::Ref<engine::Texture>& front, const engine::Ref<engine::Texture>& back) {
-    if (!front || !back) return;
-    if (m_CommonIconRoot) m_CommonIconRoot->sceneObject()->SetActive(false);
-    if (m_FrontIconRoot) m_FrontIconRoot->sceneObject()->SetActive(true);
-    if (m_FrontIconRenderer)
-        if (engine::Ref<engine::Material> material = m_FrontIconRenderer->material()) material->SetMainTexture(front);
-    if (m_BackgroundIconRenderer)
-        if (engine::Ref<engine::Material> material = m_BackgroundIconRenderer->material()) material->SetMainTexture(back);
-}
-
-void AppIcon::LoadIconFrontModel() {
-    if (!m_AppInfo || m_AppInfo->appType() != APPType::MRWidget || m_AppInfo->packageName.empty()) return;
-    const std::string name = PathPackageName();
-    if (name.empty()) return;
-    engine::Ref<engine::SceneObject> model =
-        LoadObjectByPath(std::string(Configs::ICON_FRONT_MODEL_PATH) + "_" + Lower(name));
-    if (!model) return;
-    if (m_FrontModel) engine::Object::Destroy(m_FrontModel);
-    if (m_FrontModelRoot) {
-        m_FrontModelRoot->sceneObject()->SetActive(true);
-        PlaceUnder(model, m_FrontModelRoot);
-    } else {
-        PlaceUnder(model, transform());
-    }
-    m_FrontModel = model;
-    m_FrontModelAnim = model->GetComponentInChildren<engine::Animator>(true);
-    if (m_CommonIconRenderer) m_CommonIconRenderer->SetEnabled(false);
-    if (m_FrontIconRenderer) m_FrontIconRenderer->SetEnabled(false);
-}
-
-// Dimmed look.
-
-void AppIcon::UpdateIconColor() {
-    if (!m_AppInfo) return;
-    bool dark = IsUnrunnableMRStandalone(*m_AppInfo);
-    if (m_AppInfo->appType() == APPType::MRWidget) {
-        AppInfoProxy::WidgetUsePermissionState state{};
-        dark = !AppInfoProxy::CheckWidgetUsePermission(m_AppInfo.get(), false, state);
-    }
-    SetIconColorToDark(dark);
-}
-
-void AppIcon::SetIconColorToDark(bool isDark) {
-    if (isDark == m_IsDark) return;
-    m_IsDark = isDark;
-    ++m_DarkChanges;
-    engine::Ref<engine::Material> source = isDark ? m_DarkMat : m_NormalMat;
-    if (!source) return;
-    const engine::Color color = source->color();
-    if (engine::Ref<engine::Material> material = CommonMaterial()) material->SetColor(color);
-    for (const engine::Ref<engine::MeshRenderer>& renderer : {m_FrontIconRenderer, m_BackgroundIconRenderer})
-        if (renderer)
-            if (engine::Ref<engine::Material> material = renderer->material()) material->SetColor(color);
-    if (m_FrontModelRoot)
-        for (const engine::Ref<engine::Renderer>& renderer :
-             m_FrontModelRoot->sceneObject()->GetComponentsInChildren<engine::Renderer>(true))
-            renderer->SetSharedMaterial(source);
-}
-
-void AppIcon::OnRefreshPremissionState(const std::any&, const EventCenter::Args&) { UpdateIconColor(); }
-
 // Hover mark and preview.
 
 void AppIcon::SetHoverMarkEnabled(bool isEnabled) {
@@ -407,49 +234,7 @@ void AppIcon::SetHoverMarkEnabled(bool isEnabled) {
             m_AppLabel->SetOverflowMode(isEnabled ? engine::TextOverflowMode::Overflow : engine::TextOverflowMode::Ellipsis);
         }
     }
-    if (m_NeedShowPreview) UpdateMRIconPreview(isEnabled);
-    if (m_NotSupportTip) {
-        const bool show = isEnabled && m_AppInfo && IsUnrunnableMRStandalone(*m_AppInfo);
-        if (show)
-            if (engine::Ref<engine::TextMesh> tip = m_NotSupportTip->GetComponentInChildren<engine::TextMesh>(true))
-                tip->SetText(Localization::GetText(NOT_SUPPORT_TIP_KEY));
-        m_NotSupportTip->SetActive(show);
-    }
-}
-
-void AppIcon::UpdateMRIconPreview(bool show) {
-    if (m_PreviewEffect) {
-        m_PreviewEffect->SetActive(show);
-        return;
-    }
-    if (show) InitIconPreview();
-}
-
-void AppIcon::InitIconPreview() {
-    if (!m_AppInfo) return;
-    // A phone application uses the template's preset; the others a preview of their own.
-    if (m_AppInfo->appType() != APPType::Native) {
-        const std::string name = PathPackageName();
-        if (!name.empty())
-            m_PreviewEffect = LoadObjectByPath(std::string(Configs::MR_ICON_PREVIEW_PATH) + name + "_preview");
-    }
-    if (!m_PreviewEffect) TryCreateVideoPreviewEffect();
-    if (m_PreviewEffect && m_PreviewAnchor) PlaceUnder(m_PreviewEffect, m_PreviewAnchor);
-}
-
-void AppIcon::TryCreateVideoPreviewEffect() {
-    const std::string name = PathPackageName();
-    if (name.empty()) return;
-    std::string relative = m_AppInfo->appType() == APPType::Native ? "Videos/Previews/NativeApp/preview-xxxxxx-720p.mp4"
-                                                                   : "Videos/Previews/MRApp/preview-xxxxxx-720p.mp4";
-    relative.replace(relative.find("xxxxxx"), 6, name);
-    const std::string path = AppIconVideoPreview::GetAbsoluteVideoPath(relative);
-    if (path.empty()) return;
-    m_PreviewEffect =
-        LoadObjectByPath(std::string(Configs::MR_ICON_PREVIEW_PATH) + Configs::ICON_VIDEO_PREVIEW_PREFAB_NAME);
-    if (!m_PreviewEffect) return;
-    if (engine::Ref<AppIconVideoPreview> preview = m_PreviewEffect->GetComponentInChildren<AppIconVideoPreview>(true))
-        preview->Init(path);
+    ShowHoverPreviewAndTip(isEnabled);
 }
 
 // Edit mode and dragging.
@@ -496,10 +281,6 @@ void AppIcon::PlayClickSound() {
 
 // Pointer operations.
 
-void AppIcon::SetHovering(bool hovering) {
-    if (m_FrontModelAnim) m_FrontModelAnim->SetBool("Hovering", hovering);
-}
-
 void AppIcon::PickUpByMediator() {
     if (IconGroupMediator* mediator = IconGroupMediator::Instance()) mediator->OnPickUpIcon(engine::Ref<AppIcon>(this));
 }
@@ -508,14 +289,14 @@ bool AppIcon::Hover() {
     ARInteractiveItem::Hover();
     PlayHoverSound();
     SetHoverMarkEnabled(true);
-    SetHovering(true);
+    SetModelHovering(true);
     return true;
 }
 
 bool AppIcon::Out() {
     ARInteractiveItem::Out();
     SetHoverMarkEnabled(false);
-    SetHovering(false);
+    SetModelHovering(false);
     return true;
 }
 
@@ -536,7 +317,7 @@ bool AppIcon::Click() {
 
 bool AppIcon::Up() {
     ARInteractiveItem::Up();
-    SetHovering(false);
+    SetModelHovering(false);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "foundation/textures/SharedTexture.h"
 #include "framework/events/EventCenter.h"
+#include "home/icons/AppIconLook.h"
 #include "home/icons/IconTextureSource.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "tween/Tween.h"
@@ -35,7 +36,7 @@ class IconMotionAnchor;
 // the entry through the home frame, a long press asks for edit mode, and in edit mode a press
 // picks the icon up; in edit mode it shakes. It owns its motion anchor, preview and model.
 // Pictures that arrive late for an earlier entry are dropped. Main thread.
-class AppIcon : public ARInteractiveItem {
+class AppIcon : public ARInteractiveItem, public AppIconLook {
 public:
     static constexpr const char* EVENT_PICKUP_ICON = "EVENT_PICKUP_ICON";
     static constexpr const char* EVENT_DROP_ICON = "EVENT_DROP_ICON";
@@ -70,28 +71,14 @@ public:
     // icon itself does not call it.
     IconTextureSource textureSource;
 
-    // Parts of the icon, set by its template.
-    engine::Ref<engine::Transform> m_CommonIconRoot;
-    engine::Ref<engine::Transform> m_FrontIconRoot;
-    engine::Ref<engine::Transform> m_FrontModelRoot;
-    engine::Ref<engine::MeshRenderer> m_CommonIconRenderer;
-    engine::Ref<engine::MeshRenderer> m_FrontIconRenderer;
-    engine::Ref<engine::MeshRenderer> m_BackgroundIconRenderer;
-    engine::Ref<engine::TextMesh> m_AppLabel;
-    engine::Ref<engine::SceneObject> m_NotSupportTip;
-    engine::Ref<engine::SceneObject> m_AppMarkGo;
+    // Parts of the icon besides its look's, set by its template.
     engine::Ref<engine::Sprite> m_AppMarkMRSprite;
     engine::Ref<engine::Sprite> m_AppMarkWebSprite;
-    engine::Ref<engine::Sprite> m_AppMark2DSprite;
-    engine::Ref<engine::Material> m_NormalMat;
-    engine::Ref<engine::Material> m_DarkMat;
-    // The preview shown on hover: the template's is a phone application's preset; others load theirs.
-    engine::Ref<engine::SceneObject> m_PreviewEffect;
-    engine::Ref<engine::Transform> m_PreviewAnchor;
-    bool m_NeedShowPreview = false;
 
     // The anchor the icon hangs under while arranged; made by GetOrCreateMotionAnchor.
     engine::Ref<IconMotionAnchor> motionAnchor;
+
+    AppIcon();
 
     // Binds the icon to the entry and shows it; a missing entry is logged and changes nothing.
     void Init(std::shared_ptr<AppInfo> info);
@@ -99,14 +86,9 @@ public:
     const engine::Ref<engine::TextMesh>& AppLabel() const { return m_AppLabel; }
     bool IsPickedUp() const { return m_IsPickedUp; }
     void SetIsPickedUp(bool value) { m_IsPickedUp = value; }
-    bool IsDark() const { return m_IsDark; }
-    // How often the dimmed look was applied (a repeated request changes nothing).
-    int DarkChanges() const { return m_DarkChanges; }
-    const engine::Ref<engine::Animator>& FrontModelAnimator() const { return m_FrontModelAnim; }
     const tween::Tween& ShakeTween() const { return m_ShakeTween; }
 
     engine::Ref<IconMotionAnchor> GetOrCreateMotionAnchor();
-    void SetPreviewAnchor(const engine::Ref<engine::Transform>& anchor) { m_PreviewAnchor = anchor; }
     // Whether the pointer can use the icon: switches its box collider (nothing when it has none).
     void SetInteractable(bool interactable);
 
@@ -119,21 +101,7 @@ public:
     void UpdateMRMark();
     void UpdateAPPIconTexture();
     void SetLocalIconTexture();
-    void LoadCommonIconTexture();
-    void LoadMultiLayerIconTexture();
-    bool TryUseLocalMultiLayerIconTexture();
-    void ApplyMultiLayerIconTextures(const engine::Ref<engine::Texture>& front, const engine::Ref<engine::Texture>& back);
-    void LoadIconFrontModel();
-    void UpdateIconColor();
-    void SetIconColorToDark(bool isDark);
-    void UpdateMRIconPreview(bool show);
-    void InitIconPreview();
-    void TryCreateVideoPreviewEffect();
     void SetHoverMarkEnabled(bool isEnabled);
-    // A new instance of the template at the path; none for an empty path or a missing template.
-    static engine::Ref<engine::SceneObject> LoadObjectByPath(const std::string& path);
-    // TextureUtility's URL-or-cache load as a routine on the callback marshalling's component.
-    static void LoadIconTextureFromUrl(const std::string& url, std::function<void(const SharedTexture&)> onComplete);
 
     // Edit mode and dragging.
     void OnEnterEditorMode();
@@ -141,7 +109,6 @@ public:
     void SetIconShakingEnabled(bool enabled);
     void OnPickedUp();
     void OnDrop();
-    void OnRefreshPremissionState(const std::any& sender, const EventCenter::Args& args);
     void PlayHoverSound();
     void PlayClickSound();
 
@@ -161,33 +128,15 @@ private:
     void CheckShakeTween();
     // Shows the region of the texture on the flat renderer; keep holds the picture while shown.
     void ShowCommonTexture(const engine::Ref<engine::Texture>& texture, const engine::Rect& rect, SharedTexture keep);
-    engine::Ref<engine::Material> CommonMaterial();
-    // The package name when it may become a path; otherwise "" and the refusal logged once.
-    std::string PathPackageName();
-    void SetHovering(bool hovering);
+    engine::Ref<engine::Material> CommonMaterial() override;
+    void ShowLoadedCommonTexture(const SharedTexture& texture) override;
     void PickUpByMediator();
 
-    std::shared_ptr<AppInfo> m_AppInfo;
-    engine::Ref<engine::Animator> m_FrontModelAnim;
-    engine::Ref<engine::SceneObject> m_FrontModel;
     engine::Ref<engine::SceneObject> m_PresetPreview;
     bool m_PresetTaken = false;
     tween::Tween m_ShakeTween;
     engine::Vector2 m_PressDownTouch;
-    bool m_IsDark = false;
     bool m_IsPickedUp = false;
-    int m_DarkChanges = 0;
-    engine::Ref<engine::Texture> m_FrontIconTexture;
-    engine::Ref<engine::Texture> m_BackIconTexture;
-    // The pictures shown, kept alive while shown.
-    SharedTexture m_CommonIconHold;
-    SharedTexture m_FrontIconHold;
-    SharedTexture m_BackIconHold;
-    engine::Ref<engine::Material> m_CommonMaterial;
-    // Raised by every Init, so that a picture of an earlier entry arriving late is dropped.
-    int m_LoadSerial = 0;
-    bool m_RefusedNameSaid = false;
-    bool m_Listening = false;
 };
 
 }  // namespace dirudu

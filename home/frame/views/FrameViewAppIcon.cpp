@@ -40,43 +40,7 @@
 
 namespace dirudu {
 
-namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// A resource template at the path, instantiated; none for an empty or missing path.
-engine::Ref<engine::SceneObject> LoadObjectByPath(const std::string& path) {
-    if (path.empty() || !engine::Templates::Exists(path)) return nullptr;
-    return engine::Templates::Instantiate(path);
-}
-
-void PlaceUnder(const engine::Ref<engine::SceneObject>& object, const engine::Ref<engine::Transform>& parent) {
-    object->transform()->SetParent(parent, false);
-    object->transform()->SetLocalPositionAndRotation(engine::Vector3::zero, engine::Quaternion::identity);
-    object->transform()->SetLocalScale(engine::Vector3::one);
-}
-
-}  // namespace
-
-std::string FrameViewAppIcon::PathPackageName() {
-    if (!m_AppInfo) return {};
-    if (AppIconUtility::IsPathSafePackageName(m_AppInfo->packageName)) return m_AppInfo->packageName;
-    if (!m_RefusedNameSaid) {
-        m_RefusedNameSaid = true;
-        engine::Debug::LogWarning("[FrameViewAppIcon] no local picture, model or preview for the package name \"" +
-                                  m_AppInfo->packageName + "\": it is not an Android package name");
-    }
-    return {};
-}
-
-bool FrameViewAppIcon::IsUnrunnableMRStandalone() const {
-    return m_AppInfo && m_AppInfo->appType() == APPType::MRStandalone &&
-           !AppInfoProxy::SupportToRunThisMRStandalone(*m_AppInfo);
-}
+FrameViewAppIcon::FrameViewAppIcon() : AppIconLook("FrameViewAppIcon", false) {}
 
 bool FrameViewAppIcon::IsWebBookmark() const { return m_AppInfo && AppInfoProxy::IsWebBookmarkAppInfo(*m_AppInfo); }
 
@@ -95,23 +59,13 @@ void FrameViewAppIcon::Load() {
     UpdateLabel();
     UpdateMRMark();
     LongPressInterval = LONG_PRESS_INTERVAL;
-    switch (m_AppInfo->appType()) {
-        case APPType::Native:
-        case APPType::MRStandalone:
-        case APPType::MRWidget:
-        case APPType::SimulateNative:
-        case APPType::WebView: UpdateAPPIconTexture(); break;
-        default: break;  // bundles keep the template's picture
-    }
+    // Bundles keep the template's picture.
+    if (HasOwnPicture(m_AppInfo->appType())) UpdateAPPIconTexture();
 }
 
 void FrameViewAppIcon::Start() {
     FrameViewBase::Start();
-    if (engine::Ref<EventCenter> bus = EventCenter::Instance()) {
-        bus->AddEventListener(Constant::Event_Refresh_Permission_State,
-                              EventCenter::Handler(this, &FrameViewAppIcon::OnRefreshPremissionState));
-        m_Listening = true;
-    }
+    ListenForPermissionChanges();
     if (m_CloseBtn) {
         engine::Ref<FrameViewAppIcon> self(this);
         m_CloseBtn->OnClick.Subscribe([self] {
@@ -128,24 +82,12 @@ void FrameViewAppIcon::Start() {
 }
 
 void FrameViewAppIcon::OnDestroy() {
-    if (m_Listening)
-        if (engine::Ref<EventCenter> bus = EventCenter::Instance())
-            bus->RemoveEventListener(Constant::Event_Refresh_Permission_State,
-                                     EventCenter::Handler(this, &FrameViewAppIcon::OnRefreshPremissionState));
-    m_Listening = false;
+    StopListeningForPermissionChanges();
     if (m_CloseButtonTween) m_CloseButtonTween.Kill(false);
-    // Without an anchor or a model root they were left outside the view; they go with it.
-    if (m_PreviewEffect) engine::Object::Destroy(m_PreviewEffect);
-    if (m_FrontModel) engine::Object::Destroy(m_FrontModel);
-    // The flat icon's own mesh and material are this view's; the pictures are let go with it.
-    if (m_CommonMaterial) engine::Object::Destroy(m_CommonMaterial);
+    // The flat icon's own mesh is this view's too.
     if (m_CommonIconMesh) engine::Object::Destroy(m_CommonIconMesh);
-    m_CommonIconHold = {};
-    m_FrontIconHold = {};
-    m_BackIconHold = {};
+    ReleaseLook();
 }
-
-void FrameViewAppIcon::OnRefreshPremissionState(const std::any&, const EventCenter::Args&) { UpdateIconColor(); }
 
 // Label and mark.
 
@@ -241,9 +183,7 @@ void FrameViewAppIcon::SetMainTexture(const engine::Ref<engine::MeshRenderer>& r
 }
 
 void FrameViewAppIcon::UpdateAPPIconTexture() {
-    if (m_CommonIconRoot) m_CommonIconRoot->sceneObject()->SetActive(true);
-    if (m_FrontIconRoot) m_FrontIconRoot->sceneObject()->SetActive(false);
-    if (m_FrontModelRoot) m_FrontModelRoot->sceneObject()->SetActive(false);
+    ShowCommonIconRoot();
     // A view fed again starts from its own flat picture.
     if (m_CommonIconRenderer) m_CommonIconRenderer->SetEnabled(true);
     if (m_FrontIconRenderer) m_FrontIconRenderer->SetEnabled(true);
@@ -261,14 +201,7 @@ void FrameViewAppIcon::UpdateAPPIconTexture() {
             icon->SetLocalScale(engine::Vector3(WEB_ICON_SCALE, WEB_ICON_SCALE, WEB_ICON_SCALE));
             icon->SetLocalPosition(engine::Vector3(0.0f, -0.003f, 0.0f));
         }
-        // The callback holds the entry, so it outlives the load it started.
-        m_AppInfo->LoadWebViewTexture(
-            [self = engine::Ref<FrameViewAppIcon>(this), serial = m_LoadSerial, entry = m_AppInfo](const SharedTexture& texture) {
-                if (!self || self->m_LoadSerial != serial || !texture) return;
-                self->ResetCommonIconMesh();
-                self->SetMainTexture(self->m_CommonIconRenderer, texture.Get());
-                self->m_CommonIconHold = texture;
-            });
+        LoadWebViewIconTexture();
         LoadWebViewBackground();
         return;
     }
@@ -300,82 +233,10 @@ void FrameViewAppIcon::SetLocalIconTexture() {
     UpdateIconColor();
 }
 
-void FrameViewAppIcon::LoadCommonIconTexture() {
-    AppIconUtility::LoadIconTexture(
-        *m_AppInfo, [self = engine::Ref<FrameViewAppIcon>(this), serial = m_LoadSerial, entry = m_AppInfo](const SharedTexture& texture) {
-            if (!self || self->m_LoadSerial != serial || !texture) return;
-            self->ResetCommonIconMesh();
-            self->SetMainTexture(self->m_CommonIconRenderer, texture.Get());
-            self->m_CommonIconHold = texture;
-        });
-}
-
-void FrameViewAppIcon::LoadIconTextureFromUrl(const std::string& url, TextureCallback callback) {
-    engine::Ref<CallbackUtil> host = CallbackUtil::Instance();
-    if (!host) return;
-    host->StartCoroutine(TextureUtility::LoadIconTextureFromUrlOrCache(url, std::move(callback)));
-}
-
-void FrameViewAppIcon::LoadMultiLayerIconTexture() {
-    if (!m_AppInfo || m_AppInfo->appType() == APPType::WebView) return;
-    if (m_AppInfo->iconFrontTexturePath.empty() || m_AppInfo->iconBackTexturePath.empty()) {
-        TryUseLocalMultiLayerIconTexture();
-        return;
-    }
-    // Whichever layer arrives second completes the pair.
-    engine::Ref<FrameViewAppIcon> self(this);
-    const int serial = m_LoadSerial;
-    LoadIconTextureFromUrl(m_AppInfo->iconFrontTexturePath, [self, serial](const SharedTexture& texture) {
-        if (!self || self->m_LoadSerial != serial || !texture) return;
-        self->m_FrontIconHold = texture;
-        self->m_FrontIconTexture = texture.Get();
-        self->ApplyMultiLayerIconTextures(self->m_FrontIconTexture, self->m_BackIconTexture);
-    });
-    LoadIconTextureFromUrl(m_AppInfo->iconBackTexturePath, [self, serial](const SharedTexture& texture) {
-        if (!self || self->m_LoadSerial != serial || !texture) return;
-        self->m_BackIconHold = texture;
-        self->m_BackIconTexture = texture.Get();
-        self->ApplyMultiLayerIconTextures(self->m_FrontIconTexture, self->m_BackIconTexture);
-    });
-}
-
-bool FrameViewAppIcon::TryUseLocalMultiLayerIconTexture() {
-    if (!m_AppInfo) return false;
-    const APPType type = m_AppInfo->appType();
-    if (type != APPType::Native && type != APPType::MRWidget && type != APPType::MRStandalone) return false;
-    const std::string name = PathPackageName();
-    if (name.empty()) return false;
-    const std::string suffix = "_" + Lower(name);
-    engine::Ref<engine::Texture2D> front = engine::Resources::Load<engine::Texture2D>(FRONT_ICON_TEXTURE_PATH + suffix);
-    engine::Ref<engine::Texture2D> back = engine::Resources::Load<engine::Texture2D>(BACK_ICON_TEXTURE_PATH + suffix);
-    if (!front || !back) return false;
-    ApplyMultiLayerIconTextures(front, back);
-    return true;
-}
-
-void FrameViewAppIcon::ApplyMultiLayerIconTextures(const engine::Ref<engine::Texture>& front,
-                                                   const engine::Ref<engine::Texture>& back) {
-    if (!front || !back) return;
-    if (m_CommonIconRoot) m_CommonIconRoot->sceneObject()->SetActive(false);
-    if (m_FrontIconRoot) m_FrontIconRoot->sceneObject()->SetActive(true);
-    SetMainTexture(m_FrontIconRenderer, front);
-    SetMainTexture(m_BackgroundIconRenderer, back);
-}
-
-void FrameViewAppIcon::LoadIconFrontModel() {
-    if (!m_AppInfo || m_AppInfo->appType() != APPType::MRWidget || m_AppInfo->packageName.empty()) return;
-    const std::string name = PathPackageName();
-    if (name.empty()) return;
-    engine::Ref<engine::SceneObject> model = LoadObjectByPath(std::string(ICON_FRONT_MODEL_PATH) + "_" + Lower(name));
-    if (!model) return;
-    if (m_FrontModelRoot) {
-        m_FrontModelRoot->sceneObject()->SetActive(true);
-        PlaceUnder(model, m_FrontModelRoot);
-    }
-    m_FrontModel = model;
-    m_FrontModelAnim = model->GetComponentInChildren<engine::Animator>(true);
-    if (m_CommonIconRenderer) m_CommonIconRenderer->SetEnabled(false);
-    if (m_FrontIconRenderer) m_FrontIconRenderer->SetEnabled(false);
+void FrameViewAppIcon::ShowLoadedCommonTexture(const SharedTexture& texture) {
+    ResetCommonIconMesh();
+    SetMainTexture(m_CommonIconRenderer, texture.Get());
+    m_CommonIconHold = texture;
 }
 
 void FrameViewAppIcon::LoadWebViewBackground() {
@@ -383,41 +244,12 @@ void FrameViewAppIcon::LoadWebViewBackground() {
         SetMainTexture(m_BackgroundIconRenderer, background);
 }
 
-// Darkening.
-
-void FrameViewAppIcon::UpdateIconColor() {
-    if (!m_AppInfo) return;
-    bool dark = IsUnrunnableMRStandalone();
-    if (m_AppInfo->appType() == APPType::MRWidget) {
-        AppInfoProxy::WidgetUsePermissionState state{};
-        dark = !AppInfoProxy::CheckWidgetUsePermission(m_AppInfo.get(), false, state);
-    }
-    SetIconColorToDark(dark);
-}
-
-void FrameViewAppIcon::SetIconColorToDark(bool dark) {
-    if (dark == m_IsDark) return;
-    m_IsDark = dark;
-    engine::Ref<engine::Material> source = dark ? m_DarkMat : m_NormalMat;
-    if (!source) return;
-    const engine::Color color = source->color();
-    if (m_CommonIconRenderer)
-        if (engine::Ref<engine::Material> material = CommonMaterial()) material->SetColor(color);
-    for (const engine::Ref<engine::MeshRenderer>& renderer : {m_FrontIconRenderer, m_BackgroundIconRenderer})
-        if (renderer)
-            if (engine::Ref<engine::Material> material = renderer->material()) material->SetColor(color);
-    if (m_FrontModelRoot)
-        for (const engine::Ref<engine::Renderer>& renderer :
-             m_FrontModelRoot->sceneObject()->GetComponentsInChildren<engine::Renderer>(true))
-            renderer->SetSharedMaterial(source);
-}
-
 // Pointer behaviour.
 
 bool FrameViewAppIcon::Hover() {
     if (!FrameViewBase::Hover()) return false;
     SetHoverMarkEnabled(true);
-    if (m_FrontModelAnim) m_FrontModelAnim->SetBool("Hovering", true);
+    SetModelHovering(true);
     ShowCloseButton(true);
     return true;
 }
@@ -425,14 +257,14 @@ bool FrameViewAppIcon::Hover() {
 bool FrameViewAppIcon::Out() {
     if (!FrameViewBase::Out()) return false;
     SetHoverMarkEnabled(false);
-    if (m_FrontModelAnim) m_FrontModelAnim->SetBool("Hovering", false);
+    SetModelHovering(false);
     ShowCloseButton(false);
     return true;
 }
 
 bool FrameViewAppIcon::Up() {
     if (!FrameViewBase::Up()) return false;
-    if (m_FrontModelAnim) m_FrontModelAnim->SetBool("Hovering", false);
+    SetModelHovering(false);
     return true;
 }
 
@@ -458,14 +290,7 @@ bool FrameViewAppIcon::Click() {
 void FrameViewAppIcon::SetHoverMarkEnabled(bool enabled) {
     if (m_AppLabel)
         m_AppLabel->SetOverflowMode(enabled ? engine::TextOverflowMode::Overflow : engine::TextOverflowMode::Ellipsis);
-    if (m_NeedShowPreview) UpdateMRIconPreview(enabled);
-    if (m_NotSupportTip) {
-        const bool show = enabled && IsUnrunnableMRStandalone();
-        if (show)
-            if (engine::Ref<engine::TextMesh> tip = m_NotSupportTip->GetComponentInChildren<engine::TextMesh>(true))
-                tip->SetText(Localization::GetText(NOT_SUPPORT_TIP_KEY));
-        m_NotSupportTip->SetActive(show);
-    }
+    ShowHoverPreviewAndTip(enabled);
 }
 
 void FrameViewAppIcon::ShowCloseButton(bool show) {
@@ -492,40 +317,6 @@ void FrameViewAppIcon::OnExitEditorMode() {
 void FrameViewAppIcon::OnClickClose() {
     if (!IsWebBookmark() || !mvc::Facade::HasCore("FrameModule")) return;
     FacadeRefer::FrameFacade()->SendNotification(Constant::Command_Frame_RemoveBookmark, m_AppInfo);
-}
-
-// Preview on hover.
-
-void FrameViewAppIcon::UpdateMRIconPreview(bool show) {
-    if (m_PreviewEffect) {
-        m_PreviewEffect->SetActive(show);
-        return;
-    }
-    if (show) InitIconPreview();
-}
-
-void FrameViewAppIcon::InitIconPreview() {
-    if (!m_AppInfo) return;
-    const std::string name = PathPackageName();
-    if (name.empty()) return;
-    if (m_AppInfo->appType() != APPType::Native)
-        m_PreviewEffect = LoadObjectByPath(std::string(MR_ICON_PREVIEW_PATH) + name + "_preview");
-    if (!m_PreviewEffect) TryCreateVideoPreviewEffect();
-    if (m_PreviewEffect && m_PreviewAnchor) PlaceUnder(m_PreviewEffect, m_PreviewAnchor);
-}
-
-void FrameViewAppIcon::TryCreateVideoPreviewEffect() {
-    const std::string name = PathPackageName();
-    if (name.empty()) return;
-    std::string relative = m_AppInfo->appType() == APPType::Native ? "Videos/Previews/NativeApp/preview-xxxxxx-720p.mp4"
-                                                                   : "Videos/Previews/MRApp/preview-xxxxxx-720p.mp4";
-    relative.replace(relative.find("xxxxxx"), 6, name);
-    const std::string path = AppIconVideoPreview::GetAbsoluteVideoPath(relative);
-    if (path.empty()) return;
-    m_PreviewEffect = LoadObjectByPath(std::string(MR_ICON_PREVIEW_PATH) + ICON_VIDEO_PREVIEW_PREFAB_NAME);
-    if (!m_PreviewEffect) return;
-    if (engine::Ref<AppIconVideoPreview> preview = m_PreviewEffect->GetComponentInChildren<AppIconVideoPreview>(true))
-        preview->Init(path);
 }
 
 }  // namespace dirudu

@@ -11,6 +11,7 @@
 #include "foundation/textures/SharedTexture.h"
 #include "framework/events/EventCenter.h"
 #include "home/frame/views/FrameViewBase.h"
+#include "home/icons/AppIconLook.h"
 #include "tween/Tween.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ class AppInfo;
 // hover preview, a close button for bookmarks in edit mode, darkened while the entry cannot be
 // used; a click asks the frame mediator to open the entry. Pictures that arrive late from the
 // network are dropped once the view was fed another entry. Main thread.
-class FrameViewAppIcon : public FrameViewBase {
+class FrameViewAppIcon : public FrameViewBase, public AppIconLook {
 public:
     static constexpr const char* FRONT_ICON_TEXTURE_PATH = "IconMultiLayerTextures/front_icon_texture";
     static constexpr const char* BACK_ICON_TEXTURE_PATH = "IconMultiLayerTextures/back_icon_texture";
@@ -50,29 +51,14 @@ public:
     static constexpr int LABEL_FONT_SIZE = 12;
     static constexpr float CLOSE_BUTTON_SECONDS = 0.2f;
 
-    // Template settings.
-    engine::Ref<engine::Transform> m_CommonIconRoot;
-    engine::Ref<engine::Transform> m_FrontIconRoot;
-    engine::Ref<engine::Transform> m_FrontModelRoot;
-    engine::Ref<engine::MeshRenderer> m_CommonIconRenderer;
-    engine::Ref<engine::MeshRenderer> m_FrontIconRenderer;
-    engine::Ref<engine::MeshRenderer> m_BackgroundIconRenderer;
+    // Template settings besides the look's.
     engine::Ref<ARInteractiveItem> m_CloseBtn;
-    engine::Ref<engine::TextMesh> m_AppLabel;
-    engine::Ref<engine::SceneObject> m_NotSupportTip;
-    engine::Ref<engine::SceneObject> m_AppMarkGo;
-    engine::Ref<engine::Sprite> m_AppMark2DSprite;
-    engine::Ref<engine::Material> m_NormalMat;
-    engine::Ref<engine::Material> m_DarkMat;
-    engine::Ref<engine::Transform> m_PreviewAnchor;
-    bool m_NeedShowPreview = false;
+
+    FrameViewAppIcon();
 
     engine::Ref<engine::TextMesh> AppLabel() const { return m_AppLabel; }
     const std::shared_ptr<AppInfo>& appInfo() const { return m_AppInfo; }
-    bool IsDark() const { return m_IsDark; }
     engine::Ref<engine::SceneObject> PreviewEffect() const { return m_PreviewEffect; }
-    engine::Ref<engine::Animator> FrontModelAnimator() const { return m_FrontModelAnim; }
-    void SetPreviewAnchor(const engine::Ref<engine::Transform>& anchor) { m_PreviewAnchor = anchor; }
 
     void OnFeedData() override;
     void Load();
@@ -91,58 +77,26 @@ public:
     void UpdateMRMark();
     void UpdateAPPIconTexture();
     void SetLocalIconTexture();
-    void LoadCommonIconTexture();
-    void LoadMultiLayerIconTexture();
-    bool TryUseLocalMultiLayerIconTexture();
-    void ApplyMultiLayerIconTextures(const engine::Ref<engine::Texture>& front, const engine::Ref<engine::Texture>& back);
-    void LoadIconFrontModel();
     void LoadWebViewBackground();
-    void UpdateIconColor();
-    void SetIconColorToDark(bool dark);
     void SetHoverMarkEnabled(bool enabled);
     void ShowCloseButton(bool show);
-    void UpdateMRIconPreview(bool show);
-    void InitIconPreview();
-    void TryCreateVideoPreviewEffect();
     void OnClickClose();
 
 private:
-    using TextureCallback = std::function<void(const SharedTexture& texture)>;
-
     // The flat icon's own material, with the shared atlas material taken off the renderer first.
-    engine::Ref<engine::Material> CommonMaterial();
+    engine::Ref<engine::Material> CommonMaterial() override;
+    void ShowLoadedCommonTexture(const SharedTexture& texture) override;
     // The unlit see-through material shared by every view showing a part of that atlas.
     static engine::Ref<engine::Material> DefaultSharedMaterial(const engine::Ref<engine::Texture>& atlas);
     // The flat icon's mesh of its own, its texture coordinates back to the whole picture.
     engine::Ref<engine::MeshFilter> ResetCommonIconMesh();
-    void LoadIconTextureFromUrl(const std::string& url, TextureCallback callback);
-    // The package name when it may become a path; otherwise "" and the refusal logged once.
-    std::string PathPackageName();
-    bool IsUnrunnableMRStandalone() const;
     bool IsWebBookmark() const;
     void SetMainTexture(const engine::Ref<engine::MeshRenderer>& renderer, const engine::Ref<engine::Texture>& texture);
-    void OnRefreshPremissionState(const std::any& sender, const EventCenter::Args& args);
 
-    std::shared_ptr<AppInfo> m_AppInfo;
-    engine::Ref<engine::Animator> m_FrontModelAnim;
-    engine::Ref<engine::SceneObject> m_FrontModel;
-    engine::Ref<engine::SceneObject> m_PreviewEffect;
-    bool m_IsDark = false;
     tween::Tween m_CloseButtonTween;
-    engine::Ref<engine::Texture> m_FrontIconTexture;
-    engine::Ref<engine::Texture> m_BackIconTexture;
-    // The pictures shown, kept alive while shown.
-    SharedTexture m_CommonIconHold;
-    SharedTexture m_FrontIconHold;
-    SharedTexture m_BackIconHold;
-    engine::Ref<engine::Material> m_CommonMaterial;
     engine::Ref<engine::Mesh> m_CommonIconMesh;
     std::vector<engine::Vector2> m_CommonIconUV;
-    // Bumped at every load: answers of an earlier load are dropped.
-    int m_LoadSerial = 0;
-    bool m_RefusedNameSaid = false;
     bool m_OnSharedMaterial = false;
-    bool m_Listening = false;
 };
 
 }  // namespace dirudu

@@ -10,7 +10,6 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/analytics/Bundle.h"
 #include "framework/analytics/DataAnalysisManager.h"
-#include "framework/http/TextureDownloader.h"
 #include "framework/modules/FacadeRefer.h"
 #include "framework/settings/Constant.h"
 #include "home/frame/model/FrameInfo.h"
@@ -23,16 +22,6 @@
 
 namespace dirudu {
 
-namespace {
-
-engine::Ref<engine::Sprite> WholeSprite(const engine::Ref<engine::Texture2D>& texture) {
-    return engine::Sprite::Create(
-        texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-        {0.5f, 0.5f});
-}
-
-}  // namespace
-
 FrameRecommendLinkItem::FrameRecommendLinkItem() = default;
 
 FrameRecommendLinkItem::~FrameRecommendLinkItem() = default;
@@ -43,9 +32,7 @@ void FrameRecommendLinkItem::Start() {
 
 void FrameRecommendLinkItem::OnDestroy() {
     RemoveListeners();
-    for (std::unique_ptr<TextureDownloader>* downloader :
-         {&m_LinkDownloader, &m_RetiredLinkDownloader, &m_IconDownloader, &m_RetiredIconDownloader})
-        if (*downloader) (*downloader)->Dispose();
+    m_Textures.Dispose();
 }
 
 void FrameRecommendLinkItem::FeedData(const FrameRecommendLinkInfo& link, const engine::Ref<FrameViewRecommend>& view) {
@@ -97,56 +84,30 @@ void FrameRecommendLinkItem::ExcuteJumpMessage() {
         FrameRecommendMediator::JumpBody(m_CurrentRecommendLinkInfo->jumpMessage, sender));
 }
 
-TextureDownloader& FrameRecommendLinkItem::DownloaderFor(std::unique_ptr<TextureDownloader>& current,
-                                                         std::unique_ptr<TextureDownloader>& retired,
-                                                         const std::string& url) {
-    if (current && current->url() == url) return *current;
-    if (current) current->Dispose();
-    retired = std::move(current);
-    current = std::make_unique<TextureDownloader>(url);
-    return *current;
-}
-
 void FrameRecommendLinkItem::RequestLinkTexture(const std::string& url) {
     if (url.empty()) {
         engine::Debug::LogError("RequestLinkTexture, url is null or empty!");
         return;
     }
-    DownloaderFor(m_LinkDownloader, m_RetiredLinkDownloader, url)
-        .DownloadImages([this](bool ok, const engine::Ref<engine::Texture2D>& texture) { OnResult_LinkTexture(ok, texture); },
-                        LINK_TEXTURE_CONNECT_TIMEOUT);
+    m_Textures.RequestLink(url, [this](bool ok, const engine::Ref<engine::Texture2D>& texture) { OnResult_LinkTexture(ok, texture); });
 }
 
 void FrameRecommendLinkItem::OnResult_LinkTexture(bool ok, const engine::Ref<engine::Texture2D>& texture) {
-    if (ok && texture) {
-        if (linkImg) linkImg->SetSprite(WholeSprite(texture));
-        return;
-    }
-    engine::Debug::LogError("[RecommendLinkItem] Request link texture failed!");
-    if (m_AvailableRequestLinkTextureCount <= 0) return;
-    --m_AvailableRequestLinkTextureCount;
-    if (!m_CurrentRecommendLinkInfo || m_CurrentRecommendLinkInfo->linkTextureUrl.empty()) return;
-    engine::Debug::LogWarning("[RecommendLinkItem] Request link texture again");
-    RequestLinkTexture(m_CurrentRecommendLinkInfo->linkTextureUrl);
+    const std::string url = m_CurrentRecommendLinkInfo ? m_CurrentRecommendLinkInfo->linkTextureUrl : std::string();
+    if (RecommendLinkTextures::ShowLinkOrRetry(ok, texture, linkImg, m_AvailableRequestLinkTextureCount, url))
+        RequestLinkTexture(url);
 }
 
 void FrameRecommendLinkItem::RequestSourceIconTexture(const std::string& url) {
     if (sourceIconImg) sourceIconImg->sceneObject()->SetActive(false);
     if (url.empty()) return;
     engine::Debug::Log("RequestSourceIconTexture, url = " + url);
-    DownloaderFor(m_IconDownloader, m_RetiredIconDownloader, url)
-        .DownloadImages(
-            [this](bool ok, const engine::Ref<engine::Texture2D>& texture) { OnResult_SourceIconTexture(ok, texture); });
+    m_Textures.RequestSourceIcon(
+        url, [this](bool ok, const engine::Ref<engine::Texture2D>& texture) { OnResult_SourceIconTexture(ok, texture); });
 }
 
 void FrameRecommendLinkItem::OnResult_SourceIconTexture(bool ok, const engine::Ref<engine::Texture2D>& texture) {
-    if (!ok || !texture) {
-        engine::Debug::LogError("[RecommendLinkItem] Request source icon texture failed!");
-        return;
-    }
-    if (!sourceIconImg) return;
-    sourceIconImg->sceneObject()->SetActive(true);
-    sourceIconImg->SetSprite(WholeSprite(texture));
+    RecommendLinkTextures::ShowSourceIcon(ok, texture, sourceIconImg);
 }
 
 void FrameRecommendLinkItem::RefreshTags() {

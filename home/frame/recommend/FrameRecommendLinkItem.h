@@ -10,6 +10,7 @@
 #include "framework/applist/APPType.h"
 #include "framework/events/EventCenter.h"
 #include "home/frame/model/FrameRecommendJumpMessage.h"
+#include "home/icons/links/RecommendLinkTextures.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,6 @@ class Texture2D;
 namespace dirudu {
 
 class FrameViewRecommend;
-class TextureDownloader;
 class TMPUGUILocalizationTarget;
 
 // One page of a recommendation frame: the link's picture with its title, the small icon of its
@@ -30,7 +30,7 @@ class TMPUGUILocalizationTarget;
 // follows shortcuts being added and removed. A click carries out the link's jump. Main thread.
 class FrameRecommendLinkItem : public engine::Behaviour {
 public:
-    static constexpr float LINK_TEXTURE_CONNECT_TIMEOUT = 6.0f;
+    static constexpr float LINK_TEXTURE_CONNECT_TIMEOUT = RecommendLinkTextures::LINK_TEXTURE_CONNECT_TIMEOUT;
     static constexpr const char* CLICK_EVENT = "vezaruvuzer_home_widget_click";
 
     // Template settings.
@@ -66,20 +66,13 @@ private:
     void OnNewAppInstalled(const std::any& sender, const EventCenter::Args& args);
     void OnAppUninstalled(const std::any& sender, const EventCenter::Args& args);
     void OnWrapAppFrameChanged(const EventCenter::Args& args);
-    // A downloader of the address, reusing the current one when it fetches the same; the one it
-    // replaces is kept one request longer, as its own answer may be what asks for the next.
-    static TextureDownloader& DownloaderFor(std::unique_ptr<TextureDownloader>& current,
-                                            std::unique_ptr<TextureDownloader>& retired, const std::string& url);
 
     std::optional<FrameRecommendLinkInfo> m_CurrentRecommendLinkInfo;
     engine::Ref<FrameViewRecommend> m_FrameViewRecommend;
     APPType m_CurrentAppType = APPType::Unknown;
     int m_AvailableRequestLinkTextureCount = 1;
     bool m_Listening = false;
-    std::unique_ptr<TextureDownloader> m_LinkDownloader;
-    std::unique_ptr<TextureDownloader> m_RetiredLinkDownloader;
-    std::unique_ptr<TextureDownloader> m_IconDownloader;
-    std::unique_ptr<TextureDownloader> m_RetiredIconDownloader;
+    RecommendLinkTextures m_Textures;
 };
 
 }  // namespace dirudu

@@ -21,6 +21,7 @@
 #include "home/frame/recommend/FrameViewRecommend.h"
 #include "home/frame/views/FrameViewFactory.h"
 #include "home/frame/views/FrameViewTemplates.h"
+#include "home/icons/links/RecommendLinkPageParts.h"
 #include "sdk/input/interaction/FocusTrigger.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/layout/TemplateRects.h"
@@ -41,59 +42,18 @@ using engine::Vector2;
 using engine::Vector2Int;
 using engine::Vector3;
 
-const Color kPicture(0.30f, 0.34f, 0.42f, 1.0f);
-const Color kStrip(0.0f, 0.0f, 0.0f, 0.55f);
-const Color kText(0.95f, 0.96f, 1.0f, 1.0f);
-const Color kTag(0.35f, 0.85f, 0.55f, 1.0f);
 // Room kept below the pages for the frame's own title.
 constexpr float kTitleRoom = 44.0f;
 constexpr float kMargin = 6.0f;
 
 Ref<SceneObject> BuildPage() { return NewStretchedRect("RecommendPage", nullptr)->sceneObject(); }
 
-// One link: its picture, which takes the click, a dark strip with the title along the bottom, the
-// source icon in the upper left corner and the open-application tag in the upper right.
+// One link, its title keyed for the texts of every language.
 Ref<SceneObject> BuildLinkPage() {
     Ref<engine::RectTransform> root = NewStretchedRect("RecommendLinkItem", nullptr);
     Ref<FrameRecommendLinkItem> item = root->sceneObject()->AddComponent<FrameRecommendLinkItem>();
-
-    Ref<engine::RectTransform> link = NewStretchedRect("Link", root);
-    item->linkImg = link->sceneObject()->AddComponent<engine::Image>();
-    item->linkImg->SetColor(Color::white);
-    item->linkImg->SetPreserveAspect(false);
-    item->linkBtn = link->sceneObject()->AddComponent<engine::Button>();
-
-    Ref<engine::RectTransform> strip = NewRect("TitleStrip", root);
-    strip->SetAnchorMin({0.0f, 0.0f});
-    strip->SetAnchorMax({1.0f, 0.0f});
-    strip->SetPivot({0.5f, 0.0f});
-    strip->SetSizeDelta({0.0f, 26.0f});
-    strip->SetAnchoredPosition({0.0f, 0.0f});
-    Ref<engine::Image> shade = strip->sceneObject()->AddComponent<engine::Image>();
-    shade->SetColor(kStrip);
-    shade->SetRaycastTarget(false);
-    Ref<engine::RectTransform> title = NewStretchedRect("Title", strip);
-    title->SetOffsetMin({kMargin, 0.0f});
-    title->SetOffsetMax({-kMargin, 0.0f});
-    item->titleTxt = title->sceneObject()->AddComponent<engine::Text>();
-    item->titleTxt->SetFontSize(13);
-    item->titleTxt->SetColor(kText);
-    item->titleTxt->SetAlignment(engine::TextAnchor::MiddleLeft);
-    item->titleTxt->SetRaycastTarget(false);
-    item->titleLocalization = title->sceneObject()->AddComponent<TMPUGUILocalizationTarget>();
-
-    Ref<engine::RectTransform> icon = NewPinnedRect("SourceIcon", root, {0.0f, 1.0f}, {kMargin, -kMargin}, {22.0f, 22.0f});
-    item->sourceIconImg = icon->sceneObject()->AddComponent<engine::Image>();
-    item->sourceIconImg->SetRaycastTarget(false);
-    icon->sceneObject()->SetActive(false);
-
-    Ref<engine::RectTransform> tag = NewPinnedRect("OpenMRAppTag", root, {1.0f, 1.0f}, {-kMargin, -kMargin}, {22.0f, 22.0f});
-    Ref<engine::Image> mark = tag->sceneObject()->AddComponent<engine::Image>();
-    mark->SetColor(kTag);
-    mark->SetRaycastTarget(false);
-    Picture::Show(mark, "icon_mark_mr");
-    item->openMRAppTag = tag->sceneObject();
-    item->openMRAppTag->SetActive(false);
+    BuildRecommendLinkPage(*item, root, RecommendLinkPageLook{kMargin, 26.0f, 13, 22.0f});
+    item->titleLocalization = item->titleTxt->sceneObject()->AddComponent<TMPUGUILocalizationTarget>();
     return root->sceneObject();
 }
 
@@ -132,13 +92,7 @@ Ref<SceneObject> BuildFrame(const Vector2Int& size) {
         pageView->scrollDirection = InfiniteScrollPageView::ScrollDirection::Vertical;
         pageView->pagesContainter = pages;
         pageView->pagePrefab = RecommendFrameTemplates::PAGE;
-        Ref<Transform>* anchors[] = {&pageView->m_Anchor_0, &pageView->m_Anchor_1, &pageView->m_Anchor_2,
-                                     &pageView->m_Anchor_3, &pageView->m_Anchor_4};
-        for (int i = 0; i < 5; ++i) {
-            Ref<SceneObject> anchor = SceneObject::Create("Anchor_" + std::to_string(i), pages);
-            anchor->transform()->SetLocalPosition(Vector3(0.0f, area.y * 0.5f * static_cast<float>(i - 2), 0.0f));
-            *anchors[i] = anchor->transform();
-        }
+        PlaceRecommendPageAnchors(*pageView, pages, Vector3(0.0f, area.y * 0.5f, 0.0f));
         Ref<InfiniteScrollPageViewFocusReceiver> receiver =
             display->sceneObject()->AddComponent<InfiniteScrollPageViewFocusReceiver>();
         receiver->m_ScrollPageView = pageView;

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/applist/AppInfoProxy.h"
-#include "framework/http/TextureDownloader.h"
 #include "framework/modules/FacadeRefer.h"
 #include "home/icons/links/RecommendLinkInfo.h"
 #include "home/icons/links/RecommendLinkMediator.h"
@@ -17,25 +16,6 @@
 #include "sdk/input/ZVEventCenter.h"
 
 namespace dirudu {
-namespace {
-
-engine::Ref<engine::Sprite> WholeSprite(const engine::Ref<engine::Texture2D>& texture) {
-    return engine::Sprite::Create(
-        texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-        {0.5f, 0.5f});
-}
-
-// A downloader of the address, reusing the current one when it fetches the same.
-TextureDownloader& DownloaderFor(std::unique_ptr<TextureDownloader>& current, std::unique_ptr<TextureDownloader>& retired,
-                                 const std::string& url) {
-    if (current && current->url() == url) return *current;
-    if (current) current->Dispose();
-    retired = std::move(current);
-    current = std::make_unique<TextureDownloader>(url);
-    return *current;
-}
-
-}  // namespace
 
 RecommendLinkItem::RecommendLinkItem() = default;
 
@@ -49,9 +29,7 @@ void RecommendLinkItem::Start() {
 
 void RecommendLinkItem::OnDestroy() {
     Listen(false);
-    for (std::unique_ptr<TextureDownloader>* downloader :
-         {&m_LinkDownloader, &m_RetiredLinkDownloader, &m_IconDownloader, &m_RetiredIconDownloader})
-        if (*downloader) (*downloader)->Dispose();
+    m_Textures.Dispose();
 }
 
 void RecommendLinkItem::Refresh(const std::shared_ptr<RecommendLinkInfo>& linkInfo) {
@@ -84,22 +62,13 @@ void RecommendLinkItem::RequestLinkTexture(const std::string& url) {
         return;
     }
     engine::Debug::Log("RequestLinkTexture, url = " + url);
-    DownloaderFor(m_LinkDownloader, m_RetiredLinkDownloader, url)
-        .DownloadImages([this](bool ok, const engine::Ref<engine::Texture2D>& texture) { OnResult_LinkTexture(ok, texture); },
-                        LINK_TEXTURE_CONNECT_TIMEOUT);
+    m_Textures.RequestLink(url, [this](bool ok, const engine::Ref<engine::Texture2D>& texture) { OnResult_LinkTexture(ok, texture); });
 }
 
 void RecommendLinkItem::OnResult_LinkTexture(bool ok, const engine::Ref<engine::Texture2D>& texture) {
-    if (ok && texture) {
-        if (linkImg) linkImg->SetSprite(WholeSprite(texture));
-        return;
-    }
-    engine::Debug::LogError("[RecommendLinkItem] Request link texture failed!");
-    if (m_AvailableRequestLinkTextureCount <= 0) return;
-    --m_AvailableRequestLinkTextureCount;
-    if (!m_CurrentRecommendLinkInfo || m_CurrentRecommendLinkInfo->linkTextureUrl.empty()) return;
-    engine::Debug::LogWarning("[RecommendLinkItem] Request link texture again");
-    RequestLinkTexture(m_CurrentRecommendLinkInfo->linkTextureUrl);
+    const std::string url = m_CurrentRecommendLinkInfo ? m_CurrentRecommendLinkInfo->linkTextureUrl : std::string();
+    if (RecommendLinkTextures::ShowLinkOrRetry(ok, texture, linkImg, m_AvailableRequestLinkTextureCount, url))
+        RequestLinkTexture(url);
 }
 
 void RecommendLinkItem::RequestSourceIconTexture(const std::string& url) {
@@ -108,19 +77,12 @@ void RecommendLinkItem::RequestSourceIconTexture(const std::string& url) {
         return;
     }
     engine::Debug::Log("RequestSourceIconTexture, url = " + url);
-    DownloaderFor(m_IconDownloader, m_RetiredIconDownloader, url)
-        .DownloadImages(
-            [this](bool ok, const engine::Ref<engine::Texture2D>& texture) { OnResult_SourceIconTexture(ok, texture); });
+    m_Textures.RequestSourceIcon(
+        url, [this](bool ok, const engine::Ref<engine::Texture2D>& texture) { OnResult_SourceIconTexture(ok, texture); });
 }
 
 void RecommendLinkItem::OnResult_SourceIconTexture(bool ok, const engine::Ref<engine::Texture2D>& texture) {
-    if (!ok || !texture) {
-        engine::Debug::LogError("[RecommendLinkItem] Request source icon texture failed!");
-        return;
-    }
-    if (!sourceIconImg) return;
-    sourceIconImg->sceneObject()->SetActive(true);
-    sourceIconImg->SetSprite(WholeSprite(texture));
+    RecommendLinkTextures::ShowSourceIcon(ok, texture, sourceIconImg);
 }
 
 void RecommendLinkItem::RefreshTag() {

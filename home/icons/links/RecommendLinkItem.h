@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "framework/applist/APPType.h"
 #include "framework/events/EventCenter.h"
+#include "home/icons/links/RecommendLinkTextures.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,6 @@ class Texture2D;
 
 namespace dirudu {
 
-class TextureDownloader;
 struct RecommendLinkInfo;
 
 // One page of the recommended links: the link's picture with its title, the small icon of its
@@ -27,7 +27,7 @@ struct RecommendLinkInfo;
 // installs and removals. A click carries out the link's jump. Main thread.
 class RecommendLinkItem : public engine::Behaviour {
 public:
-    static constexpr float LINK_TEXTURE_CONNECT_TIMEOUT = 6.0f;
+    static constexpr float LINK_TEXTURE_CONNECT_TIMEOUT = RecommendLinkTextures::LINK_TEXTURE_CONNECT_TIMEOUT;
 
     // Template settings.
     engine::Ref<engine::Text> titleTxt;
@@ -64,11 +64,7 @@ private:
     int m_AvailableRequestLinkTextureCount = 1;
     bool m_Listening = false;
     bool m_ClickHooked = false;
-    // A downloader replaced while its own answer runs is kept one request longer.
-    std::unique_ptr<TextureDownloader> m_LinkDownloader;
-    std::unique_ptr<TextureDownloader> m_RetiredLinkDownloader;
-    std::unique_ptr<TextureDownloader> m_IconDownloader;
-    std::unique_ptr<TextureDownloader> m_RetiredIconDownloader;
+    RecommendLinkTextures m_Textures;
 };
 
 }  // namespace dirudu

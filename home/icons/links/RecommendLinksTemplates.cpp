@@ -21,6 +21,7 @@
 #include "home/icons/links/RecommendChildLinkItem.h"
 #include "home/icons/links/RecommendChildLinksView.h"
 #include "home/icons/links/RecommendLinkItem.h"
+#include "home/icons/links/RecommendLinkPageParts.h"
 #include "home/icons/links/RecommendLinksDisplayView.h"
 #include "home/icons/links/RecommendLinksGroupEntity.h"
 #include "sdk/input/interaction/FocusTrigger.h"
@@ -42,9 +43,7 @@ using engine::Vector2;
 using engine::Vector3;
 using T = RecommendLinksTemplates;
 
-const Color kStrip(0.0f, 0.0f, 0.0f, 0.55f);
 const Color kText(0.95f, 0.96f, 1.0f, 1.0f);
-const Color kTag(0.35f, 0.85f, 0.55f, 1.0f);
 constexpr float kMargin = 8.0f;
 constexpr float kMarkSize = 40.0f;
 
@@ -58,48 +57,11 @@ Ref<FocusTrigger> FocusArea(const Ref<engine::RectTransform>& rect, Vector2 size
 
 Ref<SceneObject> BuildPage() { return NewStretchedRect("RecommendLinksPage", nullptr)->sceneObject(); }
 
-// One link: its picture, which takes the click, a dark strip with the title along the bottom, the
-// source icon in the upper left corner and the open-application tag in the upper right.
+// One link.
 Ref<SceneObject> BuildLinkPage() {
     Ref<engine::RectTransform> root = NewStretchedRect("RecommendLinkItem", nullptr);
     Ref<RecommendLinkItem> item = root->sceneObject()->AddComponent<RecommendLinkItem>();
-
-    Ref<engine::RectTransform> link = NewStretchedRect("Link", root);
-    item->linkImg = link->sceneObject()->AddComponent<engine::Image>();
-    item->linkImg->SetColor(Color::white);
-    item->linkImg->SetPreserveAspect(false);
-    item->linkBtn = link->sceneObject()->AddComponent<engine::Button>();
-
-    Ref<engine::RectTransform> strip = NewRect("TitleStrip", root);
-    strip->SetAnchorMin({0.0f, 0.0f});
-    strip->SetAnchorMax({1.0f, 0.0f});
-    strip->SetPivot({0.5f, 0.0f});
-    strip->SetSizeDelta({0.0f, 44.0f});
-    strip->SetAnchoredPosition({0.0f, 0.0f});
-    Ref<engine::Image> shade = strip->sceneObject()->AddComponent<engine::Image>();
-    shade->SetColor(kStrip);
-    shade->SetRaycastTarget(false);
-    Ref<engine::RectTransform> title = NewStretchedRect("Title", strip);
-    title->SetOffsetMin({kMargin, 0.0f});
-    title->SetOffsetMax({-kMargin, 0.0f});
-    item->titleTxt = title->sceneObject()->AddComponent<engine::Text>();
-    item->titleTxt->SetFontSize(22);
-    item->titleTxt->SetColor(kText);
-    item->titleTxt->SetAlignment(engine::TextAnchor::MiddleLeft);
-    item->titleTxt->SetRaycastTarget(false);
-
-    Ref<engine::RectTransform> icon = NewPinnedRect("SourceIcon", root, {0.0f, 1.0f}, {kMargin, -kMargin}, {36.0f, 36.0f});
-    item->sourceIconImg = icon->sceneObject()->AddComponent<engine::Image>();
-    item->sourceIconImg->SetRaycastTarget(false);
-    icon->sceneObject()->SetActive(false);
-
-    Ref<engine::RectTransform> tag = NewPinnedRect("OpenMRAppTag", root, {1.0f, 1.0f}, {-kMargin, -kMargin}, {36.0f, 36.0f});
-    Ref<engine::Image> mark = tag->sceneObject()->AddComponent<engine::Image>();
-    mark->SetColor(kTag);
-    mark->SetRaycastTarget(false);
-    Picture::Show(mark, "icon_mark_mr");
-    item->openMRAppTag = tag->sceneObject();
-    item->openMRAppTag->SetActive(false);
+    BuildRecommendLinkPage(*item, root, RecommendLinkPageLook{kMargin, 44.0f, 22, 36.0f});
     return root->sceneObject();
 }
 
@@ -186,13 +148,7 @@ Ref<SceneObject> BuildGroupEntity() {
     pageView->scrollDirection = InfiniteScrollPageView::ScrollDirection::Horizontal;
     pageView->pagesContainter = pages;
     pageView->pagePrefab = T::PAGE;
-    Ref<Transform>* anchors[] = {&pageView->m_Anchor_0, &pageView->m_Anchor_1, &pageView->m_Anchor_2, &pageView->m_Anchor_3,
-                                 &pageView->m_Anchor_4};
-    for (int i = 0; i < 5; ++i) {
-        Ref<SceneObject> anchor = SceneObject::Create("Anchor_" + std::to_string(i), pages);
-        anchor->transform()->SetLocalPosition(Vector3(T::DISPLAY_WIDTH * 0.5f * static_cast<float>(i - 2), 0.0f, 0.0f));
-        *anchors[i] = anchor->transform();
-    }
+    PlaceRecommendPageAnchors(*pageView, pages, Vector3(T::DISPLAY_WIDTH * 0.5f, 0.0f, 0.0f));
     Ref<InfiniteScrollPageViewFocusReceiver> receiver = display->sceneObject()->AddComponent<InfiniteScrollPageViewFocusReceiver>();
     receiver->m_ScrollPageView = pageView;
     receiver->m_FocusTrigger = focus;

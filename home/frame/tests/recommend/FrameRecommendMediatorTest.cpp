@@ -23,6 +23,7 @@
 #include "home/frame/proxy/FrameInfoProxy.h"
 #include "home/frame/recommend/FrameRecommendMediator.h"
 #include "home/frame/tests/views/FrameViewFixture.h"
+#include "home/icons/tests/support/JumpMediatorFixture.h"
 #include "home/shell/statusbar/HomeSearchBar.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
@@ -33,30 +34,14 @@ namespace {
 
 using Source = FrameRecommendJumpMessage::Source;
 
-// Notes what a facade is told under one name.
-class Listener : public mvc::Mediator {
-public:
-    Listener(std::string name, std::string interest) : mvc::Mediator(std::move(name)), m_Interest(std::move(interest)) {}
-    std::vector<std::string> ListNotificationInterests() const override { return {m_Interest}; }
-    void HandleNotification(const mvc::Notification& notification) override { Bodies.push_back(notification.Body()); }
-    std::vector<std::any> Bodies;
-
-private:
-    std::string m_Interest;
-};
-
 // The mediator in the frame facade over a frame table of one MR application and the photos
 // widget, with what it opens, searches and reports recorded, and the open web windows set by the
 // test.
-class FrameRecommendMediatorTest : public testing::SettingsFixture {
+class FrameRecommendMediatorTest : public testing::JumpMediatorFixture<testing::FrameAnalytics> {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        Start(false);
-        CallbackUtil::Init();
-        auto analytics = std::make_unique<testing::FrameAnalytics>();
-        Events = analytics->Events;
-        DataAnalysisManager::Install(std::move(analytics));
+        StartRecording();
         std::shared_ptr<mvc::Facade> facade = FacadeRefer::FrameFacade();
         Table = std::make_shared<FrameInfoProxy>(nullptr);
         facade->RegisterProxy(Table);
@@ -64,23 +49,10 @@ protected:
         Photos = Entry(APPType::MRWidget, "PhotoWidgetContent");
         Table->AddWrapAppInfo(App);
         Table->AddWrapAppInfo(Photos);
-        Opened = std::make_shared<Listener>("OpenListener", Constant::Event_FrameModule_OpenAppInfo);
-        facade->RegisterMediator(Opened);
-        Searched = std::make_shared<Listener>("SearchListener", Constant::Event_WebViewModule_SearchFromHome);
-        mvc::Facade::GetInstance(HomeSearchBar::WEB_VIEW_FACADE)->RegisterMediator(Searched);
+        ListenToJumps();
         Recommend = std::make_shared<FrameRecommendMediator>([this] { return WebUrls; });
         facade->RegisterMediator(Recommend);
         Sender = engine::SceneObject::Create("Sender")->transform();
-    }
-    void TearDown() override {
-        for (const char* core : {"FrameModule", HomeSearchBar::WEB_VIEW_FACADE})
-            if (mvc::Facade::HasCore(core)) mvc::Facade::RemoveCore(core);
-        DataAnalysisManager::Reset();
-        SettingsFixture::TearDown();
-    }
-
-    static std::shared_ptr<AppInfo> Entry(APPType type, const std::string& package) {
-        return std::make_shared<AppInfo>(type, package, package, std::vector<std::uint8_t>(), "", 0, 0, "");
     }
     static std::shared_ptr<FrameRecommendJumpMessage> Jump(APPType type, std::string link, Source source,
                                                            std::optional<nlohmann::json> options = std::nullopt) {
@@ -96,30 +68,12 @@ protected:
         FacadeRefer::FrameFacade()->SendNotification(FrameRecommendMediator::EVENT_RECOMMEND_JUMP_MESSAGE_EXCUTE,
                                                      FrameRecommendMediator::JumpBody{message, Sender});
     }
-    std::vector<testing::FrameAnalytics::Sent> Named(const std::string& name) const {
-        std::vector<testing::FrameAnalytics::Sent> found;
-        for (const auto& sent : *Events)
-            if (sent.name == name) found.push_back(sent);
-        return found;
-    }
-    bool Logged(engine::LogType type, const std::string& fragment) const {
-        for (const auto& line : m_Log->Lines())
-            if (line.Type == type && line.Message.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-    void Seconds(int n) {
-        for (int i = 0; i < n * 10; ++i) m_Host->Step(0.1f);
-    }
 
     std::shared_ptr<FrameInfoProxy> Table;
     std::shared_ptr<AppInfo> App;
     std::shared_ptr<AppInfo> Photos;
-    std::shared_ptr<Listener> Opened;
-    std::shared_ptr<Listener> Searched;
     std::shared_ptr<FrameRecommendMediator> Recommend;
     engine::Ref<engine::Transform> Sender;
-    std::optional<std::vector<std::string>> WebUrls;
-    std::shared_ptr<std::vector<testing::FrameAnalytics::Sent>> Events;
 };
 
 TEST_F(FrameRecommendMediatorTest, EachJumpOpensItsTargetOrIsRefused) {
@@ -154,33 +108,14 @@ TEST_F(FrameRecommendMediatorTest, EachJumpOpensItsTargetOrIsRefused) {
     (*Photos->jumpOptions)["kept"] = "yes";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Opened->Bodies.clear();
-        Searched->Bodies.clear();
-        m_Log->Clear();
+        ClearJumps();
         Send(c.message);
         if (c.message && c.message->jumpUnionLink == "com.mr.other")
             engine::testing::RunFramesUntil(*m_Host, [&] { return Logged(c.logType, c.log); });
         if (!c.log.empty()) {
             EXPECT_TRUE(Logged(c.logType, c.log));
         }
-        if (c.opened) {
-            ASSERT_EQ(Opened->Bodies.size(), 1u);
-            const auto* body = std::any_cast<OpenAppInfoBody>(&Opened->Bodies[0]);
-            ASSERT_TRUE(body);
-            EXPECT_EQ(body->first, c.opened);
-            EXPECT_EQ(body->second, Sender);
-        } else {
-            EXPECT_TRUE(Opened->Bodies.empty());
-        }
-        if (c.search.empty()) {
-            EXPECT_TRUE(Searched->Bodies.empty());
-        } else {
-            ASSERT_EQ(Searched->Bodies.size(), 1u);
-            const auto* body = std::any_cast<WebViewSearchBody>(&Searched->Bodies[0]);
-            ASSERT_TRUE(body);
-            EXPECT_EQ(body->address, c.search);
-            EXPECT_EQ(body->animation, WebViewWidgetOpenAnimationEnum::PickUp);
-        }
+        ExpectJumpOutcome(c.opened, Sender, c.search);
     }
     ASSERT_TRUE(App->jumpOptions);
     EXPECT_EQ(App->jumpOptions->at("level"), "3") << "the message's options";

@@ -27,35 +27,11 @@ namespace {
 using engine::Ref;
 using engine::SceneObject;
 
-constexpr int kMusic = 3;
-constexpr ControllerButton kNone = static_cast<ControllerButton>(0);
-
-void Pad(ControllerButton held, ControllerButton down, ControllerButton up, engine::Vector2 touch) {
-    ControllerState& state = ZVInput::States()[ZVInput::GetStateIndex(ZVInput::DomainHand())];
-    state.buttonsState = held;
-    state.buttonsDown = down;
-    state.buttonsUp = up;
-    state.touchPos = touch;
-}
-
 // The two frames as the wall makes them from their templates, with scripted glasses.
-class BrightnessVolumeFrameTest : public testing::StatusBarFixture {
+class BrightnessVolumeFrameTest : public testing::BrightnessVolumeFixture {
 protected:
-    void SetUp() override {
-        StatusBarFixture::SetUp();
-        m_Glasses = std::make_shared<testing::ScriptedBrightnessGlasses>(std::vector<int>{4});
-    }
-    void TearDown() override {
-        ZVDevice::RegisterDescriptor(nullptr);
-        StatusBarFixture::TearDown();
-    }
     void Build() {
-        ZVDevice::RegisterDescriptor([glasses = m_Glasses] { return glasses; });
-        StartWithSettings();
-        SystemSettings::Instance();
-        Record(Constant::Event_HomeModule_VolumeKeyEvent);
-        Record(Constant::Event_HomeModule_BrightnessChangeOnKeyPressed);
-        Record(Constant::Event_HomeModule_StatusBar_OnBrightnessAdjusted);
+        StartWithGlasses();
         FrameViewTemplates::Register();
         Ref<SceneObject> brightness = engine::Templates::Instantiate(FrameViewFactory::TypedPath(FrameType::SysBrightness));
         Ref<SceneObject> volume = engine::Templates::Instantiate(FrameViewFactory::TypedPath(FrameType::SysVolume));
@@ -76,25 +52,8 @@ protected:
         engine::PointerEventData data(nullptr);
         slider->OnPointerExit(data);
     }
-    // Trigger down at one touch-pad height, then held at the next.
-    void Drag(float fromY, float toY) {
-        Pad(ControllerButton::TRIGGER, ControllerButton::TRIGGER, kNone, {0.0f, fromY});
-        Frames(1);
-        Pad(ControllerButton::TRIGGER, kNone, kNone, {0.0f, toY});
-        Frames(1);
-    }
-    void Release() {
-        Pad(kNone, kNone, ControllerButton::TRIGGER, {});
-        Frames(1);
-        Pad(kNone, kNone, kNone, {});
-    }
-    template <class F>
-    void FromLibraryThread(F raise) {
-        std::thread library(raise);
-        library.join();
-    }
+    void Drag(float fromY, float toY) { DragAt(0.0f, fromY, toY); }
 
-    std::shared_ptr<testing::ScriptedBrightnessGlasses> m_Glasses;
     Ref<FrameViewSysBrightness> m_BrightnessFrame;
     Ref<FrameViewSysVolume> m_VolumeFrame;
     Ref<BrightnessElement> m_Brightness;
@@ -121,12 +80,12 @@ TEST_F(BrightnessVolumeFrameTest, TheBarFollowsTheFingersTravelFromWhereItTouche
     Frames(1);
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
     EXPECT_EQ(Count(Constant::Event_HomeModule_StatusBar_OnBrightnessAdjusted), 0) << "no event while dragging";
-    Release();
+    ReleaseTrigger();
     // Off the slider a held trigger moves nothing.
     Exit(slider);
     Drag(0.1f, 0.4f);
     EXPECT_FLOAT_EQ(slider->value(), 0.0f);
-    Release();
+    ReleaseTrigger();
 }
 
 TEST_F(BrightnessVolumeFrameTest, APressWithoutAFingerStartsNoDragButItsReleasePlaysTheVolumeSound) {
@@ -141,7 +100,7 @@ TEST_F(BrightnessVolumeFrameTest, APressWithoutAFingerStartsNoDragButItsReleaseP
     EXPECT_FALSE(slider->m_IsTouched);
     EXPECT_FLOAT_EQ(slider->value(), before);
     EXPECT_TRUE(m_Sounds.empty());
-    Release();
+    ReleaseTrigger();
     EXPECT_EQ(m_Sounds, std::vector<std::string>{VolumeElment::VOLUME_SOUND});
 }
 
@@ -222,11 +181,11 @@ TEST_F(BrightnessVolumeFrameTest, HoverStopsTheWallsRotationAndEditModeDisablesT
     Enter(slider);
     Drag(0.1f, 0.31f);
     EXPECT_FLOAT_EQ(slider->value(), 0.2f) << "edit mode";
-    Release();
+    ReleaseTrigger();
     m_BrightnessFrame->OnExitEditorMode();
     Drag(0.1f, 0.31f);
     EXPECT_NEAR(slider->value(), 0.7f, 1e-5f);
-    Release();
+    ReleaseTrigger();
 }
 
 }  // namespace

@@ -40,18 +40,7 @@ namespace {
 using engine::Ref;
 using engine::SceneObject;
 
-std::tm Day(int year, int month, int day, int hour, int minute) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = hour;
-    date.tm_min = minute;
-    std::tm copy = date;
-    timegm(&copy);
-    date.tm_wday = copy.tm_wday;
-    return date;
-}
+using testing::Day;
 
 TEST(ClockFrameTextTest, TimeIsTwoDigitHoursAndMinutesAndBatteryAWholePercentage) {
     EXPECT_EQ(TimeElement::Format(Day(2026, 3, 3, 9, 5)), "09:05");

@@ -22,6 +22,7 @@
 #include "home/frame/views/FrameViewManager.h"
 #include "home/frame/views/FrameViewTemplates.h"
 #include "home/shell/AppStartProxy.h"
+#include "home/shell/tests/RecordingAnalytics.h"
 #include "mvc/Facade.h"
 #include "sdk/input/tests/pointer/PointerFixture.h"
 
@@ -35,22 +36,12 @@ protected:
 };
 
 // Every analytics event with its parameters, single-parameter events as one-entry bundles.
-class FrameAnalytics : public DataAnalysisSystem {
+class FrameAnalytics : public RecordingAnalytics {
 public:
-    struct Sent {
-        std::string name;
-        Bundle bundle;
-    };
-    void LogEvent(const std::string& name, const Bundle* bundle) override {
-        Events->push_back({name, bundle ? *bundle : Bundle()});
-    }
-    void LogEvent(const std::string& name) override { Events->push_back({name, Bundle()}); }
+    using RecordingAnalytics::LogEvent;
     void LogEvent(const std::string& name, const std::string& parameter, const std::string& value) override {
         Events->push_back({name, Bundle(parameter, value)});
     }
-    using DataAnalysisSystem::LogEvent;
-
-    std::shared_ptr<std::vector<Sent>> Events = std::make_shared<std::vector<Sent>>();
 };
 
 // The home as the wall needs it started (the application-start module loaded, its proxy

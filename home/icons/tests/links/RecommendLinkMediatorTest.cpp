@@ -21,6 +21,7 @@
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "home/frame/FrameMediator.h"
 #include "home/icons/links/RecommendLinkMediator.h"
+#include "home/icons/tests/support/JumpMediatorFixture.h"
 #include "home/shell/statusbar/HomeSearchBar.h"
 #include "home/shell/tests/RecordingAnalytics.h"
 #include "mvc/Facade.h"
@@ -32,52 +33,23 @@ namespace {
 
 using Source = RecommendJumpMessage::Source;
 
-// Notes what a facade is told under one name.
-class Listener : public mvc::Mediator {
-public:
-    Listener(std::string name, std::string interest) : mvc::Mediator(std::move(name)), m_Interest(std::move(interest)) {}
-    std::vector<std::string> ListNotificationInterests() const override { return {m_Interest}; }
-    void HandleNotification(const mvc::Notification& notification) override { Bodies.push_back(notification.Body()); }
-    std::vector<std::any> Bodies;
-
-private:
-    std::string m_Interest;
-};
-
 // The mediator in the icon facade over an app list with one MR application and the photos
 // widget installed; what it opens, searches and reports is recorded and the open web windows are
 // the test's.
-class RecommendLinkMediatorTest : public testing::SettingsFixture {
+class RecommendLinkMediatorTest : public testing::JumpMediatorFixture<testing::RecordingAnalytics> {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        Start(false);
-        CallbackUtil::Init();
-        auto analytics = std::make_unique<testing::RecordingAnalytics>();
-        Events = analytics->Events;
-        DataAnalysisManager::Install(std::move(analytics));
+        StartRecording();
         Apps = std::make_shared<AppInfoProxy>();
         App = Entry(APPType::MRStandalone, "com.mr.app");
         Photos = Entry(APPType::MRWidget, "PhotoWidgetContent");
         Apps->Add(App, false);
         Apps->Add(Photos, false);
-        Opened = std::make_shared<Listener>("OpenListener", Constant::Event_FrameModule_OpenAppInfo);
-        FacadeRefer::FrameFacade()->RegisterMediator(Opened);
-        Searched = std::make_shared<Listener>("SearchListener", Constant::Event_WebViewModule_SearchFromHome);
-        mvc::Facade::GetInstance(HomeSearchBar::WEB_VIEW_FACADE)->RegisterMediator(Searched);
+        ListenToJumps();
         Links = std::make_shared<RecommendLinkMediator>([this] { return WebUrls; });
         Links->appInfoProxy = Apps;
         FacadeRefer::IconFacade()->RegisterMediator(Links);
-    }
-    void TearDown() override {
-        for (const char* core : {"FrameModule", "IconModule", HomeSearchBar::WEB_VIEW_FACADE})
-            if (mvc::Facade::HasCore(core)) mvc::Facade::RemoveCore(core);
-        DataAnalysisManager::Reset();
-        SettingsFixture::TearDown();
-    }
-
-    static std::shared_ptr<AppInfo> Entry(APPType type, const std::string& package) {
-        return std::make_shared<AppInfo>(type, package, package, std::vector<std::uint8_t>(), "", 0, 0, "");
     }
     static std::shared_ptr<RecommendJumpMessage> Jump(std::string type, std::string link, Source source = Source::RecommendLinkView,
                                                       std::optional<nlohmann::json> options = std::nullopt) {
@@ -92,20 +64,6 @@ protected:
     void Send(const std::shared_ptr<RecommendJumpMessage>& message) {
         FacadeRefer::IconFacade()->SendNotification(RecommendLinkMediator::EVENT_RECOMMEND_JUMP_MESSAGE_EXCUTE, message);
     }
-    std::vector<testing::RecordingAnalytics::Sent> Named(const std::string& name) const {
-        std::vector<testing::RecordingAnalytics::Sent> found;
-        for (const auto& sent : *Events)
-            if (sent.name == name) found.push_back(sent);
-        return found;
-    }
-    bool Logged(engine::LogType type, const std::string& fragment) const {
-        for (const auto& line : m_Log->Lines())
-            if (line.Type == type && line.Message.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-    void Seconds(int n) {
-        for (int i = 0; i < n * 10; ++i) m_Host->Step(0.1f);
-    }
     std::vector<std::string> OpenedUrls() const {
         std::vector<std::string> urls;
         for (const auto& [url, seconds] : Links->OpenedRecommendUrls()) urls.push_back(url);
@@ -115,11 +73,7 @@ protected:
     std::shared_ptr<AppInfoProxy> Apps;
     std::shared_ptr<AppInfo> App;
     std::shared_ptr<AppInfo> Photos;
-    std::shared_ptr<Listener> Opened;
-    std::shared_ptr<Listener> Searched;
     std::shared_ptr<RecommendLinkMediator> Links;
-    std::optional<std::vector<std::string>> WebUrls;
-    std::shared_ptr<std::vector<testing::RecordingAnalytics::Sent>> Events;
 };
 
 TEST_F(RecommendLinkMediatorTest, EachJumpOpensItsTargetOrIsRefusedAndLinkViewJumpsAreCounted) {
@@ -153,9 +107,7 @@ TEST_F(RecommendLinkMediatorTest, EachJumpOpensItsTargetOrIsRefusedAndLinkViewJu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Opened->Bodies.clear();
-        Searched->Bodies.clear();
-        m_Log->Clear();
+        ClearJumps();
         const std::size_t opens = Named(RecommendLinkMediator::OPEN_EVENT).size();
         Send(c.message);
         if (c.message && c.message->unionLink == "com.mr.other") {
@@ -164,24 +116,7 @@ TEST_F(RecommendLinkMediatorTest, EachJumpOpensItsTargetOrIsRefusedAndLinkViewJu
         if (!c.log.empty()) {
             EXPECT_TRUE(Logged(c.logType, c.log));
         }
-        if (c.opened) {
-            ASSERT_EQ(Opened->Bodies.size(), 1u);
-            const auto* body = std::any_cast<OpenAppInfoBody>(&Opened->Bodies[0]);
-            ASSERT_TRUE(body);
-            EXPECT_EQ(body->first, c.opened);
-            EXPECT_FALSE(body->second) << "opened without an anchor";
-        } else {
-            EXPECT_TRUE(Opened->Bodies.empty());
-        }
-        if (c.search.empty()) {
-            EXPECT_TRUE(Searched->Bodies.empty());
-        } else {
-            ASSERT_EQ(Searched->Bodies.size(), 1u);
-            const auto* body = std::any_cast<WebViewSearchBody>(&Searched->Bodies[0]);
-            ASSERT_TRUE(body);
-            EXPECT_EQ(body->address, c.search);
-            EXPECT_EQ(body->animation, WebViewWidgetOpenAnimationEnum::PickUp);
-        }
+        ExpectJumpOutcome(c.opened, nullptr, c.search);
         const std::vector<std::string> urls = OpenedUrls();
         const bool counted = c.message && std::find(urls.begin(), urls.end(), c.message->unionLink) != urls.end();
         EXPECT_EQ(counted, c.counted);

@@ -45,18 +45,7 @@ namespace {
 using engine::Ref;
 using engine::SceneObject;
 
-std::tm Day(int year, int month, int day, int hour = 9, int minute = 5) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = hour;
-    date.tm_min = minute;
-    std::tm copy = date;
-    timegm(&copy);
-    date.tm_wday = copy.tm_wday;
-    return date;
-}
+using testing::Day;
 
 TEST(StatusBarDateTest, TheGermanDateIsTheDayAndTheMonthsAbbreviation) {
     EXPECT_EQ(HomeStatusBarV2::FormatDate(Day(2026, 3, 3), StatusBarLocale("de")), "3. März.");

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/analytics/DataAnalysisSystem.h"
 #include "framework/events/EventCenter.h"
+#include "framework/settings/Constant.h"
 #include "framework/settings/SettingsManager.h"
+#include "framework/settings/SystemSettings.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "framework/uikit/SoundEffect.h"
 #include "sdk/core/ZVDevice.h"
@@ -65,6 +69,20 @@ private:
     std::vector<int> m_Writes;
 };
 
+// The calendar day at the time, in UTC, with its weekday filled in.
+inline std::tm Day(int year, int month, int day, int hour = 9, int minute = 5) {
+    std::tm date{};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = hour;
+    date.tm_min = minute;
+    std::tm copy = date;
+    timegm(&copy);
+    date.tm_wday = copy.tm_wday;
+    return date;
+}
+
 // The settings fixture (simulated phone, host) with the bar's services recorded: analytics,
 // sound effects and the events on the bus the test names.
 class StatusBarFixture : public SettingsFixture {
@@ -113,6 +131,59 @@ protected:
     std::shared_ptr<std::vector<std::string>> m_Analytics;
     std::vector<std::string> m_Sounds;
     std::vector<std::pair<std::string, std::any>> m_Dispatched;
+};
+
+// The bar's fixture over glasses at brightness 4, with the volume and brightness events recorded
+// once started; the test plays the domain hand's trigger and touch pad.
+class BrightnessVolumeFixture : public StatusBarFixture {
+protected:
+    // The phone's music stream, whose volume the controls set.
+    static constexpr int kMusic = 3;
+    static constexpr ControllerButton kNone = static_cast<ControllerButton>(0);
+
+    void SetUp() override {
+        StatusBarFixture::SetUp();
+        m_Glasses = std::make_shared<ScriptedBrightnessGlasses>(std::vector<int>{4});
+    }
+    void TearDown() override {
+        ZVDevice::RegisterDescriptor(nullptr);
+        StatusBarFixture::TearDown();
+    }
+    void StartWithGlasses() {
+        ZVDevice::RegisterDescriptor([glasses = m_Glasses] { return glasses; });
+        StartWithSettings();
+        SystemSettings::Instance();
+        Record(Constant::Event_HomeModule_VolumeKeyEvent);
+        Record(Constant::Event_HomeModule_BrightnessChangeOnKeyPressed);
+        Record(Constant::Event_HomeModule_StatusBar_OnBrightnessAdjusted);
+    }
+    static void Pad(ControllerButton held, ControllerButton down, ControllerButton up, engine::Vector2 touch) {
+        ControllerState& state = ZVInput::States()[ZVInput::GetStateIndex(ZVInput::DomainHand())];
+        state.buttonsState = held;
+        state.buttonsDown = down;
+        state.buttonsUp = up;
+        state.touchPos = touch;
+    }
+    // Trigger down at one touch-pad height, then held at the next, the finger x across.
+    void DragAt(float x, float fromY, float toY) {
+        Pad(ControllerButton::TRIGGER, ControllerButton::TRIGGER, kNone, {x, fromY});
+        Frames(1);
+        Pad(ControllerButton::TRIGGER, kNone, kNone, {x, toY});
+        Frames(1);
+    }
+    void ReleaseTrigger() {
+        Pad(kNone, kNone, ControllerButton::TRIGGER, {});
+        Frames(1);
+        Pad(kNone, kNone, kNone, {});
+    }
+    // A glasses callback raised on a thread of its own, as the library raises it.
+    template <class F>
+    void FromLibraryThread(F raise) {
+        std::thread library(raise);
+        library.join();
+    }
+
+    std::shared_ptr<ScriptedBrightnessGlasses> m_Glasses;
 };
 
 }  // namespace dirudu::testing

@@ -29,17 +29,6 @@ namespace {
 using engine::Ref;
 using engine::SceneObject;
 
-constexpr int kMusic = 3;
-constexpr ControllerButton kNone = static_cast<ControllerButton>(0);
-
-void Pad(ControllerButton held, ControllerButton down, ControllerButton up, engine::Vector2 touch) {
-    ControllerState& state = ZVInput::States()[ZVInput::GetStateIndex(ZVInput::DomainHand())];
-    state.buttonsState = held;
-    state.buttonsDown = down;
-    state.buttonsUp = up;
-    state.touchPos = touch;
-}
-
 // A control's parts: icon and slider items, the slider with its drag trigger.
 template <class View>
 Ref<View> MakeView(const std::string& name, const Ref<engine::Transform>& parent) {
@@ -58,24 +47,11 @@ Ref<engine::Sprite> MakeSprite() {
     return engine::Sprite::Create(engine::Object::New<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4), {0.5f, 0.5f});
 }
 
-class VolumeBrightnessTest : public testing::StatusBarFixture {
+class VolumeBrightnessTest : public testing::BrightnessVolumeFixture {
 protected:
-    void SetUp() override {
-        StatusBarFixture::SetUp();
-        m_Glasses = std::make_shared<testing::ScriptedBrightnessGlasses>(std::vector<int>{4});
-    }
-    void TearDown() override {
-        ZVDevice::RegisterDescriptor(nullptr);
-        StatusBarFixture::TearDown();
-    }
     // The two controls and their mediators under one inactive root, then shown.
     void Build() {
-        ZVDevice::RegisterDescriptor([glasses = m_Glasses] { return glasses; });
-        StartWithSettings();
-        SystemSettings::Instance();
-        Record(Constant::Event_HomeModule_VolumeKeyEvent);
-        Record(Constant::Event_HomeModule_BrightnessChangeOnKeyPressed);
-        Record(Constant::Event_HomeModule_StatusBar_OnBrightnessAdjusted);
+        StartWithGlasses();
         Record(Constant::Event_WheelModule_Disable);
         Ref<SceneObject> root = SceneObject::Create("StatusBar");
         root->SetActive(false);
@@ -93,25 +69,8 @@ protected:
     }
     void Hover(const Ref<ARInteractiveItem>& item) { item->OnHover.Invoke(); }
     void Out(const Ref<ARInteractiveItem>& item) { item->OnOut.Invoke(); }
-    void Drag(float fromY, float toY) {
-        Pad(ControllerButton::TRIGGER, ControllerButton::TRIGGER, kNone, {0.1f, fromY});
-        Frames(1);
-        Pad(ControllerButton::TRIGGER, kNone, kNone, {0.1f, toY});
-        Frames(1);
-    }
-    void TouchUp() {
-        Pad(kNone, kNone, ControllerButton::TRIGGER, {});
-        Frames(1);
-        Pad(kNone, kNone, kNone, {});
-    }
-    // A glasses callback raised on a thread of its own, as the library raises it.
-    template <class F>
-    void FromLibraryThread(F raise) {
-        std::thread library(raise);
-        library.join();
-    }
+    void Drag(float fromY, float toY) { DragAt(0.1f, fromY, toY); }
 
-    std::shared_ptr<testing::ScriptedBrightnessGlasses> m_Glasses;
     Ref<VolumeView> m_Volume;
     Ref<VolumeMediator> m_VolumeMediator;
     Ref<BrightnessView> m_Brightness;
@@ -183,7 +142,7 @@ TEST_F(VolumeBrightnessTest, LeavingDuringADragClosesAtTouchUpAndEndsTheEditOnce
     Out(m_Volume->m_SliderInteractive);
     EXPECT_TRUE(m_Volume->IsOpen()) << "the drag keeps it open";
     EXPECT_EQ(Analytics(VolumeMediator::ANALYTICS_VOLUME), 0);
-    TouchUp();
+    ReleaseTrigger();
     EXPECT_FALSE(m_Volume->IsOpen());
     EXPECT_EQ(Analytics(VolumeMediator::ANALYTICS_VOLUME), 1);
     Out(m_Volume->m_IconInteractive);

@@ -11,7 +11,7 @@
 #include "foundation/logging/ZVLogger.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
-#include "framework/net/EncryptionUtility.h"
+#include "framework/serverconfig/ConfiguredAppInfoFill.h"
 #include "framework/serverconfig/JsonData_AllAppInfoConfigResult.h"
 #include "framework/serverconfig/ServerJsonRead.h"
 
@@ -51,12 +51,7 @@ void from_json(const nlohmann::json& j, JsonData_AllAppInfoConfig& value) {
     ReadOptional(j, "iconConfigs", value.iconConfigs);
 }
 
-void from_json(const nlohmann::json& j, JsonData_AllAppInfoConfigResult& value) {
-    Read(j, "code", value.code);
-    Read(j, "success", value.success);
-    Read(j, "msg", value.msg);
-    ReadOptional(j, "data", value.data);
-}
+void from_json(const nlohmann::json& j, JsonData_AllAppInfoConfigResult& value) { serverjson::ReadAnswer(j, value); }
 
 float JsonData_ConfiguredAppInfo::ParseDistance(const std::string& text) {
     std::string_view view(text);
@@ -81,27 +76,7 @@ std::shared_ptr<AppInfo> JsonData_ConfiguredAppInfo::ToAppInfo() const {
     }
     auto info = std::make_shared<AppInfo>(appType, name, unionLink, std::vector<std::uint8_t>{}, std::string(), width,
                                           height, std::string());
-    info->screenDistance = ParseDistance(distance);
-    info->iconTexturePath = iconUrl;
-    info->iconFrontTexturePath = frontViewUrl;
-    info->iconBackTexturePath = backViewUrl;
-    switch (appType) {
-        case APPType::MRWidget: {
-            info->packageName = AppInfoProxy::ConvertHttpParamToMRWidgetPackageName(unionLink);
-            if (info->packageName.empty()) {
-                ZVLogger::Error("To AppInfo failed! MRWidget PackageName is null. UnionLink = " + unionLink);
-                return nullptr;
-            }
-            break;
-        }
-        case APPType::WebView: {
-            if (unionLink.empty()) return nullptr;
-            info->url = unionLink;
-            info->packageName = EncryptionUtility::GetMd5(unionLink);
-            break;
-        }
-        default: break;
-    }
+    if (!FillConfiguredAppInfo(*info, distance, iconUrl, frontViewUrl, backViewUrl, unionLink)) return nullptr;
     return info;
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/logging/ZVLogger.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
-#include "framework/net/EncryptionUtility.h"
+#include "framework/serverconfig/ConfiguredAppInfoFill.h"
 #include "framework/serverconfig/JsonData_ConfiguredAppInfo.h"
 #include "framework/serverconfig/ServerJsonRead.h"
 #include "home/frame/proxy/FrameInfoProxy.h"
@@ -31,15 +31,6 @@ void ReadWidgetPlacement(const nlohmann::json& j, Widget& value) {
     Read(j, "checkValue", value.checkValue);
 }
 
-// The server's answer around its data.
-template <class Answer>
-void ReadAnswer(const nlohmann::json& j, Answer& value) {
-    Read(j, "code", value.code);
-    Read(j, "success", value.success);
-    Read(j, "msg", value.msg);
-    ReadOptional(j, "data", value.data);
-}
-
 }  // namespace
 
 void from_json(const nlohmann::json& j, JsonData_FrameInfoLayout& value) {
@@ -55,9 +46,7 @@ void from_json(const nlohmann::json& j, JsonData_AllFrameInfoLayout& value) {
     ReadOptional(j, "widgetList", value.widgetList);
 }
 
-void from_json(const nlohmann::json& j, JsonData_AllFrameInfoLayoutResult& value) {
-    ReadAnswer(j, value);
-}
+void from_json(const nlohmann::json& j, JsonData_AllFrameInfoLayoutResult& value) { serverjson::ReadAnswer(j, value); }
 
 void from_json(const nlohmann::json& j, JsonData_FrameInfoDetailResourceMeta& value) {
     Read(j, "image", value.image);
@@ -102,9 +91,7 @@ void from_json(const nlohmann::json& j, JsonData_FrameInfoDetail& value) {
     }
 }
 
-void from_json(const nlohmann::json& j, JsonData_AllFrameInfoDetailResult& value) {
-    ReadAnswer(j, value);
-}
+void from_json(const nlohmann::json& j, JsonData_AllFrameInfoDetailResult& value) { serverjson::ReadAnswer(j, value); }
 
 std::shared_ptr<nlohmann::json> JsonData_FrameInfoDetailResourceMeta::TranslateJumpOption() const {
     if (jumpOptions.empty() || jumpOptions == "\"\"") return nullptr;
@@ -172,23 +159,9 @@ std::shared_ptr<FrameInfo> JsonData_FrameInfoDetail::ToFrameInfo() const {
     }
     auto info = std::make_shared<AppInfo>(appType, widgetTitle, meta->jumpType, meta->jumpUnionLink, meta->jumpUnionLink,
                                           meta->jumpLink, meta->width, meta->height);
-    info->screenDistance = JsonData_ConfiguredAppInfo::ParseDistance(meta->distance);
-    info->iconTexturePath = meta->image;
-    info->iconFrontTexturePath = meta->frontView;
-    info->iconBackTexturePath = meta->backView;
     info->staticOptions = meta->TranslateJumpOption();
-    if (appType == APPType::MRWidget) {
-        info->packageName = AppInfoProxy::ConvertHttpParamToMRWidgetPackageName(meta->jumpUnionLink);
-        if (info->packageName.empty()) {
-            ZVLogger::Error("To AppInfo failed! MRWidget PackageName is null. UnionLink = " + meta->jumpUnionLink);
-            return nullptr;
-        }
-    } else if (appType == APPType::WebView) {
-        if (meta->jumpUnionLink.empty()) return nullptr;
-        info->url = meta->jumpUnionLink;
-        // A bookmark's identity comes from its address.
-        info->packageName = EncryptionUtility::GetMd5(meta->jumpUnionLink);
-    }
+    if (!FillConfiguredAppInfo(*info, meta->distance, meta->image, meta->frontView, meta->backView, meta->jumpUnionLink))
+        return nullptr;
     auto frame = std::make_shared<FrameInfo>(info);
     frame->position = {widgetX, widgetY};
     frame->size = {widgetWidth, widgetHeight};

@@ -7,7 +7,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "ui/localization/Localization.h"
+#include "home/icons/CultureCollator.h"
 
 namespace dirudu::gallery {
 
@@ -35,21 +35,6 @@ std::time_t PreviousMidnight(std::time_t midnight)
     local.tm_sec = 0;
     local.tm_isdst = -1;
     return std::mktime(&local);
-}
-
-// The collator of the phone's language (ICU's root order for one it does not know).
-const icu::Collator* CultureCollator()
-{
-    static std::string s_Language;
-    static std::unique_ptr<icu::Collator> s_Collator;
-    const std::string& language = Localization::CurrentLanguageType();
-    if (s_Collator && s_Language == language) return s_Collator.get();
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = language.empty() ? icu::Locale::getRoot() : icu::Locale(language.c_str());
-    s_Collator.reset(icu::Collator::createInstance(locale, status));
-    if (U_FAILURE(status)) s_Collator.reset();
-    s_Language = language;
-    return s_Collator.get();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "home/icons/rurir/RURirAppIconPool.h"
 #include "home/icons/rurir/RURirLocalization.h"
 #include "home/icons/rurir/RURirMediator.h"
+#include "home/icons/CultureCollator.h"
 #include "home/icons/rurir/RURirModule.h"
 #include "home/icons/rurir/UICompRURirAppIcon.h"
 #include "mvc/Facade.h"
@@ -29,24 +30,6 @@
 #include "ui/views/paging/MXPageView.h"
 
 namespace dirudu {
-
-namespace {
-
-// The collator of the app's language (ICU's root order for one it does not know).
-const icu::Collator* CultureCollator() {
-    static std::string s_Language;
-    static std::unique_ptr<icu::Collator> s_Collator;
-    const std::string& language = Localization::CurrentLanguageType();
-    if (s_Collator && s_Language == language) return s_Collator.get();
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = language.empty() ? icu::Locale::getRoot() : icu::Locale(language.c_str());
-    s_Collator.reset(icu::Collator::createInstance(locale, status));
-    if (U_FAILURE(status)) s_Collator.reset();
-    s_Language = language;
-    return s_Collator.get();
-}
-
-}  // namespace
 
 UICompRURirAppLst::~UICompRURirAppLst() { StopSpawning(); }
 

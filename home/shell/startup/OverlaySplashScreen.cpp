@@ -6,7 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/templates/Templates.h"
-#include "framework/views/RootView.h"
+#include "home/shell/startup/FollowCameraPlacement.h"
 #include "home/shell/startup/OverlayVideoPlayer.h"
 
 namespace dirudu {
@@ -17,14 +17,7 @@ engine::Ref<OverlaySplashScreen> OverlaySplashScreen::Create(const std::string& 
     engine::Ref<OverlaySplashScreen> splash = object->GetComponent<OverlaySplashScreen>();
     if (!splash) return nullptr;
     if (splash->m_OverlayVideoPlayer) splash->m_OverlayVideoPlayer->SetVideoUrl(url);
-    if (followcam) {
-        if (engine::Ref<RootView> root = RootView::GetOrLoad(RootView::ROOT_VIEW_FOLLOW_CAMERA_RESOURCE_PATH,
-                                                             RootView::ROOT_VIEW_FOLLOW_CAMERA_KEY)) {
-            object->transform()->SetParent(root->transform(), false);
-            object->transform()->SetLocalPosition(engine::Vector3::zero);
-            object->transform()->SetLocalRotation(engine::Quaternion::identity);
-        }
-    }
+    if (followcam) HangUnderFollowCameraRoot(object->transform());
     return splash;
 }
 

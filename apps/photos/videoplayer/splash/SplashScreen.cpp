@@ -14,7 +14,7 @@
 #include "engine/render/Shader.h"
 #include "engine/templates/Templates.h"
 #include "engine/video/VideoPlayer.h"
-#include "framework/views/RootView.h"
+#include "home/shell/startup/FollowCameraPlacement.h"
 
 namespace dirudu {
 namespace {
@@ -62,14 +62,7 @@ engine::Ref<SplashScreen> SplashScreen::Create(const std::string& url, bool foll
     engine::Ref<SplashScreen> splash = object->GetComponent<SplashScreen>();
     if (!splash) return nullptr;
     if (splash->m_SplashVideoPlayer) splash->m_SplashVideoPlayer->SetVideoUrl(url);
-    if (followcam) {
-        if (engine::Ref<RootView> root = RootView::GetOrLoad(RootView::ROOT_VIEW_FOLLOW_CAMERA_RESOURCE_PATH,
-                                                             RootView::ROOT_VIEW_FOLLOW_CAMERA_KEY)) {
-            object->transform()->SetParent(root->transform(), false);
-            object->transform()->SetLocalPosition(engine::Vector3::zero);
-            object->transform()->SetLocalRotation(engine::Quaternion::identity);
-        }
-    }
+    if (followcam) HangUnderFollowCameraRoot(object->transform());
     return splash;
 }
 

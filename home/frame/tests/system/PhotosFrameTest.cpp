@@ -94,12 +94,7 @@ protected:
     void TearDown() override {
         PhotosFrameGallery::Register(nullptr);
         SharedSettings::_Language().clear();
-        HomeStatusBarV2::Clock() = [] {
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            return local;
-        };
+        testing::ResetStatusBarClock();
         StatusBarFixture::TearDown();
     }
     Ref<FrameViewSysPhotos> Show() {

@@ -72,12 +72,7 @@ protected:
     void TearDown() override {
         ShareMessageSide::Register(nullptr);
         FrameInbox::Register(nullptr);
-        HomeStatusBarV2::Clock() = [] {
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            return local;
-        };
+        testing::ResetStatusBarClock();
         SharedSettings::_Language().clear();
         AppSettings::UseCommonDesign() = m_CommonDesign;
         StatusBarFixture::TearDown();

@@ -141,12 +141,7 @@ protected:
     void TearDown() override {
         StatusBarHome::Register(nullptr);
         DeveloperTestHooks::Register(nullptr);
-        HomeStatusBarV2::Clock() = [] {
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            return local;
-        };
+        testing::ResetStatusBarClock();
         SharedSettings::_Language().clear();
         Constant::UseDebugView() = false;
         IconGroupMediator::m_IsIconEditorMode = false;

@@ -16,6 +16,7 @@
 #include "framework/settings/SystemSettings.h"
 #include "framework/tests/settings/SettingsTestSupport.h"
 #include "framework/uikit/SoundEffect.h"
+#include "home/shell/statusbar/HomeStatusBarV2.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/ZVDeviceSubsystem.h"
 #include "sdk/input/ZVInput.h"
@@ -81,6 +82,16 @@ inline std::tm Day(int year, int month, int day, int hour = 9, int minute = 5) {
     timegm(&copy);
     date.tm_wday = copy.tm_wday;
     return date;
+}
+
+// Puts the bar's clock back on the local time after a test set it.
+inline void ResetStatusBarClock() {
+    HomeStatusBarV2::Clock() = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local;
+    };
 }
 
 // The settings fixture (simulated phone, host) with the bar's services recorded: analytics,

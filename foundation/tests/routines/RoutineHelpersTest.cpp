@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -161,10 +162,17 @@ TEST_F(RoutineHelpers, JoinWaitsForEveryAddedRoutine) {
     EXPECT_FALSE(all.IsRunning());
 }
 
+// The count starts with the process, and other tests of this program take tokens too: the
+// "threadsafe" style runs the check in a freshly started copy of the program.
 TEST(AsyncToken, CountsFromOne) {
-    EXPECT_EQ(AsyncToken::GenerateToken(), 1);
-    EXPECT_EQ(AsyncToken::GenerateToken(), 2);
-    EXPECT_EQ(AsyncToken::GenerateToken(), 3);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const bool counted = AsyncToken::GenerateToken() == 1 && AsyncToken::GenerateToken() == 2 &&
+                                 AsyncToken::GenerateToken() == 3;
+            std::_Exit(counted ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace dirudu::routines_test

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
+#include "engine/render/Screen.h"
 #include "engine/tests/ui/UITestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -102,6 +103,8 @@ struct OverlayUI {
 
     OverlayUI()
     {
+        // The screen is the process's: a render test before this one may have left its own size.
+        Screen::SetResolution(1920, 1080);
         Ref<RectTransform> root = MakeRect("Canvas");
         canvas = root->sceneObject()->AddComponent<Canvas>();
         root->sceneObject()->AddComponent<GraphicRaycaster>();

@@ -92,6 +92,9 @@ class SearchBarTest : public testing::StatusBarFixture {
 protected:
     void SetUp() override {
         StatusBarFixture::SetUp();
+        // The laser's input module keeps its state for the process: an earlier test's quit
+        // would keep it from starting again.
+        ZVInputModule::Reset();
         StartWithSettings();
         engine::Templates::Register(kItemTemplate, [] {
             Ref<SceneObject> item = SceneObject::Create("Item");

@@ -8,6 +8,7 @@
 
 #include "android/DeviceInfo.h"
 #include "android/phoneui/DialogInterface.h"
+#include "engine/Forward.h"
 #include "engine/app/LogType.h"
 #include "engine/core/Behaviour.h"
 #include "framework/android/LaunchExtras.h"
@@ -19,10 +20,6 @@ namespace dirudu {
 
 class AndroidIntentCallbackProxy;
 }  // namespace dirudu
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

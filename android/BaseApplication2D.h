@@ -6,16 +6,10 @@
 #include <string>
 
 #include "android/IDisplayProxy.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Material;
-class SceneObject;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

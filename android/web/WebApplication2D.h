@@ -7,11 +7,7 @@
 #include "android/BaseApplication2D.h"
 #include "android/web/IWebPresentationListener.h"
 #include "android/web/WebFavicon.h"
-
-namespace engine {
-class Image;
-class Texture;
-}  // namespace engine
+#include "engine/Forward.h"
 
 namespace dirudu {
 

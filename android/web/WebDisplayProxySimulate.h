@@ -4,12 +4,8 @@
 #include <string>
 
 #include "android/IDisplayProxy.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Texture2D;
-class RenderSystem;
-}  // namespace engine
 
 namespace dirudu {
 

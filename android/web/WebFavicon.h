@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "phone/JavaObject.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace dirudu {
 

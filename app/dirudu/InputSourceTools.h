@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "sdk/input/InputSourceEnum.h"
-
-namespace engine {
-class Host;
-}
 
 namespace dirudu {
 

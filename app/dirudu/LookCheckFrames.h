@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Host;
-}
+#include "engine/Forward.h"
+
 namespace zvsim {
 class SimulatorScript;
 }

@@ -1,12 +1,10 @@
 #pragma once
+
+#include "engine/Forward.h"
 // SIGTERM and SIGINT end a run as a quit does: the host stops after the frame, the close steps run
 // and the logs are flushed on the way out. The process then exits with 0 for SIGTERM and with 130
 // (128 + the signal's 2) for SIGINT, as a shell reports an interrupted program. A second signal of
 // either kind ends the process at once, for a quit that hangs.
-
-namespace engine {
-class Host;
-}
 
 namespace dirudu {
 

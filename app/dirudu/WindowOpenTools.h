@@ -6,9 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace engine {
-class Host;
-}
+#include "engine/Forward.h"
 
 namespace dirudu {
 

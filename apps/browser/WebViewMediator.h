@@ -10,16 +10,13 @@
 
 #include "apps/browser/WebBrowserState.h"
 #include "apps/browser/homepage/WebViewHomePageData.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "framework/events/EventCenter.h"
 #include "mvc/Mediator.h"
 #include "sdk/input/interaction/scan/WebSearchFromHome.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

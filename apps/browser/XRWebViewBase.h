@@ -9,18 +9,12 @@
 
 #include "apps/browser/native/NativeZVWebView.h"
 #include "apps/browser/native/XRWebScreenTouch.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 #include "sdk/core/ZVEvent.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

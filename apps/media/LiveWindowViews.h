@@ -5,11 +5,8 @@
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/windows/ILiveWindowView.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace dirudu {
 

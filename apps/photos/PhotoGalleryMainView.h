@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "home/frame/photos/PhotoInfo.h"
 #include "home/shell/features/photo/PhotoViewParts.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,14 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "home/shell/features/photo/PhotoViewParts.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}
 
 namespace dirudu {
 

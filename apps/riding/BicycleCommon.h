@@ -6,14 +6,11 @@
 #include <string>
 
 #include "apps/riding/BicycleItemData.h"
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/singleton/Singleton.h"
 #include "ui/views/state/StateMachine.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "apps/riding/IWidgetUI.h"
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -3,16 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Texture;
-class Texture2D;
-class VideoPlayer;
-}  // namespace engine
 
 namespace dirudu {
 

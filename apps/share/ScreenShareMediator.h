@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
 #include "framework/messages/MessageHandler.h"
 #include "home/dialogs/messages/ShareInvitation.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -2,12 +2,9 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/modules/Module.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

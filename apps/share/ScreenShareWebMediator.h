@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "apps/share/signals/ShareType.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

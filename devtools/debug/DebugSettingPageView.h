@@ -5,17 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class RawImage;
-class Slider;
-class Text;
-class Toggle;
-class WebCamTexture;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,21 +2,11 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "sdk/core/notices/NoticeViews.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Slider;
-class Sprite;
-class Text;
-class Toggle;
-class Transform;
-}  // namespace engine
 
 // The pieces the developer pages' templates are laid out with, in canvas units.
 namespace dirudu::debugview {

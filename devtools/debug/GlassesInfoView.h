@@ -2,14 +2,9 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,20 +3,11 @@
 #include <map>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Camera;
-class Image;
-class MeshRenderer;
-class RenderTexture;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,14 +2,10 @@
 
 #include <functional>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

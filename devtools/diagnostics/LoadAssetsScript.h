@@ -2,17 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Sprite;
-class SpriteAtlas;
-struct Vector3;
-}  // namespace engine
 
 namespace dirudu {
 

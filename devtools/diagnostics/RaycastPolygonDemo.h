@@ -2,12 +2,9 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -4,12 +4,9 @@
 #include <set>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/extensions/anchors/tools/AnchorItemPanel.h"
-
-namespace engine {
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,18 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/app/LogType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/debugging/IDebuggerWindow.h"
 #include "foundation/singleton/IReference.h"
-
-namespace engine {
-class ScrollRect;
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,13 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

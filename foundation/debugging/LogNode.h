@@ -4,16 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/app/LogType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "foundation/singleton/IReference.h"
-
-namespace engine {
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 

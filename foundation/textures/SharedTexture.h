@@ -3,11 +3,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
-
-namespace engine {
-class MeshFilter;
-class Texture2D;
-}
 
 namespace dirudu {
 

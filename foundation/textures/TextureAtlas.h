@@ -6,14 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/RectInt.h"
 #include "engine/render/TextureFormat.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

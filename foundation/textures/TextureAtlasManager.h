@@ -6,14 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "foundation/singleton/DefaultValuePattern.h"
 #include "foundation/textures/Texture2DPart.h"
 #include "foundation/textures/TextureAtlas.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

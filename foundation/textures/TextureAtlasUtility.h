@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/render/TextureFormat.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

@@ -4,12 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/routine/Routine.h"
 #include "foundation/textures/ITextureLoadInstruction.h"
-
-namespace engine {
-class WebRequest;
-}
 
 namespace dirudu {
 

@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/account/AccountUserData.h"
 #include "framework/account/ICurrentUserDataListener.h"
-
-namespace engine {
-class Behaviour;
-}
 
 namespace dirudu {
 

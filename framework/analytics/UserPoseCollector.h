@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/SingleTon.h"
 #include "sdk/core/ZVDevice.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -3,13 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "foundation/textures/SharedTexture.h"
-
-namespace engine {
-class Behaviour;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

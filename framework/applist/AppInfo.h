@@ -9,15 +9,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Forward.h"
 #include "framework/android/PackageInfo.h"
 #include "engine/core/Ref.h"
 #include "foundation/textures/SharedTexture.h"
 #include "foundation/textures/Texture2DPart.h"
 #include "framework/applist/APPType.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace dirudu {
 

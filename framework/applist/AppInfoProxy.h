@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "framework/applist/AppIconGroupsData.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/filters/IFilter.h"
@@ -14,11 +15,6 @@
 #include "engine/routine/RoutineHandle.h"
 #include "foundation/routines/CoroutineOnce.h"
 #include "mvc/Proxy.h"
-
-namespace engine {
-class Behaviour;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,13 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Behaviour;
-}
 
 namespace dirudu {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-
-namespace engine {
-class CanvasGroup;
-}
 
 namespace dirudu {
 

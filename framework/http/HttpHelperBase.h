@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "framework/files/Disposable.h"
 #include "framework/http/CallbackList.h"
 #include "framework/http/HttpRequestCore.h"
 
 #include <string>
 #include <utility>
-
-namespace engine {
-class WebRequest;
-}
 
 namespace dirudu {
 

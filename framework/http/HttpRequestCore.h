@@ -6,11 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
-class DownloadHandler;
-class WebRequest;
-class WebRequestAsyncOperation;
-}  // namespace engine
+#include "engine/Forward.h"
 
 namespace dirudu {
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/http/HttpHelperBase.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

@@ -4,14 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class InputField;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,13 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/layout/LayoutGroup.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace dirudu {
 

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "foundation/singleton/Singleton.h"
 
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

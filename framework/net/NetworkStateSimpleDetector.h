@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/routine/RoutineHandle.h"
 #include "foundation/dispatch/Delegate.h"
 #include "framework/net/INetworkProbe.h"
 
 #include <memory>
 #include <vector>
-
-namespace engine {
-class Routine;
-}
 
 namespace dirudu {
 

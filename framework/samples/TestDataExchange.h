@@ -3,14 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

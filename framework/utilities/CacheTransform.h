@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "foundation/singleton/Singleton.h"
-
-namespace engine {
-class Camera;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "foundation/textures/SharedTexture.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

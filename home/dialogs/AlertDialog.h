@@ -3,15 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/BaseDialogBuilder.h"
-
-namespace engine {
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,16 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/BaseDialogBuilder.h"
 #include "home/dialogs/IconMessageDialogBase.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

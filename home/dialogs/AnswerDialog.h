@@ -4,15 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/BaseDialogBuilder.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/modules/Module.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -3,17 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-class Toggle;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class InputTextFilter;

@@ -2,12 +2,10 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/modules/Module.h"
 
-namespace engine {
-class SceneObject;
-}
 namespace mvc {
 class Facade;
 }

@@ -3,15 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/AnswerDialog.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/BaseDialogBuilder.h"
-
-namespace engine {
-class Text;
-}
 
 namespace dirudu {
 

@@ -4,15 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/AnswerDialog.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

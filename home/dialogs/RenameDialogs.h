@@ -4,16 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/BaseDialogBuilder.h"
-
-namespace engine {
-class Button;
-class Text;
-class Transform;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 
@@ -90,7 +84,6 @@ class RenameGroupDialog : public RenameDialog {
 public:
     static constexpr const char* ClassName = "RenameGroupDialog";
 
-
     class Builder;
 };
 
@@ -102,7 +95,6 @@ public:
     static constexpr const char* ClassName = "RenameGroupDialog_Common";
 
     engine::Ref<engine::Text> m_Message;
-
 
     class Builder;
 };

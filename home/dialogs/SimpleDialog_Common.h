@@ -3,18 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/BaseDialogBuilder.h"
 #include "home/dialogs/IconMessageDialogBase.h"
-
-namespace engine {
-class RawImage;
-class SceneObject;
-class Text;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/routine/Routine.h"
@@ -13,10 +14,6 @@
 #include "home/icons/OpenAppInfoBody.h"
 #include "mvc/Mediator.h"
 #include "sdk/input/state/ControllerState.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -3,16 +3,13 @@
 #include <any>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/events/EventCenter.h"
 #include "sdk/input/state/ControllerState.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

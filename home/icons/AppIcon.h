@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -13,17 +14,6 @@
 #include "home/icons/IconTextureSource.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Animator;
-class Material;
-class MeshRenderer;
-class SceneObject;
-class Sprite;
-class TextMesh;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

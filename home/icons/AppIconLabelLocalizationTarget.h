@@ -2,13 +2,9 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "ui/localization/LocalizationTargetBehaviour.h"
-
-namespace engine {
-class Text;
-class TextMesh;
-}  // namespace engine
 
 namespace dirudu {
 

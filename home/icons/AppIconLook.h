@@ -5,22 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "foundation/textures/SharedTexture.h"
 #include "framework/applist/APPType.h"
 #include "framework/events/EventCenter.h"
-
-namespace engine {
-class Animator;
-class Material;
-class MeshRenderer;
-class Object;
-class SceneObject;
-class Sprite;
-class TextMesh;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,12 +2,9 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/shell/HomeSlamMode.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -3,11 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

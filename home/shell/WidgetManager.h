@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "engine/math/Quaternion.h"
@@ -21,11 +22,6 @@
 
 namespace phone {
 class JavaObject;
-}
-
-namespace engine {
-class SceneObject;
-class Transform;
 }
 
 namespace dirudu {

@@ -2,14 +2,9 @@
 
 #include <string_view>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Material;
-class SpriteRenderer;
-struct Color;
-}  // namespace engine
 
 namespace tween {
 

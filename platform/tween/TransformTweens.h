@@ -1,13 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Transform;
-struct Quaternion;
-struct Vector3;
-}  // namespace engine
 
 namespace tween {
 

@@ -3,13 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "tween/Ease.h"
-
-namespace engine {
-class Object;
-class SceneObject;
-}  // namespace engine
 
 namespace tween {
 

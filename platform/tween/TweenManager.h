@@ -5,13 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/host/Host.h"
 #include "tween/Ease.h"
-
-namespace engine {
-class Object;
-}
 
 namespace tween {
 

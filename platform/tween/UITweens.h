@@ -1,15 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class Graphic;
-class RectTransform;
-struct Color;
-struct Vector2;
-}  // namespace engine
 
 namespace tween {
 

@@ -2,15 +2,8 @@
 
 #include <functional>
 
+#include "engine/Forward.h"
 #include "tween/Tween.h"
-
-namespace engine {
-struct Color;
-struct Quaternion;
-struct Vector2;
-struct Vector3;
-struct Vector4;
-}  // namespace engine
 
 namespace tween {
 

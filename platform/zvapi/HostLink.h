@@ -2,10 +2,7 @@
 // How the simulated glasses follow the engine host of a simulator run.
 #include <filesystem>
 
-namespace engine {
-class Host;
-class RenderSystem;
-}
+#include "engine/Forward.h"
 
 namespace zvsim {
 

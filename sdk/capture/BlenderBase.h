@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/render/RenderTexture.h"
 #include "sdk/capture/CameraParameters.h"
 #include "sdk/capture/CaptureTypes.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace dirudu {
 

@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Texture;
-}
 
 namespace dirudu {
 

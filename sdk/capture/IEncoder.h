@@ -2,12 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/capture/CameraParameters.h"
-
-namespace engine {
-class RenderTexture;
-}
 
 namespace dirudu {
 

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/math/Matrix4x4.h"
 #include "sdk/capture/CaptureTypes.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

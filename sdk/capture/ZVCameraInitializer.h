@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Routine.h"
 #include "sdk/core/device/NativeDevice.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace dirudu {
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
@@ -16,11 +17,6 @@
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/tracking/IExternSlamProvider.h"
 #include "sdk/core/tracking/TrackingModeChangedResult.h"
-
-namespace engine {
-class Camera;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

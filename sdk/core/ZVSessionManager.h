@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "sdk/core/LostTrackingReason.h"
@@ -16,11 +17,6 @@
 #include "sdk/core/device/GlassesDisconnectReason.h"
 #include "sdk/core/device/GlassesEventType.h"
 #include "sdk/core/session/ZVSessionParts.h"
-
-namespace engine {
-class Behaviour;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,16 +4,13 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/display/ISystemButtonStateReceiver.h"
 #include "sdk/core/display/SystemInputState.h"
 #include "sdk/core/session/ISessionVirtualDisplayer.h"
 #include "sdk/core/threading/SingletonBehaviour.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace dirudu {
 

@@ -2,19 +2,13 @@
 
 #include <array>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class BoxCollider;
-class Collider;
-class Rigidbody;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

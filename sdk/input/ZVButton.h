@@ -3,16 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "engine/ui/events/RaycastResult.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -18,10 +19,6 @@
 #include "sdk/input/RaycastModeEnum.h"
 #include "sdk/input/providers/ControllerProviderType.h"
 #include "sdk/input/state/ControllerState.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/audio/AudioType.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -17,10 +18,6 @@
 #include "ui/audio/AudioPlayer.h"
 #include "ui/audio/IAudioDispose.h"
 #include "ui/audio/SceneSingleton.h"
-
-namespace engine {
-class AudioClip;
-}
 
 namespace dirudu {
 

@@ -3,12 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class AudioClip;
-}
 
 namespace dirudu {
 

@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/bundles/AssetType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class AssetBundleManifest;
-}
 
 namespace dirudu {
 

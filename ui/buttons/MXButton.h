@@ -2,12 +2,9 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "ui/buttons/MXTweenButton.h"
-
-namespace engine {
-class Animator;
-}
 
 namespace dirudu {
 

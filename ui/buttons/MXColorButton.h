@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/controls/ColorBlock.h"
 #include "ui/themes/ARThemeUIBase.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

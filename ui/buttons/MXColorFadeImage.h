@@ -2,14 +2,11 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/controls/ColorBlock.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

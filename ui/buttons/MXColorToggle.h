@@ -1,15 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 

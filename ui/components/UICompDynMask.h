@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "ui/components/UIComponentBase.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace dirudu {
 

@@ -3,12 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class AnimationClip;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,13 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class AnimationClip;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

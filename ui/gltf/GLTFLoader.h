@@ -4,17 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "framework/files/Disposable.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-class WebRequest;
-}  // namespace engine
 
 namespace dirudu {
 

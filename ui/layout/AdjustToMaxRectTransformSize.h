@@ -2,12 +2,9 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "ui/layout/AdjustRectTransformSize.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace dirudu {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "ui/layout/AdjustRectTransformSize.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace dirudu {
 

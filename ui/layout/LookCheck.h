@@ -4,15 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
-
-namespace engine {
-class Camera;
-class Canvas;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace dirudu {
 

@@ -2,13 +2,9 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class RectTransform;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

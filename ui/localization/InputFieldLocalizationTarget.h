@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "ui/localization/LocalizationTargetBehaviour.h"
-
-namespace engine {
-class InputField;
-}
 
 namespace dirudu {
 

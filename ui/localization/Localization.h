@@ -3,11 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Font;
-}
 
 namespace dirudu {
 

@@ -2,12 +2,9 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "ui/localization/LocalizationTargetBehaviour.h"
-
-namespace engine {
-class Text;
-}
 
 namespace dirudu {
 

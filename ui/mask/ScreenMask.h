@@ -4,15 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "tween/Tween.h"
 #include "ui/mask/MaskState.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

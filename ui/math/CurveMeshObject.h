@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "ui/math/CurveSurfaceResult.h"
-
-namespace engine {
-class MeshFilter;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,15 +5,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/host/Host.h"
 #include "engine/math/Color.h"
-
-namespace engine {
-class Font;
-class Sprite;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,13 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Image;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

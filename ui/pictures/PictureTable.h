@@ -4,13 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-
-namespace engine {
-class Sprite;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,15 +2,11 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/events/EventInterfaces.h"
-
-namespace engine {
-class Toggle;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,15 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class BoxCollider;
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

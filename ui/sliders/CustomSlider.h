@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UIEvent.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "tween/Sequence.h"
 
 #include <functional>
-
-namespace engine {
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "ui/themes/ARThemeUIBase.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "ui/themes/ThemeEntry.h"
-
-namespace engine {
-class Material;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace engine {
-class Selectable;
-}
+#include "engine/Forward.h"
 
 namespace dirudu {
 

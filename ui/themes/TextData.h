@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/text/FontStyle.h"
 #include "ui/themes/ThemeEntry.h"
-
-namespace engine {
-class Font;
-class Material;
-}  // namespace engine
 
 namespace dirudu {
 

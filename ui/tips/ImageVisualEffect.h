@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/events/EventInterfaces.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

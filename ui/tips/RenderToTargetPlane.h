@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

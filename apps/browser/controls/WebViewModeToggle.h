@@ -2,14 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
-
-namespace engine {
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 

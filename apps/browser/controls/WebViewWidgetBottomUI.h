@@ -4,15 +4,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
-
-namespace engine {
-class Image;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,15 +5,9 @@
 #include <string>
 
 #include "apps/browser/WebBrowserState.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
-
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,19 +2,12 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "tween/Sequence.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class RawImage;
-class SceneObject;
-class Text;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "foundation/textures/SharedTexture.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace dirudu {
 

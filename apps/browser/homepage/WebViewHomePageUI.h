@@ -6,18 +6,12 @@
 
 #include "apps/browser/WebBrowserState.h"
 #include "apps/browser/homepage/WebViewHomePageData.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "framework/events/EventCenter.h"
 #include "tween/Sequence.h"
-
-namespace engine {
-class Image;
-class RectTransform;
-class SceneObject;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,12 +2,8 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Transform;
-struct Vector2;
-}
 
 namespace dirudu {
 

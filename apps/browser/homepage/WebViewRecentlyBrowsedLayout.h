@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "apps/browser/WebBrowserState.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "foundation/textures/SharedTexture.h"
-
-namespace engine {
-class RectTransform;
-class SceneObject;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,13 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

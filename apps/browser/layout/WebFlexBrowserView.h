@@ -5,19 +5,10 @@
 #include <vector>
 
 #include "apps/browser/window/BrowserMainInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RawImage;
-class SceneObject;
-class Sprite;
-class Text;
-class Texture;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

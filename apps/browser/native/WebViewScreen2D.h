@@ -2,13 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class MeshRenderer;
-class Texture2D;
-}
 
 namespace dirudu {
 

@@ -6,15 +6,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/textures/SharedTexture.h"
 #include "apps/browser/WebViewMediator.h"
 #include "mvc/Proxy.h"
-
-namespace engine {
-class Texture;
-}
 
 namespace dirudu {
 

@@ -3,16 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/routine/Routine.h"
 #include "framework/events/EventCenter.h"
 #include "framework/messages/MessageHandler.h"
-
-namespace engine {
-class MeshRenderer;
-class Texture2D;
-class Transform;
-}
 
 namespace dirudu {
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "apps/browser/WebBrowserState.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

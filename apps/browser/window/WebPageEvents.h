@@ -4,13 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "foundation/textures/SharedTexture.h"
 #include "framework/applist/AppInfo.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace dirudu {
 

@@ -10,17 +10,12 @@
 
 #include "apps/browser/WebBrowserState.h"
 #include "apps/share/engine/IVideoShareProvider.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/events/EventCenter.h"
 #include "framework/messages/MessageHandler.h"
 #include "home/shell/window/WidgetContent.h"
-
-namespace engine {
-class Material;
-class Sprite;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,14 +4,10 @@
 #include <string>
 
 #include "apps/browser/controls/WebWindowPanel.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

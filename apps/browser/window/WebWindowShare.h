@@ -1,12 +1,7 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Material;
-class RenderTexture;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,12 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RawImage;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,15 +5,9 @@
 
 #include "apps/media/online/ChannelHeadIcon.h"
 #include "apps/media/online/YoutubeRecords.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RawImage;
-class Texture2D;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,15 +4,10 @@
 #include <string>
 
 #include "apps/media/online/YoutubeRecords.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "ui/components/Subscriptions.h"
-
-namespace engine {
-class RawImage;
-class Texture;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

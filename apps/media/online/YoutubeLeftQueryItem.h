@@ -2,14 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "ui/components/Subscriptions.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -6,19 +6,12 @@
 
 #include "apps/media/online/YoutubeRecords.h"
 #include "apps/media/windows/LiveWindowViewBase.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
 #include "ui/components/Subscriptions.h"
-
-namespace engine {
-class InputField;
-class RectTransform;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

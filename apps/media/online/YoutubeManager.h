@@ -2,12 +2,8 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

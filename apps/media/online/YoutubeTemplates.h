@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -6,17 +6,11 @@
 
 #include "apps/media/online/ChannelHeadIcon.h"
 #include "apps/media/online/YoutubeRecords.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
-namespace engine {
-class RawImage;
-class Text;
-class Texture2D;
-}  // namespace engine
-
 namespace dirudu {
-
 
 // The play view's detail panel under the player: the video's title, views and date and likes
 // (dislikes always read "0"), and the channel's picture, name and subscribers. A channel picture

@@ -6,19 +6,12 @@
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
 #include "apps/media/vod/FilmPicture.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
 #include "ui/components/Subscriptions.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Sprite;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

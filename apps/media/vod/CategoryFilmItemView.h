@@ -4,19 +4,13 @@
 
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/vod/FilmPicture.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "tween/Tween.h"
 #include "ui/components/Subscriptions.h"
-
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,20 +4,12 @@
 
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/data/VodRecords.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-class SceneObject;
-class ScrollRect;
-class Scrollbar;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,14 +2,11 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

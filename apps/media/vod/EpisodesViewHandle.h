@@ -4,16 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
 #include "ui/components/Subscriptions.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "apps/media/VodInfoItem.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

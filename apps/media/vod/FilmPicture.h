@@ -5,13 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Image;
-class Sprite;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

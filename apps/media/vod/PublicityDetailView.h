@@ -6,16 +6,10 @@
 
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/vod/FilmPicture.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

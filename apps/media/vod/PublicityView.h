@@ -7,18 +7,12 @@
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/vod/FilmPicture.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "ui/components/Subscriptions.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Image;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

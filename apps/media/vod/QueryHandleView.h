@@ -4,17 +4,12 @@
 #include <string>
 
 #include "apps/media/data/LiveRecords.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class InputField;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "apps/media/vod/QueryResultItem.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class RectTransform;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

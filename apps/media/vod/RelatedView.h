@@ -6,12 +6,9 @@
 #include <vector>
 
 #include "apps/media/vod/QueryResultItem.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

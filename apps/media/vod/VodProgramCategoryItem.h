@@ -4,13 +4,9 @@
 #include <string>
 
 #include "apps/media/data/LiveRecords.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class CanvasGroup;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -8,19 +8,12 @@
 #include "apps/media/VodInfoItem.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
 #include "apps/media/windows/LiveWindowViewBase.h"
+#include "engine/Forward.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "framework/events/EventCenter.h"
 #include "tween/Tween.h"
 #include "ui/components/Subscriptions.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,14 +4,10 @@
 #include <string>
 
 #include "apps/media/VodInfoItem.h"
+#include "engine/Forward.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "ui/views/helix/HelixScrollItem.h"
-
-namespace engine {
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,12 +4,9 @@
 #include <memory>
 
 #include "apps/media/data/LiveRecords.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

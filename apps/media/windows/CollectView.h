@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "apps/media/windows/ILiveWindowView.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,23 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "home/shell/features/photo/PhotoSingleViewWidgetBarUI.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class Material;
-class MeshRenderer;
-class RawImage;
-class SceneObject;
-class Text;
-class Texture;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,15 +2,11 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/video/VideoError.h"
-
-namespace engine {
-class Texture;
-class VideoPlayer;
-}  // namespace engine
 
 namespace dirudu {
 

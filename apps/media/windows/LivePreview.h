@@ -8,19 +8,11 @@
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/windows/ILiveWindowView.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Sprite;
-class Text;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -6,12 +6,8 @@
 
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/windows/LiveWindowViewBase.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,12 +5,8 @@
 #include <vector>
 
 #include "apps/media/windows/ILiveWindowView.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "apps/media/windows/LiveWindowViewBase.h"
+#include "engine/Forward.h"
 #include "engine/math/Color.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -10,18 +10,12 @@
 #include "apps/media/data/LiveRecords.h"
 #include "apps/media/windows/LiveMediaPlayer.h"
 #include "apps/media/windows/LiveWindowViewBase.h"
+#include "engine/Forward.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "framework/events/EventCenter.h"
 #include "tween/Tween.h"
 #include "ui/components/Subscriptions.h"
-
-namespace engine {
-class Image;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,15 +3,9 @@
 #include <string>
 
 #include "apps/photos/gallery3d/PhotoInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class CanvasGroup;
-class RectTransform;
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 class FocusTrigger;

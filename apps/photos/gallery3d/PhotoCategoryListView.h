@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "apps/photos/gallery3d/PhotoInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 class MaskArea;

@@ -7,6 +7,7 @@
 #include "apps/photos/gallery3d/PhotoEntityContext.h"
 #include "apps/photos/gallery3d/PhotoInfo.h"
 #include "apps/photos/gallery3d/PhotoWallInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -16,13 +17,6 @@
 #include "foundation/textures/SharedTexture.h"
 #include "framework/views/MaskAreaData.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Canvas;
-class RawImage;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class MXTweenButton;

@@ -9,6 +9,7 @@
 
 #include "apps/photos/gallery3d/PhotoInfo.h"
 #include "apps/photos/gallery3d/PhotoWallInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
@@ -17,11 +18,6 @@
 #include "foundation/routines/CoroutineQueue.h"
 #include "foundation/textures/TextureAtlas.h"
 #include "framework/views/MaskAreaData.h"
-
-namespace engine {
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu::gallery {
 

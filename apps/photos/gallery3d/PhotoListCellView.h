@@ -1,12 +1,9 @@
 #pragma once
 
 #include "apps/photos/gallery3d/PhotoInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class LayoutElement;
-}
 
 namespace dirudu::gallery {
 

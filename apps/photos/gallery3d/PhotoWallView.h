@@ -1,13 +1,10 @@
 #pragma once
 
 #include "apps/photos/gallery3d/PhotoWallInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/views/MaskAreaData.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 class MaskArea;

@@ -3,14 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "home/frame/photos/PhotoInfo.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 class ARInteractiveItem;

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "apps/photos/photo/ImageLoadInstruction.h"
-
-namespace engine {
-class WebRequest;
-}
+#include "engine/Forward.h"
 
 namespace dirudu::photo {
 

@@ -3,14 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/layout/LayoutGroup.h"
-
-namespace engine {
-class RectTransform;
-}
 
 namespace dirudu::photo {
 

@@ -4,18 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class GridLayoutGroup;
-class RectTransform;
-class SceneObject;
-class ScrollRect;
-class Transform;
-}  // namespace engine
 
 namespace dirudu::photo {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -13,14 +14,6 @@
 #include "foundation/textures/SharedTexture.h"
 #include "home/shell/features/photo/AlbumInfo.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class RawImage;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class ARInteractiveItem;

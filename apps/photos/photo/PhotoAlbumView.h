@@ -7,19 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "home/shell/features/photo/AlbumInfo.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class RectTransform;
-class ScrollRect;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class ARInteractiveItem;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apps/photos/photo/JustifiedLayoutGroup.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -12,14 +13,6 @@
 #include "engine/routine/RoutineHandle.h"
 #include "home/frame/photos/PhotoInfo.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class RawImage;
-class RectTransform;
-class Text;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class ARInteractiveItem;

@@ -10,21 +10,13 @@
 
 #include "apps/photos/photo/JustifiedLayoutGroup.h"
 #include "apps/photos/photo/LoopScrollView.h"
+#include "engine/Forward.h"
 #include "ui/views/state/Pool.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "home/shell/features/photo/PhotoViewParts.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class RectTransform;
-class SceneObject;
-class ScrollRect;
-class Scrollbar;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class ARInteractiveItem;

@@ -5,14 +5,9 @@
 #include <vector>
 
 #include "apps/photos/photo/LoopScrollView.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "ui/views/state/Pool.h"
-
-namespace engine {
-class RectTransform;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu::photo {
 

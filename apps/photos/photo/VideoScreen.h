@@ -3,19 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class CanvasGroup;
-class RawImage;
-class RectTransform;
-class Slider;
-class Text;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

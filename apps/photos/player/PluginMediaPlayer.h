@@ -3,12 +3,9 @@
 #include <string>
 
 #include "apps/photos/player/VideoPlayerBase.h"
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class VideoPlayer;
-}
 
 namespace dirudu {
 

@@ -5,14 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "sdk/capture/CaptureTypes.h"
 #include "sdk/capture/ZVVideoCapture.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace dirudu {
 

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class SceneObject;
-class Sprite;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RawImage;
-class SceneObject;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

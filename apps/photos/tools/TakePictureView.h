@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -11,14 +12,6 @@
 #include "framework/events/EventCenter.h"
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/device/ZVKeyEventInfo.h"
-
-namespace engine {
-class AudioSource;
-class SceneObject;
-class Sprite;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

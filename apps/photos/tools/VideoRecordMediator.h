@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

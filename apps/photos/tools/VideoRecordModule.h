@@ -1,11 +1,8 @@
 #pragma once
 
 #include "apps/photos/tools/CaptureViewModule.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "apps/photos/tools/CaptureToolBuilder.h"
 #include "sdk/capture/CaptureTypes.h"
 #include "sdk/capture/ZVVideoCapture.h"
-
-namespace engine {
-class Camera;
-class RenderTexture;
-class Sprite;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

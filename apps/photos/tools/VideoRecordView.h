@@ -4,20 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "framework/events/EventCenter.h"
-
-namespace engine {
-class AudioSource;
-class SceneObject;
-class Sprite;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,17 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class Material;
-class MeshRenderer;
-class SceneObject;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

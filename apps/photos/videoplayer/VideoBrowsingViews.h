@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "apps/photos/videoplayer/VideoInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "ui/buttons/MXTweenButton.h"
-
-namespace engine {
-class RawImage;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "apps/photos/videoplayer/VideoInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "sdk/input/ARInteractiveItem.h"
-
-namespace engine {
-class Animator;
-class Material;
-class MeshRenderer;
-class SceneObject;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,14 +5,9 @@
 #include <vector>
 
 #include "apps/photos/videoplayer/VideoInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class LayoutElement;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "apps/photos/videoplayer/VideoInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "framework/modules/Module.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -8,21 +8,12 @@
 
 #include "apps/photos/videoplayer/ScreenController.h"
 #include "apps/photos/videoplayer/VideoInfo.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Slider;
-class Sprite;
-class Text;
-class VideoPlayer;
-}  // namespace engine
 
 namespace dirudu {
 

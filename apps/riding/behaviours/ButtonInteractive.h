@@ -3,15 +3,10 @@
 #include <functional>
 
 #include "apps/riding/behaviours/NColliderInteractive.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Image;
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

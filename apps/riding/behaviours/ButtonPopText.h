@@ -2,13 +2,10 @@
 
 #include <functional>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Text;
-}
 
 namespace dirudu {
 

@@ -2,16 +2,11 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

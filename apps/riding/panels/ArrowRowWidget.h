@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "apps/riding/IWidgetUI.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

@@ -3,14 +3,11 @@
 #include <memory>
 
 #include "apps/riding/TweenScaleWidget.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "mvc/Mediator.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

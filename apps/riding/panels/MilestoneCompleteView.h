@@ -1,15 +1,11 @@
 #pragma once
 
 #include "apps/riding/IWidgetUI.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,18 +3,10 @@
 #include <vector>
 
 #include "apps/riding/IWidgetUI.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class Material;
-class MeshRenderer;
-class ParticleSystem;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

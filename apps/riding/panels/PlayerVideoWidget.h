@@ -3,16 +3,10 @@
 #include <memory>
 
 #include "apps/riding/TweenScaleWidget.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Material;
-class MeshRenderer;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

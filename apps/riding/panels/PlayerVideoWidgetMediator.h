@@ -3,13 +3,9 @@
 #include <memory>
 
 #include "apps/riding/BicycleItemData.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class Texture;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "apps/riding/TweenScaleWidget.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RawImage;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

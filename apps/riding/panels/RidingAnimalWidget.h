@@ -5,13 +5,9 @@
 #include <string>
 
 #include "apps/riding/IWidgetUI.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

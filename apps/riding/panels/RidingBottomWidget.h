@@ -4,13 +4,8 @@
 #include <vector>
 
 #include "apps/riding/TweenScaleWidget.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RawImage;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

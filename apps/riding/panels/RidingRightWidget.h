@@ -3,16 +3,10 @@
 #include <memory>
 
 #include "apps/riding/TweenScaleWidget.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

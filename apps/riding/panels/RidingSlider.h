@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/controls/Slider.h"
-
-namespace engine {
-class CanvasGroup;
-}
 
 namespace dirudu {
 

@@ -5,18 +5,10 @@
 #include <vector>
 
 #include "apps/riding/IWidgetUI.h"
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class BoxCollider;
-class CanvasGroup;
-class Image;
-class Material;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

@@ -4,17 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "tween/Tween.h"
 #include "ui/views/recycling/IScrollViewItem.h"
-
-namespace engine {
-class RawImage;
-class Text;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

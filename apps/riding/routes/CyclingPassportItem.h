@@ -4,18 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "tween/Tween.h"
 #include "ui/views/recycling/IScrollViewItem.h"
-
-namespace engine {
-class Image;
-class RawImage;
-class Sprite;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

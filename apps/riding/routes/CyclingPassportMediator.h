@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/textures/TextureFactory.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

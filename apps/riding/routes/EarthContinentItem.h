@@ -2,16 +2,11 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Image;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

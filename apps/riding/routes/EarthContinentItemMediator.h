@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "apps/riding/BicycleItemData.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apps/riding/TweenScaleWidget.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -11,10 +12,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -3,11 +3,8 @@
 #include <string>
 
 #include "apps/riding/TweenScaleWidget.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Text;
-}
 
 namespace dirudu {
 

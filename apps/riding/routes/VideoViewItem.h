@@ -3,17 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class RawImage;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

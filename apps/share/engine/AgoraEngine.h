@@ -16,16 +16,12 @@
 #include "apps/share/engine/AgoraUserDataExt.h"
 #include "apps/share/engine/IVideoShareProvider.h"
 #include "apps/share/engine/ShareEvent.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/account/AccountUserData.h"
 #include "framework/events/EventCenter.h"
 #include "framework/files/SceneSingleton.h"
-
-namespace engine {
-class RenderTexture;
-class Texture2D;
-}  // namespace engine
 
 namespace vendor {
 class RtcEngine;

@@ -2,12 +2,8 @@
 
 #include <any>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RenderTexture;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

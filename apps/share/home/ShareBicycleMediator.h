@@ -6,13 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/share/signals/ShareType.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}
 
 namespace dirudu {
 

@@ -3,11 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -6,11 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

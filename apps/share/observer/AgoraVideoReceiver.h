@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/scheduler/Scheduler.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace vendor {
 class RtcEngine;

@@ -13,17 +13,10 @@
 #include "apps/share/engine/IVideoShareProvider.h"
 #include "apps/share/observer/RoomLinkMessages.h"
 #include "apps/share/observer/UpdateService.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Camera;
-class Material;
-class RenderTexture;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class ZVBackGroundRender;

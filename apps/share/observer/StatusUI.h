@@ -7,15 +7,10 @@
 #include <string>
 
 #include "apps/share/observer/StatusPanel.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-
-namespace engine {
-class Button;
-class Image;
-class Text;
-}  // namespace engine
 
 namespace dirudu::observer {
 

@@ -5,13 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu::observer {
 

@@ -5,14 +5,11 @@
 #include <string>
 
 #include "apps/share/observer/ThirdObserverSignals.h"
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "home/dialogs/messages/BaseMessageBox.h"
 #include "home/dialogs/messages/BaseMsgBoxBuilder.h"
 #include "home/dialogs/messages/ShareInvitation.h"
-
-namespace engine {
-class Text;
-}
 
 namespace dirudu {
 class ARInteractiveItem;

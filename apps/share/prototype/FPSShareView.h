@@ -2,13 +2,9 @@
 
 #include <functional>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class Transform;
-}
 
 namespace dirudu {
 

@@ -9,18 +9,11 @@
 #include <utility>
 
 #include "apps/share/prototype/Logger.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "vendor/rtc/RtcEngine.h"
-
-namespace engine {
-class RawImage;
-class RenderTexture;
-class SceneObject;
-class Text;
-class Texture2D;
-}
 
 namespace dirudu {
 

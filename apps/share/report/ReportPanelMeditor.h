@@ -7,13 +7,10 @@
 
 #include "apps/share/report/RiskControlScreenShot.h"
 #include "apps/share/report/ZVOSSClient.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "mvc/Mediator.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

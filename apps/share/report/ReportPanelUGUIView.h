@@ -4,16 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Button;
-class InputField;
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,13 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/capture/CaptureTypes.h"
 #include "sdk/capture/ZVVideoCapture.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

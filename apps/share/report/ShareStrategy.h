@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class WebRequest;
-}
 
 namespace dirudu {
 

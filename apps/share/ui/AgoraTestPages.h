@@ -2,14 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Dropdown;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

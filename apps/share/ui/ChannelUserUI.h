@@ -3,14 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
-
-namespace engine {
-class Image;
-class RawImage;
-}  // namespace engine
 
 namespace dirudu {
 

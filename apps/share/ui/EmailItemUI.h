@@ -4,18 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "framework/account/AccountUserData.h"
-
-namespace engine {
-class InputField;
-class RawImage;
-class Selectable;
-class Text;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,12 +4,8 @@
 #include <vector>
 
 #include "apps/share/home/MessagePopUpBaseUI.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,16 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
-
-namespace engine {
-class RawImage;
-class SceneObject;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

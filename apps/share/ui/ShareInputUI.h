@@ -7,20 +7,12 @@
 
 #include "apps/share/signals/ShareType.h"
 #include "apps/share/ui/RecentUserData.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "framework/account/AccountUserData.h"
-
-namespace engine {
-class Button;
-class InputField;
-class RectTransform;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

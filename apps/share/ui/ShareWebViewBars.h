@@ -3,16 +3,13 @@
 #include <any>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
 #include "home/shell/window/IWidgetComponentAdapterFactory.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -5,15 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
-
-namespace engine {
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

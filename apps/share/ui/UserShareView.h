@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
-
-namespace engine {
-class Text;
-}
 
 namespace vendor {
 class VideoSurface;

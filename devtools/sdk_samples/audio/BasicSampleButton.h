@@ -3,11 +3,8 @@
 #include <string>
 
 #include "devtools/sdk_samples/audio/BGMSwitchSampleButton.h"
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class InputField;
-}
 
 namespace dirudu {
 

@@ -5,12 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class InputField;
-}
 
 namespace dirudu {
 

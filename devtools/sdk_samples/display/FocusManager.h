@@ -2,14 +2,11 @@
 
 #include <chrono>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
-
-namespace engine {
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

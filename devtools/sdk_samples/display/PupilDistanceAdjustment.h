@@ -1,16 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class Slider;
-class Text;
-class Toggle;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,21 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "sdk/core/controller/ControllerButton.h"
 #include "sdk/input/ControllerHandEnum.h"
-
-namespace engine {
-class Button;
-class MeshRenderer;
-class SceneObject;
-class Slider;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

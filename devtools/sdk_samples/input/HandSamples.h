@@ -5,20 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "sdk/core/hands/HandEnum.h"
 #include "sdk/core/hands/HandGesture.h"
 #include "sdk/core/hands/HandJointID.h"
-
-namespace engine {
-class Collider;
-class MeshRenderer;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,14 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RenderTexture;
-class VideoPlayer;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,17 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "sdk/core/hands/HandEnum.h"
-
-namespace engine {
-class LineRenderer;
-class ParticleSystem;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

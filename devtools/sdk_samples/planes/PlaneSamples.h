@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -11,15 +12,6 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "sdk/core/trackables/ZVTrackableBehaviour.h"
-
-namespace engine {
-class Mesh;
-class MeshCollider;
-class MeshFilter;
-class MeshRenderer;
-class Material;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

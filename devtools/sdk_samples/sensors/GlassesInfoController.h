@@ -1,16 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/device/ZVBrightnessKEYEvent.h"
-
-namespace engine {
-class Button;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/ZVEvent.h"
-
-namespace engine {
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

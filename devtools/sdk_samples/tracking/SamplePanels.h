@@ -3,21 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Primitives.h"
-
-namespace engine {
-class Button;
-class RawImage;
-class SceneObject;
-class Slider;
-class Text;
-class Toggle;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

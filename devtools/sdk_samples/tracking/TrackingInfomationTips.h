@@ -2,14 +2,10 @@
 
 #include <map>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/threading/SingletonBehaviour.h"
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,10 @@
 
 #include <any>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -2,18 +2,11 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/sensors/ZVIMUCalibrationManager.h"
 #include "ui/components/UIComponentBase.h"
-
-namespace engine {
-class Button;
-class Image;
-class RectTransform;
-class SceneObject;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 

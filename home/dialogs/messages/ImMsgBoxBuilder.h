@@ -5,13 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/messages/BaseMsgBoxBuilder.h"
 #include "home/dialogs/messages/ShareInvitation.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace dirudu {
 

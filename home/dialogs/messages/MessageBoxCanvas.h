@@ -2,18 +2,12 @@
 
 #include <any>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
 #include "home/dialogs/messages/PushMessage.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

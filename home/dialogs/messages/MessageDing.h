@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/messages/MessageBoxManager.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,17 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/messages/BaseMessageBox.h"
 #include "home/dialogs/messages/PushMessage.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Sprite;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

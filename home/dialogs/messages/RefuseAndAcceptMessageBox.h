@@ -4,15 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/messages/BaseMessageBox.h"
-
-namespace engine {
-class Button;
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,13 +5,10 @@
 #include <map>
 #include <string>
 
+#include "engine/Forward.h"
 #include "framework/events/EventCenter.h"
 #include "framework/settings/SettingChangedEventArgs.h"
 #include "home/dialogs/monitors/BaseLogEventMonitor.h"
-
-namespace engine {
-struct Vector2;
-}
 
 namespace dirudu {
 

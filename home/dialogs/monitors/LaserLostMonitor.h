@@ -3,14 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

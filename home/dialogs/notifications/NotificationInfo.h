@@ -2,11 +2,8 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace dirudu {
 

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/notifications/SwipeTrigger.h"
-
-namespace engine {
-class Animator;
-class Image;
-class LayoutElement;
-class RectTransform;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

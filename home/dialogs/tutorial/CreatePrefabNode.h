@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "framework/events/EventCenter.h"
 #include "home/dialogs/tutorial/AbstractTutorialNode.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

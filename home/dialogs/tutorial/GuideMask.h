@@ -3,16 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/MeshGraphic.h"
-
-namespace engine {
-class BoxCollider;
-class RectTransform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,13 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
-
-namespace engine {
-class SceneObject;
-class TextMesh;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,15 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "ui/localization/ILocalizationTarget.h"
-
-namespace engine {
-class Text;
-class TextMesh;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,14 +2,11 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "home/shell/window/WidgetContent.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -3,16 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/tutorial/TutorialConfigs.h"
 #include "tween/Tween.h"
 #include "ui/localization/ILocalizationTarget.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/events/EventCenter.h"
 #include "mvc/Mediator.h"
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/device/GlassesEventType.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -2,18 +2,11 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/ZVEvent.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Animator;
-class MeshRenderer;
-class SceneObject;
-class TextMesh;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

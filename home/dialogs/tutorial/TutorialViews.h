@@ -2,11 +2,8 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

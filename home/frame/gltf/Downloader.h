@@ -5,13 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/routine/Routine.h"
 #include "framework/files/Disposable.h"
-
-namespace engine {
-class WebRequest;
-class WebRequestAsyncOperation;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,14 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/files/Disposable.h"
 #include "home/frame/gltf/DownloadManager.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,13 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/frame/layout/Cylinder.h"
 #include "home/frame/layout/IFrameLayout.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "framework/scheduler/Scheduler.h"
 #include "home/frame/layout/Cylinder.h"
 #include "home/frame/layout/IFrameLayout.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

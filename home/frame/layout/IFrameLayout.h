@@ -1,15 +1,12 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

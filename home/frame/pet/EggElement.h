@@ -5,24 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "home/frame/system/IElementState.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Animator;
-class AudioSource;
-class BoxCollider;
-class Image;
-class RawImage;
-class SceneObject;
-class Text;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,15 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "home/frame/pet/PetInfo.h"
 #include "home/frame/views/FrameViewSystem.h"
-
-namespace engine {
-class InputField;
-}
 
 namespace dirudu {
 

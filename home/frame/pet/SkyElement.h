@@ -1,13 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "home/frame/system/IElementState.h"
-
-namespace engine {
-class MeshRenderer;
-}
 
 namespace dirudu {
 

@@ -7,16 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "framework/events/EventCenter.h"
 #include "home/icons/links/RecommendUrlUsage.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,18 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/routine/Routine.h"
 #include "home/frame/views/FrameViewSystem.h"
 #include "home/frame/photos/PhotoInfo.h"
-
-namespace engine {
-class Material;
-class RenderTexture;
-class Shader;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,15 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "home/frame/model/FrameRecommendJumpMessage.h"
 #include "home/frame/views/FrameViewSystem.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "home/frame/views/FrameViewSystem.h"
-
-namespace engine {
-class Text;
-}
 
 namespace dirudu {
 

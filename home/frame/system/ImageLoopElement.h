@@ -2,14 +2,9 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

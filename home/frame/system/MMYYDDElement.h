@@ -2,14 +2,11 @@
 
 #include <array>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "home/shell/statusbar/StatusBarLocale.h"
-
-namespace engine {
-class Text;
-}
 
 namespace dirudu {
 

@@ -2,14 +2,10 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "tween/Sequence.h"
-
-namespace engine {
-class Image;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

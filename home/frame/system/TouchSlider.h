@@ -2,15 +2,12 @@
 
 #include <functional>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIEvent.h"
 #include "engine/ui/events/EventInterfaces.h"
-
-namespace engine {
-class Image;
-}
 
 namespace dirudu {
 

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "home/frame/system/IElementState.h"
-
-namespace engine {
-class Image;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

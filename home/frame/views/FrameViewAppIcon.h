@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "foundation/textures/SharedTexture.h"
@@ -13,20 +14,6 @@
 #include "home/frame/views/FrameViewBase.h"
 #include "home/icons/AppIconLook.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Animator;
-class Material;
-class Mesh;
-class MeshFilter;
-class MeshRenderer;
-class SceneObject;
-class Sprite;
-class TextMesh;
-class Texture;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

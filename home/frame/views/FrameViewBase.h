@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
@@ -10,11 +11,6 @@
 #include "home/frame/model/FrameInfo.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class BoxCollider;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

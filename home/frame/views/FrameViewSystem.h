@@ -3,16 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "home/frame/views/FrameViewBase.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class MeshRenderer;
-class TextMesh;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,12 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2Int.h"
-
-namespace engine {
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
 #include "framework/modules/MonoMediator.h"
 #include "home/shell/OpenedWidgetList.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

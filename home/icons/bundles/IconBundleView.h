@@ -4,15 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/applist/APPType.h"
 #include "home/icons/IconTextureSource.h"
-
-namespace engine {
-class MeshRenderer;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

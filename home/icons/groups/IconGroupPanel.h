@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Image;
-class RectTransform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,10 @@
 
 #include <limits>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class BoxCollider;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,17 +3,12 @@
 #include <any>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/android/PackageInfo.h"
 #include "framework/events/EventCenter.h"
-
-namespace engine {
-class AudioSource;
-class Collider;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,14 +2,10 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class AudioSource;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/events/EventInterfaces.h"
-
-namespace engine {
-class AudioClip;
-class AudioSource;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

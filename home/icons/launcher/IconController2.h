@@ -1,15 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/events/EventInterfaces.h"
-
-namespace engine {
-class AudioSource;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,16 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/android/PackageInfo.h"
-
-namespace engine {
-class SceneObject;
-class SpriteRenderer;
-class Sprite;
-class TextMesh;
-}  // namespace engine
 
 namespace dirudu {
 

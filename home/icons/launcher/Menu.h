@@ -3,15 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "framework/android/PackageInfo.h"
-
-namespace engine {
-class SpriteRenderer;
-}
 
 namespace dirudu {
 

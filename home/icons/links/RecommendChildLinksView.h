@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

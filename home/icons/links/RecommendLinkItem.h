@@ -4,19 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/applist/APPType.h"
 #include "framework/events/EventCenter.h"
 #include "home/icons/links/RecommendLinkTextures.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
@@ -14,10 +15,6 @@
 #include "home/icons/links/RecommendLinkInfo.h"
 #include "home/icons/links/RecommendUrlUsage.h"
 #include "mvc/Mediator.h"
-
-namespace engine {
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

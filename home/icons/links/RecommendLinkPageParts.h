@@ -1,15 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Button;
-class Image;
-class RectTransform;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

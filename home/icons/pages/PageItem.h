@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -9,11 +10,6 @@
 #include "foundation/collections/DoubleLinkedMap.h"
 #include "foundation/dispatch/Delegate.h"
 #include "framework/events/EventCenter.h"
-
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

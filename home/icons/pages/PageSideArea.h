@@ -2,16 +2,12 @@
 
 #include <any>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "framework/events/EventCenter.h"
-
-namespace engine {
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

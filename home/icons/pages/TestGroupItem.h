@@ -3,14 +3,10 @@
 #include <array>
 #include <random>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/EventInterfaces.h"
 #include "home/icons/pages/GroupBase.h"
-
-namespace engine {
-class MeshRenderer;
-class TextMesh;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,13 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

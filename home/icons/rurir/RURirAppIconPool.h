@@ -4,12 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/files/Disposable.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

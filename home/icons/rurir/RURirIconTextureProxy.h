@@ -5,12 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "mvc/Proxy.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace dirudu {
 

@@ -4,18 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "ui/components/UIComponentBase.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Text;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

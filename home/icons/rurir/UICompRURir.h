@@ -2,14 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/components/UIComponentBase.h"
-
-namespace engine {
-class Toggle;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,17 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
 #include "ui/components/UIComponentBase.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Text;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

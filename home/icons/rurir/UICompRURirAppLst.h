@@ -5,17 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "framework/events/EventCenter.h"
 #include "home/icons/rurir/RURirAppInfo.h"
 #include "ui/components/UIComponentBase.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/icons/storage/IAppIconHoveringReceiver.h"
 #include "sdk/input/ARInteractiveItem.h"
-
-namespace engine {
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,14 +2,11 @@
 
 #include <any>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventCenter.h"
-
-namespace engine {
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

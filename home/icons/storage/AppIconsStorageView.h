@@ -5,14 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "framework/modules/ViewBase.h"
 #include "home/icons/storage/IRawAppIconPool.h"
-
-namespace engine {
-class Button;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/controls/ColorBlock.h"
-
-namespace engine {
-class Graphic;
-class Text;
-}
 
 namespace dirudu {
 

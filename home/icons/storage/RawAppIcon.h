@@ -2,16 +2,11 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Button;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/controller/ControllerButton.h"
 #include "sdk/input/state/ControllerState.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -3,14 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/app/LogType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -3,14 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RenderTexture;
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

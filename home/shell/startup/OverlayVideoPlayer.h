@@ -3,17 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Material;
-class RenderTexture;
-class Shader;
-class Texture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,13 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Behaviour;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

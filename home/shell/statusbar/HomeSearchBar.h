@@ -2,14 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "home/shell/statusbar/WebViewWidgetOpenAnimationEnum.h"
-
-namespace engine {
-class InputField;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,16 +2,10 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

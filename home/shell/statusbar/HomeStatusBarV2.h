@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -15,15 +16,6 @@
 #include "framework/settings/SettingChangedEventArgs.h"
 #include "home/shell/statusbar/StatusBarLocale.h"
 #include "tween/Sequence.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

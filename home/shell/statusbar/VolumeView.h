@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "home/shell/statusbar/StatusBarAdjustView.h"
-
-namespace engine {
-class Image;
-class Sprite;
-}  // namespace engine
 
 namespace dirudu {
 

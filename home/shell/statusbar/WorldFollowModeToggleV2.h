@@ -2,14 +2,10 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/settings/SettingChangedEventArgs.h"
-
-namespace engine {
-class Text;
-class Toggle;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/shell/wheel/WheelButton.h"
-
-namespace engine {
-class MeshRenderer;
-class Texture2D;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,15 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class Animator;
-class Image;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

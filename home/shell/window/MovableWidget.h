@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
@@ -13,15 +14,6 @@
 #include "framework/applist/AppInfo.h"
 #include "home/shell/window/BaseWidget.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class BoxCollider;
-class Image;
-class RectTransform;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/shell/window/WidgetComponentAdapter.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

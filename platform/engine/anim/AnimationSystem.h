@@ -2,12 +2,8 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/host/Host.h"
-
-namespace engine {
-class Animation;
-class Animator;
-}  // namespace engine
 
 namespace engine::anim_detail {
 

@@ -10,12 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/host/Host.h"
-
-namespace engine {
-class AudioSource;
-class AudioListener;
-}  // namespace engine
 
 namespace engine::audio_detail {
 

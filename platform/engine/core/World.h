@@ -8,16 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/FrameCallbacks.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Behaviour;
-class Component;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace engine::detail {
 

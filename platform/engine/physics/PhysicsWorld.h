@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/host/Host.h"
 #include "engine/math/Quaternion.h"
@@ -13,11 +14,6 @@
 #include "engine/physics/PhysicsGeometry.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
-
-namespace engine {
-class Collider;
-class Rigidbody;
-}  // namespace engine
 
 namespace engine::physics_detail {
 

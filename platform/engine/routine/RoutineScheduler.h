@@ -6,14 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
-
-namespace engine {
-class AsyncOperation;
-class Behaviour;
-}  // namespace engine
 
 namespace engine::detail {
 

@@ -2,11 +2,8 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/host/Host.h"
-
-namespace engine {
-class VideoPlayer;
-}
 
 namespace engine::video_detail {
 

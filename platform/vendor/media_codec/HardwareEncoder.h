@@ -11,16 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/render/AsyncGPUReadback.h"
 #include "vendor/media_codec/MediaCodec.h"
 #include "vendor/media_codec/MediaCodecControl.h"
 #include "vendor/media_codec/MediaOutput.h"
 #include "vendor/media_codec/SoundMixer.h"
-
-namespace engine {
-class Texture;
-}
 
 namespace vendor::media_codec {
 

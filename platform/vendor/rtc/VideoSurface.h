@@ -4,12 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Texture2D;
-}
 
 namespace vendor {
 

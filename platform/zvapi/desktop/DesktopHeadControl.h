@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Host;
-}
 
 namespace zvsim {
 

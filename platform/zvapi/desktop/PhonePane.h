@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "zvapi/sink/RenderSink.h"
 
-namespace engine {
-class Host;
-class RenderSystem;
-}  // namespace engine
 namespace phone {
 class Phone;
 }

@@ -13,9 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace engine {
-class Host;
-}
+#include "engine/Forward.h"
+
 namespace phone {
 class ControlFile;
 class PhoneControl;

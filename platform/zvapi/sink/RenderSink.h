@@ -9,13 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "phone/display/DisplayFrame.h"
 #include "zvapi/FrameSettings.h"
 #include "zvapi/zv_api.h"
-
-namespace engine {
-class RenderSystem;
-}
 
 namespace vendor {
 class Mp4Recorder;

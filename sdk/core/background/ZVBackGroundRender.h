@@ -3,19 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Camera;
-class Material;
-class Mesh;
-class MeshFilter;
-class MeshRenderer;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,11 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RenderTexture;
-}
 
 namespace dirudu {
 

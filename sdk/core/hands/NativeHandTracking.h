@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "sdk/core/hands/HandState.h"
 #include "sdk/core/math/NativeMat4f.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -2,18 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class Button;
-class Image;
-class SceneObject;
-class Sprite;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu::notices {
 

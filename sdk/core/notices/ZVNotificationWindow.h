@@ -4,16 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/notices/NotificationLevel.h"
-
-namespace engine {
-class Button;
-class Image;
-class Sprite;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,12 +3,9 @@
 #include <array>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Text;
-}
 
 namespace dirudu {
 

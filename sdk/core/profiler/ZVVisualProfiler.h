@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -13,14 +14,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/TextAnchor.h"
-
-namespace engine {
-class Material;
-class Mesh;
-class SceneObject;
-class TextMesh;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

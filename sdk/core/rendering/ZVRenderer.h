@@ -6,17 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "sdk/core/rendering/FocusDistanceTarget.h"
 #include "sdk/core/rendering/RenderingTypes.h"
 #include "sdk/core/session/ISessionRenderer.h"
-
-namespace engine {
-class Camera;
-class RenderTexture;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,15 +2,12 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "sdk/core/TrackingType.h"
 #include "sdk/core/ZVEvent.h"
-
-namespace engine {
-class RenderTexture;
-}
 
 namespace dirudu {
 

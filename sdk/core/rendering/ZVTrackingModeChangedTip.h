@@ -2,16 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/math/NativeResolution.h"
-
-namespace engine {
-class Camera;
-class RenderTexture;
-class TextMesh;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

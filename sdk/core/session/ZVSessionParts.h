@@ -3,13 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/LostTrackingReason.h"
-
-namespace engine {
-class Behaviour;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,15 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "sdk/extensions/anchors/IPointCloudDrawer.h"
-
-namespace engine {
-class Material;
-class Mesh;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -10,13 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

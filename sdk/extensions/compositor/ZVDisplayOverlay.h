@@ -2,14 +2,10 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/device/NativeDevice.h"
 #include "sdk/extensions/compositor/OverlayBase.h"
-
-namespace engine {
-class Camera;
-class RenderTexture;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
@@ -10,10 +11,6 @@
 #include "sdk/core/ZVEvent.h"
 #include "sdk/core/math/NativeMat4f.h"
 #include "sdk/extensions/compositor/OverlayBase.h"
-
-namespace engine {
-class RenderTexture;
-}
 
 namespace dirudu {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -9,15 +10,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "sdk/extensions/compositor/ZVOverlay.h"
-
-namespace engine {
-class Material;
-class Mesh;
-class MeshCollider;
-class MeshFilter;
-class MeshRenderer;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -7,15 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "sdk/extensions/webbridge/InteractiveScreen.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -4,14 +4,11 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "sdk/extensions/webbridge/IPoseProvider.h"
 #include "sdk/extensions/webbridge/WebXRController.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

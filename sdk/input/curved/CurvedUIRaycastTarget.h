@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
@@ -10,15 +11,6 @@
 #include "engine/ui/curved/CurvedUIRaycaster.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "sdk/input/pointer/CanvasRaycastTarget.h"
-
-namespace engine {
-class Camera;
-class Canvas;
-class CurvedUISettings;
-class Graphic;
-class PointerEventData;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

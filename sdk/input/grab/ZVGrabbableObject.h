@@ -2,16 +2,12 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "sdk/core/ZVEvent.h"
-
-namespace engine {
-class Collider;
-class Rigidbody;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,15 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Pose.h"
 #include "sdk/input/ControllerHandEnum.h"
 #include "sdk/core/controller/ControllerButton.h"
-
-namespace engine {
-class Collider;
-}
 
 namespace dirudu {
 

@@ -2,17 +2,11 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "sdk/core/hands/HandState.h"
-
-namespace engine {
-class Collider;
-class Material;
-class Renderer;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,13 +3,10 @@
 #include <map>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/hands/HandState.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "sdk/input/interaction/IFocusReceiver.h"
-
-namespace engine {
-class Button;
-}
 
 namespace dirudu {
 

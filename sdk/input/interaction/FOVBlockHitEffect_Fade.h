@@ -1,14 +1,10 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "sdk/input/interaction/IFOVBlockHitEffect.h"
-
-namespace engine {
-class Image;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,10 @@
 
 #include <functional>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Ray.h"
-
-namespace engine {
-class BoxCollider;
-}
 
 namespace dirudu {
 

@@ -4,14 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/device/GlassesTemperatureLevel.h"
-
-namespace engine {
-class Component;
-class SceneObject;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

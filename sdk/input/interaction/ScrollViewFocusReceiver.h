@@ -1,15 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "sdk/input/interaction/IFocusReceiver.h"
-
-namespace engine {
-class CanvasGroup;
-class ScrollRect;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,17 +3,12 @@
 #include <array>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "sdk/input/laser/PointerRay.h"
-
-namespace engine {
-class MaterialPropertyBlock;
-class MeshRenderer;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

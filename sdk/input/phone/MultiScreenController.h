@@ -2,17 +2,13 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "sdk/core/display/ISystemButtonStateProvider.h"
 #include "sdk/core/display/SystemButtonState.h"
-
-namespace engine {
-class SceneObject;
-struct RaycastResult;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,14 +2,11 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/events/RaycastResult.h"
-
-namespace engine {
-class Canvas;
-}
 
 namespace dirudu {
 

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "sdk/core/display/IScreenSizeReceiver.h"
 #include "sdk/input/pointer/ZVPointerRaycaster.h"
-
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "sdk/input/ControllerHandEnum.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

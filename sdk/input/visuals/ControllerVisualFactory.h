@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "sdk/core/controller/ControllerType.h"
 #include "sdk/input/visuals/ControllerVisualType.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

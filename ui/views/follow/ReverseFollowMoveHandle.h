@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

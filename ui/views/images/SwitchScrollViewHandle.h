@@ -2,15 +2,10 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class RawImage;
-class RectTransform;
-class ScrollRect;
-}  // namespace engine
 
 namespace dirudu {
 

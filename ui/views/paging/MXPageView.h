@@ -2,15 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
-
-namespace engine {
-class RectTransform;
-class ScrollRect;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

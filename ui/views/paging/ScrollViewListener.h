@@ -2,15 +2,10 @@
 
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/ui/events/EventInterfaces.h"
-
-namespace engine {
-class RectTransform;
-class ScrollRect;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,9 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RectTransform;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,18 +3,12 @@
 #include <list>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/events/EventInterfaces.h"
-
-namespace engine {
-class GridLayoutGroup;
-class RectTransform;
-class ScrollRect;
-class Scrollbar;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/photos/photo/JustifiedLayoutGroup.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -14,14 +15,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "home/frame/photos/PhotoInfo.h"
-
-namespace engine {
-class RawImage;
-class RectTransform;
-class ScrollRect;
-class Scrollbar;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 class ARInteractiveItem;

@@ -2,15 +2,11 @@
 
 #include <functional>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Animator;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -14,13 +15,6 @@
 #include "sdk/input/state/ControllerState.h"
 #include "tween/Tween.h"
 #include "ui/localization/ILocalizationTarget.h"
-
-namespace engine {
-class Animator;
-class MeshRenderer;
-class SceneObject;
-class Texture;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,14 +2,10 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "home/dialogs/tutorial/TutorialDotView.h"
-
-namespace engine {
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -11,13 +12,6 @@
 #include "engine/math/Vector3.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

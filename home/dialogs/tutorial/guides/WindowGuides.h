@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -11,15 +12,6 @@
 #include "engine/math/Vector3.h"
 #include "home/dialogs/tutorial/TutorialPrefabBase.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Button;
-class Collider;
-class RectTransform;
-class SceneObject;
-class SpriteRenderer;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

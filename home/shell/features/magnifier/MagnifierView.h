@@ -1,15 +1,9 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-
-namespace engine {
-class Camera;
-class MeshRenderer;
-class RenderTexture;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,9 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/shell/window/WidgetContent.h"
-
-namespace engine {
-class Sprite;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "framework/messages/MessageHandler.h"
 #include "home/shell/window/WidgetContent.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

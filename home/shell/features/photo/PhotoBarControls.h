@@ -2,13 +2,8 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Object;
-class SceneObject;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

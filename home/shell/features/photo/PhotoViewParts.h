@@ -3,14 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "home/shell/features/photo/AlbumInfo.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace dirudu {
 

@@ -2,12 +2,10 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "home/shell/features/photo/PhotoViewParts.h"
 
-namespace engine {
-class Transform;
-}
 namespace mvc {
 class Facade;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "framework/events/EventCenter.h"
@@ -10,10 +11,6 @@
 #include "home/shell/features/photo/AlbumInfo.h"
 #include "home/shell/window/WidgetContent.h"
 
-namespace engine {
-class SceneObject;
-class Transform;
-}  // namespace engine
 namespace mvc {
 class Facade;
 }

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "home/shell/window/WidgetContent.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/events/EventInterfaces.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -4,14 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

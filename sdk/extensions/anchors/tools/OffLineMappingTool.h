@@ -3,15 +3,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Slider;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

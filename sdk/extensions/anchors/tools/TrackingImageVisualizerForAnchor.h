@@ -4,13 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,13 +2,9 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class CanvasGroup;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

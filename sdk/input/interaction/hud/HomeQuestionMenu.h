@@ -3,13 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
 
 namespace dirudu {
 

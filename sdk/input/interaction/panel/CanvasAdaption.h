@@ -2,15 +2,10 @@
 
 #include <memory>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-
-namespace engine {
-class CanvasScaler;
-class Image;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -3,16 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/controls/SpriteState.h"
-
-namespace engine {
-class Button;
-class SceneObject;
-class Sprite;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,20 +2,12 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/files/SceneSingleton.h"
 #include "sdk/input/interaction/scan/IScanCallback.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class Camera;
-class Component;
-class RenderTexture;
-class SceneObject;
-class Texture2D;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,13 +9,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
-#include "framework/net/EncryptionUtility.h"
 #include "imaging/ImageCodec.h"
 
 namespace dirudu {
@@ -26,23 +27,6 @@ using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
 constexpr const char* kWelcome = "/pages/welcome.html";
-
-// The web demonstration: the laser's click on the home's welcome bookmark opens its window on the
-// surround ring, a tap on the page's link follows it, the bottom row's switch frees the window from
-// the ring, and its bar closes it; the page analytics tell each step, in order.
-// The demonstration script of data/demo/ with the welcome bookmark's package of this run's
-// services (the package is made of the address), written into the folder; empty when the script
-// names no welcome bookmark.
-fs::path ScriptForServices(const std::string& name, const std::string& domain, const fs::path& folder) {
-    std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / name);
-    const std::string defaultPackage = EncryptionUtility::GetMd5(std::string(testing::kWorldServices) + kWelcome);
-    const std::size_t named = script.find(defaultPackage);
-    if (named == std::string::npos) return {};
-    script.replace(named, defaultPackage.size(), EncryptionUtility::GetMd5(domain + kWelcome));
-    const fs::path scriptFile = folder / name;
-    std::ofstream(scriptFile) << script;
-    return scriptFile;
-}
 
 // The share of the sampled pixels between the rows and columns within 40 of the colour in each channel.
 double ShareOf(const imaging::Image& image, int fromX, int toX, int fromY, int toY, const std::uint8_t (&rgb)[3]) {
@@ -58,6 +42,9 @@ double ShareOf(const imaging::Image& image, int fromX, int toX, int fromY, int t
     return all ? static_cast<double>(near) / all : 0.0;
 }
 
+// The web demonstration: the laser's click on the home's welcome bookmark opens its window on the
+// surround ring, a tap on the page's link follows it, the bottom row's switch frees the window from
+// the ring, and its bar closes it; the page analytics tell each step, in order.
 TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
@@ -118,22 +105,74 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
 }
 
 // The browser's layouts as a wearer switches them, on an edition without phone applications (the
-// only one that offers the waterfall): the bookmark's window shows its page in both eyes, its
-// link leads to a page the wall also keeps, whose star the wearer takes off and puts back, which
-// stands the page's frame on the wall again; the window goes free, onto the surround ring
-// with its one-time slide tip and free again; the bottom row's waterfall button shows it in the
-// flexible view, whose add-tab object opens a second tab; HOME's question leaves the waterfall and
-// both windows take the free layout.
+// only one that offers the waterfall): the laser's click on the home's welcome bookmark opens its
+// window on the surround ring with the ring's one-time slide tip, in both eyes; its link leads to a
+// page the wall also keeps, whose star the wearer takes off and puts back, which stands the page's
+// frame on the wall again; the window goes free, back onto the ring (no tip again) and free again;
+// the bottom row's waterfall button shows it in the flexible view, whose add-tab object opens a
+// second tab; HOME's question leaves the waterfall and both windows take the free layout.
 // The frame the look check sees: the welcome page in its window.
-constexpr int kPageFrame = 670;
+constexpr int kPageFrame = 410;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    {kPageFrame, "HomeCenter/Widget_Welcome/Space | MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common",
-     "the bookmark's window opens nearer than the home, its lower edge over the status bar; the script's clicks aim at its page"},
-    {kPageFrame, "HomeCenter/Widget_Welcome/Space | MainMenuView/IconPageView/MessageDing",
-     "the bookmark's window opens nearer than the home, its lower edge over the bell; the script's clicks aim at its page"},
+    {kPageFrame, "MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common | WebViewLayout/Widget_Welcome/Space",
+     "the ring's window stands nearer than the home, its lower edge over the status bar; the script's clicks aim at its page"},
+    {kPageFrame, "MainMenuView/IconPageView/MessageDing | WebViewLayout/Widget_Welcome/Space",
+     "the ring's window stands nearer than the home, its lower edge over the bell; the script's clicks aim at its page"},
 };
+
+// The largest patch of pixels within 40 of the colour in each channel between the columns, its
+// samples (every other row and column) joined side by side: its bounding box, and the share of the
+// box's samples the patch fills.
+struct ColourBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    double filled = 0.0;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+ColourBox BoxOf(const imaging::Image& image, int fromX, int toX, const std::uint8_t (&rgb)[3]) {
+    constexpr int kStep = 2;
+    const int columns = (toX - fromX + kStep - 1) / kStep, rows = (image.height + kStep - 1) / kStep;
+    std::vector<int> patch(static_cast<std::size_t>(columns) * rows, -1);
+    const auto near = [&](int column, int row) {
+        const std::uint8_t* pixel =
+            image.pixels.data() + (static_cast<std::size_t>(row * kStep) * image.width + fromX + column * kStep) * 4;
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(pixel[c]) - int(rgb[c])) > 40) return false;
+        return true;
+    };
+    ColourBox best;
+    int bestSize = 0;
+    for (int start = 0; start < columns * rows; ++start) {
+        if (patch[static_cast<std::size_t>(start)] >= 0 || !near(start % columns, start / columns)) continue;
+        ColourBox box{columns, rows, -1, -1, 0.0};
+        std::vector<int> open = {start};
+        patch[static_cast<std::size_t>(start)] = start;
+        int size = 0;
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            ++size;
+            const int column = at % columns, row = at / columns;
+            box.left = std::min(box.left, column), box.right = std::max(box.right, column);
+            box.top = std::min(box.top, row), box.bottom = std::max(box.bottom, row);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                const int x = column + dx, y = row + dy;
+                if (x < 0 || x >= columns || y < 0 || y >= rows) continue;
+                const std::size_t next = static_cast<std::size_t>(y) * columns + x;
+                if (patch[next] >= 0 || !near(x, y)) continue;
+                patch[next] = start;
+                open.push_back(static_cast<int>(next));
+            }
+        }
+        if (size <= bestSize) continue;
+        bestSize = size;
+        box.filled = static_cast<double>(size) / ((box.right - box.left + 1) * (box.bottom - box.top + 1));
+        best = ColourBox{fromX + box.left * kStep, box.top * kStep, fromX + box.right * kStep, box.bottom * kStep, box.filled};
+    }
+    return best;
+}
 
 TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     engine::testing::TempFolder folder;
@@ -143,11 +182,13 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     const fs::path resources = folder.path / "data-home" / "dirudu" / "ZVResource";
     fs::create_directories(resources);
     std::ofstream(resources / "Config.json") << R"({"supportNativeApp": false})";
-    const fs::path scriptFile = ScriptForServices("browser.jsonl", domain, folder.path);
-    ASSERT_FALSE(scriptFile.empty()) << "the script opens the welcome bookmark";
+    // The wearer opens the bookmark from the home, as the laser finds it whatever the home's layout.
+    const std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "browser.jsonl");
+    ASSERT_NE(script.find(R"("event":"aim","at":"Welcome"})"), std::string::npos) << "the script opens the welcome bookmark";
+    EXPECT_EQ(script.find("open-window"), std::string::npos) << "a wearer opens no window by a control line";
 
     const fs::path captures = folder.path / "captures";
-    const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string(),
+    const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/browser.jsonl",
                                            "--capture", captures.string(), "--capture-every", "30", "--look-check",
                                            std::to_string(kPageFrame)},
                                           folder.path);
@@ -158,14 +199,18 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
 
     const std::string milestones[] = {
         "[AppSettings] Support Native App = False",
+        "[ControllerAim] aimed at Welcome: ",
+        "OnIconClick:Welcome",
         "LoadWebView: url = " + domain + kWelcome,
+        // The bookmark's window opens on the surround ring, whose first arrangement shows the tip.
+        "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Around",
+        "[DialogContainer] Show dialog 2: Swipe on the phone to scroll",
         "[VODodIvorWidgetContent] OnReceivedTitle: title = News",
         "[WebViewMediator] RemoveBookmark: click_star",
         "[WebViewMediator] AddBookmark",
         "OnEnterBrowserState_FreeStyle",
         "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Freestyle",
         "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Around",
-        "[DialogContainer] Show dialog 2: Swipe on the phone to scroll",
         "OnEnterBrowserState_FreeStyle",
         "[VODodIvorWidgetContent] OnAdaptToWebBrowserState: Freestyle",
         "OnEnterBrowserState_Waterfall",
@@ -183,8 +228,10 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
         "[Main] Close Application",
     };
     ASSERT_EQ(testing::FirstMissingInOrder(run.log, milestones), "") << "missing, or out of order\n" << tail();
-    // The tip belongs to the first surround arrangement only.
+    // The tip belongs to the first surround arrangement only: the switch back to the ring shows none.
     EXPECT_EQ(run.log.find("Swipe on the phone to scroll"), run.log.rfind("Swipe on the phone to scroll"));
+    EXPECT_EQ(run.log.find("Show dialog 2: "), run.log.find("Show dialog 2: Swipe on the phone to scroll"))
+        << "the tip is the run's second dialog";
     // One tab a window: the strip fills once on entry and once for the added tab.
     const std::size_t entered = run.log.find("OnEnterBrowserState_Waterfall");
     const std::size_t left = run.log.find("[DialogContainer] Show dialog 3: ", entered);
@@ -194,7 +241,7 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
         ++tabs;
     EXPECT_EQ(tabs, 2);
 
-    // The analytics: the switch's clicks in order, the waterfall's opening and the second window.
+    // The analytics: the window's entry and the switch's clicks in order, the waterfall's opening and the second window.
     std::istringstream events(testing::AnalyticsOf(folder.path));
     std::vector<std::string> modes;
     int waterfalls = 0, windows = 0;
@@ -206,7 +253,8 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
         waterfalls += name == "vezaruvuzer_wv_waterfallbrowsing_open" ? 1 : 0;
         windows += name == "vezaruvuzer_app_open" && event["params"].value("apptype", "") == "WebView" ? 1 : 0;
     }
-    EXPECT_EQ(modes, (std::vector<std::string>{"free", "surround", "free", "waterfall"}));
+    // The bookmark's window enters on the ring, then the switch's clicks.
+    EXPECT_EQ(modes, (std::vector<std::string>{"surround", "free", "surround", "free", "waterfall"}));
     EXPECT_EQ(waterfalls, 1);
     EXPECT_EQ(windows, 2);
 
@@ -219,14 +267,21 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
         starred += frame.value("idFrame", "").rfind("webview.", 0) == 0 ? 1 : 0;
     EXPECT_EQ(starred, 1) << layout.dump();
 
-    // The welcome page in its window, in both eyes: the link's blue box below the middle.
-    const std::optional<imaging::Image> page = testing::ReadCapture(testing::CaptureAt(captures, run.log, 670, 30));
+    // The welcome page in its window, in both eyes: the link's blue box, wherever the ring placed
+    // the window, the largest blue patch of each eye, solid, at the same rows in both.
+    const std::optional<imaging::Image> page = testing::ReadCapture(testing::CaptureAt(captures, run.log, kPageFrame, 30));
     ASSERT_TRUE(page);
     const int eye = page->width / 2, h = page->height;
     constexpr std::uint8_t kLinkBlue[3] = {0x1e, 0x6e, 0xe6};
-    EXPECT_GT(ShareOf(*page, eye * 38 / 100, eye * 62 / 100, h * 63 / 100, h * 73 / 100, kLinkBlue), 0.8) << "left eye";
-    EXPECT_GT(ShareOf(*page, eye + eye * 38 / 100, eye + eye * 62 / 100, h * 63 / 100, h * 73 / 100, kLinkBlue), 0.8)
-        << "right eye";
+    const ColourBox leftBox = BoxOf(*page, 0, eye, kLinkBlue), rightBox = BoxOf(*page, eye, page->width, kLinkBlue);
+    for (const ColourBox& box : {leftBox, rightBox}) {
+        EXPECT_GT(box.filled, 0.8) << "a solid box";
+        EXPECT_GT(box.width(), eye / 10) << "of the link's size";
+        EXPECT_GT(box.height(), h / 10) << "of the link's size";
+    }
+    EXPECT_LE(std::abs(leftBox.top - rightBox.top), h / 50) << "at the same rows in both eyes";
+    EXPECT_LE(std::abs(leftBox.bottom - rightBox.bottom), h / 50) << "at the same rows in both eyes";
+    EXPECT_LE(std::abs(leftBox.width() - rightBox.width()), eye / 50) << "of the same size in both eyes";
     // Before the window the page is nowhere.
     const std::optional<imaging::Image> before = testing::ReadCapture(testing::CaptureAt(captures, run.log, 250, 30));
     ASSERT_TRUE(before);

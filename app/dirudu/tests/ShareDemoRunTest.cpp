@@ -18,7 +18,6 @@
 
 #include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
-#include "framework/net/EncryptionUtility.h"
 #include "imaging/ImageCodec.h"
 
 namespace dirudu {
@@ -30,21 +29,13 @@ using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
-constexpr const char* kWelcome = "/pages/welcome.html";
 constexpr const char* kNews = "/pages/news.html";
 constexpr const char* kFriendToken = "token-of-the-friend-0002";
 // The owner's script waits for the friend's join at this text.
 constexpr const char* kFriendJoins = R"("wait":"user_id=zv-10002")";
 
-// data/demo/share-a.jsonl with its bookmark named for the services at domain; empty when the
-// script opens no welcome bookmark.
-std::string OwnersScript(const std::string& domain) {
-    std::string script = testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "share-a.jsonl");
-    const std::string defaultPackage = EncryptionUtility::GetMd5(std::string(testing::kWorldServices) + kWelcome);
-    const std::size_t named = script.find(defaultPackage);
-    if (named == std::string::npos) return {};
-    return script.replace(named, defaultPackage.size(), EncryptionUtility::GetMd5(domain + kWelcome));
-}
+// data/demo/share-a.jsonl: the owner opens the welcome bookmark from the home, as a wearer does.
+std::string OwnersScript() { return testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "share-a.jsonl"); }
 
 // What the owner's run must log, in this order: the web window's share button opens the invite
 // panel, the address typed on the phone is looked up and accepted, the share channel is created,
@@ -66,12 +57,17 @@ TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChann
     const std::string domain = testing::MoveWorldServicesToFreePort(world);
     ASSERT_NE(domain, "") << "the world names its services on a free port";
 
-    // The owner's part up to the friend's join: here no friend comes.
-    std::string script = OwnersScript(domain);
-    ASSERT_NE(script, "") << "the script opens the welcome bookmark";
+    // The owner's part up to the friend's join: here no friend comes, and the owner quits once the
+    // invitation has gone.
+    std::string script = OwnersScript();
+    ASSERT_NE(script.find(R"("event":"aim","at":"Welcome"})"), std::string::npos) << "the script opens the welcome bookmark";
+    EXPECT_EQ(script.find("open-window"), std::string::npos) << "a wearer opens no window by a control line";
     const std::size_t joined = script.find(kFriendJoins);
     ASSERT_NE(joined, std::string::npos);
-    script = script.substr(0, script.rfind('\n', joined) + 1) + R"({"frame":1700,"glasses":"quit","reason":"NOTIFY_GOTO_SLEEP"})" + "\n";
+    const int frame = std::stoi(script.substr(script.rfind("{\"frame\":", joined) + 9));
+    script = script.substr(0, script.rfind('\n', joined) + 1) + R"({"frame":)" + std::to_string(frame) +
+             R"(,"wait":"[share] AddInvitationEmail friend@dirudu.example","frames":4000})" + "\n" + R"({"frame":)" +
+             std::to_string(frame + 1) + R"(,"glasses":"quit","reason":"NOTIFY_GOTO_SLEEP"})" + "\n";
     const fs::path scriptFile = folder.path / "share-a.jsonl";
     std::ofstream(scriptFile) << script;
 
@@ -104,15 +100,14 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
     const fs::path guest = SmallEyedWorld(b, fs::path(DIRUDU_SOURCE_DIR) / "data" / "users" / "friend");
     const std::string domain = testing::MoveWorldServicesToFreePort(owner);
     ASSERT_NE(domain, "");
-    const std::string script = OwnersScript(domain);
-    ASSERT_NE(script, "");
-    std::ofstream(a / "share-a.jsonl") << script;
+    const std::string script = OwnersScript();
+    ASSERT_NE(script.find(R"("event":"aim","at":"Welcome"})"), std::string::npos) << "the script opens the welcome bookmark";
 
     // Both accounts' pets live in the owner's services, of a kind whose model leaves the dialogs' and
     // the panels' buttons free.
     testing::LayPet(a, "zv-10001");
     testing::LayPet(a, "zv-10002");
-    const pid_t first = testing::StartSimulator({"--headless", "--data", owner.string(), "--script", (a / "share-a.jsonl").string()}, a,
+    const pid_t first = testing::StartSimulator({"--headless", "--data", owner.string(), "--script", "data/demo/share-a.jsonl"}, a,
                                                 "run.log", {std::string("DIRUDU_ACCOUNT_TOKENS=zv-10002=") + kFriendToken});
     ASSERT_GT(first, 0);
     // The friend's phone comes once the owner's services listen.

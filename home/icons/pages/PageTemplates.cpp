@@ -38,8 +38,9 @@ using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
 
-// Canvas units per metre of the page dots.
-constexpr float kDotUnit = 0.01f;
+// Metres per canvas unit of the page dots: a dot of 30 units is 3 cm across, like the groups'
+// canvases in thousandths of a metre.
+constexpr float kDotUnit = 0.001f;
 
 Ref<engine::MeshRenderer> Quad(const std::string& name, const Ref<Transform>& parent, const engine::Color& colour) {
     Ref<SceneObject> quad = SceneObject::Create(name, parent);
@@ -139,7 +140,7 @@ Ref<SceneObject> BuildPageView() {
     Ref<SceneObject> bar = SceneObject::Create("PageViewBar", root->transform());
     bar->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
     OnCylinder(bar->transform(), 0.0f, view->radius, -view->pageHeight / 2.0f - 0.5f);
-    bar->transform()->SetLocalScale(Vector3::one * kDotUnit * view->radius);
+    bar->transform()->SetLocalScale(Vector3::one * kDotUnit);
     Ref<SceneObject> marks = SceneObject::Create("PageMarks", bar->transform());
     marks->AddComponent<engine::RectTransform>();
     marks->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(20.0f);

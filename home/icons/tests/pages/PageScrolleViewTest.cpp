@@ -32,6 +32,11 @@ TEST_F(PageScrolleViewTest, FillingOverflowsPageByPageInOrder) {
     EXPECT_TRUE(View->GetPage(0)->sceneObject()->activeSelf());
     EXPECT_FALSE(View->GetPage(1)->sceneObject()->activeSelf());
     EXPECT_EQ(View->PageViewBar->pageMarkContainer->childCount(), 3);
+    // The dots show with more than one page: each a few centimetres, not a veil over the pages.
+    ASSERT_TRUE(View->PageViewBar->sceneObject()->activeInHierarchy());
+    const float dot = View->PageViewBar->pageMarkContainer->GetChild(0)->lossyScale().x * 30.0f;
+    EXPECT_GT(dot, 0.01f);
+    EXPECT_LT(dot, 0.05f);
 }
 
 TEST_F(PageScrolleViewTest, DeletingPullsGroupsBackAlongThePagesAndDropsAPageItEmpties) {

@@ -28,20 +28,6 @@ std::int64_t YoutubePlayHistoryScrollView::Now() {
 
 std::string YoutubePlayHistoryScrollView::HistoryPath() const { return engine::Application::persistentDataPath() + m_Extension; }
 
-void YoutubePlayHistoryScrollView::Bind() {
-    if (!m_Tool || m_ShowToken != 0) return;
-    engine::Ref<YoutubePlayHistoryScrollView> self(this);
-    m_ShowToken = m_Tool->showInfoEvent.Subscribe([self](IScrollViewItem& row, int index) {
-        if (self) self->ShowInfo(row, index);
-    });
-    if (!m_ScrollRect) m_ScrollRect = m_Tool->ScrollRect();
-}
-
-void YoutubePlayHistoryScrollView::OnDestroy() {
-    if (m_Tool && m_ShowToken != 0) m_Tool->showInfoEvent.Unsubscribe(m_ShowToken);
-    m_ShowToken = 0;
-}
-
 void YoutubePlayHistoryScrollView::Read() {
     m_Read = true;
     m_YoutubeHistoryItems.reset();
@@ -127,16 +113,7 @@ void YoutubePlayHistoryScrollView::Init() {
     if (!history || !m_Tool) return;
     const int count = static_cast<int>(history->YoutubeHistoryItemsDic.size());
     m_Tool->sceneObject()->SetActive(true);
-    if (!m_Tool->IsInited()) {
-        m_Tool->Init(count);
-    } else {
-        if (m_RectTran) m_RectTran->SetAnchoredPosition({m_RectTran->anchoredPosition().x, 0.0f});
-        m_Tool->ReInit(count);
-    }
-    // An empty history binds no row: the rows of the earlier entries must not stay on show.
-    if (count == 0)
-        for (const engine::Ref<IScrollViewItem>& row : m_Tool->DataLink())
-            if (row) row->sceneObject()->SetActive(false);
+    Rebuild(count);
 }
 
 void YoutubePlayHistoryScrollView::ShowInfo(IScrollViewItem& row, int index) {

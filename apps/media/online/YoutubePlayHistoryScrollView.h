@@ -6,12 +6,18 @@
 #include <vector>
 
 #include "apps/media/online/YoutubeRecords.h"
-#include "engine/Forward.h"
+#include "apps/media/online/YoutubeScrollList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "ui/views/recycling/IScrollViewItem.h"
+
+namespace engine {
+class RectTransform;
+class ScrollRect;
+class SceneObject;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -24,21 +30,17 @@ class YoutubeItem;
 // (through a temporary file) only when the history changed, so showing a row touches no file.
 // Times are seconds on the messaging service's clock, or on the device's UTC clock while that
 // clock is unset. Main thread.
-class YoutubePlayHistoryScrollView : public engine::Behaviour {
+class YoutubePlayHistoryScrollView : public YoutubeScrollList {
 public:
     static constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
     // An entry is kept while the whole days since it was played are at most this many.
     static constexpr std::int64_t kKeptDays = 20;
 
-    engine::Ref<ScrollViewOptimizationTool> m_Tool;
-    engine::Ref<engine::SceneObject> m_Content;
-    engine::Ref<engine::ScrollRect> m_ScrollRect;
-    engine::Ref<engine::RectTransform> m_RectTran;
     std::string m_Extension = "/YoutubeHistory";
 
     // Shows the history from its newest entry; nothing changes while there is no history.
     void Init();
-    void ShowInfo(IScrollViewItem& row, int index);
+    void ShowInfo(IScrollViewItem& row, int index) override;
     void OnScroll(const engine::Vector2& value) { (void)value; }
 
     // The history without its expired entries; none when nothing (readable) was ever stored.
@@ -54,11 +56,7 @@ public:
     static std::int64_t Now();
     static bool Expired(std::int64_t watchTime, std::int64_t now) { return (now - watchTime) / kDaySeconds > kKeptDays; }
 
-protected:
-    void OnDestroy() override;
-
 private:
-    void Bind();
     void Read();
     void Prune();
     void Sort();
@@ -69,7 +67,6 @@ private:
     std::vector<YoutubeSearchItems> m_Sorted;
     bool m_SortedValid = false;
     std::string m_LastAddedId;
-    engine::EventToken m_ShowToken = 0;
 };
 
 // A row of the history list: one video. Main thread.

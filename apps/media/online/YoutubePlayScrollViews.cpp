@@ -37,36 +37,12 @@ constexpr int kEntriesPerRow = 1;
 
 // --- lists ----------------------------------------------------------------------------------
 
-void YoutubePlayListScrollView::Bind() {
-    if (!m_Tool || m_ShowToken != 0) return;
-    engine::Ref<YoutubePlayListScrollView> self(this);
-    m_ShowToken = m_Tool->showInfoEvent.Subscribe([self](IScrollViewItem& row, int index) {
-        if (self) self->ShowInfo(row, index);
-    });
-    if (!m_ScrollRect) m_ScrollRect = m_Tool->ScrollRect();
-}
-
-void YoutubePlayListScrollView::OnDestroy() {
-    if (m_Tool && m_ShowToken != 0) m_Tool->showInfoEvent.Unsubscribe(m_ShowToken);
-    m_ShowToken = 0;
-}
-
 void YoutubePlayListScrollView::Init() {
     std::shared_ptr<LiveInfoProxy> proxy = Proxy();
     if (!proxy || !m_Tool) return;
     Bind();
     m_Tool->sceneObject()->SetActive(true);
-    const int count = EntryCount(*proxy);
-    if (!m_Tool->IsInited()) {
-        m_Tool->Init(count);
-    } else {
-        if (m_RectTran) m_RectTran->SetAnchoredPosition({m_RectTran->anchoredPosition().x, 0.0f});
-        m_Tool->ReInit(count);
-    }
-    // An empty list binds no row: the rows of the earlier entries must not stay on show.
-    if (count == 0)
-        for (const engine::Ref<IScrollViewItem>& row : m_Tool->DataLink())
-            if (row) row->sceneObject()->SetActive(false);
+    Rebuild(EntryCount(*proxy));
 }
 
 void YoutubePlayListScrollView::ReInit() {

@@ -5,12 +5,22 @@
 #include <vector>
 
 #include "apps/media/online/YoutubeRecords.h"
-#include "engine/Forward.h"
+#include "apps/media/online/YoutubeScrollList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "ui/views/recycling/IScrollViewItem.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class ScrollRect;
+class SceneObject;
+class Sprite;
+class Text;
+class Texture2D;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -21,31 +31,22 @@ class YoutubeItem;
 
 // A play-view list over one of the data service's lists, one entry a row: it fills from the top
 // and, as the row of the last loaded entry is bound, asks for the next page. Main thread.
-class YoutubePlayListScrollView : public engine::Behaviour {
+class YoutubePlayListScrollView : public YoutubeScrollList {
 public:
-    engine::Ref<ScrollViewOptimizationTool> m_Tool;
-    engine::Ref<engine::SceneObject> m_Content;
-    engine::Ref<engine::ScrollRect> m_ScrollRect;
-    engine::Ref<engine::RectTransform> m_RectTran;
 
     // From the first entry, the content back at the top.
     void Init();
     // The list grew: more rows, the rows shown keep their content.
     void ReInit();
-    void ShowInfo(IScrollViewItem& row, int index);
+    void ShowInfo(IScrollViewItem& row, int index) override;
     void OnScroll(const engine::Vector2& value) { (void)value; }
 
     // The entries of the service's list; none without the service.
     virtual int EntryCount(const LiveInfoProxy& proxy) const = 0;
 
 protected:
-    void OnDestroy() override;
     virtual bool PreLoad(int index) const = 0;
     virtual void RequestNextPage(LiveInfoProxy& proxy) = 0;
-    void Bind();
-
-private:
-    engine::EventToken m_ShowToken = 0;
 };
 
 // The related videos: the main search's results, which the hidden main view shares.

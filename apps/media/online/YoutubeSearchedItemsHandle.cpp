@@ -21,21 +21,8 @@ std::shared_ptr<LiveInfoProxy> Proxy() {
 
 }  // namespace
 
-void YoutubeSearchedItemsHandle::Awake() { Bind(); }
-
 // The template sets the list after the handle is added: bound on first use as well.
-void YoutubeSearchedItemsHandle::Bind() {
-    if (!m_Tool || m_ShowToken != 0) return;
-    engine::Ref<YoutubeSearchedItemsHandle> self(this);
-    m_ShowToken = m_Tool->showInfoEvent.Subscribe([self](IScrollViewItem& row, int index) {
-        if (self) self->ShowInfo(row, index);
-    });
-}
-
-void YoutubeSearchedItemsHandle::OnDestroy() {
-    if (m_Tool && m_ShowToken != 0) m_Tool->showInfoEvent.Unsubscribe(m_ShowToken);
-    m_ShowToken = 0;
-}
+void YoutubeSearchedItemsHandle::Awake() { Bind(); }
 
 void YoutubeSearchedItemsHandle::Init() {
     std::shared_ptr<LiveInfoProxy> proxy = Proxy();
@@ -43,17 +30,7 @@ void YoutubeSearchedItemsHandle::Init() {
     Bind();
     sceneObject()->SetActive(true);
     m_LoadedCount = static_cast<int>(proxy->YoutubeSearchItems.size());
-    const int rows = Rows(m_LoadedCount);
-    if (!m_Tool->IsInited()) {
-        m_Tool->Init(rows);
-    } else {
-        if (m_RectTran) m_RectTran->SetAnchoredPosition({m_RectTran->anchoredPosition().x, 0.0f});
-        m_Tool->ReInit(rows);
-    }
-    // No results bind no row: the rows of the earlier results must not stay on show.
-    if (rows == 0)
-        for (const engine::Ref<IScrollViewItem>& row : m_Tool->DataLink())
-            if (row) row->sceneObject()->SetActive(false);
+    Rebuild(Rows(m_LoadedCount));
 }
 
 void YoutubeSearchedItemsHandle::ReInit() {

@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/Forward.h"
+#include "apps/media/online/YoutubeScrollList.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/views/recycling/IScrollViewItem.h"
+
+namespace engine {
+class RectTransform;
+class ScrollRect;
+class SceneObject;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -16,31 +22,23 @@ class YoutubeItem;
 
 // The main view's grid of the current search results, two a row over the recycling list; a row
 // bound near the end of the loaded results asks for the next page. Main thread.
-class YoutubeSearchedItemsHandle : public engine::Behaviour {
+class YoutubeSearchedItemsHandle : public YoutubeScrollList {
 public:
     static constexpr int kItemsPerRow = 2;
 
-    engine::Ref<ScrollViewOptimizationTool> m_Tool;
-    engine::Ref<engine::SceneObject> m_Content;
-    engine::Ref<engine::ScrollRect> m_ScrollRect;
-    engine::Ref<engine::RectTransform> m_RectTran;
 
     // Rebuilt for the service's current list, from its top.
     void Init();
     // A further page arrived: more rows, the scroll position kept; rows on show that waited for
     // these results are filled.
     void ReInit();
-    void ShowInfo(IScrollViewItem& row, int index);
+    void ShowInfo(IScrollViewItem& row, int index) override;
     static int Rows(int count) { return (count + kItemsPerRow - 1) / kItemsPerRow; }
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    void Bind();
-
-    engine::EventToken m_ShowToken = 0;
     // The results the rows were last sized for.
     int m_LoadedCount = 0;
 };

@@ -237,34 +237,28 @@ ScrollList BuildScrollList(const char* name, const Ref<Transform>& parent, Vecto
     return list;
 }
 
+// A list view of the given kind over a new scroll list.
+template <class List>
+Ref<List> BuildList(const ScrollList& list) {
+    Ref<List> view = list.root->sceneObject()->template AddComponent<List>();
+    view->m_Tool = list.tool;
+    view->m_Content = list.content->sceneObject();
+    view->m_ScrollRect = list.scroll;
+    view->m_RectTran = list.content;
+    return view;
+}
+
 Ref<YoutubeSearchedItemsHandle> BuildGrid(const Ref<Transform>& parent, Vector2 at, Ref<SceneObject>& itemRoot) {
     const ScrollList list = BuildScrollList("SearchedItemHandle", parent, at, {YoutubeTemplates::kGridWidth, YoutubeTemplates::kGridHeight},
                                             YoutubeTemplates::kRowHeight, YoutubeSearchedItemRoot::Template);
-    Ref<YoutubeSearchedItemsHandle> handle = list.root->sceneObject()->AddComponent<YoutubeSearchedItemsHandle>();
-    handle->m_Tool = list.tool;
-    handle->m_Content = list.content->sceneObject();
-    handle->m_ScrollRect = list.scroll;
-    handle->m_RectTran = list.content;
     itemRoot = list.viewport->sceneObject();
-    return handle;
+    return BuildList<YoutubeSearchedItemsHandle>(list);
 }
 
-// A row of the play history: one video, played in place when clicked.
-Ref<SceneObject> BuildHistoryRow() {
-    Ref<engine::RectTransform> root = NewRect("YoutubePlayHistoryItemRoot", {}, {0, 0}, {640, YoutubeTemplates::kRowHeight});
-    root->SetAnchorMin({0, 1});
-    root->SetAnchorMax({0, 1});
-    Ref<YoutubePlayHistoryItemRoot> row = root->sceneObject()->AddComponent<YoutubePlayHistoryItemRoot>();
-    Ref<YoutubeItem> item = BuildItem("Item", root, {0, 0});
-    item->IsPlayView = true;
-    row->m_ItemList.push_back(item);
-    return root->sceneObject();
-}
-
-// A row of related or search results: one video, played in place when clicked.
+// A row of the play history, related or search results: one video, played in place when clicked.
 template <class Row>
-Ref<SceneObject> BuildVideoRow() {
-    Ref<engine::RectTransform> root = NewRect("VideoItemRoot", {}, {0, 0}, {640, YoutubeTemplates::kRowHeight});
+Ref<SceneObject> BuildVideoRow(const char* name) {
+    Ref<engine::RectTransform> root = NewRect(name, {}, {0, 0}, {640, YoutubeTemplates::kRowHeight});
     root->SetAnchorMin({0, 1});
     root->SetAnchorMax({0, 1});
     Ref<Row> row = root->sceneObject()->template AddComponent<Row>();
@@ -297,38 +291,37 @@ Ref<SceneObject> BuildCommentRow() {
 template <class List>
 Ref<List> BuildPlayList(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size, float rowHeight,
                         const char* rowTemplate) {
-    const ScrollList list = BuildScrollList(name, parent, at, size, rowHeight, rowTemplate);
-    Ref<List> view = list.root->sceneObject()->template AddComponent<List>();
-    view->m_Tool = list.tool;
-    view->m_Content = list.content->sceneObject();
-    view->m_ScrollRect = list.scroll;
-    view->m_RectTran = list.content;
-    return view;
+    return BuildList<List>(BuildScrollList(name, parent, at, size, rowHeight, rowTemplate));
+}
+
+// The bar just above a view of the given size whose move button carries the view's body.
+Ref<SceneObject> MoveBar(const Ref<engine::RectTransform>& canvas, Vector2 size, const Ref<ARInteractiveItem>& body, Vector2 button) {
+    Ref<engine::RectTransform> object = NewRect("MoveBarUIObj", canvas, {0, size.y / 2 + 40}, {size.x, 60});
+    Ref<VodMoveWidgetBarUIView> bar = object->sceneObject()->AddComponent<VodMoveWidgetBarUIView>();
+    bar->m_ViewBarUIRoot = NewRect("Root", object, {0, 0}, {size.x, 60})->sceneObject();
+    bar->m_InterItem = body;
+    bar->m_MoveBtn = Button("MoveBtn", bar->m_ViewBarUIRoot->transform(), {0, 0}, button, "", Color(1, 1, 1, 0.6f));
+    return object->sceneObject();
+}
+
+// The pointable video search field, a bar 70 units high.
+Ref<engine::InputField> SearchField(const Ref<Transform>& parent, Vector2 at, float width) {
+    Ref<engine::InputField> input =
+        live_templates::TextField("InputField", parent, at, {width, 70}, {width - 30, 60}, 30, "media_search_videos", 0.45f);
+    input->sceneObject()->AddComponent<ARInteractiveItem>();
+    return input;
 }
 
 Ref<SceneObject> BuildMainView() {
     Ref<SceneObject> root = SceneObject::Create("YoutubeMainView");
-    Ref<engine::BoxCollider> collider = root->AddComponent<engine::BoxCollider>();
-    collider->SetCenter(Vector3(0, 0, 0.01f));
-    collider->SetSize(Vector3(kViewSize.x * kUnit, kViewSize.y * kUnit, 0.005f));
-    root->AddComponent<MoveablePhysicsObject>();
-    Ref<ARInteractiveItem> body = root->AddComponent<ARInteractiveItem>();
+    Ref<ARInteractiveItem> body = live_templates::Body(root, kViewSize, kUnit);
     Ref<YoutubeMainView> view = root->AddComponent<YoutubeMainView>();
 
-    Ref<engine::RectTransform> canvas = NewRect("Canvas", root->transform(), {0, 0}, kViewSize);
-    canvas->SetLocalScale(Vector3::one * kUnit);
-    canvas->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->sceneObject()->AddComponent<engine::GraphicRaycaster>();
-    canvas->sceneObject()->AddComponent<CanvasRaycastTarget>();
+    Ref<engine::RectTransform> canvas = live_templates::Canvas(root->transform(), kViewSize, kUnit);
     Graphic<engine::Image>("Bg", canvas, {0, 0}, kViewSize, kPanel);
 
     // The move bar above the panel carries the view.
-    Ref<engine::RectTransform> barObject = NewRect("MoveBarUIObj", canvas, {0, kViewSize.y / 2 + 40}, {kViewSize.x, 60});
-    Ref<VodMoveWidgetBarUIView> bar = barObject->sceneObject()->AddComponent<VodMoveWidgetBarUIView>();
-    bar->m_ViewBarUIRoot = NewRect("Root", barObject, {0, 0}, {kViewSize.x, 60})->sceneObject();
-    bar->m_InterItem = body;
-    bar->m_MoveBtn = Button("MoveBtn", bar->m_ViewBarUIRoot->transform(), {0, 0}, {260, 22}, "", Color(1, 1, 1, 0.6f));
-    view->m_MoveBarUIObj = barObject->sceneObject();
+    view->m_MoveBarUIObj = MoveBar(canvas, kViewSize, body, {260, 22});
 
     // The search bar grows open when the view starts.
     const float top = kViewSize.y / 2 - 70;
@@ -336,16 +329,7 @@ Ref<SceneObject> BuildMainView() {
     topRoot->SetLocalScale(Vector3(1, 0, 1));
     view->m_TopRoot = topRoot;
     view->m_BackBtn = IconButton("BackBtn", topRoot, {-kViewSize.x / 2 + 70, 0}, {100, 70}, "back");
-    Ref<engine::Image> field = Graphic<engine::Image>("InputField", topRoot, {-100, 0}, {820, 70}, Color(1, 1, 1, 0.12f), true);
-    Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {790, 60}, 30, "", engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> placeholder =
-        KeyedLabel("Placeholder", field->transform(), {0, 0}, {790, 60}, 30, "media_search_videos", engine::TextAnchor::MiddleLeft);
-    placeholder->SetColor(Color(1, 1, 1, 0.45f));
-    Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
-    input->SetTextComponent(text);
-    input->SetPlaceholder(placeholder);
-    field->sceneObject()->AddComponent<ARInteractiveItem>();
-    view->m_InputField = input;
+    view->m_InputField = SearchField(topRoot, {-100, 0}, 820);
     view->m_QueryBtn = KeyedButton("QueryBtn", topRoot, {400, 0}, {160, 70}, "media_search", kAccent);
 
     // The category column at the left.
@@ -384,27 +368,14 @@ constexpr float kScreenY = -150.0f;
 Ref<SceneObject> BuildPlayView() {
     const Vector2 size{3200, 1500};
     Ref<SceneObject> root = SceneObject::Create("YoutubePlayView");
-    Ref<engine::BoxCollider> collider = root->AddComponent<engine::BoxCollider>();
-    collider->SetCenter(Vector3(0, 0, 0.01f));
-    collider->SetSize(Vector3(size.x * kPlayUnit, size.y * kPlayUnit, 0.005f));
-    root->AddComponent<MoveablePhysicsObject>();
-    Ref<ARInteractiveItem> body = root->AddComponent<ARInteractiveItem>();
+    Ref<ARInteractiveItem> body = live_templates::Body(root, size, kPlayUnit);
     Ref<YoutubePlayView> view = root->AddComponent<YoutubePlayView>();
 
-    Ref<engine::RectTransform> canvas = NewRect("Canvas", root->transform(), {0, 0}, size);
-    canvas->SetLocalScale(Vector3::one * kPlayUnit);
+    Ref<engine::RectTransform> canvas = live_templates::Canvas(root->transform(), size, kPlayUnit);
     // Behind the web view's screen.
     canvas->SetLocalPosition(Vector3(0, 0, 0.02f));
-    canvas->sceneObject()->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->sceneObject()->AddComponent<engine::GraphicRaycaster>();
-    canvas->sceneObject()->AddComponent<CanvasRaycastTarget>();
 
-    Ref<engine::RectTransform> barObject = NewRect("MoveBarUIObj", canvas, {0, size.y / 2 + 40}, {size.x, 60});
-    Ref<VodMoveWidgetBarUIView> bar = barObject->sceneObject()->AddComponent<VodMoveWidgetBarUIView>();
-    bar->m_ViewBarUIRoot = NewRect("Root", barObject, {0, 0}, {size.x, 60})->sceneObject();
-    bar->m_InterItem = body;
-    bar->m_MoveBtn = Button("MoveBtn", bar->m_ViewBarUIRoot->transform(), {0, 0}, {300, 24}, "", Color(1, 1, 1, 0.6f));
-    view->m_MoveBarUIObj = barObject->sceneObject();
+    view->m_MoveBarUIObj = MoveBar(canvas, size, body, {300, 24});
 
     // The bar over the screen: back, the search field and its button, the mode buttons.
     const float top = kScreenY + kScreenSize.y / 2 + 70;
@@ -412,16 +383,7 @@ Ref<SceneObject> BuildPlayView() {
     Graphic<engine::Image>("Bg", titleRoot, {0, 0}, {kScreenSize.x, 100}, kPanel);
     view->m_TitleRoot = titleRoot->sceneObject();
     view->m_BackBtn = IconButton("BackBtn", titleRoot, {-kScreenSize.x / 2 + 60, 0}, {90, 70}, "back");
-    Ref<engine::Image> field = Graphic<engine::Image>("InputField", titleRoot, {-250, 0}, {700, 70}, Color(1, 1, 1, 0.12f), true);
-    Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {670, 60}, 30, "", engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> placeholder =
-        KeyedLabel("Placeholder", field->transform(), {0, 0}, {670, 60}, 30, "media_search_videos", engine::TextAnchor::MiddleLeft);
-    placeholder->SetColor(Color(1, 1, 1, 0.45f));
-    Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
-    input->SetTextComponent(text);
-    input->SetPlaceholder(placeholder);
-    field->sceneObject()->AddComponent<ARInteractiveItem>();
-    view->m_InputField = input;
+    view->m_InputField = SearchField(titleRoot, {-250, 0}, 700);
     view->m_QueryBtn = KeyedButton("QueryBtn", titleRoot, {190, 0}, {150, 70}, "media_search", kAccent);
     Ref<engine::RectTransform> modes = NewRect("ModeBtnRoot", titleRoot, {560, 0}, {420, 80});
     view->m_ModeBtnRoot = modes->sceneObject();
@@ -514,9 +476,9 @@ void YoutubeTemplates::Register() {
     dirudu::Register(YoutubeMainView::Template, BuildMainView);
     dirudu::Register(YoutubePlayView::Template, BuildPlayView);
     dirudu::Register(YoutubeSearchedItemRoot::Template, BuildRow);
-    dirudu::Register(HistoryRowTemplate, BuildHistoryRow);
-    dirudu::Register(RelateRowTemplate, BuildVideoRow<YoutubePlayRelateItemRoot>);
-    dirudu::Register(SearchRowTemplate, BuildVideoRow<YoutubePlaySearchItemRoot>);
+    dirudu::Register(HistoryRowTemplate, [] { return BuildVideoRow<YoutubePlayHistoryItemRoot>("YoutubePlayHistoryItemRoot"); });
+    dirudu::Register(RelateRowTemplate, [] { return BuildVideoRow<YoutubePlayRelateItemRoot>("VideoItemRoot"); });
+    dirudu::Register(SearchRowTemplate, [] { return BuildVideoRow<YoutubePlaySearchItemRoot>("VideoItemRoot"); });
     dirudu::Register(CommentRowTemplate, BuildCommentRow);
 }
 

@@ -97,16 +97,7 @@ engine::Ref<VodWindowView> VodWindowView::Create(const engine::Ref<engine::Trans
     if (!trans) return nullptr;
     engine::Ref<VodWindowView> window = Instantiate();
     if (!window) return nullptr;
-    const engine::Ref<engine::Transform> own = window->transform();
-    own->SetRotation(trans->rotation());
-    if (creatLiving == CreateLivingWindow::ProgramView) {
-        const float scale = trans->localScale().x;
-        own->SetPosition(trans->position());
-        own->SetLocalScale(engine::Vector3(scale, scale, scale));
-    } else {
-        own->SetPosition(trans->position() + trans->forward() * MainViewDistance);
-        own->SetLocalScale(engine::Vector3(MainViewScale, MainViewScale, MainViewScale));
-    }
+    window->PlaceBy(trans, creatLiving, MainViewDistance, MainViewScale);
     window->sceneObject()->SetActive(true);
     window->SetInfoItem(item);
     return window;
@@ -127,10 +118,7 @@ void VodWindowView::OnEnable() {
 }
 
 void VodWindowView::Bind(const engine::Ref<MXTweenButton>& button, void (VodWindowView::*handler)()) {
-    engine::Ref<VodWindowView> self(this);
-    m_Subscriptions.Add(button, &MXTweenButton::OnClick, [self, handler] {
-        if (self) (self.Get()->*handler)();
-    });
+    BindClick(m_Subscriptions, this, button, handler);
 }
 
 void VodWindowView::BindPlayer() {

@@ -253,17 +253,10 @@ Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 posit
     Ref<QueryHandleView> panel = root->sceneObject()->AddComponent<QueryHandleView>();
     panel->m_Group = group;
     const float top = height / 2;
-    Ref<engine::Image> field = Graphic<engine::Image>("QueryInput", root, {-60, top - 40}, {340, 56}, Color(1, 1, 1, 0.12f), true);
-    Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, {320, 50}, 24, "", engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> placeholder =
-        KeyedLabel("Placeholder", field->transform(), {0, 0}, {320, 50}, 24, "media_search_films", engine::TextAnchor::MiddleLeft);
-    placeholder->SetColor(Color(1, 1, 1, 0.5f));
-    Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
-    input->SetTextComponent(text);
-    input->SetPlaceholder(placeholder);
-    Ref<QueryInputHanle> handle = field->sceneObject()->AddComponent<QueryInputHanle>();
+    Ref<engine::InputField> input = TextField("QueryInput", root, {-60, top - 40}, {340, 56}, {320, 50}, 24, "media_search_films", 0.5f);
+    Ref<QueryInputHanle> handle = input->sceneObject()->AddComponent<QueryInputHanle>();
     handle->m_InputField = input;
-    handle->m_Interactive = field->sceneObject()->AddComponent<ARInteractiveItem>();
+    handle->m_Interactive = input->sceneObject()->AddComponent<ARInteractiveItem>();
     handle->m_QueryHandleView = panel;
     panel->m_HistoryBtn = KeyedButton("HistoryBtn", root, {160, top - 40}, {100, 56}, "media_history");
     panel->m_CollapseBtn = IconButton("CollapseBtn", root, {width / 2 - 30, top - 40}, {50, 56}, "media_collapse");

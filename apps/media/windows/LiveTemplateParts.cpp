@@ -146,12 +146,37 @@ Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float wid
 }
 
 // A body the laser carries: a collider just behind the canvas, the carrying physics and the item.
-Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size) {
+Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size, float unit) {
     Ref<engine::BoxCollider> body = root->AddComponent<engine::BoxCollider>();
     body->SetCenter(Vector3(0, 0, 0.01f));
-    body->SetSize(Vector3(size.x * kUnit, size.y * kUnit, 0.005f));
+    body->SetSize(Vector3(size.x * unit, size.y * unit, 0.005f));
     root->AddComponent<MoveablePhysicsObject>();
     return root->AddComponent<ARInteractiveItem>();
+}
+
+Ref<engine::InputField> TextField(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                                  Vector2 textSize, int fontSize, const std::string& placeholderKey, float placeholderAlpha) {
+    Ref<engine::Image> field = Graphic<engine::Image>(name, parent, position, size, Color(1, 1, 1, 0.12f), true);
+    Ref<engine::Text> text = Label("Text", field->transform(), {0, 0}, textSize, fontSize, "", engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder =
+        KeyedLabel("Placeholder", field->transform(), {0, 0}, textSize, fontSize, placeholderKey, engine::TextAnchor::MiddleLeft);
+    placeholder->SetColor(Color(1, 1, 1, placeholderAlpha));
+    Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
+    input->SetTextComponent(text);
+    input->SetPlaceholder(placeholder);
+    return input;
+}
+
+WindowTips BuildWindowTips(const Ref<Transform>& canvas) {
+    WindowTips tips;
+    tips.title = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
+    tips.title->SetActive(false);
+    tips.dropTip = KeyedLabel("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "media_drop_window")->sceneObject();
+    tips.dropTip->SetActive(false);
+    Ref<engine::Image> area =
+        Graphic<engine::Image>("LayoutArea", canvas, {kWindowWidth / 2 + 80, 0}, {140, 420}, Color(1, 1, 1, 0.04f), true);
+    tips.layoutArea = area->sceneObject()->AddComponent<ARInteractiveItem>();
+    return tips;
 }
 
 // A video surface: the raw image the player's picture is drawn into.

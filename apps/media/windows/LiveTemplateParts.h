@@ -5,12 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/NewRect.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+class RectTransform;
+class SceneObject;
+class Transform;
+class Image;
+class InputField;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -76,7 +83,11 @@ constexpr int kCoverPixels = 512;
 // The bar of a media window: move, title, back and close.
 Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float width, const Ref<ARInteractiveItem>& body);
 // A body the laser carries: a collider just behind the canvas, the carrying physics and the item.
-Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size);
+Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size, float unit = kUnit);
+// A text field: the pointable background and the input showing its text or, while empty, the
+// placeholder of the key at the given opacity. The background is the input's object.
+Ref<engine::InputField> TextField(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
+                                  Vector2 textSize, int fontSize, const std::string& placeholderKey, float placeholderAlpha);
 // A video surface: the raw image the player's picture is drawn into.
 Ref<MediaPlayerDisplay> Display(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                                 const Ref<LiveMediaPlayer>& player);
@@ -91,6 +102,34 @@ struct VideoSurfaces {
 // The surfaces under `surfaces`, the cover on `canvas`.
 VideoSurfaces BuildVideoSurfaces(const Ref<Transform>& surfaces, const Ref<Transform>& canvas, Vector2 video,
                                  const Ref<LiveMediaPlayer>& player);
+
+// A media window's video surfaces and cover, and its loading and failed texts.
+template <class Window>
+void SetVideoSurfaces(Window& window, const VideoSurfaces& surfaces) {
+    window.m_ProtectCanvasObj = surfaces.protectedCanvas;
+    window.m_NoProtectCanvasObj = surfaces.plainCanvas;
+    window.m_BgIcon = surfaces.cover;
+    window.m_CloudLoadingObj = surfaces.loading;
+    window.m_CloudCloseObj = surfaces.failed;
+}
+
+// What a media window shows around its video: the title over the video, the drop tip under it
+// and the area beside it that, like the bar's move button, calls the layout buttons.
+struct WindowTips {
+    Ref<SceneObject> title, dropTip;
+    Ref<ARInteractiveItem> layoutArea;
+};
+WindowTips BuildWindowTips(const Ref<Transform>& canvas);
+// The tips become the window's, and its bar's close and move buttons with them.
+template <class Window>
+void SetWindowTips(Window& window, const WindowTips& tips) {
+    window.m_OperateTitleObj = tips.title;
+    window.m_MoveGuideTipObj = tips.dropTip;
+    window.m_LayoutInter = tips.layoutArea;
+    window.m_MoveInter = window.m_MoveBarUIView->m_MoveBtn;
+    window.m_CloseBtn = window.m_MoveBarUIView->m_CloseBtn;
+    window.m_MoveBtn = window.m_MoveBarUIView->m_MoveBtn;
+}
 
 // The layout buttons of a window: smart layout, theatre and leaving it, add.
 struct LayoutButtons {

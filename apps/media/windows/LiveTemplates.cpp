@@ -102,12 +102,7 @@ Ref<SceneObject> BuildLivingWindow() {
     Ref<engine::RectTransform> canvas = Canvas(root->transform(), {kWindowWidth + 1500, kWindowHeight + 400});
     Graphic<engine::Image>("Bg", canvas, {0, 0}, {kWindowWidth, kWindowHeight}, kPanel);
     const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
-    const VideoSurfaces surfaces = BuildVideoSurfaces(canvas, canvas, video, player);
-    window->m_ProtectCanvasObj = surfaces.protectedCanvas;
-    window->m_NoProtectCanvasObj = surfaces.plainCanvas;
-    window->m_BgIcon = surfaces.cover;
-    window->m_CloudLoadingObj = surfaces.loading;
-    window->m_CloudCloseObj = surfaces.failed;
+    SetVideoSurfaces(*window, BuildVideoSurfaces(canvas, canvas, video, player));
     window->m_BgBtn = window->m_BgIcon->sceneObject()->AddComponent<MXTweenButton>();
     window->m_BgIcon->SetRaycastTarget(true);
     window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
@@ -139,16 +134,8 @@ Ref<SceneObject> BuildLivingWindow() {
     volume->m_SliderInteractive = sliderItem;
     volume->m_IconInteractive = window->m_VolumeBtn;
     window->m_VolumeView = volume;
-    window->m_OperateTitleObj = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
-    window->m_OperateTitleObj->SetActive(false);
-    window->m_MoveGuideTipObj =
-        KeyedLabel("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "media_drop_window")->sceneObject();
-    window->m_MoveGuideTipObj->SetActive(false);
     // The layout buttons beside the window, shown while the move handle or their area is pointed at.
-    Ref<engine::Image> layoutArea =
-        Graphic<engine::Image>("LayoutArea", canvas, {kWindowWidth / 2 + 80, 0}, {140, 420}, Color(1, 1, 1, 0.04f), true);
-    window->m_LayoutInter = layoutArea->sceneObject()->AddComponent<ARInteractiveItem>();
-    window->m_MoveInter = window->m_MoveBarUIView->m_MoveBtn;
+    SetWindowTips(*window, BuildWindowTips(canvas));
     LayoutButtons layout = BuildLayoutButtons(canvas, {kWindowWidth / 2 + 80, 0});
     window->m_CollectRootObj = layout.root;
     layout.root->SetActive(false);
@@ -158,8 +145,6 @@ Ref<SceneObject> BuildLivingWindow() {
     window->m_TheatherBtn = layout.theatre;
     window->m_ExitTheatherBtn = layout.exitTheatre;
     window->m_AddBtn = layout.add;
-    window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
-    window->m_MoveBtn = window->m_MoveBarUIView->m_MoveBtn;
     window->m_HangingPointObj = SceneObject::Create("HangingPoint", root->transform());
     window->m_HangingPointObj->transform()->SetLocalPosition(Vector3((kWindowWidth / 2 + 450) * kUnit, 0, 0));
     return root;

@@ -8,6 +8,20 @@
 
 namespace dirudu {
 
+void LiveWindowViewBase::PlaceBy(const engine::Ref<engine::Transform>& trans, CreateLivingWindow creatLiving, float distance,
+                                 float scale) {
+    const engine::Ref<engine::Transform> own = transform();
+    own->SetRotation(trans->rotation());
+    if (creatLiving == CreateLivingWindow::ProgramView) {
+        const float along = trans->localScale().x;
+        own->SetLocalScale(engine::Vector3(along, along, along));
+        own->SetPosition(trans->position());
+    } else {
+        own->SetPosition(trans->position() + trans->forward() * distance);
+        own->SetLocalScale(engine::Vector3(scale, scale, scale));
+    }
+}
+
 void LiveWindowViewBase::SetPosAndSize(const engine::Ref<engine::Transform>& trans, int index, LayoutType layout,
                                        bool isRot, int count, bool isExitTheather) {
     (void)layout;

@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "ui/buttons/MXTweenButton.h"
+#include "ui/components/Subscriptions.h"
 
 namespace dirudu {
 
@@ -27,6 +29,9 @@ public:
 
     // The window's scale by the number of windows in the layout.
     void ResetPosAndRot(int index, int count);
+    // Opens the window by trans: from a programme view at its exact pose and x scale, otherwise
+    // `distance` along its forward at `scale`, turned as it is.
+    void PlaceBy(const engine::Ref<engine::Transform>& trans, CreateLivingWindow creatLiving, float distance, float scale);
 
     engine::Quaternion m_LiveResetQuaternion;
     engine::Vector3 m_LiveResetPos;
@@ -34,6 +39,17 @@ public:
     float m_ResetTime = 4.5f;
     bool m_IsSmartLayout = false;
     int m_Index = 0;
+
+protected:
+    // Calls the window's handler on each click of the button while the window lives.
+    template <class Window>
+    static void BindClick(Subscriptions& subscriptions, Window* window, const engine::Ref<MXTweenButton>& button,
+                          void (Window::*handler)()) {
+        engine::Ref<Window> self(window);
+        subscriptions.Add(button, &MXTweenButton::OnClick, [self, handler] {
+            if (self) (self.Get()->*handler)();
+        });
+    }
 };
 
 }  // namespace dirudu

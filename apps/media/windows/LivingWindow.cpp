@@ -117,16 +117,7 @@ engine::Ref<LivingWindow> LivingWindow::Create(const engine::Ref<engine::Transfo
     if (!object || !trans) return nullptr;
     engine::Ref<LivingWindow> window = object->GetComponent<LivingWindow>();
     if (!window) return nullptr;
-    const engine::Ref<engine::Transform> own = object->transform();
-    own->SetRotation(trans->rotation());
-    if (creatLiving == CreateLivingWindow::ProgramView) {
-        const float scale = trans->localScale().x;
-        own->SetLocalScale(engine::Vector3(scale, scale, scale));
-        own->SetPosition(trans->position());
-    } else {
-        own->SetPosition(trans->position() + trans->forward() * MainViewDistance);
-        own->SetLocalScale(engine::Vector3(MainViewScale, MainViewScale, MainViewScale));
-    }
+    window->PlaceBy(trans, creatLiving, MainViewDistance, MainViewScale);
     const Bundle bundle(std::string("name"), channelInfo ? channelInfo->Channel_Name : std::string());
     Send(LivingWindowEvents::OpenChannel, &bundle);
     object->SetActive(true);
@@ -153,10 +144,7 @@ void LivingWindow::OnDisable() {
 }
 
 void LivingWindow::Bind(const engine::Ref<MXTweenButton>& button, void (LivingWindow::*handler)()) {
-    engine::Ref<LivingWindow> self(this);
-    m_Subscriptions.Add(button, &MXTweenButton::OnClick, [self, handler] {
-        if (self) (self.Get()->*handler)();
-    });
+    BindClick(m_Subscriptions, this, button, handler);
 }
 
 void LivingWindow::Start() {

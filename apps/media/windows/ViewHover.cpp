@@ -44,11 +44,6 @@ void EnableOwnImage(engine::SceneObject& object, bool enabled) {
     if (engine::Ref<engine::Image> image = object.GetComponent<engine::Image>()) image->SetEnabled(enabled);
 }
 
-engine::Ref<engine::Transform> ActiveIcon(const engine::Ref<engine::SceneObject>& first, const engine::Ref<engine::SceneObject>& second) {
-    if (first && first->activeSelf()) return first->transform();
-    return second ? second->transform() : nullptr;
-}
-
 void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
     if (object) object->SetActive(show);
 }
@@ -88,121 +83,67 @@ void Unsubscribe(const engine::Ref<ARInteractiveItem>& item, engine::EventToken 
 
 }  // namespace
 
-void ViewHover::Awake() {}
-
-void ViewHover::Start() {
-    Subscribe(this, m_InteractiveItem, m_HoverToken, m_OutToken, &m_DownToken, &m_UpToken);
-    if (IsHaveTip) Show(m_BtnTipObj, false);
-}
-
-void ViewHover::OnDestroy() {
+void IconHoverFeedback::OnDestroy() {
     m_HoverInTween.Kill();
     m_ClickTween.Kill();
     Unsubscribe(m_InteractiveItem, m_HoverToken, m_OutToken, m_DownToken, m_UpToken);
 }
 
-void ViewHover::ChooseIcon() {
-    m_Trans = ActiveIcon(m_IconObj, m_IconObjSecond);
+void IconHoverFeedback::PlayForward(tween::Tween& tween, std::initializer_list<engine::Ref<engine::Transform>> icons, float offsetZ,
+                                    float factor) {
     EnableOwnImage(*sceneObject(), true);
+    if (!tween.IsActive()) tween = MakeTween(transform(), icons, offsetZ, factor, kDuration);
+    tween.PlayForward();
 }
 
-void ViewHover::OnHover() {
-    ChooseIcon();
-    if (!m_HoverInTween.IsActive()) m_HoverInTween = MakeTween(transform(), {m_Trans}, OffsetZ, kHoverScale, kDuration);
-    m_HoverInTween.PlayForward();
-    if (IsHaveTip) Show(m_BtnTipObj, true);
+engine::Ref<engine::Transform> IconHoverFeedback::ActiveIcon() const {
+    if (m_IconObj && m_IconObj->activeSelf()) return m_IconObj->transform();
+    return m_IconObjSecond ? m_IconObjSecond->transform() : nullptr;
 }
 
-void ViewHover::OnOut() {
+void IconHoverFeedback::OnOut() {
     EnableOwnImage(*sceneObject(), IsLayout);
     Backwards(m_HoverInTween);
     Backwards(m_ClickTween);
+}
+
+void IconHoverFeedback::ClickUp() { Backwards(m_ClickTween); }
+
+void TippedIconHoverFeedback::Start() {
+    Subscribe(this, m_InteractiveItem, m_HoverToken, m_OutToken, &m_DownToken, &m_UpToken);
     if (IsHaveTip) Show(m_BtnTipObj, false);
 }
 
-void ViewHover::ClickDown() {
-    ChooseIcon();
-    if (!m_ClickTween.IsActive()) m_ClickTween = MakeTween(transform(), {m_Trans}, OffsetZ, kClickScale, kDuration);
-    m_ClickTween.PlayForward();
+void TippedIconHoverFeedback::OnHover() {
+    m_Trans = ActiveIcon();
+    PlayForward(m_HoverInTween, {m_Trans}, OffsetZ, kHoverScale);
+    if (IsHaveTip) Show(m_BtnTipObj, true);
 }
 
-void ViewHover::ClickUp() { Backwards(m_ClickTween); }
+void TippedIconHoverFeedback::OnOut() {
+    IconHoverFeedback::OnOut();
+    if (IsHaveTip) Show(m_BtnTipObj, false);
+}
+
+void TippedIconHoverFeedback::ClickDown() {
+    m_Trans = ActiveIcon();
+    PlayForward(m_ClickTween, {m_Trans}, OffsetZ, kClickScale);
+}
 
 void ViewHover::SetTipObjState(bool isShow) { Show(m_BtnTipObj, isShow); }
 
-void MuteBtnHandle::Awake() {}
-
-void MuteBtnHandle::Start() {
-    Subscribe(this, m_InteractiveItem, m_HoverToken, m_OutToken, &m_DownToken, &m_UpToken);
-    if (IsHaveTip) Show(m_BtnTipObj, false);
-}
-
-void MuteBtnHandle::OnDestroy() {
-    m_HoverInTween.Kill();
-    m_ClickTween.Kill();
-    Unsubscribe(m_InteractiveItem, m_HoverToken, m_OutToken, m_DownToken, m_UpToken);
-}
-
-void MuteBtnHandle::OnHover() {
-    m_Trans = ActiveIcon(m_IconObj, m_IconObjSecond);
-    EnableOwnImage(*sceneObject(), true);
-    if (!m_HoverInTween.IsActive())
-        m_HoverInTween = MakeTween(transform(), {m_Trans}, OffsetZ, ViewHover::kHoverScale, ViewHover::kDuration);
-    m_HoverInTween.PlayForward();
-    if (IsHaveTip) Show(m_BtnTipObj, true);
-}
-
-void MuteBtnHandle::OnOut() {
-    EnableOwnImage(*sceneObject(), IsLayout);
-    Backwards(m_HoverInTween);
-    Backwards(m_ClickTween);
-    if (IsHaveTip) Show(m_BtnTipObj, false);
-}
-
-void MuteBtnHandle::ClickDown() {
-    m_Trans = ActiveIcon(m_IconObj, m_IconObjSecond);
-    EnableOwnImage(*sceneObject(), true);
-    if (!m_ClickTween.IsActive())
-        m_ClickTween = MakeTween(transform(), {m_Trans}, OffsetZ, ViewHover::kClickScale, ViewHover::kDuration);
-    m_ClickTween.PlayForward();
-}
-
-void MuteBtnHandle::ClickUp() { Backwards(m_ClickTween); }
-
 void DoubleViewHover::Start() { Subscribe(this, m_InteractiveItem, m_HoverToken, m_OutToken, &m_DownToken, &m_UpToken); }
 
-void DoubleViewHover::OnDestroy() {
-    m_HoverInTween.Kill();
-    m_ClickTween.Kill();
-    Unsubscribe(m_InteractiveItem, m_HoverToken, m_OutToken, m_DownToken, m_UpToken);
-}
-
 void DoubleViewHover::OnHover() {
-    m_Trans = ActiveIcon(m_IconObj, m_IconObjSecond);
-    EnableOwnImage(*sceneObject(), true);
-    if (!m_HoverInTween.IsActive())
-        m_HoverInTween = MakeTween(transform(), {m_IconObj ? m_IconObj->transform() : nullptr,
-                                                 m_IconObjSecond ? m_IconObjSecond->transform() : nullptr},
-                                   kOffsetZ, ViewHover::kHoverScale, ViewHover::kDuration);
-    m_HoverInTween.PlayForward();
-}
-
-void DoubleViewHover::OnOut() {
-    EnableOwnImage(*sceneObject(), IsLayout);
-    Backwards(m_HoverInTween);
-    Backwards(m_ClickTween);
+    m_Trans = ActiveIcon();
+    PlayForward(m_HoverInTween, {m_IconObj ? m_IconObj->transform() : nullptr, m_IconObjSecond ? m_IconObjSecond->transform() : nullptr},
+                kOffsetZ, kHoverScale);
 }
 
 void DoubleViewHover::ClickDown() {
-    EnableOwnImage(*sceneObject(), true);
-    if (!m_ClickTween.IsActive())
-        m_ClickTween = MakeTween(transform(), {m_IconObj ? m_IconObj->transform() : nullptr,
-                                               m_IconObjSecond ? m_IconObjSecond->transform() : nullptr},
-                                 kOffsetZ, ViewHover::kClickScale, ViewHover::kDuration);
-    m_ClickTween.PlayForward();
+    PlayForward(m_ClickTween, {m_IconObj ? m_IconObj->transform() : nullptr, m_IconObjSecond ? m_IconObjSecond->transform() : nullptr},
+                kOffsetZ, kClickScale);
 }
-
-void DoubleViewHover::ClickUp() { Backwards(m_ClickTween); }
 
 void ObjHoverHandle::Start() { Subscribe(this, m_InteractiveItem, m_HoverToken, m_OutToken, nullptr, nullptr); }
 
@@ -212,7 +153,7 @@ void ObjHoverHandle::OnDestroy() {
 }
 
 void ObjHoverHandle::OnHover() {
-    if (!m_HoverInTween.IsActive()) m_HoverInTween = MakeTween(transform(), {transform()}, OffsetZ, ViewHover::kHoverScale, m_TimeDel);
+    if (!m_HoverInTween.IsActive()) m_HoverInTween = MakeTween(transform(), {transform()}, OffsetZ, IconHoverFeedback::kHoverScale, m_TimeDel);
     m_HoverInTween.PlayForward();
 }
 

@@ -275,12 +275,7 @@ Ref<SceneObject> BuildVodWindow() {
     const Vector2 video{kWindowWidth - 40, kWindowHeight - 40};
     Ref<engine::RectTransform> film = NewRect("FilmRoot", canvas, {0, 0}, video);
     window->m_FilmRoot = film->sceneObject();
-    const VideoSurfaces surfaces = BuildVideoSurfaces(film, canvas, video, player);
-    window->m_ProtectCanvasObj = surfaces.protectedCanvas;
-    window->m_NoProtectCanvasObj = surfaces.plainCanvas;
-    window->m_BgIcon = surfaces.cover;
-    window->m_CloudLoadingObj = surfaces.loading;
-    window->m_CloudCloseObj = surfaces.failed;
+    SetVideoSurfaces(*window, BuildVideoSurfaces(film, canvas, video, player));
     window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
     Ref<engine::RectTransform> board =
         NewRect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});
@@ -302,22 +297,12 @@ Ref<SceneObject> BuildVodWindow() {
     bar->sceneObject()->AddComponent<ARInteractiveItem>();
     BuildSpeedPanel(window, board, player);
     window->m_ReplayBtn = IconButton("ReplayBtn", canvas, {0, 0}, {200, 200}, "media_replay");
-    window->m_OperateTitleObj = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();
-    window->m_OperateTitleObj->SetActive(false);
-    window->m_MoveGuideTipObj =
-        KeyedLabel("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "media_drop_window")->sceneObject();
-    window->m_MoveGuideTipObj->SetActive(false);
-    Ref<engine::Image> layoutArea =
-        Graphic<engine::Image>("LayoutArea", canvas, {kWindowWidth / 2 + 80, 0}, {140, 420}, Color(1, 1, 1, 0.04f), true);
-    window->m_LayoutInter = layoutArea->sceneObject()->AddComponent<ARInteractiveItem>();
-    window->m_MoveInter = window->m_MoveBarUIView->m_MoveBtn;
+    SetWindowTips(*window, BuildWindowTips(canvas));
     Ref<engine::RectTransform> layout = NewRect("CollectRoot", canvas, {kWindowWidth / 2 + 80, 0}, {120, 380});
     window->m_CollectRootObj = layout->sceneObject();
     window->m_TheatherBtn = IconButton("TheatherBtn", layout, {0, 0}, {110, 110}, "media_theatre");
     window->m_ExitTheatherBtn = IconButton("ExitTheatherBtn", layout, {0, 0}, {110, 110}, "media_exit_theatre");
     layout->sceneObject()->SetActive(false);
-    window->m_CloseBtn = window->m_MoveBarUIView->m_CloseBtn;
-    window->m_MoveBtn = window->m_MoveBarUIView->m_MoveBtn;
     BuildVodSidePanels(window, canvas);
     BuildAdvertLayer(window, canvas);
     return root;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "ui/views/recycling/IScrollViewItem.h"
+
+namespace engine {
+class RectTransform;
+class ScrollRect;
+class SceneObject;
+}  // namespace engine
+
+namespace dirudu {
+
+class ScrollViewOptimizationTool;
+
+// What the online views' recycling lists share: the list and its content and scroll parts, the
+// binding of a row as it comes on show, and the rebuild from the top. Main thread.
+class YoutubeScrollList : public engine::Behaviour {
+public:
+    engine::Ref<ScrollViewOptimizationTool> m_Tool;
+    engine::Ref<engine::SceneObject> m_Content;
+    engine::Ref<engine::ScrollRect> m_ScrollRect;
+    engine::Ref<engine::RectTransform> m_RectTran;
+
+    virtual void ShowInfo(IScrollViewItem& row, int index) = 0;
+
+protected:
+    void OnDestroy() override;
+    // Once the list is set: its rows come on show through ShowInfo.
+    void Bind();
+    // The rows for `rows` rows: made on first use, else made again with the content back at the
+    // top. With none no row is bound, so the rows shown before are hidden.
+    void Rebuild(int rows);
+
+private:
+    engine::EventToken m_ShowToken = 0;
+};
+
+}  // namespace dirudu

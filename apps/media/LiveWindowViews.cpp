@@ -81,17 +81,8 @@ std::string VodViewManager::GetImageUrl(const VodInfoItem& item, bool isDetailIn
     return wide.empty() ? item.image : wide;
 }
 
-namespace {
-
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
-}  // namespace
-
 std::string VodViewManager::GetLoadingAdvertUrl(const VodInfoItem&, int preTime) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return {};
     for (AdvertInfo& cue : proxy->AdvertCuePoints)
         if (preTime >= cue.PreTimePoint && !cue.IsPreLoading && !cue.Url.empty()) {
@@ -102,7 +93,7 @@ std::string VodViewManager::GetLoadingAdvertUrl(const VodInfoItem&, int preTime)
 }
 
 bool VodViewManager::IsPlayAdvert(const VodInfoItem&, int currentTime) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return false;
     AdvertInfo* due = nullptr;
     for (AdvertInfo& cue : proxy->AdvertCuePoints)

@@ -7,6 +7,8 @@
 
 namespace dirudu {
 
+class LiveInfoProxy;
+
 // The media centre's facade, under the live module's key "LiveModule".
 class LiveFacade : public mvc::Facade {
 public:
@@ -16,6 +18,8 @@ public:
 
     // The facade of the key, made as the media centre's; none when another kind holds the key.
     static std::shared_ptr<LiveFacade> GetInstance();
+    // The data service of the media centre's facade; none before the facade or the service is made.
+    static std::shared_ptr<LiveInfoProxy> InfoProxy();
 };
 
 }  // namespace dirudu

@@ -18,11 +18,6 @@ namespace dirudu {
 
 namespace {
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 // The whole text as a decimal number.
 bool ParseDouble(const std::string& text, double& value) {
     if (text.empty()) return false;
@@ -52,7 +47,7 @@ void YoutubeHoverHandleRoot::SetYoutubeSearchItem(const engine::Ref<engine::Tran
     if (parent) transform()->SetParent(parent, true);
     m_YoutubeSearchItem = item;
     m_IsPointed = true;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     engine::Ref<YoutubeHoverHandleRoot> self(this);
     const std::string channelId = item.snippet.channelId, videoId = item.id.videoId;
@@ -74,7 +69,7 @@ void YoutubeHoverHandleRoot::ShowInfo() {
 }
 
 void YoutubeHoverHandleRoot::GetBloggerInfo() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     const auto record = proxy->BloggerInfoDic.find(m_YoutubeSearchItem.snippet.channelId);
     if (record == proxy->BloggerInfoDic.end() || record->second.items.empty()) return;
@@ -91,7 +86,7 @@ void YoutubeHoverHandleRoot::GetBloggerInfo() {
 }
 
 void YoutubeHoverHandleRoot::GetVideoInfo() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     const auto record = proxy->YoutubeVideoInfoDic.find(m_YoutubeSearchItem.id.videoId);
     if (record == proxy->YoutubeVideoInfoDic.end() || record->second.items.empty()) return;

@@ -24,15 +24,6 @@
 
 namespace dirudu {
 
-namespace {
-
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
-}  // namespace
-
 YoutubeItem::YoutubeItem() = default;
 YoutubeItem::~YoutubeItem() = default;
 
@@ -70,7 +61,7 @@ void YoutubeItem::SetYoutubeSearchItem(const YoutubeSearchItems& item) {
     sceneObject()->SetActive(true);
     m_YoutubeSearchItem = item;
     m_IsBound = true;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     engine::Ref<YoutubeItem> self(this);
     const std::string videoId = item.id.videoId;
@@ -81,7 +72,7 @@ void YoutubeItem::SetYoutubeSearchItem(const YoutubeSearchItems& item) {
 }
 
 void YoutubeItem::GetVideoInfo() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_IsBound) return;
     const auto details = proxy->YoutubeVideoInfoDic.find(m_YoutubeSearchItem.id.videoId);
     if (details == proxy->YoutubeVideoInfoDic.end() || details->second.items.empty()) return;

@@ -14,11 +14,6 @@ namespace dirudu {
 
 namespace {
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 // The length of the text without its last UTF-8 character.
 std::size_t WithoutLastCharacter(const std::string& text) {
     std::size_t end = text.size();
@@ -58,14 +53,14 @@ void YoutubeManager::CreateYoutubeMainView(const engine::Ref<engine::Transform>&
 }
 
 void YoutubeManager::SearchYoutubeItems(bool isId, const std::string& str) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     proxy->ClearYoutubeSearchItems();
     proxy->GetYoutubeSearchVideoInfo(isId, str, [] { RefreshYoutubeMainViewQueryItems(); });
 }
 
 void YoutubeManager::RefreshYoutubeMainViewQueryItems() {
-    if (!Proxy()) return;
+    if (!LiveFacade::InfoProxy()) return;
     const engine::Ref<dirudu::YoutubeMainView>& view = YoutubeMainView();
     if (view && view->m_SearchedItemHandle) view->m_SearchedItemHandle->Init();
 }
@@ -73,17 +68,17 @@ void YoutubeManager::RefreshYoutubeMainViewQueryItems() {
 bool YoutubeManager::PreLoad(int count, int index, int mul) { return count > 0 && count < mul * (index + 2); }
 
 bool YoutubeManager::PreLoadSearchedItems(int index, int mul) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     return proxy && PreLoad(static_cast<int>(proxy->YoutubeSearchItems.size()), index, mul);
 }
 
 bool YoutubeManager::PreLoadPlaySearchedItems(int index, int mul) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     return proxy && PreLoad(static_cast<int>(proxy->YoutubePlaySearchItems.size()), index, mul);
 }
 
 bool YoutubeManager::PreLoadCommentItems(int index, int mul) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     return proxy && PreLoad(static_cast<int>(proxy->YoutubeCommentItems.size()), index, mul);
 }
 

@@ -124,13 +124,6 @@ void YoutubePlayHistoryScrollView::ShowInfo(IScrollViewItem& row, int index) {
     history->UpdateUI(index);
 }
 
-engine::Ref<engine::RectTransform> YoutubePlayHistoryItemRoot::rectTransform() {
-    if (!m_RectTransform) m_RectTransform = sceneObject()->GetComponent<engine::RectTransform>();
-    return m_RectTransform;
-}
-
-void YoutubePlayHistoryItemRoot::Init(ScrollViewOptimizationTool& scrollView) { m_OptimizationScrollView = &scrollView; }
-
 void YoutubePlayHistoryItemRoot::Recover() {
     for (const engine::Ref<YoutubeItem>& item : m_ItemList)
         if (item) item->Recover();

@@ -70,15 +70,9 @@ private:
 };
 
 // A row of the history list: one video. Main thread.
-class YoutubePlayHistoryItemRoot : public IScrollViewItem {
+class YoutubePlayHistoryItemRoot : public YoutubeListRow {
 public:
-    const std::string& Name() const override { return m_Name; }
-    void SetName(const std::string& name) override { m_Name = name; }
-    engine::Ref<engine::RectTransform> rectTransform() override;
-    bool isShow() const override { return false; }
-    int DataIndex() const override { return _dataIndex; }
     void Recover() override;
-    void Init(ScrollViewOptimizationTool& scrollView) override;
 
     void UpdateUI(int index);
     void RefreshItemByIndex(int index);
@@ -88,12 +82,6 @@ public:
     // Only the first is used.
     std::vector<engine::Ref<YoutubeItem>> m_ItemList;
     engine::Ref<YoutubePlayHistoryScrollView> m_HistoryScrollView;
-
-private:
-    ScrollViewOptimizationTool* m_OptimizationScrollView = nullptr;
-    engine::Ref<engine::RectTransform> m_RectTransform;
-    std::string m_Name;
-    int _dataIndex = -1;
 };
 
 }  // namespace dirudu

@@ -25,11 +25,6 @@ namespace dirudu {
 
 namespace {
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 // With one entry a row, the next page is due as the last loaded entry is bound.
 constexpr int kEntriesPerRow = 1;
 
@@ -38,7 +33,7 @@ constexpr int kEntriesPerRow = 1;
 // --- lists ----------------------------------------------------------------------------------
 
 void YoutubePlayListScrollView::Init() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_Tool) return;
     Bind();
     m_Tool->sceneObject()->SetActive(true);
@@ -46,7 +41,7 @@ void YoutubePlayListScrollView::Init() {
 }
 
 void YoutubePlayListScrollView::ReInit() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_Tool) return;
     m_Tool->sceneObject()->SetActive(true);
     m_Tool->SetTotalCount(EntryCount(*proxy));
@@ -55,7 +50,7 @@ void YoutubePlayListScrollView::ReInit() {
 void YoutubePlayListScrollView::ShowInfo(IScrollViewItem& row, int index) {
     if (auto* entry = dynamic_cast<YoutubePlayListItemRoot*>(&row)) entry->UpdateUI(index);
     if (!PreLoad(index)) return;
-    if (std::shared_ptr<LiveInfoProxy> proxy = Proxy()) RequestNextPage(*proxy);
+    if (std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy()) RequestNextPage(*proxy);
 }
 
 int YoutubePlayRelateScrollView::EntryCount(const LiveInfoProxy& proxy) const {
@@ -93,11 +88,6 @@ void YoutubeCommentScrollView::RequestNextPage(LiveInfoProxy& proxy) {
 
 // --- rows -----------------------------------------------------------------------------------
 
-engine::Ref<engine::RectTransform> YoutubePlayListItemRoot::rectTransform() {
-    if (!m_RectTransform) m_RectTransform = sceneObject()->GetComponent<engine::RectTransform>();
-    return m_RectTransform;
-}
-
 void YoutubePlayListItemRoot::UpdateUI(int index) {
     sceneObject()->SetActive(false);
     _dataIndex = index;
@@ -124,21 +114,21 @@ void YoutubePlayVideoItemRoot::SetItemObjState(bool isShow) {
 }
 
 int YoutubePlayRelateItemRoot::EntryCount() const {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     return proxy ? static_cast<int>(proxy->YoutubeSearchItems.size()) : -1;
 }
 void YoutubePlayRelateItemRoot::ShowEntry(int index) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (proxy && !m_ItemList.empty() && m_ItemList.front())
         m_ItemList.front()->SetYoutubeSearchItem(proxy->YoutubeSearchItems[static_cast<std::size_t>(index)]);
 }
 
 int YoutubePlaySearchItemRoot::EntryCount() const {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     return proxy ? static_cast<int>(proxy->YoutubePlaySearchItems.size()) : -1;
 }
 void YoutubePlaySearchItemRoot::ShowEntry(int index) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (proxy && !m_ItemList.empty() && m_ItemList.front())
         m_ItemList.front()->SetYoutubeSearchItem(proxy->YoutubePlaySearchItems[static_cast<std::size_t>(index)]);
 }
@@ -149,11 +139,11 @@ void YoutubeCommentItemRoot::SetItemObjState(bool isShow) {
 }
 
 int YoutubeCommentItemRoot::EntryCount() const {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     return proxy ? static_cast<int>(proxy->YoutubeCommentItems.size()) : -1;
 }
 void YoutubeCommentItemRoot::ShowEntry(int index) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (proxy && !m_ItemList.empty() && m_ItemList.front())
         m_ItemList.front()->SetCommentItems(proxy->YoutubeCommentItems[static_cast<std::size_t>(index)]);
 }

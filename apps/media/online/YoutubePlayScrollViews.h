@@ -81,15 +81,9 @@ protected:
 
 // A row of a play-view list: entry `index` of its list in its first element, the row hidden past
 // the list's end. Main thread.
-class YoutubePlayListItemRoot : public IScrollViewItem {
+class YoutubePlayListItemRoot : public YoutubeListRow {
 public:
-    const std::string& Name() const override { return m_Name; }
-    void SetName(const std::string& name) override { m_Name = name; }
-    engine::Ref<engine::RectTransform> rectTransform() override;
-    bool isShow() const override { return false; }
-    int DataIndex() const override { return _dataIndex; }
     void Recover() override {}
-    void Init(ScrollViewOptimizationTool& scrollView) override { m_OptimizationScrollView = &scrollView; }
 
     void UpdateUI(int index);
     void RefreshItemByIndex(int index);
@@ -100,12 +94,6 @@ protected:
     // The entries of the row's list; -1 without the service.
     virtual int EntryCount() const = 0;
     virtual void ShowEntry(int index) = 0;
-
-private:
-    ScrollViewOptimizationTool* m_OptimizationScrollView = nullptr;
-    engine::Ref<engine::RectTransform> m_RectTransform;
-    std::string m_Name;
-    int _dataIndex = -1;
 };
 
 // A row of videos (related or search): the video plays in place when clicked.

@@ -41,11 +41,6 @@ namespace {
 
 using engine::Vector3;
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
     if (object) object->SetActive(show);
 }
@@ -182,7 +177,7 @@ void YoutubePlayView::SetYoutubeVideoItem(const YoutubeSearchItems& item) {
 
 void YoutubePlayView::GetCommentInfo() {
     if (!m_YoutubeSearchItems || m_YoutubeSearchItems->id.videoId.empty()) return;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     const std::string videoId = m_YoutubeSearchItems->id.videoId;
     proxy->ClearYoutubeCommentItems();
@@ -204,7 +199,7 @@ void YoutubePlayView::RefreshCommentItems() {
 void YoutubePlayView::ShowCommentPanel(bool show) { ShowOf(m_CommentCountText, show); }
 
 void YoutubePlayView::GetVideoInfo() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_YoutubeSearchItems) return;
     try {
         const auto found = proxy->YoutubeVideoInfoDic.find(m_YoutubeSearchItems->id.videoId);
@@ -284,7 +279,7 @@ void YoutubePlayView::OnQuery() {
 }
 
 void YoutubePlayView::CreateQueryItem(const std::string& text) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     proxy->ClearYoutubePlaySearchItems();
     engine::Ref<YoutubePlayView> self(this);
@@ -510,7 +505,7 @@ void YoutubePlayBtnHandle::OnSearchSelectedClick() {
 }
 
 void YoutubePlayBtnHandle::PlaySearchHandle() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     proxy->ClearYoutubePlaySearchItems();
     engine::Ref<YoutubePlayBtnHandle> self(this);
@@ -542,7 +537,7 @@ void YoutubePlayBtnHandle::OnRelateHandle() {
     YoutubeManager::IsSearchInputId = true;
     YoutubeManager::SearchInputStr = categoryId;
     YoutubeManager::SearchYoutubeItems(true, categoryId);
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     proxy->ClearYoutubeSearchItems();
     engine::Ref<YoutubePlayBtnHandle> self(this);
@@ -552,7 +547,7 @@ void YoutubePlayBtnHandle::OnRelateHandle() {
 }
 
 void YoutubePlayBtnHandle::RefreshYoutubeMainViewQueryItems() {
-    if (Proxy() && m_RelateScrollView) m_RelateScrollView->Init();
+    if (LiveFacade::InfoProxy() && m_RelateScrollView) m_RelateScrollView->Init();
 }
 
 void YoutubePlayBtnHandle::OnHistoryClick() {

@@ -20,6 +20,11 @@ void YoutubeScrollList::OnDestroy() {
     m_ShowToken = 0;
 }
 
+engine::Ref<engine::RectTransform> YoutubeListRow::rectTransform() {
+    if (!m_RectTransform) m_RectTransform = sceneObject()->GetComponent<engine::RectTransform>();
+    return m_RectTransform;
+}
+
 void YoutubeScrollList::Rebuild(int rows) {
     if (!m_Tool->IsInited()) {
         m_Tool->Init(rows);

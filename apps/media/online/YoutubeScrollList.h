@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -36,6 +38,26 @@ protected:
 
 private:
     engine::EventToken m_ShowToken = 0;
+};
+
+// What the rows of those lists share: the name and the data index the list gives them, and
+// their rect. Main thread.
+class YoutubeListRow : public IScrollViewItem {
+public:
+    const std::string& Name() const override { return m_Name; }
+    void SetName(const std::string& name) override { m_Name = name; }
+    engine::Ref<engine::RectTransform> rectTransform() override;
+    bool isShow() const override { return false; }
+    int DataIndex() const override { return _dataIndex; }
+    void Init(ScrollViewOptimizationTool& scrollView) override { m_OptimizationScrollView = &scrollView; }
+
+protected:
+    int _dataIndex = -1;
+
+private:
+    ScrollViewOptimizationTool* m_OptimizationScrollView = nullptr;
+    engine::Ref<engine::RectTransform> m_RectTransform;
+    std::string m_Name;
 };
 
 }  // namespace dirudu

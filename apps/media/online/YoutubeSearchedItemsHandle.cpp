@@ -12,20 +12,11 @@
 
 namespace dirudu {
 
-namespace {
-
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
-}  // namespace
-
 // The template sets the list after the handle is added: bound on first use as well.
 void YoutubeSearchedItemsHandle::Awake() { Bind(); }
 
 void YoutubeSearchedItemsHandle::Init() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_Tool) return;
     Bind();
     sceneObject()->SetActive(true);
@@ -34,7 +25,7 @@ void YoutubeSearchedItemsHandle::Init() {
 }
 
 void YoutubeSearchedItemsHandle::ReInit() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_Tool) return;
     sceneObject()->SetActive(true);
     const int before = m_LoadedCount;
@@ -53,20 +44,13 @@ void YoutubeSearchedItemsHandle::ReInit() {
 void YoutubeSearchedItemsHandle::ShowInfo(IScrollViewItem& row, int index) {
     if (auto* items = dynamic_cast<YoutubeSearchedItemRoot*>(&row)) items->UpdateUI(index);
     if (!YoutubeManager::PreLoadSearchedItems(index, kItemsPerRow)) return;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     engine::Ref<YoutubeSearchedItemsHandle> self(this);
     proxy->GetYoutubeSearchVideoInfo(YoutubeManager::IsSearchInputId, YoutubeManager::SearchInputStr, [self] {
         if (self) self->ReInit();
     });
 }
-
-engine::Ref<engine::RectTransform> YoutubeSearchedItemRoot::rectTransform() {
-    if (!m_RectTransform) m_RectTransform = sceneObject()->GetComponent<engine::RectTransform>();
-    return m_RectTransform;
-}
-
-void YoutubeSearchedItemRoot::Init(ScrollViewOptimizationTool& scrollView) { m_OptimizationScrollView = &scrollView; }
 
 void YoutubeSearchedItemRoot::Recover() {
     for (const engine::Ref<YoutubeItem>& item : m_ItemList)
@@ -75,12 +59,12 @@ void YoutubeSearchedItemRoot::Recover() {
 
 void YoutubeSearchedItemRoot::UpdateUI(int index) {
     sceneObject()->SetActive(false);
-    m_DataIndex = index;
+    _dataIndex = index;
     RefreshItemByIndex(index);
 }
 
 void YoutubeSearchedItemRoot::RefreshItemByIndex(int index) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || proxy->YoutubeSearchItems.empty()) return;
     const std::vector<YoutubeSearchItems>& results = proxy->YoutubeSearchItems;
     const long count = static_cast<long>(results.size());

@@ -44,29 +44,17 @@ private:
 };
 
 // One row of the grid: the results 2 × index and 2 × index + 1. Main thread.
-class YoutubeSearchedItemRoot : public IScrollViewItem {
+class YoutubeSearchedItemRoot : public YoutubeListRow {
 public:
     static constexpr const char* Template = "Prefab/Youtube/YoutubeSearchedItemRoot";
 
-    const std::string& Name() const override { return m_Name; }
-    void SetName(const std::string& name) override { m_Name = name; }
-    engine::Ref<engine::RectTransform> rectTransform() override;
-    bool isShow() const override { return false; }
-    int DataIndex() const override { return m_DataIndex; }
     void Recover() override;
-    void Init(ScrollViewOptimizationTool& scrollView) override;
 
     void UpdateUI(int index);
     void RefreshItemByIndex(int index);
 
     // Left, then right.
     std::vector<engine::Ref<YoutubeItem>> m_ItemList;
-
-private:
-    ScrollViewOptimizationTool* m_OptimizationScrollView = nullptr;
-    engine::Ref<engine::RectTransform> m_RectTransform;
-    std::string m_Name;
-    int m_DataIndex = -1;
 };
 
 }  // namespace dirudu

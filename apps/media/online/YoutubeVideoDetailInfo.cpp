@@ -16,11 +16,6 @@ namespace dirudu {
 
 namespace {
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 // A count the service sends as decimal text; a missing or damaged one fails the step.
 double Count(const std::string& text) {
     double value = 0;
@@ -49,7 +44,7 @@ double YoutubeVideoDetailInfo::ConvertToKMG(double data, std::string& unit, int 
 
 void YoutubeVideoDetailInfo::SetYoutubeSearchItem(const YoutubeSearchItems& item) {
     m_YoutubeSearchItem = item;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     engine::Ref<YoutubeVideoDetailInfo> self(this);
     const std::string channelId = item.snippet.channelId, videoId = item.id.videoId;
@@ -63,7 +58,7 @@ void YoutubeVideoDetailInfo::SetYoutubeSearchItem(const YoutubeSearchItems& item
 }
 
 void YoutubeVideoDetailInfo::GetVideoInfo() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_YoutubeSearchItem) return;
     const auto record = proxy->YoutubeVideoInfoDic.find(m_YoutubeSearchItem->id.videoId);
     if (record == proxy->YoutubeVideoInfoDic.end()) return;
@@ -90,7 +85,7 @@ std::optional<std::string> YoutubeVideoDetailInfo::GetHeadUrl(const BloggerItems
 }
 
 void YoutubeVideoDetailInfo::GetBloggerInfo() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_YoutubeSearchItem) return;
     const auto record = proxy->BloggerInfoDic.find(m_YoutubeSearchItem->snippet.channelId);
     if (record == proxy->BloggerInfoDic.end() || record->second.items.empty()) return;

@@ -78,13 +78,7 @@ TEST_F(YoutubePlayViewTest, OpeningFromTheMainViewPlacesAnimatesEndsOnHistoryAnd
     // The phone's web engine opens the loopback player page, whose title is the video's.
     const std::string title = first->Item().snippet.title;
     ASSERT_FALSE(title.empty());
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            Phone().Sync();
-            return view->WebView()->GetTitle() == title;
-        },
-        1200))
-        << view->WebView()->GetTitle();
+    EXPECT_TRUE(Until([&] { return view->WebView()->GetTitle() == title; })) << view->WebView()->GetTitle();
     ASSERT_TRUE(RunUntil([&] { return !view->m_IsReset; }, 900));
     EXPECT_NEAR(view->transform()->localScale().x, 1.0f, 1e-5f);
     EXPECT_TRUE(view->m_BtnHandle->IsHistory());

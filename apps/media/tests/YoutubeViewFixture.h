@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -48,14 +49,20 @@ protected:
         YoutubeManager::PlaySearchInputStr.clear();
         SettingsFixture::TearDown();
     }
-    // Until every answer is in, by the clock: a loaded machine answers slowly, not in fewer frames.
-    void Quiet() {
+    // Steps frames until the condition holds, by the clock: the service's answers and the phone's
+    // web engine work on their own threads, which a loaded machine slows, not in fewer frames.
+    bool Until(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (m_Proxy->PendingRequestCount() != 0 && std::chrono::steady_clock::now() < deadline) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             Phone().Sync();
             Host().Step(1.0f / 60.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        return done();
+    }
+    // Until every answer is in.
+    void Quiet() {
+        Until([this] { return m_Proxy->PendingRequestCount() == 0; });
         ASSERT_EQ(m_Proxy->PendingRequestCount(), 0);
     }
     void Seconds(float seconds) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/media/LiveWindowViews.h"
+#include "apps/media/vod/FilmItemParts.h"
 #include "apps/media/vod/PublicityDetailView.h"
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "engine/core/Object.h"
@@ -26,16 +27,7 @@ CategoryFilmItemView::CategoryFilmItemView() = default;
 CategoryFilmItemView::~CategoryFilmItemView() = default;
 
 void CategoryFilmItemView::Start() {
-    engine::Ref<CategoryFilmItemView> self(this);
-    m_Subscriptions.Add(m_Btn, &MXTweenButton::OnClick, [self] {
-        if (self) self->OnClick();
-    });
-    m_Subscriptions.Add(m_ARInter, &ARInteractiveItem::OnHover, [self] {
-        if (self) self->OnHover();
-    });
-    m_Subscriptions.Add(m_ARInter, &ARInteractiveItem::OnOut, [self] {
-        if (self) self->OnOut();
-    });
+    film_items::WirePointer(m_Subscriptions, this, m_ARInter, m_Btn);
     if (m_Text) UITextExtension::SetTextWithEllipsis(m_Text, m_VodInfoItem.videoName);
 }
 
@@ -85,11 +77,7 @@ void CategoryFilmItemView::Recover() {
 void CategoryFilmItemView::OnHover() {
     if (m_Text) m_Text->SetText(m_VodInfoItem.videoName);
     m_IsHover = true;
-    if (!m_HoverInTween.IsActive()) {
-        m_HoverInTween = tween::Scale(transform(), transform()->localScale() * kHoverScale, kHoverSeconds);
-        m_HoverInTween.SetEase(tween::Ease::Linear).SetAutoKill(false).SetLink(sceneObject()).Pause();
-    }
-    m_HoverInTween.PlayForward();
+    film_items::GrowOnHover(m_HoverInTween, *this, kHoverScale, kHoverSeconds);
 }
 
 void CategoryFilmItemView::OnOut() {
@@ -111,22 +99,11 @@ void CategoryFilmItemView::Update() {
     JudgeDrop();
 }
 
-void CategoryFilmItemView::JudgeDrop() {
-    if (ZVInput::GetButtonDown(ControllerButton::TRIGGER)) {
-        m_TouchMoved = false;
-        m_TouchDownPos = ZVInput::GetTouch();
-    }
-    if (ZVInput::GetButton(ControllerButton::TRIGGER) && !m_TouchMoved &&
-        engine::Vector2::Distance(ZVInput::GetTouch(), m_TouchDownPos) > JUDGE_TOUCH_MOVED_DISTANCE)
-        m_TouchMoved = true;
-    // The flag stays through the release, so the click that ends a drag opens nothing; the next
-    // press starts clean.
-}
+void CategoryFilmItemView::JudgeDrop() { film_items::TrackTouch(m_TouchDownPos, m_TouchMoved, JUDGE_TOUCH_MOVED_DISTANCE); }
 
 void CategoryFilmItemView::OnClick() {
     if (ZVEventCenter::IsTouchScrolling() || m_VodInfoItem.id.empty() || m_TouchMoved) return;
-    VodViewManager::CreateVodWindowView(transform(), m_VodInfoItem);
-    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) mainView->SetObjState(false, nullptr);
+    film_items::OpenFilm(transform(), m_VodInfoItem);
 }
 
 }  // namespace dirudu

@@ -22,15 +22,10 @@ namespace dirudu {
 
 namespace {
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 // Films without id are the placeholders of a page that no film replaced.
 void DropPlaceholders(VodChannelType type, const std::string& classification) {
     if (!VodViewManager::IsCatePre) return;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     const auto channel = proxy->VodCategoryListDic.find(type);
     if (channel == proxy->VodCategoryListDic.end()) return;
@@ -117,7 +112,7 @@ void CategroyFilmItemsHandle::GetCategoryDataInit(VodChannelType channelType, co
 
 void CategroyFilmItemsHandle::OnShowInit(VodChannelType channelType, const std::string& classification, int pageNum,
                                          int pageSize) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     m_CategoryItem = CategoryItem{channelType, classification};
     m_IsSameType = m_Type == VodViewManager::CurrentVodChannelType;
@@ -141,7 +136,7 @@ void CategroyFilmItemsHandle::Init() {
     Bind();
     DeleteNoDateFilm();
     GroupFade();
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     const QueryByCategoryData* data = nullptr;
     if (proxy) {
         const auto channel = proxy->VodCategoryQueryDic.find(m_Type);
@@ -200,7 +195,7 @@ void CategroyFilmItemsHandle::ShowInfo(IScrollViewItem& row, int index) {
         films->UpdateUI(m_CategoryItem, index);
     }
     if (!VodViewManager::PreLoadCategoryFilms(m_Type, m_CategoryItem.Classification, index)) return;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     const auto known = LiveInfoProxy::CategroryPageNumDic.find(m_CategoryItem.Classification);
     const int pageNum = known == LiveInfoProxy::CategroryPageNumDic.end() ? 1 : known->second + 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/media/vod/FilmItemParts.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -52,18 +53,7 @@ void EpisodesItem::OnClick() {
 
 void EpisodesItem::CloseUI() { engine::Object::Destroy(sceneObject()); }
 
-void EpiItemHandle::Start() {
-    engine::Ref<EpiItemHandle> self(this);
-    m_Subscriptions.Add(m_Btn, &MXTweenButton::OnClick, [self] {
-        if (self) self->OnClick();
-    });
-    m_Subscriptions.Add(m_ARInter, &ARInteractiveItem::OnHover, [self] {
-        if (self) self->OnHover();
-    });
-    m_Subscriptions.Add(m_ARInter, &ARInteractiveItem::OnOut, [self] {
-        if (self) self->OnOut();
-    });
-}
+void EpiItemHandle::Start() { film_items::WirePointer(m_Subscriptions, this, m_ARInter, m_Btn); }
 
 void EpiItemHandle::OnDestroy() {
     m_Subscriptions.Clear();

@@ -61,6 +61,8 @@ public:
     void SetTextObjState(bool isSeleted);
     bool IsSelected() const;
     void OnClick();
+    void OnHover();
+    void OnOut();
     int Index() const { return m_Index; }
 
     engine::Ref<MXTweenButton> m_Btn;
@@ -72,9 +74,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnHover();
-    void OnOut();
-
     std::function<void(int)> m_Action;
     tween::Tween m_HoverInTween, m_HoverScaleTween;
     int m_Index = 0;

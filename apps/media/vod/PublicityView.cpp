@@ -6,6 +6,7 @@
 #include "apps/media/LiveWindowViews.h"
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/vod/FilmItemParts.h"
 #include "apps/media/vod/PublicityDetailView.h"
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "engine/core/SceneObject.h"
@@ -27,28 +28,10 @@
 
 namespace dirudu {
 
-namespace {
-
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
-}  // namespace
-
 void PublicityItem::Start() {
     m_IsMove = false;
     m_IsHover = false;
-    engine::Ref<PublicityItem> self(this);
-    m_Subscriptions.Add(m_Inter, &ARInteractiveItem::OnHover, [self] {
-        if (self) self->OnHover();
-    });
-    m_Subscriptions.Add(m_Inter, &ARInteractiveItem::OnOut, [self] {
-        if (self) self->OnOut();
-    });
-    m_Subscriptions.Add(m_Btn, &MXTweenButton::OnClick, [self] {
-        if (self) self->OnClick();
-    });
+    film_items::WirePointer(m_Subscriptions, this, m_Inter, m_Btn);
 }
 
 void PublicityItem::OnDestroy() {
@@ -98,11 +81,7 @@ void PublicityItem::SetIndex(int index) {
 void PublicityItem::OnHover() {
     m_IsHover = m_HasItem;
     if (m_Action) m_Action(false);
-    if (!m_HoverInTween.IsActive()) {
-        m_HoverInTween = tween::Scale(transform(), transform()->localScale() * kHoverScale, kHoverSeconds);
-        m_HoverInTween.SetEase(tween::Ease::Linear).SetAutoKill(false).SetLink(sceneObject()).Pause();
-    }
-    m_HoverInTween.PlayForward();
+    film_items::GrowOnHover(m_HoverInTween, *this, kHoverScale, kHoverSeconds);
 }
 
 void PublicityItem::OnOut() {
@@ -122,20 +101,13 @@ void PublicityItem::Update() {
             m_HoverTime = kDwell;
         }
     }
-    if (ZVInput::GetButtonDown(ControllerButton::TRIGGER)) {
-        m_TouchMoved = false;
-        m_TouchDownPos = ZVInput::GetTouch();
-    }
-    if (ZVInput::GetButton(ControllerButton::TRIGGER) && !m_TouchMoved &&
-        engine::Vector2::Distance(ZVInput::GetTouch(), m_TouchDownPos) > JUDGE_TOUCH_MOVED_DISTANCE)
-        m_TouchMoved = true;
+    film_items::TrackTouch(m_TouchDownPos, m_TouchMoved, JUDGE_TOUCH_MOVED_DISTANCE);
 }
 
 void PublicityItem::OnClick() {
     if (ZVEventCenter::IsTouchScrolling() || m_TouchMoved) return;
     if (!m_HasItem || m_VodInfoItem.id.empty()) return;
-    VodViewManager::CreateVodWindowView(transform(), m_VodInfoItem);
-    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) mainView->SetObjState(false, nullptr);
+    film_items::OpenFilm(transform(), m_VodInfoItem);
 }
 
 void PublicityView::Start() {
@@ -166,7 +138,7 @@ void PublicityView::SetType(VodChannelType type) {
 
 void PublicityView::Refresh(VodChannelType type) {
     if (m_AllLinkItems.empty()) return;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     const auto trends = proxy->VodTrendsDic.find(type);
     if (trends == proxy->VodTrendsDic.end() || trends->second.data.empty()) return;

@@ -23,15 +23,6 @@
 
 namespace dirudu {
 
-namespace {
-
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
-}  // namespace
-
 void QueryHandleView::Start() {
     OnCollapseBtn();
     engine::Ref<QueryHandleView> self(this);
@@ -69,7 +60,7 @@ void QueryHandleView::OnQueryBtn(const std::string& queryStr) {
     ShowNoResult(NoSearchResult);
     if (m_QueryResultView) m_QueryResultView->CloseUI();
     if (!queryStr.empty()) {
-        std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+        std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
         if (!proxy) return;
         engine::Ref<QueryHandleView> self(this);
         proxy->VodQueryFilms(VodViewManager::CurrentVodChannelType, queryStr, [self](VodChannelType type) {
@@ -108,7 +99,7 @@ void QueryHandleView::StartHistory() {
 engine::Routine QueryHandleView::HistoryRoutine(engine::Ref<QueryHandleView> self, std::uint64_t generation) {
     co_await engine::WaitForSeconds{HistoryDelay};
     if (!self || self->m_HistoryGeneration != generation) co_return;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     const bool nothingStored = !proxy || proxy->GetVodHistoryItems().value_or(std::vector<VodHistoryItem>{}).empty();
     // No request goes out, so no answer would ever unblock the history button.
     if (nothingStored) {

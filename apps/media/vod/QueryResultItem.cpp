@@ -6,6 +6,7 @@
 #include "apps/media/LiveWindowViews.h"
 #include "apps/media/data/LiveFacade.h"
 #include "apps/media/data/LiveInfoProxy.h"
+#include "apps/media/vod/FilmItemParts.h"
 #include "apps/media/vod/VodWindowView.h"
 #include "apps/media/windows/LiveProgramMainView.h"
 #include "engine/core/Object.h"
@@ -28,21 +29,12 @@ QueryResultItem::QueryResultItem() = default;
 QueryResultItem::~QueryResultItem() = default;
 
 void QueryResultItem::Start() {
-    engine::Ref<QueryResultItem> self(this);
-    m_Subscriptions.Add(m_ClickBtn, &MXTweenButton::OnClick, [self] {
-        if (self) self->OnClick();
-    });
+    film_items::WirePointer(m_Subscriptions, this, m_Inter, m_ClickBtn);
     if (m_ResultText) {
         UITextExtension::SetTextWithEllipsis(m_ResultText, m_VodInfoItem.videoName);
         m_Canvas = m_ResultText->sceneObject()->GetComponent<engine::Canvas>();
         if (m_Canvas) m_Canvas->SetOverrideSorting(false);
     }
-    m_Subscriptions.Add(m_Inter, &ARInteractiveItem::OnHover, [self] {
-        if (self) self->OnHover();
-    });
-    m_Subscriptions.Add(m_Inter, &ARInteractiveItem::OnOut, [self] {
-        if (self) self->OnOut();
-    });
 }
 
 void QueryResultItem::OnDestroy() {
@@ -109,15 +101,7 @@ void QueryResultItem::RequestIcon() {
     if (!asked) ZVDebugger::Error("QueryResultItem, TextureDownloader is error!");
 }
 
-void QueryResultItem::Update() {
-    if (ZVInput::GetButtonDown(ControllerButton::TRIGGER)) {
-        m_TouchMoved = false;
-        m_TouchDownPos = ZVInput::GetTouch();
-    }
-    if (ZVInput::GetButton(ControllerButton::TRIGGER) && !m_TouchMoved &&
-        engine::Vector2::Distance(ZVInput::GetTouch(), m_TouchDownPos) > JUDGE_TOUCH_MOVED_DISTANCE)
-        m_TouchMoved = true;
-}
+void QueryResultItem::Update() { film_items::TrackTouch(m_TouchDownPos, m_TouchMoved, JUDGE_TOUCH_MOVED_DISTANCE); }
 
 void QueryResultItem::OnClick() {
     if (!m_HasItem || m_VodInfoItem.id.empty() || m_TouchMoved) return;
@@ -131,8 +115,7 @@ void QueryResultItem::OnClick() {
         window->RefreshInfoItem(film);
         return;
     }
-    VodViewManager::CreateVodWindowView(transform(), m_VodInfoItem);
-    if (const engine::Ref<LiveProgramMainView>& mainView = VodViewManager::LiveMainView()) mainView->SetObjState(false, nullptr);
+    film_items::OpenFilm(transform(), m_VodInfoItem);
 }
 
 void QueryResultItem::CloseUI() { engine::Object::Destroy(sceneObject()); }

@@ -32,6 +32,9 @@ public:
 
     void SetQueryType(QueryType queryType, const VodInfoItem& item);
     void OnClick();
+    // The whole name on hover, drawn over the neighbouring items; shortened again on leave.
+    void OnHover();
+    void OnOut();
     void CloseUI();
 
     QueryType GetQueryType() const { return m_QueryType; }
@@ -51,8 +54,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnHover();
-    void OnOut();
     void RequestIcon();
 
     QueryType m_QueryType = QueryType::Query;

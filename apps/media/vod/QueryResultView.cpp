@@ -13,15 +13,6 @@
 
 namespace dirudu {
 
-namespace {
-
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
-}  // namespace
-
 void QueryResultView::OnEnable() { m_IsClick = true; }
 
 void QueryResultView::OnDestroy() { ++m_Generation; }
@@ -70,7 +61,7 @@ engine::Routine QueryResultView::BuildItems(engine::Ref<QueryResultView> self, s
 void QueryResultView::CreateResultItems(QueryType queryType) {
     CloseUI();
     RestContent();
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     const auto entry = proxy->VodQueryFilmsDic.find(VodViewManager::CurrentVodChannelType);
     if (entry == proxy->VodQueryFilmsDic.end()) return;
@@ -82,7 +73,7 @@ void QueryResultView::CreateResultItems(QueryType queryType) {
 void QueryResultView::CreateHistoryResultItems(QueryType queryType) {
     CloseUI();
     RestContent();
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || proxy->VodHistoryQueryDic.empty() || proxy->VodHistoryItems.empty()) {
         // Nothing to list: the history button works again at once.
         m_IsClick = true;

@@ -62,11 +62,6 @@ void ShowButton(const engine::Ref<MXTweenButton>& button, bool show) {
 
 bool ButtonShown(const engine::Ref<MXTweenButton>& button) { return button && button->sceneObject()->activeSelf(); }
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 std::optional<VodChannelType> ChannelOf(const std::string& name) {
     for (VodChannelType type : {VodChannelType::CONtv, VodChannelType::Bloody, VodChannelType::RealMadrid, VodChannelType::Max})
         if (name == ToString(type)) return type;
@@ -239,7 +234,7 @@ void VodWindowView::RefreshInfoItem(const VodInfoItem& item) {
 }
 
 void VodWindowView::RequestRelatedFilm() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_HasItem) return;
     engine::Ref<VodWindowView> self(this);
     const std::string filmId = m_VodInfoItem.id;
@@ -301,7 +296,7 @@ void VodWindowView::SetRelateTipObjState(bool isShow) {
 void VodWindowView::OpenFile(const std::string& url) {
     if (!m_HasItem) return;
     InitAdvertInfo();
-    if (std::shared_ptr<LiveInfoProxy> proxy = Proxy()) {
+    if (std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy()) {
         const std::string genre = m_VodInfoItem.genres.empty() ? std::string() : m_VodInfoItem.genres.front();
         engine::Ref<VodWindowView> self(this);
         const std::string filmId = m_VodInfoItem.id;
@@ -313,7 +308,7 @@ void VodWindowView::OpenFile(const std::string& url) {
 }
 
 void VodWindowView::InitAdvertInfo() {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return;
     proxy->AdvertCuePoints.clear();
     for (int cue : m_VodInfoItem.cuepoints) proxy->AdvertCuePoints.push_back(AdvertInfo::At(m_VodInfoItem.id, cue));
@@ -322,7 +317,7 @@ void VodWindowView::InitAdvertInfo() {
 void VodWindowView::SetAdInfo(const std::string& filmId) {
     // The adverts of a film this window no longer shows.
     if (filmId != m_VodInfoItem.id) return;
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || proxy->AdvertAdUrls.empty() || proxy->AdvertCuePoints.empty()) return;
     std::size_t index = 0;
     for (AdvertInfo& cue : proxy->AdvertCuePoints) {
@@ -373,7 +368,7 @@ void VodWindowView::OnMediaPlayerEvent(LiveMediaEvent event) {
     switch (event) {
     case LiveMediaEvent::ReadyToPlay: {
         OnPlay();
-        if (std::shared_ptr<LiveInfoProxy> proxy = Proxy())
+        if (std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy())
             if (const std::optional<std::vector<VodHistoryItem>> history = proxy->GetVodHistoryItems())
                 for (const VodHistoryItem& entry : *history)
                     if (entry.id == m_VodInfoItem.id) {
@@ -544,7 +539,7 @@ void VodWindowView::PlayInfoHandle() {
     if (!m_HasItem || !m_MediaPlayer) return;
     const double duration = m_MediaPlayer->DurationMs();
     if (duration <= 0.0) return;
-    if (std::shared_ptr<LiveInfoProxy> proxy = Proxy())
+    if (std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy())
         proxy->SetVodHistoryQueryJson(m_VodInfoItem.id, static_cast<std::int64_t>(duration),
                                       static_cast<float>(m_MediaPlayer->PositionMs()), false);
 }

@@ -25,10 +25,7 @@ VodChannelType Other(VodChannelType type) {
 
 WatchNowViewHandle::~WatchNowViewHandle() { m_HelixDelay.Kill(); }
 
-std::shared_ptr<LiveInfoProxy> WatchNowViewHandle::Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
+std::shared_ptr<LiveInfoProxy> WatchNowViewHandle::Proxy() { return LiveFacade::InfoProxy(); }
 
 void WatchNowViewHandle::Awake() {
     sqrShakeDectionThreshold = ShakeDectionThreshold * ShakeDectionThreshold;

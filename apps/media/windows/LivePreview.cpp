@@ -44,11 +44,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool show) {
 
 bool Shown(const engine::Ref<engine::SceneObject>& object) { return object && object->activeSelf(); }
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 void SetLayerOf(const engine::Ref<engine::SceneObject>& object, int layer) {
     if (object) object->SetLayer(layer);
 }
@@ -157,7 +152,7 @@ void LivePreview::SetChannelInfo(const ChannelInfo& info, CreateLivingWindow cre
     if (m_LivingIcon) m_LivingIcon->sceneObject()->SetActive(m_IsLiving);
     if (m_ProgramTitle) m_ProgramTitle->SetText(info.Channel_Name);
     ClearRows();
-    if (std::shared_ptr<LiveInfoProxy> proxy = Proxy())
+    if (std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy())
         if (const ProgramInfo* guide = proxy->ProgramInfoDic.Find(info.Channel_Name))
             if (m_ContentObj)
                 for (const ProgramInfoItem& item : guide->ProgramInfoItems) {
@@ -374,13 +369,13 @@ void LivePreview::OnClickPreview() {
         if (m_TouchMoved || !m_IsHover) return;
         SetLoading(true);
         m_CloudTimeOffset = 0.0f;
-        std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+        std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
         if (!proxy) return;
         engine::Ref<LivePreview> self(this);
         proxy->LivePrograms("US", [self] {
             if (!self) return;
             self->m_IsHaveNet = true;
-            std::shared_ptr<LiveInfoProxy> again = Proxy();
+            std::shared_ptr<LiveInfoProxy> again = LiveFacade::InfoProxy();
             if (!again || !self->m_ProgramTitle) return;
             if (const ChannelInfo* channel = again->ChannelInfoDic.Find(self->m_ProgramTitle->text()))
                 self->SetChannelInfo(*channel, CreateLivingWindow::MainView);
@@ -427,7 +422,7 @@ engine::Ref<LivePreviewRoot> LivePreviewRoot::Create(const engine::Ref<engine::T
 }
 
 void LivePreviewRoot::CreateItems(CreateLivingWindow livingWindow) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy || !m_Content) return;
     m_LivePreviewList.clear();
     for (const auto& [name, channel] : proxy->ChannelInfoDic) {

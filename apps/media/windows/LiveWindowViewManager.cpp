@@ -42,11 +42,6 @@ std::string TextOf(const ILiveWindowView* view) {
     return text.str();
 }
 
-std::shared_ptr<LiveInfoProxy> Proxy() {
-    std::shared_ptr<LiveFacade> facade = LiveFacade::GetInstance();
-    return facade ? facade->RetrieveProxy<LiveInfoProxy>(LiveInfoProxy::NAME) : nullptr;
-}
-
 }  // namespace
 
 engine::Ref<engine::SceneObject>& LiveWindowViewManager::ParentOffSetObj() {
@@ -218,7 +213,7 @@ bool LiveWindowViewManager::IsLiving(const std::string& startTimeStr, const std:
 }
 
 std::string LiveWindowViewManager::GetLivingProgramName(const std::string& tvName) {
-    std::shared_ptr<LiveInfoProxy> proxy = Proxy();
+    std::shared_ptr<LiveInfoProxy> proxy = LiveFacade::InfoProxy();
     if (!proxy) return {};
     const ProgramInfo* guide = proxy->ProgramInfoDic.Find(tvName);
     if (!guide) return {};

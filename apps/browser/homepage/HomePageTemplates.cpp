@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/browser/BrowserTemplateParts.h"
 #include "apps/browser/homepage/CommonSearchBarUI.h"
 #include "apps/browser/homepage/WebSquareMXButton.h"
 #include "apps/browser/homepage/WebViewBookmarkLayout.h"
@@ -73,21 +74,8 @@ void TopLeft(const Ref<engine::RectTransform>& rect, float y) {
     rect->SetAnchoredPosition({rect->sizeDelta().x * 0.5f, y});
 }
 
-Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
-                           const Vector2& size, const std::string& picture) {
-    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
-    if (!picture.empty()) Picture::Show(image, picture);
-    return image;
-}
-
-Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
-                         const Vector2& size, int fontSize, engine::TextAnchor alignment) {
-    Ref<engine::Text> text = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(alignment);
-    text->SetRaycastTarget(false);
-    return text;
-}
+using browser_templates::ImageAt;
+using browser_templates::TextAt;
 
 Ref<engine::Text> Title(const std::string& name, const Ref<Transform>& parent, const std::string& key) {
     Ref<engine::Text> text = TextAt(name, parent, {0, 0}, {kListWidth, kTitleHeight}, 28, engine::TextAnchor::MiddleLeft);

@@ -24,20 +24,7 @@ std::string TextArg(const phone::JavaArgs& args, std::size_t index) {
 // ---------------------------------------------------------------------------------- draw listener
 
 NativeZVWebView::AndroidDrawListenerProxy::AndroidDrawListenerProxy(OnWebDrawEvent begin, OnWebDrawEvent end)
-    : JavaProxy("ai.zelvo.webframe.IDrawListener"), onDrawBeginEvent(std::move(begin)), onDrawEndEvent(std::move(end)) {
-    On("onPreparePose", [this](const phone::JavaArgs& args) {
-        onPreparePose(LongArg(args, 0), IntArg(args, 1));
-        return phone::JavaValue();
-    });
-    On("onDrawBegin", [this](const phone::JavaArgs& args) {
-        onDrawBegin(LongArg(args, 0));
-        return phone::JavaValue();
-    });
-    On("onDrawEnd", [this](const phone::JavaArgs& args) {
-        onDrawEnd(LongArg(args, 0));
-        return phone::JavaValue();
-    });
-}
+    : onDrawBeginEvent(std::move(begin)), onDrawEndEvent(std::move(end)) {}
 
 void NativeZVWebView::AndroidDrawListenerProxy::onPreparePose(std::int64_t nanos, std::int32_t index) {
     ZVLogger::Info("[VODodIvor] onPreparePose");

@@ -8,6 +8,7 @@
 
 #include "phone/JavaObject.h"
 #include "phone/JavaProxy.h"
+#include "sdk/extensions/webbridge/DrawListenerProxy.h"
 #include "sdk/extensions/webbridge/IPoseProvider.h"
 
 namespace dirudu {
@@ -33,7 +34,7 @@ public:
 
     // "ai.zelvo.webframe.IDrawListener": pairs each drawn frame's time with the index the container
     // announced for it. The queue is touched only by the container's drawing thread.
-    class AndroidDrawListenerProxy : public phone::JavaProxy, public IDrawListener {
+    class AndroidDrawListenerProxy : public webbridge::DrawListenerProxy<AndroidDrawListenerProxy>, public IDrawListener {
     public:
         struct TimeStampInfo {
             std::int64_t timeStamp = 0;

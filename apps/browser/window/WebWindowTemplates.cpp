@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apps/browser/BrowserTemplateParts.h"
 #include "apps/browser/controls/WebViewFadeSearchPanelElement.h"
 #include "apps/browser/controls/WebViewModeToggle.h"
 #include "apps/browser/controls/WebViewSearchBar.h"
@@ -55,21 +56,31 @@ constexpr float kTitleRight = kStarEdge + 10.0f;
 
 using engine::NewRect;
 
-Ref<engine::Image> ImageAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
-                           const Vector2& size, const std::string& picture) {
-    Ref<engine::Image> image = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Image>();
-    if (!picture.empty()) Picture::Show(image, picture);
-    return image;
-}
+using browser_templates::ImageAt;
 
+// The window's texts run on past their rects rather than wrap.
 Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, const Vector2& position,
                          const Vector2& size, int fontSize, engine::TextAnchor alignment) {
-    Ref<engine::Text> text = NewRect(name, parent, position, size)->sceneObject()->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetAlignment(alignment);
+    Ref<engine::Text> text = browser_templates::TextAt(name, parent, position, size, fontSize, alignment);
     text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    text->SetRaycastTarget(false);
     return text;
+}
+
+// The address field on its rect: the text and the faint placeholder of the input, and the search
+// bar that runs it, which the panel's fade element shows.
+Ref<WebViewSearchBar> SearchField(const Ref<engine::RectTransform>& field, const Vector2& textSize, int fontSize,
+                                  const Ref<WebViewFadeSearchPanelElement>& fade) {
+    Ref<engine::Text> text = TextAt("Text", field->transform(), {0, 0}, textSize, fontSize, engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> placeholder = TextAt("Placeholder", field->transform(), {0, 0}, textSize, fontSize, engine::TextAnchor::MiddleLeft);
+    placeholder->SetColor(Color(1, 1, 1, 0.5f));
+    Ref<engine::InputField> input = field->sceneObject()->AddComponent<engine::InputField>();
+    input->SetTextComponent(text);
+    input->SetPlaceholder(placeholder);
+    Ref<WebViewSearchBar> searchBar = field->sceneObject()->AddComponent<WebViewSearchBar>();
+    searchBar->m_Content = field->transform();
+    searchBar->m_InputField = input;
+    fade->m_SearchBar = searchBar;
+    return searchBar;
 }
 
 // A round button of the bar: a faint face that takes the laser, its background and its icon.
@@ -193,20 +204,9 @@ Ref<SceneObject> BuildBar() {
     fade->m_Interactive = searchItem;
     Ref<engine::RectTransform> fieldRect = NewRect("SearchBar", searchPanel->transform(), {0, 0}, {0, 0});
     fill(fieldRect, 20);
-    Ref<engine::Text> fieldText =
-        TextAt("Text", fieldRect->transform(), {0, 0}, {0, 0}, 26, engine::TextAnchor::MiddleLeft);
-    fill(fieldText->rectTransform(), 0);
-    Ref<engine::Text> placeholder = TextAt("Placeholder", fieldRect->transform(), {0, 0}, {0, 0}, 26,
-                                           engine::TextAnchor::MiddleLeft);
-    fill(placeholder->rectTransform(), 0);
-    placeholder->SetColor(Color(1, 1, 1, 0.5f));
-    Ref<engine::InputField> input = fieldRect->sceneObject()->AddComponent<engine::InputField>();
-    input->SetTextComponent(fieldText);
-    input->SetPlaceholder(placeholder);
-    Ref<WebViewSearchBar> searchBar = fieldRect->sceneObject()->AddComponent<WebViewSearchBar>();
-    searchBar->m_Content = fieldRect->transform();
-    searchBar->m_InputField = input;
-    fade->m_SearchBar = searchBar;
+    Ref<WebViewSearchBar> searchBar = SearchField(fieldRect, {0, 0}, 26, fade);
+    fill(searchBar->m_InputField->textComponent()->rectTransform(), 0);
+    fill(searchBar->m_InputField->placeholder()->rectTransform(), 0);
     bar->m_SearchPanelFadeElement = fade;
     bar->m_SearchBar = searchBar;
 
@@ -283,18 +283,7 @@ Ref<SceneObject> BuildRightSide() {
     Ref<WebViewFadeSearchPanelElement> fade = searchPanel->sceneObject()->AddComponent<WebViewFadeSearchPanelElement>();
     fade->m_Interactive = searchItem;
     Ref<engine::RectTransform> fieldRect = NewRect("SearchBar", searchPanel->transform(), {0, 0}, {width - 14, 44});
-    Ref<engine::Text> fieldText =
-        TextAt("Text", fieldRect->transform(), {0, 0}, {width - 14, 44}, 16, engine::TextAnchor::MiddleLeft);
-    Ref<engine::Text> placeholder =
-        TextAt("Placeholder", fieldRect->transform(), {0, 0}, {width - 14, 44}, 16, engine::TextAnchor::MiddleLeft);
-    placeholder->SetColor(Color(1, 1, 1, 0.5f));
-    Ref<engine::InputField> input = fieldRect->sceneObject()->AddComponent<engine::InputField>();
-    input->SetTextComponent(fieldText);
-    input->SetPlaceholder(placeholder);
-    Ref<WebViewSearchBar> searchBar = fieldRect->sceneObject()->AddComponent<WebViewSearchBar>();
-    searchBar->m_Content = fieldRect->transform();
-    searchBar->m_InputField = input;
-    fade->m_SearchBar = searchBar;
+    Ref<WebViewSearchBar> searchBar = SearchField(fieldRect, {width - 14, 44}, 16, fade);
     side->m_SearchPanelFadeElement = fade;
     side->m_SearchBar = searchBar;
 

@@ -34,20 +34,7 @@ void Logged(const char* prefix, Call&& call) {
 // ---------------------------------------------------------------------------------- draw listener
 
 AndroidWebViewPlayer::DrawListener::DrawListener(DrawHandler begin, DrawHandler end)
-    : JavaProxy("ai.zelvo.webframe.IDrawListener"), m_OnDrawBegin(std::move(begin)), m_OnDrawEnd(std::move(end)) {
-    On("onPreparePose", [this](const phone::JavaArgs& args) {
-        onPreparePose(LongArg(args, 0), IntArg(args, 1));
-        return phone::JavaValue();
-    });
-    On("onDrawBegin", [this](const phone::JavaArgs& args) {
-        onDrawBegin(LongArg(args, 0));
-        return phone::JavaValue();
-    });
-    On("onDrawEnd", [this](const phone::JavaArgs& args) {
-        onDrawEnd(LongArg(args, 0));
-        return phone::JavaValue();
-    });
-}
+    : m_OnDrawBegin(std::move(begin)), m_OnDrawEnd(std::move(end)) {}
 
 void AndroidWebViewPlayer::DrawListener::onPreparePose(std::int64_t nanos, std::int32_t index) {
     std::lock_guard lock(m_Lock);

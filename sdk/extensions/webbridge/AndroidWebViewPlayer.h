@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "phone/JavaObject.h"
 #include "phone/JavaProxy.h"
+#include "sdk/extensions/webbridge/DrawListenerProxy.h"
 #include "sdk/extensions/webbridge/IPoseProvider.h"
 
 namespace dirudu {
@@ -25,7 +26,7 @@ public:
     // "ai.zelvo.webframe.IDrawListener": pairs each drawn frame's time with the index the web view
     // announced for it. Announcements and draw ends may come from different threads: the queue is
     // locked, and the handlers run outside the lock.
-    class DrawListener : public phone::JavaProxy {
+    class DrawListener : public webbridge::DrawListenerProxy<DrawListener> {
     public:
         static constexpr std::size_t MaxCacheCount = 10;
 

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetContentRegistry.h"
+#include "apps/browser/tests/support/BrowserWindowFixture.h"
 #include "home/shell/tests/window/WindowFixture.h"
 #include "home/shell/window/WidgetBarUI.h"
 #include "home/shell/window/WidgetBottomUI.h"
@@ -42,8 +43,7 @@ TEST_F(BrowserWindowTest, ABrowserPageOpensByNameInAWindowWithItsBarsAndTakesPar
     AppSettings::UseCommonDesign() = false;
     Ref<MovableWidget> widget =
         engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
-    auto entry = std::make_shared<AppInfo>(APPType::WebView, "Page", "pkg.browser", "https://page.example");
-    WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
+    auto entry = testing::WebEntry("Page", "pkg.browser", "https://page.example");
     widget->widgetContent = WidgetContentRegistry::Create("VODodIvorWidgetContent", entry);
     ASSERT_TRUE(widget->widgetContent);
     widget->Open();
@@ -66,8 +66,7 @@ TEST_F(BrowserWindowTest, OnlyABarWithoutItsRightAnchorIsLoggedMissing) {
         testing::LogCapture log;
         Ref<MovableWidget> widget =
             engine::Templates::Instantiate(MovableWidgetTemplates::CLASSIC)->GetComponent<MovableWidget>();
-        auto entry = std::make_shared<AppInfo>(APPType::WebView, "Page", lose ? "pkg.lost" : "pkg.kept", "https://page.example");
-        WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
+        auto entry = testing::WebEntry("Page", lose ? "pkg.lost" : "pkg.kept", "https://page.example");
         widget->widgetContent = WidgetContentRegistry::Create("VODodIvorWidgetContent", entry);
         ASSERT_TRUE(widget->widgetContent);
         widget->Init();

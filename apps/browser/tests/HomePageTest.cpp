@@ -36,7 +36,7 @@
 #include "framework/settings/Constant.h"
 #include "home/frame/model/FrameInfo.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/tests/window/WindowFixture.h"
+#include "apps/browser/tests/support/BrowserWindowFixture.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
 #include "mvc/Notification.h"
@@ -87,7 +87,7 @@ private:
     Ref<WebViewHomePageUI> m_Page;
 };
 
-class HomePageTest : public testing::WindowFixture {
+class HomePageTest : public testing::BrowserWindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
@@ -112,17 +112,7 @@ protected:
 
     static std::shared_ptr<AppInfo> Web(const std::string& label, const std::string& url) {
         static int count = 0;
-        auto entry = std::make_shared<AppInfo>(APPType::WebView, label, "webview.home" + std::to_string(++count), url);
-        WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
-        return entry;
-    }
-    Ref<MovableWidget> Open(const std::shared_ptr<AppInfo>& entry) {
-        Ref<MovableWidget> widget = WidgetManager::Instance().OpenWidget(entry, Vector3(0, 0, 2), engine::Quaternion::identity, false);
-        Step(2);
-        return widget;
-    }
-    static VODodIvorWidgetContent& Content(const Ref<MovableWidget>& widget) {
-        return dynamic_cast<VODodIvorWidgetContent&>(*widget->widgetContent);
+        return testing::WebEntry(label, "webview.home" + std::to_string(++count), url);
     }
     // The frame proxy's news of a bookmark frame added or removed.
     static void Frame(const char* event, const std::shared_ptr<AppInfo>& entry, FrameType type = FrameType::WrapAppInfo) {

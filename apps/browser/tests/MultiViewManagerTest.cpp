@@ -26,6 +26,7 @@
 #include "framework/applist/AppInfo.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/shell/WidgetManager.h"
+#include "apps/browser/tests/support/BrowserWindowFixture.h"
 #include "home/shell/tests/window/WindowFixture.h"
 #include "home/shell/window/MovableWidget.h"
 #include "phone/JavaProxy.h"
@@ -116,8 +117,7 @@ protected:
     // A window the wearer opened on the page, once its web view's container exists.
     Ref<MovableWidget> OpenUserWindow(const std::string& url) {
         static int count = 0;
-        auto entry = std::make_shared<AppInfo>(APPType::WebView, "Page", "webview.user" + std::to_string(++count), url);
-        WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
+        auto entry = testing::WebEntry("Page", "webview.user" + std::to_string(++count), url);
         Ref<MovableWidget> widget =
             WidgetManager::Instance().OpenWidget(entry, Vector3(0, 0, 2), engine::Quaternion::Euler(0, 20, 0), Vector3::one, false);
         EXPECT_TRUE(widget);

@@ -24,6 +24,7 @@
 #include "home/dialogs/MessageDialog.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
+#include "apps/browser/tests/support/BrowserWindowFixture.h"
 #include "home/shell/tests/window/WindowFixture.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
@@ -341,8 +342,7 @@ TEST_F(SurroundLayoutTest, TheFreeGridPutsTheSenderFirstInTheManagersVeryList) {
     WebViewMediator::CurrentWebBrowserState = WebBrowserState::Freestyle;
     std::vector<Ref<MovableWidget>> windows;
     for (int i = 0; i < 3; ++i) {
-        auto entry = std::make_shared<AppInfo>(APPType::WebView, "Browser", "webview.grid" + std::to_string(i), "");
-        WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
+        auto entry = testing::WebEntry("Browser", "webview.grid" + std::to_string(i), "");
         windows.push_back(WidgetManager::Instance().OpenWidget(entry, Vector3(0, -50, 2), Quaternion::identity, false));
     }
     Step(2);

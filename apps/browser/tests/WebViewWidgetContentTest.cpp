@@ -37,7 +37,7 @@
 #include "framework/settings/DebugSettings.h"
 #include "home/shell/WidgetManager.h"
 #include "home/shell/main/HomeCenter.h"
-#include "home/shell/tests/window/WindowFixture.h"
+#include "apps/browser/tests/support/BrowserWindowFixture.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
@@ -104,9 +104,8 @@ protected:
     }
     Ref<MovableWidget> Open(const std::string& url) {
         static int count = 0;
-        auto entry = std::make_shared<AppInfo>(APPType::WebView, "Page", "webview.vd" + std::to_string(++count), url);
-        WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
-        Ref<MovableWidget> widget = WidgetManager::Instance().OpenWidget(entry, Vector3(0, 0, 2), engine::Quaternion::identity, false);
+        Ref<MovableWidget> widget = WidgetManager::Instance().OpenWidget(testing::WebEntry("Page", "webview.vd" + std::to_string(++count), url),
+                                                                         Vector3(0, 0, 2), engine::Quaternion::identity, false);
         Step(2);
         return widget;
     }

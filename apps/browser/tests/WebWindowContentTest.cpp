@@ -51,7 +51,7 @@
 #include "engine/templates/Templates.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/shell/WidgetManager.h"
-#include "home/shell/tests/window/WindowFixture.h"
+#include "apps/browser/tests/support/BrowserWindowFixture.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
 #include "mvc/Mediator.h"
@@ -99,7 +99,7 @@ public:
     std::vector<std::any> bodies;
 };
 
-class WebWindowContentTest : public testing::WindowFixture {
+class WebWindowContentTest : public testing::BrowserWindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
@@ -133,19 +133,9 @@ protected:
 
     static std::shared_ptr<AppInfo> Entry(const std::string& url, WebViewBrowseMode mode = WebViewBrowseMode::Normal) {
         static int count = 0;
-        auto entry = std::make_shared<AppInfo>(APPType::WebView, "Page", "webview.test" + std::to_string(++count), url);
-        WebViewMediator::SetWebViewAppSize(*entry, 0, 0);
+        auto entry = testing::WebEntry("Page", "webview.test" + std::to_string(++count), url);
         if (mode != WebViewBrowseMode::Normal) entry->SetExtraMessage(WebViewExtraInfo{mode});
         return entry;
-    }
-    // A window opened by the manager 2 m ahead, as the browser opens them.
-    Ref<MovableWidget> Open(const std::shared_ptr<AppInfo>& entry) {
-        Ref<MovableWidget> widget = WidgetManager::Instance().OpenWidget(entry, Vector3(0, 0, 2), engine::Quaternion::identity, false);
-        Step(2);
-        return widget;
-    }
-    static VODodIvorWidgetContent& Content(const Ref<MovableWidget>& widget) {
-        return dynamic_cast<VODodIvorWidgetContent&>(*widget->widgetContent);
     }
     static Ref<WebViewWidgetBarUI> Bar(const Ref<MovableWidget>& widget) { return Content(widget).Bar(); }
     static void Send(const Ref<MovableWidget>& widget, const char* name, std::any body = {}) {

@@ -133,6 +133,16 @@ protected:
             if (row->DataIndex() == 0) return Ref<CategoryFilmItemRoot>(dynamic_cast<CategoryFilmItemRoot*>(row.Get()));
         return nullptr;
     }
+    // The category grid shown with a first page of four "Action" films after the given frames,
+    // and its first row.
+    Ref<CategoryFilmItemRoot> ShowFourFilms(int frames) {
+        const Ref<CategroyFilmItemsHandle> grid = m_Bar->m_Handle;
+        grid->sceneObject()->SetActive(true);
+        Answer(VodChannelType::CONtv, "Action", 4, 4);
+        grid->OnShowInit(VodChannelType::CONtv, "Action", 1, 100);
+        Step(frames);
+        return FirstRow(grid);
+    }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 100.0f + 0.5f), 0.01f); }
     // Shows a film whose picture the server holds back, then one whose picture comes at once: the
     // held picture, let go last, must not replace the later film's on icon.
@@ -245,13 +255,9 @@ TEST_F(VodCategoryTest, TrendsKeepsItsPlaceForTheSameChannelAndStartsLowerForANe
 
 TEST_F(VodCategoryTest, APosterOpensItsFilmUnlessItIsAPlaceholderOrTheTouchPadMoved) {
     const Ref<CategroyFilmItemsHandle> grid = m_Bar->m_Handle;
-    grid->sceneObject()->SetActive(true);
-    Answer(VodChannelType::CONtv, "Action", 4, 4);
-    grid->OnShowInit(VodChannelType::CONtv, "Action", 1, 100);
-    Step(1);
+    const Ref<CategoryFilmItemRoot> row = ShowFourFilms(1);
     // A slot of a page still loading.
     m_Proxy->VodCategoryListDic[VodChannelType::CONtv]["Action"][1] = VodInfoItem{};
-    const Ref<CategoryFilmItemRoot> row = FirstRow(grid);
     ASSERT_TRUE(row);
     grid->ShowInfo(*row, 0);
     const Ref<CategoryFilmItemView> placeholder = row->m_ItemList[1];
@@ -287,12 +293,7 @@ TEST_F(VodCategoryTest, APosterOpensItsFilmUnlessItIsAPlaceholderOrTheTouchPadMo
 }
 
 TEST_F(VodCategoryTest, ALatePictureForAFilmThePosterNoLongerShowsIsDropped) {
-    const Ref<CategroyFilmItemsHandle> grid = m_Bar->m_Handle;
-    grid->sceneObject()->SetActive(true);
-    Answer(VodChannelType::CONtv, "Action", 4, 4);
-    grid->OnShowInit(VodChannelType::CONtv, "Action", 1, 100);
-    Step(1);
-    const Ref<CategoryFilmItemRoot> row = FirstRow(grid);
+    const Ref<CategoryFilmItemRoot> row = ShowFourFilms(1);
     ASSERT_TRUE(row);
     const Ref<CategoryFilmItemView> poster = row->m_ItemList[0];
     ExpectLatePictureDropped([&](const VodInfoItem& film) { poster->SetItem(film); }, poster->m_Icon);
@@ -441,12 +442,7 @@ TEST_F(VodCategoryTest, TheCardShowsTheFilmsLinesAndUpToThreeScreenshotsThatChan
 
 // A category poster's dwell opens the card with its film, its leave closes it; a placeholder has none.
 TEST_F(VodCategoryTest, APostersDwellOpensTheCardAndAPlaceholderOpensNothing) {
-    const Ref<CategroyFilmItemsHandle> grid = m_Bar->m_Handle;
-    grid->sceneObject()->SetActive(true);
-    Answer(VodChannelType::CONtv, "Action", 4, 4);
-    grid->OnShowInit(VodChannelType::CONtv, "Action", 1, 100);
-    Step(1);
-    const Ref<CategoryFilmItemRoot> row = FirstRow(grid);
+    const Ref<CategoryFilmItemRoot> row = ShowFourFilms(1);
     ASSERT_TRUE(row);
     const Ref<CategoryFilmItemView> poster = row->m_ItemList[0];
     const Ref<PublicityDetailView> card = poster->m_PubDetailView;
@@ -534,17 +530,12 @@ TEST_F(VodCategoryTest, AnOlderFeaturedItemTravelsOverItsTwoMarkersAndReportsIts
 // An address that cannot be downloaded at all asks nothing and logs the panel's own error.
 TEST_F(VodCategoryTest, APictureAddressThatCannotBeAskedLogsThePanelsError) {
     m_Bar->m_TrandHandle->sceneObject()->SetActive(true);
-    const Ref<CategroyFilmItemsHandle> grid = m_Bar->m_Handle;
-    grid->sceneObject()->SetActive(true);
-    Answer(VodChannelType::CONtv, "Action", 4, 4);
-    grid->OnShowInit(VodChannelType::CONtv, "Action", 1, 100);
-    Step(2);
+    const Ref<CategoryFilmItemRoot> row = ShowFourFilms(2);
     VodInfoItem film = Film("bad", "Bad");
     film.image = "not an address";
     film.recommendPicUrl = "not an address";
     film.recommendedPositionPic1080.url = "not an address";
     film.screenshot = {{"not an address", 0}};
-    const Ref<CategoryFilmItemRoot> row = FirstRow(grid);
     ASSERT_TRUE(row);
     row->m_ItemList[0]->SetItem(film);
     const Ref<PublicityItem> item = m_View->m_PublicityView->Items().at(0);

@@ -116,6 +116,17 @@ protected:
         if (playable) item.videoHls = m_Server.GetBaseUrl() + "/media/films/harbour/index.m3u8";
         return item;
     }
+    // "Star Harbour" of CONtv with an advert at its start.
+    VodInfoItem AdvertFilm() {
+        VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
+        film.cuepoints = {0};
+        return film;
+    }
+    // The film window opened on the film before the head.
+    static Ref<VodWindowView> OpenWindow(const VodInfoItem& film) {
+        VodViewManager::CreateVodWindowView(film);
+        return VodViewManager::VodView();
+    }
     // The players decode on their own threads, on the wall clock.
     bool RunFor(const std::function<bool()>& done, int milliseconds = 20000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
@@ -133,8 +144,7 @@ protected:
     std::vector<VodHistoryItem> History() const { return m_Proxy->GetVodHistoryItems().value_or(std::vector<VodHistoryItem>{}); }
     // The film's window ready, its player's position past what the ready's seek asked for.
     Ref<VodWindowView> OpenPlaying(const VodInfoItem& item) {
-        VodViewManager::CreateVodWindowView(item);
-        Ref<VodWindowView> window = VodViewManager::VodView();
+        Ref<VodWindowView> window = OpenWindow(item);
         EXPECT_TRUE(window);
         if (!window) return window;
         EXPECT_TRUE(RunFor([&] { return window->Player()->DurationMs() > 0.0 && window->Player()->IsPlaying(); }));
@@ -580,8 +590,7 @@ TEST_F(VodWindowViewTest, CuePointsGetTheAdvertsInTurnLoadAMinuteAheadAndPlayOnc
     VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour", false);
     film.videoHls = m_Server.GetBaseUrl() + "/media/films/missing/index.m3u8";
     film.cuepoints = {0, 300, 900};
-    VodViewManager::CreateVodWindowView(film);
-    Ref<VodWindowView> window = VodViewManager::VodView();
+    Ref<VodWindowView> window = OpenWindow(film);
     ASSERT_TRUE(window);
     // The exchange's own answer is in; the schedule starts afresh with two adverts.
     ASSERT_TRUE(RunFor([&] { return m_Proxy->PendingRequestCount() == 0 && !m_Proxy->AdvertAdUrls.empty(); }));
@@ -617,10 +626,8 @@ TEST_F(VodWindowViewTest, CuePointsGetTheAdvertsInTurnLoadAMinuteAheadAndPlayOnc
 }
 
 TEST_F(VodWindowViewTest, TheAdvertAtTheStartPlaysOverTheFilmAndIsSkippableAfterFiveSecondsOfPlayback) {
-    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
-    film.cuepoints = {0};
-    VodViewManager::CreateVodWindowView(film);
-    Ref<VodWindowView> window = VodViewManager::VodView();
+    VodInfoItem film = AdvertFilm();
+    Ref<VodWindowView> window = OpenWindow(film);
     ASSERT_TRUE(window);
     Ref<AdvertHandle> advert = window->m_AdvertHandle;
     ASSERT_TRUE(advert);
@@ -662,10 +669,8 @@ TEST_F(VodWindowViewTest, TheAdvertAtTheStartPlaysOverTheFilmAndIsSkippableAfter
 }
 
 TEST_F(VodWindowViewTest, AnAdvertThatFinishesByItselfHandsBackToTheFilm) {
-    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
-    film.cuepoints = {0};
-    VodViewManager::CreateVodWindowView(film);
-    Ref<VodWindowView> window = VodViewManager::VodView();
+    VodInfoItem film = AdvertFilm();
+    Ref<VodWindowView> window = OpenWindow(film);
     ASSERT_TRUE(window);
     Ref<AdvertHandle> advert = window->m_AdvertHandle;
     ASSERT_TRUE(RunFor([&] { return window->IsPlayingAd() && advert->GetIsPlaying(); }));
@@ -675,10 +680,8 @@ TEST_F(VodWindowViewTest, AnAdvertThatFinishesByItselfHandsBackToTheFilm) {
 }
 
 TEST_F(VodWindowViewTest, ARelatedFilmPressedDuringAnAdvertEndsItWritesTheHistoryAndSwitchesTheFilm) {
-    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
-    film.cuepoints = {0};
-    VodViewManager::CreateVodWindowView(film);
-    Ref<VodWindowView> window = VodViewManager::VodView();
+    VodInfoItem film = AdvertFilm();
+    Ref<VodWindowView> window = OpenWindow(film);
     ASSERT_TRUE(window);
     ASSERT_TRUE(RunFor([&] { return window->IsPlayingAd() && window->Player()->DurationMs() > 0.0; }));
     Ref<engine::SceneObject> object = engine::Templates::Instantiate(QueryResultItem::Template);
@@ -697,10 +700,8 @@ TEST_F(VodWindowViewTest, ARelatedFilmPressedDuringAnAdvertEndsItWritesTheHistor
 
 TEST_F(VodWindowViewTest, AFilmResumedFromItsHistorySkipsTheAdvertAtTheStart) {
     m_Proxy->SetVodHistoryQueryJson("vod-contv-001", 40000, 20000.0f, false);
-    VodInfoItem film = Film("vod-contv-001", "CONtv", "Star Harbour");
-    film.cuepoints = {0};
-    VodViewManager::CreateVodWindowView(film);
-    Ref<VodWindowView> window = VodViewManager::VodView();
+    VodInfoItem film = AdvertFilm();
+    Ref<VodWindowView> window = OpenWindow(film);
     ASSERT_TRUE(window);
     ASSERT_TRUE(RunFor([&] { return window->Player()->IsPlaying() && window->Player()->PositionMs() > 15000.0; }));
     Step(20);

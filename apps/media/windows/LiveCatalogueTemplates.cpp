@@ -271,13 +271,7 @@ Ref<QueryHandleView> BuildQueryPanel(const Ref<Transform>& parent, Vector2 posit
     content->SetAnchorMax({0.5f, 1});
     content->SetPivot({0.5f, 1});
     content->SetAnchoredPosition({0, 0});
-    content->sceneObject()->AddComponent<engine::RectMask2D>();
-    Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
-    rows->SetSpacing(10.0f);
-    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    rows->SetChildForceExpandHeight(false);
-    rows->SetChildControlHeight(false);
-    rows->SetChildControlWidth(false);
+    StackRows(content);
     results->m_ResultContent = content->sceneObject();
     results->m_RectTran = content;
     panel->m_NoResultText = Label("NoResult", list, {0, -60}, {width, 40}, 24, "");

@@ -167,6 +167,16 @@ Ref<engine::InputField> TextField(const std::string& name, const Ref<Transform>&
     return input;
 }
 
+void StackRows(const Ref<engine::RectTransform>& content) {
+    content->sceneObject()->AddComponent<engine::RectMask2D>();
+    Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    rows->SetSpacing(10.0f);
+    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    rows->SetChildForceExpandHeight(false);
+    rows->SetChildControlHeight(false);
+    rows->SetChildControlWidth(false);
+}
+
 WindowTips BuildWindowTips(const Ref<Transform>& canvas) {
     WindowTips tips;
     tips.title = Label("OperateTitle", canvas, {0, kWindowHeight / 2 - 50}, {800, 50}, 28, "")->sceneObject();

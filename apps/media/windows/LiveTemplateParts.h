@@ -88,6 +88,8 @@ Ref<ARInteractiveItem> Body(const Ref<SceneObject>& root, Vector2 size, float un
 // placeholder of the key at the given opacity. The background is the input's object.
 Ref<engine::InputField> TextField(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                                   Vector2 textSize, int fontSize, const std::string& placeholderKey, float placeholderAlpha);
+// The content clips its items and stacks them 10 apart from its top, each at its own size.
+void StackRows(const Ref<engine::RectTransform>& content);
 // A video surface: the raw image the player's picture is drawn into.
 Ref<MediaPlayerDisplay> Display(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size,
                                 const Ref<LiveMediaPlayer>& player);

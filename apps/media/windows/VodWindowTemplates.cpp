@@ -114,13 +114,7 @@ void BuildVodSidePanels(const Ref<VodWindowView>& window, const Ref<engine::Rect
     KeyedLabel("Title", relatedTip->transform(), {0, 0}, {480, 60}, 28, "media_related");
     window->m_RelateTipInter = relatedTip->sceneObject()->AddComponent<ARInteractiveItem>();
     Ref<engine::RectTransform> content = NewRect("Content", related, {0, -40}, {500, panelHeight - 100});
-    content->sceneObject()->AddComponent<engine::RectMask2D>();
-    Ref<engine::VerticalLayoutGroup> rows = content->sceneObject()->AddComponent<engine::VerticalLayoutGroup>();
-    rows->SetSpacing(10.0f);
-    rows->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    rows->SetChildForceExpandHeight(false);
-    rows->SetChildControlHeight(false);
-    rows->SetChildControlWidth(false);
+    StackRows(content);
     window->m_RelatedView = related->sceneObject()->AddComponent<RelatedView>();
     window->m_RelatedView->m_ResultContent = content->sceneObject();
 

@@ -3,14 +3,10 @@
 // What the browser's templates build their views of: pictures and texts on new rects.
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-class Image;
-class Transform;
-}  // namespace engine
 
 namespace dirudu::browser_templates {
 

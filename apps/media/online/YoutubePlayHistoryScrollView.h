@@ -7,17 +7,12 @@
 
 #include "apps/media/online/YoutubeRecords.h"
 #include "apps/media/online/YoutubeScrollList.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "ui/views/recycling/IScrollViewItem.h"
-
-namespace engine {
-class RectTransform;
-class ScrollRect;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

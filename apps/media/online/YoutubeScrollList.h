@@ -2,16 +2,11 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/views/recycling/IScrollViewItem.h"
-
-namespace engine {
-class RectTransform;
-class ScrollRect;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 

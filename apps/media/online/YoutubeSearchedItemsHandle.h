@@ -4,16 +4,11 @@
 #include <vector>
 
 #include "apps/media/online/YoutubeScrollList.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "ui/views/recycling/IScrollViewItem.h"
-
-namespace engine {
-class RectTransform;
-class ScrollRect;
-class SceneObject;
-}  // namespace engine
 
 namespace dirudu {
 
@@ -25,7 +20,6 @@ class YoutubeItem;
 class YoutubeSearchedItemsHandle : public YoutubeScrollList {
 public:
     static constexpr int kItemsPerRow = 2;
-
 
     // Rebuilt for the service's current list, from its top.
     void Init();

@@ -1,17 +1,13 @@
 #pragma once
 
 // What the film item views (category posters, search results, featured films) share.
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "tween/Tween.h"
 #include "ui/buttons/MXTweenButton.h"
 #include "ui/components/Subscriptions.h"
 #include "sdk/input/ARInteractiveItem.h"
-
-namespace engine {
-class Behaviour;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -5,19 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/NewRect.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-class RectTransform;
-class SceneObject;
-class Transform;
-class Image;
-class InputField;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,16 +2,11 @@
 
 #include <initializer_list>
 
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class SceneObject;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 

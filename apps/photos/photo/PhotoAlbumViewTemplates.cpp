@@ -5,13 +5,11 @@
 #include "apps/photos/photo/IndexDotItem.h"
 #include "apps/photos/photo/PhotoAlbumListCellView.h"
 #include "apps/photos/photo/PhotoAlbumView.h"
+#include "apps/photos/photo/PhotoTemplateParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/templates/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -22,9 +20,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "sdk/input/ARInteractiveItem.h"
-#include "sdk/input/interaction/FocusTrigger.h"
 #include "sdk/input/interaction/ScrollViewFocusReceiver.h"
-#include "sdk/input/pointer/CanvasRaycastTarget.h"
 
 namespace dirudu::photo {
 
@@ -44,21 +40,6 @@ constexpr float kCanvasUnit = 0.001f;
 
 using engine::NewRect;
 
-template <class G>
-Ref<G> GraphicAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour) {
-    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
-    graphic->SetColor(colour);
-    return graphic;
-}
-
-Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize) {
-    Ref<engine::Text> text = GraphicAt<engine::Text>(name, parent, position, size, Color(1, 1, 1, 1));
-    text->SetFontSize(fontSize);
-    text->SetAlignment(engine::TextAnchor::MiddleLeft);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
 Ref<SceneObject> BuildCell() {
     Ref<engine::RectTransform> root = NewRect("PhotoAlbumListCellView", {}, {0, 0}, {150, 120});
     Ref<SceneObject> object = root->sceneObject();
@@ -70,8 +51,8 @@ Ref<SceneObject> BuildCell() {
     Ref<engine::Image> mask = GraphicAt<engine::Image>("Mask", root, {0, 0}, {110, 110}, Color(0, 0, 0, 0.3f));
     mask->sceneObject()->AddComponent<engine::RectMask2D>();
     Ref<engine::RawImage> cover = GraphicAt<engine::RawImage>("BucketImage", mask->transform(), {0, 0}, {110, 110}, Color(1, 1, 1, 1));
-    Ref<engine::Text> name = TextAt("BucketDisplayName", root, {20, -45}, {110, 30}, 16);
-    Ref<engine::Text> count = TextAt("ImageCount", root, {-52, -45}, {32, 30}, 14);
+    Ref<engine::Text> name = TextAt("BucketDisplayName", root, {20, -45}, {110, 30}, 16, engine::TextAnchor::MiddleLeft);
+    Ref<engine::Text> count = TextAt("ImageCount", root, {-52, -45}, {32, 30}, 14, engine::TextAnchor::MiddleLeft);
     Ref<PhotoAlbumListCellView> cell = object->AddComponent<PhotoAlbumListCellView>();
     cell->m_Interactive = item;
     cell->m_MaskTrans = mask->transform();
@@ -117,21 +98,16 @@ void PhotoAlbumViewTemplates::Register() {
 }
 
 Ref<SceneObject> PhotoAlbumViewTemplates::BuildAlbumView(const Ref<Transform>& parent) {
-    Ref<engine::RectTransform> root = NewRect("PhotoAlbumView", parent, {0, 0}, {kStripWidth + 100.0f, kStripHeight});
+    Ref<engine::RectTransform> root = WorldCanvas("PhotoAlbumView", parent, {kStripWidth + 100.0f, kStripHeight}, kCanvasUnit);
     Ref<SceneObject> object = root->sceneObject();
     object->transform()->SetLocalPosition(Vector3(0, -0.05f, 0));
-    object->transform()->SetLocalScale(Vector3::one * kCanvasUnit);
-    object->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    object->AddComponent<engine::GraphicRaycaster>();
-    object->AddComponent<CanvasRaycastTarget>();
     Ref<engine::Image> area = object->AddComponent<engine::Image>();
     area->SetColor(Color(1, 1, 1, 0.01f));
     Ref<ARInteractiveItem> areaItem = object->AddComponent<ARInteractiveItem>();
 
     // The scroll area shows one page; the strip behind it holds them all side by side.
     Ref<engine::RectTransform> viewport = NewRect("ScrollView", root, {0, 15}, {kStripWidth, kPageHeight});
-    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
-    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::ScrollRect> scroll = ClippedScroll(viewport);
     Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
     content->SetAnchorMin({0, 0});
     content->SetAnchorMax({0, 1});
@@ -141,11 +117,7 @@ Ref<SceneObject> PhotoAlbumViewTemplates::BuildAlbumView(const Ref<Transform>& p
     scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
     scroll->SetInertia(false);
     // The touch pad drags the strip while the laser is on it.
-    Ref<SceneObject> focus = SceneObject::Create("Focus", viewport);
-    focus->AddComponent<engine::BoxCollider>()->SetSize(Vector3(kStripWidth, kPageHeight, 10.0f));
-    Ref<ScrollViewFocusReceiver> receiver = viewport->sceneObject()->AddComponent<ScrollViewFocusReceiver>();
-    receiver->scrollView = scroll;
-    receiver->focusTrigger = focus->AddComponent<FocusTrigger>();
+    Ref<ScrollViewFocusReceiver> receiver = TouchPadScroll(viewport, scroll, {kStripWidth, kPageHeight});
     receiver->IsControlMove = true;
 
     Ref<engine::RectTransform> dots = NewRect("IndexDots", root, {0, -130}, {300, 16});

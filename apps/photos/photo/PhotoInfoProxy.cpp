@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "apps/photos/PhotoViewDataManager.h"
 #include "apps/photos/photo/NativeGalleryContentObserver.h"
@@ -35,6 +37,15 @@ std::string Describe(std::exception_ptr failure) {
     } catch (...) {
         return "unknown failure";
     }
+}
+
+// The album the match finds, or else a new one the maker fills, at the list's end.
+template <class Matches, class Make>
+AlbumInfo& FindOrAddAlbum(std::vector<AlbumInfo>& list, Matches matches, Make make) {
+    auto album = std::find_if(list.begin(), list.end(), matches);
+    if (album != list.end()) return *album;
+    list.push_back(make());
+    return list.back();
 }
 
 void RemoveOnce(Records& records, const std::shared_ptr<PhotoInfo>& record) {
@@ -105,10 +116,16 @@ void PhotoInfoProxy::OnQueryAlbumListComplete() {
 engine::Routine PhotoInfoProxy::QueryImageList() {
     const std::weak_ptr<bool> alive = m_Alive;
     std::shared_ptr<NativeGalleryDataProvider> provider = m_DataProvider;
-    if (!m_ImageList) {
-        auto task = std::make_shared<AndroidRunnableInstruction<Records>>([provider] {
+    // The images, then the videos, each read on the phone's side unless already at hand.
+    using Read = Records (*)(NativeGalleryDataProvider&);
+    const std::pair<std::optional<Records>*, Read> lists[] = {
+        {&m_ImageList, [](NativeGalleryDataProvider& gallery) { return Shared(gallery.GetImageInfos<ImageInfo>()); }},
+        {&m_VideoList, [](NativeGalleryDataProvider& gallery) { return Shared(gallery.GetVideoInfos<VideoInfo>()); }}};
+    for (const auto& [list, read] : lists) {
+        if (*list) continue;
+        auto task = std::make_shared<AndroidRunnableInstruction<Records>>([provider, read] {
             if (!provider) throw std::runtime_error("no gallery");
-            return Shared(provider->GetImageInfos<ImageInfo>());
+            return read(*provider);
         });
         task->Start();
         co_await task;
@@ -116,20 +133,7 @@ engine::Routine PhotoInfoProxy::QueryImageList() {
         if (task->Exception())
             ZVLogger::Error(StringUtility::Format("[PhotoInfoProxy] QueryImageList: {0}", {Describe(task->Exception())}));
         else
-            m_ImageList = task->Result();
-    }
-    if (!m_VideoList) {
-        auto task = std::make_shared<AndroidRunnableInstruction<Records>>([provider] {
-            if (!provider) throw std::runtime_error("no gallery");
-            return Shared(provider->GetVideoInfos<VideoInfo>());
-        });
-        task->Start();
-        co_await task;
-        if (alive.expired()) co_return;
-        if (task->Exception())
-            ZVLogger::Error(StringUtility::Format("[PhotoInfoProxy] QueryImageList: {0}", {Describe(task->Exception())}));
-        else
-            m_VideoList = task->Result();
+            *list = task->Result();
     }
     ZVLogger::Info(StringUtility::Format("[PhotoInfoProxy] QueryImageList: number of images {0}--number of videos {1}",
                                          {m_ImageList ? static_cast<int>(m_ImageList->size()) : 0,
@@ -277,29 +281,29 @@ int PhotoInfoProxy::GetBucketId(const std::vector<AlbumInfo>& infos) {
 }
 
 void PhotoInfoProxy::AddImageToAlbum(std::vector<AlbumInfo>& list, const std::shared_ptr<PhotoInfo>& image) {
-    auto album = std::find_if(list.begin(), list.end(), [&](const AlbumInfo& info) { return info.bucketId == image->BucketId; });
-    if (album == list.end()) {
-        AlbumInfo made;
-        made.type = PhotoGalleryType::PGT_Album;
-        made.bucketId = image->BucketId;
-        made.bucketDisplayName = image->BucketDisplayName;
-        list.push_back(std::move(made));
-        album = list.end() - 1;
-    }
-    album->photoInfos.push_back(image);
+    AlbumInfo& album = FindOrAddAlbum(
+        list, [&](const AlbumInfo& info) { return info.bucketId == image->BucketId; },
+        [&] {
+            AlbumInfo made;
+            made.type = PhotoGalleryType::PGT_Album;
+            made.bucketId = image->BucketId;
+            made.bucketDisplayName = image->BucketDisplayName;
+            return made;
+        });
+    album.photoInfos.push_back(image);
 }
 
 void PhotoInfoProxy::AddImageToGroup(std::vector<AlbumInfo>& list, const std::shared_ptr<PhotoInfo>& image) const {
-    auto album = std::find_if(list.begin(), list.end(), [&](const AlbumInfo& info) { return info.city == image->City; });
-    if (album == list.end()) {
-        AlbumInfo made;
-        made.type = PhotoGalleryType::PGT_Location;
-        made.city = image->City;
-        made.cityId = m_LocationCityIdOffSet + static_cast<int>(list.size()) + static_cast<int>(DefaultAlbumList.size());
-        list.push_back(std::move(made));
-        album = list.end() - 1;
-    }
-    album->photoInfos.push_back(image);
+    AlbumInfo& album = FindOrAddAlbum(
+        list, [&](const AlbumInfo& info) { return info.city == image->City; },
+        [&] {
+            AlbumInfo made;
+            made.type = PhotoGalleryType::PGT_Location;
+            made.city = image->City;
+            made.cityId = m_LocationCityIdOffSet + static_cast<int>(list.size()) + static_cast<int>(DefaultAlbumList.size());
+            return made;
+        });
+    album.photoInfos.push_back(image);
 }
 
 AlbumInfo* PhotoInfoProxy::CollectionAlbum() {

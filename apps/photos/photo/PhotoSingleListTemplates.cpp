@@ -2,6 +2,7 @@
 
 #include "apps/photos/ControlIcons.h"
 #include "apps/photos/photo/PhotoSingleListView.h"
+#include "apps/photos/photo/PhotoTemplateParts.h"
 #include "apps/photos/photo/VideoScreen.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -9,10 +10,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -24,10 +23,8 @@
 #include "home/shell/features/photo/PhotoSingleViewWidgetBarUI.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
-#include "sdk/input/interaction/FocusTrigger.h"
 #include "sdk/input/interaction/ScrollViewFocusReceiver.h"
 #include "sdk/input/laser/LaserRaycastTarget.h"
-#include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
 
 namespace dirudu::photo {
@@ -48,13 +45,6 @@ constexpr float kHeight = 760.0f;
 constexpr float kViewportHeight = 570.0f;
 
 using engine::NewRect;
-
-template <class G>
-Ref<G> GraphicAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour) {
-    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
-    graphic->SetColor(colour);
-    return graphic;
-}
 
 // A pointable picture whose click the window binds.
 Ref<ARInteractiveItem> IconButton(const std::string& name, const Ref<Transform>& parent, Vector2 position, float size,
@@ -148,13 +138,8 @@ Ref<SceneObject> Build() {
     bar->m_InterItem = item;
     view->m_SingleWidgetBarUI = bar;
 
-    Ref<engine::RectTransform> canvasRect = NewRect("Canvas", root->transform(), {0, 0}, {kWidth, kHeight});
-    canvasRect->SetLocalScale(Vector3::one * kCanvasUnit);
-    Ref<SceneObject> canvas = canvasRect->sceneObject();
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    canvas->AddComponent<CanvasRaycastTarget>();
-    view->m_CanvasGroup = canvas->AddComponent<engine::CanvasGroup>();
+    Ref<engine::RectTransform> canvasRect = WorldCanvas("Canvas", root->transform(), {kWidth, kHeight}, kCanvasUnit);
+    view->m_CanvasGroup = canvasRect->sceneObject()->AddComponent<engine::CanvasGroup>();
 
     Ref<engine::Text> title = GraphicAt<engine::Text>("Title", barObject->transform(), {0, 0}, {600, 40}, Color(1, 1, 1, 1));
     title->rectTransform()->SetLocalScale(Vector3::one * kCanvasUnit);
@@ -163,19 +148,14 @@ Ref<SceneObject> Build() {
     title->SetRaycastTarget(false);
     bar->m_WidgetTitleText = title;
 
-    Ref<engine::Image> select = GraphicAt<engine::Image>("SelectBox", canvasRect, {0, 0}, {kWidth + 12, kHeight + 12}, Color(1, 1, 1, 0.25f));
-    select->SetRaycastTarget(false);
-    select->sceneObject()->SetActive(false);
-    view->m_SelectBoxUIRoot = select->sceneObject();
-    Ref<engine::Image> background = GraphicAt<engine::Image>("Bg", canvasRect, {0, 0}, {kWidth, kHeight}, Color(0.08f, 0.08f, 0.1f, 0.85f));
-    background->SetRaycastTarget(false);
-    background->sceneObject()->SetActive(false);
-    view->m_BackGround = background->sceneObject();
+    const PanelBacking backing = AddPanelBacking(canvasRect, kWidth, kHeight);
+    backing.background->sceneObject()->SetActive(false);
+    view->m_SelectBoxUIRoot = backing.selectBox->sceneObject();
+    view->m_BackGround = backing.background->sceneObject();
 
     // The pager: one page of the strip in sight.
     Ref<engine::RectTransform> viewport = NewRect("ScrollView", canvasRect, {0, 60}, {view->m_Width, kViewportHeight});
-    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
-    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::ScrollRect> scroll = ClippedScroll(viewport);
     Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {view->m_Width, kViewportHeight});
     content->SetAnchorMin({0, 0.5f});
     content->SetAnchorMax({0, 0.5f});
@@ -184,11 +164,7 @@ Ref<SceneObject> Build() {
     scroll->SetContent(content);
     scroll->SetVertical(false);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
-    Ref<SceneObject> focus = SceneObject::Create("Focus", viewport);
-    focus->AddComponent<engine::BoxCollider>()->SetSize(Vector3(view->m_Width, kViewportHeight, 10.0f));
-    Ref<ScrollViewFocusReceiver> receiver = viewport->sceneObject()->AddComponent<ScrollViewFocusReceiver>();
-    receiver->scrollView = scroll;
-    receiver->focusTrigger = focus->AddComponent<FocusTrigger>();
+    Ref<ScrollViewFocusReceiver> receiver = TouchPadScroll(viewport, scroll, {view->m_Width, kViewportHeight});
     receiver->SetEnabled(false);
     view->m_ScrollRect = scroll;
     view->m_Content = content;

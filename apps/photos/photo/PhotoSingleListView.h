@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Forward.h"
+#include "apps/photos/photo/CollectMotion.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -15,6 +15,16 @@
 #include "engine/routine/RoutineHandle.h"
 #include "home/shell/features/photo/PhotoViewParts.h"
 #include "tween/Tween.h"
+
+namespace engine {
+class CanvasGroup;
+class RawImage;
+class RectTransform;
+class SceneObject;
+class ScrollRect;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace dirudu {
 class ARInteractiveItem;
@@ -74,8 +84,6 @@ public:
     static constexpr float CREATE_DISTANCE = 0.2f;
     static constexpr float CREATE_SCALE = 1.1f;
     static constexpr float CLOSE_DURATION = 0.2f;
-    static constexpr float COLLECT_RATE = 6.0f;
-    static constexpr float COLLECT_ARRIVED = 0.001f;
 
     std::array<engine::Ref<engine::RawImage>, 3> m_RawImages;
     engine::Ref<ARInteractiveItem> m_ARInteract;
@@ -226,9 +234,7 @@ private:
     PhotoSingleInfoHandle m_InfoHandle;
     PhotoSingleImageInfoDetail m_InfoDetail;
     std::string m_Title;
-    engine::Ref<engine::Transform> m_CollectParentTrans;
-    bool m_IsCollect = false;
-    bool m_IsTheatreCollect = false;
+    CollectMotion m_Collect;
     bool m_FirstFrame = true;
     bool m_Closing = false;
     tween::Tween m_CloseTween;

@@ -5,16 +5,13 @@
 #include "apps/photos/photo/JustifiedLayoutGroup.h"
 #include "apps/photos/photo/PhotoThumbnailListCellView.h"
 #include "apps/photos/photo/PhotoThumbnailListView.h"
+#include "apps/photos/photo/PhotoTemplateParts.h"
 #include "apps/photos/photo/PhotoViewHover.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/templates/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,9 +20,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "sdk/input/ARInteractiveItem.h"
-#include "sdk/input/interaction/FocusTrigger.h"
 #include "sdk/input/interaction/ScrollViewFocusReceiver.h"
-#include "sdk/input/pointer/CanvasRaycastTarget.h"
 
 namespace dirudu::photo {
 
@@ -47,22 +42,6 @@ constexpr float kViewportHeight = 960.0f;
 constexpr float kCellSize = 150.0f;
 
 using engine::NewRect;
-
-template <class G>
-Ref<G> GraphicAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, const Color& colour) {
-    Ref<G> graphic = NewRect(name, parent, position, size)->sceneObject()->template AddComponent<G>();
-    graphic->SetColor(colour);
-    return graphic;
-}
-
-Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, Vector2 position, Vector2 size, int fontSize,
-                         engine::TextAnchor alignment) {
-    Ref<engine::Text> text = GraphicAt<engine::Text>(name, parent, position, size, Color(1, 1, 1, 1));
-    text->SetFontSize(fontSize);
-    text->SetAlignment(alignment);
-    text->SetRaycastTarget(false);
-    return text;
-}
 
 void Stretch(const Ref<engine::RectTransform>& rect) {
     rect->SetAnchorMin({0, 0});
@@ -116,24 +95,13 @@ void PhotoThumbnailListTemplates::Register() {
 }
 
 void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>& view) {
-    Ref<engine::RectTransform> root = NewRect("Canvas", view->transform(), {0, 0}, {kWidth, kHeight});
-    root->SetLocalScale(Vector3::one * kCanvasUnit);
-    Ref<SceneObject> canvas = root->sceneObject();
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    canvas->AddComponent<CanvasRaycastTarget>();
-
-    Ref<engine::Image> select = GraphicAt<engine::Image>("SelectBox", root, {0, 0}, {kWidth + 12, kHeight + 12}, Color(1, 1, 1, 0.25f));
-    select->SetRaycastTarget(false);
-    select->sceneObject()->SetActive(false);
-    Ref<engine::Image> background = GraphicAt<engine::Image>("Bg", root, {0, 0}, {kWidth, kHeight}, Color(0.08f, 0.08f, 0.1f, 0.85f));
-    background->SetRaycastTarget(false);
+    Ref<engine::RectTransform> root = WorldCanvas("Canvas", view->transform(), {kWidth, kHeight}, kCanvasUnit);
+    const PanelBacking backing = AddPanelBacking(root, kWidth, kHeight);
     Ref<engine::Text> title = TextAt("Title", root, {0, 515}, {900, 50}, 30, engine::TextAnchor::MiddleLeft);
     Ref<engine::Text> time = TextAt("Time", root, {0, 465}, {900, 40}, 22, engine::TextAnchor::MiddleLeft);
 
     Ref<engine::RectTransform> viewport = NewRect("ScrollView", root, {-20, -50}, {kViewportWidth, kViewportHeight});
-    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
-    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::ScrollRect> scroll = ClippedScroll(viewport);
     Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {view->m_WidthRow, 0});
     Ref<JustifiedLayoutGroup> layout;
     if (PhotoThumbnailListView::m_IsJustified) {
@@ -153,12 +121,7 @@ void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>&
     scroll->SetHorizontal(false);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
     // The touch pad scrolls the rows while the laser is on them.
-    Ref<SceneObject> focus = SceneObject::Create("Focus", viewport);
-    focus->AddComponent<engine::BoxCollider>()->SetSize(Vector3(kViewportWidth, kViewportHeight, 10.0f));
-    Ref<ScrollViewFocusReceiver> receiver = viewport->sceneObject()->AddComponent<ScrollViewFocusReceiver>();
-    receiver->scrollView = scroll;
-    receiver->focusTrigger = focus->AddComponent<FocusTrigger>();
-    receiver->SetEnabled(false);
+    TouchPadScroll(viewport, scroll, {kViewportWidth, kViewportHeight})->SetEnabled(false);
 
     Ref<engine::Image> track = GraphicAt<engine::Image>("Scrollbar", root, {470, -50}, {16, kViewportHeight}, Color(1, 1, 1, 0.1f));
     Ref<engine::Scrollbar> bar = track->sceneObject()->AddComponent<engine::Scrollbar>();
@@ -174,8 +137,8 @@ void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>&
     view->m_ScrollViewGo = viewport->sceneObject();
     view->m_TimeText = time;
     view->m_TitleText = title;
-    view->m_BagImageObj = background->sceneObject();
-    view->m_SelectBoxUIRoot = select->sceneObject();
+    view->m_BagImageObj = backing.background->sceneObject();
+    view->m_SelectBoxUIRoot = backing.selectBox->sceneObject();
     view->m_ScrollBar = bar;
     view->m_LayoutGroup = layout;
     view->m_ScrollBarInteractive = handleItem;

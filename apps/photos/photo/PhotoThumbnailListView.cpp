@@ -197,15 +197,7 @@ void PhotoThumbnailListView::Update() {
         OnTriggerAutoSelect();
         SetTimeText(0.0f);
     }
-    if (m_IsCollect && m_CollectParentTrans) {
-        const engine::Vector3 target = m_CollectParentTrans->position();
-        const engine::Vector3 position = transform()->position();
-        const float rate = std::min(1.0f, engine::Time::deltaTime() * COLLECT_RATE);
-        transform()->SetPositionAndRotation(position + (target - position) * rate, m_CollectParentTrans->rotation());
-        if ((transform()->position() - target).Magnitude() <= COLLECT_ARRIVED) m_IsCollect = false;
-    }
-    if (m_IsTheatreCollect && m_CollectParentTrans)
-        transform()->SetPositionAndRotation(m_CollectParentTrans->position(), m_CollectParentTrans->rotation());
+    m_Collect.Follow(*transform(), engine::Time::deltaTime());
 }
 
 void PhotoThumbnailListView::UpdateContent(const AlbumInfo& info) {
@@ -292,40 +284,24 @@ void PhotoThumbnailListView::OnTriggerAutoSelect() {
     if (m_ARInteractiveItem) m_ARInteractiveItem->TriggerAutoSelect();
 }
 
-void PhotoThumbnailListView::SetCollectPos(const engine::Vector3& pos) {
-    transform()->SetPosition(pos);
-    if (engine::Ref<engine::Transform> gallery = PhotoViewDataManager::GalleryViewTrans())
-        transform()->SetRotation(gallery->rotation());
-}
+void PhotoThumbnailListView::SetCollectPos(const engine::Vector3& pos) { CollectMotion::PlaceAt(*transform(), pos); }
 
 void PhotoThumbnailListView::SetCollectPosAndRotation(const engine::Ref<engine::Transform>& parent, float rate) {
-    m_CollectParentTrans = parent;
-    m_IsCollect = true;
-    transform()->SetLocalScale(engine::Vector3::one * rate);
+    m_Collect.FlyTo(*transform(), parent, rate);
 }
 
 void PhotoThumbnailListView::SetCollectPosAndRotation(const engine::Ref<engine::Transform>& mainViewParent,
                                                       const engine::Ref<engine::Transform>& parent, float rate) {
-    if (parent) transform()->SetPositionAndRotation(parent->position(), parent->rotation());
-    m_CollectParentTrans = parent;
-    transform()->SetParent(mainViewParent, true);
-    transform()->SetLocalScale(engine::Vector3::one * rate);
-    m_IsTheatreCollect = true;
+    m_Collect.RideWith(*transform(), mainViewParent, parent, rate);
 }
 
 void PhotoThumbnailListView::SetDisCollect(const engine::Ref<engine::Transform>& parent) {
-    m_IsTheatreCollect = false;
-    transform()->SetParent(parent, true);
+    m_Collect.LetGo(*transform(), parent);
 }
 
 void PhotoThumbnailListView::OnCloseUI() {
     CloseFixedRows();
-    m_CloseTween.Kill();
-    engine::Ref<engine::SceneObject> object(sceneObject());
-    m_CloseTween = tween::Scale(transform(), 0.0f, CLOSE_DURATION);
-    m_CloseTween.OnComplete([object] {
-        if (object) engine::Object::Destroy(object);
-    });
+    ShrinkAway(m_CloseTween, transform(), CLOSE_DURATION);
 }
 
 void PhotoThumbnailListView::OnClose() {

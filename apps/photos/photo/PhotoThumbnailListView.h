@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/photos/photo/CollectMotion.h"
 #include "apps/photos/photo/JustifiedLayoutGroup.h"
 #include "apps/photos/photo/LoopScrollView.h"
 #include "engine/Forward.h"
@@ -44,8 +45,6 @@ public:
     static constexpr float CREATE_DISTANCE = 0.2f;
     static constexpr float CREATE_SCALE = 1.3f;
     static constexpr float CLOSE_DURATION = 0.2f;
-    static constexpr float COLLECT_RATE = 6.0f;
-    static constexpr float COLLECT_ARRIVED = 0.001f;
     // The bar shows while the viewport holds less than this share of the rows.
     static constexpr float SCROLLBAR_SHOWN_BELOW = 0.95f;
     static constexpr float MIN_HANDLE_SIZE = 0.05f;
@@ -166,7 +165,7 @@ public:
     std::vector<engine::Ref<PhotoThumbnailListCellView>> VisibleCells() const;
     std::size_t PooledCellCount() const { return m_CellPool.size(); }
     const std::string& Title() const { return m_Title; }
-    bool IsCollect() const { return m_IsCollect; }
+    bool IsCollect() const { return m_Collect.Flying(); }
 
     // The fixed-row mode as the loop scroll view's delegate.
     void ReloadItem(LoopScrollView& scrollView, LoopScrollItem& item, int index) override;
@@ -194,9 +193,7 @@ private:
     int m_BucketId = 0;
     bool m_IsAllPhotos = false;
     std::string m_Title;
-    engine::Ref<engine::Transform> m_CollectParentTrans;
-    bool m_IsCollect = false;
-    bool m_IsTheatreCollect = false;
+    CollectMotion m_Collect;
     float m_ScrollBarValue = 0.0f;
     AlbumInfo m_AlbumInfo;
     bool m_IsScrollbarDown = false;

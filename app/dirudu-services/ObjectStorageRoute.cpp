@@ -19,6 +19,7 @@
 
 #include "app/dirudu-services/ServicesServer.h"
 #include "intake/RegularFile.h"
+#include "intake/TextCodes.h"
 
 namespace dirudu {
 
@@ -65,31 +66,8 @@ std::string Sha256Hex(const std::string& text) {
     return Hex(out, size);
 }
 
-std::string Base64(const std::string& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(std::max(written, 0)));
-    return out;
-}
-
 bool Same(const std::string& a, const std::string& b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
-// The path as the signer escaped it: unreserved characters and "/" stay.
-std::string UriEscape(const std::string& path) {
-    std::string out;
-    for (const unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            out += escaped;
-        }
-    }
-    return out;
 }
 
 // Lower-cased header names with their first value.
@@ -230,7 +208,7 @@ std::string ObjectStorageRoute::Refusal(const ServiceRequest& request, std::stri
         for (const auto& [name, value] : headers)
             if (name.starts_with("x-oss-")) toSign += name + ":" + value + "\n";
         toSign += "/" + std::string(kBucket) + request.Path;
-        if (!Same(Base64(Hmac(EVP_sha1(), credential.Secret, toSign)), pair.substr(colon + 1))) return "signature mismatch";
+        if (!Same(intake::Base64(Hmac(EVP_sha1(), credential.Secret, toSign)), pair.substr(colon + 1))) return "signature mismatch";
         return {};
     }
 
@@ -257,7 +235,7 @@ std::string ObjectStorageRoute::Refusal(const ServiceRequest& request, std::stri
             if (name.starts_with("x-amz-") && !named.count(name)) return "the header " + name + " is not signed";
         const std::string payload = HeaderOf(headers, "x-amz-content-sha256");
         if (payload != "UNSIGNED-PAYLOAD" && payload != Sha256Hex(request.Body)) return "wrong payload hash";
-        std::string canonical = request.Method + "\n" + UriEscape(request.Path) + "\n\n";
+        std::string canonical = request.Method + "\n" + intake::PercentEncode(request.Path, "/") + "\n\n";
         for (const std::string& name : signedNames) canonical += name + ":" + HeaderOf(headers, name) + "\n";
         canonical += "\n" + signedList + "\n" + payload;
         const std::string scopeText = scope[1] + "/" + scope[2] + "/s3/aws4_request";

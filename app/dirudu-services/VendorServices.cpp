@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "intake/JsonDepth.h"
+#include "intake/TextCodes.h"
 
 namespace dirudu {
 namespace {
@@ -13,26 +14,6 @@ std::int64_t SystemSeconds() {
 
 std::string Envelope(int code, const std::string& message, nlohmann::json data, bool success) {
     return nlohmann::json{{"code", code}, {"msg", message}, {"data", std::move(data)}, {"success", success}}.dump();
-}
-
-std::string Base64(const std::string& text) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    std::size_t i = 0;
-    for (; i + 2 < text.size(); i += 3) {
-        const unsigned value = (unsigned(static_cast<unsigned char>(text[i])) << 16) |
-                               (unsigned(static_cast<unsigned char>(text[i + 1])) << 8) | static_cast<unsigned char>(text[i + 2]);
-        for (int shift = 18; shift >= 0; shift -= 6) out.push_back(kAlphabet[(value >> shift) & 63]);
-    }
-    if (i < text.size()) {
-        unsigned value = unsigned(static_cast<unsigned char>(text[i])) << 16;
-        if (i + 1 < text.size()) value |= unsigned(static_cast<unsigned char>(text[i + 1])) << 8;
-        out.push_back(kAlphabet[(value >> 18) & 63]);
-        out.push_back(kAlphabet[(value >> 12) & 63]);
-        out.push_back(i + 1 < text.size() ? kAlphabet[(value >> 6) & 63] : '=');
-        out.push_back('=');
-    }
-    return out;
 }
 
 // Compares without stopping at the first difference, so timing tells nothing of the credential.
@@ -112,7 +93,7 @@ void VendorServices::AddRoutes(ServicesServer& http) {
                 response.Status = status;
                 response.Body = nlohmann::json{{"success", false}, {"message", message}}.dump();
             };
-            if (!SameText(request.GetHeader("Authorization"), "Basic " + Base64(RestCredential())))
+            if (!SameText(request.GetHeader("Authorization"), "Basic " + intake::Base64(RestCredential())))
                 return refuse(401, "invalid credentials");
             const std::string rest = request.Path.substr(std::string_view(kChannelUserPath).size());
             const std::size_t slash = rest.find('/');

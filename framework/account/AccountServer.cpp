@@ -13,12 +13,12 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "foundation/logging/ZVLogger.h"
-#include "foundation/text/PercentEncode.h"
 #include "framework/account/AgoraHttpsPostData.h"
 #include "framework/account/Auth0UserData.h"
 #include "framework/account/AuthingUserData.h"
 #include "framework/settings/SharedSettings.h"
 #include "intake/JsonDepth.h"
+#include "intake/TextCodes.h"
 
 namespace dirudu {
 namespace {
@@ -96,9 +96,7 @@ std::string AccountServer::getUserDataUrl() const {
                                         : "/api/management-user/v1/rest/user-proxy/user/query");
 }
 
-std::string AccountServer::EscapeQueryValue(const std::string& value) {
-    return PercentEncode(value);
-}
+std::string AccountServer::EscapeQueryValue(const std::string& value) { return intake::PercentEncode(value); }
 
 engine::Ref<engine::Behaviour> AccountServer::RoutineHost() {
     if (!m_Host) {

@@ -11,38 +11,17 @@
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "foundation/singleton/SingletonSupport.h"
-#include "foundation/text/PercentEncode.h"
 #include "framework/account/AccountManager.h"
 #include "framework/account/AgoraHttpsPostData.h"
 #include "framework/settings/SharedSettings.h"
 #include "intake/JsonDepth.h"
+#include "intake/TextCodes.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
 namespace {
 
 constexpr const char* kUserListPath = "/dev/v1/channel/user/";
-
-std::string Base64(const std::string& text) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    std::size_t i = 0;
-    for (; i + 2 < text.size(); i += 3) {
-        const unsigned value = (unsigned(static_cast<unsigned char>(text[i])) << 16) |
-                               (unsigned(static_cast<unsigned char>(text[i + 1])) << 8) |
-                               static_cast<unsigned char>(text[i + 2]);
-        for (int shift = 18; shift >= 0; shift -= 6) out.push_back(kAlphabet[(value >> shift) & 63]);
-    }
-    if (i < text.size()) {
-        unsigned value = unsigned(static_cast<unsigned char>(text[i])) << 16;
-        if (i + 1 < text.size()) value |= unsigned(static_cast<unsigned char>(text[i + 1])) << 8;
-        out.push_back(kAlphabet[(value >> 18) & 63]);
-        out.push_back(kAlphabet[(value >> 12) & 63]);
-        out.push_back(i + 1 < text.size() ? kAlphabet[(value >> 6) & 63] : '=');
-        out.push_back('=');
-    }
-    return out;
-}
 
 std::string BodyOf(const engine::WebRequest& request) {
     auto* handler = request.downloadHandler();
@@ -100,7 +79,7 @@ std::string AgoraServer::imTokenUrl() const { return SharedSettings::Domain() + 
 
 // The loopback services answer the video service's REST interface on the maker's host.
 std::string AgoraServer::UserListUrl(const std::string& appid, const std::string& channelName) const {
-    return SharedSettings::Domain() + kUserListPath + PercentEncode(appid) + "/" + PercentEncode(channelName);
+    return SharedSettings::Domain() + kUserListPath + intake::PercentEncode(appid) + "/" + intake::PercentEncode(channelName);
 }
 
 std::string AgoraServer::GetCredential() const {
@@ -206,7 +185,7 @@ void AgoraServer::ExistChannel(const std::string& appid, const std::string& chan
 
 engine::Routine AgoraServer::AsyncExistChannel(std::string appid, std::string channelName, ExistCallback callback) {
     auto request = engine::WebRequest::Get(UserListUrl(appid, channelName));
-    request->SetRequestHeader("Authorization", "Basic " + Base64(GetCredential()));
+    request->SetRequestHeader("Authorization", "Basic " + intake::Base64(GetCredential()));
     co_await request->SendWebRequest();
 
     if (request->result() != engine::WebRequest::Result::Success) {
@@ -238,7 +217,7 @@ bool AgoraServer::ExistChannel(const std::string& appid, const std::string& send
         return false;
     }
     auto request = engine::WebRequest::Get(UserListUrl(appid, channelName));
-    request->AddRequestHeader("Authorization", "Basic " + Base64(GetCredential()));
+    request->AddRequestHeader("Authorization", "Basic " + intake::Base64(GetCredential()));
     request->SetRequestHeader("Content-Type", "application/json");
     // A blocked main thread stops the frames: never wait for a silent service.
     request->SetTimeout(kSyncQueryTimeoutSeconds);

@@ -5,7 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include "foundation/text/PercentEncode.h"
+#include "intake/TextCodes.h"
 
 namespace dirudu::oss {
 
@@ -40,17 +40,9 @@ std::string Hex(const std::string& bytes) {
     return out;
 }
 
-std::string Base64(const std::string& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(written > 0 ? static_cast<std::size_t>(written) : 0);
-    return out;
-}
+std::string Base64(const std::string& bytes) { return intake::Base64(bytes); }
 
-std::string UriEscape(const std::string& path) {
-    return dirudu::PercentEncode(path, "/");
-}
+std::string UriEscape(const std::string& path) { return intake::PercentEncode(path, "/"); }
 
 std::string UtcFormat(std::time_t utc, const char* format) {
     std::tm parts{};

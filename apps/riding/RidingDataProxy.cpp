@@ -112,4 +112,20 @@ void RidingDataProxy::ExitApp() {
     if (IsBicycleDataProxyValid()) m_BicycleDataProxy->SaveTraceBicycleData();
 }
 
+bool ReadCurrentRide(engine::Ref<MediaPlayerItem>& player, std::shared_ptr<BicycleItemData>& route) {
+    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
+    std::shared_ptr<RidingDataProxy> riding = facade ? facade->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME) : nullptr;
+    if (!riding) {
+        ZVLogger::Error("[bicycle] RidingDataProxy ==null!");
+        return false;
+    }
+    player = riding->CurrentMediaPlayer();
+    route = riding->CurrentBicycleItemData();
+    if (!route) {
+        ZVLogger::Error("[bicycle] m_BicycleItemData==null!");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace dirudu

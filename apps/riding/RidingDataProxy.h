@@ -67,4 +67,8 @@ private:
     float m_IntiveeBeginTime = 0.0f;
 };
 
+// Reads the ride now playing into a ride panel's player and route; false, logged, without the ride's
+// proxy or a route.
+bool ReadCurrentRide(engine::Ref<MediaPlayerItem>& player, std::shared_ptr<BicycleItemData>& route);
+
 }  // namespace dirudu

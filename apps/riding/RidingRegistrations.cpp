@@ -147,6 +147,78 @@ Ref<engine::RectTransform> CanvasRoot(const std::string& name, Vector2 size) {
     return root;
 }
 
+// A button: its face under the laser, its picture or text over it.
+Ref<ButtonInteractive> RideButton(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size, const std::string& picture) {
+    Ref<engine::Image> face = PictureAt(name, parent, at, size, picture);
+    face->sceneObject()->AddComponent<ARInteractiveItem>();
+    return face->sceneObject()->AddComponent<ButtonInteractive>();
+}
+
+// A light button's dark label across its whole face.
+void ButtonLabel(const Ref<ButtonInteractive>& button, Vector2 size, const std::string& key) {
+    Ref<engine::Text> text = TextAt("Text", button->transform(), {0, 0}, size, 24, engine::TextAnchor::MiddleCenter);
+    text->SetText(Localization::GetText(key));
+    text->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+}
+
+// A hidden terrain slot, shown when its route has that terrain.
+Ref<TerrainItem> TerrainAt(const std::string& name, const Ref<Transform>& parent, Vector2 at, Vector2 size) {
+    Ref<engine::RawImage> image = NewRect(name, parent, at, size)->sceneObject()->AddComponent<engine::RawImage>();
+    image->SetRaycastTarget(false);
+    Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
+    item->m_TerrainImage = image;
+    image->sceneObject()->SetActive(false);
+    return item;
+}
+
+// The first of a picture's sprites, or the second: none where the picture lacks it.
+Ref<engine::Sprite> SpriteOf(const std::vector<Ref<engine::Sprite>>& sprites, size_t index) {
+    return index < sprites.size() ? sprites[index] : Ref<engine::Sprite>();
+}
+
+// A single column of cells under the laser, scrolled up and down; the list on it places its views itself.
+Ref<engine::ScrollRect> CellColumn(const Ref<engine::RectTransform>& viewport, Vector2 cell, Vector2 spacing, const engine::RectOffset& padding) {
+    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
+    viewport->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.01f));
+    viewport->sceneObject()->AddComponent<ARInteractiveItem>();
+    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
+    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
+    content->SetAnchorMin({0.0f, 1.0f});
+    content->SetAnchorMax({0.0f, 1.0f});
+    content->SetPivot({0.0f, 1.0f});
+    Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize(cell);
+    grid->SetSpacing(spacing);
+    grid->SetPadding(padding);
+    grid->SetConstraintCount(1);
+    grid->SetEnabled(false);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    return scroll;
+}
+
+// A coloured primitive, unlit, under its parent.
+Ref<SceneObject> ColouredShape(engine::PrimitiveType type, const char* name, const Ref<Transform>& parent, Vector3 scale,
+                               const char* shader, const Color& colour) {
+    Ref<SceneObject> shape = engine::Primitives::CreatePrimitive(type);
+    shape->SetName(name);
+    shape->transform()->SetParent(parent, false);
+    shape->transform()->SetLocalScale(scale);
+    Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find(shader));
+    material->SetColor("_Color", colour);
+    shape->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    return shape;
+}
+
+// A hidden panel on the page's own backing.
+Ref<engine::RectTransform> PanelRoot(const std::string& name, Vector2 size) {
+    Ref<engine::RectTransform> root = CanvasRoot(name, size);
+    root->sceneObject()->SetActive(false);
+    Picture::Show(root->sceneObject()->AddComponent<engine::Image>(), "window_page_panel");
+    return root;
+}
+
 // The riding scene under the window: the panel manager with the exit and move buttons.
 Ref<SceneObject> BuildParent() {
     Ref<SceneObject> root = SceneObject::Create("BicycleParent");
@@ -156,14 +228,8 @@ Ref<SceneObject> BuildParent() {
     Ref<engine::RectTransform> bar = CanvasRoot("ButtonBar", {kPageWidth, 60});
     bar->SetParent(root->transform(), false);
     bar->SetLocalPosition(Vector3(0, -(kPageHeight * 0.5f + 50.0f) * kCanvasUnit, 0));
-    Ref<engine::Image> move = PictureAt("MoveButton", bar, {-40, 0}, {48, 48}, "move");
-    move->sceneObject()->AddComponent<ARInteractiveItem>();
-    move->sceneObject()->AddComponent<ButtonInteractive>();
-    move->sceneObject()->AddComponent<MoveApp>();
-    Ref<engine::Image> exit = PictureAt("ExitButton", bar, {40, 0}, {48, 48}, "close");
-    exit->sceneObject()->AddComponent<ARInteractiveItem>();
-    exit->sceneObject()->AddComponent<ButtonInteractive>();
-    exit->sceneObject()->AddComponent<ExitApp>();
+    RideButton("MoveButton", bar, {-40, 0}, {48, 48}, "move")->sceneObject()->AddComponent<MoveApp>();
+    RideButton("ExitButton", bar, {40, 0}, {48, 48}, "close")->sceneObject()->AddComponent<ExitApp>();
     // The route video players: the ride's and the route list's previews.
     for (int i = 0; i < kRouteVideoPlayers; ++i) {
         Ref<SceneObject> player = SceneObject::Create("MediaPlayer" + std::to_string(i), root->transform());
@@ -189,17 +255,9 @@ Ref<SceneObject> BuildPathItem() {
     item->m_PreviewImage = cover;
     item->m_TitleText = TextAt("Title", root, {60, 16}, {kPageWidth - 300.0f, 36}, 26, engine::TextAnchor::MiddleLeft);
     item->m_PlaceText = TextAt("Place", root, {60, -22}, {kPageWidth - 300.0f, 28}, 18, engine::TextAnchor::MiddleLeft);
-    for (int i = 0; i < kCardTerrainSlots; ++i) {
-        Ref<engine::RawImage> image =
-            NewRect("Terrain" + std::to_string(i), root, {-left - 30.0f - 42.0f * static_cast<float>(i), 0}, {36, 36})
-                ->sceneObject()
-                ->AddComponent<engine::RawImage>();
-        image->SetRaycastTarget(false);
-        Ref<TerrainItem> terrain = image->sceneObject()->AddComponent<TerrainItem>();
-        terrain->m_TerrainImage = image;
-        image->sceneObject()->SetActive(false);
-        item->m_TerrainItems.push_back(terrain);
-    }
+    for (int i = 0; i < kCardTerrainSlots; ++i)
+        item->m_TerrainItems.push_back(
+            TerrainAt("Terrain" + std::to_string(i), root, {-left - 30.0f - 42.0f * static_cast<float>(i), 0}, {36, 36}));
     // Left of the page, which the window shows 1.4 times its size.
     item->m_ShowVideoDistance = 0.86f;
     // Its bounds are the list's, given when the list first fills the card.
@@ -218,13 +276,8 @@ void BuildEarth(const Ref<Transform>& page) {
                                                 {"Antarctica", -80, 0}};
     Ref<SceneObject> panel = SceneObject::Create("EarthWidget", page);
     panel->transform()->SetLocalPosition(Vector3(kPageWidth * 0.5f + 170.0f, -20.0f, 0.0f));
-    Ref<SceneObject> globe = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Sphere);
-    globe->SetName("Earth");
-    globe->transform()->SetParent(panel->transform(), false);
-    globe->transform()->SetLocalScale(Vector3::one * kGlobeSize);
-    Ref<engine::Material> ocean = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Color"));
-    ocean->SetColor("_Color", Color(0.16f, 0.42f, 0.78f, 1));
-    globe->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(ocean);
+    Ref<SceneObject> globe = ColouredShape(engine::PrimitiveType::Sphere, "Earth", panel->transform(), Vector3::one * kGlobeSize,
+                                           "Unlit/Color", Color(0.16f, 0.42f, 0.78f, 1));
     // The laser presses and drags the globe on its own sphere.
     globe->AddComponent<engine::SphereCollider>();
     globe->AddComponent<ARInteractiveItem>();
@@ -273,22 +326,15 @@ Ref<SceneObject> BuildPassportItem() {
     item->m_NameText = TextAt("Name", root, {10, 24}, {120, 30}, 20, engine::TextAnchor::MiddleLeft);
     item->m_CountryText = TextAt("Country", root, {10, -2}, {120, 24}, 16, engine::TextAnchor::MiddleLeft);
     item->m_VedioLengthText = TextAt("Length", root, {10, -26}, {120, 24}, 16, engine::TextAnchor::MiddleLeft);
-    for (int i = 0; i < 2; ++i) {
-        Ref<engine::RawImage> image = NewRect("Terrain" + std::to_string(i), root, {-left - 88.0f + 26.0f * static_cast<float>(i), -28}, {22, 22})
-                                          ->sceneObject()
-                                          ->AddComponent<engine::RawImage>();
-        image->SetRaycastTarget(false);
-        Ref<TerrainItem> terrain = image->sceneObject()->AddComponent<TerrainItem>();
-        terrain->m_TerrainImage = image;
-        image->sceneObject()->SetActive(false);
-        item->m_TerrainItems.push_back(terrain);
-    }
+    for (int i = 0; i < 2; ++i)
+        item->m_TerrainItems.push_back(
+            TerrainAt("Terrain" + std::to_string(i), root, {-left - 88.0f + 26.0f * static_cast<float>(i), -28}, {22, 22}));
     Ref<engine::Image> mark = PictureAt("Progress", root, {-left - 30.0f, 14}, {34, 34}, "bicycle_unfinished");
     mark->SetRaycastTarget(false);
     // The sprite behind the name "unfinished" is the one shown for a route ridden to its end.
     const std::vector<Ref<engine::Sprite>> marks = Picture::Sprites(mark, {"bicycle_finished", "bicycle_unfinished"});
-    item->m_UnFinishedSprite = marks.size() > 0 ? marks[0] : Ref<engine::Sprite>();
-    item->m_FinishedSprite = marks.size() > 1 ? marks[1] : Ref<engine::Sprite>();
+    item->m_UnFinishedSprite = SpriteOf(marks, 0);
+    item->m_FinishedSprite = SpriteOf(marks, 1);
     item->m_ProgressImage = mark;
     item->m_ProgressText = TextAt("ProgressText", root, {-left - 34.0f, -18}, {70, 26}, 16, engine::TextAnchor::MiddleCenter);
     return root->sceneObject();
@@ -298,9 +344,8 @@ Ref<SceneObject> BuildPassportItem() {
 // page's left side, a little before it.
 Ref<ScrollViewOptimizationTool> BuildPassport(const Ref<Transform>& page) {
     Ref<engine::RectTransform> panel = NewRect("CyclePassportWidget", page, {0, 0}, {0, 0});
-    Ref<engine::Image> face = PictureAt("CycleBtn", panel, {-kPageWidth * 0.5f + 50.0f, kPageHeight * 0.5f - 36.0f}, {52, 52}, "bicycle_passport");
-    face->sceneObject()->AddComponent<ARInteractiveItem>();
-    Ref<ButtonInteractive> button = face->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<ButtonInteractive> button =
+        RideButton("CycleBtn", panel, {-kPageWidth * 0.5f + 50.0f, kPageHeight * 0.5f - 36.0f}, {52, 52}, "bicycle_passport");
     const float left = -kPageWidth * 0.5f + 20.0f;
     Ref<engine::Image> line = PictureAt("CycleLine", panel, {left + kPassportWidth + 8.0f, -30}, {4, kPassportHeight}, "button_panel");
     line->SetRaycastTarget(false);
@@ -314,23 +359,7 @@ Ref<ScrollViewOptimizationTool> BuildPassport(const Ref<Transform>& page) {
     TextAt("Title", view, {0, kPassportHeight * 0.5f - 28.0f}, {kPassportWidth - 40.0f, 40}, 24, engine::TextAnchor::MiddleCenter)
         ->SetText(Localization::GetText("bicycle_passport"));
     Ref<engine::RectTransform> viewport = NewRect("PassportList", view, {0, -24}, {kPassportWidth - 20.0f, kPassportHeight - 68.0f});
-    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
-    viewport->sceneObject()->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.01f));
-    viewport->sceneObject()->AddComponent<ARInteractiveItem>();
-    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
-    content->SetAnchorMin({0.0f, 1.0f});
-    content->SetAnchorMax({0.0f, 1.0f});
-    content->SetPivot({0.0f, 1.0f});
-    Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize({kPassportWidth - 40.0f, kPassportCellHeight});
-    grid->SetSpacing({0, 10});
-    grid->SetPadding(engine::RectOffset(10, 10, 6, 6));
-    grid->SetConstraintCount(1);
-    grid->SetEnabled(false);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    CellColumn(viewport, {kPassportWidth - 40.0f, kPassportCellHeight}, {0, 10}, engine::RectOffset(10, 10, 6, 6));
     Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewOptimizationTool>();
     list->fixedCount = kPassportViews;
     list->itemPrefab = kPassportItem;
@@ -358,25 +387,7 @@ Ref<SceneObject> BuildHomePage() {
     title->m_ContinentText = TextAt("Continent", continent, {0, 0}, {240, 48}, 22, engine::TextAnchor::MiddleRight);
     Ref<engine::RectTransform> viewport =
         NewRect("RouteList", root, {0, -30}, {kPageWidth - 40.0f, kListHeight});
-    viewport->sceneObject()->AddComponent<engine::RectMask2D>();
-    Ref<engine::Image> area = viewport->sceneObject()->AddComponent<engine::Image>();
-    area->SetColor(Color(1, 1, 1, 0.01f));
-    viewport->sceneObject()->AddComponent<ARInteractiveItem>();
-    Ref<engine::ScrollRect> scroll = viewport->sceneObject()->AddComponent<engine::ScrollRect>();
-    Ref<engine::RectTransform> content = NewRect("Content", viewport, {0, 0}, {0, 0});
-    content->SetAnchorMin({0.0f, 1.0f});
-    content->SetAnchorMax({0.0f, 1.0f});
-    content->SetPivot({0.0f, 1.0f});
-    Ref<engine::GridLayoutGroup> grid = content->sceneObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize({kPageWidth - 80.0f, kCellHeight});
-    grid->SetSpacing({0, kCellSpacing});
-    grid->SetPadding(engine::RectOffset(20, 20, 10, 10));
-    grid->SetConstraintCount(1);
-    // The list places its views itself.
-    grid->SetEnabled(false);
-    scroll->SetContent(content);
-    scroll->SetHorizontal(false);
-    scroll->SetMovementType(engine::ScrollRect::MovementType::Elastic);
+    CellColumn(viewport, {kPageWidth - 80.0f, kCellHeight}, {0, kCellSpacing}, engine::RectOffset(20, 20, 10, 10));
     Ref<ScrollViewOptimizationTool> list = viewport->sceneObject()->AddComponent<ScrollViewSelectPath>();
     list->fixedCount = kPooledViews;
     list->itemPrefab = kPathItem;
@@ -454,10 +465,7 @@ Ref<SceneObject> BuildStartEffect() {
 // The readiness panel before the home page: the warning, then the countdown with its bar, the
 // back and start buttons below.
 Ref<SceneObject> BuildReadyRide() {
-    Ref<engine::RectTransform> root = CanvasRoot("ReadyRide", {kReadyWidth, kReadyHeight});
-    root->sceneObject()->SetActive(false);
-    Ref<engine::Image> back = root->sceneObject()->AddComponent<engine::Image>();
-    Picture::Show(back, "window_page_panel");
+    Ref<engine::RectTransform> root = PanelRoot("ReadyRide", {kReadyWidth, kReadyHeight});
     Ref<engine::RectTransform> warning = NewRect("Warning", root, {0, 50}, {kReadyWidth - 60.0f, 120});
     TextAt("Text", warning, {0, 0}, {kReadyWidth - 60.0f, 120}, 24, engine::TextAnchor::MiddleCenter)
         ->SetText(Localization::GetText("bicycle_ready_tip"));
@@ -470,16 +478,9 @@ Ref<SceneObject> BuildReadyRide() {
                                  ->sceneObject()
                                  ->AddComponent<engine::Image>();
     bar->SetRaycastTarget(false);
-    const auto button = [&](const char* name, Vector2 at, const std::string& picture) {
-        Ref<engine::Image> face = PictureAt(name, root, at, {150, 56}, picture);
-        face->sceneObject()->AddComponent<ARInteractiveItem>();
-        return face->sceneObject()->AddComponent<ButtonInteractive>();
-    };
-    Ref<ButtonInteractive> backButton = button("BackButton", {-90, -kReadyHeight * 0.5f + 50.0f}, "back");
-    Ref<ButtonInteractive> startButton = button("StartButton", {90, -kReadyHeight * 0.5f + 50.0f}, "button_panel");
-    Ref<engine::Text> startText = TextAt("Text", startButton->transform(), {0, 0}, {150, 56}, 24, engine::TextAnchor::MiddleCenter);
-    startText->SetText(Localization::GetText("bicycle_ready_start"));
-    startText->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+    Ref<ButtonInteractive> backButton = RideButton("BackButton", root, {-90, -kReadyHeight * 0.5f + 50.0f}, {150, 56}, "back");
+    Ref<ButtonInteractive> startButton = RideButton("StartButton", root, {90, -kReadyHeight * 0.5f + 50.0f}, {150, 56}, "button_panel");
+    ButtonLabel(startButton, {150, 56}, "bicycle_ready_start");
     Ref<ReadyRideWidget> panel = root->sceneObject()->AddComponent<ReadyRideWidget>();
     panel->m_WarningPanel = warning;
     panel->m_RightPanel = right;
@@ -499,9 +500,7 @@ constexpr const char* kRideComplete = "BicyclePrefabs/RideComplete";
 
 // The ride's summary: the cover at the left, calories and minutes at the right, back below.
 Ref<SceneObject> BuildRideComplete() {
-    Ref<engine::RectTransform> root = CanvasRoot("RideComplete", {kReadyWidth, kReadyHeight});
-    root->sceneObject()->SetActive(false);
-    Picture::Show(root->sceneObject()->AddComponent<engine::Image>(), "window_page_panel");
+    Ref<engine::RectTransform> root = PanelRoot("RideComplete", {kReadyWidth, kReadyHeight});
     TextAt("Title", root, {0, kReadyHeight * 0.5f - 36.0f}, {kReadyWidth - 40.0f, 44}, 28, engine::TextAnchor::MiddleCenter)
         ->SetText(Localization::GetText("bicycle_ride_complete"));
     Ref<engine::RawImage> cover = NewRect("Cover", root, {-120, 10}, {220, 124})->sceneObject()->AddComponent<engine::RawImage>();
@@ -513,12 +512,8 @@ Ref<SceneObject> BuildRideComplete() {
     };
     Ref<engine::Text> calories = figure("Calories", 40, "bicycle_kcal");
     Ref<engine::Text> minutes = figure("Minutes", -20, "bicycle_minute");
-    Ref<engine::Image> backFace = PictureAt("BackButton", root, {0, -kReadyHeight * 0.5f + 50.0f}, {170, 56}, "button_panel");
-    backFace->sceneObject()->AddComponent<ARInteractiveItem>();
-    Ref<ButtonInteractive> back = backFace->sceneObject()->AddComponent<ButtonInteractive>();
-    Ref<engine::Text> backText = TextAt("Text", back->transform(), {0, 0}, {170, 56}, 24, engine::TextAnchor::MiddleCenter);
-    backText->SetText(Localization::GetText("bicycle_back_home"));
-    backText->SetColor(Color(0.1f, 0.1f, 0.12f, 1));
+    Ref<ButtonInteractive> back = RideButton("BackButton", root, {0, -kReadyHeight * 0.5f + 50.0f}, {170, 56}, "button_panel");
+    ButtonLabel(back, {170, 56}, "bicycle_back_home");
     Ref<RideCompleteWidget> panel = root->sceneObject()->AddComponent<RideCompleteWidget>();
     panel->m_PreviewImage = cover;
     panel->m_BurnCalorieText = calories;
@@ -535,13 +530,6 @@ constexpr float kRideUnit = 0.0034f;
 constexpr float kRideWidth = 1600.0f;
 constexpr float kRideHeight = 900.0f;
 constexpr int kTerrainSlots = 3;
-
-// A ride-screen button: its face under the laser, its picture or text over it.
-Ref<ButtonInteractive> RideButton(const char* name, const Ref<Transform>& parent, Vector2 at, Vector2 size, const std::string& picture) {
-    Ref<engine::Image> face = PictureAt(name, parent, at, size, picture);
-    face->sceneObject()->AddComponent<ARInteractiveItem>();
-    return face->sceneObject()->AddComponent<ButtonInteractive>();
-}
 
 Ref<RidingSlider> RideSlider(const char* name, const Ref<Transform>& parent, Vector2 at, const std::string& icon) {
     Ref<engine::RectTransform> root = NewRect(name, parent, at, {260, 40});
@@ -571,17 +559,9 @@ Ref<engine::CanvasGroup> RideRegion(const char* name, const Ref<Transform>& pare
 
 // The hidden terrain slots from `first` rightwards, and the lone terrain item in the first slot's place.
 void AddTerrainRow(std::vector<Ref<TerrainItem>>& row, Ref<TerrainItem>& only, const Ref<Transform>& parent, Vector2 first) {
-    const auto terrain = [&](const std::string& name, Vector2 at) {
-        Ref<engine::RawImage> image = NewRect(name, parent, at, {56, 56})->sceneObject()->AddComponent<engine::RawImage>();
-        image->SetRaycastTarget(false);
-        Ref<TerrainItem> item = image->sceneObject()->AddComponent<TerrainItem>();
-        item->m_TerrainImage = image;
-        image->sceneObject()->SetActive(false);
-        return item;
-    };
     for (int i = 0; i < kTerrainSlots; ++i)
-        row.push_back(terrain("Terrain" + std::to_string(i), {first.x + 66.0f * static_cast<float>(i), first.y}));
-    only = terrain("OnlyTerrain", first);
+        row.push_back(TerrainAt("Terrain" + std::to_string(i), parent, {first.x + 66.0f * static_cast<float>(i), first.y}, {56, 56}));
+    only = TerrainAt("OnlyTerrain", parent, first, {56, 56});
 }
 
 // A row of arrows between a near and a far place of their canvas, collapsed until opened.
@@ -671,21 +651,15 @@ Ref<SceneObject> BuildRidingWidget() {
     panel->m_ResolutionUp = RideButton("ResolutionUp", low, {150, 0}, {56, 56}, "plus");
     panel->m_BrightnessSlider = RideSlider("Brightness", low, {400, 32}, "brightness");
     panel->m_VolumeSlider = RideSlider("Volume", low, {400, -32}, "volume");
-    Ref<engine::Image> soundFace = PictureAt("SoundBtn", low, {530, 8}, {56, 56}, "volume");
-    soundFace->sceneObject()->AddComponent<ARInteractiveItem>();
-    soundFace->sceneObject()->AddComponent<ButtonInteractive>();
+    Ref<engine::Image> soundFace = RideButton("SoundBtn", low, {530, 8}, {56, 56}, "volume")->GetComponent<engine::Image>();
     Ref<SoundSwitchBtn> sound = soundFace->sceneObject()->AddComponent<SoundSwitchBtn>();
     const std::vector<Ref<engine::Sprite>> soundSprites = Picture::Sprites(soundFace, {"volume", "volume_off"});
     sound->m_SoundRawImage = soundFace;
-    sound->m_OnSprite = soundSprites.size() > 0 ? soundSprites[0] : Ref<engine::Sprite>();
-    sound->m_OffSprite = soundSprites.size() > 1 ? soundSprites[1] : Ref<engine::Sprite>();
+    sound->m_OnSprite = SpriteOf(soundSprites, 0);
+    sound->m_OffSprite = SpriteOf(soundSprites, 1);
     sound->m_RemindText = TextAt("Label", low, {530, -44}, {140, 30}, 20, engine::TextAnchor::MiddleCenter);
-    Ref<engine::Image> shareFace = PictureAt("ShareBtn", low, {620, 0}, {64, 64}, "bicycle_share");
-    panel->m_ShareBtn = shareFace->sceneObject()->AddComponent<ARInteractiveItem>();
-    shareFace->sceneObject()->AddComponent<ButtonInteractive>();
-    Ref<engine::Image> moveFace = PictureAt("MoveBtn", low, {710, 0}, {64, 64}, "move");
-    moveFace->sceneObject()->AddComponent<ARInteractiveItem>();
-    moveFace->sceneObject()->AddComponent<ButtonInteractive>();
+    panel->m_ShareBtn = RideButton("ShareBtn", low, {620, 0}, {64, 64}, "bicycle_share")->GetComponent<ARInteractiveItem>();
+    Ref<ButtonInteractive> moveFace = RideButton("MoveBtn", low, {710, 0}, {64, 64}, "move");
     moveFace->sceneObject()->AddComponent<MoveApp>();
     // What the handle does, above it while the laser rests on it.
     Ref<engine::RectTransform> moveTip = NewRect("MoveTip", moveFace->transform(), {0, 70}, {320, 44});
@@ -729,8 +703,8 @@ Ref<SceneObject> BuildRightPanel() {
     Ref<engine::Image> pauseIcon = PictureAt("Icon", pauseFace, {0, 0}, {110, 110}, "bicycle_pause");
     pauseIcon->SetRaycastTarget(false);
     const std::vector<Ref<engine::Sprite>> sprites = Picture::Sprites(pauseIcon, {"bicycle_pause", "bicycle_play"});
-    panel->m_PauseSprite = sprites.size() > 0 ? sprites[0] : Ref<engine::Sprite>();
-    panel->m_PlaySprite = sprites.size() > 1 ? sprites[1] : Ref<engine::Sprite>();
+    panel->m_PauseSprite = SpriteOf(sprites, 0);
+    panel->m_PlaySprite = SpriteOf(sprites, 1);
     panel->m_PauseText = TextAt("PauseText", root, {80, -120}, {200, 40}, 26, engine::TextAnchor::MiddleCenter);
     panel->m_PauseText->SetText(Localization::GetText("bicycle_pause_title"));
     Ref<engine::RectTransform> slogan = NewRect("Slogan", root, {0, -230}, {320, 90});
@@ -784,14 +758,9 @@ template <class Sign>
 Ref<SceneObject> BuildMilestone(const char* name, const Color& plate, const std::string& unitKey, Ref<engine::Text>& number) {
     Ref<SceneObject> root = SceneObject::Create(name);
     root->SetActive(false);
-    Ref<SceneObject> quad = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Quad);
-    quad->SetName("Plate");
-    quad->transform()->SetParent(root->transform(), false);
-    quad->transform()->SetLocalScale(Vector3(0.5f, 0.24f, 1.0f));
-    Ref<engine::MeshRenderer> renderer = quad->GetComponent<engine::MeshRenderer>();
-    Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored"));
-    material->SetColor("_Color", plate);
-    renderer->SetSharedMaterial(material);
+    Ref<engine::MeshRenderer> renderer = ColouredShape(engine::PrimitiveType::Quad, "Plate", root->transform(), Vector3(0.5f, 0.24f, 1.0f),
+                                                       "Unlit/Transparent Colored", plate)
+                                             ->GetComponent<engine::MeshRenderer>();
     Ref<engine::RectTransform> canvas = CanvasRoot("Text", {240, 110});
     canvas->SetParent(root->transform(), false);
     canvas->SetLocalScale(Vector3::one * kSignUnit);
@@ -889,13 +858,7 @@ Ref<SceneObject> BuildAnimalItem() {
     for (int i = 0; i < AnimalView::kModelCount; ++i) {
         Ref<SceneObject> model = SceneObject::Create(kNames[i], models->transform());
         model->SetActive(false);
-        Ref<SceneObject> body = engine::Primitives::CreatePrimitive(kShapes[i]);
-        body->SetName("Body");
-        body->transform()->SetParent(model->transform(), false);
-        body->transform()->SetLocalScale(Vector3::one * kAnimalSize);
-        Ref<engine::Material> material = engine::Object::New<engine::Material>(engine::Shader::Find("Unlit/Transparent Colored"));
-        material->SetColor("_Color", kColours[i]);
-        body->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+        ColouredShape(kShapes[i], "Body", model->transform(), Vector3::one * kAnimalSize, "Unlit/Transparent Colored", kColours[i]);
         Ref<engine::BoxCollider> collider = model->AddComponent<engine::BoxCollider>();
         collider->SetSize(Vector3::one * kAnimalSize);
         model->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(controller);

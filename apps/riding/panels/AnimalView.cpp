@@ -7,10 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "foundation/textures/TextureFactory.h"
 #include "sdk/input/ARInteractiveItem.h"
 
 namespace dirudu {
@@ -28,23 +26,7 @@ void AnimalView::SetView(const AccountUserDataPtr& user) {
     if (m_NickName) m_NickName->SetText(user->NickName());
     const std::string url = user->Picture();
     if (url.empty()) return;
-    TextureFactory& factory = TextureFactory::Instance();
-    if (const CustomTexturePtr cached = factory.GetTexture(url)) {
-        ReleaseHead();
-        if (m_HeadRawImage) m_HeadRawImage->SetTexture(cached->GetTexture(true));
-        m_HeadTexture = url;
-        return;
-    }
-    const engine::Ref<AnimalView> self(this);
-    factory.LoadTexture(url, [self](const std::string& loaded, const engine::Ref<engine::Texture2D>& texture) {
-        if (!self || !texture || !self->m_HeadRawImage) return;
-        const CustomTexturePtr entry = TextureFactory::Instance().GetTexture(loaded);
-        if (!entry) return;
-        // Counted like a cached picture, so that both kinds give their use back alike.
-        self->ReleaseHead();
-        self->m_HeadRawImage->SetTexture(entry->GetTexture(true));
-        self->m_HeadTexture = loaded;
-    });
+    m_Head.Show(engine::Ref<engine::Component>(this), m_HeadRawImage, url);
 }
 
 engine::Ref<engine::SceneObject> AnimalView::SetModel() {
@@ -115,11 +97,7 @@ void AnimalView::ChangeToWalk() {
     m_Animator->SetBool("Run", false);
 }
 
-void AnimalView::ReleaseHead() {
-    if (m_HeadTexture.empty()) return;
-    TextureFactory::Instance().ReleaseTexture(m_HeadTexture);
-    m_HeadTexture.clear();
-}
+void AnimalView::ReleaseHead() { m_Head.Release(); }
 
 void AnimalView::OnDestroy() {
     Unsubscribe();

@@ -2,11 +2,19 @@
 
 #include <string>
 
-#include "engine/Forward.h"
+#include "apps/share/ui/HeadPicture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
+
+namespace engine {
+class Animator;
+class RawImage;
+class SceneObject;
+class Text;
+class Transform;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -52,7 +60,7 @@ private:
     engine::Ref<ARInteractiveItem> m_ARItem;
     engine::EventToken m_ClickToken = 0;
     // The cached picture's address while this figure holds one use of it.
-    std::string m_HeadTexture;
+    HeadPicture m_Head;
 };
 
 }  // namespace dirudu

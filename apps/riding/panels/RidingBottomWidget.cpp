@@ -65,18 +65,7 @@ void RidingBottomWidget::Close() {
 }
 
 void RidingBottomWidget::UpdateUI() {
-    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
-    std::shared_ptr<RidingDataProxy> riding = facade ? facade->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME) : nullptr;
-    if (!riding) {
-        ZVLogger::Error("[bicycle] RidingDataProxy ==null!");
-        return;
-    }
-    m_MediaPlayer = riding->CurrentMediaPlayer();
-    m_BicycleItemData = riding->CurrentBicycleItemData();
-    if (!m_BicycleItemData) {
-        ZVLogger::Error("[bicycle] m_BicycleItemData==null!");
-        return;
-    }
+    if (!ReadCurrentRide(m_MediaPlayer, m_BicycleItemData)) return;
     const std::string url = m_BicycleItemData->GetCoverImage();
     if (!url.empty() && url != m_Cover) {
         TextureFactory& textures = TextureFactory::Instance();

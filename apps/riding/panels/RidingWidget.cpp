@@ -193,18 +193,7 @@ void RidingWidget::ResetRidingUI() {
 }
 
 void RidingWidget::UpdateRegion() {
-    std::shared_ptr<BicycleFacade> facade = BicycleFacade::GetInstance();
-    std::shared_ptr<RidingDataProxy> riding = facade ? facade->RetrieveProxy<RidingDataProxy>(RidingDataProxy::NAME) : nullptr;
-    if (!riding) {
-        ZVLogger::Error("[bicycle] RidingDataProxy ==null!");
-        return;
-    }
-    m_MediaPlayer = riding->CurrentMediaPlayer();
-    m_BicycleItemData = riding->CurrentBicycleItemData();
-    if (!m_BicycleItemData) {
-        ZVLogger::Error("[bicycle] m_BicycleItemData==null!");
-        return;
-    }
+    if (!ReadCurrentRide(m_MediaPlayer, m_BicycleItemData)) return;
     if (m_CityText) m_CityText->SetText(m_BicycleItemData->resourceConfigName);
     if (m_CountryText) m_CountryText->SetText(m_BicycleItemData->country);
     TerrainItem::ShowRow(m_TerrainItemArray, m_OnlyOneTerrainItem,

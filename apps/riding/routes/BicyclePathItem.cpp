@@ -15,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/logging/ZVLogger.h"
-#include "foundation/textures/ResourcesLoad.h"
 #include "foundation/textures/TextureFactory.h"
 #include "foundation/timing/DelayActionManager.h"
 #include "tween/TransformTweens.h"
@@ -226,17 +225,7 @@ void BicyclePathItem::UpdateUI(const std::shared_ptr<BicycleItemData>& data, int
         if (std::optional<std::string> minutes = data->DurationSplitMin()) place += (place.empty() ? "" : "  ") + *minutes + " min";
         m_PlaceText->SetText(place);
     }
-    const std::vector<std::string> tags = data->configTags.value_or(std::vector<std::string>());
-    for (std::size_t i = 0; i < m_TerrainItems.size(); ++i) {
-        if (!m_TerrainItems[i]) continue;
-        engine::Ref<engine::Texture2D> texture =
-            i < tags.size() ? ResourcesLoad::Instance().LoadAsset<engine::Texture2D>(ResourcesLoad::TerrainLoadFolder + tags[i])
-                            : engine::Ref<engine::Texture2D>();
-        if (texture)
-            m_TerrainItems[i]->Show(texture);
-        else
-            m_TerrainItems[i]->Close();
-    }
+    TerrainItem::ShowCard(m_TerrainItems, data->configTags.value_or(std::vector<std::string>()));
 }
 
 }  // namespace dirudu

@@ -16,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/logging/ZVLogger.h"
-#include "foundation/textures/ResourcesLoad.h"
 #include "foundation/textures/TextureFactory.h"
 #include "tween/TransformTweens.h"
 #include "ui/views/recycling/ScrollViewOptimizationTool.h"
@@ -71,17 +70,7 @@ void CyclingPassportItem::UpdateUI(const std::shared_ptr<BicycleItemData>& data,
             if (self) self.Get()->SetPreviewTextureCallBack(texture, id);
         });
     }
-    const std::vector<std::string> tags = data->configTags.value_or(std::vector<std::string>());
-    for (std::size_t i = 0; i < m_TerrainItems.size(); ++i) {
-        if (!m_TerrainItems[i]) continue;
-        engine::Ref<engine::Texture2D> texture =
-            i < tags.size() ? ResourcesLoad::Instance().LoadAsset<engine::Texture2D>(ResourcesLoad::TerrainLoadFolder + tags[i])
-                            : engine::Ref<engine::Texture2D>();
-        if (texture)
-            m_TerrainItems[i]->Show(texture);
-        else
-            m_TerrainItems[i]->Close();
-    }
+    TerrainItem::ShowCard(m_TerrainItems, data->configTags.value_or(std::vector<std::string>()));
     if (m_ProgressImage) m_ProgressImage->SetSprite(data->progress > 0.999f ? m_UnFinishedSprite : m_FinishedSprite);
     if (m_ProgressText) m_ProgressText->SetText(ProgressText(data->progress));
 }

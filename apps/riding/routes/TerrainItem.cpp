@@ -32,4 +32,17 @@ void TerrainItem::ShowRow(const std::vector<engine::Ref<TerrainItem>>& row, cons
         if (engine::Ref<engine::Texture2D> texture = picture(tags[j]); texture && row[used]) row[used++]->Show(texture);
 }
 
+void TerrainItem::ShowCard(const std::vector<engine::Ref<TerrainItem>>& slots, const std::vector<std::string>& tags) {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        engine::Ref<engine::Texture2D> texture =
+            i < tags.size() ? ResourcesLoad::Instance().LoadAsset<engine::Texture2D>(ResourcesLoad::TerrainLoadFolder + tags[i])
+                            : engine::Ref<engine::Texture2D>();
+        if (texture)
+            slots[i]->Show(texture);
+        else
+            slots[i]->Close();
+    }
+}
+
 }  // namespace dirudu

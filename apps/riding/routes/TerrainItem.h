@@ -21,6 +21,8 @@ public:
     // several on the row in order, skipping tags whose picture is missing.
     static void ShowRow(const std::vector<engine::Ref<TerrainItem>>& row, const engine::Ref<TerrainItem>& onlyOne,
                         const std::vector<std::string>& tags);
+    // A route card's terrain slots: the i-th shows the i-th tag's picture, hidden without one.
+    static void ShowCard(const std::vector<engine::Ref<TerrainItem>>& slots, const std::vector<std::string>& tags);
 };
 
 }  // namespace dirudu

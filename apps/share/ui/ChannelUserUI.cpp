@@ -4,10 +4,8 @@
 #include "apps/share/ui/AgoraTestPages.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "foundation/textures/TextureFactory.h"
 #include "framework/settings/AppSettings.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "ui/pictures/Picture.h"
@@ -42,23 +40,7 @@ void ChannelUserUI::Init(std::uint32_t uid, AccountUserDataPtr userData, bool is
 
 void ChannelUserUI::SetHeadIcon() {
     if (!m_UserData || m_UserData->Picture().empty()) return;
-    const std::string url = m_UserData->Picture();
-    TextureFactory& factory = TextureFactory::Instance();
-    if (const CustomTexturePtr cached = factory.GetTexture(url)) {
-        ReleaseHead();
-        if (m_HeadRawImage) m_HeadRawImage->SetTexture(cached->GetTexture(true));
-        m_HeadTexture = url;
-        return;
-    }
-    engine::Ref<ChannelUserUI> self(this);
-    factory.LoadTexture(url, [self](const std::string& loaded, const engine::Ref<engine::Texture2D>& texture) {
-        if (!self || !texture) return;
-        const CustomTexturePtr entry = TextureFactory::Instance().GetTexture(loaded);
-        if (!entry) return;
-        self->ReleaseHead();
-        if (self->m_HeadRawImage) self->m_HeadRawImage->SetTexture(entry->GetTexture(true));
-        self->m_HeadTexture = loaded;
-    });
+    m_Head.Show(engine::Ref<engine::Component>(this), m_HeadRawImage, m_UserData->Picture());
 }
 
 void ChannelUserUI::OnButtonClick() {
@@ -79,17 +61,11 @@ void ChannelUserUI::ShowPermission(const std::string& picture) {
     if (m_PermissionImage) Picture::Show(m_PermissionImage, picture);
 }
 
-void ChannelUserUI::ReleaseHead() {
-    if (m_HeadTexture.empty()) return;
-    TextureFactory::Instance().ReleaseTexture(m_HeadTexture);
-    m_HeadTexture.clear();
-}
-
 void ChannelUserUI::Dispose() {
-    ReleaseHead();
+    m_Head.Release();
     engine::Object::Destroy(sceneObject());
 }
 
-void ChannelUserUI::OnDestroy() { ReleaseHead(); }
+void ChannelUserUI::OnDestroy() { m_Head.Release(); }
 
 }  // namespace dirudu

@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Forward.h"
+#include "apps/share/ui/HeadPicture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
+
+namespace engine {
+class Image;
+class RawImage;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -40,14 +45,13 @@ protected:
 private:
     void SetHeadIcon();
     void ShowPermission(const std::string& picture);
-    void ReleaseHead();
 
     engine::Ref<ARInteractiveItem> m_Interactive;
     bool m_IsSelf = false;
     AccountUserDataPtr m_UserData;
     bool m_PermissionState = true;
     std::string m_ShownPermission;
-    std::string m_HeadTexture;
+    HeadPicture m_Head;
 };
 
 }  // namespace dirudu

@@ -3,11 +3,9 @@
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/ui/ScreenShareProxy.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "foundation/logging/ZVLogger.h"
-#include "foundation/textures/TextureFactory.h"
 #include "mvc/Facade.h"
 #include "sdk/input/ARInteractiveItem.h"
 
@@ -37,7 +35,7 @@ void WidgetBottomChannelUI::Start() {
 }
 
 void WidgetBottomChannelUI::OnDestroy() {
-    ReleaseHead();
+    m_Head.Release();
     if (!m_Subscribed) return;
     if (const engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) {
         share->OnChannelUserJoinEvent -= JoinHandler(this, &WidgetBottomChannelUI::OnChannelUserJoinEventHandle);
@@ -63,28 +61,7 @@ void WidgetBottomChannelUI::SetHeadIcon() {
     const auto proxy = mvc::Facade::GetInstance(kFacade)->RetrieveProxy<ScreenShareProxy>(ScreenShareProxy::NAME);
     const AccountUserDataPtr owner = proxy ? proxy->GetAgoraUserData(share->ChannelOwnerUid()) : nullptr;
     if (!owner || owner->Picture().empty()) return;
-    const std::string url = owner->Picture();
-    TextureFactory& factory = TextureFactory::Instance();
-    if (const CustomTexturePtr cached = factory.GetTexture(url)) {
-        ReleaseHead();
-        if (m_HeadRawImage) m_HeadRawImage->SetTexture(cached->GetTexture(true));
-        m_HeadTexture = url;
-        return;
-    }
-    engine::Ref<WidgetBottomChannelUI> self(this);
-    factory.LoadTexture(url, [self](const std::string& loaded, const engine::Ref<engine::Texture2D>& texture) {
-        if (!self || !texture) return;
-        const CustomTexturePtr entry = TextureFactory::Instance().GetTexture(loaded);
-        if (!entry) return;
-        self->ReleaseHead();
-        if (self->m_HeadRawImage) self->m_HeadRawImage->SetTexture(entry->GetTexture(true));
-        self->m_HeadTexture = loaded;
-    });
-}
-
-void WidgetBottomChannelUI::ReleaseHead() {
-    if (!m_HeadTexture.empty()) TextureFactory::Instance().ReleaseTexture(m_HeadTexture);
-    m_HeadTexture.clear();
+    m_Head.Show(engine::Ref<engine::Component>(this), m_HeadRawImage, owner->Picture());
 }
 
 void WidgetBottomChannelUI::ChannelButtonOnClick() {

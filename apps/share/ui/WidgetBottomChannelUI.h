@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Forward.h"
+#include "apps/share/ui/HeadPicture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
+
+namespace engine {
+class RawImage;
+class Text;
+}  // namespace engine
 
 namespace dirudu {
 
@@ -31,10 +36,8 @@ protected:
 private:
     void RefreshNumber();
     void SetHeadIcon();
-    void ReleaseHead();
 
-    // The address of the picture counted in the texture factory; empty when none.
-    std::string m_HeadTexture;
+    HeadPicture m_Head;
     bool m_Subscribed = false;
 };
 

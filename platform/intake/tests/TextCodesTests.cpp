@@ -28,7 +28,10 @@ TEST(TextCodes, PercentEncodeKeepsOnlyUnreservedAndTheNamedCharacters) {
                  {"a b&c=d/e", "", "a%20b%26c%3Dd%2Fe"},
                  {"reports/2027/a b.png", "/", "reports/2027/a%20b.png"},
                  {"%+", "", "%25%2B"},
-                 {std::string("\xc3\xa9\x00", 3), "", "%C3%A9%00"}};
+                 {std::string("\xc3\xa9\x00", 3), "", "%C3%A9%00"},
+                 {"+86 138/0000", "", "%2B86%20138%2F0000"},
+                 {"\xff", "", "%FF"},
+                 {"", "", ""}};
     for (const auto& c : cases) EXPECT_EQ(PercentEncode(c.text, c.keep), c.encoded) << c.text;
 }
 

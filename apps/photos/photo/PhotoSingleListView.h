@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/photos/photo/CollectMotion.h"
+#include "engine/Forward.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -15,16 +16,6 @@
 #include "engine/routine/RoutineHandle.h"
 #include "home/shell/features/photo/PhotoViewParts.h"
 #include "tween/Tween.h"
-
-namespace engine {
-class CanvasGroup;
-class RawImage;
-class RectTransform;
-class SceneObject;
-class ScrollRect;
-class Text;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class ARInteractiveItem;

@@ -2,19 +2,13 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/NewRect.h"
 #include "engine/ui/Text.h"
-
-namespace engine {
-class Image;
-class RectTransform;
-class ScrollRect;
-class Transform;
-}  // namespace engine
 
 namespace dirudu {
 class ScrollViewFocusReceiver;

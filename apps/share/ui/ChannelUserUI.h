@@ -4,14 +4,10 @@
 #include <string>
 
 #include "apps/share/ui/HeadPicture.h"
+#include "engine/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/account/AccountUserData.h"
-
-namespace engine {
-class Image;
-class RawImage;
-}  // namespace engine
 
 namespace dirudu {
 

@@ -2,12 +2,8 @@
 
 #include <string>
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class Component;
-class RawImage;
-}  // namespace engine
 
 namespace dirudu {
 

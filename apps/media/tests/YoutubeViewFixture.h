@@ -49,10 +49,10 @@ protected:
         YoutubeManager::PlaySearchInputStr.clear();
         SettingsFixture::TearDown();
     }
-    // Steps frames until the condition holds, by the clock: the service's answers and the phone's
-    // web engine work on their own threads, which a loaded machine slows, not in fewer frames.
+    // Steps frames until the condition holds, with a minute's hang limit: the service's answers and
+    // the phone's web engine work on their own threads, which a loaded machine slows.
     bool Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             Phone().Sync();
             Host().Step(1.0f / 60.0f);

@@ -278,6 +278,8 @@ TEST_F(PhotoAlbumModelTest, AGalleryChangeRefreshesTheWindowsOfTheChangedItemsAl
 
 TEST(PhotoViewDataManagerTest, AlbumsArePagedByTenAndSlotsKeepTheirFirstObject) {
     engine::Host host;
+    // The pages are the run's: an earlier test may have paged the location albums.
+    PhotoViewDataManager::AddAlbumItem(PhotoGalleryType::PGT_Location, {});
     const auto pages = [](int count) {
         std::vector<AlbumInfo> albums(static_cast<std::size_t>(count));
         PhotoViewDataManager::AddAlbumItem(PhotoGalleryType::PGT_Album, albums);

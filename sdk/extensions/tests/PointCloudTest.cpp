@@ -51,6 +51,8 @@ class PointCloudTest : public testing::TrackingFixture {
 protected:
     void SetUp() override {
         TrackingFixture::SetUp();
+        // The run is the process's: a test before this one may have left its run open.
+        if (auto creator = ZVPointCloudCreator::instance()) creator->Destroy();
         zvsim::SimPointCloud::Instance().Clear();
         Sim().worldMap().SetRoom({{-2, 0, -2}, {2, 2, 2}});
         Sim().SetLivePose({{0, 1, 0}, engine::Quaternion::identity});

@@ -1,7 +1,12 @@
 #include "ui/layout/TemplateRects.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/NewRect.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/input/pointer/CanvasRaycastTarget.h"
 
 namespace dirudu {
 
@@ -27,6 +32,17 @@ engine::Ref<engine::RectTransform> NewPinnedRect(const std::string& name, const 
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
+}
+
+engine::Ref<engine::RectTransform> NewWorldCanvas(const std::string& name, const engine::Ref<engine::Transform>& parent,
+                                                  engine::Vector2 size, float unit) {
+    engine::Ref<engine::RectTransform> root = engine::NewRect(name, parent, {0.0f, 0.0f}, size);
+    root->SetLocalScale(engine::Vector3::one * unit);
+    engine::Ref<engine::SceneObject> canvas = root->sceneObject();
+    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    canvas->AddComponent<CanvasRaycastTarget>();
+    return root;
 }
 
 }  // namespace dirudu

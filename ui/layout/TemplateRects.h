@@ -15,5 +15,9 @@ engine::Ref<engine::RectTransform> NewStretchedRect(const std::string& name, con
 // A box of the size whose pivot sits on the parent's point (0 to 1 from the lower left).
 engine::Ref<engine::RectTransform> NewPinnedRect(const std::string& name, const engine::Ref<engine::Transform>& parent,
                                                  engine::Vector2 point, engine::Vector2 position, engine::Vector2 size);
+// A world-space canvas of the size in canvas units, each unit this many metres, that the laser
+// points at.
+engine::Ref<engine::RectTransform> NewWorldCanvas(const std::string& name, const engine::Ref<engine::Transform>& parent,
+                                                  engine::Vector2 size, float unit);
 
 }  // namespace dirudu

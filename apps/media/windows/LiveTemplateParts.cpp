@@ -38,9 +38,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/templates/Templates.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -57,8 +55,8 @@
 #include "sdk/capture/CaptureBehaviourBase.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/MoveablePhysicsObject.h"
-#include "sdk/input/pointer/CanvasRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/layout/TemplateRects.h"
 #include "ui/localization/TextLocalizationTarget.h"
 #include "ui/pictures/Picture.h"
 #include "ui/pictures/PictureTable.h"
@@ -87,15 +85,8 @@ Ref<engine::Text> KeyedLabel(const std::string& name, const Ref<Transform>& pare
     return TextLocalizationTarget::Bind(Label(name, parent, position, size, fontSize, "", alignment), key);
 }
 
-// A world-space canvas of the given size in units under parent.
 Ref<engine::RectTransform> Canvas(const Ref<Transform>& parent, Vector2 size, float unit) {
-    Ref<engine::RectTransform> root = NewRect("Canvas", parent, {0, 0}, size);
-    root->SetLocalScale(Vector3::one * unit);
-    Ref<SceneObject> canvas = root->sceneObject();
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    canvas->AddComponent<CanvasRaycastTarget>();
-    return root;
+    return NewWorldCanvas("Canvas", parent, size, unit);
 }
 
 // A button: a pointable background with a label.

@@ -21,6 +21,7 @@
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/interaction/ScrollViewFocusReceiver.h"
+#include "ui/layout/TemplateRects.h"
 
 namespace dirudu::photo {
 
@@ -98,7 +99,7 @@ void PhotoAlbumViewTemplates::Register() {
 }
 
 Ref<SceneObject> PhotoAlbumViewTemplates::BuildAlbumView(const Ref<Transform>& parent) {
-    Ref<engine::RectTransform> root = WorldCanvas("PhotoAlbumView", parent, {kStripWidth + 100.0f, kStripHeight}, kCanvasUnit);
+    Ref<engine::RectTransform> root = NewWorldCanvas("PhotoAlbumView", parent, {kStripWidth + 100.0f, kStripHeight}, kCanvasUnit);
     Ref<SceneObject> object = root->sceneObject();
     object->transform()->SetLocalPosition(Vector3(0, -0.05f, 0));
     Ref<engine::Image> area = object->AddComponent<engine::Image>();

@@ -26,6 +26,7 @@
 #include "sdk/input/interaction/ScrollViewFocusReceiver.h"
 #include "sdk/input/laser/LaserRaycastTarget.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/layout/TemplateRects.h"
 
 namespace dirudu::photo {
 
@@ -138,7 +139,7 @@ Ref<SceneObject> Build() {
     bar->m_InterItem = item;
     view->m_SingleWidgetBarUI = bar;
 
-    Ref<engine::RectTransform> canvasRect = WorldCanvas("Canvas", root->transform(), {kWidth, kHeight}, kCanvasUnit);
+    Ref<engine::RectTransform> canvasRect = NewWorldCanvas("Canvas", root->transform(), {kWidth, kHeight}, kCanvasUnit);
     view->m_CanvasGroup = canvasRect->sceneObject()->AddComponent<engine::CanvasGroup>();
 
     Ref<engine::Text> title = GraphicAt<engine::Text>("Title", barObject->transform(), {0, 0}, {600, 40}, Color(1, 1, 1, 1));

@@ -2,15 +2,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "sdk/input/interaction/FocusTrigger.h"
 #include "sdk/input/interaction/ScrollViewFocusReceiver.h"
-#include "sdk/input/pointer/CanvasRaycastTarget.h"
 
 namespace dirudu::photo {
 
@@ -28,16 +25,6 @@ Ref<engine::Text> TextAt(const std::string& name, const Ref<Transform>& parent, 
     text->SetAlignment(alignment);
     text->SetRaycastTarget(false);
     return text;
-}
-
-Ref<engine::RectTransform> WorldCanvas(const std::string& name, const Ref<Transform>& parent, Vector2 size, float unit) {
-    Ref<engine::RectTransform> root = engine::NewRect(name, parent, {0, 0}, size);
-    root->SetLocalScale(Vector3::one * unit);
-    Ref<SceneObject> canvas = root->sceneObject();
-    canvas->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->AddComponent<engine::GraphicRaycaster>();
-    canvas->AddComponent<CanvasRaycastTarget>();
-    return root;
 }
 
 Ref<engine::ScrollRect> ClippedScroll(const Ref<engine::RectTransform>& viewport) {

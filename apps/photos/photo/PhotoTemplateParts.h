@@ -30,10 +30,6 @@ engine::Ref<G> GraphicAt(const std::string& name, const engine::Ref<engine::Tran
 engine::Ref<engine::Text> TextAt(const std::string& name, const engine::Ref<engine::Transform>& parent, engine::Vector2 position,
                                  engine::Vector2 size, int fontSize, engine::TextAnchor alignment);
 
-// A canvas in the world at the unit's metres a canvas unit, which the laser points into.
-engine::Ref<engine::RectTransform> WorldCanvas(const std::string& name, const engine::Ref<engine::Transform>& parent,
-                                               engine::Vector2 size, float unit);
-
 // The scroll rect of a viewport that clips its content.
 engine::Ref<engine::ScrollRect> ClippedScroll(const engine::Ref<engine::RectTransform>& viewport);
 

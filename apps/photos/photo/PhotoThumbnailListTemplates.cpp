@@ -21,6 +21,7 @@
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/interaction/ScrollViewFocusReceiver.h"
+#include "ui/layout/TemplateRects.h"
 
 namespace dirudu::photo {
 
@@ -95,7 +96,7 @@ void PhotoThumbnailListTemplates::Register() {
 }
 
 void PhotoThumbnailListTemplates::BuildCanvas(const Ref<PhotoThumbnailListView>& view) {
-    Ref<engine::RectTransform> root = WorldCanvas("Canvas", view->transform(), {kWidth, kHeight}, kCanvasUnit);
+    Ref<engine::RectTransform> root = NewWorldCanvas("Canvas", view->transform(), {kWidth, kHeight}, kCanvasUnit);
     const PanelBacking backing = AddPanelBacking(root, kWidth, kHeight);
     Ref<engine::Text> title = TextAt("Title", root, {0, 515}, {900, 50}, 30, engine::TextAnchor::MiddleLeft);
     Ref<engine::Text> time = TextAt("Time", root, {0, 465}, {900, 40}, 22, engine::TextAnchor::MiddleLeft);

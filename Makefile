@@ -2,6 +2,9 @@
 .PHONY: run test bench tsan setup clean
 
 JOBS ?= $(shell nproc)
+# Tests at once: TEST_JOBS when given, else as many as the cores and the free memory allow
+# (read after the build, which needs memory of its own).
+TEST_JOBS ?=
 RUN_ARGS ?=
 
 setup:
@@ -15,12 +18,12 @@ run: setup
 test: setup
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan
+	ctest --preset asan -j $(or $(TEST_JOBS),$$(scripts/test-jobs))
 
 tsan: setup
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
-	ctest --preset tsan
+	ctest --preset tsan -j $(or $(TEST_JOBS),$$(scripts/test-jobs))
 
 bench: setup
 	cmake --preset release

@@ -192,20 +192,33 @@ void IconPageView::UpdatePackages(const std::vector<AppInfoGroup>& groupList) {
 
 engine::Routine IconPageView::LoadIconGroupsAsync(std::vector<AppInfoGroup> groupList) {
     const engine::Vector3 farPosition = transform()->position() + engine::Vector3::up * FAR_HEIGHT;
-    for (const AppInfoGroup& group : groupList) {
-        engine::Ref<IconGroupEntity> entity;
-        try {
-            if (m_GroupMediator) entity = m_GroupMediator->CreateGroupEntity(group, false);
-        } catch (const std::exception& error) {
-            engine::Debug::LogError(std::string("[IconPageView] LoadIconGroupsAsync: ") + error.what());
-            entity = nullptr;
-        }
-        if (entity) {
+    for (const AppInfoGroup& record : groupList) {
+        // A record may name more applications than a group has cells (the stored rule allows
+        // twelve): the icons left over go on in a group of the same name right after it, so that
+        // none is hidden and the next save keeps them all.
+        AppInfoGroup group = record;
+        for (bool first = true; !group.appPackageNameList.empty(); first = false) {
+            engine::Ref<IconGroupEntity> entity;
+            try {
+                if (m_GroupMediator) entity = m_GroupMediator->CreateGroupEntity(group, false);
+            } catch (const std::exception& error) {
+                engine::Debug::LogError(std::string("[IconPageView] LoadIconGroupsAsync: ") + error.what());
+                entity = nullptr;
+            }
+            if (!entity) {
+                if (first) engine::Debug::Log("[IconPageView] Create Group Failed: group name = " + group.groupName);
+                break;
+            }
             engine::Debug::Log("[IconPageView] Create Group Successed: group name = " + group.groupName);
             InsertGroupEntityToEnd(entity, farPosition, true);
+            std::vector<std::string> rest;
+            if (entity->iconGroupPanel && entity->iconGroupPanel->IsFull()) {
+                const std::unique_ptr<AppInfoGroup> shown = entity->iconGroupPanel->GetPackedAppInfoGroup();
+                for (const std::string& name : group.appPackageNameList)
+                    if (!shown || !shown->HasPackageName(name)) rest.push_back(name);
+            }
+            group.appPackageNameList = std::move(rest);
             co_await engine::WaitForSeconds{GROUP_LOAD_INTERVAL};
-        } else {
-            engine::Debug::Log("[IconPageView] Create Group Failed: group name = " + group.groupName);
         }
     }
     m_LoadingGroups = false;

@@ -66,8 +66,9 @@ public:
 
     // Once; later calls return at once.
     void Init();
-    // Builds the records' groups one by one, 0.12 s apart, each put at the end from far above,
-    // then loads the catalogue and live modules. An empty list does nothing.
+    // Builds the records' groups one by one, 0.12 s apart, each put at the end from far above
+    // (a record with more icons than a group's cells goes on in further groups), then loads the
+    // catalogue and live modules. An empty list does nothing.
     void UpdatePackages(const std::vector<AppInfoGroup>& groupList);
     // Into the last group (or a new one after it) with addToLastGroup, else into the drawer.
     void AddAppIcon(const std::shared_ptr<AppInfo>& appInfo, bool addToLastGroup);

@@ -113,9 +113,9 @@ constexpr int kWindowFrame = 325;
 const std::vector<testing::KnownLook> kKnownLooks = {
     {kHomeFrame, "CircleLayout_Root/HomeFrame_SysBrightness/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
      "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
-    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
+    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
      "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
-    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysVolume/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
+    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysVolume/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
      "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
     {kDialogFrame, "DialogContainerView/Content/PushMsgDialog_Common | HomeCenter/Widget_Block Puzzle/Space",
      "the script drops the window at 97 cm, nearer than the dialogs' 145 cm"},

@@ -10,6 +10,7 @@
 
 #include "app/dirudu/tests/support/SimulatorRun.h"
 #include "engine/tests/support/TempFolder.h"
+#include "home/icons/groups/IconGroupTemplates.h"
 
 namespace dirudu {
 namespace {
@@ -65,9 +66,13 @@ TEST(IconPagesRunTest, TheFirstStartFillsThePagesAndARestartShowsTheStoredLayout
         for (const nlohmann::json& name : group["appPackageNameList"]) puzzle = puzzle || name == "com.example.puzzle";
     }
     EXPECT_TRUE(puzzle) << layout.dump();
-    const std::size_t groups = layout["groupsList"].size();
+    // A record with more names than a group's cells goes on in further groups, so that every icon
+    // shows: one group for every nine names or part of nine.
+    constexpr std::size_t cells = IconGroupTemplates::ROWS * IconGroupTemplates::COLUMNS;
+    std::size_t groups = 0;
+    for (const nlohmann::json& group : layout["groupsList"]) groups += (group["appPackageNameList"].size() + cells - 1) / cells;
     EXPECT_EQ(Count(first.log, "[IconPageView] Create Group Successed"), groups);
-    EXPECT_GE(icons, groups);
+    EXPECT_GE(icons, layout["groupsList"].size());
 
     const testing::SimulatorRun second =
         testing::RunSimulator({"--headless", "--data", world, "--frames", "400"}, folder.path, "second.log");

@@ -123,6 +123,11 @@ void CheckTheTwoWindowsAreSavedAsANamedBundleInAGroup(const engine::testing::Tem
 }
 
 // One run of the demonstration serves both parts: the link's page, then the bundle of two windows.
+// The links' carousel turns by itself every few seconds unless the laser rests on it, and the
+// pushed message comes after a wait of any length: so the wearer turns the icon pages to the links
+// and rests the laser on the carousel before its links arrive, and presses on it (which restarts
+// its timer) just before reaching for the message's Cancel, so that it still shows its first page,
+// the one whose child link the run opens, however long the message took.
 TEST(LinksDemoRunTest, AChildLinkOpensItsTimedPageAndTwoOpenWindowsAreSavedAsANamedBundleInAGroup) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);

@@ -79,8 +79,6 @@ void BuildSideArea(const Ref<Transform>& parent, AreaSideEnum side, const PageSc
     Ref<SceneObject> object = SceneObject::Create(right ? "PageSideArea_Right" : "PageSideArea_Left", parent);
     // Wired before it wakes, which takes the sprite's size and hides the area until edit mode.
     object->SetActive(false);
-    const float edge = PageItem::HalfAngle(view.pageWidth, view.radius) + view.angleSpace / 4.0f;
-    OnCylinder(object->transform(), right ? edge : -edge, view.radius);
     object->AddComponent<engine::BoxCollider>();
     // Sprite units are tenths of a metre.
     object->transform()->SetLocalScale(Vector3::one * 0.1f);
@@ -95,6 +93,16 @@ void BuildSideArea(const Ref<Transform>& parent, AreaSideEnum side, const PageSc
     area->turnPageTF = arrow->transform();
     area->m_TurnPageSpriteRender = sprite;
     object->SetActive(true);
+}
+
+// The masks and the turn arrows stand just beyond the page's ends.
+void PlacePageEdges(const SceneObject& root, const PageScrolleView& view) {
+    const float half = PageItem::HalfAngle(view.pageWidth, view.radius);
+    if (view.maskleft) OnCylinder(view.maskleft->transform(), -(half + view.angleSpace / 2.0f), view.radius);
+    if (view.maskright) OnCylinder(view.maskright->transform(), half + view.angleSpace / 2.0f, view.radius);
+    const float edge = half + view.angleSpace / 4.0f;
+    if (Ref<Transform> left = root.transform()->Find("PageSideArea_Left")) OnCylinder(left, -edge, view.radius);
+    if (Ref<Transform> right = root.transform()->Find("PageSideArea_Right")) OnCylinder(right, edge, view.radius);
 }
 
 Ref<SceneObject> BuildPage() {
@@ -125,10 +133,8 @@ Ref<SceneObject> BuildPageView() {
     view->pageHeight = PageTemplates::VIEW_PAGE_HEIGHT;
     object->AddComponent<ScrolleViewController>()->scrolleView = view;
 
-    const float half = PageItem::HalfAngle(view->pageWidth, view->radius);
     for (const bool left : {true, false}) {
         Ref<engine::MeshRenderer> mask = Quad(left ? "MaskLeft" : "MaskRight", root->transform(), engine::Color(0, 0, 0, 0.5f));
-        OnCylinder(mask->transform(), (left ? -1.0f : 1.0f) * (half + view->angleSpace / 2.0f), view->radius);
         mask->transform()->SetLocalScale(Vector3(view->radius * 0.2f, view->pageHeight, 1.0f));
         mask->sceneObject()->SetActive(false);
         (left ? view->maskleft : view->maskright) = mask->sceneObject();
@@ -157,6 +163,7 @@ Ref<SceneObject> BuildPageView() {
 
     BuildSideArea(root->transform(), AreaSideEnum::Left, *view);
     BuildSideArea(root->transform(), AreaSideEnum::Right, *view);
+    PlacePageEdges(*root, *view);
     object->SetActive(true);
     return root;
 }
@@ -180,6 +187,15 @@ Ref<SceneObject> BuildTestGroupItem() {
 }
 
 }  // namespace
+
+void PageTemplates::SetPageWidth(const Ref<SceneObject>& pageView, float width) {
+    if (!pageView) return;
+    Ref<PageScrolleView> view = pageView->GetComponentInChildren<PageScrolleView>(true);
+    if (!view) return;
+    view->pageWidth = width;
+    PlacePageEdges(*pageView, *view);
+    view->SetDirty();
+}
 
 void PageTemplates::Register() {
     engine::Templates::Register(PAGE_ITEM, BuildPage);

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
 namespace dirudu {
 
 // The icon pages' view templates: a page (PageItem with its 1 x 1 background region, the
@@ -19,6 +25,9 @@ public:
     static constexpr float VIEW_PAGE_HEIGHT = 1.25f;
 
     static void Register();
+    // A page view of the template made `width` metres wide before its pages are made: what one
+    // page holds, with its masks and turn arrows moved to the new ends.
+    static void SetPageWidth(const engine::Ref<engine::SceneObject>& pageView, float width);
 };
 
 }  // namespace dirudu

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Templates.h"
 #include "engine/time/Time.h"
+#include "framework/applist/AppIconGroupsData.h"
 #include "framework/applist/AppInfo.h"
 #include "framework/applist/AppInfoProxy.h"
 #include "framework/applist/groups/AppInfoGroup.h"
@@ -150,6 +153,51 @@ TEST_F(IconPageLoadTest, EndingEditModeAfterAMoveStoresTheLayoutText) {
     EXPECT_EQ(DataPersistence::Get<std::string>(PersistenceDataProxy::ICON_GROUPS_DATA_KEY, ""),
               R"({"dataVersion":1,"groupsList":[{"groupName":"A","appPackageNameList":["p2"]},)"
               R"({"groupName":"B","appPackageNameList":["p3","p1"]}],"bundleInfoList":[]})");
+}
+
+// A fresh start groups the phone's applications by the stored rule, more names to a group than a
+// group on the pages has cells: the names past the cells go on in a group after it, so that every
+// icon is shown and the first save keeps them all, in their order.
+TEST_F(IconPageLoadTest, AFreshStartsGroupsKeepEveryIconThroughTheFirstSave) {
+    for (int i = 7; i <= 14; ++i) {
+        auto entry = std::make_shared<AppInfo>("App " + std::to_string(i), "p" + std::to_string(i));
+        entry->SetAppType(APPType::Native);
+        m_Apps->Add(entry, false);
+    }
+    const AppIconGroupsData fresh = m_Apps->LoadGroupsData();
+    constexpr std::size_t cells = IconGroupTemplates::ROWS * IconGroupTemplates::COLUMNS;
+    std::vector<std::string> installed;
+    std::size_t largest = 0;
+    for (const AppInfoGroup& group : fresh.groupsList) {
+        installed.insert(installed.end(), group.appPackageNameList.begin(), group.appPackageNameList.end());
+        largest = std::max(largest, group.appPackageNameList.size());
+    }
+    ASSERT_GT(largest, cells) << "the stored rule fills a group past its cells";
+    for (int i = 1; i <= 14; ++i)
+        EXPECT_NE(std::find(installed.begin(), installed.end(), "p" + std::to_string(i)), installed.end()) << i;
+
+    mvc::Facade::GetInstance("IconPageLoadTest")->RegisterProxy(std::make_shared<AppGroupProxy>());
+    View->UpdatePackages(fresh.groupsList);
+    ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Log, "[IconPageView] LoadIconGroupsAsync: Finished") == 1; }));
+    std::vector<std::string> shown;
+    for (const Ref<IconGroupEntity>& entity : View->GroupEntities()) {
+        const std::vector<std::string> members = Members(entity);
+        EXPECT_LE(members.size(), cells);
+        shown.insert(shown.end(), members.begin(), members.end());
+    }
+    EXPECT_EQ(shown, installed);
+
+    IconGroupMediator::SetIconEditorMode(true);
+    IconGroupMediator::SetIconEditorMode(false);
+    mvc::Facade::RemoveCore("IconPageLoadTest");
+    const std::optional<AppIconGroupsData> saved = PersistenceDataProxy::GetIconGroupsData();
+    ASSERT_TRUE(saved);
+    std::vector<std::string> stored;
+    for (const AppInfoGroup& group : saved->groupsList) {
+        EXPECT_LE(group.appPackageNameList.size(), cells) << "the save was not the pages'";
+        stored.insert(stored.end(), group.appPackageNameList.begin(), group.appPackageNameList.end());
+    }
+    EXPECT_EQ(stored, installed);
 }
 
 TEST_F(IconPageLoadTest, OnlyEndingEditModeAsksForASave) {

@@ -114,8 +114,10 @@ void MainScene::Build() {
     pages->transform()->SetLocalPosition(IconPageViewPosition);
     // The pages' cylinder is centred on the wearer, in front of the wall's middle columns.
     if (engine::Templates::Exists(PageTemplates::PAGE_VIEW))
-        if (engine::Ref<engine::SceneObject> cylinder = engine::Templates::Instantiate(PageTemplates::PAGE_VIEW, pages->transform()))
+        if (engine::Ref<engine::SceneObject> cylinder = engine::Templates::Instantiate(PageTemplates::PAGE_VIEW, pages->transform())) {
             cylinder->transform()->SetLocalPosition(IconPagesCylinderPosition);
+            PageTemplates::SetPageWidth(cylinder, IconPageWidth);
+        }
     pages->AddComponent<IconPageView>();
     // The save group of the open windows stands right of the status bar.
     engine::Ref<IconBundleSaveMediator> bundles = pages->AddComponent<IconBundleSaveMediator>();

@@ -24,6 +24,10 @@ public:
     // Under the icon page view: the page cylinder's centre, back at the wearer, its pages above
     // the status bar.
     static constexpr engine::Vector3 IconPagesCylinderPosition{0.0f, 0.6f, -2.5f};
+    // A page of the icon pages, metres on the cylinder: a little wider than the status bar below
+    // it, room for two full groups and the links group. Groups past that go on the next page
+    // rather than widening the row over the wall's frames beside it.
+    static constexpr float IconPageWidth = 1.5f;
     // The message bell, under the icon page view beyond the status bar's right end, right of the
     // edit-mode toggles (0.72 to 0.80 m).
     static constexpr engine::Vector3 MessageBellPosition{0.87f, 0.0f, 0.0f};

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "framework/events/EventCenter.h"
 #include "home/icons/AppIcon.h"
+#include "engine/math/Mathf.h"
 #include "home/icons/pages/GroupPageMediator.h"
+#include "home/icons/pages/PageAreaTrigger.h"
 #include "mvc/Facade.h"
 #include "home/icons/tests/pages/PagesFixture.h"
 #include "ui/views/paging/MXPageViewBar.h"
@@ -180,6 +183,43 @@ TEST_F(PageScrolleViewTest, TheMediatorPassesTheModelsNotificationsToTheView) {
     EXPECT_EQ(Pages(), (Layout{{0, 1, 10, 2}, {3, 12}}));
     EXPECT_EQ(Logs->CountStartingWith(engine::LogType::Log, "[GroupPageMediator] EVENT_GROUPPAGE_DELETEITEM"), 2);
     mvc::Facade::RemoveCore(key);
+}
+
+// A page view made narrower before its pages: each page holds what that width has room for, the
+// swipe area is as wide, and the masks and turn arrows stand beyond the new ends.
+using PageWidthTest = testing::PagesFixture;
+TEST_F(PageWidthTest, APageViewMadeNarrowerHoldsFewerGroupsAPageWithItsEdgesAtItsEnds) {
+    constexpr float width = 1.5f;
+    m_Root = engine::Templates::Instantiate(PageTemplates::PAGE_VIEW);
+    PageTemplates::SetPageWidth(m_Root, width);
+    View = m_Root->GetComponentInChildren<PageScrolleView>();
+    Controller = m_Root->GetComponentInChildren<ScrolleViewController>();
+    Frames(2, k_Frame);
+    Fill(5);
+    // Two groups of 0.625 m take 29.5 degrees of the page's 33.4, a third would take 44.8.
+    EXPECT_EQ(Pages(), (Layout{{0, 1}, {2, 3}, {4}}));
+    ASSERT_TRUE(Controller->pageAreaTrigger());
+    EXPECT_NEAR(Controller->pageAreaTrigger()->transform()->localScale().x, width, 1e-4f);
+
+    const float half = PageItem::HalfAngle(width, View->radius);
+    const auto angle = [](const engine::Ref<engine::Transform>& t) {
+        const Vector3 at = t->localPosition();
+        return std::atan2(at.x, at.z) * engine::Mathf::Rad2Deg;
+    };
+    const struct {
+        const char* name;
+        float degrees;
+    } edges[] = {
+        {"MaskLeft", -(half + View->angleSpace / 2.0f)},
+        {"MaskRight", half + View->angleSpace / 2.0f},
+        {"PageSideArea_Left", -(half + View->angleSpace / 4.0f)},
+        {"PageSideArea_Right", half + View->angleSpace / 4.0f},
+    };
+    for (const auto& edge : edges) {
+        const engine::Ref<engine::Transform> t = m_Root->transform()->Find(edge.name);
+        ASSERT_TRUE(t) << edge.name;
+        EXPECT_NEAR(angle(t), edge.degrees, 0.01f) << edge.name;
+    }
 }
 
 }  // namespace

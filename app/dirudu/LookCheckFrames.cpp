@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/DialogContainer.h"
+#include "home/shell/window/BaseWidget.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "ui/layout/LookCheck.h"
 #include "zvapi/script/SimulatorScript.h"
@@ -39,10 +40,13 @@ std::vector<std::string> LookCheckFrames::Findings(std::vector<std::string>& pan
     if (engine::Ref<engine::Transform> left = ZVSessionManager::Instance().LeftCameraAnchor())
         eye = left->sceneObject()->GetComponent<engine::Camera>();
     if (!eye) eye = engine::Camera::main();
-    const std::vector<LookCheck::Panel> seen = LookCheck::Panels(eye, [](const engine::Ref<engine::Canvas>& canvas) {
-        return static_cast<bool>(canvas->GetComponentInParent<BaseDialog>()) ||
-               static_cast<bool>(canvas->GetComponentInParent<DialogContainer>());
-    });
+    const std::vector<LookCheck::Panel> seen = LookCheck::Panels(
+        eye,
+        [](const engine::Ref<engine::Canvas>& canvas) {
+            return static_cast<bool>(canvas->GetComponentInParent<BaseDialog>()) ||
+                   static_cast<bool>(canvas->GetComponentInParent<DialogContainer>());
+        },
+        [](const engine::Ref<engine::Canvas>& canvas) { return static_cast<bool>(canvas->GetComponentInParent<BaseWidget>()); });
     for (const LookCheck::Panel& panel : seen) panels.push_back(panel.path);
     std::sort(panels.begin(), panels.end());
     for (const std::string& overlap : LookCheck::Overlaps(seen)) lines.push_back("overlap: " + overlap);

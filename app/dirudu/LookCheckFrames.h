@@ -19,7 +19,8 @@ namespace dirudu {
 //   [LookCheck] frame F overlap: A (x,y wxh at D cm) | B (...)
 //   [LookCheck] frame F solid picture: PATH (TEXTURE)
 //   [LookCheck] frame F: P panels, N findings
-// A dialog (a canvas in a dialog or the dialog container) stands in front of what it covers.
+// A dialog (a canvas in a dialog or the dialog container) stands in front of what it covers, and
+// a window (a canvas in one) in front of the home's panels it covers, when nearer.
 class LookCheckFrames {
 public:
     // The frames of a "12,300,450" list, ascending; false for anything but whole numbers from 1.

@@ -67,7 +67,7 @@ std::string LookCheck::ShortPath(const Ref<engine::Transform>& transform) {
     return path;
 }
 
-std::vector<LookCheck::Panel> LookCheck::Panels(const Ref<engine::Camera>& eye, const InFront& inFront) {
+std::vector<LookCheck::Panel> LookCheck::Panels(const Ref<engine::Camera>& eye, const InFront& inFront, const InFront& window) {
     std::vector<Panel> panels;
     if (!eye) return panels;
     const float width = static_cast<float>(eye->pixelWidth()), height = static_cast<float>(eye->pixelHeight());
@@ -105,7 +105,7 @@ std::vector<LookCheck::Panel> LookCheck::Panels(const Ref<engine::Camera>& eye, 
         }
         Rect shown;
         if (!seen || behind || !Intersect(Rect(x0, y0, x1 - x0, y1 - y0), screen, shown)) continue;
-        panels.push_back({ShortPath(canvas->transform()), canvas, shown, depth, inFront && inFront(canvas)});
+        panels.push_back({ShortPath(canvas->transform()), canvas, shown, depth, inFront && inFront(canvas), window && window(canvas)});
     }
     return panels;
 }
@@ -124,6 +124,10 @@ std::vector<std::string> LookCheck::Overlaps(const std::vector<Panel>& panels) {
             if (shared.width * shared.height <= smaller / 20.0f) continue;
             // A dialog stands in front of what it covers when it is nearer.
             if ((a.inFront && a.depth < b.depth) || (b.inFront && b.depth < a.depth)) continue;
+            // So does a window before the home's panels: drawn nearer, it covers them. A dialog
+            // behind a window is hidden by it, and stays a finding.
+            if (a.window != b.window && !a.inFront && !b.inFront && (a.window ? a.depth < b.depth : b.depth < a.depth))
+                continue;
             found.push_back(a.path + " " + Describe(a) + " | " + b.path + " " + Describe(b));
         }
     std::sort(found.begin(), found.end());

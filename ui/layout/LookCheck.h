@@ -24,14 +24,17 @@ public:
         engine::Rect screen;
         float depth = 0;
         bool inFront = false;
+        bool window = false;
     };
-    // Whether a canvas is a dialog that stands in front of what it covers.
+    // Whether a canvas is a dialog that stands in front of what it covers, or a window's.
     using InFront = std::function<bool(const engine::Ref<engine::Canvas>&)>;
 
     // The panels of the scene seen by the camera: each wholly before it and on its screen.
-    static std::vector<Panel> Panels(const engine::Ref<engine::Camera>& eye, const InFront& inFront);
+    static std::vector<Panel> Panels(const engine::Ref<engine::Camera>& eye, const InFront& inFront, const InFront& window = {});
     // Each pair of panels whose rectangles share more than a twentieth of the smaller one, unless
-    // one of them is a dialog in front and nearer to the eye: "A (x,y wxh at D cm) | B (...)".
+    // one of them is a dialog in front and nearer to the eye, or a window nearer than a panel that
+    // is neither a window's nor a dialog's (two windows over each other, or a window over a
+    // dialog, stay findings): "A (x,y wxh at D cm) | B (...)".
     static std::vector<std::string> Overlaps(const std::vector<Panel>& panels);
     // The active image elements (images with a sprite, raw images with a texture) whose picture is
     // one colour: "path (texture name)". Textures the CPU cannot read are left out.

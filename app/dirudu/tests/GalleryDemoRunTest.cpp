@@ -36,11 +36,11 @@ constexpr int kAlbumFrame = 440, kPhotoFrame = 500;
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
     {0, "HomeCenter/Widget_Gallery/Space | Offset/GalleryView/Canvas", "the gallery's albums stand in its own window"},
-    {0, "MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common | Offset/GalleryView/Canvas",
+    {0, "IconPageView/HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common | Offset/GalleryView/Canvas",
      "the gallery's view spans the eye's field past the status bar below it"},
-    {0, "MainMenuView/IconPageView/IconEditorModeToggles | Offset/GalleryView/Canvas",
+    {0, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | Offset/GalleryView/Canvas",
      "the gallery's view spans the eye's field past the bar's right end"},
-    {0, "MainMenuView/IconPageView/MessageDing | Offset/GalleryView/Canvas",
+    {0, "IconPageView/HomeStatusBarAnchor/MessageDing | Offset/GalleryView/Canvas",
      "the gallery's view spans the eye's field past the bar's right end"},
     {0, "Offset/GalleryView/Canvas | TutorialRoot/TutorialView_Public/Canvas",
      "the script opens the gallery by its control line while the first start's tutorial is still up"},

@@ -119,14 +119,6 @@ const std::vector<testing::KnownLook> kKnownLooks = {
      "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
     {kDialogFrame, "DialogContainerView/Content/PushMsgDialog_Common | HomeCenter/Widget_Block Puzzle/Space",
      "the script drops the window at 97 cm, nearer than the dialogs' 145 cm"},
-    {kDialogFrame, "HomeCenter/Widget_Block Puzzle/Space | MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common",
-     "the script drops the window before the status bar's left end"},
-    {kSecondWindowFrame, "BundleSaveAnchor/HomeUIPanels/IconBundleSaveGroup/Canvas | HomeCenter/Widget_Notes/Space",
-     "the notes window opens at 71 cm at the wearer's right, before the bar's right end and the bundle group"},
-    {kSecondWindowFrame, "HomeCenter/Widget_Notes/Space | MainMenuView/IconPageView/IconEditorModeToggles",
-     "the notes window opens at 71 cm at the wearer's right, before the bar's right end and the bundle group"},
-    {kSecondWindowFrame, "HomeCenter/Widget_Notes/Space | MainMenuView/IconPageView/MessageDing",
-     "the notes window opens at 71 cm at the wearer's right, before the bar's right end and the bundle group"},
 };
 
 // A half of a side-by-side picture shows something when its pixels are not all one colour.
@@ -286,24 +278,11 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
 
     // The look check saw the catalogue, and nothing amiss it does not know; the README's small
     // picture of the MR lab is this run's catalogue.
-    const char* const kBar = "MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common";
-    const char* const kBell = "MainMenuView/IconPageView/MessageDing";
-    const char* const kToggles = "MainMenuView/IconPageView/IconEditorModeToggles";
-    const char* const kBundle = "BundleSaveAnchor/HomeUIPanels/IconBundleSaveGroup/Canvas";
+    // The windows stand before the status bar and the panels beside it, which they cover.
     const std::string lab = "HomeCenter/Widget_MR Lab/UIMRLab", labWindow = "HomeCenter/Widget_MR Lab/Space",
                       web = "WebViewLayout/Widget_Custom Web/Space";
-    const std::string overBar = "the window opens nearer than the home, over the status bar and the panels beside it";
     const std::vector<testing::KnownLook> known = {
-            {kCatalogueFrame, labWindow + " | " + lab, "the catalogue stands in its own window"},
-        {kCatalogueFrame, labWindow + " | " + kBar, overBar},
-        {kCatalogueFrame, lab + " | " + kBar, overBar},
-        {kCatalogueFrame, lab + " | " + kToggles, overBar},
-        {kCatalogueFrame, lab + " | " + kBell, overBar},
-        {kCatalogueFrame, std::string(kBundle) + " | " + lab, overBar},
-        {kCatalogueFrame, std::string(kBar) + " | " + web, overBar},
-        {kCatalogueFrame, std::string(kToggles) + " | " + web, overBar},
-        {kCatalogueFrame, std::string(kBell) + " | " + web, overBar},
-        {kCatalogueFrame, std::string(kBundle) + " | " + web, overBar},
+        {kCatalogueFrame, labWindow + " | " + lab, "the catalogue stands in its own window"},
         {kCatalogueFrame, labWindow + " | " + web,
          "the MR lab's window opens where the search's web window still stands; the script aims at the catalogue there"},
         {kCatalogueFrame, lab + " | " + web,

@@ -63,9 +63,9 @@ constexpr int kRoutesFrame = 551;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    {kRoutesFrame, "MainMenuView/IconPageView/IconEditorModeToggles | Widget_Cycling/BicycleParent/HomePage",
+    {kRoutesFrame, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | Widget_Cycling/BicycleParent/HomePage",
      "the edit-mode toggles stay beside the hidden status bar, behind the riding window at 2 m"},
-    {kRoutesFrame, "MainMenuView/IconPageView/MessageDing | Widget_Cycling/BicycleParent/HomePage",
+    {kRoutesFrame, "IconPageView/HomeStatusBarAnchor/MessageDing | Widget_Cycling/BicycleParent/HomePage",
      "the message bell stays beside the hidden status bar, behind the riding window at 2 m"},
 };
 

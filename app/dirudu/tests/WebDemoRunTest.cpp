@@ -114,13 +114,9 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
 // The frame the look check sees: the welcome page in its window.
 constexpr int kPageFrame = 410;
 
-// What the look check finds there that stays, and why.
-const std::vector<testing::KnownLook> kKnownLooks = {
-    {kPageFrame, "MainMenuView/IconPageView/HomeStatusBar/HomeStatusBar_common | WebViewLayout/Widget_Welcome/Space",
-     "the ring's window stands nearer than the home, its lower edge over the status bar; the script's clicks aim at its page"},
-    {kPageFrame, "MainMenuView/IconPageView/MessageDing | WebViewLayout/Widget_Welcome/Space",
-     "the ring's window stands nearer than the home, its lower edge over the bell; the script's clicks aim at its page"},
-};
+// What the look check finds there that stays, and why: nothing. The ring's window stands before
+// the status bar and the bell, which stand behind the ring, so its lower edge covers them.
+const std::vector<testing::KnownLook> kKnownLooks = {};
 
 // The largest patch of pixels within 40 of the colour in each channel between the columns, its
 // samples (every other row and column) joined side by side: its bounding box, and the share of the
@@ -291,6 +287,9 @@ TEST(WebDemoRunTest, TheBrowserSwitchesItsLayoutsAndOpensATabInTheWaterfall) {
     const testing::LookAt look = testing::LookCheckAt(run.log, kPageFrame);
     ASSERT_TRUE(look.checked);
     EXPECT_EQ(testing::UnknownLookFindings(look, kPageFrame, kKnownLooks), std::vector<std::string>{}) << look.panels;
+    // The bar is seen beside the window, under its lower edge.
+    for (const char* panel : {"/HomeStatusBar_common", "/MessageDing", "WebViewLayout/Widget_Welcome/Space"})
+        EXPECT_NE(look.panels.find(panel), std::string::npos) << panel << " not among " << look.panels;
     // The README's small picture of the browser is this run's page.
     EXPECT_EQ(testing::KeepReadmePicture(testing::CaptureAt(captures, run.log, kPageFrame, 30), "app-browser", true, true,
                                          folder.path / "picture.log"),

@@ -118,13 +118,16 @@ void MainScene::Build() {
             cylinder->transform()->SetLocalPosition(IconPagesCylinderPosition);
             PageTemplates::SetPageWidth(cylinder, IconPageWidth);
         }
-    pages->AddComponent<IconPageView>();
+    const engine::Ref<engine::Transform> barAnchor = engine::SceneObject::Create(StatusBarAnchorName, pages->transform())->transform();
+    barAnchor->SetLocalPosition(StatusBarAnchorPosition);
+    barAnchor->SetLocalScale(engine::Vector3::one * StatusBarScale);
+    pages->AddComponent<IconPageView>()->m_StatusBarAnchor = barAnchor;
     // The save group of the open windows stands right of the status bar.
     engine::Ref<IconBundleSaveMediator> bundles = pages->AddComponent<IconBundleSaveMediator>();
-    bundles->anchor = engine::SceneObject::Create("BundleSaveAnchor", pages->transform())->transform();
+    bundles->anchor = engine::SceneObject::Create("BundleSaveAnchor", barAnchor)->transform();
     bundles->anchor->SetLocalPosition(BundleSaveGroupPosition);
     if (engine::Templates::Exists(MessageDing::TEMPLATE))
-        if (engine::Ref<engine::SceneObject> bell = engine::Templates::Instantiate(MessageDing::TEMPLATE, pages->transform()))
+        if (engine::Ref<engine::SceneObject> bell = engine::Templates::Instantiate(MessageDing::TEMPLATE, barAnchor))
             bell->transform()->SetLocalPosition(MessageBellPosition);
     // The home panel is the frame module's, made by the loading scene and kept across scenes; the
     // home centre takes it up when it starts.

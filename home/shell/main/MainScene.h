@@ -17,9 +17,18 @@ public:
     static constexpr const char* IconPageViewName = "IconPageView";
     // Each hand's laser and skeleton for hand input.
     static constexpr const char* HandsObjectName = "Hands";
-    // Under the main menu view, metres: the bar's 1.4 m lie 2.5 m ahead, a little below the eyes.
+    // Under the main menu view, metres: 2.5 m ahead, a little below the eyes.
     static constexpr engine::Vector3 IconPageViewPosition{0.0f, -0.3f, 2.5f};
-    // On the icon page view, metres.
+    // The status bar's anchor, under the icon page view: the bar with its toggles, bell and bundle
+    // group stands 0.3 m behind the view's plane, the plane of the browser's ring, so that a window
+    // there covers the bar with its lower edge rather than the bar drawing over the window. On the
+    // same line of sight and scaled with the distance, the bar's 1.4 m look as they did at 2.5 m.
+    static constexpr const char* StatusBarAnchorName = "HomeStatusBarAnchor";
+    static constexpr float StatusBarBehind = 0.3f;
+    static constexpr float StatusBarScale = (IconPageViewPosition.z + StatusBarBehind) / IconPageViewPosition.z;
+    static constexpr engine::Vector3 StatusBarAnchorPosition{0.0f, IconPageViewPosition.y * (StatusBarScale - 1.0f),
+                                                             StatusBarBehind};
+    // On the status bar's anchor, metres before its scale.
     static constexpr engine::Vector3 BundleSaveGroupPosition{0.8f, 0.15f, 0.0f};
     // Under the icon page view: the page cylinder's centre, back at the wearer, its pages above
     // the status bar.
@@ -28,7 +37,7 @@ public:
     // it, room for two full groups and the links group. Groups past that go on the next page
     // rather than widening the row over the wall's frames beside it.
     static constexpr float IconPageWidth = 1.5f;
-    // The message bell, under the icon page view beyond the status bar's right end, right of the
+    // The message bell, on the status bar's anchor beyond the bar's right end, right of the
     // edit-mode toggles (0.72 to 0.80 m).
     static constexpr engine::Vector3 MessageBellPosition{0.87f, 0.0f, 0.0f};
     // The AR scan's frame, millimetres a side at scale 1, and how far behind it the scan camera

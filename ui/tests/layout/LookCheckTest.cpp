@@ -105,6 +105,25 @@ TEST_F(LookCheckTest, PanelsThatShareTheirScreenOverlapUnlessADialogStandsNearer
     EXPECT_EQ(Names(LookCheck::Overlaps(panels)), (std::vector<std::string>{"Covering|Left", "FarDialog|Under"}));
 }
 
+TEST_F(LookCheckTest, AWindowNearerThanAHomePanelCoversItButNotANearerPanelADialogOrAnotherWindow) {
+    Ref<engine::Canvas> window = Panel("Window", 0, 0, 600, 400, true, 2.0f);
+    Panel("BarBehind", 0, -0.15f, 400, 100, true, 2.3f);      // under the window's lower edge, behind it
+    Panel("BellBefore", 0.26f, -0.15f, 100, 100, true, 1.8f);  // nearer than the window
+    Ref<engine::Canvas> other = Panel("OtherWindow", 0.2f, 0.1f, 400, 300, true, 2.4f);
+    Ref<engine::Canvas> dialog = Panel("DialogBehind", -0.2f, 0.1f, 200, 100, true, 2.2f);
+    const auto isWindow = [&](const Ref<engine::Canvas>& canvas) { return canvas == window || canvas == other; };
+    const auto isDialog = [&](const Ref<engine::Canvas>& canvas) { return canvas == dialog; };
+
+    const std::vector<LookCheck::Panel> panels = LookCheck::Panels(m_Eye, isDialog, isWindow);
+    // The window covers the bar behind it; the nearer bell, the dialog it hides and the second
+    // window stay findings.
+    EXPECT_EQ(Names(LookCheck::Overlaps(panels)),
+              (std::vector<std::string>{"BellBefore|Window", "DialogBehind|Window", "OtherWindow|Window"}));
+    // Without windows told apart, the bar under the window is one too.
+    EXPECT_EQ(Names(LookCheck::Overlaps(LookCheck::Panels(m_Eye, isDialog))),
+              (std::vector<std::string>{"BarBehind|Window", "BellBefore|Window", "DialogBehind|Window", "OtherWindow|Window"}));
+}
+
 TEST_F(LookCheckTest, APanelOnlyTouchingAnotherOrInsideItsOwnCanvasIsNoOverlap) {
     Ref<engine::Canvas> outer = Panel("Outer", 0, 0, 400, 300);
     // A root canvas of its own under the outer one's object: part of the same panel.

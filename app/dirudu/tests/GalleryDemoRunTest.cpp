@@ -14,11 +14,13 @@ using testing::RunSimulator;
 using testing::SimulatorRun;
 using testing::SmallEyedWorld;
 
-// What the run must log, in this order: the control line opens the gallery, whose first album is
-// in front; the laser's click flies a photo out with its full picture and a second click sends it
+// What the run must log, in this order: the first start's tutorial closes by its close button and
+// the pushed message's dialog by its cancel button, then the control line opens the gallery, whose
+// first album is in front; the laser's click flies a photo out with its full picture and a second click sends it
 // back; a swipe on the touch pad brings the next album, and the wall button gathers the photos.
 const char* const kMilestones[] = {
     "[LoadingScene] Load Main Scene Complete...",
+    "[TutorialModule] CloseTutorial",
     "[PhotoCategoryListView] album in front: Camera",
     "[PhotoDisplayMediator]: photo clicked ",
     "[PhotoEntityDisplayState] Display",
@@ -31,7 +33,7 @@ const char* const kMilestones[] = {
 };
 
 // The frames the look check sees: the first album in front, and its photo flown out.
-constexpr int kAlbumFrame = 440, kPhotoFrame = 500;
+constexpr int kAlbumFrame = 480, kPhotoFrame = 540;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
@@ -42,8 +44,6 @@ const std::vector<testing::KnownLook> kKnownLooks = {
      "the gallery's view spans the eye's field past the bar's right end"},
     {0, "IconPageView/HomeStatusBarAnchor/MessageDing | Offset/GalleryView/Canvas",
      "the gallery's view spans the eye's field past the bar's right end"},
-    {0, "Offset/GalleryView/Canvas | TutorialRoot/TutorialView_Public/Canvas",
-     "the script opens the gallery by its control line while the first start's tutorial is still up"},
 };
 
 TEST(GalleryDemoRunTest, TheWearerShowsAPhotoTurnsToTheNextAlbumAndGathersTheWall) {

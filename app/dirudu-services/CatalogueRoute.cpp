@@ -11,6 +11,7 @@
 
 #include "app/dirudu-services/FrameRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
+#include "intake/AsciiCase.h"
 #include "intake/JsonDepth.h"
 
 namespace dirudu {
@@ -18,11 +19,6 @@ namespace dirudu {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 int Number(const std::string& text, int fallback) {
     int value = 0;
@@ -49,11 +45,11 @@ std::string CatalogueRoute::ListAnswer(const nlohmann::json& fixture, const std:
                                        const std::string& pageSize, const std::string& pageNum) {
     nlohmann::json chosen = nlohmann::json::array();
     const nlohmann::json apps = fixture.value("apps", nlohmann::json::array());
-    const std::string wanted = Lower(name);
+    const std::string wanted = intake::ToLowerAscii(name);
     for (const nlohmann::json& app : apps) {
         if (!app.is_object()) continue;
         if (!name.empty()) {
-            if (Lower(app.value("name", std::string())).find(wanted) == std::string::npos) continue;
+            if (intake::ToLowerAscii(app.value("name", std::string())).find(wanted) == std::string::npos) continue;
         } else if (isRecommend == "true") {
             if (!app.value("isRecommend", false)) continue;
         } else if (!appType.empty()) {

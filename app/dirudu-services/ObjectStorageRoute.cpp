@@ -12,12 +12,12 @@
 
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 
 #include "app/dirudu-services/ServicesServer.h"
+#include "intake/AsciiCase.h"
+#include "intake/Digests.h"
 #include "intake/RegularFile.h"
 #include "intake/TextCodes.h"
 
@@ -31,39 +31,10 @@ std::string Envelope(int code, const std::string& message, nlohmann::json data =
     return nlohmann::json{{"code", code}, {"msg", message}, {"data", std::move(data)}, {"success", code == 200}}.dump();
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string Hex(const unsigned char* bytes, std::size_t size) {
-    static const char digits[] = "0123456789abcdef";
-    std::string out;
-    for (std::size_t i = 0; i < size; ++i) {
-        out.push_back(digits[bytes[i] >> 4]);
-        out.push_back(digits[bytes[i] & 0xF]);
-    }
-    return out;
-}
-
 std::string RandomHex(std::size_t bytes) {
     std::vector<unsigned char> random(bytes);
     if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) throw std::runtime_error("no random bytes for a credential");
-    return Hex(random.data(), random.size());
-}
-
-std::string Hmac(const EVP_MD* digest, const std::string& key, const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    HMAC(digest, key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, &size);
-    return std::string(reinterpret_cast<const char*>(out), size);
-}
-
-std::string Sha256Hex(const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), out, &size, EVP_sha256(), nullptr);
-    return Hex(out, size);
+    return intake::Hex(random.data(), random.size());
 }
 
 bool Same(const std::string& a, const std::string& b) {
@@ -73,7 +44,7 @@ bool Same(const std::string& a, const std::string& b) {
 // Lower-cased header names with their first value.
 std::map<std::string, std::string> HeadersOf(const ServiceRequest& request) {
     std::map<std::string, std::string> headers;
-    for (const auto& [name, value] : request.Headers) headers.emplace(Lower(name), value);
+    for (const auto& [name, value] : request.Headers) headers.emplace(intake::ToLowerAscii(name), value);
     return headers;
 }
 
@@ -208,7 +179,7 @@ std::string ObjectStorageRoute::Refusal(const ServiceRequest& request, std::stri
         for (const auto& [name, value] : headers)
             if (name.starts_with("x-oss-")) toSign += name + ":" + value + "\n";
         toSign += "/" + std::string(kBucket) + request.Path;
-        if (!Same(intake::Base64(Hmac(EVP_sha1(), credential.Secret, toSign)), pair.substr(colon + 1))) return "signature mismatch";
+        if (!Same(intake::Base64(intake::HmacSha1(credential.Secret, toSign)), pair.substr(colon + 1))) return "signature mismatch";
         return {};
     }
 
@@ -234,18 +205,18 @@ std::string ObjectStorageRoute::Refusal(const ServiceRequest& request, std::stri
         for (const auto& [name, value] : headers)
             if (name.starts_with("x-amz-") && !named.count(name)) return "the header " + name + " is not signed";
         const std::string payload = HeaderOf(headers, "x-amz-content-sha256");
-        if (payload != "UNSIGNED-PAYLOAD" && payload != Sha256Hex(request.Body)) return "wrong payload hash";
+        if (payload != "UNSIGNED-PAYLOAD" && payload != intake::Sha256Hex(request.Body)) return "wrong payload hash";
         std::string canonical = request.Method + "\n" + intake::PercentEncode(request.Path, "/") + "\n\n";
         for (const std::string& name : signedNames) canonical += name + ":" + HeaderOf(headers, name) + "\n";
         canonical += "\n" + signedList + "\n" + payload;
         const std::string scopeText = scope[1] + "/" + scope[2] + "/s3/aws4_request";
-        const std::string toSign = "AWS4-HMAC-SHA256\n" + date + "\n" + scopeText + "\n" + Sha256Hex(canonical);
-        std::string key = Hmac(EVP_sha256(), "AWS4" + credential.Secret, scope[1]);
-        key = Hmac(EVP_sha256(), key, scope[2]);
-        key = Hmac(EVP_sha256(), key, "s3");
-        key = Hmac(EVP_sha256(), key, "aws4_request");
-        const std::string expected = Hmac(EVP_sha256(), key, toSign);
-        if (!Same(Hex(reinterpret_cast<const unsigned char*>(expected.data()), expected.size()), part("Signature")))
+        const std::string toSign = "AWS4-HMAC-SHA256\n" + date + "\n" + scopeText + "\n" + intake::Sha256Hex(canonical);
+        std::string key = intake::HmacSha256("AWS4" + credential.Secret, scope[1]);
+        key = intake::HmacSha256(key, scope[2]);
+        key = intake::HmacSha256(key, "s3");
+        key = intake::HmacSha256(key, "aws4_request");
+        const std::string expected = intake::HmacSha256(key, toSign);
+        if (!Same(intake::Hex(expected), part("Signature")))
             return "signature mismatch";
         return {};
     }
@@ -324,7 +295,7 @@ void ObjectStorageRoute::Put(const ServiceRequest& request, ServiceResponse& res
         return;
     }
     response.Body = "";
-    response.Headers.emplace("ETag", "\"" + Sha256Hex(request.Body).substr(0, 32) + "\"");
+    response.Headers.emplace("ETag", "\"" + intake::Sha256Hex(request.Body).substr(0, 32) + "\"");
 }
 
 void ObjectStorageRoute::Get(const ServiceRequest& request, ServiceResponse& response) const {

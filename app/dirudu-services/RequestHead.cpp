@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "intake/AsciiCase.h"
+
 namespace dirudu {
 
 namespace {
@@ -13,12 +15,6 @@ RequestHead Refuse(int status, std::string reason) {
     head.Status = status;
     head.Reason = std::move(reason);
     return head;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -60,9 +56,9 @@ RequestHead RequestHead::Inspect(std::string_view bytes, const ServerLimits& lim
             return Refuse(400, "a header line is malformed");
         const std::string_view name = line.substr(0, colon);
         const std::string_view value = Trimmed(line.substr(colon + 1));
-        if (EqualsNoCase(name, "Transfer-Encoding")) {
+        if (intake::EqualsIgnoreCaseAscii(name, "Transfer-Encoding")) {
             transferEncoding = true;
-        } else if (EqualsNoCase(name, "Content-Length")) {
+        } else if (intake::EqualsIgnoreCaseAscii(name, "Content-Length")) {
             if (value.empty() || value.size() > 18 ||
                 !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
                 return Refuse(400, "Content-Length is not a length");

@@ -1,24 +1,14 @@
 #include "app/dirudu-services/ServiceSigner.h"
 
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <charconv>
 #include <stdexcept>
 
+#include "intake/Digests.h"
+
 namespace dirudu {
 namespace {
-
-std::string Hex(const unsigned char* bytes, std::size_t count) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(count * 2);
-    for (std::size_t i = 0; i < count; ++i) {
-        out.push_back(kDigits[bytes[i] >> 4]);
-        out.push_back(kDigits[bytes[i] & 0xF]);
-    }
-    return out;
-}
 
 // Compares without stopping at the first difference, so timing tells nothing of the token.
 bool SameText(std::string_view a, std::string_view b) {
@@ -41,12 +31,7 @@ std::string ServiceSigner::Mac(const std::vector<std::string>& fields, std::int6
         text += field;
     }
     text += std::to_string(expireAt);
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), m_Secret.data(), static_cast<int>(m_Secret.size()),
-              reinterpret_cast<const unsigned char*>(text.data()), text.size(), mac, &length))
-        throw std::runtime_error("HMAC-SHA256 failed");
-    return Hex(mac, length);
+    return intake::Hex(intake::HmacSha256(m_Secret, text));
 }
 
 std::string ServiceSigner::Sign(const std::vector<std::string>& fields, std::int64_t expireAt) const {
@@ -68,7 +53,7 @@ ServiceSigner::Check ServiceSigner::Verify(std::string_view token, const std::ve
 std::string ServiceSigner::RandomSecret() {
     unsigned char bytes[32];
     if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for the services' secret");
-    return Hex(bytes, sizeof bytes);
+    return intake::Hex(bytes, sizeof bytes);
 }
 
 }  // namespace dirudu

@@ -14,6 +14,7 @@
 #include "app/dirudu-services/VodRoute.h"
 #include "app/dirudu-services/SuggestRoute.h"
 #include "app/dirudu-services/WebRoute.h"
+#include "intake/AsciiCase.h"
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
 #include "intake/Utf8.h"
@@ -35,13 +36,6 @@ namespace dirudu {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -73,7 +67,7 @@ std::string EnvelopeError(int code, const std::string& message) {
 // are. Nothing when the header names another scheme or none.
 std::optional<std::string> BearerTokenOf(const std::string& authorization) {
     const std::size_t space = authorization.find(' ');
-    if (space == std::string::npos || !EqualsNoCase(authorization.substr(0, space), "Bearer")) return std::nullopt;
+    if (space == std::string::npos || !intake::EqualsIgnoreCaseAscii(authorization.substr(0, space), "Bearer")) return std::nullopt;
     const std::size_t start = authorization.find_first_not_of(' ', space);
     return start == std::string::npos ? std::string() : authorization.substr(start);
 }
@@ -134,7 +128,7 @@ std::string ServiceRequest::GetParam(const std::string& name) const {
 
 std::string ServiceRequest::GetHeader(const std::string& name) const {
     for (const auto& [key, value] : Headers)
-        if (EqualsNoCase(key, name)) return value;
+        if (intake::EqualsIgnoreCaseAscii(key, name)) return value;
     return {};
 }
 

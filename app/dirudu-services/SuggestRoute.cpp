@@ -7,27 +7,17 @@
 
 #include "app/dirudu-services/SearchRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
+#include "intake/AsciiCase.h"
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
 
 namespace dirudu {
 
-namespace {
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
-}
-
-}  // namespace
-
 std::vector<std::string> SuggestRoute::Complete(const std::vector<std::string>& phrases, const std::string& query) {
     std::vector<std::string> found;
     for (const std::string& phrase : phrases) {
         if (static_cast<int>(found.size()) == kMaxSuggestions) break;
-        if (StartsWithNoCase(phrase, query)) found.push_back(phrase);
+        if (intake::StartsWithIgnoreCaseAscii(phrase, query)) found.push_back(phrase);
     }
     return found;
 }

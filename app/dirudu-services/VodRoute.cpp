@@ -9,6 +9,7 @@
 
 #include "app/dirudu-services/MediaRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
+#include "intake/AsciiCase.h"
 #include "intake/JsonDepth.h"
 #include "intake/RegularFile.h"
 
@@ -17,11 +18,6 @@ namespace dirudu {
 namespace {
 
 using nlohmann::json;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // A whole number of the query, or the fallback when it is missing or not one.
 int Number(const ServiceRequest& request, const char* name, int fallback) {
@@ -101,10 +97,10 @@ bool VodRoute::Add(ServicesServer& server, const std::string& filmsFile, std::st
     });
     server.AddRoute("GET", kSearchPath, [select](const ServiceRequest& request, ServiceResponse& response) {
         const std::string type = request.GetParam("channelType");
-        const std::string search = Lower(request.GetParam("search"));
+        const std::string search = intake::ToLowerAscii(request.GetParam("search"));
         if (type.empty()) return Refuse(response, "channelType is required");
         response.Body = Answer(select(type, [&](const json& film) {
-                            return !search.empty() && Lower(film.value("videoName", "")).find(search) != std::string::npos;
+                            return !search.empty() && intake::ToLowerAscii(film.value("videoName", "")).find(search) != std::string::npos;
                         })).dump();
     });
     server.AddRoute("GET", kRelatedPath, [select](const ServiceRequest& request, ServiceResponse& response) {

@@ -23,6 +23,7 @@
 #include "framework/settings/AppSettings.h"
 #include "framework/settings/SharedSettings.h"
 #include "framework/utilities/TextureUtility.h"
+#include "intake/AsciiCase.h"
 #include "phone/JavaClass.h"
 
 namespace dirudu {
@@ -48,12 +49,6 @@ void ReadOptions(const nlohmann::json& document, AppInfo::Options& into, const c
 }
 
 SharedTexture LoadBuiltIn(const std::string& path) { return TextureUtility::LoadResourceTextureCopy(path); }
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // The icon loader class of the Android side, looked up on first use.
 std::optional<phone::JavaClass> m_IconLoader;
@@ -312,7 +307,7 @@ bool AppInfo::StartApp(AppInfo& appInfo) {
 }
 
 SharedTexture AppInfo::GetPresetIconTexture() const {
-    return LoadBuiltIn("NativeIconTextures/" + Lower(packageName));
+    return LoadBuiltIn("NativeIconTextures/" + intake::ToLowerAscii(packageName));
 }
 
 SharedTexture AppInfo::GetAndroidIconTexture() {

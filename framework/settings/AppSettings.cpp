@@ -12,6 +12,7 @@
 #include "foundation/text/StringUtility.h"
 #include "framework/settings/RunScoped.h"
 #include "framework/settings/SharedSettings.h"
+#include "intake/AsciiCase.h"
 
 namespace dirudu {
 namespace {
@@ -66,16 +67,9 @@ constexpr std::pair<const char*, LogLevel> kLogLevels[] = {
     {"Error", LogLevel::Error}, {"Fatal", LogLevel::Fatal}, {"Off", LogLevel::Off},
 };
 
-bool EqualsIgnoreCase(const std::string& a, const char* b) {
-    const std::string_view other(b);
-    return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 std::optional<LogLevel> ParseLogLevel(const std::string& text) {
     for (const auto& [name, level] : kLogLevels)
-        if (EqualsIgnoreCase(text, name)) return level;
+        if (intake::EqualsIgnoreCaseAscii(text, name)) return level;
     return std::nullopt;
 }
 

@@ -31,6 +31,7 @@
 #include "framework/settings/DebugSettings.h"
 #include "home/shell/collection/WidgetCollectHelper.h"
 #include "home/shell/window/WidgetContent.h"
+#include "intake/AsciiCase.h"
 #include "sdk/core/SingleTon.h"
 #include "sdk/input/ZVEventCenter.h"
 #include "sdk/input/ZVInput.h"
@@ -57,17 +58,11 @@ constexpr std::array<std::string_view, 11> kNamedContents = {
     "VideoPlayerWidgetContent", "WebViewWidgetContent",  "VODodIvorWidgetContent",
 };
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The named class of "ZELVO.HOME." + the package name, compared without case; empty for none.
 std::string NamedContentOf(const std::string& packageName) {
     const std::string full = WidgetManager::CONTENT_NAMESPACE + packageName;
     for (std::string_view name : kNamedContents)
-        if (EqualsIgnoreCase(full, std::string(WidgetManager::CONTENT_NAMESPACE) + std::string(name)))
+        if (intake::EqualsIgnoreCaseAscii(full, std::string(WidgetManager::CONTENT_NAMESPACE) + std::string(name)))
             return std::string(name);
     return {};
 }

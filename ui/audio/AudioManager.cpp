@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "framework/files/FileUtility.h"
+#include "intake/AsciiCase.h"
 #include "ui/audio/AudioSourceHelper.h"
 #include "ui/audio/BGMManager.h"
 #include "ui/audio/SEManager.h"
@@ -220,9 +221,7 @@ std::optional<engine::AudioType> AudioManager<T>::GetAudioTypeByEnd(std::string_
     const std::string name = PathToName(audioName);
     const std::size_t dot = name.find_last_of('.');
     if (dot == std::string::npos) return std::nullopt;
-    std::string extension = name.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = intake::ToLowerAscii(name.substr(dot));
     if (extension == ".ogg") return engine::AudioType::OGGVORBIS;
     if (extension == ".mp3") return engine::AudioType::MPEG;
     if (extension == ".wav") return engine::AudioType::WAV;

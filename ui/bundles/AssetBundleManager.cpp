@@ -13,6 +13,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TextAsset.h"
+#include "intake/AsciiCase.h"
 #include "ui/bundles/AssetBundleDownloadFromWebOperation.h"
 #include "ui/bundles/AssetBundleDownloadOperation.h"
 #include "ui/bundles/AssetBundleLoadAssetOperationFull.h"
@@ -27,14 +28,6 @@ namespace {
 
 constexpr const char* kTag = "[AssetBundleManager] ";
 constexpr int kNoActiveVariant = 2147483646;
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 
@@ -248,7 +241,7 @@ bool AssetBundleManager::LoadAssetBundleInternal(State& state, const std::string
     }
     if (url.empty()) url = state.m_BaseDownloadingURL;
 
-    if (StartsWithNoCase(url, "odr://") || StartsWithNoCase(url, "res://")) {
+    if (intake::StartsWithIgnoreCaseAscii(url, "odr://") || intake::StartsWithIgnoreCaseAscii(url, "res://")) {
         state.m_DownloadingErrors[name] = "The asset bundle " + name + " cannot be loaded from " + url +
                                           ": this kind of address is not supported on this platform";
         return false;

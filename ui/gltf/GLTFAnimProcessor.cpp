@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneObject.h"
 #include "foundation/logging/ZVLogger.h"
+#include "intake/AsciiCase.h"
 
 namespace dirudu {
 
@@ -51,9 +52,7 @@ std::string GLTFUrlExtension(const std::string& url) {
     if (extension.empty() || extension.size() > 8 ||
         !std::all_of(extension.begin(), extension.end(), [](unsigned char c) { return std::isalnum(c); }))
         return {};
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
+    return intake::ToLowerAscii(extension);
 }
 
 }  // namespace dirudu

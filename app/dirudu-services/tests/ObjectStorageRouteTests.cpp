@@ -1,12 +1,11 @@
 #include "app/dirudu-services/ObjectStorageRoute.h"
 #include "app/dirudu-services/ServicesServer.h"
 #include "app/dirudu-services/ShareReportRoute.h"
+#include "intake/tests/support/SignatureOracle.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -29,37 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Hmac(const EVP_MD* md, const std::string& key, const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    HMAC(md, key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, &size);
-    return std::string(reinterpret_cast<const char*>(out), size);
-}
-
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char two[3];
-    for (const unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-
-std::string Sha256(const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), out, &size, EVP_sha256(), nullptr);
-    return std::string(reinterpret_cast<const char*>(out), size);
-}
-
-std::string Base64(const std::string& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    out.resize(static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                                        reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                        static_cast<int>(bytes.size()))));
-    return out;
-}
+using intake::testing::Base64Of;
+using intake::testing::HexOf;
+using intake::testing::Hmac;
+using intake::testing::Sha256Of;
 
 struct Credential {
     std::string id, secret, token, region, bucket, endpoint, uploadPath;
@@ -113,7 +85,7 @@ protected:
                 {"x-oss-acl", acl},
                 {"x-oss-security-token", c.token},
                 {"Content-Length", std::to_string(body.size())},
-                {"Authorization", "OSS " + c.id + ":" + Base64(Hmac(EVP_sha1(), secret, toSign))}};
+                {"Authorization", "OSS " + c.id + ":" + Base64Of(Hmac(EVP_sha1(), secret, toSign))}};
     }
 
     // Signature Version 4 with an unsigned payload over the given headers (names lower case).
@@ -132,13 +104,13 @@ protected:
         const std::string canonical = method + "\n" + key + "\n\n" + canonicalHeaders + "\n" + signedList + "\nUNSIGNED-PAYLOAD";
         const std::string day = amzDate.substr(0, 8);
         const std::string scope = day + "/" + c.region + "/s3/aws4_request";
-        const std::string toSign = "AWS4-HMAC-SHA256\n" + amzDate + "\n" + scope + "\n" + Hex(Sha256(canonical));
+        const std::string toSign = "AWS4-HMAC-SHA256\n" + amzDate + "\n" + scope + "\n" + HexOf(Sha256Of(canonical));
         std::string signingKey = Hmac(EVP_sha256(), "AWS4" + c.secret, day);
         for (const std::string& part : {c.region, std::string("s3"), std::string("aws4_request")})
             signingKey = Hmac(EVP_sha256(), signingKey, part);
         httplib::Headers out(headers.begin(), headers.end());
         out.emplace("Authorization", "AWS4-HMAC-SHA256 Credential=" + c.id + "/" + scope + ", SignedHeaders=" + signedList +
-                                         ", Signature=" + Hex(Hmac(EVP_sha256(), signingKey, toSign)));
+                                         ", Signature=" + HexOf(Hmac(EVP_sha256(), signingKey, toSign)));
         if (!extraUnsigned.empty()) out.emplace(extraUnsigned, "public-read");
         return out;
     }

@@ -4,16 +4,9 @@
 #include <cctype>
 
 #include "engine/net/Uri.h"
+#include "intake/AsciiCase.h"
 
 namespace dirudu {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 void from_json(const nlohmann::json& json, WebViewIconResourceInfo& info) {
     info.resUri = json.value("resUri", std::string());
@@ -26,10 +19,10 @@ std::optional<WebViewIconResourceInfo> WebViewIconResourceProxy::GetInfoByUrl(co
     const std::string address = url.find("://") == std::string::npos ? "https://" + url : url;
     const std::optional<engine::Uri> uri = engine::Uri::TryParse(address);
     if (!uri) return std::nullopt;
-    const std::string host = Lower(uri->Host);
+    const std::string host = intake::ToLowerAscii(uri->Host);
     for (const WebViewIconResourceInfo& info : *list) {
         if (info.urlHost.empty()) continue;
-        if (host.find(Lower(info.urlHost)) != std::string::npos) return info;
+        if (host.find(intake::ToLowerAscii(info.urlHost)) != std::string::npos) return info;
     }
     return std::nullopt;
 }

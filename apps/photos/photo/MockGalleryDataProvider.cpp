@@ -13,6 +13,7 @@
 #include "foundation/dispatch/MainThreadDispatcher.h"
 #include "foundation/logging/ZVLogger.h"
 #include "foundation/text/StringUtility.h"
+#include "intake/AsciiCase.h"
 
 namespace dirudu::photo {
 
@@ -21,11 +22,6 @@ namespace {
 std::vector<MockGalleryContentObserver*>& Observers() {
     static std::vector<MockGalleryContentObserver*> s_ContentObservers;
     return s_ContentObservers;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 bool IsPlainName(const std::string& name) {
@@ -62,7 +58,7 @@ std::vector<std::filesystem::path> MockGalleryDataProvider::PictureFiles(const s
     std::vector<std::filesystem::path> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = Lower(entry.path().filename().string());
+        const std::string name = intake::ToLowerAscii(entry.path().filename().string());
         if (entry.is_regular_file(ec) && (name.ends_with(".png") || name.ends_with(".jpg"))) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());

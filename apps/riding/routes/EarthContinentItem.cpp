@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/logging/ZVLogger.h"
+#include "intake/AsciiCase.h"
 #include "tween/TransformTweens.h"
 #include "tween/UITweens.h"
 #include "ui/localization/Localization.h"
@@ -49,8 +50,7 @@ void EarthContinentItem::Start() {
 }
 
 void EarthContinentItem::UpdateInfo() {
-    std::string key = m_ContinentKey;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string key = intake::ToLowerAscii(m_ContinentKey);
     if (m_NameText) m_NameText->SetText(Localization::GetText(ConstantData::ContinentKey + key));
     std::shared_ptr<EarthContinentItemMediator> markers = Markers();
     if (!markers || !m_RoutesText) return;

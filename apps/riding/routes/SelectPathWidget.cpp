@@ -6,6 +6,7 @@
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/ConstantData.h"
 #include "engine/ui/Text.h"
+#include "intake/AsciiCase.h"
 #include "ui/localization/Localization.h"
 
 namespace dirudu {
@@ -22,8 +23,7 @@ void SelectPathWidget::OnEnable() {
 
 void SelectPathWidget::ChangeContinentTitle(const std::string& continent) {
     m_CurrentContinentKey = continent;
-    std::string key = continent;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string key = intake::ToLowerAscii(continent);
     if (m_ContinentText) m_ContinentText->SetText(Localization::GetText(ConstantData::ContinentKey + key));
 }
 

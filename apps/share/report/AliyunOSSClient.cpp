@@ -6,23 +6,15 @@
 
 #include "apps/share/report/OSSSigning.h"
 #include "apps/share/report/ZVOSSConfig.h"
+#include "intake/AsciiCase.h"
 
 namespace dirudu {
-
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 std::string AliyunOSSClient::StringToSign(const Headers& headers, const std::string& resource) {
     // Ordinal order of the lower-cased names; content-type and content-md5 always take a line.
     std::map<std::string, std::string> signedHeaders{{"content-md5", ""}, {"content-type", ""}};
     for (const auto& [name, value] : headers) {
-        const std::string lower = Lower(name);
+        const std::string lower = intake::ToLowerAscii(name);
         if (lower == "content-type" || lower == "content-md5" || lower == "date" || lower.starts_with("x-oss-"))
             signedHeaders[lower] = value;
     }

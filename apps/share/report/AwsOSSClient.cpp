@@ -6,6 +6,7 @@
 
 #include "apps/share/report/OSSSigning.h"
 #include "apps/share/report/ZVOSSConfig.h"
+#include "intake/AsciiCase.h"
 
 namespace dirudu {
 
@@ -33,11 +34,7 @@ IOSSClient::SignedPut AwsOSSClient::Sign(const std::string& fileName, std::size_
                    // Pictures of the wearer's view are nobody else's to read.
                    {"x-amz-acl", "private"}};
     std::map<std::string, std::string> lowered;
-    for (const auto& [name, value] : put.headers) {
-        std::string lower = name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        lowered[lower] = value;
-    }
+    for (const auto& [name, value] : put.headers) lowered[intake::ToLowerAscii(name)] = value;
     std::string canonicalHeaders;
     m_SignedHeaders.clear();
     for (const auto& [name, value] : lowered) {

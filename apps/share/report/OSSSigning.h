@@ -3,14 +3,17 @@
 #include <ctime>
 #include <string>
 
+#include "intake/Digests.h"
+#include "intake/TextCodes.h"
+
 namespace dirudu::oss {
 
-// The digests and encodings both stores' signatures are made of (libcrypto).
-std::string HmacSha1(const std::string& key, const std::string& text);
-std::string HmacSha256(const std::string& key, const std::string& text);
-std::string Sha256Hex(const std::string& text);
-std::string Hex(const std::string& bytes);
-std::string Base64(const std::string& bytes);
+// The digests and encodings both stores' signatures are made of.
+using intake::Base64;
+using intake::Hex;
+using intake::HmacSha1;
+using intake::HmacSha256;
+using intake::Sha256Hex;
 // Unreserved characters and "/" stay; every other byte becomes %XX.
 std::string UriEscape(const std::string& path);
 // "Fri, 01 Jan 2027 08:00:00 GMT".

@@ -5,9 +5,6 @@
 #include <optional>
 #include <string>
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include "app/dirudu-services/ObjectStorageRoute.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/report/AliyunOSSClient.h"
@@ -16,6 +13,7 @@
 #include "apps/share/report/ZVOSSConfig.h"
 #include "apps/share/tests/ShareServicesFixture.h"
 #include "framework/settings/SharedSettings.h"
+#include "intake/tests/support/SignatureOracle.h"
 
 namespace dirudu::sharetest {
 namespace {
@@ -23,35 +21,10 @@ namespace {
 constexpr std::time_t kBeforeMidnight = 1798847999;  // 2027-01-01 23:59:59 UTC
 constexpr const char* kName = "0f8fad5b-d9cb-469f-a165-70867728950e.png";
 
-// Computed here with libcrypto straight, not with the clients' helpers.
-std::string Mac(const EVP_MD* md, const std::string& key, const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    HMAC(md, key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, &size);
-    return std::string(reinterpret_cast<const char*>(out), size);
-}
-std::string HexOf(const std::string& bytes) {
-    std::string out;
-    char two[3];
-    for (const unsigned char c : bytes) {
-        std::snprintf(two, sizeof two, "%02x", c);
-        out += two;
-    }
-    return out;
-}
-std::string Sha256HexOf(const std::string& text) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(text.data(), text.size(), out, &size, EVP_sha256(), nullptr);
-    return HexOf(std::string(reinterpret_cast<const char*>(out), size));
-}
-std::string Base64Of(const std::string& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    out.resize(static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                                        reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                        static_cast<int>(bytes.size()))));
-    return out;
-}
+using intake::testing::Base64Of;
+using intake::testing::HexOf;
+using intake::testing::Hmac;
+using intake::testing::Sha256Of;
 
 template <class Client>
 Client Filled() {
@@ -79,7 +52,7 @@ TEST(ReportStorageSigningTest, TheMainlandStoreSignsTheVerbTypeDatePrivateAclTok
         "PUT\n\napplication/octet-stream\nFri, 01 Jan 2027 23:59:59 GMT\nx-oss-acl:private\nx-oss-security-token:token\n"
         "/zelvo-resource-cn/dirudu-test/korvi/report/" + std::string(kName);
     EXPECT_EQ(put.stringToSign, expected);
-    EXPECT_EQ(HeaderOf(put.headers, "Authorization"), "OSS STS.key:" + Base64Of(Mac(EVP_sha1(), "secret", expected)));
+    EXPECT_EQ(HeaderOf(put.headers, "Authorization"), "OSS STS.key:" + Base64Of(Hmac(EVP_sha1(), "secret", expected)));
     EXPECT_EQ(HeaderOf(put.headers, "Host"), "zelvo-resource-cn.storage.dirudu.example");
     EXPECT_EQ(HeaderOf(put.headers, "Content-Length"), "1234");
     EXPECT_TRUE(put.url.ends_with("/dirudu-test/korvi/report/" + std::string(kName))) << "a GUID name needs no escaping";
@@ -100,13 +73,13 @@ TEST(ReportStorageSigningTest, TheOtherStoreSignsVersionFourWithTheScopeOfTheReq
                                       "x-amz-content-sha256:UNSIGNED-PAYLOAD\nx-amz-date:" + time +
                                       "\nx-amz-security-token:token\n\n" + client.SignedHeaders() + "\nUNSIGNED-PAYLOAD";
         EXPECT_EQ(client.CanonicalRequest(), canonical);
-        const std::string toSign = "AWS4-HMAC-SHA256\n" + time + "\n" + client.CredentialScope() + "\n" + Sha256HexOf(canonical);
+        const std::string toSign = "AWS4-HMAC-SHA256\n" + time + "\n" + client.CredentialScope() + "\n" + HexOf(Sha256Of(canonical));
         EXPECT_EQ(put.stringToSign, toSign);
-        std::string key = Mac(EVP_sha256(), "AWS4secret", day);
-        for (const char* part : {"eu-central-1", "s3", "aws4_request"}) key = Mac(EVP_sha256(), key, part);
+        std::string key = Hmac(EVP_sha256(), "AWS4secret", day);
+        for (const char* part : {"eu-central-1", "s3", "aws4_request"}) key = Hmac(EVP_sha256(), key, part);
         EXPECT_EQ(HeaderOf(put.headers, "Authorization"),
                   "AWS4-HMAC-SHA256 Credential=STS.key/" + client.CredentialScope() + ", SignedHeaders=" + client.SignedHeaders() +
-                      ", Signature=" + HexOf(Mac(EVP_sha256(), key, toSign)));
+                      ", Signature=" + HexOf(Hmac(EVP_sha256(), key, toSign)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/settings/Constant.h"
 #include "home/dialogs/tutorial/GuideNodeEventHelper.h"
 #include "home/dialogs/tutorial/TutorialTriggerManager.h"
+#include "intake/AsciiCase.h"
 #include "intake/JsonDepth.h"
 
 namespace dirudu {
@@ -36,8 +37,7 @@ AbstractTutorialNode::ParamMap ReadStringObject(const std::string& text) {
 }
 
 bool ParseBool(const std::string& text) {
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = intake::ToLowerAscii(text);
     if (lower == "true") return true;
     if (lower == "false") return false;
     throw std::invalid_argument("String '" + text + "' was not recognized as a valid Boolean.");

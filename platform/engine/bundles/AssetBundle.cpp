@@ -13,6 +13,7 @@
 #include "engine/bundles/AssetBundleRequest.h"
 #include "engine/host/MainThread.h"
 #include "engine/routine/AsyncOperation.h"
+#include "intake/AsciiCase.h"
 #include "intake/JsonDepth.h"
 
 namespace engine {
@@ -23,16 +24,6 @@ namespace {
 
 // Larger entries are refused rather than trusted: a damaged archive may claim any size.
 constexpr std::uint64_t kMaxEntrySize = 256ull * 1024 * 1024;
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && Lower(text.substr(0, prefix.size())) == Lower(prefix);
-}
 
 // An entry path stays inside the bundle: relative, '/'-separated, no ".." part, no drive.
 bool EntryStaysInside(std::string_view name) {
@@ -208,10 +199,10 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 }
 
 bool AssetBundle::Contains(std::string_view name) const {
-    std::string wanted = Lower(name);
-    if (StartsWithNoCase(wanted, AssetsFolder)) wanted.erase(0, std::string_view(AssetsFolder).size());
+    std::string wanted = intake::ToLowerAscii(name);
+    if (intake::StartsWithIgnoreCaseAscii(wanted, AssetsFolder)) wanted.erase(0, std::string_view(AssetsFolder).size());
     for (const Entry& entry : m_Entries) {
-        const std::string path = Lower(entry.path);
+        const std::string path = intake::ToLowerAscii(entry.path);
         const fs::path p(path);
         if (path == wanted || (p.parent_path() / p.stem()).string() == wanted || p.stem().string() == wanted)
             return true;
@@ -220,23 +211,23 @@ bool AssetBundle::Contains(std::string_view name) const {
 }
 
 const AssetBundle::Entry* AssetBundle::Find(std::string_view name, const AssetType& type) const {
-    std::string wanted = Lower(name);
-    if (StartsWithNoCase(wanted, AssetsFolder)) wanted.erase(0, std::string_view(AssetsFolder).size());
+    std::string wanted = intake::ToLowerAscii(name);
+    if (intake::StartsWithIgnoreCaseAscii(wanted, AssetsFolder)) wanted.erase(0, std::string_view(AssetsFolder).size());
     if (wanted.empty()) return nullptr;
     auto readable = [&](const std::string& path) {
-        const std::string extension = Lower(fs::path(path).extension().string());
+        const std::string extension = intake::ToLowerAscii(fs::path(path).extension().string());
         return std::any_of(type.extensions.begin(), type.extensions.end(),
-                           [&](const std::string& e) { return Lower(e) == extension; });
+                           [&](const std::string& e) { return intake::ToLowerAscii(e) == extension; });
     };
     // A whole path wins over a file name shared by several folders.
     for (const Entry& entry : m_Entries) {
         if (!readable(entry.path)) continue;
-        const std::string path = Lower(entry.path);
+        const std::string path = intake::ToLowerAscii(entry.path);
         const fs::path p(path);
         if (path == wanted || (p.parent_path() / p.stem()).string() == wanted) return &entry;
     }
     for (const Entry& entry : m_Entries)
-        if (readable(entry.path) && Lower(fs::path(entry.path).stem().string()) == wanted) return &entry;
+        if (readable(entry.path) && intake::ToLowerAscii(fs::path(entry.path).stem().string()) == wanted) return &entry;
     return nullptr;
 }
 

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <memory>
 
+#include "intake/AsciiCase.h"
+
 namespace engine {
 
 namespace {
@@ -49,13 +51,9 @@ std::optional<Uri> Uri::TryParse(const std::string& text) {
         return std::nullopt;
 
     Uri uri;
-    uri.Scheme = GetPart(url.get(), CURLUPART_SCHEME);
-    std::transform(uri.Scheme.begin(), uri.Scheme.end(), uri.Scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    uri.Scheme = intake::ToLowerAscii(GetPart(url.get(), CURLUPART_SCHEME));
     // Host names compare without case; keep them in lower case as the scheme.
-    uri.Host = GetPart(url.get(), CURLUPART_HOST);
-    std::transform(uri.Host.begin(), uri.Host.end(), uri.Host.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    uri.Host = intake::ToLowerAscii(GetPart(url.get(), CURLUPART_HOST));
     if (uri.Scheme != "file" && uri.Host.empty()) return std::nullopt;
 
     const int defaultPort = DefaultPort(uri.Scheme);

@@ -4,6 +4,7 @@
 #include "engine/net/Uri.h"
 #include "engine/net/WebRequestAsyncOperation.h"
 #include "engine/net/WebRequestWorker.h"
+#include "intake/AsciiCase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,13 +12,6 @@
 namespace engine {
 
 namespace {
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 bool HasLineBreak(const std::string& text) {
     return text.find_first_of("\r\n") != std::string::npos;
@@ -79,7 +73,7 @@ void WebRequest::SetRequestHeader(const std::string& name, const std::string& va
     if (m_Transfer->Sent) return;
     auto& headers = m_Transfer->Headers;
     headers.erase(std::remove_if(headers.begin(), headers.end(),
-                                 [&](const auto& header) { return EqualsNoCase(header.first, name); }),
+                                 [&](const auto& header) { return intake::EqualsIgnoreCaseAscii(header.first, name); }),
                   headers.end());
     AddRequestHeader(name, value);
 }
@@ -94,7 +88,7 @@ void WebRequest::AddRequestHeader(const std::string& name, const std::string& va
 
 std::string WebRequest::GetRequestHeader(const std::string& name) const {
     for (const auto& [key, value] : m_Transfer->Headers)
-        if (EqualsNoCase(key, name)) return value;
+        if (intake::EqualsIgnoreCaseAscii(key, name)) return value;
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/host/MainThread.h"
 #include "engine/net/DownloadHandler.h"
+#include "intake/AsciiCase.h"
 
 #include <curl/curl.h>
 
@@ -33,14 +34,6 @@ std::string Trim(std::string_view text) {
     while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
     return std::string(text.substr(begin, end - begin));
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
 }
 
 long ToMilliseconds(double seconds) {
@@ -155,7 +148,7 @@ std::size_t WebRequestWorker::OnHeader(char* data, std::size_t size, std::size_t
     const std::size_t bytes = size * count;
     const std::string_view line(data, bytes);
     Outcome& outcome = active.Job->Pending;
-    if (StartsWithNoCase(line, "HTTP/")) {
+    if (intake::StartsWithIgnoreCaseAscii(line, "HTTP/")) {
         // A new response (after a redirect or an interim answer) replaces the earlier one.
         outcome.Headers.clear();
         const std::string status = Trim(line);
@@ -173,7 +166,7 @@ std::size_t WebRequestWorker::OnHeader(char* data, std::size_t size, std::size_t
     if (colon != std::string_view::npos) {
         std::string name = Trim(line.substr(0, colon));
         std::string value = Trim(line.substr(colon + 1));
-        if (StartsWithNoCase(name, "content-length") && name.size() == 14) {
+        if (intake::StartsWithIgnoreCaseAscii(name, "content-length") && name.size() == 14) {
             try {
                 active.Job->ExpectedLength.store(std::stoll(value));
             } catch (...) {
@@ -260,7 +253,7 @@ void WebRequestWorker::Finish(Active& active, int codeValue) {
     curl_easy_getinfo(active.Easy, CURLINFO_RESPONSE_CODE, &responseCode);
     const char* scheme = nullptr;
     curl_easy_getinfo(active.Easy, CURLINFO_SCHEME, &scheme);
-    const bool isFile = scheme != nullptr && StartsWithNoCase(scheme, "file");
+    const bool isFile = scheme != nullptr && intake::StartsWithIgnoreCaseAscii(scheme, "file");
     const std::string curlError = active.ErrorBuffer[0] != '\0' ? std::string(active.ErrorBuffer)
                                                                  : std::string(curl_easy_strerror(code));
 

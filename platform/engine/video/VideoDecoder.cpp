@@ -1,6 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
 #include "engine/app/DeviceStorage.h"
+#include "intake/AsciiCase.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -50,12 +51,6 @@ int Interrupted(void* opaque) {
     return flag && flag->load() ? 1 : 0;
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -81,7 +76,7 @@ bool Resolve(const std::string& url, Target& target, std::string& error) {
         target.protocols = "file";
         return true;
     }
-    const std::string scheme = Lower(std::string_view(url).substr(0, colon));
+    const std::string scheme = intake::ToLowerAscii(std::string_view(url).substr(0, colon));
     if (scheme == "http" || scheme == "https") {
         target.location = url;
         target.protocols = "http,https,tls,tcp,crypto";

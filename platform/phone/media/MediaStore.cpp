@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "intake/AsciiCase.h"
 #include "phone/JavaException.h"
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
@@ -72,11 +73,6 @@ class MediaStoreProvider : public SqliteProvider {
 
 std::shared_ptr<SqliteProvider> Store(Phone& phone) {
   return std::dynamic_pointer_cast<SqliteProvider>(phone.Content().Find(kMediaAuthority));
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 std::int64_t BucketId(const std::filesystem::path& folder) {
@@ -201,7 +197,7 @@ bool AddRow(SqliteProvider& provider, const std::filesystem::path& file, std::op
                                     .count();
   const std::optional<std::int64_t> taken = TimeFromName(file.stem().string());
   const std::int64_t added = taken.value_or(NowSeconds());
-  const std::string extension = Lower(file.extension().string());
+  const std::string extension = intake::ToLowerAscii(file.extension().string());
   const std::string mime = video ? "video/mp4" : (extension == ".png" ? "image/png" : "image/jpeg");
   const std::filesystem::path folder = file.parent_path();
   SqlValue latitude, longitude;
@@ -257,13 +253,13 @@ void CopySeedGallery(Phone& phone) {
 }  // namespace
 
 bool IsImageFile(const std::filesystem::path& file) {
-  const std::string ext = Lower(file.extension().string());
+  const std::string ext = intake::ToLowerAscii(file.extension().string());
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec) && (ext == ".jpg" || ext == ".jpeg" || ext == ".png");
 }
 
 bool IsVideoFile(const std::filesystem::path& file) {
-  const std::string ext = Lower(file.extension().string());
+  const std::string ext = intake::ToLowerAscii(file.extension().string());
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec) && (ext == ".mp4" || ext == ".3gp" || ext == ".mkv");
 }

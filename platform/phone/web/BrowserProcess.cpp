@@ -14,6 +14,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "intake/AsciiCase.h"
 #include "intake/JsonDepth.h"
 
 extern char** environ;
@@ -61,8 +62,7 @@ bool BrowserProcess::PageReachable(const std::string& url) {
   // No spaces, controls or backslashes: fetchers differ on where such an address's host ends.
   for (const char c : url)
     if (static_cast<unsigned char>(c) <= 0x20 || c == '\\' || c == 0x7F) return false;
-  std::string lower = url;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lower = intake::ToLowerAscii(url);
   std::size_t start = 0;
   if (lower.rfind("http://", 0) == 0) start = 7;
   else if (lower.rfind("https://", 0) == 0) start = 8;

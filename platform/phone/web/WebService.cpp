@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "imaging/ImageCodec.h"
+#include "intake/AsciiCase.h"
 #include "phone/Phone.h"
 #include "phone/app/PixelFont.h"
 #include "phone/os/Looper.h"
@@ -85,11 +86,6 @@ std::string UrlEncode(const std::string& text) {
   return out;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The page shown when the browser is not there: light grey with two lines of dark text.
 std::shared_ptr<const DisplayFrame> ErrorPage(int width, int height) {
   auto frame = std::make_shared<DisplayFrame>(width, height);
@@ -129,7 +125,6 @@ std::shared_ptr<const DisplayFrame> DecodeScreencastFrame(std::string_view base6
   frame->rgba = std::move(image->pixels);
   return frame;
 }
-
 
 WebService::WebService(Phone& phone) : m_Phone(phone), m_MultiView(std::make_unique<MultiViewApps>(phone)) {}
 
@@ -515,7 +510,7 @@ std::string WebService::WrapUrl(const std::string& text) const {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "about:blank";
   const std::string trimmed = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-  const std::string lower = Lower(trimmed);
+  const std::string lower = intake::ToLowerAscii(trimmed);
   for (const char* scheme : {"http://", "https://", "about:", "data:"})
     if (lower.rfind(scheme, 0) == 0) return trimmed;
   const bool oneWord = trimmed.find_first_of(" \t") == std::string::npos;
@@ -533,7 +528,7 @@ std::string WebService::WrapUrl(const std::string& text) const {
 }
 
 void WebService::ChangeSearchEngine(const std::string& searchEngineUrl) {
-  const std::string lower = Lower(searchEngineUrl);
+  const std::string lower = intake::ToLowerAscii(searchEngineUrl);
   if (lower.rfind("http://", 0) != 0 && lower.rfind("https://", 0) != 0) {
     m_Phone.Log().W(kTag, "changeSearchEngine: not an http address: " + searchEngineUrl);
     return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "phone/JavaClass.h"
+#include "intake/AsciiCase.h"
 #include "phone/Phone.h"
 #include "phone/Registrations.h"
 #include "phone/android/SurfaceObject.h"
@@ -56,8 +57,7 @@ class WebViewObject : public WebIdObject {
 // What a page may be loaded from: the web and inline pages, never the phone's files or a script
 // run in the page shown.
 bool Loadable(const std::string& url) {
-  std::string lower;
-  for (char ch : url.substr(0, 16)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+  const std::string lower = intake::ToLowerAscii(url.substr(0, 16));
   for (const char* scheme : {"http://", "https://", "about:", "data:"})
     if (lower.rfind(scheme, 0) == 0) return true;
   return false;

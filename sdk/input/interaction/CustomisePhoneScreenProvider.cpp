@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/settings/AppSettings.h"
+#include "intake/AsciiCase.h"
 #include "phone/JavaClass.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/input/interaction/CustomiseAndroidSystemButtonDataProxy.h"
@@ -28,9 +29,7 @@ void CustomisePhoneScreenProvider::RegistDebugInfoProxy(const phone::JavaObject&
 }
 
 void CustomisePhoneScreenProvider::RegistFragment(const phone::JavaObject& activity, const phone::JavaObject& proxy) {
-    std::string theme = AppSettings::DefaultThemeName();
-    std::transform(theme.begin(), theme.end(), theme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string theme = intake::ToLowerAscii(AppSettings::DefaultThemeName());
     try {
         m_VirtualDisplayFragment =
             phone::JavaClass(FragmentClass).CallStatic<phone::JavaObject>("RegistFragment", activity, proxy, theme);

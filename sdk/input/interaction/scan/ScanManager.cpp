@@ -17,6 +17,7 @@
 #include "framework/uikit/LocalizedText.h"
 #include "framework/uikit/SoundEffect.h"
 #include "imaging/BarcodeReader.h"
+#include "intake/AsciiCase.h"
 #include "mvc/Facade.h"
 #include "sdk/core/ZVVirtualDisplayer.h"
 #include "sdk/core/rendering/EngineExtendedUtility.h"
@@ -36,11 +37,6 @@ namespace {
 const engine::Vector3 kBarRest(0, 70, -100);
 const engine::Vector3 kBarEnd(0, -70, -100);
 
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 }  // namespace
 
 bool ScanManager::IsWebAddress(const std::string& text) {
@@ -48,7 +44,7 @@ bool ScanManager::IsWebAddress(const std::string& text) {
         if (c <= 0x20 || c == 0x7f) return false;
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos) return false;
-    const std::string scheme = Lower(text.substr(0, colon));
+    const std::string scheme = intake::ToLowerAscii(text.substr(0, colon));
     if (scheme != "http" && scheme != "https") return false;
     if (text.compare(colon + 1, 2, "//") != 0) return false;
     const std::size_t hostStart = colon + 3;

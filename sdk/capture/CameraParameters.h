@@ -10,6 +10,22 @@ struct CameraParameters {
     CameraParameters() = default;
     CameraParameters(CamMode mode, BlendMode blend) : camMode(mode), blendMode(blend) {}
 
+    // What the capture tools and samples ask for: BGRA without a camera mode and with the holograms
+    // fully transparent, so that the encoder keeps an alpha channel.
+    static CameraParameters WithAlpha(int width, int height, AudioState audio, BlendMode blend = BlendMode::Blend,
+                                      int frameRate = 30) {
+        CameraParameters parameters;
+        parameters.hologramOpacity = 0.0f;
+        parameters.frameRate = frameRate;
+        parameters.cameraResolutionWidth = width;
+        parameters.cameraResolutionHeight = height;
+        parameters.pixelFormat = CapturePixelFormat::BGRA32;
+        parameters.camMode = CamMode::None;
+        parameters.audioState = audio;
+        parameters.blendMode = blend;
+        return parameters;
+    }
+
     float hologramOpacity = 1.0f;  // 0 asks the video encoder for an alpha channel
     int frameRate = 30;
     int cameraResolutionWidth = 1280;

@@ -50,6 +50,14 @@ void ZVVideoCapture::CreateAsync(bool showHolograms, const OnVideoCaptureResourc
     if (callback) callback(capture);
 }
 
+CaptureResolution LargestResolution(const std::vector<CaptureResolution>& offered) {
+    CaptureResolution largest;
+    for (const CaptureResolution& resolution : offered)
+        if (static_cast<long>(resolution.width) * resolution.height > static_cast<long>(largest.width) * largest.height)
+            largest = resolution;
+    return largest;
+}
+
 std::vector<CaptureResolution> ZVVideoCapture::SupportedResolutions() {
     int width = 1280, height = 720;
     auto device = ZVDevice::Subsystem();

@@ -21,6 +21,9 @@ struct CaptureResolution {
     bool operator==(const CaptureResolution&) const = default;
 };
 
+// The offered resolution of the most pixels (the first of equals); zero by zero when none is offered.
+CaptureResolution LargestResolution(const std::vector<CaptureResolution>& offered);
+
 // Records the glasses' view (virtual content, the camera picture when there is one) to an MP4 file
 // or streams it to an "rtmp://" or "rtp://" address, with microphone and application sound.
 // Create → StartVideoModeAsync → StartRecordingAsync … StopRecordingAsync → StopVideoModeAsync →

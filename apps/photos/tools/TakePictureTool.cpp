@@ -45,15 +45,8 @@ void TakePictureTool::Open() {
             return;
         }
         ZVLogger::Info("[TakePicture] Take photo: start to activate rgb camera");
-        CameraParameters parameters;
-        parameters.hologramOpacity = 0.0f;
-        parameters.frameRate = 30;
-        parameters.cameraResolutionWidth = cameraResolution.width;
-        parameters.cameraResolutionHeight = cameraResolution.height;
-        parameters.pixelFormat = CapturePixelFormat::BGRA32;
-        parameters.camMode = CamMode::None;
-        parameters.audioState = AudioState::MicAudio;
-        parameters.blendMode = mode;
+        const CameraParameters parameters =
+            CameraParameters::WithAlpha(cameraResolution.width, cameraResolution.height, AudioState::MicAudio, mode);
         std::weak_ptr<ZVPhotoCapture> started = photoCaptureObject;
         photoCaptureObject->StartPhotoModeAsync(
             parameters,

@@ -45,15 +45,10 @@ void VideoRecordTool::Open() {
 void VideoRecordTool::StartVideoCapture() {
     if (!m_VideoCapture) return;
     ZVLogger::Info("Created VideoCapture Instance!");
-    CameraParameters parameters;
-    parameters.hologramOpacity = 0.0f;
-    parameters.frameRate = 30;
-    parameters.cameraResolutionWidth = cameraResolution.width > 0 ? cameraResolution.width : 1920;
-    parameters.cameraResolutionHeight = cameraResolution.height > 0 ? cameraResolution.height : 1080;
-    parameters.pixelFormat = CapturePixelFormat::BGRA32;
-    parameters.camMode = CamMode::None;
-    parameters.audioState = AudioState::ApplicationAndMicAudio;
-    parameters.blendMode = mode;
+    const CameraParameters parameters =
+        CameraParameters::WithAlpha(cameraResolution.width > 0 ? cameraResolution.width : 1920,
+                                    cameraResolution.height > 0 ? cameraResolution.height : 1080,
+                                    AudioState::ApplicationAndMicAudio, mode);
     std::weak_ptr<ZVVideoCapture> started = m_VideoCapture;
     m_VideoCapture->StartVideoModeAsync(
         parameters,

@@ -125,10 +125,7 @@ void VideoRecordView::Start() {
 }
 
 void VideoRecordView::BuildTool() {
-    CaptureResolution largest;
-    for (const CaptureResolution& resolution : ZVVideoCapture::SupportedResolutions())
-        if (static_cast<long>(resolution.width) * resolution.height > static_cast<long>(largest.width) * largest.height)
-            largest = resolution;
+    const CaptureResolution largest = LargestResolution(ZVVideoCapture::SupportedResolutions());
     engine::Ref<engine::Sprite> logo = SharedSettings::IsZelvoWren() ? m_WaterMarkLightLogo_X : m_WaterMarkLightLogo;
     BlendMode mode = BlendMode::Blend;
     float scale = 0.02f;

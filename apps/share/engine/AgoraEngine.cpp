@@ -942,12 +942,7 @@ void AgoraEngine::CreateAudioCapture() {
 void AgoraEngine::StartAudioCapture() {
     if (!m_AudioCapture) return;
     ZVDebugger::Info("Created AudioCapture Instance!");
-    CameraParameters parameters;
-    parameters.hologramOpacity = 0.0f;
-    parameters.frameRate = 30;
-    parameters.cameraResolutionWidth = 0;
-    parameters.cameraResolutionHeight = 0;
-    parameters.audioState = AudioState::ApplicationAndMicAudio;
+    const CameraParameters parameters = CameraParameters::WithAlpha(0, 0, AudioState::ApplicationAndMicAudio);
     const std::weak_ptr<ZVAudioCapture> weak = m_AudioCapture;
     const float mic = m_RecordMicVolume;
     const float app = m_RecordAppVolume;

@@ -7,6 +7,7 @@
 #include "sdk/capture/CameraParameters.h"
 #include "sdk/capture/PhotoCaptureFrame.h"
 #include "sdk/capture/ZVPhotoCapture.h"
+#include "sdk/capture/ZVVideoCapture.h"
 #include "sdk/core/ZVDebugger.h"
 
 namespace dirudu {
@@ -35,9 +36,7 @@ void RiskControlScreenShot::TakeAPhoto(bool release, const std::string& fileName
 }
 
 void RiskControlScreenShot::Create(std::function<void()> onCreated) {
-    m_CameraResolution = CaptureResolution{};
-    for (const CaptureResolution& resolution : ZVPhotoCapture::SupportedResolutions())
-        if (resolution.width * resolution.height > m_CameraResolution.width * m_CameraResolution.height) m_CameraResolution = resolution;
+    m_CameraResolution = LargestResolution(ZVPhotoCapture::SupportedResolutions());
     std::weak_ptr<int> alive = m_Alive;
     ZVPhotoCapture::CreateAsync(false, [this, alive, onCreated](std::shared_ptr<ZVPhotoCapture> captureObject) {
         if (!alive.lock()) return;
@@ -47,16 +46,9 @@ void RiskControlScreenShot::Create(std::function<void()> onCreated) {
             return;
         }
         m_PhotoCaptureObject = std::move(captureObject);
-        CameraParameters parameters;
-        parameters.hologramOpacity = 0.0f;
-        parameters.frameRate = 30;
-        parameters.cameraResolutionWidth = m_CameraResolution.width;
-        parameters.cameraResolutionHeight = m_CameraResolution.height;
-        parameters.pixelFormat = CapturePixelFormat::BGRA32;
-        parameters.camMode = CamMode::None;
-        parameters.audioState = AudioState::MicAudio;
-        parameters.blendMode = BlendMode::Blend;
         ++m_PhotoModeStarts;
+        const CameraParameters parameters =
+            CameraParameters::WithAlpha(m_CameraResolution.width, m_CameraResolution.height, AudioState::MicAudio);
         m_PhotoCaptureObject->StartPhotoModeAsync(parameters, [this, alive, onCreated](PhotoCaptureResult result) {
             if (alive.lock()) OnPhotoModeStarted(result, onCreated);
         });

@@ -71,14 +71,7 @@ void PhotoCaptureExample::Create(std::function<void(std::shared_ptr<ZVPhotoCaptu
             if (captureObject) captureObject->Dispose();
             return;
         }
-        m_CameraResolution = {};
-        bool first = true;
-        for (const CaptureResolution& resolution : ZVPhotoCapture::SupportedResolutions()) {
-            if (first || static_cast<long>(resolution.width) * resolution.height >
-                             static_cast<long>(m_CameraResolution.width) * m_CameraResolution.height)
-                m_CameraResolution = resolution;
-            first = false;
-        }
+        m_CameraResolution = LargestResolution(ZVPhotoCapture::SupportedResolutions());
         if (!captureObject) {
             ZVDebugger::Error("Can not get a captureObject.");
             // The next press may try again.
@@ -86,15 +79,8 @@ void PhotoCaptureExample::Create(std::function<void(std::shared_ptr<ZVPhotoCaptu
             return;
         }
         m_PhotoCaptureObject = std::move(captureObject);
-        CameraParameters parameters;
-        parameters.hologramOpacity = 0.0f;
-        parameters.frameRate = 30;
-        parameters.cameraResolutionWidth = m_CameraResolution.width;
-        parameters.cameraResolutionHeight = m_CameraResolution.height;
-        parameters.pixelFormat = CapturePixelFormat::BGRA32;
-        parameters.camMode = CamMode::None;
-        parameters.audioState = AudioState::MicAudio;
-        parameters.blendMode = BlendMode::Blend;
+        const CameraParameters parameters =
+            CameraParameters::WithAlpha(m_CameraResolution.width, m_CameraResolution.height, AudioState::MicAudio);
         std::shared_ptr<ZVPhotoCapture> started = m_PhotoCaptureObject;
         started->StartPhotoModeAsync(
             parameters,

@@ -127,15 +127,8 @@ void VideoCapture2LocalExample::StartVideoCapture() {
         return;
     }
     const CaptureResolution resolution = GetResolutionByLevel(resolutionLevel);
-    CameraParameters parameters;
-    parameters.hologramOpacity = 0.0f;
-    parameters.frameRate = resolution.refreshRate;
-    parameters.cameraResolutionWidth = resolution.width;
-    parameters.cameraResolutionHeight = resolution.height;
-    parameters.pixelFormat = CapturePixelFormat::BGRA32;
-    parameters.camMode = CamMode::None;
-    parameters.audioState = audioState;
-    parameters.blendMode = blendMode;
+    const CameraParameters parameters =
+        CameraParameters::WithAlpha(resolution.width, resolution.height, audioState, blendMode, resolution.refreshRate);
     std::weak_ptr<int> alive = m_Alive;
     m_VideoCapture->StartVideoModeAsync(
         parameters, audioState,

@@ -21,15 +21,7 @@ void AudioCaptureExample::Update() {
 void AudioCaptureExample::StartAudioCapture() {
     ZVDebugger::Info("Created AudioCapture Instance!");
     if (!m_AudioCapture) return;
-    CameraParameters parameters;
-    parameters.hologramOpacity = 0.0f;
-    parameters.frameRate = 30;
-    parameters.cameraResolutionWidth = 0;
-    parameters.cameraResolutionHeight = 0;
-    parameters.pixelFormat = CapturePixelFormat::BGRA32;
-    parameters.camMode = CamMode::None;
-    parameters.audioState = audioState;
-    parameters.blendMode = BlendMode::Blend;
+    const CameraParameters parameters = CameraParameters::WithAlpha(0, 0, audioState);
     const engine::Ref<AudioCaptureExample> self(this);
     m_AudioCapture->StartAudioModeAsync(parameters, [self](AudioCaptureResult result) {
         if (self) self->OnStartedAudioCaptureMode(result);

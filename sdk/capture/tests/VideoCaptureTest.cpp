@@ -63,6 +63,26 @@ TEST(NativeEncodeConfigTest, TheJsonTextIsTheEncodersConfigurationByteForByte) {
 
 class VideoCaptureTest : public CaptureFixture {};
 
+TEST(CaptureResolutionTest, TheLargestIsTheOneOfMostPixelsAndTheFirstOfEquals) {
+    struct Case {
+        std::vector<CaptureResolution> offered;
+        CaptureResolution largest;
+    };
+    const std::vector<Case> cases = {
+        {{}, {0, 0, 30}},
+        {{{1280, 720, 30}}, {1280, 720, 30}},
+        {{{640, 360, 30}, {1920, 1080, 60}, {1280, 720, 30}}, {1920, 1080, 60}},
+        // A wide and a tall picture of one size: the first offered stays.
+        {{{1600, 900, 30}, {900, 1600, 60}}, {1600, 900, 30}},
+        // More pixels than an int holds.
+        {{{1280, 720, 30}, {50000, 50000, 30}}, {50000, 50000, 30}},
+    };
+    for (const Case& c : cases) {
+        const CaptureResolution largest = LargestResolution(c.offered);
+        EXPECT_EQ(largest, c.largest) << c.offered.size() << " offered, got " << largest.width << "x" << largest.height;
+    }
+}
+
 TEST_F(VideoCaptureTest, ARecordingCallsTheEncoderInOrderWithEveryFramesStamp) {
     CameraParameters parameters = Small(BlendMode::VirtualOnly, AudioState::None);
     parameters.hologramOpacity = 0.0f;

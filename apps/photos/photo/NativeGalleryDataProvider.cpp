@@ -39,7 +39,7 @@ CachedUri Fetch(CachedUri& cache, const char* method, const phone::JavaClass& na
 }  // namespace
 
 NativeGalleryDataProvider::NativeGalleryDataProvider()
-    : m_NativeObject(NativeClass().New(NativeActivity::CurrentActivity())) {}
+    : NativeGalleryWriter(NativeClass().New(NativeActivity::CurrentActivity())) {}
 
 const phone::JavaClass& NativeGalleryDataProvider::NativeClass() {
     static const phone::JavaClass s_NativeClass(NATIVE_CLASS);
@@ -104,23 +104,6 @@ std::optional<NativeAddress> NativeGalleryDataProvider::GetAddress(float latitud
     phone::JavaObject addresses = m_NativeObject.Call<phone::JavaObject>("getAddresses", latitude, longitude, language);
     if (!addresses || addresses.Call<bool>("isEmpty")) return std::nullopt;
     return NativeAddress(addresses.Call<phone::JavaObject>("get", static_cast<std::int32_t>(0)));
-}
-
-void NativeGalleryDataProvider::InsertImage(const std::vector<std::uint8_t>& data, const std::string& displayName,
-                                            const std::string& folderName) const {
-    InsertImageData(data, displayName, folderName);
-}
-
-phone::JavaObject NativeGalleryDataProvider::InsertImageData(const std::vector<std::uint8_t>& data,
-                                                             const std::string& displayName,
-                                                             const std::string& folderName) const {
-    phone::JavaObject stream = phone::JavaObject::New("java.io.ByteArrayInputStream", phone::JavaBytes(data));
-    return m_NativeObject.Call<phone::JavaObject>("insertImage", stream, displayName, folderName, "image/png");
-}
-
-phone::JavaObject NativeGalleryDataProvider::InsertVideo(const std::string& originFilePath, const std::string& displayName,
-                                                         const std::string& folderName) const {
-    return m_NativeObject.Call<phone::JavaObject>("insertVideo", originFilePath, displayName, folderName);
 }
 
 void NativeGalleryDataProvider::RegisterImagesObserver(const NativeGalleryContentObserver& observer) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/photos/photo/NativeAddress.h"
+#include "foundation/android/natives/NativeGalleryWriter.h"
 #include "foundation/android/natives/RowDescriptor.h"
 #include "phone/JavaClass.h"
 #include "phone/JavaObject.h"
@@ -20,10 +21,8 @@ class NativeGalleryContentObserver;
 // video thumbnails, reads positions and addresses, inserts media and registers change observers. Every
 // call goes to the phone synchronously on the calling thread; the phone's failures are raised as they
 // come (phone::JavaException), for the callers to handle.
-class NativeGalleryDataProvider {
+class NativeGalleryDataProvider : public NativeGalleryWriter {
 public:
-    static constexpr const char* NATIVE_CLASS = "ai.zelvo.android.diruduspaceproxy.gallery.GalleryDataProvider";
-
     NativeGalleryDataProvider();
 
     // Every image (video) of the phone as a record of type T, in the phone side's order; empty when
@@ -59,12 +58,6 @@ public:
     bool GetLatLong(const std::string& uriString, std::array<float, 2>& output) const;
     // The first address of the position, or none when the phone knows none.
     std::optional<NativeAddress> GetAddress(float latitude, float longitude, const std::string& language) const;
-    void InsertImage(const std::vector<std::uint8_t>& data, const std::string& displayName,
-                     const std::string& folderName) const;
-    phone::JavaObject InsertImageData(const std::vector<std::uint8_t>& data, const std::string& displayName,
-                                      const std::string& folderName) const;
-    phone::JavaObject InsertVideo(const std::string& originFilePath, const std::string& displayName,
-                                  const std::string& folderName) const;
     void RegisterImagesObserver(const NativeGalleryContentObserver& observer) const;
     void RegisterVideosObserver(const NativeGalleryContentObserver& observer) const;
     void UnregisterObserver(const NativeGalleryContentObserver& observer) const;
@@ -80,8 +73,6 @@ public:
     // float or bool.
     static RowFieldValue GetNativeFieldValue(const phone::JavaObject& nativeObject, const std::string& fieldName,
                                              const RowProperty& property);
-
-    const phone::JavaObject& NativeObject() const { return m_NativeObject; }
 
 private:
     static const phone::JavaClass& NativeClass();
@@ -109,8 +100,6 @@ private:
         Fill(item, CollectPropertyInterests<T>(), &record);
         return record;
     }
-
-    phone::JavaObject m_NativeObject;
 };
 
 }  // namespace dirudu::photo

@@ -9,6 +9,7 @@
 
 #include "apps/photos/PhotoRegistrations.h"
 #include "apps/photos/PhotoViewDataManager.h"
+#include "apps/photos/tests/support/PhotoFeatureFixture.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoInfoProxy.h"
 #include "apps/photos/photo/PhotoSingleListView.h"
@@ -33,7 +34,6 @@
 #include "home/dialogs/DialogTemplates.h"
 #include "home/shell/features/photo/PhotoModule.h"
 #include "home/shell/features/photo/PhotoViews.h"
-#include "home/shell/tests/features/FeatureFixture.h"
 #include "phone/Phone.h"
 #include "phone/media/MediaStore.h"
 #include "sdk/input/laser/LaserRaycastTarget.h"
@@ -123,32 +123,15 @@ TEST(PhotoSingleListViewRulesTest, TheNearestPageWinsAndTiesGoToTheFirst) {
     EXPECT_EQ(PhotoSingleListView::NearestPage(pages, 1.0f), 4);
 }
 
-class PhotoSingleListViewTest : public testing::FeatureFixture {
+class PhotoSingleListViewTest : public testing::PhotoFeatureFixture {
 protected:
-    void SetUp() override {
-        FeatureFixture::SetUp();
-        std::random_device random;
-        m_Folder = fs::temp_directory_path() / ("single-window-" + std::to_string(random()));
-        phone::PhoneOptions options;
-        options.dataFolder = m_Folder;
-        m_Phone = std::make_unique<phone::Phone>(options);
-        PhotoRegistrations::Register();
-        PhotoRegistrations::RegisterTemplates();
-        DialogTemplates::Register();
-        TimeUtility::Init();
-        ModuleManager::Instance()->LoadModule<PhotoModule>();
-    }
+    PhotoSingleListViewTest() : PhotoFeatureFixture("single-window-") {}
     void TearDown() override {
         PhotoViewDataManager::RemoveAllPhotoSingleListView();
         Step(20);
         if (m_Window) engine::Object::DestroyImmediate(m_Window->sceneObject());
-        if (Ref<ModuleManager> modules = ModuleManager::Instance()) modules->UnloadModule<PhotoModule>();
-        FeatureFixture::TearDown();
-        PhotoViewDataManager::ClearDic();
-        PhotoViews::Register(nullptr);
-        m_Phone.reset();
-        std::error_code ignored;
-        fs::remove_all(m_Folder, ignored);
+        TearDownPhotos();
+        ClosePhone();
     }
     static std::shared_ptr<PhotoInfoProxy> Model() {
         return PhotoFacade::GetInstance()->RetrieveProxy<PhotoInfoProxy>(PhotoInfoProxy::NAME);
@@ -196,8 +179,6 @@ protected:
     // Lets the window settle on its page.
     void Settle() { Step(30); }
 
-    fs::path m_Folder;
-    std::unique_ptr<phone::Phone> m_Phone;
     Ref<PhotoThumbnailListView> m_Window;
     int m_BucketId = 0;
 };

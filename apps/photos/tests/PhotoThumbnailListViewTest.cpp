@@ -14,6 +14,7 @@
 
 #include "apps/photos/PhotoRegistrations.h"
 #include "apps/photos/PhotoViewDataManager.h"
+#include "apps/photos/tests/support/PhotoFeatureFixture.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoFacade.h"
 #include "apps/photos/photo/PhotoSingleListView.h"
@@ -43,7 +44,6 @@
 #include "home/dialogs/MessageDialog_Common.h"
 #include "home/shell/features/photo/PhotoModule.h"
 #include "home/shell/features/photo/PhotoViews.h"
-#include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
 
@@ -53,32 +53,15 @@ namespace {
 using engine::Ref;
 using Window = PhotoThumbnailListView;
 
-class PhotoThumbnailListViewTest : public testing::FeatureFixture {
+class PhotoThumbnailListViewTest : public testing::PhotoFeatureFixture {
 protected:
-    void SetUp() override {
-        FeatureFixture::SetUp();
-        std::random_device random;
-        m_Folder = std::filesystem::temp_directory_path() / ("thumbnail-window-" + std::to_string(random()));
-        phone::PhoneOptions options;
-        options.dataFolder = m_Folder;
-        m_Phone = std::make_unique<phone::Phone>(options);
-        PhotoRegistrations::Register();
-        PhotoRegistrations::RegisterTemplates();
-        DialogTemplates::Register();
-        TimeUtility::Init();
-        ModuleManager::Instance()->LoadModule<PhotoModule>();
-    }
+    PhotoThumbnailListViewTest() : PhotoFeatureFixture("thumbnail-window-") {}
     void TearDown() override {
         if (m_Window) engine::Object::DestroyImmediate(m_Window->sceneObject());
         for (const Ref<engine::SceneObject>& single : m_Singles)
             if (single) engine::Object::DestroyImmediate(single);
-        if (Ref<ModuleManager> modules = ModuleManager::Instance()) modules->UnloadModule<PhotoModule>();
-        FeatureFixture::TearDown();
-        PhotoViewDataManager::ClearDic();
-        PhotoViews::Register(nullptr);
-        m_Phone.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Folder, ignored);
+        TearDownPhotos();
+        ClosePhone();
     }
     static std::shared_ptr<PhotoInfoProxy> Model() {
         return PhotoFacade::GetInstance()->RetrieveProxy<PhotoInfoProxy>(PhotoInfoProxy::NAME);
@@ -124,8 +107,6 @@ protected:
             PhotoTextureLoader::CACHE_LRU_THUMBNAIL_REFCOUNT));
     }
 
-    std::filesystem::path m_Folder;
-    std::unique_ptr<phone::Phone> m_Phone;
     Ref<Window> m_Window;
     std::vector<Ref<engine::SceneObject>> m_Singles;
 };

@@ -10,6 +10,7 @@
 #include "apps/photos/PhotoGalleryMainView.h"
 #include "apps/photos/PhotoRegistrations.h"
 #include "apps/photos/PhotoViewDataManager.h"
+#include "apps/photos/tests/support/PhotoFeatureFixture.h"
 #include "apps/photos/photo/NativeGalleryDataProvider.h"
 #include "apps/photos/photo/PhotoAlbumListCellView.h"
 #include "apps/photos/photo/PhotoAlbumView.h"
@@ -38,7 +39,6 @@
 #include "home/shell/features/photo/PhotoViewWidgetBarUI.h"
 #include "home/shell/features/photo/PhotoViews.h"
 #include "home/shell/features/photo/PhotoWidgetContent.h"
-#include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
 #include "phone/Phone.h"
 #include "sdk/input/ARInteractiveItem.h"
@@ -49,30 +49,13 @@ namespace {
 
 using engine::Ref;
 
-class PhotoWindowTest : public testing::FeatureFixture {
+class PhotoWindowTest : public testing::PhotoFeatureFixture {
 protected:
-    void SetUp() override {
-        FeatureFixture::SetUp();
-        std::random_device random;
-        m_Folder = std::filesystem::temp_directory_path() / ("photo-window-" + std::to_string(random()));
-        phone::PhoneOptions options;
-        options.dataFolder = m_Folder;
-        m_Phone = std::make_unique<phone::Phone>(options);
-        PhotoRegistrations::Register();
-        PhotoRegistrations::RegisterTemplates();
-        DialogTemplates::Register();
-        TimeUtility::Init();
-        ModuleManager::Instance()->LoadModule<PhotoModule>();
-    }
+    PhotoWindowTest() : PhotoFeatureFixture("photo-window-") {}
     void TearDown() override {
-        if (Ref<ModuleManager> modules = ModuleManager::Instance()) modules->UnloadModule<PhotoModule>();
-        FeatureFixture::TearDown();
-        PhotoViewDataManager::ClearDic();
+        TearDownPhotos();
         mvc::Facade::RemoveCore(gallery::GalleryModule::ModuleName);
-        PhotoViews::Register(nullptr);
-        m_Phone.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Folder, ignored);
+        ClosePhone();
     }
     static PhotoWidgetContent* Content(const Ref<MovableWidget>& widget) {
         return dynamic_cast<PhotoWidgetContent*>(widget->widgetContent.get());
@@ -107,8 +90,6 @@ protected:
     }
 
     const AppInfo m_Photos = Entry("PhotoWidgetContent", "Photos");
-    std::filesystem::path m_Folder;
-    std::unique_ptr<phone::Phone> m_Phone;
 };
 
 TEST_F(PhotoWindowTest, OpeningShowsTheAlbumsOfThePhoneGalleryInAWindowOneAndAHalfTimesItsSize) {

@@ -64,6 +64,7 @@
 #include "framework/modules/ModuleManager.h"
 #include "apps/share/signals/ShareType.h"
 #include "apps/riding/BicycleItemDataExtension.h"
+#include "apps/riding/tests/support/RidingSceneFixture.h"
 #include "apps/share/home/BicycleIMCommand.h"
 #include "apps/share/home/ShareBicycleMediator.h"
 #include "apps/share/home/SharedRide.h"
@@ -101,14 +102,6 @@ public:
     bool InShareRide() const override { return inRoom; }
     bool IsChannelOwner() const override { return owner; }
     void LeaveChannel(std::function<void(bool)> callback) override { callback(true); }
-};
-
-class QuietHome : public HomeShellCalls {
-public:
-    std::vector<std::string> Calls;
-    void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
-    void ShowMainMenu() override { Calls.push_back("ShowMainMenu"); }
-    void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
 };
 
 // The riding module loaded as the home loads it, opened through the event bus.
@@ -178,7 +171,7 @@ protected:
     }
 
     std::shared_ptr<GuestChannel> m_Channel = std::make_shared<GuestChannel>();
-    std::shared_ptr<QuietHome> m_Home = std::make_shared<QuietHome>();
+    std::shared_ptr<testing::RecordingHome> m_Home = std::make_shared<testing::RecordingHome>();
     std::shared_ptr<Module> m_Module;
 };
 

@@ -9,6 +9,7 @@
 #include "apps/riding/panels/MilestoneCompleteView.h"
 #include "apps/riding/panels/MilestoneMediators.h"
 #include "apps/riding/panels/MilestoneView.h"
+#include "apps/riding/tests/support/RidingSceneFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -16,7 +17,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
@@ -32,31 +32,21 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what
 }
 
 // The two milestone drivers over a riding scene whose route screen stands 2 m before the head.
-class MilestonesTest : public testing::FeatureFixture {
+class MilestonesTest : public testing::RidingSceneFixture {
 protected:
     void SetUp() override {
-        FeatureFixture::SetUp();
-        RidingRegistrations::RegisterTemplates();
-        m_Scene = engine::SceneObject::Create("BicycleParent");
-        m_Manager = m_Scene->AddComponent<BicycleUIManager>();
+        RidingSceneFixture::SetUp();
         BicycleFacade::GetInstance()->RegisterMediator(m_Time);
         BicycleFacade::GetInstance()->RegisterMediator(m_Calories);
         Ref<IWidgetUI> screen = m_Manager->GetWidgetPanel(EActionType::PlayerVideoViewWidget);
         ASSERT_TRUE(screen);
         screen->transform()->SetPosition(Head->position() + Vector3(0, 0, 2));
     }
-    void TearDown() override {
-        engine::Object::DestroyImmediate(m_Scene);
-        mvc::Facade::RemoveCore(BicycleFacade::NAME);
-        FeatureFixture::TearDown();
-    }
     template <class T>
     Ref<T> Panel(EActionType type) {
         return Ref<T>(dynamic_cast<T*>(m_Manager->GetWidgetPanel(type).Get()));
     }
 
-    Ref<engine::SceneObject> m_Scene;
-    Ref<BicycleUIManager> m_Manager;
     std::shared_ptr<TimeMilestoneMediator> m_Time = std::make_shared<TimeMilestoneMediator>();
     std::shared_ptr<CaloriesMilestoneMediator> m_Calories = std::make_shared<CaloriesMilestoneMediator>();
 };

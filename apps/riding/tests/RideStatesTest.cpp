@@ -21,10 +21,10 @@
 #include "apps/riding/HomePageWidget.h"
 #include "apps/riding/RidingRegistrations.h"
 #include "apps/riding/routes/SelectPathWidget.h"
+#include "apps/riding/tests/support/RidingSceneFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/templates/Templates.h"
-#include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
@@ -33,29 +33,19 @@ namespace {
 using engine::Ref;
 
 // The ride's state machine over a riding scene holding the home page.
-class RideStatesTest : public testing::FeatureFixture {
+class RideStatesTest : public testing::RidingSceneFixture {
 protected:
     void SetUp() override {
-        FeatureFixture::SetUp();
-        RidingRegistrations::RegisterTemplates();
-        m_Scene = engine::SceneObject::Create("BicycleParent");
-        m_Manager = m_Scene->AddComponent<BicycleUIManager>();
+        RidingSceneFixture::SetUp();
         engine::Templates::Instantiate("BicyclePrefabs/HomePage", m_Scene->transform());
         m_Common = BicycleCommon::Instance();
         ASSERT_TRUE(m_Common);
         m_Common->ChangeProgressEvent.Subscribe([this](ProgressState from, ProgressState to) { m_Requests.emplace_back(from, to); });
     }
-    void TearDown() override {
-        engine::Object::DestroyImmediate(m_Scene);
-        mvc::Facade::RemoveCore(BicycleFacade::NAME);
-        FeatureFixture::TearDown();
-    }
     Ref<SelectPathWidget> Title() {
         return Ref<SelectPathWidget>(dynamic_cast<SelectPathWidget*>(m_Manager->GetWidgetPanel(EActionType::SelectPathWidget).Get()));
     }
 
-    Ref<engine::SceneObject> m_Scene;
-    Ref<BicycleUIManager> m_Manager;
     Ref<BicycleCommon> m_Common;
     std::vector<std::pair<ProgressState, ProgressState>> m_Requests;
 };

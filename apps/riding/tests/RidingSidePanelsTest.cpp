@@ -12,6 +12,7 @@
 #include "apps/riding/panels/RidingBottomWidget.h"
 #include "apps/riding/panels/RidingMediator.h"
 #include "apps/riding/panels/RidingRightWidget.h"
+#include "apps/riding/tests/support/RidingSceneFixture.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "foundation/textures/TextureFactory.h"
-#include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
@@ -27,28 +27,18 @@ namespace {
 
 using engine::Ref;
 
-class RidingSidePanelsTest : public testing::FeatureFixture {
+class RidingSidePanelsTest : public testing::RidingSceneFixture {
 protected:
     void SetUp() override {
-        FeatureFixture::SetUp();
-        RidingRegistrations::RegisterTemplates();
-        m_Scene = engine::SceneObject::Create("BicycleParent");
-        m_Manager = m_Scene->AddComponent<BicycleUIManager>();
+        RidingSceneFixture::SetUp();
         BicycleFacade::GetInstance()->RegisterMediator(m_Mediator);
         BicycleFacade::GetInstance()->RegisterProxy(m_Riding);
-    }
-    void TearDown() override {
-        engine::Object::DestroyImmediate(m_Scene);
-        mvc::Facade::RemoveCore(BicycleFacade::NAME);
-        FeatureFixture::TearDown();
     }
     template <class T>
     Ref<T> Panel(EActionType type) {
         return m_Manager->GetWidgetPanel(type).As<T>();
     }
 
-    Ref<engine::SceneObject> m_Scene;
-    Ref<BicycleUIManager> m_Manager;
     std::shared_ptr<RidingMediator> m_Mediator = std::make_shared<RidingMediator>();
     std::shared_ptr<RidingDataProxy> m_Riding = std::make_shared<RidingDataProxy>();
 };

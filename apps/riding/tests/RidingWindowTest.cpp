@@ -10,6 +10,7 @@
 #include "apps/riding/BicycleFacade.h"
 #include "apps/riding/BicycleUIManager.h"
 #include "apps/riding/RidingRegistrations.h"
+#include "apps/riding/tests/support/RidingSceneFixture.h"
 #include "engine/app/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -42,14 +43,6 @@ public:
         ++leaveRequests;
         callback(leaves);
     }
-};
-
-class RecordingHome : public HomeShellCalls {
-public:
-    std::vector<std::string> Calls;
-    void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
-    void ShowMainMenu() override { Calls.push_back("ShowMainMenu"); }
-    void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
 };
 
 // What the screen share's facade is told.
@@ -95,7 +88,7 @@ protected:
 
     const AppInfo m_Riding = Entry("BicycleWidgetContent", "Riding");
     std::shared_ptr<ScriptedChannel> m_Channel = std::make_shared<ScriptedChannel>();
-    std::shared_ptr<RecordingHome> m_Home = std::make_shared<RecordingHome>();
+    std::shared_ptr<testing::RecordingHome> m_Home = std::make_shared<testing::RecordingHome>();
     std::shared_ptr<ShareListener> m_Share = std::make_shared<ShareListener>();
     int m_Fps = 0;
 };

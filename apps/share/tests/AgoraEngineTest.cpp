@@ -90,12 +90,7 @@ protected:
     bool ChainReady() {
         return Until([&] { return m_Share->InitStep() == ShareInitStep::Finish; });
     }
-    std::optional<bool> Create() {
-        std::optional<bool> result;
-        m_Share->JoinChannelShareScreen([&](bool ok) { result = ok; });
-        EXPECT_TRUE(Until([&] { return result.has_value(); }));
-        return result;
-    }
+    std::optional<bool> Create() { return JoinShareScreen(*m_Share); }
     // A channel token for another account, as the sign-in server gives it.
     std::string TokenFor(const std::string& bearer, const std::string& channel) {
         std::string token;

@@ -56,18 +56,6 @@ private:
     engine::Ref<engine::Texture2D> m_Texture;
 };
 
-class Glasses : public ZVDeviceSubsystem {
-public:
-    bool IsAvailable() const override { return true; }
-    int GetBrightness() const override { return 0; }
-    void SetBrightness(int) override {}
-    int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 0; }
-    std::string ReadGlassesID() const override { return "GLASSES-1"; }
-
-protected:
-    ZVDeviceType ReadDeviceType() const override { return ZVDeviceType::ZelvoPlover; }
-};
-
 class RiskControlTest : public ShareServicesFixture {
 protected:
     void SetUp() override {
@@ -137,12 +125,7 @@ protected:
         Host().RunFrames(1);
     }
     std::int64_t m_Now = 0;
-    std::optional<bool> Create() {
-        std::optional<bool> result;
-        m_Share->JoinChannelShareScreen([&](bool ok) { result = ok; });
-        EXPECT_TRUE(Until([&] { return result.has_value(); }));
-        return result;
-    }
+    std::optional<bool> Create() { return JoinShareScreen(*m_Share); }
 
     engine::Ref<AgoraEngine> m_Share;
     std::shared_ptr<ScreenShareWebMediator> m_Web;

@@ -111,12 +111,7 @@ protected:
             if (auto record = IMMessageData::FromJson(m.Elems.at(0).Text)) ids.push_back(record->msgId);
         return ids;
     }
-    std::optional<bool> Create() {
-        std::optional<bool> result;
-        m_Share->JoinChannelShareScreen([&](bool ok) { result = ok; });
-        EXPECT_TRUE(Until([&] { return result.has_value(); }));
-        return result;
-    }
+    std::optional<bool> Create() { return JoinShareScreen(*m_Share); }
 
     engine::Ref<AgoraEngine> m_Share;
     std::shared_ptr<ShareIMProxy> m_Proxy;

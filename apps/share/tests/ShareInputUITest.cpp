@@ -68,19 +68,6 @@ vendor::ImMessage Signal(const std::string& sender, std::int16_t msgId, const st
     return message;
 }
 
-// Glasses that answer the share check's headers.
-class Glasses : public ZVDeviceSubsystem {
-public:
-    bool IsAvailable() const override { return true; }
-    int GetBrightness() const override { return 0; }
-    void SetBrightness(int) override {}
-    int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 0; }
-    std::string ReadGlassesID() const override { return "GLASSES-1"; }
-
-protected:
-    ZVDeviceType ReadDeviceType() const override { return ZVDeviceType::ZelvoPlover; }
-};
-
 // This device signed in with the share facade as the module builds it, a web window to share and
 // the invite panel opened in front of it; the friend's messaging client hears what it is sent.
 class ShareInputUITest : public ShareServicesFixture {

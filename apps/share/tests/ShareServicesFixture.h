@@ -20,9 +20,11 @@
 #include "phone/PhoneControl.h"
 #include "phone/app/AccountService.h"
 #include "vendor/im/ImClient.h"
+#include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/engine/AgoraServer.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "sdk/core/ZVDebugger.h"
+#include "sdk/core/ZVDeviceSubsystem.h"
 
 namespace dirudu::sharetest {
 
@@ -31,6 +33,19 @@ inline constexpr const char* kRestKey = "rest-key-of-the-test";
 inline constexpr const char* kRestSecret = "rest-secret-of-the-test";
 inline constexpr const char* kFriendToken = "token-of-the-friend-0002";
 inline constexpr const char* kFriendId = "zv-10002";
+
+// Glasses that answer the share check's headers.
+class Glasses : public ZVDeviceSubsystem {
+public:
+    bool IsAvailable() const override { return true; }
+    int GetBrightness() const override { return 0; }
+    void SetBrightness(int) override {}
+    int ReadTemperature(NativeGlassesTemperaturePosition) const override { return 0; }
+    std::string ReadGlassesID() const override { return "GLASSES-1"; }
+
+protected:
+    ZVDeviceType ReadDeviceType() const override { return ZVDeviceType::ZelvoPlover; }
+};
 
 // The simulated phone signed in as zv-10001, the shipped loopback services with the sign-in routes,
 // the messaging server and the channel relay on 127.0.0.1, and the companion rows pointing at them.
@@ -107,6 +122,14 @@ protected:
     int LinesWith(const std::string& text) {
         return Log().CountContaining(engine::LogType::Log, text) + Log().CountContaining(engine::LogType::Warning, text) +
                Log().CountContaining(engine::LogType::Error, text);
+    }
+
+    // The share's answer to joining its screen-share channel, once it came.
+    std::optional<bool> JoinShareScreen(AgoraEngine& share) {
+        std::optional<bool> result;
+        share.JoinChannelShareScreen([&](bool ok) { result = ok; });
+        EXPECT_TRUE(Until([&] { return result.has_value(); }));
+        return result;
     }
 
     // Another user's messaging client, signed in with its own signature; what it receives is kept.

@@ -93,12 +93,7 @@ protected:
         if (m_Share) engine::Object::DestroyImmediate(m_Share->sceneObject());
         ShareServicesFixture::TearDown();
     }
-    std::optional<bool> Create() {
-        std::optional<bool> result;
-        m_Share->JoinChannelShareScreen([&](bool ok) { result = ok; });
-        EXPECT_TRUE(Until([&] { return result.has_value(); }));
-        return result;
-    }
+    std::optional<bool> Create() { return JoinShareScreen(*m_Share); }
     // The records the peer received, read back.
     std::vector<IMMessageData> Records(const std::vector<vendor::ImMessage>& received) {
         std::vector<IMMessageData> records;

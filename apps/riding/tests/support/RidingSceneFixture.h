@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "apps/riding/BicycleFacade.h"
+#include "apps/riding/BicycleUIManager.h"
+#include "apps/riding/RidingRegistrations.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "home/dialogs/HomeShellCalls.h"
+#include "home/shell/tests/features/FeatureFixture.h"
+#include "mvc/Facade.h"
+
+namespace dirudu::testing {
+
+// A riding scene with its panel manager over the riding templates; the riding facade goes with it.
+class RidingSceneFixture : public FeatureFixture {
+protected:
+    void SetUp() override {
+        FeatureFixture::SetUp();
+        RidingRegistrations::RegisterTemplates();
+        m_Scene = engine::SceneObject::Create("BicycleParent");
+        m_Manager = m_Scene->AddComponent<BicycleUIManager>();
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(m_Scene);
+        mvc::Facade::RemoveCore(BicycleFacade::NAME);
+        FeatureFixture::TearDown();
+    }
+
+    engine::Ref<engine::SceneObject> m_Scene;
+    engine::Ref<BicycleUIManager> m_Manager;
+};
+
+// The home shell's menu calls, written down in order.
+class RecordingHome : public HomeShellCalls {
+public:
+    std::vector<std::string> Calls;
+    void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
+    void ShowMainMenu() override { Calls.push_back("ShowMainMenu"); }
+    void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
+};
+
+}  // namespace dirudu::testing

@@ -90,18 +90,8 @@ struct ImServer::Impl : TcpServerLoop {
 };
 
 void ImServer::Impl::Connection::ReadHeader() {
-    auto self = shared_from_this();
-    asio::async_read(Socket, asio::buffer(Header), [self](const asio::error_code& error, std::size_t) {
-        if (error) return self->Close();
-        const std::uint32_t length = vendor::DecodeFrameLength(self->Header.data());
-        if (length > self->Server.Limits.MaxFrameBytes) return self->Close();
-        self->Body.resize(length);
-        asio::async_read(self->Socket, asio::buffer(self->Body), [self](const asio::error_code& e, std::size_t) {
-            if (e) return self->Close();
-            self->Server.Handle(*self, self->Body);
-            if (!self->Closed) self->ReadHeader();
-        });
-    });
+    ReadFrames(shared_from_this(), Server.Limits.MaxFrameBytes,
+               [](Connection& connection, const std::string& body) { connection.Server.Handle(connection, body); });
 }
 
 void ImServer::Impl::Connection::Write(const nlohmann::json& frame) {
@@ -147,18 +137,7 @@ void ImServer::Impl::Forget(Connection& connection) {
     connection.UserId.clear();
 }
 
-void ImServer::Impl::Accept() {
-    Acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
-        if (error) {
-            if (error == asio::error::operation_aborted) return;
-        } else {
-            asio::error_code ignored;
-            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
-        }
-        Accept();
-    });
-}
+void ImServer::Impl::Accept() { AcceptEach<Connection>(*this); }
 
 void ImServer::Impl::Answer(Connection& connection, const nlohmann::json& request, int code, std::string desc,
                             std::string data) {

@@ -103,18 +103,8 @@ struct RtcRelay::Impl : TcpServerLoop {
 };
 
 void RtcRelay::Impl::Connection::ReadHeader() {
-    auto self = shared_from_this();
-    asio::async_read(Socket, asio::buffer(Header), [self](const asio::error_code& error, std::size_t) {
-        if (error || self->Closed) return self->Close();
-        const std::uint32_t length = vendor::DecodeFrameLength(self->Header.data());
-        if (length > self->Relay.Limits.MaxFrameBytes) return self->Close();
-        self->Body.resize(length);
-        asio::async_read(self->Socket, asio::buffer(self->Body), [self](const asio::error_code& e, std::size_t) {
-            if (e || self->Closed) return self->Close();
-            self->Relay.Handle(*self, self->Body);
-            if (!self->Closed) self->ReadHeader();
-        });
-    });
+    ReadFrames(shared_from_this(), Relay.Limits.MaxFrameBytes,
+               [](Connection& connection, std::string& body) { connection.Relay.Handle(connection, body); });
 }
 
 void RtcRelay::Impl::Connection::Send(std::shared_ptr<const std::string> frame, bool video, bool media) {
@@ -176,17 +166,7 @@ void RtcRelay::Impl::Connection::Close() {
     Socket.close(ignored);
 }
 
-void RtcRelay::Impl::Accept() {
-    Acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
-        if (error == asio::error::operation_aborted) return;
-        if (!error) {
-            asio::error_code ignored;
-            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            std::make_shared<Connection>(*this, std::move(socket))->ReadHeader();
-        }
-        Accept();
-    });
-}
+void RtcRelay::Impl::Accept() { AcceptEach<Connection>(*this); }
 
 void RtcRelay::Impl::ToOthers(const Connection& connection, const std::shared_ptr<const std::string>& frame, bool video,
                               bool media) {

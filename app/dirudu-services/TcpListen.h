@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include <asio.hpp>
+
+#include "vendor/net/LengthFrame.h"
 
 namespace dirudu {
 
@@ -46,6 +51,21 @@ struct TcpServerLoop {
         return true;
     }
 
+    // Accepts connections until the acceptor closes: each a Connection(owner, socket), without the
+    // small-write delay, reading from the start (ReadHeader()).
+    template <class Connection, class Owner>
+    void AcceptEach(Owner& owner) {
+        Acceptor.async_accept([this, &owner](const asio::error_code& error, asio::ip::tcp::socket socket) {
+            if (error == asio::error::operation_aborted) return;
+            if (!error) {
+                asio::error_code ignored;
+                socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                std::make_shared<Connection>(owner, std::move(socket))->ReadHeader();
+            }
+            AcceptEach<Connection>(owner);
+        });
+    }
+
     // On the loop's thread: closes the acceptor, then the connections by closeConnections(), and
     // ends the loop; returns once the thread has ended.
     void StopLoop(std::function<void()> closeConnections) {
@@ -59,5 +79,23 @@ struct TcpServerLoop {
         Thread.join();
     }
 };
+
+// Reads a connection's length-prefixed frames one after another into its Header and Body and gives
+// each to handle(connection, body); a read error, a frame over maxFrameBytes or a connection closed
+// meanwhile closes it (Close()).
+template <class Connection, class Handle>
+void ReadFrames(const std::shared_ptr<Connection>& self, std::size_t maxFrameBytes, Handle handle) {
+    asio::async_read(self->Socket, asio::buffer(self->Header), [self, maxFrameBytes, handle](const asio::error_code& error, std::size_t) {
+        if (error || self->Closed) return self->Close();
+        const std::uint32_t length = vendor::DecodeFrameLength(self->Header.data());
+        if (length > maxFrameBytes) return self->Close();
+        self->Body.resize(length);
+        asio::async_read(self->Socket, asio::buffer(self->Body), [self, maxFrameBytes, handle](const asio::error_code& e, std::size_t) {
+            if (e || self->Closed) return self->Close();
+            handle(*self, self->Body);
+            if (!self->Closed) ReadFrames(self, maxFrameBytes, handle);
+        });
+    });
+}
 
 }  // namespace dirudu

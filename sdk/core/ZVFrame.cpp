@@ -123,6 +123,8 @@ void ZVFrame::ResetHeadPose() {
     State().HeadPose = engine::Pose::identity;
 }
 
+void ZVFrame::Reset() { State() = FrameState(); }
+
 // ------------------------------------------------------------------ geometry
 
 engine::Pose ZVFrame::CenterEyePose() {

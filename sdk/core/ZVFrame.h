@@ -69,6 +69,9 @@ public:
 
     // Time stamp 0 and the identity pose.
     static void ResetHeadPose();
+    // The whole frame as at process start (the eye poses' zeros and no fetch among it), with the
+    // session manager's reset.
+    static void Reset();
     // The session's pre-update step: fetches the frame's head pose and reason; while the reason is
     // PRE_INITIALIZING or INITIALIZING the last pose is kept (and an Info line logged).
     static void OnPreUpdate(dirudu::LostTrackingReason& lostTrackReason);

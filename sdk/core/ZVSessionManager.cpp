@@ -13,6 +13,7 @@
 #include "sdk/core/TrackingMode.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/ZVDevice.h"
+#include "sdk/core/ZVFrame.h"
 #include "sdk/core/ZVNotificationListener.h"
 #include "sdk/core/rendering/ZVTrackingModeChangedListener.h"
 #include "sdk/core/config/ZVSessionConfig.h"
@@ -464,6 +465,7 @@ void ZVSessionManager::Reset() {
     m_PauseWhenRunning = false;
     m_LoggedState = SessionState::Running;
     m_LogRepeats = 0;
+    ZVFrame::Reset();
 }
 
 }  // namespace dirudu

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/dirudu-services/ImServer.h"
 #include "app/dirudu-services/ServiceSigner.h"
@@ -14,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/host/Host.h"
 #include "engine/imgui/GUI.h"
+#include "engine/render/Screen.h"
 #include "vendor/im/ImClient.h"
 
 namespace dirudu {
@@ -28,6 +30,17 @@ protected:
     MessagingConsoleTest() : m_Server(m_Signer) {}
 
     void SetUp() override {
+        // The console lays its buttons out for the screen, which an earlier test of the program
+        // may have left at another size; its fields and text are static and outlive a console.
+        m_Screen = {engine::Screen::width(), engine::Screen::height()};
+        engine::Screen::SetResolution(1920, 1080);
+        TestApi::data.clear();
+        TestApi::userid.clear();
+        TestApi::touserid.clear();
+        TestApi::user_sig.clear();
+        TestApi::sdkappid.clear();
+        TestApi::lastMsg.reset();
+        TestApi::scrollPosition = {};
         m_Server.AddUser("bob", "Bob");
         ASSERT_TRUE(m_Server.Start());
         ShareIMSDK::SetServer("127.0.0.1", m_Server.GetPort());
@@ -35,6 +48,7 @@ protected:
     void TearDown() override {
         if (m_Console) engine::Object::DestroyImmediate(m_Console->sceneObject());
         m_Server.Stop();
+        engine::Screen::SetResolution(m_Screen.first, m_Screen.second);
     }
     void Open() {
         m_Console = engine::SceneObject::Create("TestApi")->AddComponent<TestApi>();
@@ -89,6 +103,7 @@ protected:
     ServiceSigner m_Signer{"console secret"};
     ImServer m_Server;
     engine::Ref<TestApi> m_Console;
+    std::pair<int, int> m_Screen;
 };
 
 TEST_F(MessagingConsoleTest, TheFieldsStartEmptyAndTheButtonsFollowTheTable) {

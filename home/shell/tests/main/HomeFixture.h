@@ -71,7 +71,7 @@ protected:
         Main::ResetFlags();
         // The module facades are process-wide: a home built by a later test registers anew.
         AppStartProxy::MainMenuInitialized() = false;
-        for (const char* key : {"AppStartModule", "HomeModule", "FrameModule"})
+        for (const char* key : {"AppStartModule", "HomeModule", "FrameModule", "TutorialModule"})
             if (mvc::Facade::HasCore(key)) mvc::Facade::RemoveCore(key);
         WidgetManager::LimitWidgetMaxScaleByDistance() = false;
         FOVPhysicalBlock::SetBlockEnabled(false);

@@ -6,6 +6,8 @@
 
 namespace dirudu {
 
+VideoViewItemMediator::VideoViewItemMediator() : mvc::Mediator(NAME) { VideoViewItem::s_PlayerItemIndex = 0; }
+
 void VideoViewItemMediator::AddVideoViewItem(const engine::Ref<VideoViewItem>& item) {
     if (!item || std::find(m_AllVideoViewList.begin(), m_AllVideoViewList.end(), item) != m_AllVideoViewList.end()) return;
     m_AllVideoViewList.push_back(item);

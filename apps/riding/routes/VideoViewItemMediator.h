@@ -17,7 +17,10 @@ class VideoViewItemMediator : public mvc::Mediator {
 public:
     static constexpr const char* NAME = "VideoViewItemMediator";
 
-    VideoViewItemMediator() : mvc::Mediator(NAME) {}
+    // A mediator made anew belongs to a riding module started anew, whose views take its new
+    // players from the first: the views of the module before may have outlived their mediator
+    // and never given their numbers back.
+    VideoViewItemMediator();
 
     // Once per view.
     void AddVideoViewItem(const engine::Ref<VideoViewItem>& item);

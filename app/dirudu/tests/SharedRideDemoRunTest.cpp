@@ -133,8 +133,8 @@ TEST(SharedRideDemoRunTest, TheGuestRidesTheOwnersRouteFromItsPositionFollowingI
 
     // The owner: the riding window opened by the laser's click on its icon, its ride under way and
     // paused, the share panel from the ride screen, the channel created with the friend invited, the
-    // begin data on the friend's join, its play, pause, play and stop sent to the friend, the ride
-    // ended by the stop.
+    // begin data on the friend's join, its play, pause and play sent to the friend, the ride ended
+    // by the stop and the stop sent on.
     const char* const ownerMilestones[] = {
         "[ControllerAim] aimed at Cycling: ",
         "OnIconClick:Cycling",
@@ -150,8 +150,8 @@ TEST(SharedRideDemoRunTest, TheGuestRidesTheOwnersRouteFromItsPositionFollowingI
         "[share] ride media state 1 sent to zv-10002",
         "[share] ride media state 0 sent to zv-10002",
         "[share] ride media state 1 sent to zv-10002",
+        "[Log] [bicycle] ride state RideComplete",
         "[share] ride media state 2 sent to zv-10002",
-        "[bicycle] ride state RideComplete",
     };
     EXPECT_EQ(FirstMissingInOrder(ownerRun.log, ownerMilestones), "") << Tail(ownerRun.log);
     EXPECT_EQ(Count(ownerRun.log, "[share] begin data sent to "), 1u) << "the owner's own join sends no begin data";

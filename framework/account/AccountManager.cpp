@@ -178,6 +178,12 @@ void AccountManager::Release() {
     m_NativeManager.Release();
 }
 
+void AccountManager::Reset() {
+    m_Token.clear();
+    mAccountUserData = nullptr;
+    m_AccountState = AccountState::None;
+}
+
 void AccountManager::AddTokenListener(const TokenCallback& callback) { m_OnTokenChange.Add(callback); }
 void AccountManager::RemoveTokenListener(const TokenCallback& callback) { m_OnTokenChange.Remove(callback); }
 void AccountManager::AddUserDataListener(const UserDataCallback& callback) { m_OnUserDataChange.Add(callback); }

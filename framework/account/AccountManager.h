@@ -45,6 +45,9 @@ public:
     // forgotten and the state restarts from the login flag, asking for the new user's token.
     void OnUserChanged();
     void Release();
+    // Forgets the user's token, profile and state, as at process start, keeping its sources and
+    // listeners: for test fixtures that sign in anew in one process.
+    void Reset();
 
     void AddTokenListener(const TokenCallback& callback);
     void RemoveTokenListener(const TokenCallback& callback);

@@ -71,6 +71,9 @@ void NativeAccountManagerAdapter::Init() {
     mAccountLoginListener = std::make_shared<LoginListeners>();
     mAccountTokenProxy = std::make_shared<NativeAccountResultListenerProxy>(mAccountTokenListener);
     mAccountLoginProxy = std::make_shared<NativeAccountLoginCallbackProxy>(mAccountLoginListener);
+    // The service starts on the phone that runs now: a bridge made before may belong to a phone
+    // that has stopped since, which answers no call.
+    m_NativeAccountMan = {};
     try {
         NativeAccountMan().Call("initService");
     } catch (const std::exception& error) {

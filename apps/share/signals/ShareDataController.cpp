@@ -59,6 +59,12 @@ std::string ShareDataController::HistoryPath() {
     return engine::Application::persistentDataPath() + "/" + FileSafeName(AgoraEngine::MyEmail) + m_Extension;
 }
 
+void ShareDataController::Reset() {
+    m_NewShareDataList.clear();
+    m_ShareHistory.reset();
+    m_HistoryEmail.clear();
+}
+
 void ShareDataController::LoadHistoryMessage() {
     // Another account's history is not this one's.
     if (m_HistoryEmail != AgoraEngine::MyEmail) m_ShareHistory.reset();

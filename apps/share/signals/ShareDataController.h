@@ -43,6 +43,9 @@ public:
     void ReadShareMsg();
     // Writes the history through a temporary file; a failure is logged, never raised.
     void SaveShareMessage();
+    // Forgets this run's invitations and the loaded history, as at process start: for test
+    // fixtures that sign in anew in one process.
+    void Reset();
 
     const std::vector<std::shared_ptr<ShareData>>& NewShareDataList() const { return m_NewShareDataList; }
     const ShareHistory* History() const { return m_ShareHistory.get(); }

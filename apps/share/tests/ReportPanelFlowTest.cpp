@@ -33,6 +33,7 @@
 #include "mvc/Facade.h"
 #include "sdk/capture/FrameCaptureContext.h"
 #include "sdk/capture/ZVCaptureBehaviour.h"
+#include "sdk/core/DIRoraveUpdater.h"
 #include "sdk/core/ZVDevice.h"
 #include "sdk/core/camera/CameraProxyFactory.h"
 #include "zvapi/SimSensors.h"
@@ -51,6 +52,8 @@ protected:
         ASSERT_TRUE(zvsim::Simulator::Instance().Reset(glasses));
         ZVDevice::Reset();
         ZVDevice::Init();
+        // The screenshots' captures run on the SDK's updater, which an earlier test may have destroyed.
+        DIRoraveUpdater::Initialize();
         ZVCaptureBehaviour::RegisterTemplates();
         DialogTemplates::Register();
         ReportPanelUGUIView::RegisterTemplate();

@@ -44,6 +44,8 @@ protected:
     void SetUp() override {
         SettingsFixture::SetUp();
         Start(false);
+        // The controller outlives a test: invitations and a history an earlier test left go.
+        Store().Reset();
         AgoraEngine::MyEmail = "demo@dirudu.example";
     }
     void WriteHistory(const std::vector<std::int64_t>& ages) {

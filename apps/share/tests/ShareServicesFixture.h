@@ -13,6 +13,7 @@
 #include "app/dirudu-services/ServicesServer.h"
 #include "app/dirudu-services/VendorServices.h"
 #include "engine/app/LogType.h"
+#include "framework/account/AccountManager.h"
 #include "framework/account/AgoraHttpsPostData.h"
 #include "framework/events/CallbackUtil.h"
 #include "framework/settings/SharedSettings.h"
@@ -22,6 +23,7 @@
 #include "vendor/im/ImClient.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/engine/AgoraServer.h"
+#include "apps/share/signals/ShareDataController.h"
 #include "apps/share/signals/ShareIMSDK.h"
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/core/ZVDeviceSubsystem.h"
@@ -54,6 +56,11 @@ class ShareServicesFixture : public testing::SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
+        // The account manager and the invitations outlive a test: an earlier test's token would
+        // sign this one's phone in at the services, which refuse it, and its invitations would
+        // merge with this one's.
+        AccountManager::Instance().Reset();
+        ShareDataController::Instance().Reset();
         std::string error;
         ASSERT_TRUE(m_Http.LoadRoutes(&error)) << error;
         Start(true);
@@ -76,6 +83,9 @@ protected:
         if (HasFailure())
             for (const auto& line : Log().Lines()) std::printf("log: %s\n", line.Message.c_str());
         ZVDebugger::SetLogLevel(LogLevel::Warning);
+        // The messaging wrapper is process-wide: a client left signed in to this test's server
+        // would keep a later test's sign-in from starting.
+        ShareIMSDK::UnInit();
         SettingsFixture::TearDown();
         m_Vendor.Stop();
         m_Http.Stop();

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "engine/Forward.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace dirudu {
 

@@ -22,6 +22,7 @@
 #include "framework/net/CountryService.h"
 #include "framework/settings/Constant.h"
 #include "home/dialogs/HomeShellCalls.h"
+#include "home/dialogs/tests/support/RecordingHome.h"
 #include "home/shell/LiveMediaCentre.h"
 #include "home/shell/features/live/LiveModule.h"
 #include "home/shell/features/live/LiveWindowWidgetContent.h"
@@ -39,13 +40,7 @@ namespace {
 
 using engine::Ref;
 
-class RecordingHome : public HomeShellCalls {
-public:
-    std::vector<std::string> Calls;
-    void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
-    void ShowMainMenu() override { Calls.push_back("ShowMainMenu"); }
-    void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
-};
+using testing::RecordingHome;
 
 // A country service whose lookup never answers and, once told, has ended without an answer.
 class UnansweredCountry : public CountryService {

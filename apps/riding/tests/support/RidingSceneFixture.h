@@ -8,7 +8,7 @@
 #include "apps/riding/RidingRegistrations.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "home/dialogs/HomeShellCalls.h"
+#include "home/dialogs/tests/support/RecordingHome.h"
 #include "home/shell/tests/features/FeatureFixture.h"
 #include "mvc/Facade.h"
 
@@ -31,15 +31,6 @@ protected:
 
     engine::Ref<engine::SceneObject> m_Scene;
     engine::Ref<BicycleUIManager> m_Manager;
-};
-
-// The home shell's menu calls, written down in order.
-class RecordingHome : public HomeShellCalls {
-public:
-    std::vector<std::string> Calls;
-    void HideMainMenu() override { Calls.push_back("HideMainMenu"); }
-    void ShowMainMenu() override { Calls.push_back("ShowMainMenu"); }
-    void SetIgnoreMenuCommand(bool ignore) override { Calls.push_back(ignore ? "Ignore" : "Accept"); }
 };
 
 }  // namespace dirudu::testing

@@ -23,17 +23,12 @@
 #include "home/icons/AppIcon.h"
 #include "home/icons/AppIconUtility.h"
 #include "home/icons/AppIconVideoPreview.h"
+#include "intake/AsciiCase.h"
 #include "ui/localization/Localization.h"
 
 namespace dirudu {
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 void PlaceUnder(const engine::Ref<engine::SceneObject>& object, const engine::Ref<engine::Transform>& parent) {
     object->transform()->SetParent(parent, false);
@@ -177,7 +172,7 @@ bool AppIconLook::TryUseLocalMultiLayerIconTexture() {
     if (type != APPType::Native && type != APPType::MRStandalone && type != APPType::MRWidget) return false;
     const std::string name = PathPackageName();
     if (name.empty()) return false;
-    const std::string suffix = "_" + Lower(name);
+    const std::string suffix = "_" + intake::ToLowerAscii(name);
     engine::Ref<engine::Texture2D> front =
         engine::Resources::Load<engine::Texture2D>(std::string(Configs::FRONT_ICON_TEXTURE_PATH) + suffix);
     engine::Ref<engine::Texture2D> back =
@@ -203,7 +198,7 @@ void AppIconLook::LoadIconFrontModel() {
     const std::string name = PathPackageName();
     if (name.empty()) return;
     engine::Ref<engine::SceneObject> model =
-        LoadObjectByPath(std::string(Configs::ICON_FRONT_MODEL_PATH) + "_" + Lower(name));
+        LoadObjectByPath(std::string(Configs::ICON_FRONT_MODEL_PATH) + "_" + intake::ToLowerAscii(name));
     if (!model) return;
     if (m_FrontModel) engine::Object::Destroy(m_FrontModel);
     if (m_FrontModelRoot) {

@@ -1,17 +1,15 @@
 #include "home/icons/links/RecommendUrlUsage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "framework/analytics/Bundle.h"
+#include "intake/AsciiCase.h"
 
 namespace dirudu {
 
 bool RecommendUrlUsage::IsWebLink(const std::string& link) {
-    std::string head = link.substr(0, 8);
-    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return head.starts_with("http://") || head.starts_with("https://");
+    return intake::StartsWithIgnoreCaseAscii(link, "http://") || intake::StartsWithIgnoreCaseAscii(link, "https://");
 }
 
 float RecommendUrlUsage::ConvertScrollDistanceToAlpha(float scrollDistance) {

@@ -20,6 +20,7 @@
 #include "home/icons/rurir/RURirCommands.h"
 #include "home/icons/rurir/RURirLocalization.h"
 #include "home/icons/rurir/UICompAppDetail.h"
+#include "intake/AsciiCase.h"
 #include "mvc/Facade.h"
 #include "mvc/Notification.h"
 #include "phone/Phone.h"
@@ -81,8 +82,7 @@ std::string Origin(const std::string& url) {
     const std::size_t scheme = url.find("://");
     if (scheme == std::string::npos || scheme == 0) return {};
     const std::size_t end = url.find_first_of("/?#", scheme + 3);
-    std::string origin = url.substr(0, end);
-    for (char& c : origin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string origin = intake::ToLowerAscii(url.substr(0, end));
     if (origin.find('@') != std::string::npos) return {};  // no credentials in a package address
     return origin.size() > scheme + 3 ? origin : std::string();
 }

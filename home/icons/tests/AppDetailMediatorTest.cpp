@@ -251,6 +251,8 @@ TEST_F(AppDetailMediatorTest, PackagesTheServerCouldSteerAreNotDownloaded) {
             EXPECT_FALSE(AppDetailMediator::IsSafePackage(*Record("a", "1", file, url))) << file << " " << url;
     EXPECT_TRUE(AppDetailMediator::IsSafePackage(*Record("a", "1", "app4.apk", "https://cdn.example.com/app4.apk")));
     EXPECT_TRUE(AppDetailMediator::IsSafePackage(*Record("a", "1", "app4.apk", m_Server.Url("/app4.apk"))));
+    // Scheme and host are compared whatever their case.
+    EXPECT_TRUE(AppDetailMediator::IsSafePackage(*Record("a", "1", "app4.apk", "HTTPS://CDN.Example.com/app4.apk")));
 }
 
 TEST_F(AppDetailMediatorTest, ProgressPackageChangesAndTheNextRecordStopThePolling) {

@@ -3,6 +3,7 @@
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ScreenShareWebMediator.h"
+#include "apps/share/ShareSignIn.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Graphics.h"
@@ -11,28 +12,14 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/logging/ZVLogger.h"
-#include "framework/account/AccountManager.h"
 #include "framework/modules/FacadeRefer.h"
-#include "home/dialogs/QuestionDialog_Common.h"
 #include "home/shell/window/MovableWidget.h"
 #include "mvc/Facade.h"
 
 namespace dirudu {
 
 void RequestWebShare(const engine::Ref<MovableWidget>& widget, MessageHandler* handler) {
-    if (!AccountManager::Instance().IsLogined()) {
-        QuestionDialog_Common::Builder()
-            .SetTextContent("share_need_login_remind", "share_to_login_remind", "dialog_laser_lost_tip_confirm", true)
-            .SetOnConfirm([] {
-                AccountManager::Instance().Login([](bool success) {
-                    // A finished login lets the share set itself up again; the panel waits for the wearer.
-                    if (!success) return;
-                    if (engine::Ref<AgoraEngine> share = AgoraEngine::Instance()) share->SufficeConditions();
-                });
-            })
-            .Create();
-        return;
-    }
+    if (!SignedInForShare()) return;
     if (!mvc::Facade::HasCore(ScreenShareModule::NAME)) {
         ZVLogger::Error("[share] OnShareButtonClick ScreenShareModule == null");
         return;

@@ -20,6 +20,7 @@
 #include "apps/riding/routes/TerrainItem.h"
 #include "apps/share/ScreenShareMediator.h"
 #include "apps/share/ScreenShareModule.h"
+#include "apps/share/ShareSignIn.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/home/ShareBicycleMediator.h"
@@ -37,7 +38,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/logging/ZVLogger.h"
-#include "framework/account/AccountManager.h"
 #include "framework/analytics/DataAnalysisManager.h"
 #include "framework/modules/FacadeRefer.h"
 #include "home/dialogs/QuestionDialog_Common.h"
@@ -414,18 +414,7 @@ void RidingWidget::OnShareBtnClick() {
         QuestionDialog_Common::Builder().SetTextContent("share_already_in_channel", "common_confirm", "", true).Create();
         return;
     }
-    if (!AccountManager::Instance().IsLogined()) {
-        QuestionDialog_Common::Builder()
-            .SetTextContent("share_need_login_remind", "share_to_login_remind", "dialog_laser_lost_tip_confirm", true)
-            .SetOnConfirm([] {
-                AccountManager::Instance().Login([](bool success) {
-                    if (!success) return;
-                    if (engine::Ref<AgoraEngine> engine = AgoraEngine::Instance()) engine->TryInit();
-                });
-            })
-            .Create();
-        return;
-    }
+    if (!SignedInForShare()) return;
     if (!mvc::Facade::HasCore(ScreenShareModule::NAME)) {
         ZVLogger::Error("[share] OnShareButtonClick ScreenShareModule ==null");
     } else {

@@ -12,7 +12,6 @@
 #include "framework/paths/PathUtility.h"
 #include "sdk/core/threading/MainThreadDispather.h"
 #include "sdk/extensions/streaming/NetWorkBehaviour.h"
-#include "sdk/extensions/streaming/NetWorkClient.h"
 #include "sdk/extensions/streaming/StreamingCapture.h"
 #include "sdk/extensions/streaming/StreamingServerFinder.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
@@ -92,33 +91,23 @@ CaptureResolution FPSStreamViewer::CheckResolution(const CaptureResolution& reso
 }
 
 void FPSStreamViewer::Stream(OnButtonResponse callback) {
-    if (m_IsStreamLock) return;
-    m_IsStreamLock = true;
-    ListenIfNone(m_NetWorker);
-    if (m_IsStreamStarted) {
-        StopVideoCapture();
-        m_IsStreamLock = false;
-        if (callback) callback(true);
-        return;
-    }
     std::weak_ptr<bool> alive = m_Alive;
-    FindStreamingServer(m_NetWorker, &Write, alive, [this, alive, callback](const std::string* address) {
-        if (!address) {
-            m_IsStreamLock = false;
-            return;
-        }
+    StreamPress press;
+    press.stop = [this] { StopVideoCapture(); };
+    press.linkLost = [this, alive] {
+        // Handled after the link's own event is done with it.
+        MainThreadDispather::QueueOnMainThread([this, alive] {
+            if (alive.expired() || !m_IsStreamStarted) return;
+            ZVLogger::Info("[FPStreammingCast] The server link is lost, stop video capture.");
+            StopVideoCapture();
+        });
+    };
+    press.found = [this, callback](const std::string* address) {
+        if (!address) return;
         serverIP = *address;
-        if (NetWorkClient* client = m_NetWorker ? m_NetWorker->Client() : nullptr)
-            client->OnDisconnect += [this, alive] {
-                // Handled after the link's own event is done with it.
-                MainThreadDispather::QueueOnMainThread([this, alive] {
-                    if (alive.expired() || !m_IsStreamStarted) return;
-                    ZVLogger::Info("[FPStreammingCast] The server link is lost, stop video capture.");
-                    StopVideoCapture();
-                });
-            };
         CreateAndStart(callback);
-    });
+    };
+    PressStream(m_IsStreamLock, m_IsStreamStarted, m_NetWorker, &Write, alive, std::move(press), callback);
 }
 
 void FPSStreamViewer::CreateAndStart(OnButtonResponse callback) {

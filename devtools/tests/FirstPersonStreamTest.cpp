@@ -240,6 +240,9 @@ TEST_F(FirstPersonStreamTest, TheDebugPagesStreamButtonStreamsThroughTheSharedVi
     Frame();
     FPSStreamViewer* viewer = DebugSettingPageOne::StreamViewer();
     ASSERT_NE(viewer, nullptr) << "the first page makes the shared viewer";
+    // The viewer lives as long as the program: an earlier test's page may have made it, with that
+    // test's configuration.
+    viewer->LoadConfig();
     EXPECT_EQ(label(page), "Stream");
 
     page->m_StreamingBtn->onClick().Invoke();

@@ -13,7 +13,6 @@
 #include "sdk/core/ZVDebugger.h"
 #include "sdk/extensions/streaming/FPSConfigView.h"
 #include "sdk/extensions/streaming/NetWorkBehaviour.h"
-#include "sdk/extensions/streaming/NetWorkClient.h"
 #include "sdk/extensions/streaming/StreamingCapture.h"
 #include "sdk/extensions/streaming/StreamingServerFinder.h"
 #include "sdk/extensions/streaming/StreamingSettings.h"
@@ -87,28 +86,19 @@ CaptureResolution FirstPersonStreammingCast::GetResolutionByLevel(ResolutionLeve
 }
 
 void FirstPersonStreammingCast::OnStream(OnResponse response) {
-    if (m_IsStreamLock) return;
-    m_IsStreamLock = true;
-    ListenIfNone(m_NetWorker);
-    if (m_IsStreamStarted) {
-        StopVideoCapture();
-        m_IsStreamLock = false;
-        m_IsStreamStarted = false;
-        if (response) response(true);
-        return;
-    }
     std::weak_ptr<bool> alive = m_Alive;
-    FindStreamingServer(m_NetWorker, &Write, alive, [this, alive, response](const std::string* address) {
+    StreamPress press;
+    press.stop = [this] {
+        StopVideoCapture();
+        m_IsStreamStarted = false;
+    };
+    press.linkLost = [this] { m_LinkLost = true; };
+    press.found = [this, alive, response](const std::string* address) {
         if (!address) {
-            m_IsStreamLock = false;
             if (response) response(false);
             return;
         }
         m_ServerIP = *address;
-        if (NetWorkClient* client = m_NetWorker ? m_NetWorker->Client() : nullptr)
-            client->OnDisconnect += [this, alive] {
-                if (!alive.expired()) m_LinkLost = true;
-            };
         CreateAndStart(RTPPath(), [this, alive, response](bool started) {
             if (alive.expired()) return;
             m_IsStreamStarted = started;
@@ -119,7 +109,8 @@ void FirstPersonStreammingCast::OnStream(OnResponse response) {
             }
             if (response) response(started);
         });
-    });
+    };
+    PressStream(m_IsStreamLock, m_IsStreamStarted, m_NetWorker, &Write, alive, std::move(press), response);
 }
 
 void FirstPersonStreammingCast::OnRecord(OnResponse response) {

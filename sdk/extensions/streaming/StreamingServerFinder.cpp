@@ -5,6 +5,7 @@
 #include "foundation/text/StringUtility.h"
 #include "sdk/extensions/streaming/LocalServerSearcher.h"
 #include "sdk/extensions/streaming/NetWorkBehaviour.h"
+#include "sdk/extensions/streaming/NetWorkClient.h"
 
 namespace dirudu {
 
@@ -13,6 +14,8 @@ void ListenIfNone(std::unique_ptr<NetWorkBehaviour>& worker) {
     worker = std::make_unique<NetWorkBehaviour>();
     worker->Listen();
 }
+
+namespace {
 
 void FindStreamingServer(std::unique_ptr<NetWorkBehaviour>& worker, const StreamingCapture::Log& log,
                          std::weak_ptr<bool> alive, std::function<void(const std::string* address)> found) {
@@ -37,6 +40,33 @@ void FindStreamingServer(std::unique_ptr<NetWorkBehaviour>& worker, const Stream
             }
             found(&address);
         });
+    });
+}
+
+}  // namespace
+
+void PressStream(bool& locked, bool started, std::unique_ptr<NetWorkBehaviour>& worker, const StreamingCapture::Log& log,
+                 std::weak_ptr<bool> alive, StreamPress press, const std::function<void(bool result)>& answer) {
+    if (locked) return;
+    locked = true;
+    ListenIfNone(worker);
+    if (started) {
+        press.stop();
+        locked = false;
+        if (answer) answer(true);
+        return;
+    }
+    FindStreamingServer(worker, log, alive, [&locked, &worker, alive, press = std::move(press)](const std::string* address) {
+        if (!address) {
+            locked = false;
+            press.found(nullptr);
+            return;
+        }
+        if (NetWorkClient* client = worker ? worker->Client() : nullptr)
+            client->OnDisconnect += [alive, lost = press.linkLost] {
+                if (!alive.expired()) lost();
+            };
+        press.found(address);
     });
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/input/PointableItem.h"
-#include "framework/uikit/SoundEffect.h"
 #include "tween/Sequence.h"
 #include "tween/TransformTweens.h"
 
@@ -18,11 +17,7 @@ void MXButtonTweenAnimation::Awake() {
     }
     m_Subscription.Subscribe(*m_InteractiveItem, [this] { Hover(); }, [this] { Out(); }, [this] { Down(); }, [this] { Up(); });
 
-    m_CachedLocalScale = m_InteractiveItem->transform()->localScale();
-    if (m_IconGo) {
-        m_CachedIconLocalPosition = m_IconGo->transform()->localPosition();
-        m_CachedIconLocalScale = m_IconGo->transform()->localScale();
-    }
+    KeepRestPose(m_InteractiveItem->transform(), m_IconGo);
     SetHoverTween(GetDefaultHoverInTween());
     m_PressDownTween = GetDefaultDownTween();
     m_FallbackTween = GetFallbackTween();
@@ -59,56 +54,24 @@ tween::Tween MXButtonTweenAnimation::GetFallbackTween() {
     return Motion(m_CachedIconLocalPosition.z, nullptr, &m_CachedLocalScale, tween::Ease::Unset, false);
 }
 
-void MXButtonTweenAnimation::SetHoverTween(const tween::Tween& tween) {
-    if (!(m_HoverInTween == tween)) m_HoverInTween.Kill();
-    m_HoverInTween = tween;
-    if (!m_IsHovering) ResetTween();
-}
-
-void MXButtonTweenAnimation::SetPressDownTween(const tween::Tween& tween) {
-    if (!(m_PressDownTween == tween)) m_PressDownTween.Kill();
-    m_PressDownTween = tween;
-    if (!m_IsDowning) ResetTween();
-}
-
 void MXButtonTweenAnimation::Hover() {
     IconBgAnimation().OnHover();
-    m_IsHovering = true;
-    SoundEffect::Play(HoverSound, 1.0f, 0.0f, 1.0f, false, nullptr);
-    m_HoverInTween.Restart();
+    HoverPressMotion::Hover();
 }
 
 void MXButtonTweenAnimation::Out() {
     IconBgAnimation().OnOut();
-    m_IsHovering = false;
-    if (!m_IsDowning) m_HoverInTween.PlayBackwards();
-}
-
-void MXButtonTweenAnimation::Down() {
-    m_IsDowning = true;
-    m_PressDownTween.Restart();
+    HoverPressMotion::Out();
 }
 
 void MXButtonTweenAnimation::Up() {
-    m_IsDowning = false;
-    if (m_IsHovering) {
-        m_PressDownTween.PlayBackwards();
-    } else {
-        m_FallbackTween.Restart();
-    }
+    HoverPressMotion::Up();
     engine::Ref<engine::EventSystem> events = engine::EventSystem::current();
     if (events && events->currentSelectedGameObject() == sceneObject()) events->SetSelectedGameObject(nullptr);
 }
 
-void MXButtonTweenAnimation::ResetTween() {
-    m_HoverInTween.PlayBackwards();
-    m_PressDownTween.PlayBackwards();
-}
-
 void MXButtonTweenAnimation::OnEnable() {
-    if (!m_InteractiveItem) return;
-    m_InteractiveItem->transform()->SetLocalScale(m_CachedLocalScale);
-    if (m_IconGo) m_IconGo->transform()->SetLocalPosition(m_CachedIconLocalPosition);
+    if (m_InteractiveItem) RestoreRestPose(m_InteractiveItem->transform(), m_IconGo);
 }
 
 void MXButtonTweenAnimation::OnDestroy() {

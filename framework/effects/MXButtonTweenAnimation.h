@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "framework/effects/HoverPressMotion.h"
 #include "framework/effects/MXButtonIconBgAnimation.h"
 #include "framework/input/PointableItemSubscription.h"
 #include "tween/Tween.h"
@@ -13,10 +14,8 @@ class PointableItem;
 // The hover and press motion of a 3D button: on hover the icon comes forward and grows, a hover
 // sound plays and the icon background shows; on press the whole button shrinks; on release it
 // springs back. The three motions are paused, reusable tween sequences that die with the item.
-class MXButtonTweenAnimation : public engine::Behaviour {
+class MXButtonTweenAnimation : public engine::Behaviour, public HoverPressMotion {
 public:
-    static constexpr const char* HoverSound = "Overall_hover.wav";
-
     engine::Ref<PointableItem> m_InteractiveItem;
     engine::Ref<engine::SceneObject> m_IconGo;
     float m_HoverFowardDistance = 20.0f;
@@ -26,14 +25,11 @@ public:
     tween::Tween GetDefaultHoverInTween();
     tween::Tween GetDefaultDownTween();
     tween::Tween GetFallbackTween();
-    void SetHoverTween(const tween::Tween& tween);
-    void SetPressDownTween(const tween::Tween& tween);
 
+    // With the icon background's own hover, and the button let go as the selected object.
     void Hover();
     void Out();
-    void Down();
     void Up();
-    void ResetTween();
 
     virtual MXButtonIconBgAnimation& IconBgAnimation() { return m_IconBgAnimation; }
 
@@ -48,16 +44,6 @@ public:
     void OnDestroy() override;
 
     MXButtonIconBgAnimation m_IconBgAnimation;
-
-protected:
-    tween::Tween m_HoverInTween;
-    tween::Tween m_PressDownTween;
-    tween::Tween m_FallbackTween;
-    engine::Vector3 m_CachedLocalScale;
-    engine::Vector3 m_CachedIconLocalPosition;
-    engine::Vector3 m_CachedIconLocalScale;
-    bool m_IsDowning = false;
-    bool m_IsHovering = false;
 
 private:
     // A paused, reusable sequence bound to the item's life.

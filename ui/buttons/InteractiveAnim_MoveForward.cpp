@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "framework/input/PointableItem.h"
-#include "framework/uikit/SoundEffect.h"
 #include "tween/Sequence.h"
 #include "tween/TransformTweens.h"
 
@@ -17,11 +16,7 @@ void InteractiveAnim_MoveForward::Awake() {
         return;
     }
     m_Subscription.Subscribe(*m_Interactive, [this] { Hover(); }, [this] { Out(); }, [this] { Down(); }, [this] { Up(); });
-    m_CachedLocalScale = m_Interactive->transform()->localScale();
-    if (m_Target) {
-        m_CachedIconLocalPosition = m_Target->transform()->localPosition();
-        m_CachedIconLocalScale = m_Target->transform()->localScale();
-    }
+    KeepRestPose(m_Interactive->transform(), m_Target);
     SetHoverTween(GetDefaultHoverInTween());
     m_PressDownTween = GetDefaultDownTween();
     m_FallbackTween = GetFallbackTween();
@@ -52,52 +47,8 @@ tween::Tween InteractiveAnim_MoveForward::GetFallbackTween() {
     return sequence;
 }
 
-void InteractiveAnim_MoveForward::SetHoverTween(const tween::Tween& tween) {
-    if (!(m_HoverInTween == tween)) m_HoverInTween.Kill();
-    m_HoverInTween = tween;
-    if (!m_IsHovering) ResetTween();
-}
-
-void InteractiveAnim_MoveForward::SetPressDownTween(const tween::Tween& tween) {
-    if (!(m_PressDownTween == tween)) m_PressDownTween.Kill();
-    m_PressDownTween = tween;
-    if (!m_IsDowning) ResetTween();
-}
-
-void InteractiveAnim_MoveForward::ResetTween() {
-    if (m_HoverInTween) m_HoverInTween.PlayBackwards();
-    if (m_PressDownTween) m_PressDownTween.PlayBackwards();
-}
-
-void InteractiveAnim_MoveForward::Hover() {
-    m_IsHovering = true;
-    SoundEffect::Play(HoverSound, 1.0f, 0.0f, 1.0f, false, nullptr);
-    if (m_HoverInTween) m_HoverInTween.Restart();
-}
-
-void InteractiveAnim_MoveForward::Out() {
-    m_IsHovering = false;
-    if (!m_IsDowning && m_HoverInTween) m_HoverInTween.PlayBackwards();
-}
-
-void InteractiveAnim_MoveForward::Down() {
-    m_IsDowning = true;
-    if (m_PressDownTween) m_PressDownTween.Restart();
-}
-
-void InteractiveAnim_MoveForward::Up() {
-    m_IsDowning = false;
-    if (m_IsHovering) {
-        if (m_PressDownTween) m_PressDownTween.PlayBackwards();
-    } else if (m_FallbackTween) {
-        m_FallbackTween.Restart();
-    }
-}
-
 void InteractiveAnim_MoveForward::OnEnable() {
-    if (!m_Interactive) return;
-    m_Interactive->transform()->SetLocalScale(m_CachedLocalScale);
-    if (m_Target) m_Target->transform()->SetLocalPosition(m_CachedIconLocalPosition);
+    if (m_Interactive) RestoreRestPose(m_Interactive->transform(), m_Target);
 }
 
 void InteractiveAnim_MoveForward::OnDestroy() {

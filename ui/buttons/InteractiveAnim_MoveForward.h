@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/math/Vector3.h"
+#include "framework/effects/HoverPressMotion.h"
 #include "framework/input/PointableItemSubscription.h"
 #include "tween/Tween.h"
 
@@ -12,10 +12,8 @@ class PointableItem;
 // Lifts an item's picture towards the wearer and enlarges it while the laser points at the item,
 // with the hover sound; a release away from the item lets the picture fall back to its depth. The
 // movements are paused, reusable sequences that end with the item.
-class InteractiveAnim_MoveForward : public engine::Behaviour {
+class InteractiveAnim_MoveForward : public engine::Behaviour, public HoverPressMotion {
 public:
-    static constexpr const char* HoverSound = "Overall_hover.wav";
-
     // The item whose events drive the effect; the item on this object when not set.
     engine::Ref<PointableItem> m_Interactive;
     // What moves and grows.
@@ -27,29 +25,12 @@ public:
     tween::Tween GetDefaultHoverInTween();
     tween::Tween GetDefaultDownTween() { return {}; }
     tween::Tween GetFallbackTween();
-    void SetHoverTween(const tween::Tween& tween);
-    void SetPressDownTween(const tween::Tween& tween);
-    void ResetTween();
-
-    void Hover();
-    void Out();
-    void Down();
-    void Up();
 
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
-    tween::Tween m_HoverInTween;
-    tween::Tween m_PressDownTween;
-    tween::Tween m_FallbackTween;
-    engine::Vector3 m_CachedLocalScale;
-    engine::Vector3 m_CachedIconLocalPosition;
-    engine::Vector3 m_CachedIconLocalScale;
-    bool m_IsDowning = false;
-    bool m_IsHovering = false;
-
     PointableItemSubscription m_Subscription;
 };
 

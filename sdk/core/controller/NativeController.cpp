@@ -13,7 +13,6 @@ namespace dirudu {
 
 namespace {
 
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
 
 bool Succeeded(ZVResult result) { return result == ZV_SUCCESS; }
 
@@ -31,7 +30,7 @@ bool NativeController::Init() {
     for (int index = 0; index < count; ++index) {
         const ZVResult result = ::ZVControllerStateCreate(m_ControllerHandle, index, &m_StateHandles[index]);
         if (!Succeeded(result)) {
-            ZVDebugger::Error("[NativeController] Create Failed!" + ToString(Result(result)));
+            ZVDebugger::Error("[NativeController] Create Failed!" + ToString(ResultOf(result)));
             return false;
         }
     }
@@ -177,7 +176,7 @@ HandednessType NativeController::GetHandednessType() const {
     std::int32_t handedness = static_cast<std::int32_t>(HandednessType::RIGHT_HANDEDNESS);
     if (m_ControllerHandle == 0) return HandednessType::RIGHT_HANDEDNESS;
     const ZVResult result = ::ZVControllerGetHandednessType(m_ControllerHandle, &handedness);
-    NativeErrorListener::Check(Result(result), this, "GetHandednessType", false);
+    NativeErrorListener::Check(ResultOf(result), this, "GetHandednessType", false);
     return static_cast<HandednessType>(handedness);
 }
 

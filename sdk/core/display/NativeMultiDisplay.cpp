@@ -6,9 +6,6 @@
 #include "zvapi/zv_api.h"
 
 namespace dirudu {
-namespace {
-NativeResult ResultOf(ZVResult result) { return static_cast<NativeResult>(result); }
-}  // namespace
 
 bool NativeMultiDisplay::Create() {
     std::uint64_t handle = 0;

@@ -26,4 +26,7 @@ enum class NativeResult : std::int32_t {
 // The member name ("InvalidArgument"), or the number for a value without one ("13").
 std::string ToString(NativeResult result);
 
+// A native call's result code as the SDK names it.
+constexpr NativeResult ResultOf(std::int32_t result) { return static_cast<NativeResult>(result); }
+
 }  // namespace dirudu

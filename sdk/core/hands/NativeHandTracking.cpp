@@ -10,12 +10,6 @@
 
 namespace dirudu {
 
-namespace {
-
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
-
-}  // namespace
-
 NativeHandTracking::NativeHandTracking()
     : m_JointMapping{
           {ZV_HAND_JOINT_TYPE_THUMB_0, HandJointID::ThumbMetacarpal},
@@ -45,13 +39,13 @@ NativeHandTracking::NativeHandTracking()
       } {
     const ZVResult result = ::ZVHandTrackingCreate(&m_HandTrackingHandle);
     if (result != ZV_SUCCESS) m_HandTrackingHandle = 0;
-    NativeErrorListener::Check(Result(result), this, "Create", false);
+    NativeErrorListener::Check(ResultOf(result), this, "Create", false);
 }
 
 bool NativeHandTracking::Start() {
     if (m_HandTrackingHandle == 0) return false;
     const ZVResult result = ::ZVHandTrackingStart(m_HandTrackingHandle);
-    NativeErrorListener::Check(Result(result), this, "Start", true);
+    NativeErrorListener::Check(ResultOf(result), this, "Start", true);
     ::ZVHandTrackingGetAvailableHandJoint(m_HandTrackingHandle, &m_AvailableHandJointTypeMask);
     ::ZVHandTrackingGetAvailableGestureType(m_HandTrackingHandle, &m_AvailableGestureTypeMask);
     ::ZVHandTrackingGetSupportedFunctions(m_HandTrackingHandle, &m_SupportedFunctionMask);
@@ -67,10 +61,10 @@ void NativeHandTracking::Update(const HandStates& handStates) {
         return;
     }
     std::uint64_t hmdTime = 0;
-    NativeErrorListener::Check(Result(::ZVHandTrackingDataGetHMDTimeNanos(m_TrackingDataHandle, &hmdTime)), this,
+    NativeErrorListener::Check(ResultOf(::ZVHandTrackingDataGetHMDTimeNanos(m_TrackingDataHandle, &hmdTime)), this,
                                "hmd_time_nanos", false);
     std::uint32_t handCount = 0;
-    NativeErrorListener::Check(Result(::ZVHandTrackingDataGetHandsCount(m_TrackingDataHandle, &handCount)), this,
+    NativeErrorListener::Check(ResultOf(::ZVHandTrackingDataGetHandsCount(m_TrackingDataHandle, &handCount)), this,
                                "hand_count", false);
     for (HandState* state : handStates) {
         if (!state) continue;
@@ -82,7 +76,7 @@ void NativeHandTracking::Update(const HandStates& handStates) {
     for (std::uint32_t index = 0; index < handCount; ++index) {
         std::uint64_t handStateHandle = 0;
         const ZVResult created = ::ZVHandStateCreate(m_TrackingDataHandle, index, &handStateHandle);
-        NativeErrorListener::Check(Result(created), this, "hand_state_handle", false);
+        NativeErrorListener::Check(ResultOf(created), this, "hand_state_handle", false);
         if (created != ZV_SUCCESS) continue;
         ReadHand(handStateHandle, handStates, assigned);
         // Each snapshot is released once read, so that none outlives its frame.
@@ -133,7 +127,7 @@ void NativeHandTracking::ReadJoints(std::uint64_t handStateHandle, HandState& st
     bool NativeHandTracking::Name() {                                           \
         if (m_HandTrackingHandle == 0) return false;                            \
         const ZVResult result = ::Function(m_HandTrackingHandle);               \
-        NativeErrorListener::Check(Result(result), this, #Name, false);         \
+        NativeErrorListener::Check(ResultOf(result), this, #Name, false);         \
         return result == ZV_SUCCESS;                                            \
     }
 

@@ -4,42 +4,36 @@
 
 namespace dirudu {
 
-namespace {
-
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
-
-}  // namespace
-
 void NativeGlassesController::Create() {
     std::uint64_t handle = 0;
-    const NativeResult result = Result(::ZVGlassesControlCreate(&handle));
+    const NativeResult result = ResultOf(::ZVGlassesControlCreate(&handle));
     if (result == NativeResult::Success) m_GlassesControllerHandle.store(handle);
     NativeErrorListener::Check(result, this, "Create", false);
 }
 
 void NativeGlassesController::Start() {
-    NativeErrorListener::Check(Result(::ZVGlassesControlStart(GlassesControllerHandle())), this, "Start", true);
+    NativeErrorListener::Check(ResultOf(::ZVGlassesControlStart(GlassesControllerHandle())), this, "Start", true);
 }
 
 void NativeGlassesController::Pause() {
-    NativeErrorListener::Check(Result(::ZVGlassesControlPause(GlassesControllerHandle())), this, "Pause", true);
+    NativeErrorListener::Check(ResultOf(::ZVGlassesControlPause(GlassesControllerHandle())), this, "Pause", true);
 }
 
 void NativeGlassesController::Resume() {
-    NativeErrorListener::Check(Result(::ZVGlassesControlResume(GlassesControllerHandle())), this, "Resume", true);
+    NativeErrorListener::Check(ResultOf(::ZVGlassesControlResume(GlassesControllerHandle())), this, "Resume", true);
 }
 
 void NativeGlassesController::Stop() {
-    NativeErrorListener::Check(Result(::ZVGlassesControlStop(GlassesControllerHandle())), this, "Stop", false);
+    NativeErrorListener::Check(ResultOf(::ZVGlassesControlStop(GlassesControllerHandle())), this, "Stop", false);
 }
 
 void NativeGlassesController::Destroy() {
-    NativeErrorListener::Check(Result(::ZVGlassesControlDestroy(GlassesControllerHandle())), this, "Destroy", false);
+    NativeErrorListener::Check(ResultOf(::ZVGlassesControlDestroy(GlassesControllerHandle())), this, "Destroy", false);
 }
 
 GlassesTemperatureLevel NativeGlassesController::GetTempratureLevel() const {
     std::int32_t level = static_cast<std::int32_t>(GlassesTemperatureLevel::TEMPERATURE_LEVEL_NORMAL);
-    const NativeResult result = Result(::ZVGlassesControlGetTemperatureLevel(GlassesControllerHandle(), &level));
+    const NativeResult result = ResultOf(::ZVGlassesControlGetTemperatureLevel(GlassesControllerHandle(), &level));
     NativeErrorListener::Check(result, this, "GetTempratureLevel", false);
     if (result != NativeResult::Success) return GlassesTemperatureLevel::TEMPERATURE_LEVEL_NORMAL;
     return static_cast<GlassesTemperatureLevel>(level);
@@ -47,20 +41,20 @@ GlassesTemperatureLevel NativeGlassesController::GetTempratureLevel() const {
 
 void NativeGlassesController::RegisGlassesWearCallBack(ZVGlassesControlWearCallback callback, std::uint64_t userdata) {
     NativeErrorListener::Check(
-        Result(::ZVGlassesControlSetGlassesWearingCallback(GlassesControllerHandle(), callback, userdata)), this,
+        ResultOf(::ZVGlassesControlSetGlassesWearingCallback(GlassesControllerHandle(), callback, userdata)), this,
         "RegisGlassesWearCallBack", false);
 }
 
 void NativeGlassesController::RegisGlassesPlugOutCallBack(ZVGlassesControlPlugOffCallback callback,
                                                           std::uint64_t userdata) {
     NativeErrorListener::Check(
-        Result(::ZVGlassesControlSetGlassesDisconnectedCallback(GlassesControllerHandle(), callback, userdata)), this,
+        ResultOf(::ZVGlassesControlSetGlassesDisconnectedCallback(GlassesControllerHandle(), callback, userdata)), this,
         "RegisGlassesPlugOutCallBack", false);
 }
 
 void NativeGlassesController::RegistGlassesEventCallBack(ZVGlassesControlNotifyQuitAppCallback callback) {
     NativeErrorListener::Check(
-        Result(::ZVGlassesControlSetNotifyQuitAppCallback(GlassesControllerHandle(), callback, nullptr)), this,
+        ResultOf(::ZVGlassesControlSetNotifyQuitAppCallback(GlassesControllerHandle(), callback, nullptr)), this,
         "RegistGlassesEventCallBack", false);
 }
 

@@ -8,34 +8,28 @@
 
 namespace dirudu {
 
-namespace {
-
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
-
-}  // namespace
-
 bool NativeHMD::Create() {
     std::uint64_t handle = 0;
-    const NativeResult result = Result(::ZVHMDCreate(&handle));
+    const NativeResult result = ResultOf(::ZVHMDCreate(&handle));
     if (result == NativeResult::Success) m_HmdHandle.store(handle);
     NativeErrorListener::Check(result, this, "Create", false);
     return result == NativeResult::Success;
 }
 
 bool NativeHMD::Pause() {
-    const NativeResult result = Result(::ZVHMDPause(HmdHandle()));
+    const NativeResult result = ResultOf(::ZVHMDPause(HmdHandle()));
     NativeErrorListener::Check(result, this, "Pause", false);
     return result == NativeResult::Success;
 }
 
 bool NativeHMD::Resume() {
-    const NativeResult result = Result(::ZVHMDResume(HmdHandle()));
+    const NativeResult result = ResultOf(::ZVHMDResume(HmdHandle()));
     NativeErrorListener::Check(result, this, "Resume", false);
     return result == NativeResult::Success;
 }
 
 bool NativeHMD::Destroy() {
-    const NativeResult result = Result(::ZVHMDDestroy(HmdHandle()));
+    const NativeResult result = ResultOf(::ZVHMDDestroy(HmdHandle()));
     NativeErrorListener::Check(result, this, "Destroy", false);
     return result == NativeResult::Success;
 }
@@ -55,7 +49,7 @@ bool NativeHMD::IsFeatureSupported(ZVSupportedFeature feature) const {
 
 NativeResolution NativeHMD::GetEyeResolution(int eye) const {
     ZVResolution resolution{1920, 1080};
-    NativeErrorListener::Check(Result(::ZVHMDGetEyeResolution(HmdHandle(), eye, &resolution)), this,
+    NativeErrorListener::Check(ResultOf(::ZVHMDGetEyeResolution(HmdHandle(), eye, &resolution)), this,
                                "GetEyeResolution", false);
     return FromApi(resolution);
 }
@@ -104,17 +98,17 @@ bool NativeHMD::GetProjectionMatrix(EyeProjectMatrixData& data, float znear, flo
         return sdk::ConversionUtility::GetProjectionMatrixFromFov(FromApi(fov), znear, zfar).ToEngineMat4f();
     };
 
-    const NativeResult left = Result(::ZVHMDGetEyeFovInCoord(HmdHandle(), ZV_DEVICE_LEFT_DISPLAY, &fov));
+    const NativeResult left = ResultOf(::ZVHMDGetEyeFovInCoord(HmdHandle(), ZV_DEVICE_LEFT_DISPLAY, &fov));
     NativeErrorListener::Check(left, this, "GetProjectionMatrix-L", false);
     ZVDebugger::Info("[GetProjectionMatrix] LEFT_DISPLAY: {0}", FromApi(fov));
     data.LEyeMatrix = project();
 
-    const NativeResult right = Result(::ZVHMDGetEyeFovInCoord(HmdHandle(), ZV_DEVICE_RIGHT_DISPLAY, &fov));
+    const NativeResult right = ResultOf(::ZVHMDGetEyeFovInCoord(HmdHandle(), ZV_DEVICE_RIGHT_DISPLAY, &fov));
     NativeErrorListener::Check(right, this, "GetProjectionMatrix-R", false);
     ZVDebugger::Info("[GetProjectionMatrix] RIGHT_DISPLAY: {0}", FromApi(fov));
     data.REyeMatrix = project();
 
-    const NativeResult rgb = Result(::ZVHMDGetEyeFovInCoord(HmdHandle(), ZV_DEVICE_RGB_CAMERA, &fov));
+    const NativeResult rgb = ResultOf(::ZVHMDGetEyeFovInCoord(HmdHandle(), ZV_DEVICE_RGB_CAMERA, &fov));
     NativeErrorListener::Check(rgb, this, "GetProjectionMatrix-RGB", false);
     data.RGBEyeMatrix = project();
 

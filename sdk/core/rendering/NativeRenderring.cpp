@@ -9,12 +9,6 @@
 #include "zvapi/zv_api.h"
 
 namespace dirudu {
-namespace {
-
-NativeResult ResultOf(ZVResult result) { return static_cast<NativeResult>(result); }
-
-
-}  // namespace
 
 NativeRenderring::NativeRenderring(int frameRecords) : m_Slots(static_cast<std::size_t>(std::max(1, frameRecords))) {}
 

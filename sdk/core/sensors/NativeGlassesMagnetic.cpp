@@ -13,7 +13,6 @@ namespace dirudu {
 
 namespace {
 
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
 
 std::atomic<std::uint64_t> s_GlassesMagneticHandle{0};
 
@@ -23,7 +22,7 @@ std::uint64_t NativeGlassesMagnetic::GlassesMagneticHandle() { return s_GlassesM
 
 bool NativeGlassesMagnetic::Create(ZVGlassesMagneticDataCallback callback) {
     std::uint64_t handle = 0;
-    const NativeResult result = Result(::ZVGlassesMagneticCreate(&handle));
+    const NativeResult result = ResultOf(::ZVGlassesMagneticCreate(&handle));
     s_GlassesMagneticHandle.store(result == NativeResult::Success ? handle : 0);
     NativeErrorListener::Check(result, this, "Create", false);
     if (result != NativeResult::Success) return false;
@@ -31,13 +30,13 @@ bool NativeGlassesMagnetic::Create(ZVGlassesMagneticDataCallback callback) {
 }
 
 bool NativeGlassesMagnetic::StartCapture() {
-    const NativeResult result = Result(::ZVGlassesMagneticStartCapture(GlassesMagneticHandle()));
+    const NativeResult result = ResultOf(::ZVGlassesMagneticStartCapture(GlassesMagneticHandle()));
     NativeErrorListener::Check(result, this, "StartCapture", false);
     return result == NativeResult::Success;
 }
 
 bool NativeGlassesMagnetic::StopCapture() {
-    const NativeResult result = Result(::ZVGlassesMagneticStopCapture(GlassesMagneticHandle()));
+    const NativeResult result = ResultOf(::ZVGlassesMagneticStopCapture(GlassesMagneticHandle()));
     NativeErrorListener::Check(result, this, "StopCapture", false);
     return result == NativeResult::Success;
 }
@@ -59,7 +58,7 @@ void NativeGlassesMagnetic::GetMagneticData(std::uint64_t glasses_magnetic_data_
 }
 
 void NativeGlassesMagnetic::Destroy() {
-    const NativeResult result = Result(::ZVGlassesMagneticDestroy(GlassesMagneticHandle()));
+    const NativeResult result = ResultOf(::ZVGlassesMagneticDestroy(GlassesMagneticHandle()));
     NativeErrorListener::Check(result, this, "Release", false);
 }
 

@@ -6,12 +6,6 @@
 
 namespace dirudu {
 
-namespace {
-
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
-
-}  // namespace
-
 NativeIMUCalibration::NativeIMUCalibration(std::shared_ptr<NativeInterface> nativeInterface)
     : m_NativeInterface(std::move(nativeInterface)) {}
 
@@ -20,34 +14,34 @@ std::uint64_t NativeIMUCalibration::TrackingHandle() const {
 }
 
 bool NativeIMUCalibration::StartImuCalibration(float delta_degress, float last_time) {
-    const NativeResult result = Result(::ZVImuCalibrationStart(TrackingHandle(), delta_degress, last_time));
+    const NativeResult result = ResultOf(::ZVImuCalibrationStart(TrackingHandle(), delta_degress, last_time));
     NativeErrorListener::Check(result, this, "StartImuCalibration", false);
     return result == NativeResult::Success;
 }
 
 bool NativeIMUCalibration::StartPhaseImuCalibration(float pitch_degree) {
-    const NativeResult result = Result(::ZVImuCalibrationPhaseStart(TrackingHandle(), pitch_degree));
+    const NativeResult result = ResultOf(::ZVImuCalibrationPhaseStart(TrackingHandle(), pitch_degree));
     NativeErrorListener::Check(result, this, "StartPhaseImuCalibration", false);
     return result == NativeResult::Success;
 }
 
 int NativeIMUCalibration::PhaseQueryRateImuCalibration() {
     std::int32_t rate = 0;
-    const NativeResult result = Result(::ZVImuCalibrationPhaseQueryRate(TrackingHandle(), &rate));
+    const NativeResult result = ResultOf(::ZVImuCalibrationPhaseQueryRate(TrackingHandle(), &rate));
     NativeErrorListener::Check(result, this, "PhaseQueryRateImuCalibration", false);
     return result == NativeResult::Success ? rate : 0;
 }
 
 float NativeIMUCalibration::QueryPitchImuCalibration() {
     float pitch = 0;
-    const NativeResult result = Result(::ZVImuCalibrationQueryPitch(TrackingHandle(), &pitch));
+    const NativeResult result = ResultOf(::ZVImuCalibrationQueryPitch(TrackingHandle(), &pitch));
     NativeErrorListener::Check(result, this, "QueryPitchImuCalibration", false);
     return result == NativeResult::Success ? pitch : 0;
 }
 
 bool NativeIMUCalibration::StopImuCalibration(ZVCalibrationResult calibrat_result) {
     const NativeResult result =
-        Result(::ZVImuCalibrationStop(TrackingHandle(), static_cast<std::int32_t>(calibrat_result)));
+        ResultOf(::ZVImuCalibrationStop(TrackingHandle(), static_cast<std::int32_t>(calibrat_result)));
     NativeErrorListener::Check(result, this, "StopImuCalibration", false);
     return result == NativeResult::Success;
 }

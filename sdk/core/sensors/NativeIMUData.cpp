@@ -5,15 +5,9 @@
 
 namespace dirudu {
 
-namespace {
-
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
-
-}  // namespace
-
 bool NativeIMUData::Create() {
     std::uint64_t handle = 0;
-    const NativeResult result = Result(::ZVImuCreate(&handle));
+    const NativeResult result = ResultOf(::ZVImuCreate(&handle));
     m_IMUHandle.store(result == NativeResult::Success ? handle : 0);
     NativeErrorListener::Check(result, this, "Create", false);
     return result == NativeResult::Success;
@@ -41,7 +35,7 @@ bool NativeIMUData::StartCapture() { return ::ZVImuStartCapture(IMUHandle()) == 
 bool NativeIMUData::StopCapture() { return ::ZVImuStopCapture(IMUHandle()) == ZV_SUCCESS; }
 
 bool NativeIMUData::Destroy() {
-    const NativeResult result = Result(::ZVImuDestroy(IMUHandle()));
+    const NativeResult result = ResultOf(::ZVImuDestroy(IMUHandle()));
     NativeErrorListener::Check(result, this, "Destroy", false);
     return result == NativeResult::Success;
 }

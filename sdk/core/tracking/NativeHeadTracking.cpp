@@ -14,7 +14,6 @@ namespace dirudu {
 
 namespace {
 
-NativeResult Result(ZVResult result) { return static_cast<NativeResult>(result); }
 
 bool HasNaN(const engine::Pose& pose) {
     const float values[] = {pose.position.x, pose.position.y, pose.position.z, pose.rotation.x,
@@ -32,7 +31,7 @@ bool NativeHeadTracking::Start() {
     const std::uint64_t tracking = TrackingHandle();
     if (tracking == 0) return false;
     std::uint64_t head = 0;
-    const NativeResult result = Result(::ZVHeadTrackingCreate(tracking, &head));
+    const NativeResult result = ResultOf(::ZVHeadTrackingCreate(tracking, &head));
     m_HeadTrackingHandle.store(head);
     NativeErrorListener::Check(result, this, "Create", false);
     return result == NativeResult::Success;
@@ -41,7 +40,7 @@ bool NativeHeadTracking::Start() {
 void NativeHeadTracking::Destroy() {
     const std::uint64_t head = m_HeadTrackingHandle.exchange(0);
     if (head == 0) return;
-    NativeErrorListener::Check(Result(::ZVHeadTrackingDestroy(TrackingHandle(), head)), this, "Destroy", false);
+    NativeErrorListener::Check(ResultOf(::ZVHeadTrackingDestroy(TrackingHandle(), head)), this, "Destroy", false);
 }
 
 std::uint64_t NativeHeadTracking::GetHMDTimeNanos() const {
@@ -111,11 +110,11 @@ bool NativeHeadTracking::GetFramePresentHeadPose(engine::Pose& pose, LostTrackin
         return true;
     }
     std::int32_t reason = static_cast<std::int32_t>(lostReason);
-    const NativeResult reasonRead = Result(::ZVTrackingPoseGetTrackingReason(tracking, trackingPose, &reason));
+    const NativeResult reasonRead = ResultOf(::ZVTrackingPoseGetTrackingReason(tracking, trackingPose, &reason));
     NativeErrorListener::Check(reasonRead, this, "GetFramePresentHeadPose-LostReason", false);
     if (reasonRead == NativeResult::Success) lostReason = static_cast<LostTrackingReason>(reason);
     ZVMat4f matrix = ToApi(NativeMat4f::identity);
-    const NativeResult poseRead = Result(::ZVTrackingPoseGetPose(tracking, trackingPose, &matrix));
+    const NativeResult poseRead = ResultOf(::ZVTrackingPoseGetPose(tracking, trackingPose, &matrix));
     NativeErrorListener::Check(poseRead, this, "GetFramePresentHeadPose", false);
     ::ZVTrackingPoseDestroy(tracking, trackingPose);
     if (poseRead != NativeResult::Success) return false;

@@ -255,19 +255,15 @@ void PhotonConnection::OnCustomAuthenticationFailed(const std::string&) {
 
 void PhotonConnection::OnCreatedRoom() {
     engine::Debug::Log("[PhotonConnection] OnCreatedRoom");
-    std::string room;
-    std::function<void(bool, const std::string&)> callback;
-    {
-        std::lock_guard lock(mCallbackLock);
-        callback = std::move(mCreateRoomCallback);
-        mCreateRoomCallback = nullptr;
-        room = mCreatingRoom;
-    }
-    if (callback) callback(true, room);
+    AnswerCreateRoom(true);
 }
 
 void PhotonConnection::OnCreateRoomFailed(int, const std::string& message) {
     engine::Debug::Log("[PhotonConnection] OnCreateRoomFailed " + message);
+    AnswerCreateRoom(false);
+}
+
+void PhotonConnection::AnswerCreateRoom(bool created) {
     std::string room;
     std::function<void(bool, const std::string&)> callback;
     {
@@ -276,7 +272,7 @@ void PhotonConnection::OnCreateRoomFailed(int, const std::string& message) {
         mCreateRoomCallback = nullptr;
         room = mCreatingRoom;
     }
-    if (callback) callback(false, room);
+    if (callback) callback(created, room);
 }
 
 void PhotonConnection::OnJoinedRoom() {

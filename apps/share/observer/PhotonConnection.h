@@ -93,6 +93,8 @@ public:
     bool IsServiceRunning() const { return mRunning.load(); }
 
 private:
+    // The waiting room creation told its result, with the room it asked for, once.
+    void AnswerCreateRoom(bool created);
     void ServiceLoop();
     void OnConnected() override;
     void OnConnectedToMaster() override;

@@ -7,6 +7,7 @@
 #include "apps/share/ScreenShareWebMediator.h"
 #include "apps/share/engine/AgoraEngine.h"
 #include "apps/share/report/RiskControl.h"
+#include "apps/share/report/ShareServicePost.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestAsyncOperation.h"
@@ -16,7 +17,6 @@
 #include "framework/applist/AppInfo.h"
 #include "framework/http/ZVHttpHeaders.h"
 #include "framework/modules/FacadeRefer.h"
-#include "framework/settings/SharedSettings.h"
 #include "framework/uikit/LocalizedText.h"
 #include "home/dialogs/MessageDialog_Common.h"
 #include "home/shell/window/MovableWidget.h"
@@ -45,11 +45,7 @@ engine::Routine Send(std::string body, bool picturesStored) {
         Tell(false);
         co_return;
     }
-    auto request = engine::WebRequest::Post(SharedSettings::Domain() + RiskControl::Api_ShareReport_Suffix, std::move(body),
-                                            "application/json");
-    request->SetRequestHeader("Content-Type", "application/json");
-    request->SetRequestHeader("Authorization", AgoraEngine::AccessToken);
-    for (const auto& [name, value] : common) request->SetRequestHeader(name, value);
+    auto request = ShareServicePost(RiskControl::Api_ShareReport_Suffix, std::move(body), common);
     co_await request->SendWebRequest();
     const long status = request->responseCode();
     const std::string text = request->downloadHandler() ? request->downloadHandler()->text() : std::string();

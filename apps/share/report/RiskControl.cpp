@@ -11,6 +11,7 @@
 #include "apps/share/report/ReportCommitCommand.h"
 #include "apps/share/report/ReportPanelMeditor.h"
 #include "apps/share/report/ReportPanelProxy.h"
+#include "apps/share/report/ShareServicePost.h"
 #include "apps/share/signals/IMMessageData.h"
 #include "apps/share/signals/ShareData.h"
 #include "apps/share/signals/ShareIMSDK.h"
@@ -20,7 +21,6 @@
 #include "foundation/routines/AsyncCoroutineRunner.h"
 #include "framework/http/ZVHttpHeaders.h"
 #include "framework/modules/FacadeRefer.h"
-#include "framework/settings/SharedSettings.h"
 #include "framework/uikit/LocalizedText.h"
 #include "home/dialogs/MessageDialog_Common.h"
 #include "home/shell/window/MovableWidget.h"
@@ -98,11 +98,7 @@ engine::Routine CheckUrl(std::string url, bool firstShare, std::function<void()>
         CheckFailed(firstShare, callback);
         co_return;
     }
-    auto request = engine::WebRequest::Post(SharedSettings::Domain() + RiskControl::Api_ShareShield_Suffix, body.dump(),
-                                            "application/json");
-    request->SetRequestHeader("Content-Type", "application/json");
-    request->SetRequestHeader("Authorization", AgoraEngine::AccessToken);
-    for (const auto& [name, value] : common) request->SetRequestHeader(name, value);
+    auto request = ShareServicePost(RiskControl::Api_ShareShield_Suffix, body.dump(), common);
     co_await request->SendWebRequest();
 
     const long status = request->responseCode();

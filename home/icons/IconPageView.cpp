@@ -327,6 +327,9 @@ void IconPageView::SetAllIconsInteractable(bool isInteractable) {
 
 void IconPageView::SetStatusBarShown(bool shown) {
     m_StatusBarHidden = !shown;
+    // What stands beside the bar on its anchor (the edit-mode toggles, the message bell, the save
+    // group of the open windows) goes with it, or it would stay over or behind the window alone.
+    if (m_StatusBarAnchor) m_StatusBarAnchor->sceneObject()->SetActive(shown);
     if (!m_StatusBar) return;
     m_StatusBar->SetActive(shown && (AppSettings::UseCommonDesign() || !IconGroupMediator::IsIconEditorMode()));
 }

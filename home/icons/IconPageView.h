@@ -51,8 +51,8 @@ public:
     engine::Ref<engine::Transform> iconsRecycleAreaViewAnchor;
 
     const engine::Ref<engine::SceneObject>& StatusBar() const { return m_StatusBar; }
-    // The status bar goes while a window stands in front of the home; shown again, it keeps to the
-    // edit mode's rule.
+    // The status bar goes while a window stands in front of the home, and the anchor with all that
+    // stands beside the bar goes with it; shown again, the bar keeps to the edit mode's rule.
     void SetStatusBarShown(bool shown);
     // The edit-mode toggles taken from the bar and stood beside it.
     const engine::Ref<engine::SceneObject>& EditModeToggles() const { return m_EditModeToggles; }

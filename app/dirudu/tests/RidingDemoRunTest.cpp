@@ -62,12 +62,7 @@ double Bright(const imaging::Image& image) {
 constexpr int kRoutesFrame = 551;
 
 // What the look check finds there that stays, and why.
-const std::vector<testing::KnownLook> kKnownLooks = {
-    {kRoutesFrame, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | Widget_Cycling/BicycleParent/HomePage",
-     "the edit-mode toggles stay beside the hidden status bar, behind the riding window at 2 m"},
-    {kRoutesFrame, "IconPageView/HomeStatusBarAnchor/MessageDing | Widget_Cycling/BicycleParent/HomePage",
-     "the message bell stays beside the hidden status bar, behind the riding window at 2 m"},
-};
+const std::vector<testing::KnownLook> kKnownLooks = {};
 
 TEST(RidingDemoRunTest, TheRidingEntryOpensItsWindowWhichShowsTheCataloguesRoutesAfterLoadingAndARouteIsRiddenToItsEnd) {
     engine::testing::TempFolder folder;

@@ -53,12 +53,7 @@ using testing::LitShare;
 constexpr int kPlayingFrame = 701, kCardFrame = 1311;
 
 // What the look check finds there that stays, and why.
-const std::vector<testing::KnownLook> kKnownLooks = {
-    {kPlayingFrame, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | WindowRoot/VodWindowRoot/Canvas",
-     "the edit-mode toggles stay beside the hidden status bar, nearer than the TV window at 5 m"},
-    {kPlayingFrame, "IconPageView/HomeStatusBarAnchor/MessageDing | WindowRoot/VodWindowRoot/Canvas",
-     "the message bell stays beside the hidden status bar, nearer than the TV window at 5 m"},
-};
+const std::vector<testing::KnownLook> kKnownLooks = {};
 
 TEST(VodDemoRunTest, TheTvEntryWithAFilmOpensItsWindowWhichPlaysIt) {
     engine::testing::TempFolder folder;

@@ -6,6 +6,7 @@
 #include "engine/templates/Templates.h"
 #include "framework/settings/AppSettings.h"
 #include "framework/utilities/CacheTransform.h"
+#include "home/icons/IconEditorModeToggle.h"
 #include "home/icons/IconGroupMediator.h"
 #include "home/icons/IconPageView.h"
 
@@ -75,6 +76,40 @@ TEST_F(IconPageViewTest, TheBarHiddenForAWindowStaysHiddenThroughEditingAndComes
         EXPECT_EQ(view->StatusBar()->activeSelf(), common) << "outside the common design the bar waits for the editing's end";
         IconGroupMediator::SetIconEditorMode(false);
         EXPECT_TRUE(view->StatusBar()->activeSelf());
+    }
+}
+
+TEST_F(IconPageViewTest, WhatStandsBesideTheBarGoesAndComesWithItForAWindowButStaysWhileIconsAreEdited) {
+    for (const bool common : {false, true}) {
+        SCOPED_TRACE(common ? "common" : "other");
+        AppSettings::UseCommonDesign() = common;
+        for (const char* name : {IconPageView::STATUS_BAR_COMMON, IconPageView::STATUS_BAR_V3})
+            engine::Templates::Register(name, [name] {
+                Ref<SceneObject> bar = SceneObject::Create(name);
+                SceneObject::Create(IconEditorModeToggle::HOLDER_NAME, bar->transform());
+                return bar;
+            });
+        Ref<IconPageView> view = MakeView();
+        const Ref<SceneObject> toggles = view->EditModeToggles();
+        ASSERT_TRUE(toggles);
+        EXPECT_EQ(toggles->transform()->parent(), m_Anchor);
+        const Ref<SceneObject> bell = SceneObject::Create("MessageDing", m_Anchor);
+        const auto shown = [&](bool bar, bool companions) {
+            EXPECT_EQ(view->StatusBar()->activeInHierarchy(), bar);
+            EXPECT_EQ(toggles->activeInHierarchy(), companions);
+            EXPECT_EQ(bell->activeInHierarchy(), companions);
+        };
+        // The way out of edit mode stays beside the bar that editing hides.
+        IconGroupMediator::SetIconEditorMode(true);
+        shown(common, true);
+        IconGroupMediator::SetIconEditorMode(false);
+        view->SetStatusBarShown(false);
+        shown(false, false);
+        IconGroupMediator::SetIconEditorMode(true);
+        IconGroupMediator::SetIconEditorMode(false);
+        shown(false, false);
+        view->SetStatusBarShown(true);
+        shown(true, true);
     }
 }
 

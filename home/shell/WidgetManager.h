@@ -170,6 +170,12 @@ public:
     // the target; always raises "Event_Home_Avoid_Hit_Widgets".
     void AvoidHitWidgets(const engine::Vector3& targetPosition);
     void AvoidHitWidgets(const engine::Ref<engine::Transform>& target);
+    // Before a window goes to stand at a pose (at that scale): each other open window it would
+    // cover there, as the wearer sees the two, slides along its own right axis to the side it
+    // stands on, by the window's width or more, until the two no longer meet in the wearer's
+    // view; so a window opens beside what is open rather than over it. A window the wearer carries
+    // stays; one pushed back for the home's wall returns to its new place.
+    void MakeRoomFor(const engine::Ref<MovableWidget>& widget, const engine::Pose& pose, const engine::Vector3& scale);
     // Moves the open windows whose bounds meet the window's aside by its width.
     void CheckWidgetCollision(const engine::Ref<MovableWidget>& widget, const engine::Vector3& startPos,
                               const engine::Quaternion& startRot);

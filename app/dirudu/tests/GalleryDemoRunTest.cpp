@@ -38,12 +38,6 @@ constexpr int kAlbumFrame = 480, kPhotoFrame = 540;
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
     {0, "HomeCenter/Widget_Gallery/Space | Offset/GalleryView/Canvas", "the gallery's albums stand in its own window"},
-    {0, "IconPageView/HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common | Offset/GalleryView/Canvas",
-     "the gallery's view spans the eye's field past the status bar below it"},
-    {0, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | Offset/GalleryView/Canvas",
-     "the gallery's view spans the eye's field past the bar's right end"},
-    {0, "IconPageView/HomeStatusBarAnchor/MessageDing | Offset/GalleryView/Canvas",
-     "the gallery's view spans the eye's field past the bar's right end"},
 };
 
 TEST(GalleryDemoRunTest, TheWearerShowsAPhotoTurnsToTheNextAlbumAndGathersTheWall) {

@@ -283,10 +283,8 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
                       web = "WebViewLayout/Widget_Custom Web/Space";
     const std::vector<testing::KnownLook> known = {
         {kCatalogueFrame, labWindow + " | " + lab, "the catalogue stands in its own window"},
-        {kCatalogueFrame, labWindow + " | " + web,
-         "the MR lab's window opens where the search's web window still stands; the script aims at the catalogue there"},
         {kCatalogueFrame, lab + " | " + web,
-         "the MR lab's window opens where the search's web window still stands; the script aims at the catalogue there"},
+         "the web window stands aside beside the MR lab's window, under the catalogue's next pages that the lists' mask hides"},
     };
     const testing::LookAt look = testing::LookCheckAt(run.log, kCatalogueFrame);
     ASSERT_TRUE(look.checked);

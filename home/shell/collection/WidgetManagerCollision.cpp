@@ -20,6 +20,37 @@ engine::Vector3 ContentSize(const engine::Ref<MovableWidget>& widget) {
     return widget->widgetContent ? widget->widgetContent->Size : engine::Vector3::zero;
 }
 
+// How a window's face spans the wearer's view: the turn (left to right) and tilt (down to up)
+// of its four corners seen from the head, in radians. Not seen when a corner is not in front.
+struct Sight {
+    bool seen = false;
+    float left = 0, right = 0, down = 0, up = 0;
+
+    bool Meets(const Sight& other) const {
+        return seen && other.seen && left < other.right && other.left < right && down < other.up && other.down < up;
+    }
+};
+
+Sight SightOf(const engine::Vector3& headPosition, const engine::Quaternion& toHead, const engine::Vector3& centre,
+              const engine::Quaternion& rotation, const engine::Vector3& size) {
+    Sight sight;
+    for (const float x : {-0.5f, 0.5f})
+        for (const float y : {-0.5f, 0.5f}) {
+            const engine::Vector3 at = toHead * (centre + rotation * engine::Vector3(x * size.x, y * size.y, 0) - headPosition);
+            if (at.z <= 0.01f) return {};
+            const float turn = std::atan2(at.x, at.z), tilt = std::atan2(at.y, at.z);
+            if (!sight.seen) {
+                sight = {true, turn, turn, tilt, tilt};
+                continue;
+            }
+            sight.left = std::min(sight.left, turn);
+            sight.right = std::max(sight.right, turn);
+            sight.down = std::min(sight.down, tilt);
+            sight.up = std::max(sight.up, tilt);
+        }
+    return sight;
+}
+
 }  // namespace
 
 void WidgetManager::SetWidgetsTriggerEnabled(const std::vector<engine::Ref<MovableWidget>>& widgetList, bool isEnabled) {
@@ -104,6 +135,36 @@ void WidgetManager::AvoidHitWidgets(const engine::Vector3& targetPosition) {
     if (back > 0.0f)
         for (const auto& widget : inFront) widget->Hide(back * headForward);
     EventCenter::Instance()->DispatchEvent(AVOID_HIT_WIDGETS);
+}
+
+void WidgetManager::MakeRoomFor(const engine::Ref<MovableWidget>& widget, const engine::Pose& pose,
+                                const engine::Vector3& scale) {
+    if (!widget) return;
+    engine::Ref<engine::Transform> head = CacheTransform::headCenter();
+    const engine::Vector3 headPosition = head ? head->position() : engine::Vector3::zero;
+    const engine::Quaternion toHead = head ? engine::Quaternion::Inverse(head->rotation()) : engine::Quaternion::identity;
+    const engine::Ref<engine::Transform> parent = widget->transform()->parent();
+    const engine::Vector3 size =
+        engine::Vector3::Scale(ContentSize(widget), parent ? engine::Vector3::Scale(parent->lossyScale(), scale) : scale);
+    const Sight own = SightOf(headPosition, toHead, pose.position, pose.rotation, size);
+    const engine::Vector3 right = pose.rotation * engine::Vector3::right;
+    // The window's width first, as the sideways push moves; a wider neighbour or one nearer the
+    // wearer needs more.
+    constexpr int kSteps = 8;
+    constexpr float kStep = 0.25f;
+    for (const auto& other : m_CurrentOpenedWidgetList.Snapshot()) {
+        if (!other || other.Get() == widget.Get() || other->isPickedUp()) continue;
+        const engine::Ref<engine::Transform> o = other->transform();
+        const engine::Vector3 rest = other->RestPosition();
+        const engine::Vector3 otherSize = engine::Vector3::Scale(ContentSize(other), o->lossyScale());
+        if (!own.Meets(SightOf(headPosition, toHead, rest, o->rotation(), otherSize))) continue;
+        const engine::Vector3 side = (engine::Vector3::Dot(rest - pose.position, right) > 0.0f ? 1.0f : -1.0f) * o->right();
+        float by = size.x;
+        for (int step = 0; step < kSteps && own.Meets(SightOf(headPosition, toHead, rest + by * side, o->rotation(), otherSize));
+             ++step)
+            by += kStep * size.x;
+        other->MoveRestBy(by * side);
+    }
 }
 
 void WidgetManager::CheckWidgetCollision(const engine::Ref<MovableWidget>& widget, const engine::Vector3&,

@@ -409,8 +409,22 @@ void MovableWidget::BringToFront(bool autoPickUp) {
             if (self) self->AutoSelect();
         };
     }
-    TranslateWidget(pose.position, pose.rotation, engine::Vector3::one * AppSettings::DefaultScreenScale(),
-                    std::move(arrive), AppSettings::AppFadeInDuration());
+    const engine::Vector3 scale = engine::Vector3::one * AppSettings::DefaultScreenScale();
+    WidgetManager::Instance().MakeRoomFor(engine::Ref<MovableWidget>(this), pose, scale);
+    TranslateWidget(pose.position, pose.rotation, scale, std::move(arrive), AppSettings::AppFadeInDuration());
+}
+
+engine::Vector3 MovableWidget::RestPosition() const {
+    return m_IsHide && m_MoveByVec != engine::Vector3::zero ? m_MoveInitPos : transform()->position();
+}
+
+void MovableWidget::MoveRestBy(const engine::Vector3& offset) {
+    if (m_IsHide && m_MoveByVec != engine::Vector3::zero) {
+        m_MoveInitPos += offset;
+        return;
+    }
+    TranslateWidget(transform()->position() + offset, transform()->rotation(), transform()->localScale(), nullptr,
+                    SHOW_HIDE_DURATION);
 }
 
 void MovableWidget::Hide(const engine::Vector3& moveByVec) {

@@ -140,6 +140,11 @@ public:
                    bool immediate);
     void BringToFront(bool autoPickUp);
     void Hide(const engine::Vector3& moveByVec);
+    // Where the window rests: its place, or while pushed aside the place it returns to.
+    engine::Vector3 RestPosition() const;
+    // Moves that place by the offset: a pushed-aside window returns there; a resting one goes
+    // there over the push's time.
+    void MoveRestBy(const engine::Vector3& offset);
     void Show(bool immediate);
     void ClearHideState();
     bool CheckLaserPointingAt(const engine::Ray& ray, float& distance) const;

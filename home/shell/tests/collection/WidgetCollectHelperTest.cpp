@@ -198,6 +198,37 @@ TEST_F(WidgetCollectHelperTest, HitAvoidanceMovesEveryWindowInFrontBackTogetherA
     EXPECT_EQ(Raised.size(), 2u);
 }
 
+TEST_F(WidgetCollectHelperTest, AWindowComingBeforeOthersMovesThoseItWouldCoverAsideTillTheWearerSeesThemApart) {
+    engine::Ref<MovableWidget> behind = Open("GalleryWidgetContent", {0, 0, 2.5f});
+    engine::Ref<MovableWidget> aside = Open("GalleryWidgetContent", {4, 0, 2});
+    engine::Ref<MovableWidget> pushed = Open("GalleryWidgetContent", {1, 0, 2.5f});
+    Step(1);
+    pushed->Hide(engine::Vector3(0, 0, 2));
+    Step(60);
+    engine::Ref<MovableWidget> coming = Open("GalleryWidgetContent", {0, -1, 0.5f});
+    engine::Pose pose;
+    pose.position = engine::Vector3(0.3f, 0, 1.3f);
+    pose.rotation = engine::Quaternion::identity;
+    Manager.MakeRoomFor(coming, pose, engine::Vector3::one);
+    Step(60);
+    // The window comes 1.2 m wide to 1.3 m: its left edge 13 degrees left of ahead, its right
+    // edge 35 degrees right. Seen from the head, both covered ones now stand clear of it.
+    const float left = std::atan2(-0.3f, 1.3f) * kDeg, right = std::atan2(0.9f, 1.3f) * kDeg;
+    const engine::Vector3 b = behind->transform()->position();
+    EXPECT_LE(b.x, -1.2f) << "to the side it stands on, by the window's width at least";
+    EXPECT_NEAR(b.z, 2.5f, 1e-4f);
+    EXPECT_LT(std::atan2(b.x + 0.6f, b.z) * kDeg, left);
+    EXPECT_EQ(aside->transform()->position(), engine::Vector3(4, 0, 2)) << "not covered";
+    EXPECT_NEAR(pushed->transform()->position().z, 4.5f, 1e-4f) << "still pushed back for the wall";
+    pushed->Show(false);
+    Step(60);
+    const engine::Vector3 p = pushed->transform()->position();
+    EXPECT_GE(p.x, 2.2f) << "back beside it";
+    EXPECT_NEAR(p.z, 2.5f, 1e-4f);
+    EXPECT_GT(std::atan2(p.x - 0.6f, p.z) * kDeg, right);
+    EXPECT_EQ(coming->transform()->position(), engine::Vector3(0, -1, 0.5f)) << "the window's own move is its caller's";
+}
+
 TEST_F(WidgetCollectHelperTest, TheTheatreHangsTheOthersBelowTheMainWindowAndGivesTheirBodiesBack) {
     // The main scene's home centre, which holds the windows.
     const engine::Ref<engine::Transform> centre =

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -565,7 +566,20 @@ TEST(WindowRunTest, OnTheMultiScreenPhoneThePaneShowsTheHomesPanelAndAClickReach
     }, pressed);
     EXPECT_EQ(why, "") << tail();
     Xdotool(display, {"mouseup", "1"}, folder.path);
-    EXPECT_TRUE(simulator.WaitForLog("Switched to 0DoF tracking", *at, kStep)) << tail();
+    // Should the tip not come, the lines that tell what the home did instead: its dialogs, the
+    // stored mode and the tracking's answers, from the start.
+    const auto trackingLines = [&simulator] {
+        std::istringstream log(simulator.log());
+        std::string lines;
+        for (std::string line; std::getline(log, line);)
+            for (const char* topic : {"[DialogContainer]", "FollowMode", "Tracking", "Tutorial", "SlamMode"})
+                if (line.find(topic) != std::string::npos) {
+                    lines += line + "\n";
+                    break;
+                }
+        return lines;
+    };
+    EXPECT_TRUE(simulator.WaitForLog("Switched to 0DoF tracking", *at, kStep)) << trackingLines();
 
     x.SendClose(window);
     const std::optional<int> code = simulator.WaitForExit(kStep);

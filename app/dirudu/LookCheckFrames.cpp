@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "home/dialogs/BaseDialog.h"
 #include "home/dialogs/DialogContainer.h"
+#include "home/frame/views/FrameViewBase.h"
 #include "home/shell/window/BaseWidget.h"
 #include "sdk/core/ZVSessionManager.h"
 #include "ui/layout/LookCheck.h"
@@ -40,13 +43,20 @@ std::vector<std::string> LookCheckFrames::Findings(std::vector<std::string>& pan
     if (engine::Ref<engine::Transform> left = ZVSessionManager::Instance().LeftCameraAnchor())
         eye = left->sceneObject()->GetComponent<engine::Camera>();
     if (!eye) eye = engine::Camera::main();
-    const std::vector<LookCheck::Panel> seen = LookCheck::Panels(
+    std::vector<LookCheck::Panel> seen = LookCheck::Panels(
         eye,
         [](const engine::Ref<engine::Canvas>& canvas) {
             return static_cast<bool>(canvas->GetComponentInParent<BaseDialog>()) ||
                    static_cast<bool>(canvas->GetComponentInParent<DialogContainer>());
         },
         [](const engine::Ref<engine::Canvas>& canvas) { return static_cast<bool>(canvas->GetComponentInParent<BaseWidget>()); });
+    // The wall's frames without a canvas of their own (an application's frame) are drawn meshes
+    // the laser reaches by their box: that box is their panel.
+    std::vector<engine::Ref<engine::BoxCollider>> frames;
+    for (const engine::Ref<FrameViewBase>& frame : engine::Object::FindObjectsOfType<FrameViewBase>())
+        if (!frame->sceneObject()->GetComponentInChildren<engine::Canvas>())
+            if (engine::Ref<engine::BoxCollider> box = frame->sceneObject()->GetComponent<engine::BoxCollider>()) frames.push_back(box);
+    for (LookCheck::Panel& panel : LookCheck::Boxes(eye, frames)) seen.push_back(std::move(panel));
     for (const LookCheck::Panel& panel : seen) panels.push_back(panel.path);
     std::sort(panels.begin(), panels.end());
     for (const std::string& overlap : LookCheck::Overlaps(seen)) lines.push_back("overlap: " + overlap);

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -48,6 +49,38 @@ bool Encloses(const Ref<engine::Transform>& outer, Ref<engine::Transform> inner)
     return false;
 }
 
+// The screen rectangle and nearest depth of world points as the eye sees them; false when one of
+// them is behind the eye or the rectangle misses the screen.
+class Shown {
+public:
+    explicit Shown(const Ref<engine::Camera>& eye) : m_Eye(eye) {}
+    void Add(const engine::Vector3& corner) {
+        const engine::Vector3 at = m_Eye->WorldToScreenPoint(corner);
+        if (at.z <= 0.0f) m_Behind = true;
+        if (!m_Seen) {
+            m_X0 = m_X1 = at.x;
+            m_Y0 = m_Y1 = at.y;
+            m_Depth = at.z;
+            m_Seen = true;
+        }
+        m_X0 = std::min(m_X0, at.x);
+        m_X1 = std::max(m_X1, at.x);
+        m_Y0 = std::min(m_Y0, at.y);
+        m_Y1 = std::max(m_Y1, at.y);
+        m_Depth = std::min(m_Depth, at.z);
+    }
+    bool OnScreen(Rect& shown, float& depth) const {
+        const Rect screen(0, 0, static_cast<float>(m_Eye->pixelWidth()), static_cast<float>(m_Eye->pixelHeight()));
+        depth = m_Depth;
+        return m_Seen && !m_Behind && Intersect(Rect(m_X0, m_Y0, m_X1 - m_X0, m_Y1 - m_Y0), screen, shown);
+    }
+
+private:
+    Ref<engine::Camera> m_Eye;
+    bool m_Seen = false, m_Behind = false;
+    float m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0, m_Depth = 0;
+};
+
 // "(x,y wxh at depth)" in whole pixels and centimetres.
 std::string Describe(const LookCheck::Panel& panel) {
     char text[96];
@@ -70,16 +103,13 @@ std::string LookCheck::ShortPath(const Ref<engine::Transform>& transform) {
 std::vector<LookCheck::Panel> LookCheck::Panels(const Ref<engine::Camera>& eye, const InFront& inFront, const InFront& window) {
     std::vector<Panel> panels;
     if (!eye) return panels;
-    const float width = static_cast<float>(eye->pixelWidth()), height = static_cast<float>(eye->pixelHeight());
-    const Rect screen(0, 0, width, height);
     for (const Ref<engine::Canvas>& canvas : engine::Object::FindObjectsOfType<engine::Canvas>()) {
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas() || canvas->renderMode() != engine::RenderMode::WorldSpace)
             continue;
         const Ref<engine::GraphicRaycaster> raycaster = canvas->sceneObject()->GetComponent<engine::GraphicRaycaster>();
         if (!raycaster || !raycaster->enabled()) continue;
         if (!eye->Culls(canvas->sceneObject()->layer())) continue;
-        bool seen = false, behind = false;
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0, depth = 0;
+        Shown seen(eye);
         for (const Ref<engine::Graphic>& graphic : canvas->sceneObject()->GetComponentsInChildren<engine::Graphic>()) {
             // What the panel shows: the laser reaches a wall frame by its collider, not its graphics.
             if (!graphic->isActiveAndEnabled() || ShownAlpha(graphic) < 0.02f) continue;
@@ -87,25 +117,32 @@ std::vector<LookCheck::Panel> LookCheck::Panels(const Ref<engine::Camera>& eye, 
             if (!rect) continue;
             engine::Vector3 corners[4];
             rect->GetWorldCorners(corners);
-            for (const engine::Vector3& corner : corners) {
-                const engine::Vector3 at = eye->WorldToScreenPoint(corner);
-                if (at.z <= 0.0f) behind = true;
-                if (!seen) {
-                    x0 = x1 = at.x;
-                    y0 = y1 = at.y;
-                    depth = at.z;
-                    seen = true;
-                }
-                x0 = std::min(x0, at.x);
-                x1 = std::max(x1, at.x);
-                y0 = std::min(y0, at.y);
-                y1 = std::max(y1, at.y);
-                depth = std::min(depth, at.z);
-            }
+            for (const engine::Vector3& corner : corners) seen.Add(corner);
         }
         Rect shown;
-        if (!seen || behind || !Intersect(Rect(x0, y0, x1 - x0, y1 - y0), screen, shown)) continue;
-        panels.push_back({ShortPath(canvas->transform()), canvas, shown, depth, inFront && inFront(canvas), window && window(canvas)});
+        float depth = 0;
+        if (!seen.OnScreen(shown, depth)) continue;
+        panels.push_back({ShortPath(canvas->transform()), canvas->transform(), canvas, shown, depth, inFront && inFront(canvas),
+                          window && window(canvas)});
+    }
+    return panels;
+}
+
+std::vector<LookCheck::Panel> LookCheck::Boxes(const Ref<engine::Camera>& eye, const std::vector<Ref<engine::BoxCollider>>& boxes) {
+    std::vector<Panel> panels;
+    if (!eye) return panels;
+    for (const Ref<engine::BoxCollider>& box : boxes) {
+        if (!box || !box->IsLive() || !eye->Culls(box->layer())) continue;
+        const Ref<engine::Transform> at = box->transform();
+        const engine::Vector3 half = box->size() * 0.5f;
+        Shown seen(eye);
+        for (const float x : {-half.x, half.x})
+            for (const float y : {-half.y, half.y})
+                for (const float z : {-half.z, half.z}) seen.Add(at->TransformPoint(box->center() + engine::Vector3(x, y, z)));
+        Rect shown;
+        float depth = 0;
+        if (!seen.OnScreen(shown, depth)) continue;
+        panels.push_back({ShortPath(at), at, {}, shown, depth, false, false});
     }
     return panels;
 }
@@ -116,7 +153,7 @@ std::vector<std::string> LookCheck::Overlaps(const std::vector<Panel>& panels) {
         for (std::size_t j = i + 1; j < panels.size(); ++j) {
             const Panel& a = panels[i];
             const Panel& b = panels[j];
-            if (Encloses(a.canvas->transform(), b.canvas->transform()) || Encloses(b.canvas->transform(), a.canvas->transform()))
+            if (Encloses(a.root, b.root) || Encloses(b.root, a.root))
                 continue;
             Rect shared;
             if (!Intersect(a.screen, b.screen, shared)) continue;

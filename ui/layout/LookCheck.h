@@ -12,7 +12,8 @@ namespace dirudu {
 
 // What a person would see amiss in the live scene, checked from the scene itself through an eye's
 // camera: interactive panels whose screen rectangles overlap, and pictures that are one solid
-// colour (a placeholder block where a picture belongs).
+// colour (a placeholder block where a picture belongs). A panel is a canvas the laser reaches or a
+// box the laser reaches that is drawn without a canvas (a wall's frame).
 class LookCheck {
 public:
     // A world canvas the laser reaches (a root canvas with an enabled raycaster), with the screen
@@ -20,6 +21,8 @@ public:
     // the eye.
     struct Panel {
         std::string path;
+        // The canvas's object or the box's: panels under one another are one panel.
+        engine::Ref<engine::Transform> root;
         engine::Ref<engine::Canvas> canvas;
         engine::Rect screen;
         float depth = 0;
@@ -31,6 +34,9 @@ public:
 
     // The panels of the scene seen by the camera: each wholly before it and on its screen.
     static std::vector<Panel> Panels(const engine::Ref<engine::Camera>& eye, const InFront& inFront, const InFront& window = {});
+    // The live boxes among those given, as panels seen by the camera: each wholly before it and on
+    // its screen, its rectangle the screen's bounds of the box.
+    static std::vector<Panel> Boxes(const engine::Ref<engine::Camera>& eye, const std::vector<engine::Ref<engine::BoxCollider>>& boxes);
     // Each pair of panels whose rectangles share more than a twentieth of the smaller one, unless
     // one of them is a dialog in front and nearer to the eye, or a window nearer than a panel that
     // is neither a window's nor a dialog's (two windows over each other, or a window over a

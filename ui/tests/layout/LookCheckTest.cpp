@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/host/Host.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -135,6 +136,41 @@ TEST_F(LookCheckTest, APanelOnlyTouchingAnotherOrInsideItsOwnCanvasIsNoOverlap) 
     faded->sceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
     const std::vector<LookCheck::Panel> panels = LookCheck::Panels(m_Eye, {});
     EXPECT_EQ(LookCheck::Overlaps(panels), std::vector<std::string>{});
+}
+
+// A box the laser reaches stands for a panel drawn without a canvas: it overlaps canvases and
+// other boxes by its screen bounds, and is no panel while behind the eye, off the screen or not live.
+TEST_F(LookCheckTest, ABoxIsAPanelByItsScreenBounds) {
+    const auto box = [](const std::string& name, float x, float y, float side, float depth = 2.0f) {
+        Ref<engine::SceneObject> object = engine::SceneObject::Create(name);
+        object->transform()->SetPosition(Vector3(x, y, depth));
+        Ref<engine::BoxCollider> collider = object->AddComponent<engine::BoxCollider>();
+        collider->SetSize(Vector3(side, side, 0.02f));
+        return collider;
+    };
+    Panel("Bar", 0, -0.3f, 600, 100);
+    std::vector<Ref<engine::BoxCollider>> boxes = {
+        box("Frame", 0, -0.42f, 0.172f, 3.0f),    // behind the bar, and mostly under it
+        box("Above", 0, 0.1f, 0.172f, 3.0f),      // clear of the bar
+        box("Beside", 0.18f, 0.1f, 0.172f, 3.0f),  // beside Above
+        box("Behind", 0, -0.3f, 0.172f, -1.0f),
+        box("Away", 5.0f, 0, 0.172f),
+        box("Off", 0, -0.3f, 0.172f),
+        box("Gone", 0, -0.3f, 0.172f),
+    };
+    boxes[5]->SetEnabled(false);
+    boxes[6]->sceneObject()->SetActive(false);
+    // A canvas under a box's object is part of the same panel.
+    Ref<engine::Canvas> face = Panel("Face", 0, 0.1f, 100, 100, true, 2.99f);
+    face->transform()->SetParent(boxes[1]->transform(), true);
+
+    std::vector<LookCheck::Panel> panels = LookCheck::Boxes(m_Eye, boxes);
+    std::vector<std::string> seen;
+    for (const LookCheck::Panel& panel : panels) seen.push_back(panel.path);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Frame", "Above", "Beside"}));
+    const std::vector<LookCheck::Panel> canvases = LookCheck::Panels(m_Eye, {});
+    panels.insert(panels.end(), canvases.begin(), canvases.end());
+    EXPECT_EQ(Names(LookCheck::Overlaps(panels)), (std::vector<std::string>{"Bar|Frame"}));
 }
 
 TEST_F(LookCheckTest, APictureOfOneColourIsASolidPictureAndADrawnOneIsNot) {

@@ -117,6 +117,11 @@ std::function<bool()>& DebugSettingPageOne::SecureWindowCheck() {
 
 FPSStreamViewer* DebugSettingPageOne::StreamViewer() { return SharedStreamViewer(); }
 
+void DebugSettingPageOne::ResetStreamViewer() {
+    delete SharedStreamViewer();
+    SharedStreamViewer() = nullptr;
+}
+
 void DebugSettingPageOne::EnsureRecordListener() {
     const engine::Ref<EventCenter> bus = EventCenter::Instance();
     if (!bus || bus.Get() == g_RecordListenerBus) return;

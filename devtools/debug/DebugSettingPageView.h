@@ -81,6 +81,9 @@ public:
     // The one stream viewer of the process, made by the first page that starts; it keeps streaming
     // when the page closes. None before that.
     static FPSStreamViewer* StreamViewer();
+    // Ends the shared stream viewer, its stream with it, for a new run in the same process: the next
+    // page makes one that reads the configuration anew. Called while the engine it captures from lives.
+    static void ResetStreamViewer();
 
     DebugSettingPageOne();
     ~DebugSettingPageOne() override;

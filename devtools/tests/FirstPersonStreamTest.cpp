@@ -63,6 +63,8 @@ protected:
     void TearDown() override {
         if (m_Cast) engine::Object::DestroyImmediate(m_Cast->sceneObject());
         m_StreamViewer.reset();
+        // The debug page's viewer is process-wide; the next test's page makes its own.
+        DebugSettingPageOne::ResetStreamViewer();
         StreamViewerFixture::TearDown();
     }
 

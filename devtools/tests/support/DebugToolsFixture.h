@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "devtools/debug/DebugSettingPageView.h"
 #include "devtools/debug/DebugToolTemplates.h"
 #include "devtools/debug/TestsAroundZVSDK.h"
 #include "devtools/debug/UnlockView.h"
@@ -45,6 +46,8 @@ protected:
         ZVSessionManager::Instance().SetHMDPoseTracker({});
         TestsAroundZVSDK::Reset();
         UnlockView::Reset();
+        // A page of the test made the process's stream viewer, on this test's configuration.
+        DebugSettingPageOne::ResetStreamViewer();
         Constant::EnableDebugView() = false;
         Constant::UseDebugView() = false;
     }

@@ -91,8 +91,10 @@ TEST(SharedRideDemoRunTest, TheGuestRidesTheOwnersRouteFromItsPositionFollowingI
     const fs::path b = folder.path / "b";
     fs::create_directories(a);
     fs::create_directories(b);
-    const fs::path owner = SmallEyedWorld(a);
-    const fs::path guest = SmallEyedWorld(b, fs::path(DIRUDU_SOURCE_DIR) / "data" / "users" / "friend");
+    // No check reads a picture of either pair of glasses.
+    const fs::path owner = SmallEyedWorld(a, fs::path(DIRUDU_SOURCE_DIR) / "data", testing::kTinyEyeWidth, testing::kTinyEyeHeight);
+    const fs::path guest =
+        SmallEyedWorld(b, fs::path(DIRUDU_SOURCE_DIR) / "data" / "users" / "friend", testing::kTinyEyeWidth, testing::kTinyEyeHeight);
     SetCredentials(owner);
     SetCredentials(guest);
 

@@ -38,6 +38,9 @@ namespace fs = std::filesystem;
 
 inline constexpr int kSmallEyeWidth = 960;
 inline constexpr int kSmallEyeHeight = 540;
+// For a run that reads no picture of its glasses: a sixteenth of the displays' pixels.
+inline constexpr int kTinyEyeWidth = 480;
+inline constexpr int kTinyEyeHeight = 270;
 
 struct SimulatorRun {
     int exitCode = -1;
@@ -86,13 +89,15 @@ inline std::string ReadText(const fs::path& file) {
 // the software rasteriser's eyes are most of a frame, and what the run checks does not depend on
 // the resolution (the field of view, and so every aim, stays).
 // A user's world (data/users/NAME, the default world with that user's phone) is copied the same way.
-inline fs::path SmallEyedWorld(const fs::path& folder, const fs::path& source = fs::path(DIRUDU_SOURCE_DIR) / "data") {
+// A run that reads no picture of its glasses renders them smaller still (kTinyEyeWidth, kTinyEyeHeight).
+inline fs::path SmallEyedWorld(const fs::path& folder, const fs::path& source = fs::path(DIRUDU_SOURCE_DIR) / "data",
+                               int eyeWidth = kSmallEyeWidth, int eyeHeight = kSmallEyeHeight) {
     const fs::path world = folder / "world";
     fs::copy(source, world, fs::copy_options::recursive);
     const fs::path profile = world / "glasses" / "Kestrel.json";
     nlohmann::json kestrel = nlohmann::json::parse(std::ifstream(profile));
     for (const char* display : {"LEFT_DISPLAY", "RIGHT_DISPLAY"})
-        kestrel["devices"][display]["resolution"] = {kSmallEyeWidth, kSmallEyeHeight};
+        kestrel["devices"][display]["resolution"] = {eyeWidth, eyeHeight};
     std::ofstream(profile) << kestrel.dump(1);
     return world;
 }

@@ -26,6 +26,7 @@
 #include "home/shell/startup/LoadingSceneHooks.h"
 #include "home/shell/startup/StartupTemplates.h"
 #include "home/shell/tests/StartupDoubles.h"
+#include "mvc/Facade.h"
 #include "phone/PhoneControl.h"
 #include "phone/app/AnalyticsLog.h"
 #include "phone/app/AppLog.h"
@@ -67,6 +68,9 @@ protected:
         LoadingSceneHooks::Current() = {};
         m_Players.reset();
         DataAnalysisManager::Reset();
+        // The start loads the frame module, whose facade is process-wide: its proxies would hold
+        // routines of this test's host into a later test's home.
+        if (mvc::Facade::HasCore("FrameModule")) mvc::Facade::RemoveCore("FrameModule");
         DataPersistence::SetPersistence(nullptr);
         ThemeManager::Instance().Reset();
         Localization::Reset();

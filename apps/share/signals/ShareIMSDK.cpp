@@ -128,6 +128,14 @@ void ShareIMSDK::UnInit() {
     ZVDebugger::Info("[share] IM UnInit success");
 }
 
+void ShareIMSDK::Reset() {
+    ShareIMSDK& self = Instance();
+    self.m_CombineMsg = true;
+    self.m_FirstRecvMsgTime = 0.0f;
+    self.m_CurrentFrame = -1;
+    self.m_ServerTime = 0;
+}
+
 void ShareIMSDK::MsgSendNewMsg(const std::string& toUserId, const std::string& msgContent, SendCallback sendCallback) {
     vendor::ImMessage message;
     message.ConvType = vendor::ImConvType::C2C;

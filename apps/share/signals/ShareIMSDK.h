@@ -51,6 +51,9 @@ public:
     static void Login();
     static void Logout();
     static void UnInit();
+    // Forgets what the run's deliveries decided (the offline backlog ends once a run), for a new run
+    // in the same process: its first sign-in's backlog is merged again.
+    static void Reset();
     static void MsgSendNewMsg(const std::string& toUserId, const std::string& msgContent, SendCallback sendCallback);
     static void ProfileGetUserProfileList(const std::vector<std::string>& userIds, Completion callback);
     static void MsgRevoke(const vendor::ImMessage& message);

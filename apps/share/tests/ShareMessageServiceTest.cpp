@@ -4,6 +4,7 @@
 
 #include "apps/share/ScreenShareModule.h"
 #include "apps/share/ShareRegistrations.h"
+#include "apps/share/signals/ShareDataController.h"
 #include "engine/host/Host.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "home/dialogs/messages/ShareMessageSide.h"
@@ -18,6 +19,8 @@ std::int64_t UtcSeconds() {
 
 class ShareMessageServiceTest : public ::testing::Test {
 protected:
+    // The invitation history outlives a test: an earlier test's unread invitation would be this one's.
+    void SetUp() override { ShareDataController::Instance().Reset(); }
     void TearDown() override {
         ShareMessageSide::Register(nullptr);
         ModuleRegistry::Clear();

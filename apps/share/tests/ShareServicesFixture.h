@@ -61,6 +61,8 @@ protected:
         // merge with this one's.
         AccountManager::Instance().Reset();
         ShareDataController::Instance().Reset();
+        // An earlier test's live message ended the messaging wrapper's offline backlog for the run.
+        ShareIMSDK::Reset();
         std::string error;
         ASSERT_TRUE(m_Http.LoadRoutes(&error)) << error;
         Start(true);

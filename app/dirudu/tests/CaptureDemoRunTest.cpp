@@ -83,6 +83,18 @@ int VideoPackets(const fs::path& file) {
     return packets;
 }
 
+// The frames the look check sees: the status bar with its capture buttons, the recording under way,
+// and the photo window's albums.
+const std::vector<testing::LookFrame> kLooks = {{300, "HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common"},
+                                                {600, "HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common"},
+                                                {796, "Offset/PhotoGalleryMainView/PhotoAlbumView"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kIconPagesBeforeTheWall, {
+    {796, "HomeCenter/Widget_Photos/Space | Offset/PhotoGalleryMainView/PhotoAlbumView",
+     "the albums stand in the photo window's own frame, whose scale and move handles hang nearer, below the album row"},
+});
+
 TEST(CaptureDemoRunTest, TheStatusBarTakesASnapshotAndARecordingIntoTheGallery) {
     engine::testing::TempFolder folder;
     const fs::path world = SmallEyedWorld(folder.path);
@@ -92,7 +104,9 @@ TEST(CaptureDemoRunTest, TheStatusBarTakesASnapshotAndARecordingIntoTheGallery) 
     for (const fs::directory_entry& entry : fs::directory_iterator(world / "phone" / "gallery"))
         albums += entry.is_directory() && entry.path().filename() != "Record" ? 1 : 0;
     const SimulatorRun run =
-        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/capture.jsonl"}, folder.path);
+        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/capture.jsonl", "--look-check",
+                      testing::LookCheckArgument(kLooks)},
+                     folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     std::vector<std::string> expected = testing::kSessionStates;
     expected.push_back(testing::kLateCameraPicture);
@@ -109,6 +123,8 @@ TEST(CaptureDemoRunTest, TheStatusBarTakesASnapshotAndARecordingIntoTheGallery) 
               std::string::npos);
     EXPECT_EQ(run.log.find("captured targetTexture is null"), std::string::npos);
     EXPECT_EQ(run.log.find("Event_VideoRecordModule_RecordFailed"), std::string::npos);
+    // The look check saw the bar and the photo window, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kLooks, kKnownLooks), std::vector<std::string>{});
 
     const fs::path phone = folder.path / "data-home" / "dirudu" / "phone";
     const std::string events = testing::AnalyticsOf(folder.path);

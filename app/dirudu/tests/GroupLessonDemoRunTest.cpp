@@ -119,12 +119,26 @@ double PictureGreyShare(const fs::path& capture) {
     return all ? static_cast<double>(grey) / all : 0;
 }
 
+// The frames the look check sees: the window lesson's held window, the group lesson's page with the
+// marked icon, and the simulated application's window opened from it.
+const std::vector<testing::LookFrame> kLooks = {{1000, "TutorialRoot/TutorialView_Public/Canvas"},
+                                                {1226, "PageItem/HomeUIPanels/IconGroupEntity_common/Canvas"},
+                                                {1279, "HomeCenter/Widget_Youtube/Space"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    {1226, "PageItem/HomeUIPanels/IconGroupEntity_common/Canvas | TutorialRoot/TutorialView_Public/Canvas",
+     "the tutorial's step bar stands over the empty foot of the lesson page's middle group, at the same depth; the "
+     "group's icons stand above it"},
+};
+
 TEST(GroupLessonDemoRunTest, TheWindowLessonEndsByThePadAndTheGroupLessonsIconOpensTheSimulatedWindowThatIsPutDown) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run =
         RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/group-lesson.jsonl",
-                      "--capture", captures.string(), "--capture-every", std::to_string(kCaptureEvery)},
+                      "--capture", captures.string(), "--capture-every", std::to_string(kCaptureEvery), "--look-check",
+                      testing::LookCheckArgument(kLooks)},
                      folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
@@ -144,6 +158,9 @@ TEST(GroupLessonDemoRunTest, TheWindowLessonEndsByThePadAndTheGroupLessonsIconOp
     ASSERT_TRUE(fs::is_regular_file(after)) << after;
     EXPECT_LT(PictureGreyShare(before), 0.05) << before;
     EXPECT_GT(PictureGreyShare(after), 0.15) << after;
+
+    // The look check saw the lessons' panels and the window, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kLooks, kKnownLooks), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ std::optional<Drawn> DrawnInLeftEye(const fs::path& capture) {
     return drawn;
 }
 
+// The frame the look check sees: the head turned, the hand's laser on the tutorial's first card,
+// which follows the head, beside the status bar.
+const std::vector<testing::LookFrame> kLooks = {{330, "IconPageView/HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {};
+
 // The H key switches the home to hand input: hand tracking starts, and the recorded pointing hand
 // held before the head draws its skeleton and its laser, which follow it as the head turns; the
 // control line "input-source" switches back to the controller (data/demo/hands.jsonl).
@@ -61,7 +68,7 @@ TEST(HandsDemoRunTest, TheKeySwitchesTheHomeToHandsWhoseSkeletonAndLaserFollowTh
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--script", "data/demo/hands.jsonl", "--capture", captures.string(),
-                                           "--capture-every", std::to_string(kCaptureEvery)},
+                                           "--capture-every", std::to_string(kCaptureEvery), "--look-check", testing::LookCheckArgument(kLooks)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     const char* const milestones[] = {
@@ -106,6 +113,9 @@ TEST(HandsDemoRunTest, TheKeySwitchesTheHomeToHandsWhoseSkeletonAndLaserFollowTh
     EXPECT_GT(hands->skeleton, 2000) << "the hand's skeleton, before the turned head";
     EXPECT_LT(controller->laser, 20) << "the controller's laser points ahead, away from the corner";
     EXPECT_GT(hands->laser, 150) << "the hand's laser, from the hand towards the view's middle";
+
+    // The look check saw the home, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kLooks, kKnownLooks), std::vector<std::string>{});
 }
 
 }  // namespace

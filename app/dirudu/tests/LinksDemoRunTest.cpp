@@ -122,6 +122,82 @@ void CheckTheTwoWindowsAreSavedAsANamedBundleInAGroup(const engine::testing::Tem
     EXPECT_TRUE(grouped) << layout.dump();
 }
 
+// The frames the look check sees: the links' carousel at the icon pages' tail with its child links,
+// the notes window beside the link's web window with the save icon offered, and the bundle's rename
+// dialog.
+const std::vector<testing::LookFrame> kLooks = {{400, "PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas"},
+                                                {720, "HomeCenter/Widget_Notes/Space"},
+                                                {1050, "DialogContainerView/Content/BundleRenameDialog"}};
+
+// What the look check finds there that stays, and why.
+const std::string kLinksBeforeTheWall = "the links' carousel and its child links hang before the wall's photo and recommendation frames, being placed";
+const std::string kNotesBeforeTheWebWindow = "the notes window opens in front of the link's web window, being placed";
+const std::string kHomeBeforeTheWindows = "HOME brings the home back before the two windows, which stand behind it at 5 and 6 m, being placed";
+const std::string kIconPagesBeforeTheWall = "the icon pages hang before the wall's frames, being placed";
+const std::string kEditModeVeil = "in edit mode the icon pages' recycle area veils the whole view, before the wall, the bar and the windows";
+const std::vector<testing::KnownLook> kKnownLooks = {
+    {400, "CircleLayout_Root/HomeFrame_SysPhotos/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
+     kLinksBeforeTheWall},
+    {400, "HomeFrame_Recommend_2x2/RootAnchor/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
+     kLinksBeforeTheWall},
+    {720, "HomeCenter/Widget_Notes/Space | WebViewLayout/Widget_Custom Web/Space",
+     kNotesBeforeTheWebWindow},
+    {1050, "CircleLayout_Root/HomeFrame_SysBrightness/Face | HomeCenter/Widget_Notes/Space",
+     kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysBrightness/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "CircleLayout_Root/HomeFrame_SysBrightness/Face | WebViewLayout/Widget_Custom Web/Space",
+     kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "CircleLayout_Root/HomeFrame_SysPhotos/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "CircleLayout_Root/HomeFrame_SysPhotos/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     kIconPagesBeforeTheWall},
+    {1050, "CircleLayout_Root/HomeFrame_SysSearch/Face | HomeCenter/Widget_Notes/Space",
+     kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysSearch/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "CircleLayout_Root/HomeFrame_SysSearch/Face | WebViewLayout/Widget_Custom Web/Space",
+     kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysTime/Face | HomeCenter/Widget_Notes/Space",
+     kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysTime/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "CircleLayout_Root/HomeFrame_SysTime/Face | WebViewLayout/Widget_Custom Web/Space",
+     kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysVolume/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "CircleLayout_Root/HomeFrame_SysVolume/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     kIconPagesBeforeTheWall},
+    {1050, "CircleLayout_Root/HomeFrame_SysWeather/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "CircleLayout_Root/HomeFrame_SysWeekDay/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "HomeCenter/Widget_Notes/Space | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "HomeCenter/Widget_Notes/Space | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     kHomeBeforeTheWindows},
+    {1050, "HomeCenter/Widget_Notes/Space | WebViewLayout/Widget_Custom Web/Space",
+     kNotesBeforeTheWebWindow},
+    {1050, "HomeFrame_Recommend_2x2/RootAnchor/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "HomeFrame_Recommend_2x2/RootAnchor/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     kIconPagesBeforeTheWall},
+    {1050, "IconPageView/HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "IconPageView/HomeStatusBarAnchor/MessageDing | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
+     kEditModeVeil},
+    {1050, "MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     kEditModeVeil},
+    {1050, "MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common | WebViewLayout/Widget_Custom Web/Space",
+     kEditModeVeil},
+    {1050, "PageItem/HomeUIPanels/IconGroupEntity_common/Canvas | WebViewLayout/Widget_Custom Web/Space",
+     kHomeBeforeTheWindows},
+};
+
 // One run of the demonstration serves both parts: the link's page, then the bundle of two windows.
 // The links' carousel turns by itself every few seconds unless the laser rests on it, and the
 // pushed message comes after a wait of any length: so the wearer turns the icon pages to the links
@@ -133,7 +209,9 @@ TEST(LinksDemoRunTest, AChildLinkOpensItsTimedPageAndTwoOpenWindowsAreSavedAsANa
     const fs::path world = SmallEyedWorld(folder.path);
     ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
     testing::LayPet(folder.path, "zv-10001");
-    const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl"}, folder.path);
+    const SimulatorRun run = RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/links.jsonl", "--look-check",
+                                           testing::LookCheckArgument(kLooks)},
+                                          folder.path);
     {
         SCOPED_TRACE("the log's errors");
         CheckTheRunLogsNoErrorButTheSessionsStates(run);
@@ -146,6 +224,8 @@ TEST(LinksDemoRunTest, AChildLinkOpensItsTimedPageAndTwoOpenWindowsAreSavedAsANa
         SCOPED_TRACE("the bundle of two windows");
         CheckTheTwoWindowsAreSavedAsANamedBundleInAGroup(folder, run);
     }
+    // The look check saw the links, the windows and the dialog, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kLooks, kKnownLooks), std::vector<std::string>{});
 }
 
 }  // namespace

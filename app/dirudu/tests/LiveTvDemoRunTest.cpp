@@ -55,11 +55,31 @@ const char* const kAnalytics[] = {
 
 using testing::LitShare;
 
+// The frames the look check sees: the TV's main view with its live cards, the first channel's
+// window playing, the two windows laid out, and the exit question.
+const std::vector<testing::LookFrame> kLooks = {{620, "WindowRoot/LiveProgramMainView/Canvas"},
+                                                {1000, "WindowRoot/LivingWindowRoot/Canvas"},
+                                                {1801, "Slot1/LivingWindowRoot/Canvas"},
+                                                {1990, "DialogContainerView/Content/MediaPlayDialog_Common"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    {620, "solid picture: LivePanel/PlayCanvas/PluginVideo",
+     "the live cards' video surfaces hold one colour until their streams' pictures reach them; the cards show their covers"},
+    {1801, "Slot0/LivingWindowRoot/Canvas | Slot1/LivingWindowRoot/Canvas",
+     "the smart layout sets the windows edge to edge by their frames, and the left one's faint layout-button area beside "
+     "its right edge reaches over the right one's left edge"},
+    {1990, "WindowRoot/LivingWindowRoot/Canvas | WindowRoot/LivingWindowRoot/Canvas",
+     "the smart layout sets the windows edge to edge by their frames, and the left one's faint layout-button area beside "
+     "its right edge reaches over the right one's left edge"},
+};
+
 TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                           "data/demo/live-tv.jsonl", "--capture", captures.string(), "--capture-every", "10"},
+                                           "data/demo/live-tv.jsonl", "--capture", captures.string(), "--capture-every", "10",
+                                           "--look-check", testing::LookCheckArgument(kLooks)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
@@ -81,6 +101,8 @@ TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut
     EXPECT_LT(LitShare(*before, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.3);
     EXPECT_GT(LitShare(*asked, eye * 35 / 100, eye * 65 / 100, top, bottom), 0.6) << "left eye";
     EXPECT_GT(LitShare(*asked, eye + eye * 35 / 100, eye + eye * 65 / 100, top, bottom), 0.6) << "right eye";
+    // The look check saw the TV's views, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kLooks, kKnownLooks), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -29,10 +29,21 @@ const char* const kMilestones[] = {
     "[WebViewWidget] OnPageFinished: ",
 };
 
+// The frames the look check sees: the wall's recommendation frames with their models loaded, and
+// the third link's page in its web window.
+const std::vector<testing::LookFrame> kLooks = {{460, "HomeFrame_Recommend_2x2/"}, {700, "WebViewLayout/Widget_"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    {460, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     "the icon pages' last group hangs before the wall's messages frame, being placed"},
+};
+
 TEST(RecommendDemoRunTest, TheWallsRecommendationFrameIsPagedByTheLaserAndOpensItsLink) {
     engine::testing::TempFolder folder;
     const SimulatorRun run =
-        RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/recommend.jsonl"},
+        RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/recommend.jsonl",
+                      "--look-check", testing::LookCheckArgument(kLooks)},
                      folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
@@ -40,6 +51,8 @@ TEST(RecommendDemoRunTest, TheWallsRecommendationFrameIsPagedByTheLaserAndOpensI
     // Every page's picture and source icon came from the services.
     EXPECT_EQ(run.log.find("[RecommendLinkItem] Request link texture failed!"), std::string::npos);
     EXPECT_EQ(run.log.find("[RecommendLinkItem] Request source icon texture failed!"), std::string::npos);
+    // The look check saw the frames and the page's window, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kLooks, kKnownLooks), std::vector<std::string>{});
 
     const std::string events = testing::AnalyticsOf(folder.path);
     const std::size_t click = events.find("\"vezaruvuzer_home_widget_click\"");

@@ -49,6 +49,14 @@ const char* const kMilestones[] = {
     "[share] AddInvitationEmail friend@dirudu.example",
 };
 
+// The frames of the owner's script the look check sees: the invite panel over the web window, and
+// the friend's address added to it.
+const std::vector<testing::LookFrame> kOwnerLooks = {{470, "Widget_Welcome/ShareUIParent/Canvas"},
+                                                     {540, "Widget_Welcome/ShareUIParent/Canvas"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kOwnerKnownLooks = {};
+
 // The owner's side of the share demonstration: a bookmark's page in a web window, its share button,
 // the friend's address typed on the phone into the invite panel, the invitation sent.
 TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChannel) {
@@ -74,7 +82,9 @@ TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChann
     // The in-process messaging server knows the friend, whose phone is not in this run.
     setenv("DIRUDU_ACCOUNT_TOKENS", (std::string("zv-10002=") + kFriendToken).c_str(), 1);
     const SimulatorRun run =
-        RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string()}, folder.path);
+        RunSimulator({"--headless", "--data", world.string(), "--script", scriptFile.string(), "--look-check",
+                      testing::LookCheckArgument(kOwnerLooks)},
+                     folder.path);
     unsetenv("DIRUDU_ACCOUNT_TOKENS");
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
@@ -85,7 +95,17 @@ TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChann
     // The quit's listeners run whole: the share leaves its channel.
     EXPECT_EQ(run.log.find("Operate OnGlassesDisconnect event error"), std::string::npos);
     EXPECT_NE(run.log.find("[share] the leave signal was sent"), std::string::npos);
+    // The look check saw the invite panel, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kOwnerLooks, kOwnerKnownLooks), std::vector<std::string>{});
 }
+
+// The frames of the friend's script the look check sees: the share window following the owner's
+// page, and the report's reasons over it.
+const std::vector<testing::LookFrame> kFriendLooks = {{700, "WebViewLayout/Widget_ScreenShare/Space"},
+                                                      {800, "ShareUIParent/ReportViewComponent/Canvas"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kFriendKnownLooks = {};
 
 // The share demonstration's two phones: the owner (A) runs the services and shares its page; the
 // friend (B, its own phone and account) runs against them, accepts with the laser, sees the page and
@@ -117,7 +137,7 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
     const pid_t second =
         up ? testing::StartSimulator({"--headless", "--data", guest.string(), "--script", "data/demo/share-b.jsonl", "--services",
                                       domain.substr(std::string("http://").size()), "--capture", captures.string(), "--capture-every",
-                                      "25"},
+                                      "25", "--look-check", testing::LookCheckArgument(kFriendLooks)},
                                      b, "run.log", {std::string("DIRUDU_ACCOUNT_TOKEN=") + kFriendToken})
            : -1;
     const SimulatorRun ownerRun = testing::WaitSimulator(first, a);
@@ -220,6 +240,9 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
         seen = blue > 8000;
     }
     EXPECT_TRUE(seen) << "no capture shows the shared page's link";
+
+    // The look check saw the friend's share window and report, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(guestRun.log, kFriendLooks, kFriendKnownLooks), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -64,10 +64,14 @@ struct Look {
     double least, most;
 };
 
+// A run: its script, what it must log in order, what its captures show, the frames the look check
+// sees, and what it finds there that stays (and why).
 struct Step {
     const char* script;
     std::vector<const char*> milestones;
     std::vector<Look> looks;
+    std::vector<testing::LookFrame> checked;
+    std::vector<testing::KnownLook> knownLooks;
 };
 
 // The home, its menu shown, just before the laser's click.
@@ -87,22 +91,31 @@ const std::vector<Step> kSteps = {
       {615, "the TV's main view", kMiddle, Panel, 0.35, 1.0},
       {615, "the TV's main view", kMiddle, Red, 0.0, 0.005},
       {755, "the online videos", kMiddle, Panel, 0.35, 1.0},
-      {755, "the online videos' buttons", kMiddle, Red, 0.01, 1.0}}},
+      {755, "the online videos' buttons", kMiddle, Red, 0.01, 1.0}},
+     {{615, "WindowRoot/LiveProgramMainView/Canvas"}, {755, "WindowRoot/YoutubeMainView/Canvas"}},
+     {}},
     {"data/demo/tour-media-film.jsonl",
      {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Movie night: ",
       "[FrameRecommendMediator] HandleJumpMessage: jumpType = MRWidget, jumpUnionLink = miniApp_TV", "OnIconClick:TV",
       "[VodWindowView] OnFirstFrameReady: Star Harbour"},
-     {{kHome, "the home", kMiddle, Teal, 0.0, 0.15}, {690, "the playing film", kMiddle, Teal, 0.45, 1.0}}},
+     {{kHome, "the home", kMiddle, Teal, 0.0, 0.15}, {690, "the playing film", kMiddle, Teal, 0.45, 1.0}},
+     {{690, "WindowRoot/VodWindowRoot/Canvas"}},
+     {{690, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | WindowRoot/VodWindowRoot/Canvas",
+       "the edit-mode toggles stay beside the hidden status bar, nearer than the TV window at 5 m, being placed"}}},
     {"data/demo/tour-media-ride.jsonl",
      {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Cycling: ", "OnIconClick:Cycling",
       "[bicycle] catalogue routes = 3", "[bicycle] DataInitComplete", "[bicycle] ride state Ready"},
-     {{kHome, "the home", kMiddle, Panel, 0.0, 0.05}, {680, "the ride's countdown", kMiddle, Panel, 0.45, 1.0}}},
+     {{kHome, "the home", kMiddle, Panel, 0.0, 0.05}, {680, "the ride's countdown", kMiddle, Panel, 0.45, 1.0}},
+     {{680, "Widget_Cycling/BicycleParent/ReadyRide"}},
+     {}},
     {"data/demo/tour-media-tutorial.jsonl",
      {"[TutorialModule] CloseTutorial", "[ControllerAim] aimed at Tutorial: ", "OnIconClick:Tutorial",
       "[TutorialModule] OpenTutorial"},
      {{kHome, "the home's menu", kTop, Lit, 0.3, 1.0},
       {370, "the tutorial, the menu put away", kTop, Lit, 0.0, 0.05},
-      {370, "the tutorial's card", kCard, Card, 0.7, 1.0}}},
+      {370, "the tutorial's card", kCard, Card, 0.7, 1.0}},
+     {{370, "TutorialRoot/TutorialView_Public/Canvas"}},
+     {}},
 };
 
 // One run a case, so that ctest runs them side by side.
@@ -113,7 +126,8 @@ TEST_P(TourMediaRunTest, TheHomesEntriesOpenTheMediaWindows) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                           step.script, "--capture", captures.string(), "--capture-every", "10"},
+                                           step.script, "--capture", captures.string(), "--capture-every", "10", "--look-check",
+                                           testing::LookCheckArgument(step.checked)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
@@ -128,6 +142,8 @@ TEST_P(TourMediaRunTest, TheHomesEntriesOpenTheMediaWindows) {
         EXPECT_GE(share, look.least);
         EXPECT_LE(share, look.most);
     }
+    // The look check saw the window, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, step.checked, step.knownLooks), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TourMediaRunTest, ::testing::ValuesIn(kSteps), [](const ::testing::TestParamInfo<Step>& info) {

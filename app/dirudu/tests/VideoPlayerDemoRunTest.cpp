@@ -25,11 +25,23 @@ const char* const kMilestones[] = {
     "video player: ***OnVideoCompleted***",
 };
 
+// The frames the look check sees: the player's catalogue of thumbnails, and the video playing.
+const std::vector<testing::LookFrame> kLooks = {{440, "Offset/VideoPlayerView/Canvas"}, {700, "Offset/VideoPlayerView/Canvas"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    {440, "HomeCenter/Widget_VideoPlayerWidgetContent/Space | Offset/VideoPlayerView/Canvas",
+     "the catalogue's rectangle reaches a few rows up under the window's own bar, where it draws nothing: the thumbnails "
+     "start below the bar"},
+};
+
 TEST(VideoPlayerDemoRunTest, TheWearerPlaysAVideoOfThePhonesCatalogue) {
     engine::testing::TempFolder folder;
     const std::filesystem::path world = SmallEyedWorld(folder.path);
     const SimulatorRun run =
-        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/videoplayer.jsonl"}, folder.path);
+        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/videoplayer.jsonl", "--look-check",
+                      testing::LookCheckArgument(kLooks)},
+                     folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
@@ -38,6 +50,8 @@ TEST(VideoPlayerDemoRunTest, TheWearerPlaysAVideoOfThePhonesCatalogue) {
     EXPECT_EQ(run.log.find("Invalid URI"), std::string::npos);
     EXPECT_EQ(run.log.find("Unable to decode stream"), std::string::npos);
     EXPECT_EQ(run.log.find("VideoPlayer] error"), std::string::npos);
+    // The look check saw the player's window, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kLooks, kKnownLooks), std::vector<std::string>{});
 }
 
 }  // namespace

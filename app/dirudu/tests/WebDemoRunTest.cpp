@@ -42,6 +42,13 @@ double ShareOf(const imaging::Image& image, int fromX, int toX, int fromY, int t
     return all ? static_cast<double>(near) / all : 0.0;
 }
 
+// The frames the look check sees in the web demonstration: the bookmark's page in its window on
+// the ring, and the followed link's page in the window freed from the ring.
+const std::vector<testing::LookFrame> kBookmarkLooks = {{420, "WebViewLayout/Widget_Welcome/Space"}, {550, "HomeCenter/Widget_Welcome/Space"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kBookmarkKnownLooks = {};
+
 // The web demonstration: the laser's click on the home's welcome bookmark opens its window on the
 // surround ring, a tap on the page's link follows it, the bottom row's switch frees the window from
 // the ring, and its bar closes it; the page analytics tell each step, in order.
@@ -65,7 +72,9 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     EXPECT_EQ(script.find("open-window"), std::string::npos) << "a wearer opens no window by a control line";
 
     const SimulatorRun run =
-        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/web.jsonl"}, folder.path);
+        RunSimulator({"--headless", "--data", world.string(), "--script", "data/demo/web.jsonl", "--look-check",
+                      testing::LookCheckArgument(kBookmarkLooks)},
+                     folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
 
@@ -102,6 +111,8 @@ TEST(WebDemoRunTest, ABookmarksWindowFollowsALinkAndClosesFromItsBar) {
     }
     EXPECT_EQ(pageEvents, (std::vector<std::string>{"vezaruvuzer_wv_page_load", "vezaruvuzer_wv_page_leave",
                                                     "vezaruvuzer_wv_page_close"}));
+    // The look check saw the bookmark's window, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kBookmarkLooks, kBookmarkKnownLooks), std::vector<std::string>{});
 }
 
 // The browser's layouts as a wearer switches them, on an edition without phone applications (the

@@ -39,10 +39,25 @@ const char* const kMilestones[] = {
     "[YoutubePlayView] Arrived",
 };
 
+// The frames the look check sees: the online videos' main view, its grid after the chip's search,
+// and the play view arrived at its place.
+const std::vector<testing::LookFrame> kLooks = {
+    {750, "WindowRoot/YoutubeMainView/Canvas"}, {1000, "WindowRoot/YoutubeMainView/Canvas"}, {1200, "WindowRoot/YoutubePlayView/Canvas"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kKnownLooks = {
+    {1200, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | WindowRoot/YoutubePlayView/Canvas",
+     "the edit-mode toggles stay beside the hidden status bar, nearer than the play view at 6.5 m, being placed"},
+    {1200, "IconPageView/HomeStatusBarAnchor/MessageDing | WindowRoot/YoutubePlayView/Canvas",
+     "the message bell stays beside the hidden status bar, nearer than the play view at 6.5 m, being placed"},
+};
+
 TEST(YoutubeDemoRunTest, TheOnlineVideoTabOpensTheMainViewWhoseCategoriesChipsAndSearchFillTheGridAndAVideoPlays) {
     engine::testing::TempFolder folder;
     const SimulatorRun run =
-        RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/youtube.jsonl"}, folder.path);
+        RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script", "data/demo/youtube.jsonl",
+                                           "--look-check", testing::LookCheckArgument(kLooks)},
+                                          folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     // The online-video requests write their addresses to the error log, and so does the player its page.
     std::vector<std::string> expected = testing::kSessionStates;
@@ -50,6 +65,8 @@ TEST(YoutubeDemoRunTest, TheOnlineVideoTabOpensTheMainViewWhoseCategoriesChipsAn
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, expected), std::vector<std::string>{}) << "the demonstration is about no error";
     ASSERT_EQ(FirstMissingInOrder(run.log, kMilestones), "") << "missing, or out of order";
     EXPECT_EQ(run.log.find("[SimulatorScript] gave up waiting"), std::string::npos);
+    // The look check saw the online videos' views, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kLooks, kKnownLooks), std::vector<std::string>{});
     // The typed search is kept for the next opening.
     std::ifstream history(folder.path / "data-home" / "dirudu" / "YoutubeSearchHistory");
     std::stringstream text;

@@ -391,6 +391,22 @@ struct KnownLook {
     std::string finding;
     std::string why;
 };
+// The overlaps the look check finds at every frame that shows the home's icon pages before the
+// wall's upper row of frames (its brightness, volume and messages frames): the pages and the wall
+// are being placed apart.
+inline const std::vector<KnownLook> kIconPagesBeforeTheWall = {
+    {0, "CircleLayout_Root/HomeFrame_SysBrightness/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     "the icon pages hang before the wall's upper row, being placed"},
+    {0, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     "the icon pages hang before the wall's upper row, being placed"},
+    {0, "CircleLayout_Root/HomeFrame_SysVolume/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
+     "the icon pages hang before the wall's upper row, being placed"},
+};
+// The known looks of both lists.
+inline std::vector<KnownLook> Joined(std::vector<KnownLook> first, const std::vector<KnownLook>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
 // The findings of a checked frame that are not known.
 inline std::vector<std::string> UnknownLookFindings(const LookAt& look, int frame, const std::vector<KnownLook>& known) {
     std::vector<std::string> unknown;
@@ -399,6 +415,37 @@ inline std::vector<std::string> UnknownLookFindings(const LookAt& look, int fram
                          [&](const KnownLook& k) { return (k.frame == 0 || k.frame == frame) && k.finding == finding; }))
             unknown.push_back(finding);
     return unknown;
+}
+
+// A frame of the script for the look check, and a panel it must see there (a part of the panel's
+// path): what the frame is about.
+struct LookFrame {
+    int frame = 0;
+    std::string panel;
+};
+// The "--look-check" argument for the frames.
+inline std::string LookCheckArgument(const std::vector<LookFrame>& frames) {
+    std::string argument;
+    for (const LookFrame& look : frames) argument += (argument.empty() ? "" : ",") + std::to_string(look.frame);
+    return argument;
+}
+// What the look check of a run found amiss at the frames, none when all is well: "frame N: not
+// checked" when it logged nothing there, "frame N: no PANEL among: ..." when the frame's panel was
+// not seen, and "frame N: FINDING" for each finding that is not known.
+inline std::vector<std::string> LookProblems(const std::string& log, const std::vector<LookFrame>& frames,
+                                             const std::vector<KnownLook>& known) {
+    std::vector<std::string> problems;
+    for (const LookFrame& look : frames) {
+        const std::string at = "frame " + std::to_string(look.frame) + ": ";
+        const LookAt seen = LookCheckAt(log, look.frame);
+        if (!seen.checked) {
+            problems.push_back(at + "not checked");
+            continue;
+        }
+        if (seen.panels.find(look.panel) == std::string::npos) problems.push_back(at + "no " + look.panel + " among: " + seen.panels);
+        for (const std::string& finding : UnknownLookFindings(seen, look.frame, known)) problems.push_back(at + finding);
+    }
+    return problems;
 }
 
 // Keeps a capture as one of the README's pictures (scripts/make-readme-pictures into

@@ -68,12 +68,12 @@ struct TourRun {
     SimulatorRun run;
     fs::path captures;
 };
-TourRun RunTour(const fs::path& folder, const std::string& script) {
+TourRun RunTour(const fs::path& folder, const std::string& script, const std::vector<testing::LookFrame>& looks) {
     const fs::path world = SmallEyedWorld(folder);
     EXPECT_NE(testing::MoveWorldServicesToFreePort(world), "");
     TourRun tour{{}, folder / "captures"};
     tour.run = RunSimulator({"--headless", "--data", world.string(), "--script", script, "--capture", tour.captures.string(),
-                             "--capture-every", std::to_string(kEvery)},
+                             "--capture-every", std::to_string(kEvery), "--look-check", testing::LookCheckArgument(looks)},
                             folder);
     return tour;
 }
@@ -101,6 +101,21 @@ void ExpectShown(const TourRun& tour, const Shown& shown) {
 // The dialogs stand low before the wearer's eyes, whatever the home's layout.
 constexpr Region kDialogs = {0.28, 0.55, 0.62, 1.0};
 
+// The frames of the photo tour the look check sees: the photo window's albums, and the album's grid
+// put down before the wearer.
+const std::vector<testing::LookFrame> kPhotoLooks = {{455, "Offset/PhotoGalleryMainView/PhotoAlbumView"},
+                                                     {620, "PhotoGalleryMainView/PhotoThumbnailListViews/Canvas"}};
+
+// What the look check finds there that stays, and why.
+const std::vector<testing::KnownLook> kPhotoKnownLooks = {
+    {455, "DialogContainerView/Content/PushMsgDialog_Common | HomeCenter/Widget_Photos/Space",
+     "the pushed message's dialog stands at 145 cm, behind the photo window's frame at 108 cm, and is drawn over it"},
+    {455, "HomeCenter/Widget_Photos/Space | Offset/PhotoGalleryMainView/PhotoAlbumView",
+     "the albums stand in the photo window's own frame, whose scale and move handles hang nearer, below the album row"},
+    {620, "Offset/PhotoGalleryMainView/PhotoAlbumView | PhotoGalleryMainView/PhotoThumbnailListViews/Canvas",
+     "the wearer puts the album's grid down straight ahead at 2.5 m, under the photo window's album row at 1.3 m"},
+};
+
 // From the home after the tutorial, the laser's click on the wall's photo frame opens the photo
 // window through the wall's photo entry, and the window's albums come into view; put down, the
 // window's album of travels opens its grid of photos, which the laser then carries before the
@@ -109,7 +124,8 @@ TEST(TourRunTest, ThePhotoFrameOpensThePhotoWindowWithItsAlbums) {
     engine::testing::TempFolder folder;
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
-                                           "data/demo/tour.jsonl", "--capture", captures.string(), "--capture-every", "10"},
+                                           "data/demo/tour.jsonl", "--capture", captures.string(), "--capture-every", "10",
+                                           "--look-check", testing::LookCheckArgument(kPhotoLooks)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     const char* const milestones[] = {
@@ -138,15 +154,20 @@ TEST(TourRunTest, ThePhotoFrameOpensThePhotoWindowWithItsAlbums) {
     EXPECT_GT(AlbumCellPixels(*after), 500);
     // The grid's panel before the wearer, after the album's click and not before it.
     ExpectShown({run, captures}, {"the album's grid", 499, 620, {20, 24, 34, 3}, {}, 3000, 20000});
+    // The look check saw the photo window, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(run.log, kPhotoLooks, kPhotoKnownLooks), std::vector<std::string>{});
 }
 
-// A tour run to a step of the home: its script, what it must log in order, the error lines it
-// may log besides the session's states, what its captures show, and what else its log holds.
+// A tour run to a step of the home: its script, what it must log in order, what its captures show,
+// the frames the look check sees and what it finds there that stays (and why), the error lines it
+// may log besides the session's states, and what else its log holds.
 struct Tour {
     const char* name;
     const char* script;
     std::vector<const char*> milestones;
     std::vector<Shown> shown;
+    std::vector<testing::LookFrame> looks;
+    std::vector<testing::KnownLook> knownLooks;
     std::vector<std::string> alsoExpectedErrors = {};
     void (*alsoLogged)(const std::string& log) = nullptr;
 };
@@ -166,7 +187,9 @@ const std::vector<Tour> kTours = {
          "[RURir] RURirAppInfoProxy PullAppLstImpl : ",
          "[RURir] RURirAppInfoProxy AddApp: Recommend-MR Gallery-1001",
      },
-     {{"the lab's catalogue", 349, 415, {40, 10, 80, 14}, {}, 50, 3000}}},
+     {{"the lab's catalogue", 349, 415, {40, 10, 80, 14}, {}, 50, 3000}},
+     {{415, "HomeCenter/Widget_MR Lab/UIMRLab"}},
+     {{415, "HomeCenter/Widget_MR Lab/Space | HomeCenter/Widget_MR Lab/UIMRLab", "the catalogue stands in its own window"}}},
     // The laser's click on the wall's news bookmark opens its page in a web window; the page is
     // white.
     {"AWallBookmarkOpensItsPage",
@@ -181,6 +204,8 @@ const std::vector<Tour> kTours = {
          "[WebViewWidget] OnPageFinished: http://127.0.0.1:",
      },
      {{"the news page", 349, 415, {250, 250, 250, 5}, {}, 3000, 20000}},
+     {{415, "WebViewLayout/Widget_News/Space"}},
+     {},
      {},
      [](const std::string& log) {
          EXPECT_NE(log.find("/pages/news.html", log.find("[WebViewWidget] OnPageFinished: ")), std::string::npos);
@@ -207,6 +232,8 @@ const std::vector<Tour> kTours = {
          "The video is saved to the phone's gallery.",
      },
      {{"the snapshot", 269, 280, kCamera, {}, 50, 20000}, {"the recording", 369, 440, kCamera, {}, 50, 20000}},
+     {{330, "DialogContainerView/Content/PushMsgDialog_Common"}, {440, "HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common"}},
+     testing::kIconPagesBeforeTheWall,
      {testing::kLateCameraPicture}},
     // The phone raises a call, a message and a low battery; the glasses show each one's notice:
     // the call's green icon, the message's blue, the battery's red.
@@ -224,7 +251,9 @@ const std::vector<Tour> kTours = {
      },
      {{"the call", 349, 410, {23, 163, 52, 6}, kDialogs, 10, 200},
       {"the message", 439, 500, {66, 153, 245, 6}, kDialogs, 60, 200},
-      {"the low battery", 509, 555, {220, 17, 11, 6}, kDialogs, 10, 200}}},
+      {"the low battery", 509, 555, {220, 17, 11, 6}, kDialogs, 10, 200}},
+     {{410, "DialogContainerView/Content/AlertDialog_Common"}, {555, "DialogContainerView/Content/LowBatteryDialog_Common"}},
+     testing::kIconPagesBeforeTheWall},
     // The status bar's exit button asks whether to leave (its blue answer buttons); its exit answer
     // closes the app.
     {"TheShutDownQuestionEndsTheRun",
@@ -238,6 +267,8 @@ const std::vector<Tour> kTours = {
          "[Main] Close Application",
      },
      {{"the shut-down question", 349, 395, {51, 115, 230, 6}, kDialogs, 10, 500}},
+     {{395, "DialogContainerView/Content/ShutdownDialog"}},
+     testing::kIconPagesBeforeTheWall,
      {},
      [](const std::string& log) {
          // The script has no quit line: the question's answer ends the run.
@@ -251,7 +282,7 @@ class TourRunTest : public ::testing::TestWithParam<Tour> {};
 TEST_P(TourRunTest, ReachesItsStep) {
     const Tour& step = GetParam();
     engine::testing::TempFolder folder;
-    const TourRun tour = RunTour(folder.path, step.script);
+    const TourRun tour = RunTour(folder.path, step.script, step.looks);
     ASSERT_EQ(tour.run.exitCode, 0) << tour.run.log.substr(tour.run.log.size() > 4000 ? tour.run.log.size() - 4000 : 0);
     ASSERT_EQ(FirstMissingInOrder(tour.run.log, step.milestones), "") << "missing, or out of order";
     if (step.alsoLogged) step.alsoLogged(tour.run.log);
@@ -259,6 +290,8 @@ TEST_P(TourRunTest, ReachesItsStep) {
     expected.insert(expected.end(), step.alsoExpectedErrors.begin(), step.alsoExpectedErrors.end());
     EXPECT_EQ(testing::UnexpectedErrorLines(tour.run.log, expected), std::vector<std::string>{});
     for (const Shown& shown : step.shown) ExpectShown(tour, shown);
+    // The look check saw the step's panels, and nothing amiss it does not know.
+    EXPECT_EQ(testing::LookProblems(tour.run.log, step.looks, step.knownLooks), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Tours, TourRunTest, ::testing::ValuesIn(kTours),

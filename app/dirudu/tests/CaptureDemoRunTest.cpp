@@ -90,7 +90,7 @@ const std::vector<testing::LookFrame> kLooks = {{300, "HomeStatusBarAnchor/HomeS
                                                 {796, "Offset/PhotoGalleryMainView/PhotoAlbumView"}};
 
 // What the look check finds there that stays, and why.
-const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kIconPagesBeforeTheWall, {
+const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHomeLayersOverEachOther, {
     {796, "HomeCenter/Widget_Photos/Space | Offset/PhotoGalleryMainView/PhotoAlbumView",
      "the albums stand in the photo window's own frame, whose scale and move handles hang nearer, below the album row"},
 });

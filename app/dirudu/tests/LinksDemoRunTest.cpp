@@ -135,7 +135,12 @@ const std::string kNotesBeforeTheWebWindow = "the notes window opens in front of
 const std::string kHomeBeforeTheWindows = "HOME brings the home back before the two windows, which stand behind it at 5 and 6 m, being placed";
 const std::string kIconPagesBeforeTheWall = "the icon pages hang before the wall's frames, being placed";
 const std::string kEditModeVeil = "in edit mode the icon pages' recycle area veils the whole view, before the wall, the bar and the windows";
-const std::vector<testing::KnownLook> kKnownLooks = {
+const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHomeLayersOverEachOther, {
+    {1050, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | HomeCenter/Widget_Notes/Space", kHomeBeforeTheWindows},
+    {1050, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysVolume/Face | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
+    {1050, "CircleLayout_Root/HomeFrame_SysWeekDay/Face | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
     {400, "CircleLayout_Root/HomeFrame_SysPhotos/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
      kLinksBeforeTheWall},
     {400, "HomeFrame_Recommend_2x2/RootAnchor/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
@@ -196,7 +201,7 @@ const std::vector<testing::KnownLook> kKnownLooks = {
      kEditModeVeil},
     {1050, "PageItem/HomeUIPanels/IconGroupEntity_common/Canvas | WebViewLayout/Widget_Custom Web/Space",
      kHomeBeforeTheWindows},
-};
+});
 
 // One run of the demonstration serves both parts: the link's page, then the bundle of two windows.
 // The links' carousel turns by itself every few seconds unless the laser rests on it, and the

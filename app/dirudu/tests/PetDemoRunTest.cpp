@@ -22,7 +22,7 @@ using testing::SimulatorRun;
 const std::vector<testing::LookFrame> kLooks = {{301, "CircleLayout_Root/"}, {360, "CircleLayout_Root/"}};
 
 // What the look check finds there that stays, and why.
-const std::vector<testing::KnownLook> kKnownLooks = testing::kIconPagesBeforeTheWall;
+const std::vector<testing::KnownLook> kKnownLooks = testing::kHomeLayersOverEachOther;
 
 // The wall's pet frame asks the services for the account's pet; the account has none, so an egg
 // is laid and added, and the laser's trigger taps it (not ready yet: a wobble). The services keep

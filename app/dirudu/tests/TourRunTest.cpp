@@ -233,7 +233,7 @@ const std::vector<Tour> kTours = {
      },
      {{"the snapshot", 269, 280, kCamera, {}, 50, 20000}, {"the recording", 369, 440, kCamera, {}, 50, 20000}},
      {{330, "DialogContainerView/Content/PushMsgDialog_Common"}, {440, "HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common"}},
-     testing::kIconPagesBeforeTheWall,
+     testing::kHomeLayersOverEachOther,
      {testing::kLateCameraPicture}},
     // The phone raises a call, a message and a low battery; the glasses show each one's notice:
     // the call's green icon, the message's blue, the battery's red.
@@ -253,7 +253,7 @@ const std::vector<Tour> kTours = {
       {"the message", 439, 500, {66, 153, 245, 6}, kDialogs, 60, 200},
       {"the low battery", 509, 555, {220, 17, 11, 6}, kDialogs, 10, 200}},
      {{410, "DialogContainerView/Content/AlertDialog_Common"}, {555, "DialogContainerView/Content/LowBatteryDialog_Common"}},
-     testing::kIconPagesBeforeTheWall},
+     testing::kHomeLayersOverEachOther},
     // The status bar's exit button asks whether to leave (its blue answer buttons); its exit answer
     // closes the app.
     {"TheShutDownQuestionEndsTheRun",
@@ -268,7 +268,7 @@ const std::vector<Tour> kTours = {
      },
      {{"the shut-down question", 349, 395, {51, 115, 230, 6}, kDialogs, 10, 500}},
      {{395, "DialogContainerView/Content/ShutdownDialog"}},
-     testing::kIconPagesBeforeTheWall,
+     testing::kHomeLayersOverEachOther,
      {},
      [](const std::string& log) {
          // The script has no quit line: the question's answer ends the run.

@@ -335,9 +335,13 @@ void IconPageView::SetStatusBarShown(bool shown) {
 }
 
 void IconPageView::OnIconEditorModeChanged(bool isEditorMode) {
-    if (m_StatusBarHidden) return;
-    if (m_StatusBar && !AppSettings::UseCommonDesign()) m_StatusBar->SetActive(!isEditorMode);
-    for (const engine::Ref<IconGroupEntity>& entity : m_GroupEntityList)
+    // A window that hides the bar holds only the bar: the groups still change mode and an ended
+    // edit is still saved. The bar takes the mode when the window gives it back.
+    if (m_StatusBar && !AppSettings::UseCommonDesign() && !m_StatusBarHidden) m_StatusBar->SetActive(!isEditorMode);
+    // A group left empty deletes itself from the list as it leaves edit mode: walk a copy, or
+    // the group after it is skipped.
+    const std::vector<engine::Ref<IconGroupEntity>> entities = m_GroupEntityList;
+    for (const engine::Ref<IconGroupEntity>& entity : entities)
         if (entity && entity->iconGroupPanel) entity->iconGroupPanel->OnEditorModeChanged(isEditorMode);
     if (!isEditorMode) Raise(AppGroupProxy::EVENT_SAVE_GROUPS_DATA, {}, {});
 }

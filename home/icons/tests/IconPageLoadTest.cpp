@@ -31,6 +31,7 @@
 #include "home/icons/IconPageMediator.h"
 #include "home/icons/IconPageView.h"
 #include "home/icons/groups/IconGroupEntity.h"
+#include "home/icons/groups/IconGroupName.h"
 #include "home/icons/groups/IconGroupPanel.h"
 #include "home/icons/groups/IconGroupTemplates.h"
 #include "home/icons/model/AppGroupProxy.h"
@@ -198,6 +199,54 @@ TEST_F(IconPageLoadTest, AFreshStartsGroupsKeepEveryIconThroughTheFirstSave) {
         stored.insert(stored.end(), group.appPackageNameList.begin(), group.appPackageNameList.end());
     }
     EXPECT_EQ(stored, installed);
+}
+
+// A window that hides the status bar holds only the bar: edit mode started or ended meanwhile
+// (from the phone, or the toggle that stays outside the common design) still reaches the groups,
+// and the ended edit's layout is stored; the bar stays hidden until the window gives it back.
+TEST_F(IconPageLoadTest, EditModeChangedWhileAWindowHidesTheBarReachesTheGroupsAndTheLayoutIsStored) {
+    mvc::Facade::GetInstance("IconPageLoadTest")->RegisterProxy(std::make_shared<AppGroupProxy>());
+    View->UpdatePackages({Record("A", {"p1", "p2"}), Record("B", {"p3"})});
+    ASSERT_TRUE(RunUntil([&] { return Log().Count(engine::LogType::Log, "[IconPageView] LoadIconGroupsAsync: Finished") == 1; }));
+    ASSERT_EQ(View->GroupEntities().size(), 2u);
+    struct Round {
+        const char* name;
+        bool hiddenBeforeEditing;
+        const char* moved;
+        std::vector<std::string> first, second;
+    };
+    const Round rounds[] = {{"hidden while editing", false, "p2", {"p1"}, {"p3", "p2"}},
+                            // Its only icon gone, the first group deletes itself as edit mode ends.
+                            {"hidden before editing", true, "p1", {}, {"p3", "p2", "p1"}}};
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.name);
+        DataPersistence::Delete(PersistenceDataProxy::ICON_GROUPS_DATA_KEY);
+        const Ref<AppIcon> icon = m_Apps->GetAppIconByPackageName(round.moved).As<AppIcon>();
+        ASSERT_TRUE(icon);
+        if (round.hiddenBeforeEditing) View->SetStatusBarShown(false);
+        IconGroupMediator::SetIconEditorMode(true);
+        EXPECT_TRUE(icon->ShakeTween() && icon->ShakeTween().IsPlaying()) << "the groups did not enter edit mode";
+        for (const Ref<IconGroupEntity>& entity : View->GroupEntities())
+            EXPECT_TRUE(entity->iconGroupPanel->m_GroupTitleInputField->interactable()) << "a group's title is not editable";
+        if (!round.hiddenBeforeEditing) View->SetStatusBarShown(false);
+        View->GroupEntities()[0]->iconGroupPanel->ClearMotionAnchor(icon->motionAnchor);
+        View->GroupEntities()[1]->iconGroupPanel->PlaceMotionAnchorToLast(icon->motionAnchor);
+        IconGroupMediator::SetIconEditorMode(false);
+        EXPECT_FALSE(icon->ShakeTween().IsPlaying()) << "the groups stayed in edit mode";
+        for (const Ref<IconGroupEntity>& entity : View->GroupEntities())
+            EXPECT_FALSE(entity->iconGroupPanel->m_GroupTitleInputField->interactable()) << "a group's title stayed editable";
+        EXPECT_FALSE(View->StatusBar()->activeSelf()) << "the edit brought the hidden bar back";
+        const std::optional<AppIconGroupsData> saved = PersistenceDataProxy::GetIconGroupsData();
+        ASSERT_TRUE(saved) << "the ended edit's layout was not stored";
+        std::vector<std::vector<std::string>> stored;
+        for (const AppInfoGroup& group : saved->groupsList) stored.push_back(group.appPackageNameList);
+        const std::vector<std::vector<std::string>> expected =
+            round.first.empty() ? std::vector<std::vector<std::string>>{round.second} : std::vector<std::vector<std::string>>{round.first, round.second};
+        EXPECT_EQ(stored, expected);
+        View->SetStatusBarShown(true);
+        EXPECT_TRUE(View->StatusBar()->activeSelf());
+    }
+    mvc::Facade::RemoveCore("IconPageLoadTest");
 }
 
 TEST_F(IconPageLoadTest, OnlyEndingEditModeAsksForASave) {

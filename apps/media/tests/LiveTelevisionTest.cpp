@@ -28,7 +28,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/Camera.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -47,6 +49,7 @@
 #include "sdk/input/ARInteractiveItem.h"
 #include "sdk/input/interaction/CustomiseControllerExtendHandler.h"
 #include "ui/buttons/MXTweenButton.h"
+#include "ui/layout/LookCheck.h"
 #include "ui/sliders/CustomSlider.h"
 
 namespace dirudu {
@@ -363,6 +366,34 @@ TEST_F(LiveTelevisionTest, LayoutsPlaceTheWindowsOnTheirSlots) {
         view->OnDrop();
         EXPECT_EQ(ran, 1) << "its action runs once";
         EXPECT_FALSE(view->m_IsVodWindow);
+    }
+}
+
+// Laid out, the windows stand apart as the head sees them: each one's frame, bar and the faint
+// area beside it that calls its layout buttons stay off every other window.
+TEST_F(LiveTelevisionTest, SmartLayoutsKeepWhatEachWindowShowsOffTheOthers) {
+    Ref<engine::SceneObject> eyeObject = engine::SceneObject::Create("Eye");
+    m_Objects.push_back(eyeObject);
+    eyeObject->transform()->SetPositionAndRotation(Head->position(), Head->rotation());
+    Ref<engine::Camera> eye = eyeObject->AddComponent<engine::Camera>();
+    eye->SetFieldOfView(60);
+    eye->SetTargetTexture(engine::Object::New<engine::RenderTexture>(960, 540, 0));
+    for (const int count : {2, 3, 4, 5}) {
+        SCOPED_TRACE(std::to_string(count) + " windows");
+        std::vector<Ref<LivingWindow>> windows;
+        // Opened from pickers: set down, not carried.
+        for (int i = 0; i < count; ++i) windows.push_back(OpenChannel("News", CreateLivingWindow::ProgramView));
+        Step(1);
+        windows[0]->OnSmartLayout();
+        Step(3);
+        std::vector<LookCheck::Panel> shown;
+        for (const LookCheck::Panel& panel : LookCheck::Panels(eye, {}))
+            if (panel.path.find("LivingWindowRoot") != std::string::npos) shown.push_back(panel);
+        EXPECT_EQ(shown.size(), static_cast<std::size_t>(count)) << "every window in sight";
+        EXPECT_EQ(LookCheck::Overlaps(shown), std::vector<std::string>{});
+        LiveWindowViewManager::GetCollectView(LayoutType::LayOut)->OnDrop();
+        LiveWindowViewManager::DeleteAllView();
+        Step(1);
     }
 }
 

@@ -122,9 +122,9 @@ Ref<MXTweenButton> IconButton(const std::string& name, const Ref<Transform>& par
 
 // The bar of a media window: move, title, back and close.
 Ref<VodMoveWidgetBarUIView> Bar(const Ref<Transform>& parent, float y, float width, const Ref<ARInteractiveItem>& body) {
-    Ref<engine::RectTransform> object = NewRect("MoveBarUIView", parent, {0, y}, {width, 70});
+    Ref<engine::RectTransform> object = NewRect("MoveBarUIView", parent, {0, y}, {width, kBarHeight});
     Ref<VodMoveWidgetBarUIView> bar = object->sceneObject()->AddComponent<VodMoveWidgetBarUIView>();
-    Ref<engine::RectTransform> root = NewRect("Root", object, {0, 0}, {width, 70});
+    Ref<engine::RectTransform> root = NewRect("Root", object, {0, 0}, {width, kBarHeight});
     bar->m_ViewBarUIRoot = root->sceneObject();
     bar->m_InterItem = body;
     bar->m_BlackBtn = IconButton("BlackBtn", root, {-width / 2 + 50, 0}, {80, 60}, "back");
@@ -175,7 +175,7 @@ WindowTips BuildWindowTips(const Ref<Transform>& canvas) {
     tips.dropTip = KeyedLabel("MoveGuideTip", canvas, {0, -kWindowHeight / 2 - 50}, {900, 50}, 28, "media_drop_window")->sceneObject();
     tips.dropTip->SetActive(false);
     Ref<engine::Image> area =
-        Graphic<engine::Image>("LayoutArea", canvas, {kWindowWidth / 2 + 80, 0}, {140, 420}, Color(1, 1, 1, 0.04f), true);
+        Graphic<engine::Image>("LayoutArea", canvas, {kLayoutAreaX, 0}, {kLayoutAreaWidth, kLayoutAreaHeight}, Color(1, 1, 1, 0.04f), true);
     tips.layoutArea = area->sceneObject()->AddComponent<ARInteractiveItem>();
     return tips;
 }

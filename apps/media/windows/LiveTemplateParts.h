@@ -35,6 +35,10 @@ using engine::Vector2;
 constexpr float kUnit = 0.001f;
 constexpr float kWindowWidth = 1600.0f;
 constexpr float kWindowHeight = 900.0f;
+// A media window's bar over its top edge, and the area beside its right edge where its layout
+// buttons stand and that calls them.
+constexpr float kBarY = kWindowHeight / 2 + 45, kBarHeight = 70.0f;
+constexpr float kLayoutAreaX = kWindowWidth / 2 + 80, kLayoutAreaWidth = 140.0f, kLayoutAreaHeight = 420.0f;
 // The main view is a metre wide at its 2.5 m.
 constexpr float kMainViewUnit = 0.0006f;
 

@@ -105,7 +105,7 @@ Ref<SceneObject> BuildLivingWindow() {
     SetVideoSurfaces(*window, BuildVideoSurfaces(canvas, canvas, video, player));
     window->m_BgBtn = window->m_BgIcon->sceneObject()->AddComponent<MXTweenButton>();
     window->m_BgIcon->SetRaycastTarget(true);
-    window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
+    window->m_MoveBarUIView = Bar(canvas, kBarY, kWindowWidth, body);
     // The control board under the video grows on hover.
     Ref<engine::RectTransform> board =
         NewRect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 60}, {kWindowWidth - 40, 100});
@@ -136,7 +136,7 @@ Ref<SceneObject> BuildLivingWindow() {
     window->m_VolumeView = volume;
     // The layout buttons beside the window, shown while the move handle or their area is pointed at.
     SetWindowTips(*window, BuildWindowTips(canvas));
-    LayoutButtons layout = BuildLayoutButtons(canvas, {kWindowWidth / 2 + 80, 0});
+    LayoutButtons layout = BuildLayoutButtons(canvas, {kLayoutAreaX, 0});
     window->m_CollectRootObj = layout.root;
     layout.root->SetActive(false);
     window->m_SmartLayOutBtn = layout.smart;
@@ -181,6 +181,17 @@ Ref<SceneObject> BuildProgramWindow() {
 // The slots of the layouts, in the layout view's own units; a window's scale is 200 times its
 // slot's, under the view's scale of 4: 4 × 200 × 0.0316² makes a laid-out window 0.8 of its size.
 constexpr float kSlotScale = 0.0316f;
+// A laid-out window's canvas unit in the view's units.
+constexpr float kLaidOutUnit = 200.0f * kSlotScale * kSlotScale * kUnit;
+// What a laid-out window shows around its centre, in its canvas units: its frame, the bar over it
+// and, beside its right edge, the area of its layout buttons.
+constexpr float kShownLeft = kWindowWidth / 2, kShownRight = kLayoutAreaX + kLayoutAreaWidth / 2;
+constexpr float kShownUp = kBarY + kBarHeight / 2, kShownDown = kWindowHeight / 2;
+// Neighbours stand this far apart, from what one shows to what the next shows, so that a window's
+// layout buttons stand in the gap and not over its neighbour.
+constexpr float kSlotGap = 0.02f;
+constexpr float kColumnStep = (kShownLeft + kShownRight) * kLaidOutUnit + kSlotGap;
+constexpr float kRowStep = (kShownUp + kShownDown) * kLaidOutUnit + kSlotGap;
 
 void Slot(std::vector<Ref<Transform>>& list, const Ref<Transform>& parent, Vector3 at, float scale = kSlotScale) {
     Ref<SceneObject> slot = SceneObject::Create("Slot" + std::to_string(list.size()), parent);
@@ -213,21 +224,21 @@ Ref<SceneObject> BuildCollectView() {
     view->m_TheatherGuideTipObj =
         KeyedLabel("TheatreTip", canvas, {0, -380}, {1000, 50}, 30, "media_place_theatre")->sceneObject();
     const Ref<Transform> t = root->transform();
-    const float w = 0.3f, h = 0.17f;
-    Slot(view->TwoTransList, t, {-w / 2 - 0.01f, 0, 0});
-    Slot(view->TwoTransList, t, {w / 2 + 0.01f, 0, 0});
+    const float x = kColumnStep, y = kRowStep / 2, back = -0.05f;
+    Slot(view->TwoTransList, t, {-x / 2, 0, 0});
+    Slot(view->TwoTransList, t, {x / 2, 0, 0});
     Slot(view->ThreeTransList, t, {0, 0, 0});
-    Slot(view->ThreeTransList, t, {-w - 0.02f, 0, -0.05f});
-    Slot(view->ThreeTransList, t, {w + 0.02f, 0, -0.05f});
-    Slot(view->FourTransList, t, {-w / 2 - 0.01f, h / 2 + 0.01f, 0});
-    Slot(view->FourTransList, t, {w / 2 + 0.01f, h / 2 + 0.01f, 0});
-    Slot(view->FourTransList, t, {-w / 2 - 0.01f, -h / 2 - 0.01f, 0});
-    Slot(view->FourTransList, t, {w / 2 + 0.01f, -h / 2 - 0.01f, 0});
+    Slot(view->ThreeTransList, t, {-x, 0, back});
+    Slot(view->ThreeTransList, t, {x, 0, back});
+    Slot(view->FourTransList, t, {-x / 2, y, 0});
+    Slot(view->FourTransList, t, {x / 2, y, 0});
+    Slot(view->FourTransList, t, {-x / 2, -y, 0});
+    Slot(view->FourTransList, t, {x / 2, -y, 0});
     Slot(view->FiveTransList, t, {0, 0, 0});
-    Slot(view->FiveTransList, t, {-w - 0.02f, h / 2, -0.05f});
-    Slot(view->FiveTransList, t, {w + 0.02f, h / 2, -0.05f});
-    Slot(view->FiveTransList, t, {-w - 0.02f, -h / 2, -0.05f});
-    Slot(view->FiveTransList, t, {w + 0.02f, -h / 2, -0.05f});
+    Slot(view->FiveTransList, t, {-x, y, back});
+    Slot(view->FiveTransList, t, {x, y, back});
+    Slot(view->FiveTransList, t, {-x, -y, back});
+    Slot(view->FiveTransList, t, {x, -y, back});
     Slot(view->ModeFiveTransList, t, {0, 0.04f, 0}, kSlotScale * 1.3f);
     Ref<SceneObject> content = SceneObject::Create("Content", t);
     content->transform()->SetLocalPosition(Vector3(0, -0.2f, 0));

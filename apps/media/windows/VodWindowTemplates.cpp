@@ -212,7 +212,7 @@ void BuildAdvertLayer(const Ref<VodWindowView>& window, const Ref<engine::RectTr
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
     advert->m_Slider = bar->sceneObject()->AddComponent<CustomSlider>();
     advert->m_Slider->m_Fill = fill;
-    Ref<engine::RectTransform> collect = NewRect("AdCollectRoot", layer, {kWindowWidth / 2 + 80, 0}, {120, 380});
+    Ref<engine::RectTransform> collect = NewRect("AdCollectRoot", layer, {kLayoutAreaX, 0}, {120, 380});
     advert->m_CollectRootObj = collect->sceneObject();
     advert->m_TheatherBtn = IconButton("AdTheatherBtn", collect, {0, 0}, {110, 110}, "media_theatre");
     advert->m_ExitTheatherBtn = IconButton("AdExitTheatherBtn", collect, {0, 0}, {110, 110}, "media_exit_theatre");
@@ -270,7 +270,7 @@ Ref<SceneObject> BuildVodWindow() {
     Ref<engine::RectTransform> film = NewRect("FilmRoot", canvas, {0, 0}, video);
     window->m_FilmRoot = film->sceneObject();
     SetVideoSurfaces(*window, BuildVideoSurfaces(film, canvas, video, player));
-    window->m_MoveBarUIView = Bar(canvas, kWindowHeight / 2 + 45, kWindowWidth, body);
+    window->m_MoveBarUIView = Bar(canvas, kBarY, kWindowWidth, body);
     Ref<engine::RectTransform> board =
         NewRect("OperationBoard", canvas, {0, -kWindowHeight / 2 + 80}, {kWindowWidth - 40, 140});
     window->m_OperationBoardObj = board->sceneObject();
@@ -292,7 +292,7 @@ Ref<SceneObject> BuildVodWindow() {
     BuildSpeedPanel(window, board, player);
     window->m_ReplayBtn = IconButton("ReplayBtn", canvas, {0, 0}, {200, 200}, "media_replay");
     SetWindowTips(*window, BuildWindowTips(canvas));
-    Ref<engine::RectTransform> layout = NewRect("CollectRoot", canvas, {kWindowWidth / 2 + 80, 0}, {120, 380});
+    Ref<engine::RectTransform> layout = NewRect("CollectRoot", canvas, {kLayoutAreaX, 0}, {120, 380});
     window->m_CollectRootObj = layout->sceneObject();
     window->m_TheatherBtn = IconButton("TheatherBtn", layout, {0, 0}, {110, 110}, "media_theatre");
     window->m_ExitTheatherBtn = IconButton("ExitTheatherBtn", layout, {0, 0}, {110, 110}, "media_exit_theatre");

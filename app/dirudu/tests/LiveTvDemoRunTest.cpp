@@ -66,12 +66,6 @@ const std::vector<testing::LookFrame> kLooks = {{620, "WindowRoot/LiveProgramMai
 const std::vector<testing::KnownLook> kKnownLooks = {
     {620, "solid picture: LivePanel/PlayCanvas/PluginVideo",
      "the live cards' video surfaces hold one colour until their streams' pictures reach them; the cards show their covers"},
-    {1801, "Slot0/LivingWindowRoot/Canvas | Slot1/LivingWindowRoot/Canvas",
-     "the smart layout sets the windows edge to edge by their frames, and the left one's faint layout-button area beside "
-     "its right edge reaches over the right one's left edge"},
-    {1990, "WindowRoot/LivingWindowRoot/Canvas | WindowRoot/LivingWindowRoot/Canvas",
-     "the smart layout sets the windows edge to edge by their frames, and the left one's faint layout-button area beside "
-     "its right edge reaches over the right one's left edge"},
 };
 
 TEST(LiveTvDemoRunTest, TheTvEntryOpensPlayingChannelWindowsThatLayThemselvesOut) {

@@ -23,6 +23,12 @@ foreach(source IN LISTS sources)
   # One list element a line: the lines' own semicolons are kept out of the list's way.
   file(READ "${source}" content)
   string(REPLACE ";" "<semicolon>" content "${content}")
+  # Most files hold no such line: the patterns match within a line, so the whole file answers
+  # first and only a file that matches somewhere is walked line by line.
+  if(NOT content MATCHES "[Jj]son::parse[ \t]*\\(" AND NOT content MATCHES ">>[ \t]*\\*?[A-Za-z_]*[Jj]son[A-Za-z_]*[ \t]*<semicolon>"
+     AND NOT content MATCHES "[ \t]in[ \t]*>>[ \t]*\\*?[A-Za-z_]+[ \t]*<semicolon>")
+    continue()
+  endif()
   string(REPLACE "\n" ";" lines "${content}")
   set(number 0)
   foreach(line IN LISTS lines)

@@ -85,6 +85,13 @@ protected:
         StreamingFixture::SetUp();
         StreamingSettings::SetBroadcastTarget("127.0.0.1", Responder.Port());
     }
+    void TearDown() override {
+        LocalServerSearcher::TimeoutWaittingTime = m_TimeOut;
+        StreamingFixture::TearDown();
+    }
+    // For searches that must time out; the searches answered in time keep the usual one.
+    void ShortTimeOut() { LocalServerSearcher::TimeoutWaittingTime = 0.5f; }
+    void UsualTimeOut() { LocalServerSearcher::TimeoutWaittingTime = m_TimeOut; }
     // Searches and runs until it is answered; the answer and the seconds it took.
     std::pair<ServerInfoResult, float> SearchOnce() {
         const std::size_t before = Results.size();
@@ -96,6 +103,9 @@ protected:
 
     FakeResponder Responder;
     std::vector<ServerInfoResult> Results;
+
+private:
+    const float m_TimeOut = LocalServerSearcher::TimeoutWaittingTime;
 };
 
 TEST_F(LocalServerSearcherTest, TwoSearchesBeforeTheReplyGetTheSameEndPointInTheirOrder) {
@@ -120,6 +130,9 @@ TEST_F(LocalServerSearcherTest, AReplyThatIsNotOneEndPointOfItsSenderFailsAfterT
     // first must stay, whatever the refused replies name.
     Responder.SetReply("127.0.0.1:6123");
     ASSERT_TRUE(SearchOnce().first.isSuccess);
+    // Every search below must wait the time-out out: a short one (a loopback reply comes within
+    // milliseconds) keeps the eight from running 24 s of frames.
+    ShortTimeOut();
     for (const std::string reply : {"127.0.0.1:6000:1", "10.20.30.40:6000", "127.0.0.2:6000", "", "127.0.0.1:port",
                                     "127.0.0.1:70000", "localhost:6000", "127.0.0.1:"}) {
         Responder.SetReply(reply);
@@ -181,8 +194,10 @@ TEST(LocalServerSearcherAnswerersTest, ABroadcastIsAnsweredFromTheNetworksItReac
 
 TEST_F(LocalServerSearcherTest, AReplyAfterTheTimeOutCallsNothingAndIsKept) {
     Responder.SetReply("127.0.0.1:6123", true);
+    ShortTimeOut();
     const auto [result, seconds] = SearchOnce();
     EXPECT_FALSE(result.isSuccess);
+    UsualTimeOut();
     Responder.Answer();
     ASSERT_TRUE(RunUntil([&] { return LocalServerSearcher::Instance().LocalServer().has_value(); }, 5.0f));
     RunSeconds(0.5f);

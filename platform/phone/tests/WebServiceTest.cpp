@@ -78,6 +78,9 @@ class PageServer {
       auto png = imaging::ImageCodec::EncodePng(icon);
       response.set_content(std::string(png->begin(), png->end()), "image/png");
     });
+    // One request a connection: the browser outlives the server, and its idle keep-alive
+    // connections would hold the server's stop for their 5 s time-out.
+    m_Server.set_keep_alive_max_count(1);
     m_Port = m_Server.bind_to_any_port("127.0.0.1");
     m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
     while (!m_Server.is_running()) std::this_thread::yield();

@@ -54,6 +54,9 @@ class TakePictureTest : public CaptureFixture {
 protected:
     void SetUp() override {
         CaptureFixture::SetUp();
+        // The camera's pictures are all one colour: ten a second serve the shot as well as thirty,
+        // each blended at the photo's full size, for a third of the work.
+        ASSERT_TRUE(Sim().sensors().SetRgbCameraRate(10));
         DialogTemplates::Register();
         RootView::RegisterTemplates();
         TakePictureView::RegisterTemplate();
@@ -83,13 +86,20 @@ protected:
         return engine::Object::FindObjectOfType<TakePictureView>();
     }
     static void SnapShot() { EventCenter::Instance()->DispatchEvent("Event_TakePictureModule_SnapShot"); }
-    // Camera frames (1/60 s each) for the seconds.
+    // Frames (1/60 s each) for the seconds.
     void Seconds(float seconds) { CameraFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     int Frame() const { return m_Frame; }
+    // Frames of 1/60 s with the glasses' clock kept in step, so that the camera's pictures come at
+    // its rate of the home's time.
     void CameraFrames(int frames) {
         for (int i = 0; i < frames; ++i, ++m_Frame) {
             m_Phone->Sync();
-            CaptureFixture::CameraFrames(1);
+            const std::uint64_t now = static_cast<std::uint64_t>(m_Frame) * 1'000'000'000u / 60u;
+            const std::uint64_t next = static_cast<std::uint64_t>(m_Frame + 1) * 1'000'000'000u / 60u;
+            Sim().AdvanceClock(next - now);
+            Sim().sensors().WaitIdle();
+            Host.RunFrames(1);
+            engine::GL::WaitForRenderThread();
         }
     }
     bool FramesUntilFinished(std::size_t count, int limit = 900) {

@@ -95,10 +95,17 @@ protected:
     }
     static void Raise(const char* event, std::any param = {}) { EventCenter::Instance()->DispatchEvent(event, {}, param); }
     void Seconds(float seconds) { CameraFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // Frames of 1/60 s with the glasses' clock kept in step: the camera's 30 pictures a second come
+    // every other frame, as on the glasses, and a second of recording is a second of video.
     void CameraFrames(int frames) {
         for (int i = 0; i < frames; ++i, ++m_Frame) {
             m_Phone->Sync();
-            CaptureFixture::CameraFrames(1);
+            const std::uint64_t now = static_cast<std::uint64_t>(m_Frame) * 1'000'000'000u / 60u;
+            const std::uint64_t next = static_cast<std::uint64_t>(m_Frame + 1) * 1'000'000'000u / 60u;
+            Sim().AdvanceClock(next - now);
+            Sim().sensors().WaitIdle();
+            Host.RunFrames(1);
+            engine::GL::WaitForRenderThread();
         }
     }
     bool FramesUntil(const std::function<bool()>& done, int limit = 900) {

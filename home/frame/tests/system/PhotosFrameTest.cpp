@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,7 +49,9 @@ Ref<Texture2D> Filled(int width, int height, const Color& colour) {
     return texture;
 }
 
-// A gallery of photos whose pictures are plain colours of their own size, loaded at once.
+// A gallery of photos whose pictures are plain colours at a tenth of their listed size, loaded at
+// once: the frame fits a photo by the size its entry lists, and a picture of millions of pixels
+// filled one by one would cost seconds and show nothing more.
 class ScriptedGallery : public PhotosFrameGallery {
 public:
     class Ready : public PictureWait {
@@ -82,7 +85,8 @@ public:
         if (found == byUri.end()) return std::make_shared<Ready>(SharedTexture());
         const Photo& p = found->second;
         loaded.push_back(p.uri);
-        return std::make_shared<Ready>(SharedTexture::Adopt(Filled(p.w, p.h, Color(1, 0, 0, 1))));
+        const int w = std::max(1, p.w / 10), h = std::max(1, p.h / 10);
+        return std::make_shared<Ready>(SharedTexture::Adopt(Filled(w, h, Color(1, 0, 0, 1))));
     }
     std::vector<Photo> photos;
     std::map<std::string, Photo> byUri;

@@ -461,10 +461,11 @@ TEST_F(AgoraEngineTest, ErrorCodesHaveNames) {
 namespace dirudu::sharetest {
 namespace {
 
-// Channel tokens of 33 s, so the service warns of their end within seconds of the join.
+// Channel tokens of 31 s, so the service (which warns 30 s before the end) warns within a second
+// of the join.
 class AgoraEngineRenewalTest : public AgoraEngineTest {
 protected:
-    static void SetUpTestSuite() { s_ChannelTokenSeconds = 33; }
+    static void SetUpTestSuite() { s_ChannelTokenSeconds = 31; }
     static void TearDownTestSuite() { s_ChannelTokenSeconds = 3600; }
 };
 

@@ -509,10 +509,20 @@ TEST(WindowRunTest, OnTheMultiScreenPhoneThePaneShowsTheHomesPanelAndAClickReach
     };
     std::optional<std::size_t> at = simulator.WaitForLog("[LoadingScene] Load Main Scene Complete...", 0, kStart);
     ASSERT_TRUE(at) << tail();
+    // The phone's panel takes clicks while the glasses still show the loading ring; the home with its
+    // dialogs comes after, and a switch before it has no dialog to tell of it (a toast does).
+    ASSERT_TRUE(simulator.WaitForLog("HomeModule: OnLoad", *at, kStart)) << tail();
 
     // The picture: the Plover's two 1920 x 1080 eyes and the phone's 1080 x 2460 screen as tall as them.
     constexpr int paneWidth = 1080 * 1080 / 2460;
     constexpr double pictureWidth = 2 * kEye + paneWidth, pictureHeight = kPictureHeight;
+    // Columns of the picture, whole height, in the window.
+    const auto inPicture = [](const Shot& shot, double fromX, double toX) {
+        const double scale = std::min(shot.width / pictureWidth, shot.height / pictureHeight);
+        const double left = (shot.width - pictureWidth * scale) / 2, top = (shot.height - pictureHeight * scale) / 2;
+        return Region{static_cast<int>(left + fromX * scale), static_cast<int>(top), static_cast<int>(left + toX * scale),
+                      static_cast<int>(top + pictureHeight * scale)};
+    };
     // A part of the pane (fractions of its width and height from its top left) in the window.
     const auto inPane = [](const Shot& shot, double fromU, double toU, double fromV, double toV) {
         const double scale = std::min(shot.width / pictureWidth, shot.height / pictureHeight);
@@ -540,9 +550,13 @@ TEST(WindowRunTest, OnTheMultiScreenPhoneThePaneShowsTheHomesPanelAndAClickReach
         return Until(x, window, simulator, check, last);
     };
 
-    // The pane is the home's picture of the phone's screen: its touch area fills the middle.
+    // The glasses show the home (the loading screen's gradient gone, the home drawn on black), and
+    // the pane the home's picture of the phone's screen: its touch area fills the middle.
     Shot shown;
     std::string why = until([&](const Shot& shot) -> std::string {
+        for (int eye : {0, 1})
+            if (const double lit = LitShare(shot, inPicture(shot, eye * kEye, (eye + 1) * kEye)); lit > 0.5 || lit < 0.005)
+                return std::string(eye ? "right" : "left") + " eye: " + (lit > 0.5 ? "the loading screen" : "nothing drawn");
         const Region area = touchArea(shot);
         const int all = std::max(1, (area.right - area.left) * (area.bottom - area.top));
         return CountColour(shot, area, kTouchAreaColour, 8) * 10 > all * 8 ? "" : "the pane shows no touch area of the panel";

@@ -89,6 +89,8 @@ protected:
         facade->RegisterMediator(m_Notices);
     }
     void TearDown() override {
+        // A test's analytics recorder ends with it, even one that stopped early.
+        DataAnalysisManager::Reset();
         mvc::Facade::RemoveCore("ScreenShareModule");
         if (m_Share) engine::Object::DestroyImmediate(m_Share->sceneObject());
         ShareServicesFixture::TearDown();
@@ -105,6 +107,8 @@ protected:
     engine::Ref<AgoraEngine> m_Share;
     std::shared_ptr<ShareIMProxy> m_Proxy;
     std::shared_ptr<NoticeListener> m_Notices = std::make_shared<NoticeListener>();
+    // What an analytics recorder a test installs was told.
+    std::vector<std::string> m_Events;
 };
 
 TEST(IMMessageDataTest, AnInvitationIsWrittenByteForByteAndReadBack) {
@@ -404,7 +408,7 @@ TEST_F(ShareSignalsTest, LosingTheGlassesEndsTheOwnersShareForItsInviteesAndLogs
     state->SetShareTime(42);
     FacadeRefer::ScreenShareFacade()->RegisterProxy(state);
     m_Proxy->AddInvitationEmail("friend@dirudu.example");
-    std::vector<std::string> events;
+    std::vector<std::string>& events = m_Events;
     DataAnalysisManager::Install(std::make_unique<RecordingAnalytics>(events));
 
     ZVSessionManager::OnGlassesDisconnect.Invoke(GlassesDisconnectReason::GLASSES_DEVICE_DISCONNECT);
@@ -414,21 +418,24 @@ TEST_F(ShareSignalsTest, LosingTheGlassesEndsTheOwnersShareForItsInviteesAndLogs
                                                 "vezaruvuzer_share_invite_decline number=0",
                                                 "vezaruvuzer_share_invite_receive number=1",
                                                 "vezaruvuzer_share_invite_number number=0"}));
+    // The invitation came first and the end comes on the messaging server's time, which the
+    // channel's leave does not wait for: the wait is for the end itself.
+    const auto ends = [&] {
+        std::vector<IMMessageData> over;
+        for (const auto& record : Records(received))
+            if (record.msgId == IMCustomMessageType::ShareScreenOver) over.push_back(record);
+        return over;
+    };
     ASSERT_TRUE(Until([&] {
         peer->Poll();
-        return !m_Share->InRoom() && !received.empty();
+        return !m_Share->InRoom() && !ends().empty();
     }));
-    DataAnalysisManager::Reset();
-    bool ended = false;
-    for (const auto& record : Records(received))
-        if (record.msgId == IMCustomMessageType::ShareScreenOver) {
-            const auto body = InviteMessageBody::FromJson(record.msgBody);
-            ASSERT_TRUE(body);
-            EXPECT_EQ(body->channelName, channel);
-            EXPECT_EQ(body->channelOwnerIM, "zv-10001");
-            ended = true;
-        }
-    EXPECT_TRUE(ended);
+    for (const auto& record : ends()) {
+        const auto body = InviteMessageBody::FromJson(record.msgBody);
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->channelName, channel);
+        EXPECT_EQ(body->channelOwnerIM, "zv-10001");
+    }
     // Out of the channel, a later loss does nothing.
     events.clear();
     ZVSessionManager::OnGlassesDisconnect.Invoke(GlassesDisconnectReason::GLASSES_DEVICE_DISCONNECT);

@@ -10,7 +10,9 @@
 #include "framework/settings/Constant.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
+#include "engine/templates/Templates.h"
 #include "home/dialogs/DialogContainer.h"
+#include "home/dialogs/DialogTemplates.h"
 #include "home/dialogs/HomeShellCalls.h"
 #include "home/dialogs/QuestionDialog_Common.h"
 #include "home/dialogs/monitors/TrackingModeMediator.h"
@@ -24,6 +26,7 @@
 #include "home/shell/main/MainMenuView.h"
 #include "home/shell/main/SettingsChangeListenMediator.h"
 #include "home/shell/tests/main/HomeFixture.h"
+#include "sdk/input/interaction/hud/HomeHUDToast.h"
 
 namespace dirudu {
 namespace {
@@ -238,6 +241,44 @@ TEST_F(HomeCenterTest, TheStableZeroDofHintShowsOnceAtATimeUntilItIsConfirmed) {
     ASSERT_TRUE(tracker->Answer(true));
     Settle(60);
     EXPECT_EQ(Hints(), 0);
+}
+
+// The phone's panel takes a click before the home's modules made their dialog container: the switch
+// is told by a toast, and the first dialog is the stable 0DoF hint, shown before it is filled (add,
+// then fill), so its show line holds no label or text. Once the home's container is there, the tip
+// is a dialog of its own.
+TEST_F(HomeCenterTest, ASwitchBeforeTheHomesDialogContainerIsToldByAToastAndTheHintComesFirst) {
+    StartCentre(HomeSlamMode::TRACKING_3DOF);
+    HomeHUDToast::RegisterTemplate();
+    Phone().Control().SetCompanionSetting("Tracking0DofStable", "true");
+    ASSERT_TRUE(RunUntil([&] { return SharedSettings::UseTracking0DofStable(); }));
+    tracker->mode = TrackingType::Tracking3Dof;
+    ASSERT_FALSE(DialogContainer::Default());
+
+    Switch(HomeSlamMode::TRACKING_0DOF, true, true);
+    EXPECT_EQ(SharedSettings::FollowMode(), 2);
+    ASSERT_TRUE(HomeHUDToast::IsShowing());
+    EXPECT_EQ(HomeHUDToast::Instance()->toastTxt->text(), "tip_tracking_0dof_on");
+    Settle(40);
+    ASSERT_EQ(Hints(), 1);
+    const std::string shown = "[DialogContainer] Show dialog ";
+    EXPECT_EQ(Log().CountStartingWith(LogType::Log, shown), 1);
+    EXPECT_EQ(Log().Count(LogType::Log, shown + std::to_string(Hint()->id) + ": "), 1);
+    EXPECT_FALSE(DialogContainer::Instance()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL));
+    Hint()->OnClickConfirmButton();
+    Settle(1);
+    HomeHUDToast::Reset();
+
+    // The home's container takes the place of the one made on reading, which holds nothing now.
+    engine::Ref<engine::SceneObject> view = engine::Templates::Instantiate(DialogTemplates::ContainerView);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(DialogContainer::Default().Get(), view->GetComponent<DialogContainer>().Get());
+    Switch(HomeSlamMode::TRACKING_0DOF, true, true);
+    const auto tip = DialogContainer::Default()->GetDialogByLabel<BaseDialog>(TrackingModeMediator::DIALOG_LABEL);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(Log().Count(LogType::Log, shown + std::to_string(tip->id) + " (ChangeSlam): tip_tracking_0dof_on"), 1);
+    EXPECT_FALSE(HomeHUDToast::IsShowing());
+    engine::Object::Destroy(view);
 }
 
 TEST_F(HomeCenterTest, TheQuitAnalyticsGoOnceWithTheMenuTimeOfTheShownHomePanel) {

@@ -26,6 +26,12 @@ public:
     // The contacts file of the signed-in account.
     static std::string RecentFilePath();
     static const std::vector<RecentUserData>& RecentUserEmailList() { return m_RecentUserEmailList; }
+    // Forgets the contacts held in memory, as at process start; the files stay.
+    static void Reset() {
+        m_RecentUserEmailList.clear();
+        m_ShareRecentFile.clear();
+        m_ListEmail.clear();
+    }
 
 private:
     static void ForOwnAccount();

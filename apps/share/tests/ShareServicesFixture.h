@@ -22,6 +22,7 @@
 #include "phone/app/AccountService.h"
 #include "vendor/im/ImClient.h"
 #include "apps/share/engine/AgoraEngine.h"
+#include "apps/share/engine/AgoraLocalization.h"
 #include "apps/share/engine/AgoraServer.h"
 #include "apps/share/signals/ShareDataController.h"
 #include "apps/share/signals/ShareIMSDK.h"
@@ -63,6 +64,9 @@ protected:
         ShareDataController::Instance().Reset();
         // An earlier test's live message ended the messaging wrapper's offline backlog for the run.
         ShareIMSDK::Reset();
+        // The recent contacts in memory belong to the account's address, which every test shares:
+        // an earlier test's would merge with this one's, whose folder has no file of them.
+        AgoraLocalization::Reset();
         std::string error;
         ASSERT_TRUE(m_Http.LoadRoutes(&error)) << error;
         Start(true);

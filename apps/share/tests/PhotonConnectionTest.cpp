@@ -120,6 +120,7 @@ struct Counted : StopSessionMessage {
 };
 
 TEST_F(PhotonConnectionTest, PoolKeepsAtMostThirtyIdle) {
+    Counted::Released = 0;  // the count is the process's, and a repeated run counts again
     ObjectPool<Counted> pool;
     for (int i = 0; i < 31; ++i) pool.RecycleObject(std::make_unique<Counted>());
     EXPECT_EQ(pool.IdleCount(), 30u);

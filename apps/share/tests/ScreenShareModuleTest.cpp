@@ -40,6 +40,9 @@ public:
 class ScreenShareModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The share's type is the process's: an earlier test's third-observer join or riding share
+        // leaves its own, with which the exit panel leaves the web window's collider alone.
+        ScreenShareProxy::k_ShareType = ShareType::Web;
         ShareRegistrations::Register();
         ShareRegistrations::RegisterTemplates();
         MovableWidgetTemplates::Register();

@@ -16,7 +16,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace dirudu {
@@ -81,6 +83,65 @@ private:
     float m_X0 = 0, m_Y0 = 0, m_X1 = 0, m_Y1 = 0, m_Depth = 0;
 };
 
+// The rectangle the RectMask2D components above a graphic clip it to, in its root canvas's space
+// (as the renderer clips: the masks' rectangles intersected); none while no mask is above.
+struct Clip {
+    bool masked = false;
+    bool empty = false;
+    Rect rect;
+    void Narrow(const Rect& mask) {
+        if (!masked) {
+            masked = true;
+            rect = mask;
+            empty = !(mask.width > 0.0f && mask.height > 0.0f);
+            return;
+        }
+        if (!empty) empty = !Intersect(rect, mask, rect);
+    }
+};
+
+// Adds the screen corners of the graphics at and under `at` that a person sees: active, not faded
+// out by their canvas groups, and not culled by their masks; a masked graphic counts only what
+// its masks leave of it. One walk down the canvas carries the groups' alpha and the masks' clip.
+void ShowGraphics(const Ref<engine::Transform>& root, const Ref<engine::Transform>& at, float alpha, Clip clip, Shown& seen) {
+    engine::SceneObject* object = at->sceneObjectPtr();
+    if (!object->activeSelf()) return;
+    if (const Ref<engine::CanvasGroup> group = object->GetComponent<engine::CanvasGroup>(); group && group->enabled())
+        alpha *= group->alpha();
+    for (const Ref<engine::RectMask2D>& mask : object->GetComponents<engine::RectMask2D>())
+        if (mask && mask->isActiveAndEnabled()) clip.Narrow(mask->canvasRect());
+    for (const Ref<engine::Graphic>& graphic : object->GetComponents<engine::Graphic>()) {
+        // What the panel shows: the laser reaches a wall frame by its collider, not its graphics.
+        if (!graphic->isActiveAndEnabled() || graphic->color().a * alpha < 0.02f) continue;
+        const Ref<engine::RectTransform> rect = graphic->rectTransform();
+        if (!rect) continue;
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        const Ref<engine::MaskableGraphic> maskable = graphic.As<engine::MaskableGraphic>();
+        if (!clip.masked || !maskable || !maskable->maskable()) {
+            for (const engine::Vector3& corner : corners) seen.Add(corner);
+            continue;
+        }
+        // The renderer culls a graphic its masks leave nothing of, and clips the rest.
+        engine::Vector3 local[4];
+        for (int i = 0; i < 4; ++i) local[i] = root->InverseTransformPoint(corners[i]);
+        float x0 = local[0].x, y0 = local[0].y, x1 = local[0].x, y1 = local[0].y;
+        for (const engine::Vector3& corner : local) {
+            x0 = std::min(x0, corner.x);
+            y0 = std::min(y0, corner.y);
+            x1 = std::max(x1, corner.x);
+            y1 = std::max(y1, corner.y);
+        }
+        if (clip.empty || !clip.rect.Overlaps(Rect::MinMaxRect(x0, y0, x1, y1))) continue;
+        for (engine::Vector3 corner : local) {
+            corner.x = std::clamp(corner.x, clip.rect.XMin(), clip.rect.XMax());
+            corner.y = std::clamp(corner.y, clip.rect.YMin(), clip.rect.YMax());
+            seen.Add(root->TransformPoint(corner));
+        }
+    }
+    for (int i = 0; i < at->childCount(); ++i) ShowGraphics(root, at->GetChild(i), alpha, clip, seen);
+}
+
 // "(x,y wxh at depth)" in whole pixels and centimetres.
 std::string Describe(const LookCheck::Panel& panel) {
     char text[96];
@@ -110,15 +171,7 @@ std::vector<LookCheck::Panel> LookCheck::Panels(const Ref<engine::Camera>& eye, 
         if (!raycaster || !raycaster->enabled()) continue;
         if (!eye->Culls(canvas->sceneObject()->layer())) continue;
         Shown seen(eye);
-        for (const Ref<engine::Graphic>& graphic : canvas->sceneObject()->GetComponentsInChildren<engine::Graphic>()) {
-            // What the panel shows: the laser reaches a wall frame by its collider, not its graphics.
-            if (!graphic->isActiveAndEnabled() || ShownAlpha(graphic) < 0.02f) continue;
-            const Ref<engine::RectTransform> rect = graphic->rectTransform();
-            if (!rect) continue;
-            engine::Vector3 corners[4];
-            rect->GetWorldCorners(corners);
-            for (const engine::Vector3& corner : corners) seen.Add(corner);
-        }
+        ShowGraphics(canvas->transform(), canvas->transform(), 1.0f, Clip{}, seen);
         Rect shown;
         float depth = 0;
         if (!seen.OnScreen(shown, depth)) continue;

@@ -285,12 +285,11 @@ TEST(HomeDemoRunTest, PastTwoLessonsTheSearchAndTheCatalogueOpenTheirWindowsAndE
     // The look check saw the catalogue, and nothing amiss it does not know; the README's small
     // picture of the MR lab is this run's catalogue.
     // The windows stand before the status bar and the panels beside it, which they cover.
-    const std::string lab = "HomeCenter/Widget_MR Lab/UIMRLab", labWindow = "HomeCenter/Widget_MR Lab/Space",
-                      web = "WebViewLayout/Widget_Custom Web/Space";
+    // The web window stands aside beside the lab's window, under the catalogue's next pages that the
+    // lists' mask hides: the look check clips them as the renderer does.
+    const std::string lab = "HomeCenter/Widget_MR Lab/UIMRLab", labWindow = "HomeCenter/Widget_MR Lab/Space";
     const std::vector<testing::KnownLook> known = {
         {kCatalogueFrame, labWindow + " | " + lab, "the catalogue stands in its own window"},
-        {kCatalogueFrame, lab + " | " + web,
-         "the web window stands aside beside the MR lab's window, under the catalogue's next pages that the lists' mask hides"},
     };
     const testing::LookAt look = testing::LookCheckAt(run.log, kCatalogueFrame);
     ASSERT_TRUE(look.checked);

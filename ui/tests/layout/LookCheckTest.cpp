@@ -19,6 +19,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace dirudu {
@@ -136,6 +137,52 @@ TEST_F(LookCheckTest, APanelOnlyTouchingAnotherOrInsideItsOwnCanvasIsNoOverlap) 
     faded->sceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
     const std::vector<LookCheck::Panel> panels = LookCheck::Panels(m_Eye, {});
     EXPECT_EQ(LookCheck::Overlaps(panels), std::vector<std::string>{});
+}
+
+// A list's mask clips its pages as the renderer does: a page wholly outside the mask shows nothing,
+// one partly outside shows what the mask leaves, and only that overlaps other panels.
+TEST_F(LookCheckTest, AGraphicUnderARectMaskShowsOnlyWhatTheMaskLeavesOfIt) {
+    // The catalogue's mask spans -100..300 mm of the canvas; its wide page -200..400 mm, its next
+    // page 500..700 mm.
+    Ref<engine::Canvas> catalogue = Panel("Catalogue", 0, 0, 200, 300);
+    const auto child = [](const std::string& name, const Ref<engine::Transform>& parent, float x, float w, float y = 0) {
+        Ref<engine::SceneObject> object = engine::SceneObject::Create(name, parent);
+        object->AddComponent<engine::RectTransform>()->SetSizeDelta({w, 300});
+        object->transform()->SetLocalPosition(Vector3(x, y, 0));
+        return object;
+    };
+    Ref<engine::SceneObject> mask = child("Mask", catalogue->transform(), 100, 400);
+    mask->AddComponent<engine::RectMask2D>();
+    child("Wide", mask->transform(), 0, 600)->AddComponent<engine::Image>();
+    child("Next", mask->transform(), 500, 200)->AddComponent<engine::Image>();
+    // A shelf above the catalogue whose only page lies beside its mask: culled, it adds nothing.
+    Ref<engine::SceneObject> shelf = child("Shelf", catalogue->transform(), 0, 200, 300);
+    shelf->AddComponent<engine::RectMask2D>();
+    child("Beyond", shelf->transform(), 400, 200)->AddComponent<engine::Image>();
+    Panel("Near", 0.25f, 0, 100, 300);  // over the part of the wide page the mask leaves
+    Panel("Web", 0.35f, 0, 100, 300);   // over the part it hides
+    Panel("Aside", 0.6f, 0, 200, 300);  // over the hidden next page only
+
+    const auto screen = [&](const std::string& path) {
+        for (const LookCheck::Panel& panel : LookCheck::Panels(m_Eye, {}))
+            if (panel.path == path) return panel.screen;
+        return engine::Rect();
+    };
+    EXPECT_EQ(Names(LookCheck::Overlaps(LookCheck::Panels(m_Eye, {}))), std::vector<std::string>{"Catalogue|Near"});
+    // What the mask leaves is four times the near panel's width, and as high.
+    EXPECT_NEAR(screen("Catalogue").width / screen("Near").width, 4.0f, 0.1f);
+    EXPECT_NEAR(screen("Catalogue").height / screen("Near").height, 1.0f, 0.02f);
+
+    // A graphic that is not maskable is drawn whole.
+    child("Unmasked", mask->transform(), 500, 200)->AddComponent<engine::Image>()->SetMaskable(false);
+    EXPECT_EQ(Names(LookCheck::Overlaps(LookCheck::Panels(m_Eye, {}))),
+              (std::vector<std::string>{"Aside|Catalogue", "Catalogue|Near", "Catalogue|Web"}));
+    // Without its mask the list shows its pages whole.
+    mask->GetComponent<engine::RectMask2D>()->SetEnabled(false);
+    mask->transform()->GetChild(2)->sceneObject()->SetActive(false);
+    shelf->SetActive(false);
+    EXPECT_EQ(Names(LookCheck::Overlaps(LookCheck::Panels(m_Eye, {}))),
+              (std::vector<std::string>{"Aside|Catalogue", "Catalogue|Near", "Catalogue|Web"}));
 }
 
 // A box the laser reaches stands for a panel drawn without a canvas: it overlaps canvases and

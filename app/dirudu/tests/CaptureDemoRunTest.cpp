@@ -97,7 +97,8 @@ const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHo
 
 TEST(CaptureDemoRunTest, TheStatusBarTakesASnapshotAndARecordingIntoTheGallery) {
     engine::testing::TempFolder folder;
-    const fs::path world = SmallEyedWorld(folder.path);
+    // No check reads a picture of the glasses: the snapshot is the camera's, at its own size.
+    const fs::path world = SmallEyedWorld(folder.path, fs::path(DIRUDU_SOURCE_DIR) / "data", testing::kTinyEyeWidth, testing::kTinyEyeHeight);
     ASSERT_NE(testing::MoveWorldServicesToFreePort(world), "") << "the world names its services on a free port";
     // Each folder of the phone's gallery is an album; the recording adds "Record".
     int albums = 0;

@@ -61,7 +61,8 @@ const std::vector<testing::KnownLook> kOwnerKnownLooks = {};
 // the friend's address typed on the phone into the invite panel, the invitation sent.
 TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChannel) {
     engine::testing::TempFolder folder;
-    const fs::path world = SmallEyedWorld(folder.path);
+    // No check reads a picture of the glasses.
+    const fs::path world = SmallEyedWorld(folder.path, fs::path(DIRUDU_SOURCE_DIR) / "data", testing::kTinyEyeWidth, testing::kTinyEyeHeight);
     const std::string domain = testing::MoveWorldServicesToFreePort(world);
     ASSERT_NE(domain, "") << "the world names its services on a free port";
 

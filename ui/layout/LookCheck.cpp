@@ -170,8 +170,13 @@ std::vector<LookCheck::Panel> LookCheck::Panels(const Ref<engine::Camera>& eye, 
         const Ref<engine::GraphicRaycaster> raycaster = canvas->sceneObject()->GetComponent<engine::GraphicRaycaster>();
         if (!raycaster || !raycaster->enabled()) continue;
         if (!eye->Culls(canvas->sceneObject()->layer())) continue;
+        // The groups above the canvas fade it too.
+        float alpha = 1.0f;
+        for (Ref<engine::Transform> at = canvas->transform()->parent(); at; at = at->parent())
+            if (Ref<engine::CanvasGroup> group = at->sceneObject()->GetComponent<engine::CanvasGroup>())
+                if (group->enabled()) alpha *= group->alpha();
         Shown seen(eye);
-        ShowGraphics(canvas->transform(), canvas->transform(), 1.0f, Clip{}, seen);
+        ShowGraphics(canvas->transform(), canvas->transform(), alpha, Clip{}, seen);
         Rect shown;
         float depth = 0;
         if (!seen.OnScreen(shown, depth)) continue;

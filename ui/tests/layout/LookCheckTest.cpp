@@ -135,6 +135,10 @@ TEST_F(LookCheckTest, APanelOnlyTouchingAnotherOrInsideItsOwnCanvasIsNoOverlap) 
     // A panel faded out by its group shows nothing to overlap with.
     Ref<engine::Canvas> faded = Panel("Faded", 0, 0, 400, 300);
     faded->sceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    // So does one faded out by a group above its canvas.
+    Ref<engine::SceneObject> fading = engine::SceneObject::Create("Fading");
+    fading->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    Panel("UnderFading", 0, 0, 400, 300)->transform()->SetParent(fading->transform(), true);
     const std::vector<LookCheck::Panel> panels = LookCheck::Panels(m_Eye, {});
     EXPECT_EQ(LookCheck::Overlaps(panels), std::vector<std::string>{});
 }

@@ -49,6 +49,16 @@ bool Shown(const engine::Component& component) {
     return object && object->activeInHierarchy();
 }
 
+// Whether the names of the object and its parents end in the given "parent/child" names, so that a
+// script can tell one element from others of its name (the status bar's battery from a frame's).
+bool EndsThePath(const engine::Ref<engine::Transform>& object, const std::string& names) {
+    if (names.find('/') == std::string::npos) return false;
+    std::string path;
+    for (engine::Ref<engine::Transform> at = object; at && at->sceneObject() && path.size() <= names.size(); at = at->parent())
+        path = at->sceneObject()->name() + (path.empty() ? "" : "/") + path;
+    return path == names || (path.size() > names.size() && path.ends_with("/" + names));
+}
+
 // Where each element of the name stands in the world.
 std::vector<engine::Vector3> Candidates(const std::string& name) {
     std::vector<engine::Vector3> found;
@@ -63,6 +73,10 @@ std::vector<engine::Vector3> Candidates(const std::string& name) {
     if (!found.empty()) return found;
     for (const engine::Ref<engine::Transform>& object : engine::Object::FindObjectsOfType<engine::Transform>())
         if (object && object->sceneObject() && object->sceneObject()->activeInHierarchy() && object->sceneObject()->name() == name)
+            found.push_back(object->position());
+    if (!found.empty()) return found;
+    for (const engine::Ref<engine::Transform>& object : engine::Object::FindObjectsOfType<engine::Transform>())
+        if (object && object->sceneObject() && object->sceneObject()->activeInHierarchy() && EndsThePath(object, name))
             found.push_back(object->position());
     if (!found.empty()) return found;
     for (const engine::Ref<engine::Text>& text : engine::Object::FindObjectsOfType<engine::Text>())

@@ -8,7 +8,8 @@ namespace dirudu {
 // simulated controller so that the laser points at the element of that name in the scene, so a
 // script need not carry angles that move whenever the home's layout does. The element is an app
 // icon or a wall frame of that label, else an active scene object of that name, else a text
-// showing exactly that; of several, the one nearest to where the laser points now. The turn is
+// showing exactly that; of several, the one nearest to where the laser points now. A name
+// "parent/child" is also the active object whose own and parents' names end so. The turn is
 // taken again a few frames later, once the pointer has followed, to settle it. Main thread.
 class ControllerAim {
 public:

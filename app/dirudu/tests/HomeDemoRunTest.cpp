@@ -119,10 +119,6 @@ const std::vector<testing::KnownLook> kKnownLooks = {
      "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
     {kHomeFrame, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
      "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
-    {kHomeFrame, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | IconPageView/HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common",
-     "the status bar covers the labels of the wall's lowest row; the demonstrations aim at the bar's buttons where they stand"},
-    {kHomeFrame, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | IconPageView/HomeStatusBarAnchor/IconEditorModeToggles",
-     "the edit-mode toggles cover the label of the wall's lowest row's right end, beside the bar"},
     {kDialogFrame, "DialogContainerView/Content/PushMsgDialog_Common | HomeCenter/Widget_Block Puzzle/Space",
      "the script drops the window at 97 cm, nearer than the dialogs' 145 cm"},
 };

@@ -23,11 +23,14 @@ public:
     // group stands 0.3 m behind the view's plane, the plane of the browser's ring, so that a window
     // there covers the bar with its lower edge rather than the bar drawing over the window. On the
     // same line of sight and scaled with the distance, the bar's 1.4 m look as they did at 2.5 m.
+    // It then drops a little below that line, so that the bar, its toggles and its bell stand under
+    // the labels of the wall's lowest row rather than over them, still well inside the field.
     static constexpr const char* StatusBarAnchorName = "HomeStatusBarAnchor";
     static constexpr float StatusBarBehind = 0.3f;
     static constexpr float StatusBarScale = (IconPageViewPosition.z + StatusBarBehind) / IconPageViewPosition.z;
-    static constexpr engine::Vector3 StatusBarAnchorPosition{0.0f, IconPageViewPosition.y * (StatusBarScale - 1.0f),
-                                                             StatusBarBehind};
+    static constexpr float StatusBarDrop = 0.05f;
+    static constexpr engine::Vector3 StatusBarAnchorPosition{
+        0.0f, IconPageViewPosition.y * (StatusBarScale - 1.0f) - StatusBarDrop, StatusBarBehind};
     // On the status bar's anchor, metres before its scale.
     static constexpr engine::Vector3 BundleSaveGroupPosition{0.8f, 0.15f, 0.0f};
     // Under the icon page view: the page cylinder's centre, back at the wearer, its pages above

@@ -392,8 +392,7 @@ struct KnownLook {
     std::string why;
 };
 // The overlaps the look check finds at every frame that shows the home: the icon pages before the
-// wall's upper row, the status bar and its companions over the labels of its lowest row; the
-// Parts' heights and distances do not leave the three room apart in the glasses' field.
+// wall's upper row and its application frames.
 inline const std::vector<KnownLook> kHomeLayersOverEachOther = {
     {0, "CircleLayout_Root/HomeFrame_SysBrightness/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
      "the icon pages hang before the wall's upper row, being placed"},
@@ -405,12 +404,6 @@ inline const std::vector<KnownLook> kHomeLayersOverEachOther = {
      "the icon pages hang before the wall's application frames, being placed"},
     {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      "edit mode's recycle area under the icon pages covers the wall's application frames, being placed"},
-    {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | IconPageView/HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common",
-     "the status bar covers the labels of the wall's lowest row; the demonstrations aim at the bar's buttons where they stand"},
-    {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | IconPageView/HomeStatusBarAnchor/IconEditorModeToggles",
-     "the edit-mode toggles beside the bar cover the label of the wall's lowest row's right end"},
-    {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | IconPageView/HomeStatusBarAnchor/MessageDing",
-     "the message bell beside the bar covers the label of a frame of the wall's lowest row"},
     {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | HomeFrame_Recommend_2x2/RootAnchor/Face",
      "the recommendation frame draws two cells by two where the wall's table gives it one, over its neighbour"},
 };

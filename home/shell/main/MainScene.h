@@ -28,7 +28,7 @@ public:
     static constexpr const char* StatusBarAnchorName = "HomeStatusBarAnchor";
     static constexpr float StatusBarBehind = 0.3f;
     static constexpr float StatusBarScale = (IconPageViewPosition.z + StatusBarBehind) / IconPageViewPosition.z;
-    static constexpr float StatusBarDrop = 0.05f;
+    static constexpr float StatusBarDrop = 0.06f;
     static constexpr engine::Vector3 StatusBarAnchorPosition{
         0.0f, IconPageViewPosition.y * (StatusBarScale - 1.0f) - StatusBarDrop, StatusBarBehind};
     // On the status bar's anchor, metres before its scale.

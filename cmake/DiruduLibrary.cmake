@@ -97,10 +97,13 @@ function(dirudu_library name)
       if(ARG_TEST_PROPERTIES)
         set(properties PROPERTIES ${ARG_TEST_PROPERTIES})
       endif()
+      # A parameterised test is named by its generated name alone, without the printed bytes of its
+      # parameter: a name with spaces cannot be found again in ctest's record of test times.
       gtest_discover_tests(${name}_tests
         TEST_PREFIX "${name}."
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         DISCOVERY_TIMEOUT 60
+        NO_PRETTY_VALUES
         ${properties})
     endif()
   endif()

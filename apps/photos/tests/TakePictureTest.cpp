@@ -94,12 +94,7 @@ protected:
     void CameraFrames(int frames) {
         for (int i = 0; i < frames; ++i, ++m_Frame) {
             m_Phone->Sync();
-            const std::uint64_t now = static_cast<std::uint64_t>(m_Frame) * 1'000'000'000u / 60u;
-            const std::uint64_t next = static_cast<std::uint64_t>(m_Frame + 1) * 1'000'000'000u / 60u;
-            Sim().AdvanceClock(next - now);
-            Sim().sensors().WaitIdle();
-            Host.RunFrames(1);
-            engine::GL::WaitForRenderThread();
+            HomeFrame(m_Frame);
         }
     }
     bool FramesUntilFinished(std::size_t count, int limit = 900) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -82,6 +83,16 @@ protected:
             Host.RunFrames(1);
             engine::GL::WaitForRenderThread();
         }
+    }
+    // Home frame number `frame` of 1/60 s, with the glasses' clock moved on in step, so that the
+    // camera's pictures come at its own rate of the home's time.
+    void HomeFrame(int frame) {
+        const std::uint64_t now = static_cast<std::uint64_t>(frame) * 1'000'000'000u / 60u;
+        const std::uint64_t next = static_cast<std::uint64_t>(frame + 1) * 1'000'000'000u / 60u;
+        Sim().AdvanceClock(next - now);
+        Sim().sensors().WaitIdle();
+        Host.RunFrames(1);
+        engine::GL::WaitForRenderThread();
     }
     // Camera frames until done. The limit counts frames, but answers that come from other threads
     // (the phone's permission, the encoder's start) take wall time a loaded machine stretches: the

@@ -28,14 +28,17 @@ namespace {
 using engine::Rect;
 using engine::Ref;
 
-// The alpha a graphic shows with: its colour's times the canvas groups' above it.
-float ShownAlpha(const Ref<engine::Graphic>& graphic) {
-    float alpha = graphic->color().a;
-    for (Ref<engine::Transform> at = graphic->transform(); at; at = at->parent())
+// The alpha the enabled canvas groups at and above `at` leave.
+float GroupsAlpha(Ref<engine::Transform> at) {
+    float alpha = 1.0f;
+    for (; at; at = at->parent())
         if (Ref<engine::CanvasGroup> group = at->sceneObject()->GetComponent<engine::CanvasGroup>())
             if (group->enabled()) alpha *= group->alpha();
     return alpha;
 }
+
+// The alpha a graphic shows with: its colour's times the canvas groups' above it.
+float ShownAlpha(const Ref<engine::Graphic>& graphic) { return graphic->color().a * GroupsAlpha(graphic->transform()); }
 
 bool Intersect(const Rect& a, const Rect& b, Rect& out) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -171,12 +174,8 @@ std::vector<LookCheck::Panel> LookCheck::Panels(const Ref<engine::Camera>& eye, 
         if (!raycaster || !raycaster->enabled()) continue;
         if (!eye->Culls(canvas->sceneObject()->layer())) continue;
         // The groups above the canvas fade it too.
-        float alpha = 1.0f;
-        for (Ref<engine::Transform> at = canvas->transform()->parent(); at; at = at->parent())
-            if (Ref<engine::CanvasGroup> group = at->sceneObject()->GetComponent<engine::CanvasGroup>())
-                if (group->enabled()) alpha *= group->alpha();
         Shown seen(eye);
-        ShowGraphics(canvas->transform(), canvas->transform(), alpha, Clip{}, seen);
+        ShowGraphics(canvas->transform(), canvas->transform(), GroupsAlpha(canvas->transform()->parent()), Clip{}, seen);
         Rect shown;
         float depth = 0;
         if (!seen.OnScreen(shown, depth)) continue;

@@ -17,6 +17,12 @@ engine::Ref<DialogContainer>& DefaultSlot() {
     return s_Instance;
 }
 
+// A dialog in the log: its id and its label if it has one.
+std::string Named(const BaseDialog& dialog) {
+    const std::string& label = dialog.Label();
+    return std::to_string(dialog.id) + (label.empty() ? std::string() : " (" + label + ")");
+}
+
 }  // namespace
 
 int DialogContainer::s_IncrementId = 1;
@@ -68,6 +74,9 @@ void DialogContainer::CloseDialog(int id) {
     if (m_Current && m_Current->id == id) {
         engine::Ref<BaseDialog> closing = m_Current;
         m_Current = nullptr;
+        // Told as its show is (without its text, which can hold a caller's number, filled in since),
+        // so that what watches the log knows the dialog is gone.
+        engine::Debug::Log("[DialogContainer] Close dialog " + Named(*closing) + ".");
         closing->OnExit();
         Next();
         return;
@@ -106,9 +115,7 @@ void DialogContainer::Next() {
         m_Current = m_PendingQueue.Dequeue();
         engine::Ref<BaseDialog> entered = m_Current;
         // What the user is told, in the log.
-        const std::string& label = entered->Label();
-        engine::Debug::Log("[DialogContainer] Show dialog " + std::to_string(entered->id) +
-                           (label.empty() ? std::string() : " (" + label + ")") + ": " + entered->MessageText());
+        engine::Debug::Log("[DialogContainer] Show dialog " + Named(*entered) + ": " + entered->MessageText());
         entered->OnEnter();
         if (entered) onDialogEnter.Invoke(*entered);
         return;

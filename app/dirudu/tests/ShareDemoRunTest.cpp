@@ -33,6 +33,13 @@ constexpr const char* kNews = "/pages/news.html";
 constexpr const char* kFriendToken = "token-of-the-friend-0002";
 // The owner's script waits for the friend's join at this text.
 constexpr const char* kFriendJoins = R"("wait":"user_id=zv-10002")";
+// The owner's script holds its invitation until its laser is turned to the invite button by a
+// control line: sent once the friend's phone has put its welcome message away, so that the
+// invitation cannot come first and stand where the friend's script expects the message.
+constexpr const char* kInviteHeld = R"({"frame":539,"wait":"[ControllerAim] aimed at Invite","frames":6000})";
+constexpr const char* kAimAtInvite = R"({"event":"aim","at":"Invite"})";
+constexpr const char* kOwnerAddsTheFriend = "[share] add email:friend@dirudu.example";
+constexpr const char* kFriendsWelcomeAway = "[DialogContainer] Close dialog 1.";
 
 // data/demo/share-a.jsonl: the owner opens the welcome bookmark from the home, as a wearer does.
 std::string OwnersScript() { return testing::ReadText(fs::path(DIRUDU_SOURCE_DIR) / "data" / "demo" / "share-a.jsonl"); }
@@ -71,6 +78,10 @@ TEST(ShareDemoRunTest, TheOwnerInvitesTheFriendTypedOnThePhoneIntoANewShareChann
     std::string script = OwnersScript();
     ASSERT_NE(script.find(R"("event":"aim","at":"Welcome"})"), std::string::npos) << "the script opens the welcome bookmark";
     EXPECT_EQ(script.find("open-window"), std::string::npos) << "a wearer opens no window by a control line";
+    // Alone, the owner turns to the invite button itself.
+    const std::size_t held = script.find(kInviteHeld);
+    ASSERT_NE(held, std::string::npos) << "the script holds its invitation for the friend";
+    script.replace(held, std::string(kInviteHeld).size(), R"({"frame":540,"event":"aim","at":"Invite"})");
     const std::size_t joined = script.find(kFriendJoins);
     ASSERT_NE(joined, std::string::npos);
     const int frame = std::stoi(script.substr(script.rfind("{\"frame\":", joined) + 9));
@@ -128,8 +139,11 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
     // the panels' buttons free.
     testing::LayPet(a, "zv-10001");
     testing::LayPet(a, "zv-10002");
-    const pid_t first = testing::StartSimulator({"--headless", "--data", owner.string(), "--script", "data/demo/share-a.jsonl"}, a,
-                                                "run.log", {std::string("DIRUDU_ACCOUNT_TOKENS=zv-10002=") + kFriendToken});
+    const fs::path control = a / "control.jsonl";
+    std::ofstream(control).flush();
+    const pid_t first = testing::StartSimulator(
+        {"--headless", "--data", owner.string(), "--script", "data/demo/share-a.jsonl", "--control", control.string()}, a, "run.log",
+        {std::string("DIRUDU_ACCOUNT_TOKENS=zv-10002=") + kFriendToken});
     ASSERT_GT(first, 0);
     // The friend's phone comes once the owner's services listen.
     const bool up = testing::WaitUntil([&] { return testing::ReadText(a / "run.log").find("dirudu: services ") != std::string::npos; },
@@ -141,9 +155,18 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
                                       "25", "--look-check", testing::LookCheckArgument(kFriendLooks)},
                                      b, "run.log", {std::string("DIRUDU_ACCOUNT_TOKEN=") + kFriendToken})
            : -1;
+    // The owner invites once the friend's address is in its panel and the friend's welcome is away.
+    const bool ready = testing::WaitUntil(
+        [&] {
+            return testing::ReadText(a / "run.log").find(kOwnerAddsTheFriend) != std::string::npos &&
+                   testing::ReadText(b / "run.log").find(kFriendsWelcomeAway) != std::string::npos;
+        },
+        [first, second] { return testing::ChildEnded(first) || testing::ChildEnded(second); });
+    if (ready) std::ofstream(control, std::ios::app) << kAimAtInvite << '\n';
     const SimulatorRun ownerRun = testing::WaitSimulator(first, a);
     const SimulatorRun guestRun = testing::WaitSimulator(second, b);
     ASSERT_TRUE(up) << "the owner's services never came up";
+    EXPECT_TRUE(ready) << "the owner never added the friend, or the friend never put its welcome message away";
     const auto tail = [](const std::string& log) { return log.substr(log.size() > 4000 ? log.size() - 4000 : 0); };
     EXPECT_EQ(ownerRun.exitCode, 0) << tail(ownerRun.log);
     EXPECT_EQ(testing::UnexpectedErrorLines(ownerRun.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
@@ -167,6 +190,7 @@ TEST(ShareDemoRunTest, TheFriendFollowsTheOwnersSharedPageInAShareWindowUntilThe
     const nlohmann::json& english = table.at("dataDict");
     const std::string submitted = english.at("share_report_submitted").get<std::string>();
     const std::string guestMilestones[] = {
+        kFriendsWelcomeAway,
         "[DialogContainer] Show dialog 2: ",
         "change message state:ReadyAccept",
         "OnJoinChannelSuccessHandler",

@@ -404,8 +404,6 @@ inline const std::vector<KnownLook> kHomeLayersOverEachOther = {
      "the icon pages hang before the wall's application frames, being placed"},
     {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      "edit mode's recycle area under the icon pages covers the wall's application frames, being placed"},
-    {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | HomeFrame_Recommend_2x2/RootAnchor/Face",
-     "the recommendation frame draws two cells by two where the wall's table gives it one, over its neighbour"},
 };
 // The known looks of both lists.
 inline std::vector<KnownLook> Joined(std::vector<KnownLook> first, const std::vector<KnownLook>& second) {

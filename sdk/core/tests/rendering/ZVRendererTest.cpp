@@ -365,8 +365,6 @@ TEST_F(ZVRendererTest, EachFrameCarriesTheHeadPoseOfItsOwnFrame) {
     Manager().Parts() = ZVSessionParts::Own();
     zvsim::FollowHostFrames(Host, Sim());
     Sim().AddPoseKeyframe(zvsim::Simulator::kClockStart, engine::Pose({0, 1.6f, 0}, engine::Quaternion::identity));
-    Sim().AddPoseKeyframe(zvsim::Simulator::kClockStart + 10'000'000'000ull,
-                          engine::Pose({10, 1.6f, 0}, engine::Quaternion::Euler(0, 90, 0)));
     engine::Ref<ZVSessionBehaviour> session = MakeSessionWithEyes();
     AddDisplayer();
     auto* renderer = dynamic_cast<ZVRenderer*>(Manager().ZVRenderer());
@@ -374,6 +372,9 @@ TEST_F(ZVRendererTest, EachFrameCarriesTheHeadPoseOfItsOwnFrame) {
     ASSERT_TRUE(RunUntilRunning(*renderer));
     ASSERT_TRUE(RunUntil([] { return ZVFrame::CurrentPoseTimeStamp() != 0; }));
     DrainRenderThread();
+    // The head moves on from here: the start takes as many frames as the machine's load makes it,
+    // and a movement timed from the clock's start could be over before the frames below.
+    Sim().AddPoseKeyframe(Sim().Now() + 10'000'000'000ull, engine::Pose({10, 1.6f, 0}, engine::Quaternion::Euler(0, 90, 0)));
     Sim().sink().Clear();
     HoldRenderThread();
     std::vector<engine::Pose> poses;

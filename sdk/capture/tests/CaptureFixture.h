@@ -77,19 +77,19 @@ protected:
     // before the frame runs and all the frame handed the render thread (an encoder's start among
     // it) run before the next one.
     void CameraFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Sim().AdvanceClock(34'000'000);
-            Sim().sensors().WaitIdle();
-            Host.RunFrames(1);
-            engine::GL::WaitForRenderThread();
-        }
+        for (int i = 0; i < frames; ++i) FrameAfter(34'000'000);
     }
     // Home frame number `frame` of 1/60 s, with the glasses' clock moved on in step, so that the
     // camera's pictures come at its own rate of the home's time.
     void HomeFrame(int frame) {
         const std::uint64_t now = static_cast<std::uint64_t>(frame) * 1'000'000'000u / 60u;
         const std::uint64_t next = static_cast<std::uint64_t>(frame + 1) * 1'000'000'000u / 60u;
-        Sim().AdvanceClock(next - now);
+        FrameAfter(next - now);
+    }
+    // One frame after the glasses' clock has moved on by `nanoseconds`, the captures then due
+    // delivered before it and the work it hands the render thread done before the next.
+    void FrameAfter(std::uint64_t nanoseconds) {
+        Sim().AdvanceClock(nanoseconds);
         Sim().sensors().WaitIdle();
         Host.RunFrames(1);
         engine::GL::WaitForRenderThread();

@@ -39,8 +39,11 @@ public:
     static constexpr float FAR_HEIGHT = 1000.0f;
     static constexpr float GROUP_LOAD_INTERVAL = 0.12f;
     // On the home panel's anchor (the wall's centre, at the wearer): the pages' cylinder axis,
-    // metres, so that the groups stand a little above the line of sight, over the status bar.
-    static constexpr engine::Vector3 PAGES_ON_HOME_PANEL{0.0f, 0.35f, 0.0f};
+    // metres. The groups, and the links' child links under their carousel, stand over the wall's
+    // upper row as the eyes see it, whether the wall is lowered for a level look or not, rather
+    // than before its frames; looking straight ahead the wearer sees their lower icons and looks
+    // up a little for the rest.
+    static constexpr engine::Vector3 PAGES_ON_HOME_PANEL{0.0f, 0.6f, 0.0f};
 
     IconPageView();
     ~IconPageView() override;

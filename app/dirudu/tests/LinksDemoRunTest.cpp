@@ -173,8 +173,6 @@ const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHo
      kHomeBeforeTheWindows},
     {1050, "CircleLayout_Root/HomeFrame_SysVolume/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      kEditModeVeil},
-    {1050, "CircleLayout_Root/HomeFrame_SysVolume/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     kIconPagesBeforeTheWall},
     {1050, "CircleLayout_Root/HomeFrame_SysWeather/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      kEditModeVeil},
     {1050, "CircleLayout_Root/HomeFrame_SysWeekDay/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
@@ -187,8 +185,6 @@ const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHo
      kNotesBeforeTheWebWindow},
     {1050, "HomeFrame_Recommend_2x2/RootAnchor/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      kEditModeVeil},
-    {1050, "HomeFrame_Recommend_2x2/RootAnchor/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     kIconPagesBeforeTheWall},
     {1050, "IconPageView/HomeStatusBarAnchor/HomeStatusBar/HomeStatusBar_common | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      kEditModeVeil},
     {1050, "IconPageView/HomeStatusBarAnchor/IconEditorModeToggles | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
@@ -199,8 +195,6 @@ const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHo
      kEditModeVeil},
     {1050, "MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common | WebViewLayout/Widget_Custom Web/Space",
      kEditModeVeil},
-    {1050, "PageItem/HomeUIPanels/IconGroupEntity_common/Canvas | WebViewLayout/Widget_Custom Web/Space",
-     kHomeBeforeTheWindows},
 });
 
 // One run of the demonstration serves both parts: the link's page, then the bundle of two windows.

@@ -34,10 +34,7 @@ const char* const kMilestones[] = {
 const std::vector<testing::LookFrame> kLooks = {{460, "HomeFrame_Recommend_2x2/"}, {700, "WebViewLayout/Widget_"}};
 
 // What the look check finds there that stays, and why.
-const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHomeLayersOverEachOther, {
-    {460, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages' last group hangs before the wall's messages frame, being placed"},
-});
+const std::vector<testing::KnownLook> kKnownLooks = testing::kHomeLayersOverEachOther;
 
 TEST(RecommendDemoRunTest, TheWallsRecommendationFrameIsPagedByTheLaserAndOpensItsLink) {
     engine::testing::TempFolder folder;

@@ -391,17 +391,9 @@ struct KnownLook {
     std::string finding;
     std::string why;
 };
-// The overlaps the look check finds at every frame that shows the home: the icon pages before the
-// wall's upper row and its application frames.
+// The overlap the look check finds at every frame that shows the home in edit mode: the recycle
+// area under the icon pages before the wall's application frames.
 inline const std::vector<KnownLook> kHomeLayersOverEachOther = {
-    {0, "CircleLayout_Root/HomeFrame_SysBrightness/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages hang before the wall's upper row, being placed"},
-    {0, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages hang before the wall's upper row, being placed"},
-    {0, "CircleLayout_Root/HomeFrame_SysVolume/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages hang before the wall's upper row, being placed"},
-    {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages hang before the wall's application frames, being placed"},
     {0, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      "edit mode's recycle area under the icon pages covers the wall's application frames, being placed"},
 };

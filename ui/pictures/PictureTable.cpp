@@ -93,6 +93,8 @@ const std::vector<PictureEntry>& PictureTable::Entries() {
         // The message bell and the unread dot of it and of the inbox's entries.
         Icon("message_bell", "notifications"),
         {"message_dot", "fiber_manual_record", kRecordDark, kRecordLight},
+        // The icon pages' page dots.
+        Icon("page_dot", "fiber_manual_record"),
         // Levels: battery 0..3 and charging, Wi-Fi 0..3, cell 0..4, and the mobile data arrow.
         Icon("battery_0", "battery_1_bar"),
         Icon("battery_1", "battery_3_bar"),

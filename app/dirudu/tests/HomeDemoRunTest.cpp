@@ -103,22 +103,16 @@ const char* const kAnalytics[] = {
     "\"vezaruvuzer_application_quit\"",
 };
 
-// The frames of the script the look check sees: the home with its icon pages and wall, the pushed
-// message's dialog over the carried window, and the second window beside the wall's right end.
-constexpr int kHomeFrame = 295, kDialogFrame = 660, kSecondWindowFrame = 1230;
+// The frames of the script the look check sees: the home seen level, the wall over the status bar;
+// the home as the wearer looks up at the icon the laser is about to click, the icon pages over the
+// wall; the pushed message's dialog over the carried window; and the second window beside the
+// wall's right end.
+constexpr int kHomeFrame = 290, kHomeLookingUpFrame = 298, kDialogFrame = 660, kSecondWindowFrame = 1230;
 // The frame the README shows the first window at.
 constexpr int kWindowFrame = 325;
 
 // What the look check finds there that stays, and why.
 const std::vector<testing::KnownLook> kKnownLooks = {
-    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysBrightness/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
-    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
-    {kHomeFrame, "CircleLayout_Root/HomeFrame_SysVolume/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
-    {kHomeFrame, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     "the icon pages hang before the wall's upper row; the demonstrations aim at both where they stand"},
     {kDialogFrame, "DialogContainerView/Content/PushMsgDialog_Common | HomeCenter/Widget_Block Puzzle/Space",
      "the script drops the window at 97 cm, nearer than the dialogs' 145 cm"},
 };
@@ -140,8 +134,8 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     const fs::path captures = folder.path / "captures";
     const SimulatorRun run = RunSimulator({"--headless", "--data", SmallEyedWorld(folder.path).string(), "--script",
                                            "data/demo/home.jsonl", "--capture", captures.string(), "--capture-every", "30",
-                                           "--look-check", std::to_string(kHomeFrame) + "," + std::to_string(kDialogFrame) + "," +
-                                                               std::to_string(kSecondWindowFrame)},
+                                           "--look-check", std::to_string(kHomeFrame) + "," + std::to_string(kHomeLookingUpFrame) + "," +
+                                                               std::to_string(kDialogFrame) + "," + std::to_string(kSecondWindowFrame)},
                                           folder.path);
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(run.log.size() > 4000 ? run.log.size() - 4000 : 0);
     EXPECT_EQ(testing::UnexpectedErrorLines(run.log, testing::kSessionStates), std::vector<std::string>{}) << "the demonstration is about no error";
@@ -191,7 +185,7 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     EXPECT_GT(pictures, 10);
 
     // The look check saw the home's panels, and nothing amiss it does not know.
-    for (const int frame : {kHomeFrame, kDialogFrame, kSecondWindowFrame}) {
+    for (const int frame : {kHomeFrame, kHomeLookingUpFrame, kDialogFrame, kSecondWindowFrame}) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         const testing::LookAt look = testing::LookCheckAt(run.log, frame);
         ASSERT_TRUE(look.checked);
@@ -202,10 +196,13 @@ TEST(HomeDemoRunTest, TheDemonstrationRunsThroughTheHomeAndEndsCleanly) {
     for (const char* panel : {"HomeFrame_SysTime/Face", "IconGroupEntity_common/Canvas", "HomeStatusBar_common", "/MessageDing",
                               "/IconEditorModeToggles"})
         EXPECT_NE(home.panels.find(panel), std::string::npos) << panel << " not among " << home.panels;
+    const testing::LookAt up = testing::LookCheckAt(run.log, kHomeLookingUpFrame);
+    for (const char* panel : {"HomeFrame_SysTime/Face", "HomeFrame_SysBrightness/Face", "IconGroupEntity_common/Canvas"})
+        EXPECT_NE(up.panels.find(panel), std::string::npos) << panel << " not among " << up.panels;
     EXPECT_NE(testing::LookCheckAt(run.log, kDialogFrame).panels.find("PushMsgDialog_Common"), std::string::npos);
 
     // The README's pictures of the home and of a window are this run's.
-    for (const auto& [frame, name] : {std::pair{kHomeFrame, "home"}, std::pair{kWindowFrame, "window"}})
+    for (const auto& [frame, name] : {std::pair{kHomeLookingUpFrame, "home"}, std::pair{kWindowFrame, "window"}})
         EXPECT_EQ(testing::KeepReadmePicture(testing::CaptureAt(captures, run.log, frame, 30), name, true, false,
                                              folder.path / (std::string(name) + "-picture.log")),
                   0)

@@ -130,10 +130,10 @@ const std::vector<testing::LookFrame> kLooks = {{400, "PageItem/HomeUIPanels/Rec
                                                 {1050, "DialogContainerView/Content/BundleRenameDialog"}};
 
 // What the look check finds there that stays, and why.
-const std::string kLinksBeforeTheWall = "the links' carousel and its child links hang before the wall's photo and recommendation frames, being placed";
+const std::string kLinksBeforeTheWall = "the links' carousel and its child links hang before the top of the wall's photo frame, which stands two rows high, over the upper row";
 const std::string kNotesBeforeTheWebWindow = "the notes window opens in front of the link's web window, being placed";
 const std::string kHomeBeforeTheWindows = "HOME brings the home back before the two windows, which stand behind it at 5 and 6 m, being placed";
-const std::string kIconPagesBeforeTheWall = "the icon pages hang before the wall's frames, being placed";
+const std::string kIconPagesBeforeTheWall = "the icon pages hang before the top of the wall's photo frame, which stands two rows high, over the upper row";
 const std::string kEditModeVeil = "in edit mode the icon pages' recycle area veils the whole view, before the wall, the bar and the windows";
 const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHomeLayersOverEachOther, {
     {1050, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | HomeCenter/Widget_Notes/Space", kHomeBeforeTheWindows},
@@ -142,8 +142,6 @@ const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHo
     {1050, "CircleLayout_Root/HomeFrame_SysVolume/Face | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
     {1050, "CircleLayout_Root/HomeFrame_SysWeekDay/Face | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
     {400, "CircleLayout_Root/HomeFrame_SysPhotos/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
-     kLinksBeforeTheWall},
-    {400, "HomeFrame_Recommend_2x2/RootAnchor/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
      kLinksBeforeTheWall},
     {720, "HomeCenter/Widget_Notes/Space | WebViewLayout/Widget_Custom Web/Space",
      kNotesBeforeTheWebWindow},

@@ -28,6 +28,7 @@
 #include "home/icons/pages/PageSideArea.h"
 #include "home/icons/pages/ScrolleViewController.h"
 #include "home/icons/pages/TestGroupItem.h"
+#include "ui/pictures/Picture.h"
 #include "ui/views/paging/MXPageViewBar.h"
 
 namespace dirudu {
@@ -41,6 +42,10 @@ using engine::Vector3;
 // Metres per canvas unit of the page dots: a dot of 30 units is 3 cm across, like the groups'
 // canvases in thousandths of a metre.
 constexpr float kDotUnit = 0.001f;
+constexpr float kDotSize = 30.0f;
+// How far under the cylinder axis' height the dots stand, metres: just under the icon groups,
+// whose canvases (0.46 m high) are centred on it, above the wall's frames under the pages.
+constexpr float kDotsUnderAxis = 0.27f;
 
 Ref<engine::MeshRenderer> Quad(const std::string& name, const Ref<Transform>& parent, const engine::Color& colour) {
     Ref<SceneObject> quad = SceneObject::Create(name, parent);
@@ -116,8 +121,9 @@ Ref<SceneObject> BuildPage() {
 
 Ref<SceneObject> BuildPageDot() {
     Ref<SceneObject> dot = SceneObject::Create("PageDot");
-    dot->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(30.0f, 30.0f));
+    dot->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(kDotSize, kDotSize));
     Ref<engine::Image> image = dot->AddComponent<engine::Image>();
+    Picture::Show(image, "page_dot");
     image->SetColor(engine::Color(1, 1, 1, 0.6f));
     return dot;
 }
@@ -145,11 +151,19 @@ Ref<SceneObject> BuildPageView() {
 
     Ref<SceneObject> bar = SceneObject::Create("PageViewBar", root->transform());
     bar->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::WorldSpace);
-    OnCylinder(bar->transform(), 0.0f, view->radius, -view->pageHeight / 2.0f - 0.5f);
+    OnCylinder(bar->transform(), 0.0f, view->radius, -kDotsUnderAxis);
     bar->transform()->SetLocalScale(Vector3::one * kDotUnit);
     Ref<SceneObject> marks = SceneObject::Create("PageMarks", bar->transform());
-    marks->AddComponent<engine::RectTransform>();
-    marks->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(20.0f);
+    // Wider than any row of dots: a row is centred only within its container, never beyond it.
+    marks->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(1000.0f, kDotSize));
+    // Round dots of their own size in a row centred under the pages, not stretched to its height.
+    Ref<engine::HorizontalLayoutGroup> row = marks->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(20.0f);
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
     Ref<SceneObject> highlight = BuildPageDot();
     highlight->SetName("PageHighLight");
     highlight->GetComponent<engine::Image>()->SetColor(engine::Color(1, 1, 1, 1));

@@ -10,6 +10,7 @@
 #include "home/icons/pages/PageAreaTrigger.h"
 #include "mvc/Facade.h"
 #include "home/icons/tests/pages/PagesFixture.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/views/paging/MXPageViewBar.h"
 
 namespace dirudu {
@@ -40,6 +41,15 @@ TEST_F(PageScrolleViewTest, FillingOverflowsPageByPageInOrder) {
     const float dot = View->PageViewBar->pageMarkContainer->GetChild(0)->lossyScale().x * 30.0f;
     EXPECT_GT(dot, 0.01f);
     EXPECT_LT(dot, 0.05f);
+    // Side by side in a row, each its own size: not stacked on one another, nor stretched.
+    Settle();
+    const engine::Ref<engine::Transform> marks = View->PageViewBar->pageMarkContainer;
+    for (int i = 1; i < marks->childCount(); ++i)
+        EXPECT_NEAR(engine::Vector3::Distance(marks->GetChild(i)->position(), marks->GetChild(i - 1)->position()), 0.05f, 0.005f)
+            << "dots " << i - 1 << " and " << i;
+    EXPECT_NEAR(marks->GetChild(0)->GetComponent<engine::RectTransform>()->rect().height * marks->GetChild(0)->lossyScale().y, 0.03f, 0.001f);
+    const engine::Vector3 middle = (marks->GetChild(0)->position() + marks->GetChild(marks->childCount() - 1)->position()) * 0.5f;
+    EXPECT_LT(engine::Vector3::Distance(middle, View->PageViewBar->transform()->position()), 0.005f) << "centred under the pages";
 }
 
 TEST_F(PageScrolleViewTest, DeletingPullsGroupsBackAlongThePagesAndDropsAPageItEmpties) {

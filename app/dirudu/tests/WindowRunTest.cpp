@@ -446,8 +446,19 @@ TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndClo
         return now && std::abs(now->first - bar->first) * eyeWidth < 2 ? "" : "the head did not come back";
     }, turned);
     EXPECT_EQ(why, "");
-    // The home as README shows it, its status bar filled in by now.
-    SavePng(turned, fs::path(DIRUDU_TEST_OUTPUT_DIR) / "window-home.png");
+    // The README's picture of the simulator's window is this run's: the home at the first start,
+    // the tutorial's welcome written out over the status bar, and the phone's pane.
+    constexpr std::uint8_t kText[3] = {240, 240, 240};
+    Shot welcome;
+    why = until([&](const Shot& shot) {
+        const Region aboveTheBar = InWindow(shot.width, shot.height, kLeftEye[0], kLeftEye[1], 0, 0.7);
+        return CountColour(shot, aboveTheBar, kText, 40) > 300 ? "" : "the tutorial's welcome is not written out";
+    }, welcome);
+    EXPECT_EQ(why, "");
+    const fs::path picture = folder.path / "window-phone.png";
+    SavePng(welcome, picture);
+    EXPECT_EQ(testing::KeepReadmePicture(picture, "window-phone", false, false, folder.path / "picture.log"), 0)
+        << testing::ReadText(folder.path / "picture.log");
 
     // A window of another shape shows the whole picture in the same proportions between black bars.
     x.Resize(window, 1000, 700);
@@ -486,7 +497,7 @@ TEST(WindowRunTest, TheWindowShowsTheHomeAnswersKeysAndClicksKeepsItsShapeAndClo
 }
 
 // The multi-screen phone's screen is drawn by the home: the pane shows that picture (the phone panel
-// with its touch area; the README's picture of the window), and a press of the mouse on the panel's tracking-mode option is a finger there
+// with its touch area), and a press of the mouse on the panel's tracking-mode option is a finger there
 // that the panel takes (its glasses, the Plover, track three degrees of freedom: the next mode is 0DoF).
 TEST(WindowRunTest, OnTheMultiScreenPhoneThePaneShowsTheHomesPanelAndAClickReachesIt) {
     const std::optional<fs::path> xvfb = FindProgram("Xvfb");
@@ -562,11 +573,6 @@ TEST(WindowRunTest, OnTheMultiScreenPhoneThePaneShowsTheHomesPanelAndAClickReach
         return CountColour(shot, area, kTouchAreaColour, 8) * 10 > all * 8 ? "" : "the pane shows no touch area of the panel";
     }, shown);
     ASSERT_EQ(why, "") << tail();
-    // The README's picture of the simulator's window is this run's.
-    const fs::path picture = folder.path / "window-phone.png";
-    SavePng(shown, picture);
-    EXPECT_EQ(testing::KeepReadmePicture(picture, "window-phone", false, false, folder.path / "picture.log"), 0)
-        << testing::ReadText(folder.path / "picture.log");
     const double idle = meanOf(shown, option(shown));
 
     // Held on the option, the finger presses it (the pane shows it pressed); let go, the option takes the click.

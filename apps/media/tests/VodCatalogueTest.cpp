@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -362,9 +363,15 @@ TEST_F(VodCatalogueTest, TheSharedFilmHelpersNameChannelsPickPicturesAndTellWhen
 TEST_F(VodCatalogueTest, TheTrendsRoutineAsksFivePagesHalfASecondApartAndStopsWhenTheServiceGoes) {
     m_Proxy->CategoryQuery();
     ASSERT_TRUE(RunUntil([&] { return Requests() == 5; }, 600));
-    for (int page = 1; page <= 5; ++page)
-        EXPECT_NE(m_Targets[static_cast<std::size_t>(page - 1)].find("classification=Trends&pageNum=" + std::to_string(page) + "&pageSize=5"),
-                  std::string::npos);
+    // Each page once. Two requests can be in flight at once, and a loaded machine may deliver the
+    // later one first, so the order they reach the service in is not theirs.
+    for (int page = 1; page <= 5; ++page) {
+        const std::string asked = "classification=Trends&pageNum=" + std::to_string(page) + "&pageSize=5";
+        EXPECT_EQ(std::count_if(m_Targets.begin(), m_Targets.end(),
+                                [&](const std::string& target) { return target.find(asked) != std::string::npos; }),
+                  1)
+            << asked;
+    }
     Quiet();
     EXPECT_EQ(Ids(VodChannelType::CONtv, "Trends").size(), 15u);
 

@@ -40,10 +40,11 @@ public:
     static constexpr float GROUP_LOAD_INTERVAL = 0.12f;
     // On the home panel's anchor (the wall's centre, at the wearer): the pages' cylinder axis,
     // metres. The groups, and the links' child links under their carousel, stand over the wall's
-    // upper row as the eyes see it, whether the wall is lowered for a level look or not, rather
-    // than before its frames; looking straight ahead the wearer sees their lower icons and looks
-    // up a little for the rest.
-    static constexpr engine::Vector3 PAGES_ON_HOME_PANEL{0.0f, 0.6f, 0.0f};
+    // upper row as the eyes see it, and over its frames two rows high that reach above that row,
+    // whether the wall is lowered for a level look or not, rather than before its frames; looking
+    // straight ahead the wearer sees the foot of the lowest icons and the page dots, and looks up
+    // for the rest.
+    static constexpr engine::Vector3 PAGES_ON_HOME_PANEL{0.0f, 0.73f, 0.0f};
 
     IconPageView();
     ~IconPageView() override;

@@ -130,10 +130,8 @@ const std::vector<testing::LookFrame> kLooks = {{400, "PageItem/HomeUIPanels/Rec
                                                 {1050, "DialogContainerView/Content/BundleRenameDialog"}};
 
 // What the look check finds there that stays, and why.
-const std::string kLinksBeforeTheWall = "the links' carousel and its child links hang before the top of the wall's photo frame, which stands two rows high, over the upper row";
 const std::string kNotesBeforeTheWebWindow = "the notes window opens in front of the link's web window, being placed";
 const std::string kHomeBeforeTheWindows = "HOME brings the home back before the two windows, which stand behind it at 5 and 6 m, being placed";
-const std::string kIconPagesBeforeTheWall = "the icon pages hang before the top of the wall's photo frame, which stands two rows high, over the upper row";
 const std::string kEditModeVeil = "in edit mode the icon pages' recycle area veils the whole view, before the wall, the bar and the windows";
 const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHomeLayersOverEachOther, {
     {1050, "Anchor/CircleLayout_Root/HomeFrame_WrapAppInfo | HomeCenter/Widget_Notes/Space", kHomeBeforeTheWindows},
@@ -141,8 +139,6 @@ const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHo
     {1050, "CircleLayout_Root/HomeFrame_SysMsgBox/Face | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
     {1050, "CircleLayout_Root/HomeFrame_SysVolume/Face | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
     {1050, "CircleLayout_Root/HomeFrame_SysWeekDay/Face | WebViewLayout/Widget_Custom Web/Space", kHomeBeforeTheWindows},
-    {400, "CircleLayout_Root/HomeFrame_SysPhotos/Face | PageItem/HomeUIPanels/RecommendLinksGroupEntity_common/Canvas",
-     kLinksBeforeTheWall},
     {720, "HomeCenter/Widget_Notes/Space | WebViewLayout/Widget_Custom Web/Space",
      kNotesBeforeTheWebWindow},
     {1050, "CircleLayout_Root/HomeFrame_SysBrightness/Face | HomeCenter/Widget_Notes/Space",
@@ -155,8 +151,6 @@ const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHo
      kEditModeVeil},
     {1050, "CircleLayout_Root/HomeFrame_SysPhotos/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      kEditModeVeil},
-    {1050, "CircleLayout_Root/HomeFrame_SysPhotos/Face | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     kIconPagesBeforeTheWall},
     {1050, "CircleLayout_Root/HomeFrame_SysSearch/Face | HomeCenter/Widget_Notes/Space",
      kHomeBeforeTheWindows},
     {1050, "CircleLayout_Root/HomeFrame_SysSearch/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
@@ -177,8 +171,6 @@ const std::vector<testing::KnownLook> kKnownLooks = testing::Joined(testing::kHo
      kEditModeVeil},
     {1050, "HomeCenter/Widget_Notes/Space | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",
      kEditModeVeil},
-    {1050, "HomeCenter/Widget_Notes/Space | PageItem/HomeUIPanels/IconGroupEntity_common/Canvas",
-     kHomeBeforeTheWindows},
     {1050, "HomeCenter/Widget_Notes/Space | WebViewLayout/Widget_Custom Web/Space",
      kNotesBeforeTheWebWindow},
     {1050, "HomeFrame_Recommend_2x2/RootAnchor/Face | MainMenuView/IconPageView/HomeUIPanels/AppIconsRecycleAreaView_common",

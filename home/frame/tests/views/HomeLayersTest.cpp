@@ -41,8 +41,9 @@ private:
     Ref<FrameViewMenu> m_Menu;
 };
 
-// The wall with frames in the three rows its search fills, and the icon pages hung on it with an
-// icon group and the links' group, seen from the head at standing height.
+// The wall with frames in the three rows its search fills and a two-row frame over the upper
+// row, and the icon pages hung on it with an icon group and the links' group, seen from the head
+// at standing height.
 class HomeLayersTest : public testing::FrameViewFixture {
 protected:
     void SetUp() override {
@@ -60,6 +61,8 @@ protected:
         for (int x = -2; x <= 2; ++x)
             for (int y = -1; y <= 1; ++y)
                 WallFrames.push_back(Add("frame " + std::to_string(x) + " " + std::to_string(y), FrameType::SysWeekDay, {x, y}));
+        // A frame two rows high in the upper row reaches the row above it.
+        WallFrames.push_back(Add("photos", FrameType::SysPhotos, {3, 1}));
 
         Ref<engine::SceneObject> view = engine::SceneObject::Create("IconPageView");
         view->SetActive(false);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "home/frame/FrameViewMenu.h"
+#include "home/icons/IconPageView.h"
 
 namespace dirudu {
 
@@ -34,9 +36,11 @@ public:
     // On the status bar's anchor, metres before its scale.
     static constexpr engine::Vector3 BundleSaveGroupPosition{0.8f, 0.15f, 0.0f};
     // Under the icon page view: the page cylinder's centre, back at the wearer, at the height it
-    // takes on the wall's anchor once the wall is up (0.73 m over the wall's centre, which stands
-    // 5 cm under the eyes), over the wall's upper row.
-    static constexpr engine::Vector3 IconPagesCylinderPosition{0.0f, 0.98f, -2.5f};
+    // takes on the wall's anchor once the wall is up (the wall's centre stands a little under the
+    // eyes), over the wall's upper row.
+    static constexpr engine::Vector3 IconPagesCylinderPosition{
+        0.0f, IconPageView::PAGES_ON_HOME_PANEL.y - FrameViewMenu::DownOffsetDistance - IconPageViewPosition.y,
+        -IconPageViewPosition.z};
     // A page of the icon pages, metres on the cylinder: a little wider than the status bar below
     // it, room for two full groups and the links group. Groups past that go on the next page
     // rather than widening the row over the wall's frames beside it.
